@@ -59,12 +59,10 @@ std::optional<QString> kept(const std::optional<QString> &text, const std::optio
     const QJsonDocument doc = parsed ? QJsonDocument(*parsed) : QJsonDocument::fromJson(text->toUtf8());
     QString compact = *text;
     if (doc.isObject() || doc.isArray()) {
-        compact = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-        if (QNLogging::mayHoldSecretKeys(compact)) {
-            compact = doc.isObject()
-                          ? QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.object()).toObject()).toJson(QJsonDocument::Compact))
-                          : QString::fromUtf8(QJsonDocument(QNLogging::maskSecretValues(doc.array()).toArray()).toJson(QJsonDocument::Compact));
-        }
+        // The network log masks the same body the same way: whichever log comes second reads
+        // the first one's result.
+        compact = QNLogging::maskedCompactJson(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()),
+                                               QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
     }
     return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
 }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr auto kType = "txt";
@@ -82,7 +83,7 @@ QJsonValue maskValue(const QJsonValue &value)
 // text every log keeps of a large body, so one huge answer does not fill the log.
 // `request` names the exchange (its API name, else its address): some keys are masked only in
 // the bodies of the requests that carry personal data under them.
-QJsonValue bodyOf(const QJsonValue &body, const QString &request)
+QJsonValue bodyOf(const QJsonValue &body, const QString &request, QByteArray *compactWriting = nullptr)
 {
     if (body.isUndefined() || body.isNull())
         return QJsonValue(QJsonValue::Undefined);
@@ -96,19 +97,18 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request)
         return value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
                                 : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     };
+    // The app log masks the same body the same way: whichever log comes second reads the first
+    // one's result.
     QJsonValue masked = body;
-    QByteArray compact = compactOf(body);
-    QString compactText = QString::fromUtf8(compact);
-    if (QNLogging::mayHoldSecretKeys(compactText)) {
-        masked = QNLogging::maskSecretValues(body);
-        compact = compactOf(masked);
-        compactText = QString::fromUtf8(compact);
-    }
+    const QString compactText = QNLogging::maskedCompactJson(body, QString::fromUtf8(compactOf(body)), &masked);
     const QString text = QNLogging::excerptOf(request, compactText);
-    if (compact.size() <= QNLogging::kBodyExcerptBytes) {
+    if (compactText.toUtf8().size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
-        if (text == compactText)
+        if (text == compactText) {
+            if (compactWriting)
+                *compactWriting = compactText.toUtf8();
             return masked; // nothing more to hide: no need to read it back
+        }
         const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
         if (doc.isObject())
             return doc.object();
@@ -240,6 +240,96 @@ QByteArray prettyFromIndented(const QByteArray &indented)
         previousLast = end > text ? data[end - 1] : 0;
         line = end + 1;
     }
+    return out;
+}
+
+// Qt's compact writing of a value laid out as prettyJson() lays it out, `depth` levels in: the
+// same strings and numbers, each member or element on its own line. A compact text has no blank
+// outside its strings, so every brace, bracket, comma and colon outside a string is structure.
+void appendPrettyOfCompact(QByteArray &out, QByteArrayView compact, int depth)
+{
+    const char *data = compact.data();
+    const qsizetype size = compact.size();
+    int level = depth;
+    auto newLine = [&out, &level] {
+        out += '\n';
+        out.append(2 * level, ' ');
+    };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        switch (c) {
+        case '"': {
+            qsizetype close = i + 1;
+            while (close < size && data[close] != '"')
+                close += data[close] == '\\' ? 2 : 1;
+            out.append(data + i, std::min(close, size - 1) + 1 - i);
+            i = close;
+            break;
+        }
+        case '{':
+        case '[': {
+            const char closing = c == '{' ? '}' : ']';
+            out += c;
+            if (i + 1 < size && data[i + 1] == closing) {
+                out += '\n';
+                newLine();
+                out += closing;
+                ++i;
+            } else {
+                ++level;
+                newLine();
+            }
+            break;
+        }
+        case '}':
+        case ']':
+            --level;
+            newLine();
+            out += c;
+            break;
+        case ',':
+            out += ',';
+            newLine();
+            break;
+        case ':':
+            out += " : ";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+// A record as prettyJson() writes it, member by member in the object's order; a body whose
+// compact writing is in `compactWritings` (by its key) is laid out from it instead of being
+// written again.
+QByteArray prettyRecord(const QJsonObject &record, const QHash<QString, QByteArray> &compactWritings)
+{
+    if (record.isEmpty())
+        return QByteArrayLiteral("{\n\n}");
+    QByteArray out;
+    qsizetype estimate = 64 * record.size();
+    for (const QByteArray &compact : compactWritings)
+        estimate += compact.size() * 2;
+    out.reserve(estimate);
+    out += "{\n";
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        out += "  ";
+        appendText(out, it.key());
+        out += " : ";
+        const QJsonValue value = it.value();
+        if (value.isObject() || value.isArray()) {
+            const auto known = compactWritings.constFind(it.key());
+            const QByteArray compact = known != compactWritings.cend() ? *known
+                                       : value.isObject() ? QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact)
+                                                          : QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+            appendPrettyOfCompact(out, compact, 1);
+        } else {
+            appendPretty(out, value, 1);
+        }
+        out += std::next(it) == record.end() ? "\n" : ",\n";
+    }
+    out += '}';
     return out;
 }
 
@@ -477,7 +567,7 @@ QByteArray PZNetworkLogManager::prettyJson(const QJsonValue &value)
     return out;
 }
 
-QByteArray PZNetworkLogManager::recordBytes(const QJsonObject &record) { return prettyJson(record) + getCommaData(); }
+QByteArray PZNetworkLogManager::recordBytes(const QJsonObject &record) { return prettyRecord(record, {}) + getCommaData(); }
 
 bool PZNetworkLogManager::judgeIsTestVerson() { return PZAppLogManager::autoRecord(); }
 
@@ -499,17 +589,24 @@ void PZNetworkLogManager::saveNetworkDataWithUrl(const QString &url, const QStri
                            {QLatin1String(PZNetworkDateKey), time},
                            {QLatin1String(PZNetworkHttpStatusCode), statusCode}};
         const QString exchange = apiName.isEmpty() ? url : apiName;
-        const QJsonValue request = bodyOf(reqData, exchange);
+        // The bodies' compact writings, made while masking them, lay them out in the record.
+        QHash<QString, QByteArray> compactWritings;
+        QByteArray compact;
+        const QJsonValue request = bodyOf(reqData, exchange, &compact);
         if (!request.isUndefined())
             record.insert(QLatin1String(PZNetworkRequsetDataKey), request);
-        const QJsonValue response = bodyOf(respData, exchange);
+        if (!compact.isEmpty())
+            compactWritings.insert(QLatin1String(PZNetworkRequsetDataKey), std::exchange(compact, {}));
+        const QJsonValue response = bodyOf(respData, exchange, &compact);
         if (!response.isUndefined())
             record.insert(QLatin1String(PZNetworkResponseDataKey), response);
+        if (!compact.isEmpty())
+            compactWritings.insert(QLatin1String(PZNetworkResponseDataKey), std::move(compact));
         if (reqHeader)
             record.insert(QLatin1String(PZNetworkRequsetHeaderDataKey), headersOf(*reqHeader));
         if (respHeader)
             record.insert(QLatin1String(PZNetworkResponseHeaderDataKey), headersOf(*respHeader));
-        const QByteArray bytes = recordBytes(record);
+        const QByteArray bytes = prettyRecord(record, compactWritings) + getCommaData();
         appendToPair(QStringLiteral("norDetail"), QStringLiteral("norMatch"), bytes);
         if (!isSuccess)
             appendToPair(QStringLiteral("failDetail"), QStringLiteral("failMatch"), bytes);

@@ -256,7 +256,9 @@ void PZNetworkRecorder::finished(quint64 id, const QByteArray &body, double atMs
             t->responseBody = body;
         }
         t->transactionState = PZNetworkTransaction::Finished;
-        if (!body.isEmpty()) {
+        // The answer's key is read only from a body that can hold it: spelled out, or written
+        // with escapes (which need a backslash). Most answers have neither, and are not parsed.
+        if (!body.isEmpty() && (body.contains("globalTicket") || body.contains('\\'))) {
             const QJsonDocument document = QJsonDocument::fromJson(body);
             if (document.isObject() && document.object().contains(QStringLiteral("globalTicket")))
                 t->traceID = QNModelMapper::textOf(document.object().value(QStringLiteral("globalTicket")));

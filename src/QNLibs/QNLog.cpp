@@ -4,6 +4,7 @@
 #include <QList>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -410,6 +411,10 @@ struct KeyWords
             }
         for (auto it = titlesByFirst.cbegin(); it != titlesByFirst.cend(); ++it)
             titleFirst.set(it.key().unicode());
+        for (const QString &suffix : std::as_const(suffixes)) {
+            shortestSuffix = shortestSuffix == 0 ? suffix.size() : std::min(shortestSuffix, suffix.size());
+            longestSuffix = std::max(longestSuffix, suffix.size());
+        }
         for (const QSet<QString> *set : {&exact, &listExact})
             for (const QString &word : *set)
                 longestExact = std::max(longestExact, word.size());
@@ -421,15 +426,37 @@ struct KeyWords
     {
         if (exact.contains(lowerWord))
             return true;
-        return std::any_of(suffixes.cbegin(), suffixes.cend(), [&](const QString &s) { return lowerWord.endsWith(s); });
+        // A lower-case word: its case-insensitive ending is its own.
+        return endsInSuffix(lowerWord);
     }
 
-    // Whether `word` (any case) ends in one of the suffixes.
+    // Whether `word` (any case) ends in one of the suffixes. Every word of a body is asked, so
+    // its tail is lowered once and compared to each suffix as plain characters; the suffixes
+    // are lower-case ASCII, and an ASCII letter folds only onto its lower case. A tail with any
+    // other character takes Qt's comparison, which also folds the few letters outside ASCII
+    // that compare equal to an ASCII one.
     bool endsInSuffix(QStringView word) const
     {
-        return std::any_of(suffixes.cbegin(), suffixes.cend(),
-                           [&](const QString &s) { return word.endsWith(s, Qt::CaseInsensitive); });
+        if (word.size() < shortestSuffix)
+            return false;
+        const qsizetype tail = std::min(word.size(), longestSuffix);
+        char16_t lowered[kLongestFastSuffix];
+        const QChar *from = word.constData() + word.size() - tail;
+        for (qsizetype i = 0; i < tail; ++i) {
+            const char16_t c = from[i].unicode();
+            if (c >= 0x80 || tail > kLongestFastSuffix)
+                return std::any_of(suffixes.cbegin(), suffixes.cend(),
+                                   [&](const QString &s) { return word.endsWith(s, Qt::CaseInsensitive); });
+            lowered[i] = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+        }
+        return std::any_of(suffixes.cbegin(), suffixes.cend(), [&](const QString &s) {
+            return s.size() <= tail && QStringView(lowered + tail - s.size(), s.size()) == s;
+        });
     }
+
+    static constexpr qsizetype kLongestFastSuffix = 64;
+    qsizetype shortestSuffix = 0;
+    qsizetype longestSuffix = 0;
 };
 
 const KeyWords &keyWords()
@@ -796,6 +823,76 @@ bool mayHoldSecretKeys(const QString &jsonText)
         i = end;
     }
     return false;
+}
+
+namespace {
+// The bodies maskedCompactJson() worked out last, by their compact text. The same text is the
+// same value as far as any writing of it goes (a number written "1" was an integer or a double
+// of that value, and is written "1" again either way), so the masked value read back is the
+// one a log would have made itself.
+struct MaskedJsonBodies
+{
+    static constexpr qsizetype kKept = 32;
+    static constexpr qsizetype kShortest = 64;       // shorter texts are looked at faster than looked up
+    static constexpr qsizetype kLongest = 64 * 1024; // a download's body is not kept twice over
+    struct Entry
+    {
+        QString text;
+        QJsonValue value;
+    };
+    QMutex mutex;
+    QHash<QString, Entry> masked;
+    QList<QString> order; // oldest first
+};
+
+MaskedJsonBodies &maskedJsonBodies()
+{
+    static MaskedJsonBodies *bodies = new MaskedJsonBodies; // used by loggers on their own threads up to exit
+    return *bodies;
+}
+
+MaskedJsonBodies::Entry maskJson(const QJsonValue &value, const QString &compact)
+{
+    if (!mayHoldSecretKeys(compact))
+        return {compact, value};
+    const QJsonValue masked = maskSecretValues(value);
+    const QByteArray text = masked.isObject()  ? QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)
+                            : masked.isArray() ? QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact)
+                                               : QByteArray();
+    return {masked.isObject() || masked.isArray() ? QString::fromUtf8(text) : compact, masked};
+}
+} // namespace
+
+QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJsonValue *masked)
+{
+    if (compact.size() < MaskedJsonBodies::kShortest || compact.size() > MaskedJsonBodies::kLongest) {
+        MaskedJsonBodies::Entry entry = maskJson(value, compact);
+        if (masked)
+            *masked = entry.value;
+        return entry.text;
+    }
+    MaskedJsonBodies &memo = maskedJsonBodies();
+    {
+        const QMutexLocker lock(&memo.mutex);
+        const auto it = memo.masked.constFind(compact);
+        if (it != memo.masked.cend()) {
+            if (masked)
+                *masked = it->value;
+            return it->text;
+        }
+    }
+    MaskedJsonBodies::Entry entry = maskJson(value, compact);
+    if (masked)
+        *masked = entry.value;
+    const QString text = entry.text;
+    const QMutexLocker lock(&memo.mutex);
+    if (!memo.masked.contains(compact)) {
+        if (memo.order.size() >= MaskedJsonBodies::kKept)
+            memo.masked.remove(memo.order.takeFirst());
+        memo.order.append(compact);
+        memo.masked.insert(compact, std::move(entry));
+    }
+    return text;
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)

@@ -47,6 +47,11 @@ QJsonValue maskSecretValues(const QJsonValue &value);
 // Whether the JSON text of a value can hold a member whose key isSecretKey(); false only when
 // maskSecretValues() would change nothing of that value (a much cheaper look at its text).
 bool mayHoldSecretKeys(const QString &jsonText);
+// The compact JSON text of `value` (given as `compact`, its QJsonDocument compact writing) once
+// maskSecretValues() has masked it, and in `masked`, when asked, that masked value. The app's two
+// request logs keep the same bodies (a request's parameters, its answer): the last ones are
+// remembered, so the second log reads what the first one worked out.
+QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJsonValue *masked = nullptr);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);

@@ -272,6 +272,77 @@ private slots:
         QFETCH(QJsonObject, object);
         QFETCH(QByteArray, expected);
         QCOMPARE(PZNetworkLogManager::prettyJson(object), expected);
+        // A record is written member by member, its bodies from their compact writing: the same bytes.
+        QCOMPARE(PZNetworkLogManager::recordBytes(object), expected + ',');
+    }
+
+    // Records of every kind of member: the record writer lays them out as prettyJson() does.
+    void recordsLaidOutAsPrettyJson_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        const QString lone = QString(QChar(0xD800)) + QStringLiteral("x");
+        QTest::newRow("scalars of every kind") << QJsonObject{{"b", false}, {"d", -1.5e-7}, {"i", qint64(9007199254740993)},
+                                                              {"n", QJsonValue::Null}, {"s", "a\\"}, {"u", "连衣裙"}};
+        QTest::newRow("control characters and a lone surrogate")
+            << QJsonObject{{"c", QString::fromUtf8("a\tb\u0001c\u007f")}, {"l", lone}, {QStringLiteral("k\n") + lone, 1}};
+        QTest::newRow("structure inside texts") << QJsonObject{{"t", "{\"a\":[1,2],\"b\":\"}\"}"}, {"x:,", "],["}};
+        QTest::newRow("a body of lists of lists")
+            << QJsonObject{{"requestData", QJsonArray{QJsonArray{}, QJsonArray{QJsonArray{1}}, QJsonObject{{"a", QJsonArray{}}}}},
+                           {"url", "https://gw/test/echo"}};
+        QTest::newRow("nested bodies, escaped keys")
+            << QJsonObject{{"responseData", QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"body", QJsonObject{{"k\"\\", "v\\"}}},
+                                                                                                      {"headers", QJsonObject{}}}}}},
+                           {"requsetHeader", QJsonObject{{"content-type", "application/json"}}},
+                           {"isSuccess", true}, {"statusCode", 200}};
+        QTest::newRow("an empty list at the top") << QJsonObject{{"e", QJsonArray{}}};
+    }
+
+    void recordsLaidOutAsPrettyJson()
+    {
+        QFETCH(QJsonObject, record);
+        QCOMPARE(PZNetworkLogManager::recordBytes(record), PZNetworkLogManager::prettyJson(record) + ',');
+    }
+
+    // A saved record's bytes are the layout of what it holds, whether its bodies were masked or
+    // kept as they came, and whether they were small enough to stay JSON or not.
+    void savedRecordsAreTheirLayout_data()
+    {
+        // JSON texts; anything else is a body given as a text.
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("response");
+        const QByteArray padding(3000, 'p');
+        QTest::newRow("plain bodies") << QByteArray(R"({"pageNum":1,"keyword":"连衣裙"})")
+                                      << QByteArray(R"({"errcode":"0","data":{"list":[]}})");
+        QTest::newRow("a secret member") << QByteArray(R"({"sign":"s-1","n":2})")
+                                         << QByteArray(R"({"data":{"headers":{"token":"t-1"}}})");
+        QTest::newRow("a phone in a text") << QByteArray(R"({"remark":"13812345678"})") << QByteArray(R"([{},"x"])");
+        QTest::newRow("a body too large to stay JSON") << QByteArray(R"({"pad":")" + padding + R"("})")
+                                                       << QByteArray(R"({"errcode":"0"})");
+        QTest::newRow("a text body") << QByteArray("a=1&token=t-1") << QByteArray("{}");
+    }
+
+    void savedRecordsAreTheirLayout()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, response);
+        auto valueOf = [](const QByteArray &text) {
+            const QJsonDocument doc = QJsonDocument::fromJson(text);
+            return doc.isObject() ? QJsonValue(doc.object()) : doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(QString::fromUtf8(text));
+        };
+        PZNetworkLogManager::saveNetworkDataWithUrl(QStringLiteral("https://127.0.0.1/shop/api/1"), QStringLiteral("A.b.c"),
+                                                    QStringLiteral("0xpage"), 200, true, QStringLiteral("成功"), valueOf(request),
+                                                    valueOf(response),
+                                                    QMap<QString, QString>{{"Content-Type", "application/json"}, {"sign", "s-2"}},
+                                                    QMap<QString, QString>{{"Content-Length", "42"}});
+        PZNetworkLogManager::waitForSaves();
+        const QByteArray detail = fileBytes(QStringLiteral("norDetail"));
+        QVERIFY(detail.endsWith(','));
+        QJsonParseError error{};
+        const QJsonDocument record = QJsonDocument::fromJson(detail.chopped(1), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(record.isObject());
+        QVERIFY(!detail.contains("s-1") && !detail.contains("t-1") && !detail.contains("s-2") && !detail.contains("13812345678"));
+        QCOMPARE(detail, PZNetworkLogManager::prettyJson(record.object()) + ',');
     }
 
     // Wherever a secret or a personal number sits in a body (a text, a list, JSON carried inside

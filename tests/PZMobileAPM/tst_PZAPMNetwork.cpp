@@ -287,6 +287,12 @@ private Q_SLOTS:
         QTest::newRow("object") << QByteArray(R"({"errcode":"0","globalTicket":"gt-0001"})") << "gt-0001";
         QTest::newRow("array") << QByteArray(R"([{"globalTicket":"gt-0001"}])") << "";
         QTest::newRow("not JSON") << QByteArray("<html>") << "";
+        QTest::newRow("key written with escapes") << QByteArray("{\"\\u0067lobal\\u0054icket\":\"gt-0002\"}") << "gt-0002";
+        QTest::newRow("escapes elsewhere, no ticket") << QByteArray("{\"m\":\"a\\\"b\",\"errcode\":\"0\"}") << "";
+        QTest::newRow("no ticket") << QByteArray(R"({"errcode":"0","data":{"n":1}})") << "";
+        QTest::newRow("the name only inside a text") << QByteArray(R"({"m":"globalTicket"})") << "";
+        QTest::newRow("a ticket given as a number") << QByteArray(R"({"globalTicket":42})") << "42";
+        QTest::newRow("the name alone, not JSON") << QByteArray("globalTicket") << "";
     }
     void theTraceTicketComesFromAnObjectAnswer()
     {

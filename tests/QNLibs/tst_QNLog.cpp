@@ -5,6 +5,7 @@
 
 #include "QNLog.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,8 +18,12 @@ private Q_SLOTS:
     void maskSecrets();
     void isSecretKey_data();
     void isSecretKey();
+    void keyEndingsInAnyCase_data();
+    void keyEndingsInAnyCase();
     void secretMembersMaskedWhole_data();
     void secretMembersMaskedWhole();
+    void maskedCompactJsonIsTheMaskedWriting_data();
+    void maskedCompactJsonIsTheMaskedWriting();
     void masksPersonalDataByValue_data();
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
@@ -144,6 +149,18 @@ void tst_QNLog::isSecretKey_data()
     QTest::newRow("with a blank") << "token value" << false;
     QTest::newRow("a list of pictures is no secret key") << "diseaseImgs" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("ending in token, mixed case") << "AccessToKen" << true;
+    QTest::newRow("ending in shortUrl, capitals") << "goodsSHORTURL" << true;
+    QTest::newRow("ending in nickName") << "userNickName" << true;
+    QTest::newRow("ending in nick alone") << "Nick" << true;
+    QTest::newRow("ending in openId") << "wx_OpenID" << true;
+    QTest::newRow("the ending itself") << "token" << true;
+    QTest::newRow("shorter than any ending") << "id" << false;
+    QTest::newRow("part of an ending") << "oken" << false;
+    QTest::newRow("an ending followed by more") << "tokens" << false;
+    QTest::newRow("an ending and a digit") << "token2" << false;
+    QTest::newRow("a long key ending in password") << QString(80, u'a') + QStringLiteral("PassWord") << true;
+    QTest::newRow("a long key ending otherwise") << QString(80, u'a') + QStringLiteral("Passwor") << false;
 }
 
 void tst_QNLog::isSecretKey()
@@ -151,6 +168,41 @@ void tst_QNLog::isSecretKey()
     QFETCH(QString, key);
     QFETCH(bool, secret);
     QCOMPARE(QNLogging::isSecretKey(key), secret);
+}
+
+// A key's ending counts in any case and only at its very end, wherever a key is looked at: as a
+// key, in the quick look at a JSON text, and by the text masking; a letter outside ASCII that
+// folds onto an ASCII one counts as that letter.
+void tst_QNLog::keyEndingsInAnyCase_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("secret");
+    QTest::newRow("lower case") << "mobiletoken" << true;
+    QTest::newRow("capitals") << "MOBILETOKEN" << true;
+    QTest::newRow("mixed") << "mobileToKeN" << true;
+    QTest::newRow("password with a dash") << "pay-PASSWORD" << true;
+    QTest::newRow("address") << "senderAddress" << true;
+    QTest::newRow("appId") << "miniAppId" << true;
+    QTest::newRow("ending inside") << "tokenValue" << false;
+    QTest::newRow("one letter short") << "xoken" << false;
+    QTest::newRow("digits only") << "12345" << false;
+    QTest::newRow("Kelvin sign in the ending") << QString::fromUtf8("mobileto\u212Aen") << true;
+    QTest::newRow("long s in the ending") << QString::fromUtf8("home-addres\u017F") << true;
+}
+
+void tst_QNLog::keyEndingsInAnyCase()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, secret);
+    const bool ascii = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        QCOMPARE(QNLogging::isSecretKey(key), secret);
+    const QString json = QStringLiteral("{\"%1\":\"v-1\",\"n\":1}").arg(key);
+    if (secret)
+        QVERIFY(QNLogging::mayHoldSecretKeys(json));
+    QCOMPARE(QNLogging::maskSecrets(json), secret ? QStringLiteral("{\"%1\":\"***\",\"n\":1}").arg(key) : json);
+    const QString assignment = QStringLiteral("a=1&%1=v-1").arg(key);
+    QCOMPARE(QNLogging::maskSecrets(assignment), secret ? QStringLiteral("a=1&%1=***").arg(key) : assignment);
 }
 
 // A member under a secret key goes whole, whatever it holds, at any depth; the quick look at
@@ -184,6 +236,50 @@ void tst_QNLog::secretMembersMaskedWhole()
     const QString text = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
     if (masked != body)
         QVERIFY(QNLogging::mayHoldSecretKeys(text));
+}
+
+// The remembered masking of a body gives what masking it anew gives, the first time and every
+// time after, for bodies short and long, with secrets and without; and a body that only writes
+// like a remembered one (a number given as a double) reads the same text back.
+void tst_QNLog::maskedCompactJsonIsTheMaskedWriting_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    const QByteArray padding = QByteArray(120, 'x');
+    QTest::newRow("short, a secret") << QByteArray(R"({"token":"t-1","n":1})");
+    QTest::newRow("short, nothing secret") << QByteArray(R"({"n":1})");
+    QTest::newRow("long, a secret deep down") << QByteArray(R"({"data":{"headers":{"sign":"s-1","x":")" + padding + R"("}},"n":2})");
+    QTest::newRow("long, nothing secret") << QByteArray(R"({"keyword":"连衣裙","pad":")" + padding + R"(","pageNum":1})");
+    QTest::newRow("long, a secret word only in a text") << QByteArray(R"({"m":"{\"token\":1}","pad":")" + padding + R"("})");
+    QTest::newRow("long list with a secret") << QByteArray(R"([{"password":"p"},")" + padding + R"(",3])");
+    QTest::newRow("long, masked already") << QByteArray(R"({"token":"***","pad":")" + padding + R"("})");
+    QTest::newRow("empty object") << QByteArray("{}");
+}
+
+void tst_QNLog::maskedCompactJsonIsTheMaskedWriting()
+{
+    QFETCH(QByteArray, json);
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    QVERIFY(doc.isObject() || doc.isArray());
+    const QJsonValue value = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    const QJsonValue expectedValue = QNLogging::maskSecretValues(value);
+    const QString expected = QString::fromUtf8(expectedValue.isObject()
+                                                   ? QJsonDocument(expectedValue.toObject()).toJson(QJsonDocument::Compact)
+                                                   : QJsonDocument(expectedValue.toArray()).toJson(QJsonDocument::Compact));
+    const QString compact = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+    for (int round = 0; round < 2; ++round) {
+        QJsonValue masked;
+        QCOMPARE(QNLogging::maskedCompactJson(value, compact, &masked), expected);
+        QCOMPARE(masked, expectedValue);
+        QCOMPARE(QNLogging::maskedCompactJson(value, compact), expected);
+    }
+    if (doc.isObject() && doc.object().contains(QStringLiteral("pageNum"))) {
+        QJsonObject asDouble = doc.object();
+        asDouble.insert(QStringLiteral("pageNum"), 1.0);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(asDouble).toJson(QJsonDocument::Compact)), compact);
+        QJsonValue masked;
+        QCOMPARE(QNLogging::maskedCompactJson(asDouble, compact, &masked), expected);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact)), expected);
+    }
 }
 
 void tst_QNLog::maskSecrets()

@@ -84,10 +84,42 @@ QString PZPStringCategory::pzp_converStringFromResponse(const QVariant &response
     }
 }
 
+namespace {
+// The literals of the last answers, on each thread that makes them: a page that calls one API
+// in a burst gets the same answers again and again (each call's "success" and "complete"), and
+// a literal depends on its answer alone.
+struct LiteralMemo
+{
+    static constexpr int kKept = 8;
+    static constexpr qsizetype kLongest = 4096; // longer answers are rarely repeated
+    QString answers[kKept];
+    QString literals[kKept];
+    int next = 0;
+};
+
+QString scriptLiteralWritten(const QString &answer);
+} // namespace
+
 QString PZPStringCategory::scriptLiteralOf(const QString &answer)
 {
     if (answer.isEmpty())
         return QStringLiteral("undefined");
+    if (answer.size() > LiteralMemo::kLongest)
+        return scriptLiteralWritten(answer);
+    thread_local LiteralMemo memo;
+    for (int i = 0; i < LiteralMemo::kKept; ++i)
+        if (!memo.answers[i].isNull() && memo.answers[i] == answer)
+            return memo.literals[i];
+    QString literal = scriptLiteralWritten(answer);
+    memo.answers[memo.next] = answer;
+    memo.literals[memo.next] = literal;
+    memo.next = (memo.next + 1) % LiteralMemo::kKept;
+    return literal;
+}
+
+namespace {
+QString scriptLiteralWritten(const QString &answer)
+{
     // A JSON value of any kind, wrapped so that the parser takes plain values too.
     QJsonParseError error;
     const QByteArray wrapped = QByteArrayLiteral("[") + answer.toUtf8() + QByteArrayLiteral("]");
@@ -106,3 +138,4 @@ QString PZPStringCategory::scriptLiteralOf(const QString &answer)
     text.replace(QChar(0x2029), QStringLiteral("\\u2029"));
     return text;
 }
+} // namespace

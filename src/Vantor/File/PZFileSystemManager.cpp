@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QStandardPaths>
 
 namespace {
@@ -52,9 +54,12 @@ QString PZFileSystemManager::packageRootPath()
 
 bool PZFileSystemManager::isValidAppId(const QString &appId)
 {
-    // Anchored on the whole text: "$" alone would also pass a trailing line break.
-    static const QRegularExpression segment(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
-    return segment.match(appId).hasMatch();
+    // One or more of [A-Za-z0-9_-] and nothing else, the whole text (a trailing line break too):
+    // looked at character by character, as every path of an app asks it.
+    return !appId.isEmpty() && std::all_of(appId.cbegin(), appId.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_' || u == u'-';
+    });
 }
 
 QString PZFileSystemManager::projectRootDirPath()

@@ -286,6 +286,26 @@ private Q_SLOTS:
         const QString converted = PZPStringCategory::pzp_converStringFromResponse(response);
         QCOMPARE(converted, text);
         QCOMPARE(PZPStringCategory::scriptLiteralOf(converted), literal);
+        // The same answer again, after another one: the same literal.
+        QCOMPARE(PZPStringCategory::scriptLiteralOf(QStringLiteral("other")), QStringLiteral("\"other\""));
+        QCOMPARE(PZPStringCategory::scriptLiteralOf(converted), literal);
+    }
+
+    // Answers coming back in any order, more of them than are remembered, each time give the
+    // literal their text gives.
+    void literalsOfRepeatedAnswers()
+    {
+        for (int round = 0; round < 3; ++round)
+            for (int n = 0; n < 20; ++n) {
+                const QString answer = QStringLiteral("{\"tag\":\"success\",\"body\":{\"n\":%1}}").arg(n * (round % 2 ? 1 : 7));
+                QCOMPARE(PZPStringCategory::scriptLiteralOf(answer),
+                         QStringLiteral("{\"body\":{\"n\":%1},\"tag\":\"success\"}").arg(n * (round % 2 ? 1 : 7)));
+                QCOMPARE(PZPStringCategory::scriptLiteralOf(QString::number(n) + QStringLiteral("x")),
+                         QStringLiteral("\"%1x\"").arg(n));
+            }
+        const QString longAnswer = QStringLiteral("[\"") + QString(5000, u'a') + QStringLiteral("\"]");
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(PZPStringCategory::scriptLiteralOf(longAnswer), longAnswer);
     }
 
     void jsonObjects_data()

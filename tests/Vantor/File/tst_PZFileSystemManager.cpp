@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -82,6 +83,38 @@ private slots:
         QFETCH(QString, actual);
         QFETCH(QString, expected);
         QCOMPARE(actual, expected.isEmpty() ? QString() : data() + expected);
+    }
+
+    // An app id names a folder: the id check gives what the pattern of its characters gives,
+    // for ids of every shape a package or a page could bring.
+    void appIds_data()
+    {
+        QTest::addColumn<QString>("appId");
+        QTest::newRow("letters and digits") << "reportApp2";
+        QTest::newRow("dash and underscore") << "a-b_c";
+        QTest::newRow("one character") << "x";
+        QTest::newRow("empty") << "";
+        QTest::newRow("null") << QString();
+        QTest::newRow("dot") << "a.b";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("trailing line break") << "abc\n";
+        QTest::newRow("blank") << "a b";
+        QTest::newRow("accented letter") << QString::fromUtf8("caf\u00e9");
+        QTest::newRow("Kelvin sign") << QString(QChar(0x212A));
+        QTest::newRow("full-width digit") << QString(QChar(0xFF11));
+        QTest::newRow("lone surrogate") << QStringLiteral("a") + QChar(0xD800);
+        QTest::newRow("a character beyond the first plane") << QString::fromUtf8("a\U0001F600");
+        QTest::newRow("nul") << QString(QChar(0)) + QStringLiteral("a");
+    }
+
+    void appIds()
+    {
+        QFETCH(QString, appId);
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
+        QCOMPARE(PZFileSystemManager::isValidAppId(appId), pattern.match(appId).hasMatch());
+        QCOMPARE(PZFileSystemManager::appRootDirPath(appId).isEmpty(), !pattern.match(appId).hasMatch());
     }
 
     void fileResults()

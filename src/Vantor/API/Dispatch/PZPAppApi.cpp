@@ -125,9 +125,16 @@ void PZPAppApi::answer(const QString &tag, const QVariant &body)
 {
     if (!m_completionHandler)
         return;
+    answerJson(tag, QJsonValue::fromVariant(body));
+}
+
+void PZPAppApi::answerJson(const QString &tag, const QJsonValue &body)
+{
+    if (!m_completionHandler)
+        return;
     QJsonObject answer;
     answer.insert(QStringLiteral("tag"), tag);
-    answer.insert(QStringLiteral("body"), QJsonValue::fromVariant(body));
+    answer.insert(QStringLiteral("body"), body);
     m_completionHandler(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
 }
 
@@ -137,9 +144,10 @@ PZPAppApi::AnswerBlock PZPAppApi::success()
     return [self](const QVariant &body) {
         if (!self)
             return;
-        self->answer(QStringLiteral("success"), body);
+        const QJsonValue json = QJsonValue::fromVariant(body);
+        self->answerJson(QStringLiteral("success"), json);
         if (self && !self->isSyncApi())
-            self->completeWithBody(body);
+            self->answerJson(QStringLiteral("complete"), json);
     };
 }
 
@@ -154,9 +162,10 @@ PZPAppApi::AnswerBlock PZPAppApi::fail()
             self->answer(QStringLiteral("success"), QString());
             return;
         }
-        self->answer(QStringLiteral("fail"), body);
+        const QJsonValue json = QJsonValue::fromVariant(body);
+        self->answerJson(QStringLiteral("fail"), json);
         if (self)
-            self->completeWithBody(body);
+            self->answerJson(QStringLiteral("complete"), json);
     };
 }
 

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QJsonValue>
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
@@ -62,6 +63,8 @@ protected:
 
 private:
     void answer(const QString &tag, const QVariant &body);
+    // The same with the body as JSON already: an answer and its "complete" share one conversion.
+    void answerJson(const QString &tag, const QJsonValue &body);
 
     QPointer<QObject> m_currentVC;
     CompletionHandler m_completionHandler;
