@@ -25,6 +25,7 @@ namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
 // Set on a reply cut off because its answer passed the JSON answer limit.
 constexpr char kTooLargeProperty[] = "qn_answerTooLarge";
+constexpr char kFinishedProperty[] = "qn_finished";
 
 // A connection closed after the headers can end a transfer without an error when the close
 // is seen before any body byte: the body is then shorter than its declared length. Such an
@@ -374,6 +375,11 @@ QNetworkReply *PZNetworkServiceManager::startTransfer(const PZNetworkRequestMode
 
 void PZNetworkServiceManager::finishTransfer(const PZNetworkRequestModelPtr &model, QNetworkReply *reply)
 {
+    // A caller hears of its request once: a reply aborted while its transfer was already ending
+    // can report its end a second time before it is deleted.
+    if (reply->property(kFinishedProperty).toBool())
+        return;
+    reply->setProperty(kFinishedProperty, true);
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool cancelled = reply->property("qn_cancelled").toBool();

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -483,6 +485,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(other.called, QNTestRunner::kPatienceMs);
         QVERIFY(other.succeeded);
         PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xnothing")); // no-op
+    }
+
+    // A reply that reports its end twice (an abort racing the transfer's own end) answers its
+    // caller once.
+    void aReplyEndingTwiceAnswersOnce()
+    {
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway->setBehaviour(QStringLiteral("/test/echo"), held);
+        Answer answer;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xtwice"), answer);
+        QList<QNetworkReply *> replies = PZNetworkServiceManager::sharedManager().findChildren<QNetworkReply *>();
+        replies.removeIf([](QNetworkReply *reply) { return !reply->isRunning(); });
+        QCOMPARE(replies.size(), 1);
+        const QPointer<QNetworkReply> reply = replies.constFirst();
+        PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xtwice"));
+        QVERIFY(reply);
+        emit reply->finished();
+        QTRY_VERIFY(answer.called);
+        m_gateway->clearBehaviours();
+        QTRY_VERIFY(!reply);
+        QCOMPARE(answer.calls, 1);
+        QCOMPARE(answer.response.errcode, QStringLiteral("-999"));
     }
 
     void gateHoldsAndResendsAfterRefresh()
