@@ -1,6 +1,8 @@
 #include "QNLog.h"
 
 #include <QMutex>
+
+#include <optional>
 #include <QList>
 #include <QHash>
 #include <QJsonArray>
@@ -690,43 +692,55 @@ QString excerptOf(const QString &request, const QString &body, qsizetype maxByte
 }
 
 namespace {
-// The masked form of the last bodies: the app's two request logs keep the same bodies (the
-// request's parameters and its answer, as compact JSON) and would otherwise mask each twice.
-struct MaskedBodies
+// The last few results worked out from a body's text, by that text, oldest out first; any thread.
+// Bodies shorter than kShortest are worked out faster than looked up; longer than kLongest (a
+// download's body) they are not kept twice over.
+template<class Value>
+struct KeptBodies
 {
     static constexpr qsizetype kKept = 32;
-    static constexpr qsizetype kShortest = 64; // shorter texts mask faster than they are looked up
-    static constexpr qsizetype kLongest = 64 * 1024; // a download's body is not kept twice over
+    static constexpr qsizetype kShortest = 64;
+    static constexpr qsizetype kLongest = 64 * 1024;
     QMutex mutex;
-    QHash<QString, QString> masked;
+    QHash<QString, Value> kept;
     QList<QString> order; // oldest first
+
+    static bool keeps(const QString &body) { return body.size() >= kShortest && body.size() <= kLongest; }
+    std::optional<Value> find(const QString &body)
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = kept.constFind(body);
+        return it != kept.cend() ? std::optional<Value>(*it) : std::nullopt;
+    }
+    void keep(const QString &body, Value value)
+    {
+        const QMutexLocker lock(&mutex);
+        if (kept.contains(body))
+            return;
+        if (order.size() >= kKept)
+            kept.remove(order.takeFirst());
+        order.append(body);
+        kept.insert(body, std::move(value));
+    }
 };
 
-MaskedBodies &maskedBodies()
+// The masked form of the last bodies: the app's two request logs keep the same bodies (the
+// request's parameters and its answer, as compact JSON) and would otherwise mask each twice.
+KeptBodies<QString> &maskedBodies()
 {
-    static MaskedBodies *bodies = new MaskedBodies; // used by loggers on their own threads up to exit
+    static auto *bodies = new KeptBodies<QString>; // used by loggers on their own threads up to exit
     return *bodies;
 }
 
 QString maskedBody(const QString &body)
 {
-    if (body.size() < MaskedBodies::kShortest || body.size() > MaskedBodies::kLongest)
+    if (!KeptBodies<QString>::keeps(body))
         return maskSecrets(body);
-    MaskedBodies &memo = maskedBodies();
-    {
-        const QMutexLocker lock(&memo.mutex);
-        const auto it = memo.masked.constFind(body);
-        if (it != memo.masked.cend())
-            return *it;
-    }
+    KeptBodies<QString> &memo = maskedBodies();
+    if (std::optional<QString> kept = memo.find(body))
+        return *kept;
     QString masked = maskSecrets(body);
-    const QMutexLocker lock(&memo.mutex);
-    if (!memo.masked.contains(body)) {
-        if (memo.order.size() >= MaskedBodies::kKept)
-            memo.masked.remove(memo.order.takeFirst());
-        memo.order.append(body);
-        memo.masked.insert(body, masked);
-    }
+    memo.keep(body, masked);
     return masked;
 }
 } // namespace
@@ -830,28 +844,19 @@ namespace {
 // same value as far as any writing of it goes (a number written "1" was an integer or a double
 // of that value, and is written "1" again either way), so the masked value read back is the
 // one a log would have made itself.
-struct MaskedJsonBodies
-{
-    static constexpr qsizetype kKept = 32;
-    static constexpr qsizetype kShortest = 64;       // shorter texts are looked at faster than looked up
-    static constexpr qsizetype kLongest = 64 * 1024; // a download's body is not kept twice over
-    struct Entry
+struct MaskedJson
     {
-        QString text;
-        QJsonValue value;
-    };
-    QMutex mutex;
-    QHash<QString, Entry> masked;
-    QList<QString> order; // oldest first
+    QString text;
+    QJsonValue value;
 };
 
-MaskedJsonBodies &maskedJsonBodies()
+KeptBodies<MaskedJson> &maskedJsonBodies()
 {
-    static MaskedJsonBodies *bodies = new MaskedJsonBodies; // used by loggers on their own threads up to exit
+    static auto *bodies = new KeptBodies<MaskedJson>; // used by loggers on their own threads up to exit
     return *bodies;
 }
 
-MaskedJsonBodies::Entry maskJson(const QJsonValue &value, const QString &compact)
+MaskedJson maskJson(const QJsonValue &value, const QString &compact)
 {
     if (!mayHoldSecretKeys(compact))
         return {compact, value};
@@ -865,34 +870,17 @@ MaskedJsonBodies::Entry maskJson(const QJsonValue &value, const QString &compact
 
 QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJsonValue *masked)
 {
-    if (compact.size() < MaskedJsonBodies::kShortest || compact.size() > MaskedJsonBodies::kLongest) {
-        MaskedJsonBodies::Entry entry = maskJson(value, compact);
-        if (masked)
-            *masked = entry.value;
-        return entry.text;
+    KeptBodies<MaskedJson> &memo = maskedJsonBodies();
+    const bool keeps = KeptBodies<MaskedJson>::keeps(compact);
+    std::optional<MaskedJson> entry = keeps ? memo.find(compact) : std::nullopt;
+    if (!entry) {
+        entry = maskJson(value, compact);
+        if (keeps)
+            memo.keep(compact, *entry);
     }
-    MaskedJsonBodies &memo = maskedJsonBodies();
-    {
-        const QMutexLocker lock(&memo.mutex);
-        const auto it = memo.masked.constFind(compact);
-        if (it != memo.masked.cend()) {
-            if (masked)
-                *masked = it->value;
-            return it->text;
-        }
-    }
-    MaskedJsonBodies::Entry entry = maskJson(value, compact);
     if (masked)
-        *masked = entry.value;
-    const QString text = entry.text;
-    const QMutexLocker lock(&memo.mutex);
-    if (!memo.masked.contains(compact)) {
-        if (memo.order.size() >= MaskedJsonBodies::kKept)
-            memo.masked.remove(memo.order.takeFirst());
-        memo.order.append(compact);
-        memo.masked.insert(compact, std::move(entry));
-    }
-    return text;
+        *masked = entry->value;
+    return entry->text;
 }
 
 QString excerpt(const QString &body, qsizetype maxBytes)
