@@ -15,9 +15,13 @@ QImage PZPTestCodes::ean13(const QString &digits, int moduleWidth, int height)
     static const char *const kRight[] = {"1110010", "1100110", "1101100", "1000010", "1011100",
                                          "1001110", "1010000", "1000100", "1001000", "1110100"};
     static const char *const kParity[] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
-                                          "LGGLLG", "LGGGLG", "LGLGLG", "LGLGGL", "LGGLGL"};
+                                          "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
     if (digits.size() != 13)
         return {};
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    }
     const int first = digits.at(0).digitValue();
     QString modules = QStringLiteral("101");
     for (int i = 1; i <= 6; ++i) {

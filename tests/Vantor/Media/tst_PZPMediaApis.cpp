@@ -476,6 +476,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scanType");
         QTest::addColumn<bool>("albumButton");
         QTest::newRow("EAN-13, camera only") << R"({"onlyFromCamera":true})" << "ean13" << "4006381333931" << "EAN_13" << false;
+        // A leading 6 (Chinese goods) takes its own parity pattern in the left half.
+        QTest::newRow("EAN-13, leading 6") << R"({"onlyFromCamera":true})" << "ean13" << "6901234567892" << "EAN_13" << false;
         QTest::newRow("QR code, default groups") << "{}" << "qr" << "收款码 https://shop.example/q" << "QR_CODE" << true;
         QTest::newRow("QR code, QR only") << R"({"scanType":["qrCode"]})" << "qr" << "abc" << "QR_CODE" << true;
     }

@@ -285,10 +285,26 @@ std::optional<QJsonObject> SandboxStores::refusal(const QString &wid, const QStr
 // goes through (SandboxGateway::handle asks refusal() before the service answers).
 QString RequestContext::actingStore() const
 {
-    const QJsonValue inParam = json.value(QStringLiteral("param")).toObject().value(QStringLiteral("storeId"));
-    if (!inParam.isUndefined() && !inParam.isNull())
-        return SandboxJsonText::text(inParam).trimmed();
-    return SandboxJsonText::text(json.value(QStringLiteral("storeId"))).trimmed();
+    const QJsonObject param = json.value(QStringLiteral("param")).toObject();
+    const auto valueOf = [&](const char *key) {
+        const QJsonValue inParam = param.value(QLatin1String(key));
+        if (!inParam.isUndefined() && !inParam.isNull())
+            return SandboxJsonText::text(inParam).trimmed();
+        return SandboxJsonText::text(json.value(QLatin1String(key))).trimmed();
+    };
+    // The app fills the place a request acts for by its scene: a community request carries
+    // storeId "0" beside its community, a site request its site (and the same id as storeId).
+    const int scene = valueOf("sceneType").toInt();
+    if (scene == 4) {
+        const QString community = valueOf("communityId");
+        if (!community.isEmpty())
+            return community;
+    } else if (scene == 3) {
+        const QString site = valueOf("siteId");
+        if (!site.isEmpty())
+            return site;
+    }
+    return valueOf("storeId");
 }
 
 std::optional<QJsonObject> RequestContext::actsFor(const QString &storeId) const

@@ -476,6 +476,52 @@ private slots:
         gateway.stop();
     }
 
+    // The place a read acts for is the one its scene fills: the store in scenes 1, 2 and 6,
+    // the site in scene 3 and the community in scene 4, where the store id is "0".
+    void thePlaceIsTheScenes_data()
+    {
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("errcode");
+        QTest::newRow("scene 1, own store") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 1}, {"storeId", "7001"}} << QStringLiteral("0");
+        QTest::newRow("scene 2, own store") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 2}, {"storeId", "7002"}} << QStringLiteral("0");
+        QTest::newRow("scene 6, own store") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 6}, {"storeId", "7101"}} << QStringLiteral("0");
+        QTest::newRow("scene 1, another's store") << QStringLiteral("10005")
+            << QJsonObject{{"sceneType", 1}, {"storeId", "7001"}} << QStringLiteral("40003");
+        QTest::newRow("scene 3, own site") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 3}, {"siteId", "7010"}, {"storeId", "7010"}} << QStringLiteral("0");
+        QTest::newRow("scene 3, a site not the account's") << QStringLiteral("10005")
+            << QJsonObject{{"sceneType", 3}, {"siteId", "7010"}, {"storeId", "7003"}} << QStringLiteral("40003");
+        QTest::newRow("scene 4, own community, store 0") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 4}, {"communityId", "7030"}, {"siteId", "401"}, {"storeId", "0"}}
+            << QStringLiteral("0");
+        QTest::newRow("scene 4, a community not the account's") << QStringLiteral("10005")
+            << QJsonObject{{"sceneType", 4}, {"communityId", "7030"}, {"siteId", "401"}, {"storeId", "7003"}}
+            << QStringLiteral("40003");
+        QTest::newRow("scene 4, no community") << QStringLiteral("10006")
+            << QJsonObject{{"sceneType", 4}, {"siteId", "401"}, {"storeId", "0"}} << QStringLiteral("40003");
+    }
+    void thePlaceIsTheScenes()
+    {
+        QFETCH(QString, wid);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, errcode);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        for (const char *route : {"VAVIrezorir.guide.getActivityNoticeInfo", "VAVIrezorir.activity.getOrderRank"}) {
+            const QJsonObject answer = SandboxTestClient::signedPost(
+                gateway, QStringLiteral("/api"), {{"appApiName", QLatin1String(route)}, {"param", param}});
+            const QString got = answer.value("errcode").toString();
+            QVERIFY2(got == errcode, qPrintable(QStringLiteral("%1: %2 %3").arg(QLatin1String(route), got,
+                                                                             answer.value("errmsg").toString())));
+        }
+        gateway.stop();
+    }
+
     // The rights the workbench is built from are the account's own at the store.
     void theRightsAreTheAccountsOwn_data()
     {
