@@ -481,6 +481,21 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
     customers.recharge.setGuideSource([this](const QString &storeId) { return billing.cashierGuides.guides(storeId); });
     billing.payments.setRechargeOrders([this](const QString &key) { return customers.recharge.orderCents(key); },
                                        [this](const QString &key) { customers.recharge.markPaid(key); });
+    // A counter sale's receipt prints what its confirm order sold, at its store.
+    billing.payments.setConfirmOrders([this](const QString &key) -> std::optional<QJsonObject> {
+        const std::optional<SandboxSettlement::ConfirmOrder> sale = billing.settlement.confirmOrder(key);
+        if (!sale)
+            return std::nullopt;
+        return QJsonObject{{"storeId", sale->storeId},
+                           {"commodity", sale->data.value(QStringLiteral("commodity"))},
+                           {"goodsCents", QString::number(sale->goodsCents)},
+                           {"discountCents", QString::number(sale->discountCents)},
+                           {"orderCents", QString::number(sale->orderCents)}};
+    });
+    billing.payments.setStoreNames([this](qint64 storeId) {
+        const std::optional<SandboxStores::Store> store = account.stores.store(storeId);
+        return store ? store->name : QString();
+    });
     // A customer's scan reaches the device as a push.
     customers.customerStatus.attach([this] { return address(); }, &account.pushes);
     // A card opened at the counter makes its customer a member for members-only goods.

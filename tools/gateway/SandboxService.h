@@ -69,7 +69,10 @@ struct RequestContext
     bool changes = false; // the route is one of the gateway's marked changes (SandboxChangingRoutes)
 
     // The rights of the session's account, never of the store a body names (SandboxStores.cpp).
-    // The store the request acts at: the body's "param"."storeId", else its "storeId".
+    // The place the request acts at, as the app fills it by scene ("sceneType"): the community
+    // ("communityId") in scene 4, where the store id is "0"; the site ("siteId") in scene 3;
+    // the store ("storeId") otherwise or when that id is missing. Each is read from the body's
+    // "param" first, then from the body.
     QString actingStore() const;
     // The refusal envelope when the session's account may not act for `storeId` (unknown
     // account, another merchant's store, not its store); nothing when it may.

@@ -73,6 +73,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStringDecoder>
 #include <QTextEdit>
 
 #include <optional>
@@ -530,6 +531,19 @@ private slots:
                                   && JWBluetoothManage::sharedInstance()->pendingJobCount() == 0),
                                  kE2eWaitMs);
         QVERIFY(toPay > 0);
+        // What came out of the printer is this sale: its store, its goods and what was paid.
+        QStringDecoder gb18030("GB18030");
+        const QString paper = gb18030(link->writtenData());
+        QVERIFY2(paper.contains(QStringLiteral("测试电商门店")), qPrintable(paper));
+        QVERIFY2(paper.contains(QStringLiteral("实付：￥%1.%2").arg(toPay / 100).arg(toPay % 100, 2, 10, QLatin1Char('0'))),
+                 qPrintable(paper));
+        QVERIFY2(paper.contains(QStringLiteral("支付方式：现金收款")), qPrintable(paper));
+        if (!consume) {
+            QVERIFY2(paper.contains(QStringLiteral("牛津纺衬衫")), qPrintable(paper));
+            QVERIFY2(paper.contains(QStringLiteral("x2")), qPrintable(paper));
+            QVERIFY2(paper.contains(QStringLiteral("合计：￥258.00")), qPrintable(paper));
+        }
+        QVERIFY(!paper.contains(QStringLiteral("示例旗舰店")));
     }
 };
 

@@ -14,6 +14,7 @@ namespace {
 const QString kPayAbilityApi = QStringLiteral("ZODud.billing.queryPaymentAbilityList");
 const QString kPayCommitApi = QStringLiteral("ZODud.billing.commitOrder");
 const QString kPayRechargeCommitApi = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
+const QString kPayReceiptApi = QStringLiteral("ZODud.guideCommon.printReceipt");
 const QString kPayRechargePayApi = QStringLiteral("ZODud.recharge.payOrder");
 const QString kPayMethodListApi = QStringLiteral("ZODud.billing.queryPaymentMethodList");
 const QString kPayStatusApi = QStringLiteral("ZODud.billing.getPaymentStatusInfo");
@@ -133,6 +134,8 @@ struct SandboxPayments::Private
         QString status; // unpaid, paying, paid, cancelled
         // The recharge confirm order a recharge (source 2) pays for; empty for other orders.
         QString confirmOrderKey;
+        // What a counter sale sold, for its receipt (empty for recharge-like orders).
+        QJsonObject sale;
         int generation = 0;
         QMap<qint64, QString> tradeIds; // by product code
         QStringList oldTradeIds;
@@ -146,6 +149,8 @@ struct SandboxPayments::Private
     // The recharge service's confirm orders: the cents a commit must carry, and its paid report.
     std::function<std::optional<qint64>(const QString &key)> rechargeCents;
     std::function<void(const QString &key)> rechargePaid;
+    std::function<std::optional<QJsonObject>(const QString &key)> saleOf;
+    std::function<QString(qint64)> storeName;
 
     // A paid recharge tells the recharge service (once per order: paid is final).
     void reportPaid(const Order &order) const
@@ -327,6 +332,12 @@ struct SandboxPayments::Private
                                                     .value(QStringLiteral("memberCardTemplateId"))).value_or(0);
         if (order.wid.isEmpty())
             order.wid = wid;
+        if (!rechargeLike && saleOf) {
+            if (const std::optional<QJsonObject> sale = saleOf(payText(param.value(QStringLiteral("confirmOrderKey"))))) {
+                order.sale = *sale;
+                order.storeId = payInteger(sale->value(QStringLiteral("storeId"))).value_or(order.storeId);
+            }
+        }
         const bool finished = *cents == 0 || code == kPayCash || code == kPayConfirm;
         order.status = finished ? QStringLiteral("paid") : QStringLiteral("unpaid");
         order.confirmOrderKey = rechargeKey;
@@ -457,6 +468,63 @@ struct SandboxPayments::Private
         return payOk(QJsonObject{{"keyValues", rows}});
     }
 
+    // A counter sale's receipt, one line of text per row, as wide as the paper prints (32
+    // characters on 58 mm, 48 on 80 mm; a Chinese character takes two).
+    std::optional<QJsonObject> receipt(const QJsonObject &param)
+    {
+        const Order *order =
+            findByNumber(payInteger(param.value(QStringLiteral("printReceiptInfoVo")).toObject().value(QStringLiteral("orderNo"))).value_or(-1));
+        if (!order || order->sourceType == 2 || order->sourceType == 3)
+            return std::nullopt;
+        const int width = payText(param.value(QStringLiteral("receiptFormat"))) == QLatin1String("80") ? 48 : 32;
+        const auto columns = [](const QString &text) {
+            int n = 0;
+            for (const QChar c : text)
+                n += c.unicode() < 0x2E80 ? 1 : 2;
+            return n;
+        };
+        const auto padded = [&](const QString &text, int to) {
+            return text + QString(qMax(1, to - columns(text)), QLatin1Char(' '));
+        };
+        const QString rule(width, QLatin1Char('-'));
+        const QString yuan = QStringLiteral("￥");
+        QStringList body{QStringLiteral("收银小票"), rule,
+                         padded(QStringLiteral("商品"), width / 2 - 4) + padded(QStringLiteral("数量"), 8) + QStringLiteral("金额")};
+        for (const QJsonValue &value : order->sale.value(QStringLiteral("commodity")).toArray()) {
+            const QJsonObject line = value.toObject();
+            const qint64 pieces = payInteger(line.value(QStringLiteral("buyNum"))).value_or(0);
+            const qint64 price = payCents(line.value(QStringLiteral("salePrice"))).value_or(0);
+            body << padded(payText(line.value(QStringLiteral("goodsTitle"))), width / 2 - 4)
+                        + padded(QStringLiteral("x%1").arg(pieces), 8) + yuan + payCentsText(price * pieces);
+        }
+        const qint64 goods = payInteger(order->sale.value(QStringLiteral("goodsCents"))).value_or(order->cents);
+        const qint64 discount = payInteger(order->sale.value(QStringLiteral("discountCents"))).value_or(0);
+        body << rule << QStringLiteral("合计：") + yuan + payCentsText(goods);
+        if (discount > 0)
+            body << QStringLiteral("优惠：-") + yuan + payCentsText(discount);
+        body << QStringLiteral("实付：") + yuan + payCentsText(order->cents);
+        QString methodName;
+        for (const QJsonValue &value : methods) {
+            if (payMethodCode(value.toObject()) == order->productCode)
+                methodName = value.toObject().value(QStringLiteral("paymentMethodName")).toString();
+        }
+        if (!methodName.isEmpty())
+            body << QStringLiteral("支付方式：") + methodName;
+        body << QStringLiteral("支付状态：")
+                    + (order->status == QLatin1String("paid")        ? QStringLiteral("已支付")
+                       : order->status == QLatin1String("cancelled") ? QStringLiteral("已取消")
+                                                                      : QStringLiteral("待支付"));
+        body << QStringLiteral("订单号：%1").arg(order->orderNo);
+        const QString head = storeName ? storeName(order->storeId) : QString();
+        return QJsonObject{{"receiptType", payInteger(param.value(QStringLiteral("receiptType"))).value_or(1)},
+                           {"receiptPrintHead", head},
+                           {"receiptPrintBody", body.join(QLatin1Char('\n'))},
+                           {"receiptPrintFooter", QStringLiteral("谢谢惠顾，欢迎下次光临！")},
+                           {"orderNo", QString::number(order->orderNo)},
+                           {"qrCodeUrl", QStringLiteral("{{GATEWAY}}/download/print_qr.png")},
+                           {"qrCodeInfo", QStringLiteral("扫码查看电子小票")}};
+    }
+
     QJsonObject orderJson(const Order &order) const
     {
         QJsonObject tradeIds;
@@ -482,17 +550,21 @@ bool SandboxPayments::handles(const QString &routeKey) const
 {
     const QString route = payRoute(routeKey);
     static const QStringList routes{kPayAbilityApi, kPayCommitApi, kPayRechargeCommitApi, kPayRechargePayApi,
-                                    kPayMethodListApi, kPayStatusApi, kPayOperateRoute, kPayFinishRoute, kPayCancelRoute};
+                                    kPayMethodListApi, kPayStatusApi, kPayOperateRoute, kPayFinishRoute, kPayCancelRoute,
+                                    kPayReceiptApi};
     return routes.contains(route);
 }
 
 bool SandboxPayments::handles(const QString &routeKey, const QJsonObject &body) const
 {
     const QString route = payRoute(routeKey);
-    if (route != kPayCancelRoute)
+    if (route != kPayCancelRoute && route != kPayReceiptApi)
         return handles(routeKey);
-    const std::optional<qint64> number =
-        payInteger(body.value(QStringLiteral("param")).toObject().value(QStringLiteral("orderNo")));
+    const QJsonObject param = body.value(QStringLiteral("param")).toObject();
+    // A receipt is this service's for an order it committed; the fixtures answer the others.
+    const std::optional<qint64> number = payInteger(
+        route == kPayReceiptApi ? param.value(QStringLiteral("printReceiptInfoVo")).toObject().value(QStringLiteral("orderNo"))
+                                : param.value(QStringLiteral("orderNo")));
     if (!number)
         return false;
     std::lock_guard lock(d->mutex);
@@ -512,6 +584,11 @@ QJsonObject SandboxPayments::answer(const QString &routeKey, const QJsonObject &
         return d->pay(param, route == kPayRechargePayApi);
     if (route == kPayCancelRoute)
         return d->cancel(param);
+    if (route == kPayReceiptApi) {
+        if (std::optional<QJsonObject> printed = d->receipt(param))
+            return payOk(*printed);
+        return payError(NoOrderCode, QStringLiteral("订单不存在，无法打印小票"));
+    }
     if (route == kPayMethodListApi)
         return d->refresh(param);
     if (route == kPayStatusApi)
@@ -588,6 +665,24 @@ bool SandboxPayments::settlePayment(qint64 parentOrderNo, bool paid)
     return true;
 }
 
+void SandboxPayments::setConfirmOrders(std::function<std::optional<QJsonObject>(const QString &key)> sale)
+{
+    std::lock_guard lock(d->mutex);
+    d->saleOf = std::move(sale);
+}
+
+void SandboxPayments::setStoreNames(std::function<QString(qint64 storeId)> name)
+{
+    std::lock_guard lock(d->mutex);
+    d->storeName = std::move(name);
+}
+
+std::optional<QJsonObject> SandboxPayments::receipt(const QJsonObject &param) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->receipt(param);
+}
+
 std::optional<QJsonObject> SandboxPayments::order(qint64 parentOrderNo) const
 {
     std::lock_guard lock(d->mutex);
@@ -625,6 +720,7 @@ QJsonObject SandboxPayments::state() const
                                   {"tradeTrackId", order.tradeTrackId},
                                   {"status", order.status},
                                   {"generation", order.generation},
+                                  {"sale", order.sale},
                                   {"tradeIds", tradeIds},
                                   {"oldTradeIds", QJsonArray::fromStringList(order.oldTradeIds)}});
     }
@@ -655,6 +751,7 @@ void SandboxPayments::restoreState(const QJsonObject &state)
         order.tradeTrackId = json.value(QStringLiteral("tradeTrackId")).toString();
         order.status = json.value(QStringLiteral("status")).toString();
         order.generation = json.value(QStringLiteral("generation")).toInt();
+        order.sale = json.value(QStringLiteral("sale")).toObject();
         const QJsonObject tradeIds = json.value(QStringLiteral("tradeIds")).toObject();
         for (auto it = tradeIds.begin(); it != tradeIds.end(); ++it)
             order.tradeIds.insert(it.key().toLongLong(), it.value().toString());

@@ -37,6 +37,7 @@
 //   "ec/guideOpenBill/queryFinishInfo" (by "parentOrderNo"): the payment status and the order's
 //   facts.
 // The last three, and payOrder, refuse a "bizLineType" other than the order's own.
+// - "ZODud.guideCommon.printReceipt" for an order committed here: its receipt (see receipt()).
 //
 // Thread-safe: the gateway's worker threads call it concurrently.
 class SandboxPayments : public SandboxService
@@ -79,6 +80,17 @@ public:
     // (else AmountMismatchCode); `paid` hears of each recharge once it is paid. Not reset.
     void setRechargeOrders(std::function<std::optional<qint64>(const QString &key)> cents,
                            std::function<void(const QString &key)> paid);
+    // The counter sale a commit pays for, as its confirm order stood when committed: the store,
+    // goods lines ("commodity": goodsTitle, buyNum, salePrice), goods, discount and order
+    // amounts. Kept with the order for its receipt.
+    void setConfirmOrders(std::function<std::optional<QJsonObject>(const QString &key)> sale);
+    // The store's name for a receipt's head.
+    void setStoreNames(std::function<QString(qint64 storeId)> name);
+    // The receipt of a counter sale or consume committed here ("ZODud.guideCommon.printReceipt"
+    // with "printReceiptInfoVo"."orderNo" the parent or child order number), laid out for the
+    // paper ("receiptFormat" 58 or 80) from what was sold and paid; nothing for a number the
+    // sandbox did not commit (the fixtures answer those).
+    std::optional<QJsonObject> receipt(const QJsonObject &param) const;
     void refuseNextCommit(const QString &reason, const QJsonValue &showType);
     void setRequireBalanceCheck(bool on);
     // Where checks come from and whether the customer agreed to one; without them the sandbox

@@ -326,3 +326,25 @@ void SandboxContainerServer::expireTokens()
     std::lock_guard lock(m_mutex);
     m_tokens.clear();
 }
+
+QJsonObject SandboxContainerServer::state() const
+{
+    std::lock_guard lock(m_mutex);
+    QJsonObject tokens;
+    for (auto it = m_tokens.cbegin(); it != m_tokens.cend(); ++it)
+        tokens.insert(it.key(), QJsonObject{{QStringLiteral("salt"), it->salt}, {QStringLiteral("sdkKey"), it->sdkKey}});
+    return {{QStringLiteral("tokens"), tokens}};
+}
+
+void SandboxContainerServer::restoreState(const QJsonObject &state)
+{
+    std::lock_guard lock(m_mutex);
+    const QJsonObject tokens = state.value(QStringLiteral("tokens")).toObject();
+    for (auto it = tokens.begin(); it != tokens.end(); ++it) {
+        const QJsonObject token = it.value().toObject();
+        const QString salt = token.value(QStringLiteral("salt")).toString();
+        if (it.key().isEmpty() || salt.isEmpty())
+            continue;
+        m_tokens.insert(it.key(), {salt, token.value(QStringLiteral("sdkKey")).toString()});
+    }
+}

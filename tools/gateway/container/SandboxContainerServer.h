@@ -61,6 +61,14 @@ public:
     // Forgets issued tokens, so the next call needs a new one.
     void expireTokens();
 
+    // The issued tokens are kept in the gateway's state file, as the app's sessions are: the
+    // container keeps its token across the app's restarts, so a gateway started again must
+    // still know it.
+    bool changesState() const override { return true; }
+    QString stateKey() const override { return QStringLiteral("containerTokens"); }
+    QJsonObject state() const override;
+    void restoreState(const QJsonObject &state) override;
+
     // Where the app's session is read (the gateway installs it).
     void setSessionSource(std::function<QJsonObject()> source);
 

@@ -91,6 +91,33 @@ private slots:
         QCOMPARE(m_server.initCount(), errcode == "0" ? 1 : 0);
     }
 
+    // A token issued before the gateway started again still signs calls: the app keeps it.
+    void tokensSurviveARestart()
+    {
+        const QJsonObject data = init(QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA),
+                                      QString::fromLatin1(QNBuildSettings::QNVantorSDKSecretA))
+                                     .value(QStringLiteral("data")).toObject();
+        const QString token = data.value(QStringLiteral("accessToken")).toString();
+        const QString salt = data.value(QStringLiteral("signSalt")).toString();
+        QVERIFY(!token.isEmpty());
+        QVERIFY(m_server.changesState());
+        const QJsonObject saved = QJsonDocument::fromJson(QJsonDocument(m_server.state()).toJson()).object();
+
+        SandboxContainerServer again{SandboxGateway::defaultFixturesDir()};
+        again.restoreState(saved);
+        const QJsonObject body{{"appId", "reportApp"}, {"timestamp", "2000"}};
+        const QByteArray text = QJsonDocument(body).toJson(QJsonDocument::Compact);
+        const QString inner = containerTestHex(QCryptographicHash::Md5, text + token.toUtf8() + "2000");
+        const QString sign = containerTestHex(QCryptographicHash::Md5, (inner + salt).toUtf8());
+        const QJsonObject answer = QJsonDocument::fromJson(
+            again.answer(containerTestCall(QStringLiteral("/vantorApi/sdk/getMiniVerInfo"), body, {{"token", token}, {"sign", sign}})).body).object();
+        QCOMPARE(answer.value(QStringLiteral("errcode")).toString(), QStringLiteral("0"));
+        // A broken state file gives no token, and no crash.
+        SandboxContainerServer broken{SandboxGateway::defaultFixturesDir()};
+        broken.restoreState(QJsonObject{{"tokens", QJsonObject{{"t1", 5}, {"", QJsonObject{{"salt", "s"}}}}}});
+        QVERIFY(broken.state().value(QStringLiteral("tokens")).toObject().isEmpty());
+    }
+
     void callsNeedTokenAndSign()
     {
         RequestContext bare = containerTestCall(QStringLiteral("/vantorApi/sdk/getMiniVerInfo"), {{"appId", "reportApp"}});
