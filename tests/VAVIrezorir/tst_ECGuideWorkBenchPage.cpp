@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -384,8 +385,13 @@ private slots:
         QVERIFY(tutorial->isPresented());
         QTest::qWait(500);
         QVERIFY(!ECAlertController::lastPresented());
+        // Each step shows its own picture: a tap that seems to change nothing reads as a dead button.
+        QList<QImage> pictures;
         for (int i = 0; i < 3; ++i) {
             QN_SETTLE(tutorial->contentImageView());
+            const QImage shown = tutorial->contentImageView()->grab().toImage();
+            QVERIFY2(!pictures.contains(shown), qPrintable(QStringLiteral("step %1 repeats a picture").arg(i + 1)));
+            pictures << shown;
             QN_TAP(tutorial->contentImageView());
         }
         QTRY_VERIFY_WITH_TIMEOUT(ECAlertController::lastPresented(), kPageWaitMs);
