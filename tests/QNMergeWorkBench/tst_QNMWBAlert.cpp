@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "UIView_PZ.h"
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigRouterModel.h"
 #include "PZButton.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -394,6 +396,12 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->size(), QSize(300, 460));
         QCOMPARE(view->closeButton()->geometry(), QRect(137, 435, 25, 25));
+        // The light cross shows: a clear button, not a white square over it.
+        QCOMPARE(UIView_PZ::backgroundColor(view->closeButton()).value_or(QBrush(Qt::white)).color().alpha(), 0);
+        {
+            const QImage drawn = view->closeButton()->grab().toImage();
+            QVERIFY(drawn.pixelColor(0, 0).alpha() < 255 || drawn.pixelColor(0, 0) != QColor(Qt::white));
+        }
         QTRY_VERIFY(view->hasImage());
         if (action == "close")
             QN_TAP(view->closeButton());

@@ -1,6 +1,7 @@
 #include "QNAdvertAlertContentView.h"
 
 #include "PZButton.h"
+#include "UIView_PZ.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 #include "QNMergeWorkBenchStyle.h"
@@ -35,6 +36,8 @@ QNAdvertAlertContentView::QNAdvertAlertContentView(const QRect &frame, const QSt
     for (UIControlState state : {UIControlState::normal, UIControlState::highlighted, UIControlState::selected})
         m_closeButton->setBackgroundImage(close, state);
     m_closeButton->setGeometry((frame.width() - kCloseSize) / 2, kCloseTop, kCloseSize, kCloseSize);
+    // Clear, not the button's standard white: the light cross is drawn for the dimmed backdrop.
+    UIView_PZ::setBackgroundColor(m_closeButton, QBrush(Qt::transparent));
 
     load(imageUrl);
 }
