@@ -110,7 +110,15 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 log="$build/gateway.log"
-"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" >"$log" 2>&1 &
+# The walk keeps every refused or failed answer the gateway gave, to hold them against the
+# refusals its steps provoke on purpose (tests/walk/expected_refusals.tsv).
+error_args=()
+if [ "$screens" = 1 ]; then
+  refusals="$walk_home/refusals.tsv"
+  : >"$refusals"
+  error_args=(--error-log "$refusals")
+fi
+"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" "${error_args[@]}" >"$log" 2>&1 &
 gateway=$!
 while ! grep -q "listening on" "$log" 2>/dev/null; do
   if ! kill -0 "$gateway" 2>/dev/null; then
@@ -130,4 +138,16 @@ app=$!
 status=0
 wait "$app" || status=$?
 app=""
+if [ "$screens" = 1 ] && [ -s "$refusals" ]; then
+  # A refusal is expected when its route and code (or its route and any code, "*") are listed.
+  unexpected="$(awk -F'\t' 'NR == FNR { if ($0 !~ /^#/ && NF >= 2) ok[$1 "\t" $2] = 1; next }
+                              !(($1 "\t" $2) in ok) && !(($1 "\t*") in ok)' \
+                "$root/tests/walk/expected_refusals.tsv" "$refusals" | sort | uniq -c)"
+  if [ -n "$unexpected" ]; then
+    echo "The walk met answers a user would read as errors, that no step provokes on purpose:" >&2
+    echo "$unexpected" >&2
+    cp "$refusals" "${QN_WALK_REFUSALS:-/dev/null}" 2>/dev/null || true
+    status=1
+  fi
+fi
 exit "$status"

@@ -460,6 +460,9 @@ struct SandboxGateway::Private
     // also keeps two writers from putting an older state over a newer one.
     std::mutex stateMutex;
     QString statePath;
+    QString errorLogPath; // set before start(); written under errorLogMutex
+    std::mutex errorLogMutex;
+    void logError(const QString &route, const SandboxAnswer &answer);
     QByteArray savedState; // what the file holds, so an unchanged state is not written again
 };
 
@@ -813,6 +816,8 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // dates are filled in here, once for all of them.
     if (answer.contentType.startsWith("application/json"))
         answer.body = substituteMarkers(answer.body, port.load(), markerNow());
+    if (!errorLogPath.isEmpty())
+        logError(route.key, answer);
     // The change is made; its answer now waits (the client's time-out passes meanwhile).
     if (behaviour && behaviour->holdAnswer && holdUntilReleased(route.key))
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
@@ -1310,6 +1315,35 @@ bool SandboxGateway::setStateFile(const QString &path)
     d->restoreState(document.object());
     d->savedState = bytes;
     return true;
+}
+
+void SandboxGateway::Private::logError(const QString &route, const SandboxAnswer &answer)
+{
+    QString code;
+    QString message;
+    if (answer.status >= 400) {
+        code = QString::number(answer.status);
+    }
+    if (answer.contentType.startsWith("application/json")) {
+        const QJsonObject envelope = QJsonDocument::fromJson(answer.body).object();
+        const QJsonValue errcode = envelope.value(QStringLiteral("errcode"));
+        const QString text = errcode.isDouble() ? QString::number(errcode.toInteger()) : errcode.toString();
+        if (!text.isEmpty() && text != QLatin1String("0")) {
+            code = text;
+            message = envelope.value(QStringLiteral("errmsg")).toString();
+        }
+    }
+    if (code.isEmpty())
+        return;
+    std::lock_guard lock(errorLogMutex);
+    QFile file(errorLogPath);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((route + QLatin1Char('\t') + code + QLatin1Char('\t') + message.simplified() + QLatin1Char('\n')).toUtf8());
+}
+
+void SandboxGateway::setErrorLog(const QString &path)
+{
+    d->errorLogPath = path;
 }
 
 bool SandboxGateway::saveState() { return d->writeState(); }

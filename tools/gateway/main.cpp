@@ -69,7 +69,11 @@ int main(int argc, char *argv[])
         QStringLiteral("state-file"),
         QStringLiteral("Keep sessions, accounts, orders, carts and payments in FILE across restarts."),
         QStringLiteral("FILE"));
-    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption, stateOption});
+    const QCommandLineOption errorLogOption(
+        QStringLiteral("error-log"),
+        QStringLiteral("Append every refused or failed answer (route, errcode, errmsg) to FILE."),
+        QStringLiteral("FILE"));
+    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption, stateOption, errorLogOption});
     parser.process(app);
 
     bool portOk = false;
@@ -92,6 +96,8 @@ int main(int argc, char *argv[])
         gateway.setSession(*session);
     }
 
+    if (parser.isSet(errorLogOption))
+        gateway.setErrorLog(parser.value(errorLogOption));
     if (parser.isSet(oneTapOption))
         gateway.service<SandboxAccountServer>().setOneTapPhone(parser.value(oneTapOption));
 

@@ -124,7 +124,8 @@ QJsonArray SandboxGroupBuyActivities::operationsOf(const Activity &activity) con
 QJsonObject SandboxGroupBuyActivities::goodsJson(const Activity &activity, const Goods &goods) const
 {
     const qint64 index = activity.goods.indexOf(goods);
-    const QString picture = kGbPictures.at(int(index % kGbPictures.size()));
+    // The goods are the fixture's fruit, named in order; each has its own picture.
+    const QString picture = QStringLiteral("gb_fruit_%1.png").arg(int(index % 12) + 1, 2, 10, QLatin1Char('0'));
     return {{QStringLiteral("goodsId"), goods.goodsId},
             {QStringLiteral("goodsCode"), QStringLiteral("GB") + goods.goodsId},
             {QStringLiteral("goodsTitle"), goods.title},

@@ -10,8 +10,9 @@ namespace {
 const QString kSolPrefix = QStringLiteral("VAVIrezorir.communityGroupon.");
 const QStringList kSolApis{QStringLiteral("queryGrouponMyList"), QStringLiteral("grouponSigning"),
                            QStringLiteral("queryGrouponOrderInfo")};
-const QStringList kSolPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
-                               QStringLiteral("cm_goods_c.png")};
+// Groceries, as the solitaires sell (rice and grain, oil and honey, drinks).
+const QStringList kSolPictures{QStringLiteral("goods_oats.png"), QStringLiteral("goods_honey.png"),
+                               QStringLiteral("goods_lemon_tea.png")};
 constexpr quint64 kSolOngoing = 100;
 constexpr quint64 kSolNotStarted = 110;
 constexpr quint64 kSolUnDeliver = 200;
