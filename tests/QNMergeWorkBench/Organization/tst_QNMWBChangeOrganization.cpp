@@ -235,6 +235,49 @@ private slots:
         QCOMPARE(m_changes, 0);
     }
 
+    // A next page of a search, answered after a newer search: its rows are dropped and the
+    // footer ends, not left turning under the newer list.
+    void aSupersededNextPageEndsItsFooter()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QN_TAP(page->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationSearchController *>(top()));
+        auto *search = qobject_cast<QNMWBChangeOrganizationSearchController *>(top());
+        QVERIFY(settled());
+        QN_SETTLE(search->searchView());
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("区域"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(!search->isLoadingShown());
+        QVERIFY(search->haveMoreDatas());
+
+        const QString route = QString::fromLatin1(QNMWBChangeOrganizationViewModel::kNodeListApiName);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(route, held);
+        // Pulled up past the last row, as a user asks for the next page.
+        QNRefreshFooter *footer = search->tableView()->refreshFooter();
+        QVERIFY(footer);
+        footer->beginRefreshing();
+        QTRY_COMPARE(m_gateway->heldCount(route), 1);
+        QVERIFY(footer->isRefreshing());
+
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("门店"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(!search->viewModel()->dataList().isEmpty()
+                    && search->viewModel()->nodeAt(0)->searchKey == QStringLiteral("门店"));
+        QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), int(search->viewModel()->dataList().size()));
+        QTRY_VERIFY(!search->isLoadingShown());
+        const int rows = search->tableView()->numberOfRowsInSection(0);
+        m_gateway->release(route);
+        QTRY_VERIFY(!footer->isRefreshing());
+        QCOMPARE(search->tableView()->numberOfRowsInSection(0), rows);
+        for (int i = 0; i < search->viewModel()->dataList().size(); ++i)
+            QCOMPARE(search->viewModel()->nodeAt(i)->searchKey, QStringLiteral("门店"));
+    }
+
     // Strip → search → a hit whose parent holds the key → both pages close, the home refreshes.
     void aSearchHitSwitchesTheNode()
     {

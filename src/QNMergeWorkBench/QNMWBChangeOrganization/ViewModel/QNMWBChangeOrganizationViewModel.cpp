@@ -98,8 +98,15 @@ void QNMWBChangeOrganizationSearchViewModel::loadDatas(bool isHeader, CompleteBl
     QNMWBService::postWithApiName(
         QString::fromLatin1(QNMWBChangeOrganizationViewModel::kNodeListApiName), requestVCName(), searchParams(isHeader),
         [self, ticket, isHeader, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
-            if (!self || !ticket.isLatest())
+            if (!self)
                 return;
+            if (!ticket.isLatest()) {
+                // A newer search replaced this one: its rows are not shown, but a next page it was
+                // loading must not leave the list's footer turning for ever.
+                if (!isHeader && errorBlock)
+                    errorBlock();
+                return;
+            }
             if (!success) {
                 if (errorBlock)
                     errorBlock();
