@@ -291,6 +291,11 @@ private Q_SLOTS:
             QN_TAP(shown->confirmBtn());
             QTRY_COMPARE(m_permissions->settingsOpened, 1);
         }
+        // Without a camera the black view says why, and offers the album.
+        auto *none = scanner->previewView()->findChild<QLabel *>(QStringLiteral("pzp_noCamera"));
+        QCOMPARE(bool(none && none->isVisible()), !hasVideo);
+        if (!hasVideo)
+            QCOMPARE(none->text(), QStringLiteral("未检测到摄像头，可从相册选择图片识别"));
         // The album button works whatever the camera does.
         QN_SETTLE(scanner->photosBtn());
     }

@@ -160,8 +160,21 @@ void PZPScanCodePreviewView::addScanLineAnimation()
 
 void PZPScanCodePreviewView::checkStatusWithCompletion(std::function<void(bool)> completion)
 {
-    if (!m_device || !m_device->hasVideoDevice())
+    if (!m_device || !m_device->hasVideoDevice()) {
+        // A phone always has a camera; a desktop often has none. No modal and no answer, as on
+        // a device without one, but the user reads why the view stays black.
+        auto *none = new QLabel(QStringLiteral("未检测到摄像头，可从相册选择图片识别"), this);
+        none->setObjectName(QStringLiteral("pzp_noCamera"));
+        none->setAlignment(Qt::AlignCenter);
+        none->setWordWrap(true);
+        none->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 204); background: transparent;"));
+        QFont font = none->font();
+        font.setPixelSize(14);
+        none->setFont(font);
+        none->setGeometry(20, height() / 2 - 30, qMax(0, width() - 40), 60);
+        none->show();
         return;
+    }
     platform::SystemPermissions &permissions = platform::SystemPermissions::instance();
     const int status = permissions.status(platform::SystemPermissions::Kind::Camera);
     if (status == platform::SystemPermissions::Denied || status == platform::SystemPermissions::Restricted) {
