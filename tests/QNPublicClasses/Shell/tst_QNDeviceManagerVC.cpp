@@ -180,6 +180,22 @@ private Q_SLOTS:
         QCOMPARE(linkCentral()->scanRequests, scans + 1);
     }
 
+    // Nothing in range: the empty list tells the user to search.
+    void anEmptyListSaysWhatToDo()
+    {
+        QNDeviceManagerVC *page = openPage();
+        radioOnWith({});
+        QNTableView *table = page->mainTableView();
+        QTRY_VERIFY(table->footerViewForSection(0));
+        auto *hint = table->footerViewForSection(0)->findChild<QLabel *>(QStringLiteral("noDeviceHint"));
+        QVERIFY(hint);
+        QTRY_VERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("暂无可用设备，点击“搜索新设备”查找打印机"));
+        QCOMPARE(headerLabelText(table, 0), QStringLiteral("可用设备"));
+        QN_SETTLE(page->headerButton(0));
+        QCOMPARE(page->headerButton(0)->title(), QStringLiteral("搜索新设备"));
+    }
+
     void tappingAPrinterConnectsItAndMovesItUp()
     {
         QNDeviceManagerVC *page = openPage();
@@ -199,6 +215,7 @@ private Q_SLOTS:
         QCOMPARE(headerLabelText(table, 1), QStringLiteral("可用设备"));
         QCOMPARE(table->numberOfRowsInSection(0), 1);
         QCOMPARE(table->numberOfRowsInSection(1), 1);
+        QVERIFY(!table->footerViewForSection(1)->findChild<QLabel *>(QStringLiteral("noDeviceHint")));
         QN_SETTLE(cellAt(page, 0, 0));
         QNDeviceManagerTVCell *connected = cellAt(page, 0, 0);
         QCOMPARE(connected->bluetoothName()->text(), kSecond.name);

@@ -56,6 +56,9 @@ void QNDeviceManagerVC::viewDidLoad()
     UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QNDeviceManagerStyle::kPageBackgroundHex)));
     mainTableView();
     resizeEvent(nullptr);
+    // The sections and their buttons from the start: with no printer in range no sighting
+    // ever reloads the list, and the page would stay blank without "搜索新设备".
+    mainTableView()->reloadData();
 
     QPointer<QNDeviceManagerVC> weakSelf(this);
     viewModel()->requestAuthorizationForBluetooth([weakSelf](int state) {
@@ -214,9 +217,19 @@ double QNDeviceManagerVC::tableViewHeightForHeaderInSection(QNTableView *, int)
     return QNDeviceManagerStyle::kHeaderHeight;
 }
 
-double QNDeviceManagerVC::tableViewHeightForFooterInSection(QNTableView *, int)
+namespace {
+constexpr double kNoDeviceFooterHeight = 60;
+} // namespace
+
+bool QNDeviceManagerVC::showsNoDeviceHint(int section)
 {
-    return QNDeviceManagerStyle::kFooterHeight;
+    const bool availableSection = section == (hasConnectedSection() ? 1 : 0);
+    return availableSection && listOfSection(section).isEmpty();
+}
+
+double QNDeviceManagerVC::tableViewHeightForFooterInSection(QNTableView *, int section)
+{
+    return showsNoDeviceHint(section) ? kNoDeviceFooterHeight : QNDeviceManagerStyle::kFooterHeight;
 }
 
 QWidget *QNDeviceManagerVC::tableViewViewForHeaderInSection(QNTableView *tableView, int section)
@@ -252,10 +265,22 @@ QWidget *QNDeviceManagerVC::tableViewViewForHeaderInSection(QNTableView *tableVi
     return header;
 }
 
-QWidget *QNDeviceManagerVC::tableViewViewForFooterInSection(QNTableView *, int)
+QWidget *QNDeviceManagerVC::tableViewViewForFooterInSection(QNTableView *tableView, int section)
 {
+    using namespace QNDeviceManagerStyle;
     auto *footer = new QWidget;
-    UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(QNDeviceManagerStyle::kPageBackgroundHex)));
+    const QColor background = UIColor_PZ::shex(kPageBackgroundHex);
+    UIView_PZ::setBackgroundColor(footer, QBrush(background));
+    if (showsNoDeviceHint(section)) {
+        // An empty list says what to do rather than leaving a blank page.
+        const double width = tableView->viewport()->width() > 0 ? tableView->viewport()->width() : UIScreen_PZ::width();
+        PZLabel *hint = PZLabel::label(QStringLiteral("暂无可用设备，点击“搜索新设备”查找打印机"),
+                                       UIColor_PZ::shex(kSecondaryTextHex), UIFont_PZ::barndFont(kHeaderFontSize), background);
+        hint->setParent(footer);
+        hint->setObjectName(QStringLiteral("noDeviceHint"));
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setGeometry(QRectF(kHeaderSideInset, 0, qMax(0.0, width - 2 * kHeaderSideInset), kNoDeviceFooterHeight).toRect());
+    }
     return footer;
 }
 

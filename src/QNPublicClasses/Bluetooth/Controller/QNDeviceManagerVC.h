@@ -57,6 +57,8 @@ protected:
 private:
     bool hasConnectedSection();
     const QList<platform::BluetoothPeripheral> &listOfSection(int section);
+    // The list of available printers is empty: its footer tells the user to search.
+    bool showsNoDeviceHint(int section);
     void alertAndClose(const QString &message);
 
     ActionBlock m_actionBlock;
