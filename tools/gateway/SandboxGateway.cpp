@@ -462,7 +462,7 @@ struct SandboxGateway::Private
     QString statePath;
     QString errorLogPath; // set before start(); written under errorLogMutex
     std::mutex errorLogMutex;
-    void logError(const QString &route, const SandboxAnswer &answer);
+    void logError(const QString &route, const SandboxAnswer &answer, const QString &wid);
     QByteArray savedState; // what the file holds, so an unchanged state is not written again
 };
 
@@ -817,7 +817,7 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     if (answer.contentType.startsWith("application/json"))
         answer.body = substituteMarkers(answer.body, port.load(), markerNow());
     if (!errorLogPath.isEmpty())
-        logError(route.key, answer);
+        logError(route.key, answer, [this] { std::lock_guard lock(mutex); return session.wid; }());
     // The change is made; its answer now waits (the client's time-out passes meanwhile).
     if (behaviour && behaviour->holdAnswer && holdUntilReleased(route.key))
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
@@ -1317,7 +1317,7 @@ bool SandboxGateway::setStateFile(const QString &path)
     return true;
 }
 
-void SandboxGateway::Private::logError(const QString &route, const SandboxAnswer &answer)
+void SandboxGateway::Private::logError(const QString &route, const SandboxAnswer &answer, const QString &wid)
 {
     QString code;
     QString message;
@@ -1338,7 +1338,8 @@ void SandboxGateway::Private::logError(const QString &route, const SandboxAnswer
     std::lock_guard lock(errorLogMutex);
     QFile file(errorLogPath);
     if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write((route + QLatin1Char('\t') + code + QLatin1Char('\t') + message.simplified() + QLatin1Char('\n')).toUtf8());
+        file.write((route + QLatin1Char('\t') + code + QLatin1Char('\t') + message.simplified() + QLatin1Char('\t') + wid
+                    + QLatin1Char('\n')).toUtf8());
 }
 
 void SandboxGateway::setErrorLog(const QString &path)

@@ -221,7 +221,7 @@ public:
     // run-time fixtures are never kept.
     bool setStateFile(const QString &path);
     bool saveState(); // false when the file cannot be written
-    // Appends one line to `path` ("route<TAB>errcode<TAB>errmsg") for every JSON answer whose
+    // Appends one line to `path` ("route<TAB>errcode<TAB>errmsg<TAB>session wid") for every JSON answer whose
     // "errcode" is not "0" and every answer of HTTP status 400 or above: the screens walk lists
     // the refusals it met, so an error a user would read cannot pass unseen. Empty: none kept.
     void setErrorLog(const QString &path);
