@@ -5,10 +5,12 @@
 
 #include "QNTestMain.h"
 #include "ECExcelView.h"
+#include "ECNavTitleView.h"
 #include "ECPerformanceOrderFilterViewController.h"
 #include "ECPerformanceOrderListController.h"
 #include "ECLoopMuchProgressView.h"
 #include "ECStaticTabBarController.h"
+#include "ECStatisticsFollowServiceHeaderCell.h"
 #include "ECStatisticsGuideStyle.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECStatisticsShopCalculateDetailController.h"
@@ -171,6 +173,58 @@ private slots:
         QCOMPARE(orders->performanceType, 0u);
     }
 
+    // Every commission kind: its row's title and figure, and the calculation it opens.
+    void commissionKinds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<int>("commissionType");
+        QTest::addColumn<QString>("calculated");
+        QTest::newRow("业绩提成") << 0 << "业绩提成(元)" << "1520.00" << 1 << "1520.00";
+        QTest::newRow("开卡提成") << 1 << "开卡提成(元)" << "90.00" << 3 << "90.00";
+        QTest::newRow("充值提成") << 2 << "充值提成(元)" << "44.00" << 2 << "44.00";
+        QTest::newRow("吸粉提成") << 3 << "吸粉提成(元)" << "36.00" << 4 << "36.00";
+        // The special goods' commission opens the goods commission list instead.
+        QTest::newRow("特殊商品提成") << 4 << "特殊商品提成(元)" << "120.00" << 0 << "";
+    }
+    void commissionKinds()
+    {
+        QFETCH(int, row);
+        QFETCH(int, commissionType);
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        // The period is the title's subtitle.
+        QVERIFY(detail->titleView());
+        QCOMPARE(detail->titleView()->titleLabel()->text(), QStringLiteral("导购业绩明细"));
+        QCOMPARE(detail->titleView()->subTitleLabel()->text(), QStringLiteral("2026财年第四季度"));
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(detail->tableView()->headerViewForSection(1));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QStringLiteral("提成奖励"));
+        QCOMPARE(header->subDetailTitle(), QStringLiteral("提成方案"));
+        QVERIFY(header->subBtn()->isVisible());
+        QCOMPARE(detail->tableView()->numberOfRowsInSection(1), 5);
+        detail->tableView()->scrollToRowAtIndexPath({1, row});
+        auto *cell = qobject_cast<ECStatisticsShoperSalesRevenueCell *>(detail->tableView()->cellForRowAtIndexPath({1, row}));
+        QVERIFY(cell);
+        QTEST(cell->cellTitleLabel()->text(), "title");
+        QTEST(cell->cellDetailLabel()->text(), "figure");
+        QVERIFY(cell->showArrow());
+        QN_TAP_ROW(detail->tableView(), {1, row});
+        if (commissionType == 0) {
+            ECPerformanceOrderListController *orders = nullptr;
+            QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
+            QCOMPARE(orders->performanceType, 1u);
+            QCOMPARE(gateway().count(kGdCalculate), 0);
+            return;
+        }
+        ECStatisticsShopCalculateDetailController *calculation = nullptr;
+        QTRY_VERIFY((calculation = qobject_cast<ECStatisticsShopCalculateDetailController *>(nav()->topViewController())));
+        QFETCH(QString, calculated);
+        QTRY_COMPARE(calculation->commissionLabel()->text(), calculated);
+        QCOMPARE(gateway().lastParam(kGdCalculate).value("commissionType").toInt(), commissionType);
+    }
+
     void runningCycleKeepsTheCalculationsShut()
     {
         gateway().setFixture(kGdDetail, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
@@ -187,6 +241,35 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(nav()->topViewController(), detail);
         QCOMPARE(gateway().count(kGdCalculate), 0);
+    }
+
+    // Without commission (settings 2, 3 and a negative one, read unsigned): the commission
+    // section has no rows and a 0.01 header; the other sections stay. An empty service count
+    // is shown as it is.
+    void settingsWithoutCommission_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("-1") << -1;
+    }
+    void settingsWithoutCommission()
+    {
+        QFETCH(int, setting);
+        gateway().setFixture(kGdDetail, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                    {"data", QJsonObject{{"shopGuideSetting", setting}, {"serviceClientNum", ""}}}});
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        QNTableView *table = detail->tableView();
+        QCOMPARE(table->numberOfRowsInSection(1), 0);
+        QCOMPARE(detail->tableViewHeightForHeaderInSection(table, 1), 0.01);
+        QCOMPARE(table->numberOfRowsInSection(2), 4);
+        QCOMPARE(table->numberOfRowsInSection(3), 4);
+        QCOMPARE(table->numberOfRowsInSection(4), 5);
+        table->scrollToRowAtIndexPath({4, 1});
+        auto *service = qobject_cast<ECStatisticsFollowServiceHeaderCell *>(table->cellForRowAtIndexPath({4, 1}));
+        QVERIFY(service);
+        QCOMPARE(service->countTabel()->text(), QString());
     }
 
     // Opened without a period (the guide's own page may have none), the server's default year

@@ -15,6 +15,7 @@
 #include "ECStatisticsShoperGuideController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
+#include "QNButton.h"
 #include "QNCommonSearchBar.h"
 #include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
@@ -25,6 +26,7 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
@@ -167,6 +169,10 @@ private slots:
         QVERIFY(own);
         QCOMPARE(own->cellSalesPerformanceLabel()->text(), QStringLiteral("12680.50"));
         QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("4"));
+        QCOMPARE(own->unitLabel()->text(), QStringLiteral("业绩(元)"));
+        QCOMPARE(own->singleUnit()->text(), QStringLiteral("元"));
+        QVERIFY(own->singleUnit()->isVisible());
+        QVERIFY(own->singleUnit()->x() >= own->cellSalesPerformanceLabel()->geometry().right());
         QCOMPARE(own->cellSalesTargetLabel()->text(), QStringLiteral("20000.00"));
         QCOMPARE(own->cellBGContentHeightCon(), 115);
         QCOMPARE(own->cellRewardLabel()->text(), QStringLiteral("***"));
@@ -179,7 +185,7 @@ private slots:
         QCOMPARE(customers->cellTotalCountLabel()->text(), QStringLiteral("25"));
         QCOMPARE(customers->cellDesTitleLabel()->text(), QStringLiteral("为我贡献业绩最突出"));
         QVERIFY(page->detailLink(1));
-        QCOMPARE(qobject_cast<QPushButton *>(page->detailLink(1))->text(), QStringLiteral("查看更多"));
+        QCOMPARE(qobject_cast<QNButton *>(page->detailLink(1))->titleForState(QNControlState::Normal), QStringLiteral("查看更多"));
 
         // Another period with setting 3: no target, no reward, a shorter card; the eye kept
         // open shows the new period's reward.
@@ -198,6 +204,21 @@ private slots:
         page->setGuideFiltrateModel(std::make_shared<ECStatisticsStaticGuideFiltrateModel>());
         QTRY_COMPARE(table->numberOfSections(), 0);
         QCOMPARE(gateway().count(kOwnSaleInfo), asked);
+    }
+
+    // An answer without data is empty figures, not an error: the three sections with nothing
+    // in them.
+    void answerWithoutData()
+    {
+        gateway().setFixture(kOwnSaleInfo, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}});
+        ECStatisticsShoperGuideController *page = openOwnPage();
+        QVERIFY(page);
+        QCOMPARE(page->tableView()->numberOfSections(), 3);
+        auto *own = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(own);
+        QCOMPARE(own->cellSalesPerformanceLabel()->text(), QString());
+        QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("-"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("业绩数据异常，请稍后重试")));
     }
 
     // The contribution list's paging: the podium comes out of the first page only.
