@@ -30,6 +30,9 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +207,49 @@ private slots:
         page->setGuideFiltrateModel(std::make_shared<ECStatisticsStaticGuideFiltrateModel>());
         QTRY_COMPARE(table->numberOfSections(), 0);
         QCOMPARE(gateway().count(kOwnSaleInfo), asked);
+    }
+
+    // The own card and the user's row of the completion ranking tell the same: the row at the
+    // card's rank is the user's, with the card's completion.
+    void ownRankMatchesTheRanking()
+    {
+        ECStatisticsShoperGuideController *page = openOwnPage();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        auto *own = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(own);
+        QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("4"));
+        table->scrollToRowAtIndexPath({2, 4});
+        auto *row = qobject_cast<ECStatisticsShoperCompletionListCell *>(table->cellForRowAtIndexPath({2, 4}));
+        QVERIFY(row);
+        QCOMPARE(row->cellNameLabel()->text(), QStringLiteral("测试导购"));
+        // 12680.50 of the target 20000.00.
+        QCOMPARE(row->cellDetailLabel()->text(), QStringLiteral("63%"));
+    }
+
+    // The sandbox's own figures of the guide and its row in each store's ranking agree, in the
+    // store the walk shows too.
+    void ownFiguresMatchEveryStoresRanking()
+    {
+        const auto read = [](const char *name) {
+            QFile file(QNTestRunner::fixturesDir() + QStringLiteral("/gateway/") + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        };
+        const QJsonObject own = read("guide_sales.json").value("own").toObject().value("10006").toObject().value("2026M12")
+                                    .toObject().value("shopGuidePerformDetailData").toObject();
+        QCOMPARE(own.value("achievementRanking").toString(), QStringLiteral("4"));
+        const QJsonObject stores = read("guide_performance.json").value("stores").toObject();
+        int rows = 0;
+        for (const QString &store : stores.keys()) {
+            for (const QJsonValue &guide : stores.value(store).toObject().value("guides").toArray()) {
+                if (guide.toObject().value("wid").toString() != QStringLiteral("10006"))
+                    continue;
+                ++rows;
+                QCOMPARE(QString::number(guide.toObject().value("achievementRanking").toInt()), own.value("achievementRanking").toString());
+                QCOMPARE(guide.toObject().value("salesPerformanceAmount").toString(), own.value("salesPerformanceAmount").toString());
+            }
+        }
+        QCOMPARE(rows, 2);
     }
 
     // An answer without data is empty figures, not an error: the three sections with nothing
