@@ -24,6 +24,7 @@
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
 #include "QNButton.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -33,7 +34,9 @@
 #include "SandboxGateway.h"
 #include "SandboxGuidePerformance.h"
 
+#include <QEasingCurve>
 #include <QJsonObject>
+#include <QVariantAnimation>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -155,6 +158,14 @@ private slots:
         ECStatisticsShopCommissionPlanController *plan = detail->commissionPlanController();
         QVERIFY(plan);
         QTRY_COMPARE(plan->titlelabel()->text(), "2026财年门店提成方案");
+        // Slid up on the dimmed window.
+        QTRY_COMPARE(plan->rise(), 1.0);
+        QCOMPARE(plan->dimAlpha(), 0.6);
+        QCOMPARE(plan->panel()->geometry().bottom(), plan->rect().bottom());
+        // A table wider than the sheet shows where it scrolls; one that fits does not.
+        QVERIFY(!plan->excelViews().at(0)->horizontalScrollIndicator());
+        QVERIFY(plan->excelViews().at(1)->horizontalScrollIndicator());
+        QVERIFY(plan->excelViews().at(1)->horizontalScrollIndicator()->isVisible());
         QCOMPARE(plan->excelViews().size(), 4);
         QCOMPARE(plan->excelViews().at(1)->column(), 4);
         QCOMPARE(plan->excelViews().at(2)->column(), 5);
@@ -162,7 +173,10 @@ private slots:
         // A second show sends nothing more.
         plan->show();
         QCOMPARE(gateway().count(kGdRoyalty), 1);
+        QPointer<ECStatisticsShopCommissionPlanController> closing(plan);
         QN_TAP(plan->closeButton());
+        // Cleared and slid down before it goes.
+        QVERIFY(!closing || (closing->dimAlpha() == 0 && closing->rise() == 0));
         QTRY_VERIFY(!detail->commissionPlanController());
 
         // "支付单数" leads to the trades credited to the guide.
@@ -289,6 +303,51 @@ private slots:
         QCOMPARE(gateway().lastParam(kGdDetail).value("cycleId").toString(), "2026M12");
         QCOMPARE(gateway().lastParam(kGdDetail).value("fiscalYear").toString(), "2026财年");
         QCOMPARE(ECStatisticsStaticGuideFiltrateModel::titleOf(detail->guideFiltrateViewModel()->guideFiltrateModel), "2026财年12月");
+    }
+
+    // The plan sheet slides over 0.6 s; the ring's animated set grows the arc over 1.5 s,
+    // easing in, while the fraction is stored at once.
+    void animations()
+    {
+        PZAnimationClock::setInstant(false);
+        ECLoopMuchProgressView ring;
+        ring.setPer(0.5);
+        QCOMPARE(ring.persentage(), 0.5);
+        QVERIFY(ring.perAnimation());
+        QCOMPARE(ring.perAnimation()->duration(), 1500);
+        const QEasingCurve curve = ring.perAnimation()->easingCurve();
+        QVERIFY(curve.valueForProgress(0.5) < 0.4);
+        QCOMPARE(curve.valueForProgress(1.0), 1.0);
+        ring.setPersentage(0.2);
+        QVERIFY(!ring.perAnimation() || ring.perAnimation()->state() != QAbstractAnimation::Running);
+        QCOMPARE(ring.drawnPersentage(), 0.2);
+        PZAnimationClock::setInstant(true);
+        ring.setPer(0.7);
+        QCOMPARE(ring.drawnPersentage(), 0.7);
+    }
+
+    // The header's detail button hands its tag on, after its log line, and opens the trades.
+    void headerDetailButton()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        auto *header = qobject_cast<ECStatisticsShoperPerformanceDetailUserCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(header);
+        qint64 tag = -1;
+        const auto block = header->actionBlock;
+        header->actionBlock = [&tag, block](qint64 tapped) {
+            tag = tapped;
+            block(tapped);
+        };
+        QN_TAP(header->arrowButton());
+        QCOMPARE(tag, ECStatisticsShoperPerformanceDetailUserCell::kArrowTag);
+        QNLogging::setSink({});
+        QVERIFY(lines.filter(QStringLiteral("tag:100")).size() == 1);
+        ECPerformanceOrderListController *orders = nullptr;
+        QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
+        QCOMPARE(orders->performanceType, 0u);
     }
 
     void rounding_data()

@@ -315,6 +315,27 @@ private slots:
         QTEST(ECStatisticsShopperCustomDetailModel::podiumRank(rank), "podium");
     }
 
+    // An empty or null-like customer name is a single space in the rows.
+    void contributionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name") << "王小明" << "王小明";
+        QTest::newRow("empty") << "" << " ";
+        QTest::newRow("null") << "null" << " ";
+        QTest::newRow("<null>") << "<null>" << " ";
+    }
+    void contributionNames()
+    {
+        QFETCH(QString, name);
+        auto customer = std::make_shared<ECStatisticsShopperCustomDetailModel>();
+        customer->customerName = name;
+        customer->achievementRanking = QStringLiteral("4");
+        ECStatisticsShoperContributionListCell cell;
+        cell.setBaseModel(customer);
+        QTEST(cell.cellNameLabel()->text(), "shown");
+    }
+
     // Own page → "查看更多" → the list under its podium → the search.
     void contributionListAndSearch()
     {

@@ -160,7 +160,7 @@ void ECPerformanceOrderListController::searchButtonItemAction()
 {
     ECPerformanceOrderSearchController::Args args;
     args.performanceType = viewModel()->performanceType;
-    if (!viewModel()->guiderWid().isEmpty())
+    if (!viewModel()->guiderWid().isNull())
         args.guiderWid = viewModel()->guiderWid();
     args.store = m_store;
     ECPerformanceOrderSearchController::open(this, args);

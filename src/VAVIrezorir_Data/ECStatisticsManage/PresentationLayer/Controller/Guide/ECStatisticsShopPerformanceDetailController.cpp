@@ -192,7 +192,7 @@ void ECStatisticsShopPerformanceDetailController::showFiltrateController()
 
 void ECStatisticsShopPerformanceDetailController::loadCommissionPlan()
 {
-    qCDebug(qnLog).noquote() << QStringLiteral("提成方案");
+    QNLog(QStringLiteral("提成方案"));
     if (m_plan)
         m_plan->deleteLater();
     m_plan = new ECStatisticsShopCommissionPlanController;
