@@ -15,6 +15,7 @@
 #include "ECStatisticsShoperGuideController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
+#include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNCommonSearchBar.h"
 #include "QNMarkupLabel.h"
@@ -29,6 +30,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "UIBarButtonItem_Extension.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -362,6 +364,11 @@ private slots:
         auto *nameless = qobject_cast<ECStatisticsShoperContributionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 2}));
         QVERIFY(nameless);
         QCOMPARE(nameless->cellNameLabel()->text(), QStringLiteral(" "));
+        // The two bar icons each as wide as a lone bar button: the outer one clear of the edge.
+        QNBarButtonItem *alone = UIBarButtonItem_Extension::itemWithImageName(QStringLiteral("ECSearch_Big"),
+                                                                             QStringLiteral("ECSearch_Big"), nullptr);
+        QCOMPARE(list->searchButton()->width(), alone->customView()->width());
+        delete alone;
 
         QN_TAP(list->searchButton());
         QTRY_VERIFY(qobject_cast<ECStatisticsShoperContributionSearchController *>(nav()->topViewController())
