@@ -38,7 +38,8 @@ using ECTestFlow::kFlowChartRoute;
 using ECTestFlow::kFlowIndexRoute;
 using ECTestFlow::load;
 using ECTestFlow::settled;
-const QStringList kPfDays{"12-14", "12-15", "12-16", "12-17", "12-18", "12-19", "12-20"};
+// A one-day period (today, yesterday) charts the day by the hour.
+const QStringList kPfDays{"0时", "4时", "8时", "12时", "16时", "20时", "24时"};
 
 QStringList pfTileNames(ECStatisticsItemsPageView *pager)
 {

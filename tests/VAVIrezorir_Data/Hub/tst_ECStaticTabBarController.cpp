@@ -16,6 +16,7 @@
 #include "ECStatisticsDataOverFiltrateViewModel.h"
 #include "ECStatisticsFiltrateTypeBottomOpView.h"
 #include "ECStatisticsFiltrateTypeCell.h"
+#include "ECStatisticsFiltrateTypeHeader.h"
 #include "ECStatisticsFiltrateTypeItem.h"
 #include "ECStatisticsItemsPageView.h"
 #include "ECStatisticsPassengerFlowController.h"
@@ -337,10 +338,19 @@ private slots:
         QN_TAP(filterButton(hub));
         ECStaticShopGuideFiltrateTypeController *sheet = hub->shopGuideFiltrateController();
         QTRY_VERIFY(sheet->isShow());
-        QTRY_VERIFY(chip(sheet, QStringLiteral("2025财年")));
+        // The years are in the picker the header's detail opens.
+        auto *header = qobject_cast<ECStatisticsFiltrateTypeHeader *>(sheet->tableView()->headerViewForSection(0));
+        QTRY_VERIFY(header && header->detailLabel()->text() == QStringLiteral("2026财年"));
+        QN_TAP(header->detailBGView());
+        ECStaticShopGuideFiltrateTypeController *picker = sheet->filtrateController();
+        QVERIFY(picker);
+        QTRY_VERIFY(chip(picker, QStringLiteral("2025财年")));
+        QN_SETTLE(chip(picker, QStringLiteral("2025财年")));
         // A year that cannot be chosen stays unchosen.
-        QN_TAP(chip(sheet, QStringLiteral("2027财年")));
-        QN_TAP(chip(sheet, QStringLiteral("2025财年")));
+        QN_TAP(chip(picker, QStringLiteral("2027财年")));
+        QVERIFY(picker->isShow());
+        QN_TAP(chip(picker, QStringLiteral("2025财年")));
+        QTRY_VERIFY(!picker->isShow());
         QTRY_VERIFY(chip(sheet, QStringLiteral("第三季度")) && !chip(sheet, QStringLiteral("11月")));
         QN_TAP(confirm(sheet));
         QVERIFY(QNTestToast::consume(QStringLiteral("请选择季/月")));
@@ -352,10 +362,18 @@ private slots:
         QTRY_VERIFY(!sheet->isVisible());
     }
 
+    // No fiscal year, or an answer without data: an empty period, nothing to filter, no error.
+    void guideWithoutFiscalYearsHasNothingToFilter_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::newRow("no years") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                 {"data", QJsonObject{{"fiscalYearList", QJsonArray()}}}};
+        QTest::newRow("no data") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}};
+    }
     void guideWithoutFiscalYearsHasNothingToFilter()
     {
-        gateway().setFixture(kHubFiscal, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
-                                                     {"data", QJsonObject{{"fiscalYearList", QJsonArray()}}}});
+        QFETCH(QJsonObject, answer);
+        gateway().setFixture(kHubFiscal, answer);
         ECStaticTabBarController *hub = openFromBoard();
         QVERIFY(hub);
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
@@ -363,6 +381,9 @@ private slots:
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
         QN_TAP(filterButton(hub));
         QVERIFY(!hub->hasShopGuideFiltrateController());
+        auto *guide = qobject_cast<ECStatisticsShoperGuideController *>(hub->selectedViewController());
+        QVERIFY(guide && guide->guideFiltrateModel());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
 
     // A refused or broken selection page: the hub carries on, the tab loads with no options.

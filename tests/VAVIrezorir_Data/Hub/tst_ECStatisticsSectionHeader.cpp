@@ -64,6 +64,54 @@ private slots:
         QVERIFY(!header->desBtn()->isVisible());
     }
 
+    // The titled buttons: an empty title hides the button, any other shows it with that title;
+    // the last of the setters wins.
+    void titlesShowAndHideTheirButtons_data()
+    {
+        QTest::addColumn<bool>("sub");
+        QTest::addColumn<bool>("titleLast");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("trend: empty title after show") << false << true << "" << false;
+        QTest::newRow("trend: show after empty title") << false << false << "" << true;
+        QTest::newRow("trend: a title") << false << true << "查看详情" << true;
+        QTest::newRow("sub: empty title after show") << true << true << "" << false;
+        QTest::newRow("sub: show after empty title") << true << false << "" << true;
+        QTest::newRow("sub: a title") << true << true << "提成方案" << true;
+    }
+    void titlesShowAndHideTheirButtons()
+    {
+        QFETCH(bool, sub);
+        QFETCH(bool, titleLast);
+        QFETCH(QString, title);
+        auto *header = ECStatisticsSectionHeader::initWithFrame(QRect(0, 0, 375, 50), m_window.get());
+        header->setTitle(QStringLiteral("我的业绩"));
+        header->show();
+        const auto setTitle = [&] { sub ? header->setSubDetailTitle(title) : header->setDetailTitle(title); };
+        const auto setShow = [&] { sub ? header->setShowSubBtn(true) : header->setShowTendencyChart(true); };
+        if (titleLast) {
+            setShow();
+            setTitle();
+        } else {
+            setTitle();
+            setShow();
+        }
+        QNButton *button = sub ? header->subBtn() : header->tendencyBtn();
+        QTEST(button->isVisible(), "shown");
+        QCOMPARE(button->titleForState(QNControlState::Normal), title);
+        QCOMPARE(sub ? header->subDetailTitle() : header->detailTitle(), title);
+        if (button->isVisible()) {
+            int tag = 0;
+            header->callback = [&tag](QNButton *, int tapped, qint64) { tag = tapped; };
+            QN_TAP(button);
+            QCOMPARE(tag, sub ? 102 : 103);
+            // The whole title is on the button, inside the header.
+            QVERIFY(button->geometry().right() < header->width());
+            if (!title.isEmpty())
+                QVERIFY(button->width() >= button->sizeHint().width());
+        }
+    }
+
     void topSpaceMovesTheTitle()
     {
         auto *header = ECStatisticsSectionHeader::initWithFrame(QRect(0, 0, 375, 44), m_window.get());

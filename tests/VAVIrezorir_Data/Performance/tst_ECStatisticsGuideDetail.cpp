@@ -5,10 +5,12 @@
 
 #include "QNTestMain.h"
 #include "ECExcelView.h"
+#include "ECNavTitleView.h"
 #include "ECPerformanceOrderFilterViewController.h"
 #include "ECPerformanceOrderListController.h"
 #include "ECLoopMuchProgressView.h"
 #include "ECStaticTabBarController.h"
+#include "ECStatisticsFollowServiceHeaderCell.h"
 #include "ECStatisticsGuideStyle.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECStatisticsShopCalculateDetailController.h"
@@ -22,6 +24,7 @@
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
 #include "QNButton.h"
+#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -31,7 +34,9 @@
 #include "SandboxGateway.h"
 #include "SandboxGuidePerformance.h"
 
+#include <QEasingCurve>
 #include <QJsonObject>
+#include <QVariantAnimation>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -153,6 +158,14 @@ private slots:
         ECStatisticsShopCommissionPlanController *plan = detail->commissionPlanController();
         QVERIFY(plan);
         QTRY_COMPARE(plan->titlelabel()->text(), "2026财年门店提成方案");
+        // Slid up on the dimmed window.
+        QTRY_COMPARE(plan->rise(), 1.0);
+        QCOMPARE(plan->dimAlpha(), 0.6);
+        QCOMPARE(plan->panel()->geometry().bottom(), plan->rect().bottom());
+        // A table wider than the sheet shows where it scrolls; one that fits does not.
+        QVERIFY(!plan->excelViews().at(0)->horizontalScrollIndicator());
+        QVERIFY(plan->excelViews().at(1)->horizontalScrollIndicator());
+        QVERIFY(plan->excelViews().at(1)->horizontalScrollIndicator()->isVisible());
         QCOMPARE(plan->excelViews().size(), 4);
         QCOMPARE(plan->excelViews().at(1)->column(), 4);
         QCOMPARE(plan->excelViews().at(2)->column(), 5);
@@ -160,7 +173,10 @@ private slots:
         // A second show sends nothing more.
         plan->show();
         QCOMPARE(gateway().count(kGdRoyalty), 1);
+        QPointer<ECStatisticsShopCommissionPlanController> closing(plan);
         QN_TAP(plan->closeButton());
+        // Cleared and slid down before it goes.
+        QVERIFY(!closing || (closing->dimAlpha() == 0 && closing->rise() == 0));
         QTRY_VERIFY(!detail->commissionPlanController());
 
         // "支付单数" leads to the trades credited to the guide.
@@ -169,6 +185,58 @@ private slots:
         QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
         QCOMPARE(orders->guiderWid, "20002");
         QCOMPARE(orders->performanceType, 0u);
+    }
+
+    // Every commission kind: its row's title and figure, and the calculation it opens.
+    void commissionKinds_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<int>("commissionType");
+        QTest::addColumn<QString>("calculated");
+        QTest::newRow("业绩提成") << 0 << "业绩提成(元)" << "1520.00" << 1 << "1520.00";
+        QTest::newRow("开卡提成") << 1 << "开卡提成(元)" << "90.00" << 3 << "90.00";
+        QTest::newRow("充值提成") << 2 << "充值提成(元)" << "44.00" << 2 << "44.00";
+        QTest::newRow("吸粉提成") << 3 << "吸粉提成(元)" << "36.00" << 4 << "36.00";
+        // The special goods' commission opens the goods commission list instead.
+        QTest::newRow("特殊商品提成") << 4 << "特殊商品提成(元)" << "120.00" << 0 << "";
+    }
+    void commissionKinds()
+    {
+        QFETCH(int, row);
+        QFETCH(int, commissionType);
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        // The period is the title's subtitle.
+        QVERIFY(detail->titleView());
+        QCOMPARE(detail->titleView()->titleLabel()->text(), QStringLiteral("导购业绩明细"));
+        QCOMPARE(detail->titleView()->subTitleLabel()->text(), QStringLiteral("2026财年第四季度"));
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(detail->tableView()->headerViewForSection(1));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QStringLiteral("提成奖励"));
+        QCOMPARE(header->subDetailTitle(), QStringLiteral("提成方案"));
+        QVERIFY(header->subBtn()->isVisible());
+        QCOMPARE(detail->tableView()->numberOfRowsInSection(1), 5);
+        detail->tableView()->scrollToRowAtIndexPath({1, row});
+        auto *cell = qobject_cast<ECStatisticsShoperSalesRevenueCell *>(detail->tableView()->cellForRowAtIndexPath({1, row}));
+        QVERIFY(cell);
+        QTEST(cell->cellTitleLabel()->text(), "title");
+        QTEST(cell->cellDetailLabel()->text(), "figure");
+        QVERIFY(cell->showArrow());
+        QN_TAP_ROW(detail->tableView(), {1, row});
+        if (commissionType == 0) {
+            ECPerformanceOrderListController *orders = nullptr;
+            QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
+            QCOMPARE(orders->performanceType, 1u);
+            QCOMPARE(gateway().count(kGdCalculate), 0);
+            return;
+        }
+        ECStatisticsShopCalculateDetailController *calculation = nullptr;
+        QTRY_VERIFY((calculation = qobject_cast<ECStatisticsShopCalculateDetailController *>(nav()->topViewController())));
+        QFETCH(QString, calculated);
+        QTRY_COMPARE(calculation->commissionLabel()->text(), calculated);
+        QCOMPARE(gateway().lastParam(kGdCalculate).value("commissionType").toInt(), commissionType);
     }
 
     void runningCycleKeepsTheCalculationsShut()
@@ -189,6 +257,35 @@ private slots:
         QCOMPARE(gateway().count(kGdCalculate), 0);
     }
 
+    // Without commission (settings 2, 3 and a negative one, read unsigned): the commission
+    // section has no rows and a 0.01 header; the other sections stay. An empty service count
+    // is shown as it is.
+    void settingsWithoutCommission_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::newRow("2") << 2;
+        QTest::newRow("3") << 3;
+        QTest::newRow("-1") << -1;
+    }
+    void settingsWithoutCommission()
+    {
+        QFETCH(int, setting);
+        gateway().setFixture(kGdDetail, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                    {"data", QJsonObject{{"shopGuideSetting", setting}, {"serviceClientNum", ""}}}});
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        QNTableView *table = detail->tableView();
+        QCOMPARE(table->numberOfRowsInSection(1), 0);
+        QCOMPARE(detail->tableViewHeightForHeaderInSection(table, 1), 0.01);
+        QCOMPARE(table->numberOfRowsInSection(2), 4);
+        QCOMPARE(table->numberOfRowsInSection(3), 4);
+        QCOMPARE(table->numberOfRowsInSection(4), 5);
+        table->scrollToRowAtIndexPath({4, 1});
+        auto *service = qobject_cast<ECStatisticsFollowServiceHeaderCell *>(table->cellForRowAtIndexPath({4, 1}));
+        QVERIFY(service);
+        QCOMPARE(service->countTabel()->text(), QString());
+    }
+
     // Opened without a period (the guide's own page may have none), the server's default year
     // and cycle stay and are the ones asked for.
     void withoutAPeriodTheServersDefaultStays()
@@ -206,6 +303,51 @@ private slots:
         QCOMPARE(gateway().lastParam(kGdDetail).value("cycleId").toString(), "2026M12");
         QCOMPARE(gateway().lastParam(kGdDetail).value("fiscalYear").toString(), "2026财年");
         QCOMPARE(ECStatisticsStaticGuideFiltrateModel::titleOf(detail->guideFiltrateViewModel()->guideFiltrateModel), "2026财年12月");
+    }
+
+    // The plan sheet slides over 0.6 s; the ring's animated set grows the arc over 1.5 s,
+    // easing in, while the fraction is stored at once.
+    void animations()
+    {
+        PZAnimationClock::setInstant(false);
+        ECLoopMuchProgressView ring;
+        ring.setPer(0.5);
+        QCOMPARE(ring.persentage(), 0.5);
+        QVERIFY(ring.perAnimation());
+        QCOMPARE(ring.perAnimation()->duration(), 1500);
+        const QEasingCurve curve = ring.perAnimation()->easingCurve();
+        QVERIFY(curve.valueForProgress(0.5) < 0.4);
+        QCOMPARE(curve.valueForProgress(1.0), 1.0);
+        ring.setPersentage(0.2);
+        QVERIFY(!ring.perAnimation() || ring.perAnimation()->state() != QAbstractAnimation::Running);
+        QCOMPARE(ring.drawnPersentage(), 0.2);
+        PZAnimationClock::setInstant(true);
+        ring.setPer(0.7);
+        QCOMPARE(ring.drawnPersentage(), 0.7);
+    }
+
+    // The header's detail button hands its tag on, after its log line, and opens the trades.
+    void headerDetailButton()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        ECStatisticsShopPerformanceDetailController *detail = openDetailFromRanking();
+        QVERIFY(detail);
+        auto *header = qobject_cast<ECStatisticsShoperPerformanceDetailUserCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(header);
+        qint64 tag = -1;
+        const auto block = header->actionBlock;
+        header->actionBlock = [&tag, block](qint64 tapped) {
+            tag = tapped;
+            block(tapped);
+        };
+        QN_TAP(header->arrowButton());
+        QCOMPARE(tag, ECStatisticsShoperPerformanceDetailUserCell::kArrowTag);
+        QNLogging::setSink({});
+        QVERIFY(lines.filter(QStringLiteral("tag:100")).size() == 1);
+        ECPerformanceOrderListController *orders = nullptr;
+        QTRY_VERIFY((orders = qobject_cast<ECPerformanceOrderListController *>(nav()->topViewController())));
+        QCOMPARE(orders->performanceType, 0u);
     }
 
     void rounding_data()

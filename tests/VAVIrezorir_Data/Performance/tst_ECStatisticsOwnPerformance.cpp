@@ -15,6 +15,8 @@
 #include "ECStatisticsShoperGuideController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
+#include "QNBarButtonItem.h"
+#include "QNButton.h"
 #include "QNCommonSearchBar.h"
 #include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
@@ -25,9 +27,14 @@
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "UIBarButtonItem_Extension.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +174,10 @@ private slots:
         QVERIFY(own);
         QCOMPARE(own->cellSalesPerformanceLabel()->text(), QStringLiteral("12680.50"));
         QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("4"));
+        QCOMPARE(own->unitLabel()->text(), QStringLiteral("业绩(元)"));
+        QCOMPARE(own->singleUnit()->text(), QStringLiteral("元"));
+        QVERIFY(own->singleUnit()->isVisible());
+        QVERIFY(own->singleUnit()->x() >= own->cellSalesPerformanceLabel()->geometry().right());
         QCOMPARE(own->cellSalesTargetLabel()->text(), QStringLiteral("20000.00"));
         QCOMPARE(own->cellBGContentHeightCon(), 115);
         QCOMPARE(own->cellRewardLabel()->text(), QStringLiteral("***"));
@@ -179,7 +190,7 @@ private slots:
         QCOMPARE(customers->cellTotalCountLabel()->text(), QStringLiteral("25"));
         QCOMPARE(customers->cellDesTitleLabel()->text(), QStringLiteral("为我贡献业绩最突出"));
         QVERIFY(page->detailLink(1));
-        QCOMPARE(qobject_cast<QPushButton *>(page->detailLink(1))->text(), QStringLiteral("查看更多"));
+        QCOMPARE(qobject_cast<QNButton *>(page->detailLink(1))->titleForState(QNControlState::Normal), QStringLiteral("查看更多"));
 
         // Another period with setting 3: no target, no reward, a shorter card; the eye kept
         // open shows the new period's reward.
@@ -198,6 +209,64 @@ private slots:
         page->setGuideFiltrateModel(std::make_shared<ECStatisticsStaticGuideFiltrateModel>());
         QTRY_COMPARE(table->numberOfSections(), 0);
         QCOMPARE(gateway().count(kOwnSaleInfo), asked);
+    }
+
+    // The own card and the user's row of the completion ranking tell the same: the row at the
+    // card's rank is the user's, with the card's completion.
+    void ownRankMatchesTheRanking()
+    {
+        ECStatisticsShoperGuideController *page = openOwnPage();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        auto *own = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(own);
+        QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("4"));
+        table->scrollToRowAtIndexPath({2, 4});
+        auto *row = qobject_cast<ECStatisticsShoperCompletionListCell *>(table->cellForRowAtIndexPath({2, 4}));
+        QVERIFY(row);
+        QCOMPARE(row->cellNameLabel()->text(), QStringLiteral("测试导购"));
+        // 12680.50 of the target 20000.00.
+        QCOMPARE(row->cellDetailLabel()->text(), QStringLiteral("63%"));
+    }
+
+    // The sandbox's own figures of the guide and its row in each store's ranking agree, in the
+    // store the walk shows too.
+    void ownFiguresMatchEveryStoresRanking()
+    {
+        const auto read = [](const char *name) {
+            QFile file(QNTestRunner::fixturesDir() + QStringLiteral("/gateway/") + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+        };
+        const QJsonObject own = read("guide_sales.json").value("own").toObject().value("10006").toObject().value("2026M12")
+                                    .toObject().value("shopGuidePerformDetailData").toObject();
+        QCOMPARE(own.value("achievementRanking").toString(), QStringLiteral("4"));
+        const QJsonObject stores = read("guide_performance.json").value("stores").toObject();
+        int rows = 0;
+        for (const QString &store : stores.keys()) {
+            for (const QJsonValue &guide : stores.value(store).toObject().value("guides").toArray()) {
+                if (guide.toObject().value("wid").toString() != QStringLiteral("10006"))
+                    continue;
+                ++rows;
+                QCOMPARE(QString::number(guide.toObject().value("achievementRanking").toInt()), own.value("achievementRanking").toString());
+                QCOMPARE(guide.toObject().value("salesPerformanceAmount").toString(), own.value("salesPerformanceAmount").toString());
+            }
+        }
+        QCOMPARE(rows, 2);
+    }
+
+    // An answer without data is empty figures, not an error: the three sections with nothing
+    // in them.
+    void answerWithoutData()
+    {
+        gateway().setFixture(kOwnSaleInfo, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}});
+        ECStatisticsShoperGuideController *page = openOwnPage();
+        QVERIFY(page);
+        QCOMPARE(page->tableView()->numberOfSections(), 3);
+        auto *own = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(own);
+        QCOMPARE(own->cellSalesPerformanceLabel()->text(), QString());
+        QCOMPARE(own->cellRankingLabel()->text(), QStringLiteral("-"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("业绩数据异常，请稍后重试")));
     }
 
     // The contribution list's paging: the podium comes out of the first page only.
@@ -248,6 +317,27 @@ private slots:
         QTEST(ECStatisticsShopperCustomDetailModel::podiumRank(rank), "podium");
     }
 
+    // An empty or null-like customer name is a single space in the rows.
+    void contributionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a name") << "王小明" << "王小明";
+        QTest::newRow("empty") << "" << " ";
+        QTest::newRow("null") << "null" << " ";
+        QTest::newRow("<null>") << "<null>" << " ";
+    }
+    void contributionNames()
+    {
+        QFETCH(QString, name);
+        auto customer = std::make_shared<ECStatisticsShopperCustomDetailModel>();
+        customer->customerName = name;
+        customer->achievementRanking = QStringLiteral("4");
+        ECStatisticsShoperContributionListCell cell;
+        cell.setBaseModel(customer);
+        QTEST(cell.cellNameLabel()->text(), "shown");
+    }
+
     // Own page → "查看更多" → the list under its podium → the search.
     void contributionListAndSearch()
     {
@@ -274,6 +364,11 @@ private slots:
         auto *nameless = qobject_cast<ECStatisticsShoperContributionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 2}));
         QVERIFY(nameless);
         QCOMPARE(nameless->cellNameLabel()->text(), QStringLiteral(" "));
+        // The two bar icons each as wide as a lone bar button: the outer one clear of the edge.
+        QNBarButtonItem *alone = UIBarButtonItem_Extension::itemWithImageName(QStringLiteral("ECSearch_Big"),
+                                                                             QStringLiteral("ECSearch_Big"), nullptr);
+        QCOMPARE(list->searchButton()->width(), alone->customView()->width());
+        delete alone;
 
         QN_TAP(list->searchButton());
         QTRY_VERIFY(qobject_cast<ECStatisticsShoperContributionSearchController *>(nav()->topViewController())

@@ -16,6 +16,7 @@
 #include "ECStatisticsFiltrateTypeItem.h"
 #include "ECStatisticsFollowServiceCell.h"
 #include "ECStatisticsResultsCell.h"
+#include "ECStatisticsResultsHeaderCell.h"
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoppGuideSalesRevenueCell.h"
 #include "ECTaskStatisticalResultsCell.h"
@@ -136,6 +137,10 @@ private slots:
         QVERIFY(sales && sales->hasSalesTarget());
         QCOMPARE(sales->performanceCountLabel()->text(), "356800.00");
         QCOMPARE(sales->rank()->text(), "业绩排名:2");
+        QCOMPARE(sales->unitLabel()->text(), "业绩(元)");
+        QCOMPARE(sales->singleUnitlabel()->text(), "元");
+        QVERIFY(sales->singleUnitlabel()->isVisible());
+        QVERIFY(sales->singleUnitlabel()->x() >= sales->performanceCountLabel()->geometry().right());
         QVERIFY(sales->poperView() && sales->poperView()->isVisible());
         QCOMPARE(sales->poperView()->title(), "71%");
         QCOMPARE(page->tableView()->numberOfRowsInSection(1), 5);
@@ -149,6 +154,14 @@ private slots:
         QCOMPARE(task->rightSubTitleLabel()->text(), "￥1234");
         // Ranking: the totals row, the column header and the first page of ten guides.
         QCOMPARE(page->tableView()->numberOfRowsInSection(3), 12);
+        page->tableView()->scrollToRowAtIndexPath({3, 0});
+        auto *totals = cellAt<ECStatisticsResultsHeaderCell>(page, 3, 0);
+        QVERIFY(totals);
+        QCOMPARE(totals->rewardLabel()->text(), "提成奖励(元)");
+        QCOMPARE(totals->unitLabel()->text(), "元");
+        QCOMPARE(totals->cellCountLabel()->text(), "326");
+        QCOMPARE(totals->cellScalLabel()->text(), "68%");
+        QCOMPARE(totals->cellMoneyLabel()->text(), "***");
         page->tableView()->scrollToRowAtIndexPath({3, 2});
         auto *first = cellAt<ECStatisticsResultsCell>(page, 3, 2);
         QVERIFY(first);
@@ -310,6 +323,9 @@ private slots:
         QTest::addColumn<bool>("headerTakesTopCorners");
         QTest::newRow("target and commission") << 0 << true << false;
         QTest::newRow("target only") << 2 << false << true;
+        // Read unsigned, a negative setting is none of the four: neither target nor commission
+        // (the column header takes the top corners for the settings 2 and 3 only).
+        QTest::newRow("negative") << -1 << false << false;
     }
     void storeSettingWithoutCommission()
     {

@@ -114,11 +114,12 @@ private slots:
         QTest::newRow("in progress") << "ongoing" << 2 << qint64(2) << "2026-12-19" << "12月19日" << 1;
         QTest::newRow("in progress tapped twice") << "ongoing ongoing" << 2 << qint64(2) << "2026-12-19" << "12月19日" << 1;
         QTest::newRow("back to ended") << "ongoing ended" << 3 << qint64(1) << "2026-12-19" << "12月19日" << 2;
-        // The wheel opens on today although the button shows yesterday.
-        QTest::newRow("day confirmed at once") << "date confirm" << 2 << qint64(1) << "2026-12-20" << "12月20日" << 2;
+        // The wheel opens on the day the button shows: confirming at once keeps that day.
+        QTest::newRow("day confirmed at once") << "date confirm" << 2 << qint64(1) << "2026-12-19" << "12月19日" << 2;
         QTest::newRow("wheel cancelled") << "date cancel" << 1 << qint64(1) << "2026-12-19" << "12月19日" << 2;
-        QTest::newRow("in progress on the chosen day") << "date confirm ongoing" << 3 << qint64(2) << "2026-12-20"
-                                                       << "12月20日" << 1;
+        QTest::newRow("in progress on the chosen day") << "date confirm ongoing" << 3 << qint64(2) << "2026-12-19"
+                                                       << "12月19日" << 1;
+        QTest::newRow("the wheel again") << "date confirm date confirm" << 3 << qint64(1) << "2026-12-19" << "12月19日" << 2;
     }
     void theDaysRequest()
     {
@@ -133,6 +134,10 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("任务统计"));
         QVERIFY(loaded(page, 1, gateway(), 2));
         ECTaskStatisticalHeaderView *header = page->headerView();
+        // The wheel is made with the page, before any tap, on the day shown.
+        QVERIFY(page->datePickView());
+        QCOMPARE(page->datePickView()->type(), 2u);
+        QCOMPARE(page->datePickView()->selectedTime, QStringLiteral("2026年12月19日"));
         int expected = 1;
         for (const QString &step : act.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (step == QLatin1String("ongoing") || step == QLatin1String("ended")) {

@@ -10,8 +10,11 @@
 #include "ECPerformanceOrderCell.h"
 #include "ECPerformanceOrderFilterViewController.h"
 #include "ECPerformanceOrderFilterViews.h"
+#include "ECPerformanceConsumptionOrderCell.h"
+#include "ECPerformanceNoticeView.h"
 #include "ECPerformanceOrderListController.h"
 #include "ECPerformanceOrderListModel.h"
+#include "ECPerformanceOrderListViewModel.h"
 #include "ECPerformanceOrderSearchController.h"
 #include "ECPerformanceOrderSectionViews.h"
 #include "ECSearchBarView.h"
@@ -173,6 +176,61 @@ private slots:
         QCOMPARE(polQuery(param), query);
         QCOMPARE(param.value("pageIndex").toInteger(), 1);
         QCOMPARE(param.value("pageSize").toInteger(), 10);
+    }
+
+    // The compact row of consumption and recharge orders, and the notice that closes itself.
+    void consumptionRowAndNotice_data()
+    {
+        QTest::addColumn<qint64>("orderType");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("consumption") << qint64(2) << "消费订单";
+        QTest::newRow("recharge") << qint64(3) << "充值订单";
+        QTest::newRow("another kind keeps the title") << qint64(1) << "消费订单";
+    }
+    void consumptionRowAndNotice()
+    {
+        QFETCH(qint64, orderType);
+        ECPerformanceConsumptionOrderCell cell;
+        auto first = std::make_shared<ECPerformanceOrderListModel>();
+        first->orderType = 2;
+        first->commissionAmount = 3;
+        cell.setBaseModel(first);
+        auto record = std::make_shared<ECPerformanceOrderListModel>();
+        record->orderType = orderType;
+        record->commissionAmount = 12.5;
+        cell.setBaseModel(record);
+        QTEST(cell.cellTitlelabel()->text(), "title");
+        QCOMPARE(cell.priceLabel()->text(), QStringLiteral("￥12.50"));
+
+        QWidget holder;
+        holder.resize(375, 100);
+        QPointer<ECPerformanceNoticeView> notice = new ECPerformanceNoticeView(&holder);
+        notice->setGeometry(0, 0, 375, 44);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QN_TAP(notice->closeButton());
+        QVERIFY(!notice || !notice->parentWidget());
+        QTRY_VERIFY(!notice);
+        QVERIFY(holder.findChildren<ECPerformanceNoticeView *>().isEmpty());
+    }
+
+    // Only an absent guide becomes the signed-in user; an empty id is sent as it is.
+    void guideIdAsGiven_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("absent") << QString() << "10006";
+        QTest::newRow("empty") << QStringLiteral("") << "";
+        QTest::newRow("another guide") << "20001" << "20001";
+    }
+    void guideIdAsGiven()
+    {
+        QFETCH(QString, given);
+        ECPerformanceOrderListViewModel model;
+        model.setGuiderWid(given);
+        const QVariantMap query = model.requestParams(true).value(QStringLiteral("queryParameter")).toMap();
+        QVERIFY(query.contains(QStringLiteral("guiderWid")));
+        QTEST(query.value(QStringLiteral("guiderWid")).toString(), "sent");
     }
 
     // 25 trades: pages 1, 2 and 3, then no more.

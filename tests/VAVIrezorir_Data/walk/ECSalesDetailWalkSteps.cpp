@@ -7,7 +7,11 @@
 #include "ECEditGateTextField.h"
 #include "ECSearchBar.h"
 #include "ECSearchBarView.h"
+#include "ECStaticFiltrateTypeBackNaviView.h"
+#include "ECStaticShopGuideFiltrateTypeController.h"
 #include "ECStaticTabBarController.h"
+#include "ECStatisticsFiltrateTypeBottomOpView.h"
+#include "ECStatisticsFiltrateTypeHeader.h"
 #include "ECStatisticsShoperContributionListController.h"
 #include "ECStatisticsShoperContributionSearchController.h"
 #include "ECStatisticsShoperGuideController.h"
@@ -20,6 +24,8 @@
 #include "ECStatisticsShoppGuideSalesRevenueCell.h"
 #include "ECPDSingleChartPoper.h"
 #include "QNIndexPath.h"
+#include "QNBarButtonItem.h"
+#include "QNNavigationViewController.h"
 #include "QNButton.h"
 #include "QNCommonSearchBar.h"
 #include "QNPageMenuView.h"
@@ -107,6 +113,23 @@ ECStatisticsShoperGuideController *sdWalkOwnPage(const QNWalk &walk)
                    && QNUserInput::whyUnreachable(page->detailLink(1)).isEmpty()
                ? page
                : nullptr;
+}
+
+// The hub's fiscal period sheet slid in, its rows in.
+ECStaticShopGuideFiltrateTypeController *sdWalkPeriodSheet(const QNWalk &walk)
+{
+    ECStaticTabBarController *hub = walk.visible<ECStaticTabBarController>();
+    ECStaticShopGuideFiltrateTypeController *sheet =
+        hub && hub->hasShopGuideFiltrateController() ? hub->shopGuideFiltrateController() : nullptr;
+    return sheet && sheet->isShow() && sheet->panelLeft() == 45 ? sheet : nullptr;
+}
+
+// The period sheet's year, when a user can tap it.
+QWidget *sdWalkPeriodDetail(ECStaticShopGuideFiltrateTypeController *sheet)
+{
+    auto *header = sheet ? qobject_cast<ECStatisticsFiltrateTypeHeader *>(sheet->tableView()->headerViewForSection(0)) : nullptr;
+    QWidget *detail = header ? header->detailBGView() : nullptr;
+    return detail && detail->isVisible() && QNUserInput::whyUnreachable(detail).isEmpty() ? detail : nullptr;
 }
 
 // True once row `row` of `section` lies wholly in the table's view; else the table is scrolled
@@ -269,8 +292,48 @@ void addOwnPerformance(QNWalk &walk)
              [&walk] { return sdWalkOwnPage(walk) != nullptr; },
              [&walk] {
                  walk.save(QStringLiteral("own-performance"));
-                 walk.tap(sdWalkOwnPage(walk)->detailLink(1));
+                 walk.tap(QNNavigationViewController::rightBarButtonItem(sdWalkHub(walk))->customView());
              });
+    walk.add(QStringLiteral("the fiscal period sheet"),
+             [&walk] {
+                 ECStaticShopGuideFiltrateTypeController *sheet = sdWalkPeriodSheet(walk);
+                 return sheet && sdWalkPeriodDetail(sheet);
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("guide-period-sheet"));
+                 walk.tap(sdWalkPeriodDetail(sdWalkPeriodSheet(walk)));
+             });
+    walk.add(QStringLiteral("the fiscal period sheet's year picker"),
+             [&walk] {
+                 ECStaticShopGuideFiltrateTypeController *sheet = sdWalkPeriodSheet(walk);
+                 ECStaticShopGuideFiltrateTypeController *picker = sheet ? sheet->filtrateController() : nullptr;
+                 auto *back = picker ? qobject_cast<ECStaticFiltrateTypeBackNaviView *>(picker->topNavView()) : nullptr;
+                 return picker && picker->isShow() && picker->panelLeft() == 45 && back
+                        && QNUserInput::whyUnreachable(back->backButton()).isEmpty();
+             },
+             [&walk] {
+                 walk.save(QStringLiteral("guide-period-years"));
+                 auto *picker = sdWalkPeriodSheet(walk)->filtrateController();
+                 walk.tap(qobject_cast<ECStaticFiltrateTypeBackNaviView *>(picker->topNavView())->backButton());
+             });
+    walk.add(QStringLiteral("the fiscal period sheet after its year picker"),
+             [&walk] {
+                 ECStaticShopGuideFiltrateTypeController *sheet = sdWalkPeriodSheet(walk);
+                 auto *bar = sheet ? qobject_cast<ECStatisticsFiltrateTypeBottomOpView *>(sheet->bottomOpView()) : nullptr;
+                 return sheet && !sheet->filtrateController()->isShow() && !sheet->filtrateController()->isVisible() && bar
+                        && QNUserInput::whyUnreachable(bar->confirmButton()).isEmpty();
+             },
+             [&walk] {
+                 walk.tap(qobject_cast<ECStatisticsFiltrateTypeBottomOpView *>(sdWalkPeriodSheet(walk)->bottomOpView())
+                              ->confirmButton());
+             });
+    walk.add(QStringLiteral("the guide's own performance after the period sheet"),
+             [&walk] {
+                 ECStaticTabBarController *hub = sdWalkHub(walk);
+                 return hub && hub->hasShopGuideFiltrateController() && !hub->shopGuideFiltrateController()->isVisible()
+                        && sdWalkOwnPage(walk) != nullptr;
+             },
+             [&walk] { walk.tap(sdWalkOwnPage(walk)->detailLink(1)); });
     walk.add(QStringLiteral("customer contribution list"),
              [&walk] {
                  auto *list = sdWalkTop<ECStatisticsShoperContributionListController>(walk);

@@ -31,7 +31,7 @@
 // pages of tiles: uv 访客数 "1,280" falling "-3.2%", pv, newUv, oldUv, avgPv, bounceRate 跳失率 — a
 // rate line, stayTime), five trade indicators (payAmount 成交金额 "¥128,400.50", payOrders,
 // payPeople, unitPrice, refundAmount) and the funnel 1,280 / 160 / 128 with 12.50% / 80.00% /
-// 10.00%; each indicator has a seven-day line (labels "12-14" … "12-20"). With the option
+// 10.00%; each indicator has the line of one day (labels "0时" … "24时", every four hours). With the option
 // "dateType" "2" (week): five flow and two trade indicators, another funnel and four-week lines
 // for uv and payAmount. The guide's own view (bizType 1): two flow indicators (uv "96", pv
 // "402"), the guide's funnel, and the guide's uv line. With "dateType" "3" (30 days): three flow

@@ -126,14 +126,14 @@ private slots:
         QTest::addColumn<QJsonObject>("param");
         QTest::addColumn<QStringList>("line");
         QTest::newRow("visitors, day") << "ec/data/queryClientFlowChart" << QJsonObject{{"bizType", 0}, {"indexId", "uv"}}
-                                       << QStringList{"访客数", "12-14:1480", "12-15:1320", "12-16:1510", "12-17:1290",
-                                                      "12-18:1180", "12-19:1402", "12-20:1280"};
+                                       << QStringList{"访客数", "0时:1480", "4时:1320", "8时:1510", "12时:1290",
+                                                      "16时:1180", "20时:1402", "24时:1280"};
         QTest::newRow("visitors, 7 days") << "ec/data/queryClientFlowChart"
                                           << QJsonObject{{"bizType", 0}, {"dateType", 2}, {"indexId", "uv"}}
                                           << QStringList{"访客数", "11-23:8120", "11-30:8402", "12-07:8580", "12-14:8960"};
         QTest::newRow("visitors, guide") << "ec/data/queryClientFlowChart" << QJsonObject{{"bizType", 1}, {"indexId", "uv"}}
-                                         << QStringList{"访客数", "12-14:80", "12-15:72", "12-16:91", "12-17:88",
-                                                        "12-18:95", "12-19:79", "12-20:96"};
+                                         << QStringList{"访客数", "0时:80", "4时:72", "8时:91", "12时:88",
+                                                        "16时:95", "20时:79", "24时:96"};
         QTest::newRow("unknown indicator") << "ec/data/queryClientFlowChart" << QJsonObject{{"bizType", 0}, {"indexId", "x"}}
                                            << QStringList{};
         QTest::newRow("trade amount") << "ec/data/queryTradeAnalyzeChart"

@@ -30,6 +30,11 @@ public:
     QString endDate;
 
     bool operator==(const ECStatisticsStaticGuideFiltrateCycleModel &) const = default;
+    // By value; two nulls are the same, a null and a cycle are not.
+    static bool same(const ECStatisticsStaticGuideFiltrateCycleModelPtr &a, const ECStatisticsStaticGuideFiltrateCycleModelPtr &b)
+    {
+        return a == b || (a && b && *a == *b);
+    }
 
     // Never null; anything but an object gives an empty cycle.
     static ECStatisticsStaticGuideFiltrateCycleModelPtr modelWithJson(const QJsonValue &json);

@@ -16,6 +16,26 @@ ECStatisticsStaticGuideFiltrateCycleModelPtr ECStatisticsStaticGuideFiltrateCycl
     return model;
 }
 
+bool ECStatisticsStaticGuideFiltrateYearModel::operator==(const ECStatisticsStaticGuideFiltrateYearModel &other) const
+{
+    if (!(static_cast<const QNBaseModel &>(*this) == other) || fiscalYear != other.fiscalYear || isCanClick != other.isCanClick
+        || cycleType != other.cycleType || isSelect != other.isSelect || yearBeginDate != other.yearBeginDate
+        || yearEndDate != other.yearEndDate || cycleDetailVoList.size() != other.cycleDetailVoList.size()
+        || !ECStatisticsStaticGuideFiltrateCycleModel::same(selectCycleModel, other.selectCycleModel))
+        return false;
+    for (qsizetype i = 0; i < cycleDetailVoList.size(); ++i) {
+        if (!ECStatisticsStaticGuideFiltrateCycleModel::same(cycleDetailVoList.at(i), other.cycleDetailVoList.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool ECStatisticsStaticGuideFiltrateYearModel::same(const ECStatisticsStaticGuideFiltrateYearModelPtr &a,
+                                                    const ECStatisticsStaticGuideFiltrateYearModelPtr &b)
+{
+    return a == b || (a && b && *a == *b);
+}
+
 ECStatisticsStaticGuideFiltrateCycleModelPtr ECStatisticsStaticGuideFiltrateYearModel::cycleNamed(const QString &cycleName) const
 {
     for (const ECStatisticsStaticGuideFiltrateCycleModelPtr &cycle : cycleDetailVoList) {
@@ -66,8 +86,8 @@ ECStatisticsStaticGuideFiltrateModelPtr ECStatisticsStaticGuideFiltrateModel::mo
     }
     if (model->cellHeight < 0)
         model->cellHeight = gridHeight(model->fiscalYearList.size());
-    // The default is the latest choosable cycle of the latest choosable year that has one; the
-    // sheet compares choices by identity, so they are the list's own objects.
+    // The default is the latest choosable cycle of the latest choosable year that has one (the
+    // list's own objects; the sheet compares choices by value, so a copied choice matches too).
     for (auto year = model->fiscalYearList.crbegin(); year != model->fiscalYearList.crend(); ++year) {
         if (!(*year)->isCanClick)
             continue;

@@ -34,6 +34,11 @@ public:
     QList<ECStatisticsStaticGuideFiltrateCycleModelPtr> cycleDetailVoList;
     ECStatisticsStaticGuideFiltrateCycleModelPtr selectCycleModel;
 
+    // Equal when every field is, the cycles and the chosen one compared by value: a deep copy
+    // of a period names the same year and cycle as the list it was copied from.
+    bool operator==(const ECStatisticsStaticGuideFiltrateYearModel &other) const;
+    static bool same(const ECStatisticsStaticGuideFiltrateYearModelPtr &a, const ECStatisticsStaticGuideFiltrateYearModelPtr &b);
+
     // The cycle of that name, or null.
     ECStatisticsStaticGuideFiltrateCycleModelPtr cycleNamed(const QString &cycleName) const;
 

@@ -27,7 +27,9 @@ void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBl
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // No data is no period (the pages show their empty state); data of another kind is
+            // a broken answer.
+            if (!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined()) {
                 if (errorBlock)
                     errorBlock(malformedMessage());
                 return;

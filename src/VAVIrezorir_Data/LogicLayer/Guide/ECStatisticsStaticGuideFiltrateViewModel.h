@@ -30,9 +30,9 @@ public:
     ECStatisticsStaticGuideFiltrateModelPtr guideFiltrateModel;
 
     // Posts "guiderWid" and "queryType" = filtrateType; the answer's data becomes
-    // guideFiltrateModel, then successBlock. A failure (the service has shown its toast) or an
-    // answer whose data is no object gives errorBlock the message and keeps the model. Only the
-    // latest request's answer applies.
+    // guideFiltrateModel (an answer without data an empty period), then successBlock. A failure
+    // (the service has shown its toast) or data that is neither an object nor absent gives
+    // errorBlock the message and keeps the model. Only the latest request's answer applies.
     void guideFiscalSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
 
     // The period's title: year and cycle names run together, "-" without either.

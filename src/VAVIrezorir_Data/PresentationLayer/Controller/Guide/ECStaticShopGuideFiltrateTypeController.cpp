@@ -5,15 +5,18 @@
 #include "QNBaseTableViewCell.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "UIView_Extension.h"
 
 #include <QPointer>
 
 namespace {
-// Rows of three chips, 45 points each, as the statistics groups measure theirs.
-double shopGuideFiltrateRowsHeight(qsizetype count)
+constexpr double kSgfHeaderHeight = 50;
+constexpr double kSgfNoHeaderHeight = 0.01;
+
+// A grid's height as the model measured it, or measured now for a model made by hand.
+double sgfGridHeight(double cellHeight, qsizetype count)
 {
-    const qsizetype rows = count / 3 + (count % 3 ? 1 : 0);
-    return double(rows) * 45;
+    return cellHeight >= 0 ? cellHeight : ECStatisticsStaticGuideFiltrateModel::gridHeight(count);
 }
 } // namespace
 
@@ -34,10 +37,14 @@ void ECStaticShopGuideFiltrateTypeController::setGuideFiltrateModel(const ECStat
         tableView()->reloadData();
 }
 
+void ECStaticShopGuideFiltrateTypeController::reloaGuideFillterData()
+{
+    if (isViewLoaded())
+        tableView()->reloadData();
+}
+
 void ECStaticShopGuideFiltrateTypeController::showSheet()
 {
-    m_openedYear = m_guideFiltrateModel ? m_guideFiltrateModel->selectYearModel : nullptr;
-    m_openedCycle = m_openedYear ? m_openedYear->selectCycleModel : nullptr;
     show();
     tableView()->reloadData();
 }
@@ -46,47 +53,57 @@ void ECStaticShopGuideFiltrateTypeController::closeShow()
 {
     if (!isShow())
         return;
-    const ECStatisticsStaticGuideFiltrateYearModelPtr year = m_guideFiltrateModel ? m_guideFiltrateModel->selectYearModel : nullptr;
-    if (year && !year->selectCycleModel) {
-        QNSVP::showSVPWithType(1, missingCycleMessage(), 2, true, nullptr);
-        return;
+    // The year picker goes back to the period sheet whatever is chosen; the period sheet waits
+    // for a season or month while the answer had a default to start from.
+    if (!inFiltrate() && m_guideFiltrateModel) {
+        const ECStatisticsStaticGuideFiltrateYearModelPtr &year = m_guideFiltrateModel->selectYearModel;
+        if (year && !year->selectCycleModel && m_guideFiltrateModel->hasDefault) {
+            QNSVP::showSVPWithType(2, missingCycleMessage(), 2, true, nullptr);
+            return;
+        }
     }
     ECStaticFiltrateTypeController::closeShow();
 }
 
 void ECStaticShopGuideFiltrateTypeController::collectionFiltrate()
 {
-    const ECStatisticsStaticGuideFiltrateYearModelPtr year = m_guideFiltrateModel ? m_guideFiltrateModel->selectYearModel : nullptr;
-    const bool changed = year != m_openedYear || (year ? year->selectCycleModel : nullptr) != m_openedCycle;
     if (guideFiltrateTypeBlcok) {
         const GuideFiltrateTypeBlock block = guideFiltrateTypeBlcok;
-        block(changed, m_guideFiltrateModel);
+        block(true, m_guideFiltrateModel);
     }
 }
 
 int ECStaticShopGuideFiltrateTypeController::numberOfSectionsInTableView(QNTableView *)
 {
-    if (!m_guideFiltrateModel)
-        return 0;
-    return m_guideFiltrateModel->selectYearModel ? 2 : 1;
+    return m_guideFiltrateModel ? 1 : 0;
 }
 
-double ECStaticShopGuideFiltrateTypeController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+double ECStaticShopGuideFiltrateTypeController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &)
 {
     if (!m_guideFiltrateModel)
         return 0;
-    if (indexPath.section == 0)
-        return shopGuideFiltrateRowsHeight(m_guideFiltrateModel->fiscalYearList.size());
+    if (inFiltrate())
+        return sgfGridHeight(m_guideFiltrateModel->cellHeight, m_guideFiltrateModel->fiscalYearList.size());
     const ECStatisticsStaticGuideFiltrateYearModelPtr &year = m_guideFiltrateModel->selectYearModel;
-    return year ? shopGuideFiltrateRowsHeight(year->cycleDetailVoList.size()) : 0;
+    return year ? sgfGridHeight(year->cellHeight, year->cycleDetailVoList.size()) : 0;
+}
+
+double ECStaticShopGuideFiltrateTypeController::tableViewHeightForHeaderInSection(QNTableView *, int)
+{
+    return inFiltrate() ? kSgfNoHeaderHeight : kSgfHeaderHeight;
 }
 
 QWidget *ECStaticShopGuideFiltrateTypeController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
+    if (inFiltrate())
+        return UIView_Extension::tableViewNoneSpaceView();
     auto *header = new ECStatisticsFiltrateTypeHeader;
     header->setSection(section);
-    header->setTitle(section == 0 ? QStringLiteral("财年") : QStringLiteral("季度/月份"));
-    header->setShowDetail(false);
+    header->setTitle(QStringLiteral("数据时段"));
+    const ECStatisticsStaticGuideFiltrateYearModelPtr year = m_guideFiltrateModel ? m_guideFiltrateModel->selectYearModel : nullptr;
+    header->setDetail(year ? year->fiscalYear : QString());
+    header->setShowDetail(true);
+    header->setDelegate(this);
     return header;
 }
 
@@ -100,12 +117,14 @@ QNTableViewCell *ECStaticShopGuideFiltrateTypeController::tableViewCellForRowAtI
     if (!model)
         return cell;
     QPointer<ECStaticShopGuideFiltrateTypeController> self(this);
-    if (indexPath.section == 0) {
+    if (inFiltrate()) {
         ECStatisticsFiltrateTypeCell::ChipSource years;
         years.count = [model] { return int(model->fiscalYearList.size()); };
         years.caption = [model](int i) { return model->fiscalYearList.at(i)->fiscalYear; };
         years.canChoose = [model](int i) { return model->fiscalYearList.at(i)->isCanClick; };
-        years.isChosen = [model](int i) { return model->fiscalYearList.at(i) == model->selectYearModel; };
+        years.isChosen = [model](int i) {
+            return ECStatisticsStaticGuideFiltrateYearModel::same(model->fiscalYearList.at(i), model->selectYearModel);
+        };
         years.choose = [model, self, cell, indexPath](int i) {
             model->selectYearModel = model->fiscalYearList.at(i);
             if (self)
@@ -119,12 +138,11 @@ QNTableViewCell *ECStaticShopGuideFiltrateTypeController::tableViewCellForRowAtI
     cycles.count = [year] { return year ? int(year->cycleDetailVoList.size()) : 0; };
     cycles.caption = [year](int i) { return year->cycleDetailVoList.at(i)->cycleName; };
     cycles.canChoose = [year](int i) { return year->cycleDetailVoList.at(i)->isCanClick; };
-    cycles.isChosen = [year](int i) { return year->cycleDetailVoList.at(i) == year->selectCycleModel; };
-    cycles.choose = [year, self, cell, indexPath, model](int i) {
-        year->selectCycleModel = year->cycleDetailVoList.at(i);
-        if (self)
-            self->itemGuideFiltrateClick(cell, model, indexPath);
+    cycles.isChosen = [year](int i) {
+        return ECStatisticsStaticGuideFiltrateCycleModel::same(year->cycleDetailVoList.at(i), year->selectCycleModel);
     };
+    // The grid redraws itself; the table stays as it is.
+    cycles.choose = [year](int i) { year->selectCycleModel = year->cycleDetailVoList.at(i); };
     cell->dataFill(year, cycles);
     return cell;
 }
@@ -133,16 +151,40 @@ void ECStaticShopGuideFiltrateTypeController::itemGuideFiltrateClick(ECStatistic
                                                                      const ECStatisticsStaticGuideFiltrateModelPtr &,
                                                                      const QNIndexPath &)
 {
-    // The chips redraw, and another year shows its own cycles; the table is rebuilt after the
-    // tap has been handled, not under the cell that reports it.
+    if (!inFiltrate() || !m_guideFiltrateModel)
+        return;
+    // Another year starts without a season or month: the user picks one on the period sheet.
+    if (m_guideFiltrateModel->selectYearModel)
+        m_guideFiltrateModel->selectYearModel->selectCycleModel = nullptr;
+    // Closed after the tap has been handled, not under the cell that reports it.
     QPointer<ECStaticShopGuideFiltrateTypeController> self(this);
     QMetaObject::invokeMethod(
         this,
         [self] {
             if (self)
-                self->tableView()->reloadData();
+                self->closeShow();
         },
         Qt::QueuedConnection);
+}
+
+void ECStaticShopGuideFiltrateTypeController::statisticsFiltrateTypeHeader(ECStatisticsFiltrateTypeHeader *, qint64)
+{
+    if (inFiltrate())
+        return;
+    if (!m_filtrateController) {
+        auto *picker = new ECStaticShopGuideFiltrateTypeController(this);
+        picker->setInFiltrate(true);
+        picker->setIsNotShowBottomView(true);
+        picker->hide();
+        QPointer<ECStaticShopGuideFiltrateTypeController> self(this);
+        picker->guideFiltrateTypeBlcok = [self](bool confirmed, const ECStatisticsStaticGuideFiltrateModelPtr &) {
+            if (self && confirmed)
+                self->reloaGuideFillterData();
+        };
+        m_filtrateController = picker;
+    }
+    m_filtrateController->setGuideFiltrateModel(m_guideFiltrateModel);
+    m_filtrateController->showSheet();
 }
 
 #include "moc_ECStaticShopGuideFiltrateTypeController.cpp"

@@ -57,6 +57,14 @@ void ECStatisticsShopGuideBaseController::layoutParts()
                                    width() - 2 * ECDataStyle::kSectionTitleLeft, kShopGuidePeriodHeight);
 }
 
+void ECStatisticsShopGuideBaseController::hidePeriodHeader()
+{
+    if (m_header)
+        m_header->hide();
+    if (m_periodLabel)
+        m_periodLabel->hide();
+}
+
 QString ECStatisticsShopGuideBaseController::performanceTitle() const
 {
     return QStringLiteral("业绩");

@@ -59,6 +59,9 @@ protected:
     virtual QString performanceTitle() const;
     // Whose trend the section shows: null for the store's, the guide's id for a guide's own.
     virtual QString trendGuiderWid() const;
+    // For a page that shows its period in its navigation title and has trend buttons of its
+    // own: the section header and the period line are not shown. After viewDidLoad.
+    void hidePeriodHeader();
 
 private:
     void layoutParts();

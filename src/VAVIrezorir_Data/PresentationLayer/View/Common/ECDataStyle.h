@@ -26,6 +26,9 @@ inline constexpr int kSectionButtonGap = 4;
 inline constexpr int kSectionIconSize = 16;
 inline constexpr int kSectionRightMargin = 15;
 inline QColor sectionTitle() { return hex("191919"); }
+// A titled button of the header is a text link at its right edge.
+inline constexpr double kSectionLinkFontSize = 13;
+inline QColor sectionLink() { return hex("A6A9AF"); }
 
 // Floating switch between store and guide data.
 inline constexpr int kSwitchWidth = 107;

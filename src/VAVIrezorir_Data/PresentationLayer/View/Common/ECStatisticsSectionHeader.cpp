@@ -49,6 +49,34 @@ QString ECStatisticsSectionHeader::title() const
     return m_titleLabel->text();
 }
 
+void ECStatisticsSectionHeader::setDetailTitle(const QString &title)
+{
+    m_detailTitle = title;
+    titleButton(m_tendencyBtn, title, "ECStatistics_section_tendency");
+    setShowTendencyChart(!title.isEmpty());
+}
+
+void ECStatisticsSectionHeader::setSubDetailTitle(const QString &title)
+{
+    m_subDetailTitle = title;
+    titleButton(m_subBtn, title, "ECStatistics_section_sub");
+    setShowSubBtn(!title.isEmpty());
+}
+
+void ECStatisticsSectionHeader::titleButton(QNButton *button, const QString &title, const char *picture)
+{
+    // A titled button is a text link ("查看详情", "提成方案"); without a title it is its icon.
+    button->setTitle(title);
+    if (title.isEmpty()) {
+        const int icon = ECDataStyle::kSectionIconSize;
+        button->setImage(QNImageAsset::imageNamed(QString::fromLatin1(picture), QSize(icon, icon)));
+        return;
+    }
+    button->setImage(QImage());
+    button->setTitleFont(ECDataStyle::systemFont(ECDataStyle::kSectionLinkFontSize));
+    button->setTitleColor(ECDataStyle::sectionLink());
+}
+
 void ECStatisticsSectionHeader::setShowDesBtn(bool show)
 {
     m_showDes = show;
@@ -94,6 +122,13 @@ void ECStatisticsSectionHeader::resizeEvent(QResizeEvent *event)
     layoutParts();
 }
 
+int ECStatisticsSectionHeader::buttonWidth(QNButton *button)
+{
+    // A titled button ("查看详情", "提成方案") is as wide as its title and picture.
+    const int square = ECDataStyle::kSectionButtonSize;
+    return button->titleForState(QNControlState::Normal).isEmpty() ? square : qMax(square, button->sizeHint().width());
+}
+
 void ECStatisticsSectionHeader::layoutParts()
 {
     const int top = m_showTopSpace ? ECDataStyle::kSectionTopSpace : 0;
@@ -103,7 +138,7 @@ void ECStatisticsSectionHeader::layoutParts()
     int buttonsWidth = 0;
     for (QNButton *button : {m_desBtn, m_subBtn, m_tendencyBtn}) {
         if (!button->isHidden())
-            buttonsWidth += buttonSize + ECDataStyle::kSectionButtonGap;
+            buttonsWidth += buttonWidth(button) + ECDataStyle::kSectionButtonGap;
     }
     const int left = ECDataStyle::kSectionTitleLeft;
     const int maxTitle = qMax(0, width() - left - ECDataStyle::kSectionRightMargin - buttonsWidth);
@@ -111,9 +146,18 @@ void ECStatisticsSectionHeader::layoutParts()
     const int titleWidth = qMin(metrics.horizontalAdvance(m_titleLabel->text()) + 2, maxTitle);
     m_titleLabel->setGeometry(left, top, titleWidth, rowHeight);
     int x = left + titleWidth + ECDataStyle::kSectionButtonGap;
+    int right = width() - ECDataStyle::kSectionRightMargin;
     const int buttonY = top + (rowHeight - buttonSize) / 2;
+    // Icons follow the title; text links sit at the right edge.
+    for (QNButton *button : {m_tendencyBtn, m_subBtn}) {
+        if (button->isHidden() || button->titleForState(QNControlState::Normal).isEmpty())
+            continue;
+        right -= buttonWidth(button);
+        button->setGeometry(right, buttonY, buttonWidth(button), buttonSize);
+        right -= ECDataStyle::kSectionButtonGap;
+    }
     for (QNButton *button : {m_desBtn, m_subBtn, m_tendencyBtn}) {
-        if (button->isHidden())
+        if (button->isHidden() || !button->titleForState(QNControlState::Normal).isEmpty())
             continue;
         button->setGeometry(x, buttonY, buttonSize, buttonSize);
         x += buttonSize + ECDataStyle::kSectionButtonGap;

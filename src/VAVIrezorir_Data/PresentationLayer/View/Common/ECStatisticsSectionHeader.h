@@ -32,6 +32,14 @@ public:
     void setTitle(const QString &title);
     QString title() const;
 
+    // The trend-chart button's title; an empty text hides the button, any other shows it (the
+    // last of this and setShowTendencyChart wins).
+    QString detailTitle() const { return m_detailTitle; }
+    void setDetailTitle(const QString &title);
+    // The same for the sub button.
+    QString subDetailTitle() const { return m_subDetailTitle; }
+    void setSubDetailTitle(const QString &title);
+
     bool showDesBtn() const { return m_showDes; }
     void setShowDesBtn(bool show);
     bool showSubBtn() const { return m_showSub; }
@@ -58,6 +66,8 @@ protected:
 private:
     QNButton *makeButton(int tag, const char *picture);
     void layoutParts();
+    static int buttonWidth(QNButton *button);
+    static void titleButton(QNButton *button, const QString &title, const char *picture);
 
     QLabel *m_titleLabel = nullptr;
     QNButton *m_desBtn = nullptr;
@@ -67,4 +77,6 @@ private:
     bool m_showSub = false;
     bool m_showTendency = false;
     bool m_showTopSpace = false;
+    QString m_detailTitle;
+    QString m_subDetailTitle;
 };

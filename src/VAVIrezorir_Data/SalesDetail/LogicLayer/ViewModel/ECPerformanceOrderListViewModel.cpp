@@ -15,7 +15,8 @@ const QString kPolBroken = QStringLiteral("业绩明细数据异常，请稍后�
 
 void ECPerformanceOrderListViewModel::setGuiderWid(const QString &wid)
 {
-    if (!wid.isEmpty()) {
+    // Only an absent guide means the signed-in user; an empty id goes out as it is.
+    if (!wid.isNull()) {
         m_guiderWid = wid;
         return;
     }
@@ -30,7 +31,7 @@ QVariantMap ECPerformanceOrderListViewModel::requestParams(bool isHeader) const
         query.insert(QStringLiteral("searchValue"), searchValue);
     if (performanceType == 0)
         query.insert(QStringLiteral("tradeType"), 0);
-    if (!m_guiderWid.isEmpty())
+    if (!m_guiderWid.isNull())
         query.insert(QStringLiteral("guiderWid"), m_guiderWid);
     query.insert(QStringLiteral("performanceType"), categoryCode);
     if (orderSourceCode != -1)

@@ -101,6 +101,9 @@ void ECPerformanceOrderListController::reloadFiltrateBarItem(bool active)
                 self->showFilterViewController();
         });
     m_filtrateBarItem->customView()->setObjectName(QStringLiteral("filterButton"));
+    // As wide as a bar button alone (its icon centred in it), so the outer icon keeps clear
+    // of the screen's edge.
+    m_filtrateBarItem->customView()->setFixedSize(m_filtrateBarItem->customView()->size());
     layout->addWidget(m_filtrateBarItem->customView());
     // The search button is the outermost.
     const QString searchImage = QString::fromLatin1(kPolSearchImage);
@@ -109,6 +112,7 @@ void ECPerformanceOrderListController::reloadFiltrateBarItem(bool active)
             self->searchButtonItemAction();
     });
     m_searchBarItem->customView()->setObjectName(QStringLiteral("searchButton"));
+    m_searchBarItem->customView()->setFixedSize(m_searchBarItem->customView()->size());
     layout->addWidget(m_searchBarItem->customView());
     container->adjustSize();
     QPointer<QNBarButtonItem> previous = m_barItem;
@@ -160,7 +164,7 @@ void ECPerformanceOrderListController::searchButtonItemAction()
 {
     ECPerformanceOrderSearchController::Args args;
     args.performanceType = viewModel()->performanceType;
-    if (!viewModel()->guiderWid().isEmpty())
+    if (!viewModel()->guiderWid().isNull())
         args.guiderWid = viewModel()->guiderWid();
     args.store = m_store;
     ECPerformanceOrderSearchController::open(this, args);

@@ -38,7 +38,7 @@ ECPerformanceOrderListController *ECPerformanceOrderSearchController::listContro
         auto *list = new ECPerformanceOrderListController(this);
         ECPerformanceOrderListController::Args args;
         args.performanceType = performanceType;
-        if (!guiderWid.isEmpty())
+        if (!guiderWid.isNull())
             args.guiderWid = guiderWid;
         args.isSearch = true;
         args.store = m_store;

@@ -34,7 +34,8 @@ void ECStatisticsShopGuideDetailViewModel::setCustomDetailModel(const ECStatisti
     m_detail = model;
     const ECStatisticsShoppGuideModel empty;
     const ECStatisticsShoppGuideModel &m = model ? *model : empty;
-    m_type = quint64(qMax<qint64>(0, m.shopGuideSetting));
+    // Read unsigned: a negative setting is none of the known ones (no target, no commission).
+    m_type = quint64(m.shopGuideSetting);
     const bool commission = m_type == 0 || m_type == 1;
     const auto section = [](const QString &title, const QString &sub, bool show) {
         return QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("subDetail"), sub}, {QStringLiteral("show"), show}};

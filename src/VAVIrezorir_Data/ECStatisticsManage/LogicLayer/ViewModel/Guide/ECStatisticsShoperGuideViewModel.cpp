@@ -85,7 +85,9 @@ void ECStatisticsShoperGuideViewModel::queryetCustomerAndSaleInfoSuccessBlock(st
         [self, ticket, success, error](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // No data maps to empty figures, as any missing field does; data of another kind is
+            // a broken answer.
+            if (!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined()) {
                 if (error)
                     error(QStringLiteral("业绩数据异常，请稍后重试"));
                 return;

@@ -47,8 +47,9 @@ void ECStatisticsShoppGuideResultsListViewModel::loadDatas(bool isHeader, Comple
             const QJsonObject data = response.data.toObject();
             if (isHeader)
                 self->dataList().clear();
-            // No setting in the answer reads 0: target and commission.
-            self->setShoppGuideType(quint64(qMax<qint64>(0, QNModelMapper::textOf(data.value(QStringLiteral("shopGuideSetting"))).toLongLong())));
+            // No setting in the answer reads 0: target and commission; a negative one, read
+            // unsigned, is none of the known settings: neither target nor commission.
+            self->setShoppGuideType(quint64(QNModelMapper::textOf(data.value(QStringLiteral("shopGuideSetting"))).toLongLong()));
             const QJsonObject pagination = data.value(QStringLiteral("paginationData")).toObject();
             for (const QJsonValue &row : pagination.value(QStringLiteral("pageList")).toArray()) {
                 if (row.isObject())

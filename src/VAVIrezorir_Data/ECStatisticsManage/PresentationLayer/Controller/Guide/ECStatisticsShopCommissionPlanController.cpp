@@ -2,23 +2,30 @@
 
 #include "ECExcelView.h"
 #include "ECStatisticsGuideStyle.h"
+#include "ECStatisticsOverlay.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECStatisticsShopPerformanceCommissionPlanViewModel.h"
 #include "QNButton.h"
 #include "QNCommonTool.h"
+#include "PZIphoneAdaptation.h"
 #include "QNSVP.h"
 #include "UIButton_Block.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QVariantAnimation>
+
+#include <cmath>
 
 using namespace ECStatisticsGuideStyle;
 
 namespace {
 constexpr int kCpTitleHeight = 56;
 constexpr int kCpButtonHeight = 60;
+// The slide up and away, and the ground's dimming while open.
+constexpr double kCpSlideSeconds = 0.6;
+constexpr double kCpDimAlpha = 0.6;
 } // namespace
 
 ECStatisticsShopCommissionPlanController::ECStatisticsShopCommissionPlanController(QWidget *parent)
@@ -89,8 +96,35 @@ void ECStatisticsShopCommissionPlanController::btnAction()
     if (!m_isShow)
         return;
     m_isShow = false;
-    hide();
-    deleteLater();
+    showAnimate();
+}
+
+void ECStatisticsShopCommissionPlanController::showAnimate()
+{
+    // Open: the ground stays dimmed and the content slides up from below the screen. Closed:
+    // the ground clears as the content slides back down; then the sheet goes.
+    const bool open = m_isShow;
+    const double fromDim = m_dimAlpha;
+    const double toDim = open ? kCpDimAlpha : 0.0;
+    const double fromRise = m_rise;
+    const double toRise = open ? 1.0 : 0.0;
+    QPointer<ECStatisticsShopCommissionPlanController> self(this);
+    ECStatisticsOverlay::slide(
+        m_slide, this, 0.0, 1.0, kCpSlideSeconds,
+        [self, fromDim, toDim, fromRise, toRise](double t) {
+            if (!self)
+                return;
+            self->m_dimAlpha = fromDim + (toDim - fromDim) * t;
+            self->m_rise = fromRise + (toRise - fromRise) * t;
+            self->placePanel();
+            self->update();
+        },
+        [self, open] {
+            if (!self || open || self->m_isShow)
+                return;
+            self->hide();
+            self->deleteLater();
+        });
 }
 
 void ECStatisticsShopCommissionPlanController::loadData()
@@ -106,6 +140,7 @@ void ECStatisticsShopCommissionPlanController::loadData()
             self->addExcels();
             self->m_loaded = true;
             self->placePanel();
+            self->showAnimate();
         },
         [self](const QString &message) {
             if (!self)
@@ -121,7 +156,7 @@ void ECStatisticsShopCommissionPlanController::addExcels()
     QList<int> rows;
     for (const ECStatisticsShopPerformanceCommissionPlanExcelModel &kind : details)
         rows << int(kind.detailRows.size());
-    const Placement placement = placementOf(rows, false);
+    const Placement placement = placementOf(rows, PZIphoneAdaptation::isIPhoneX());
     const int width = qMax(1, this->width());
     for (qsizetype k = 0; k < details.size(); ++k) {
         auto *header = new ECStatisticsSectionHeader(QRect(0, placement.headerY.at(k), width, 40), m_excels);
@@ -146,7 +181,10 @@ void ECStatisticsShopCommissionPlanController::placePanel()
     // its button area shows.
     const int contentHeight = m_loaded ? kCpTitleHeight + m_excels->height() + kCpButtonHeight : kCpButtonHeight;
     const int panelHeight = qMin(contentHeight, height() * 4 / 5);
-    m_panel->setGeometry(0, height() - panelHeight, width(), panelHeight);
+    // Lowered, only the button area is on the screen; risen, the whole panel.
+    const double lowered = height() - kCpButtonHeight;
+    const double risen = height() - panelHeight;
+    m_panel->setGeometry(0, int(std::lround(lowered + (risen - lowered) * m_rise)), width(), panelHeight);
     m_title->setGeometry(15, 0, qMax(0, width() - 30), kCpTitleHeight);
     m_scroll->setGeometry(0, kCpTitleHeight, width(), qMax(0, panelHeight - kCpTitleHeight - kCpButtonHeight));
     m_title->setVisible(m_loaded);
@@ -156,8 +194,7 @@ void ECStatisticsShopCommissionPlanController::placePanel()
 
 void ECStatisticsShopCommissionPlanController::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 153));
+    ECStatisticsOverlay::paintDim(this, m_dimAlpha);
 }
 
 void ECStatisticsShopCommissionPlanController::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,8 @@
 #include "QNBaseViewController.h"
 
 #include <QList>
+#include <QPointer>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -16,7 +18,6 @@ class ECStatisticsShopPerformanceCommissionPlanViewModel;
 class QLabel;
 class QNButton;
 class QScrollArea;
-
 class ECStatisticsShopCommissionPlanController : public QNBaseViewController
 {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     QWidget *excelBGView() const { return m_excels; }
     QNButton *closeButton() const { return m_close; }
     QList<ECExcelView *> excelViews() const { return m_tables; }
+    // The ground's dimming (0.6 while open) and the panel's rise (0 lowered, 1 risen).
+    double dimAlpha() const { return m_dimAlpha; }
+    double rise() const { return m_rise; }
+    QWidget *panel() const { return m_panel; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +58,7 @@ private:
     void loadData();
     void addExcels();
     void placePanel();
+    void showAnimate();
 
     std::unique_ptr<ECStatisticsShopPerformanceCommissionPlanViewModel> m_viewModel;
     bool m_isShow = false;
@@ -63,4 +69,8 @@ private:
     QWidget *m_excels = nullptr;
     QNButton *m_close = nullptr;
     QList<ECExcelView *> m_tables;
+    // Dimmed as soon as it is put up, the content still below the screen.
+    double m_dimAlpha = 0.6;
+    double m_rise = 0;
+    QPointer<QVariantAnimation> m_slide;
 };

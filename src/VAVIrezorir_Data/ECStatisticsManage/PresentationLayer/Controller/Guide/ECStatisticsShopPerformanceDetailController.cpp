@@ -17,6 +17,7 @@
 #include "ECStatisticsShoperSalesRevenueCell.h"
 #include "ECStatisticsShoppGuideViewModel.h"
 #include "ECStatisticsStaticGuideFiltrateViewModel.h"
+#include "ECNavTitleView.h"
 #include "QNButton.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
@@ -28,7 +29,7 @@
 using namespace ECStatisticsGuideStyle;
 
 namespace {
-constexpr int kPdTableTop = 100;
+constexpr int kPdTableTop = 0;
 constexpr int kPdHeaderCellHeight = 150;
 constexpr int kPdRowHeight = 48;
 } // namespace
@@ -79,7 +80,20 @@ void ECStatisticsShopPerformanceDetailController::viewDidLoad()
     ECStatisticsGuideStyle::setBackground(m_table, pageGround());
     placeTable();
     m_table->show();
+    // The period is the navigation title's subtitle; the sections carry their own trend buttons.
+    hidePeriodHeader();
+    m_titleView = ECNavTitleView::titleView(this);
+    m_titleView->setTitle(QStringLiteral("导购业绩明细"));
+    m_titleView->setIsShowArrow(false);
+    QNNavigationViewController::setTitleView(this, m_titleView);
     loadGuideFiltrate();
+    reloadShopGuideSubTitleData();
+}
+
+void ECStatisticsShopPerformanceDetailController::reloadShopGuideSubTitleData()
+{
+    if (m_titleView)
+        m_titleView->setSubTitle(m_filtrate->guideFiltrateTitle());
 }
 
 void ECStatisticsShopPerformanceDetailController::resizeEvent(QResizeEvent *event)
@@ -123,6 +137,7 @@ void ECStatisticsShopPerformanceDetailController::loadGuideFiltrate()
                 model->selectYearModel = copy->selectYearModel;
             }
             self->setGuideFiltrateModel(model);
+            self->reloadShopGuideSubTitleData();
             self->guidePerformDetail();
         },
         [self](const QString &) {
@@ -163,11 +178,12 @@ void ECStatisticsShopPerformanceDetailController::showFiltrateController()
         m_sheet = new ECStaticShopGuideFiltrateTypeController(this);
         m_sheet->hide();
         QPointer<ECStatisticsShopPerformanceDetailController> self(this);
-        m_sheet->guideFiltrateTypeBlcok = [self](bool changed, const ECStatisticsStaticGuideFiltrateModelPtr &) {
-            if (!self || !changed)
+        m_sheet->guideFiltrateTypeBlcok = [self](bool confirmed, const ECStatisticsStaticGuideFiltrateModelPtr &) {
+            if (!self || !confirmed)
                 return;
             self->setGuideFiltrateModel(self->m_filtrate->guideFiltrateModel);
             self->guidePerformDetail();
+            self->reloadShopGuideSubTitleData();
         };
     }
     m_sheet->setGuideFiltrateModel(model);
@@ -176,7 +192,7 @@ void ECStatisticsShopPerformanceDetailController::showFiltrateController()
 
 void ECStatisticsShopPerformanceDetailController::loadCommissionPlan()
 {
-    qCDebug(qnLog).noquote() << QStringLiteral("提成方案");
+    QNLog(QStringLiteral("提成方案"));
     if (m_plan)
         m_plan->deleteLater();
     m_plan = new ECStatisticsShopCommissionPlanController;
@@ -300,9 +316,7 @@ QWidget *ECStatisticsShopPerformanceDetailController::tableViewViewForHeaderInSe
     header->setShowDesBtn(true);
     header->section = section;
     header->setTitle(data.value(QStringLiteral("title")).toString());
-    header->setShowSubBtn(!data.value(QStringLiteral("subDetail")).toString().isEmpty());
-    if (header->subBtn())
-        header->subBtn()->setTitle(data.value(QStringLiteral("subDetail")).toString());
+    header->setSubDetailTitle(data.value(QStringLiteral("subDetail")).toString());
     QPointer<ECStatisticsShopPerformanceDetailController> self(this);
     header->callback = [self](QNButton *button, int tag, qint64 headerSection) {
         if (!self)

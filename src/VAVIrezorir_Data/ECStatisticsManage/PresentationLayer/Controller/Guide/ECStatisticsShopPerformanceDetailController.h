@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class ECNavTitleView;
 class ECStaticShopGuideFiltrateTypeController;
 class ECStatisticsDesMonostratumController;
 class ECStatisticsShopGuideDetailViewModel;
@@ -41,6 +42,7 @@ public:
     QNTableView *tableView() const { return m_table; }
     ECStatisticsShopCommissionPlanController *commissionPlanController() const { return m_plan; }
     ECStaticShopGuideFiltrateTypeController *shopGuideFiltrateController() const { return m_sheet; }
+    ECNavTitleView *titleView() const { return m_titleView; }
 
     void loadCommissionPlan();
     void showFiltrateController();
@@ -64,6 +66,8 @@ protected:
 
 private:
     void loadGuideFiltrate();
+    // The title view's subtitle: the period in force.
+    void reloadShopGuideSubTitleData();
     void guidePerformDetail();
     void showEmptyState();
     void pushToCalculateDetail(qint64 commissionType);
@@ -79,4 +83,5 @@ private:
     ECStatisticsDesMonostratumController *m_desSheet = nullptr;
     ECStaticShopGuideFiltrateTypeController *m_sheet = nullptr;
     QPointer<ECStatisticsShopCommissionPlanController> m_plan;
+    ECNavTitleView *m_titleView = nullptr;
 };

@@ -94,6 +94,9 @@ void ECStatisticsShoperContributionListController::viewDidLoad()
         self->desMonostratumController()->showToController(self, self->viewModel()->myClientContributionListDesc,
                                                            inPage.y() + 5);
     });
+    // As wide as a bar button alone (its icon centred in it), so the outer icon keeps clear
+    // of the screen's edge.
+    m_desItem->customView()->setFixedSize(m_desItem->customView()->size());
     layout->addWidget(m_desItem->customView());
     // The search icon is the outermost.
     const QString search = QStringLiteral("ECSearch_Big");
@@ -102,6 +105,7 @@ void ECStatisticsShoperContributionListController::viewDidLoad()
             return;
         ECStatisticsShoperContributionSearchController::open(self, {self->m_guideFiltrateModel, self->m_store});
     });
+    m_searchItem->customView()->setFixedSize(m_searchItem->customView()->size());
     layout->addWidget(m_searchItem->customView());
     container->adjustSize();
     m_barItem = new QNBarButtonItem(container, this);

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kSgpTableTop = 100;
-constexpr const char *kSgpLinkName = "sectionDetailLink";
 } // namespace
 
 ECStatisticsShoperGuideController::ECStatisticsShoperGuideController(QWidget *parent)
@@ -202,48 +201,34 @@ QWidget *ECStatisticsShoperGuideController::tableViewViewForHeaderInSection(QNTa
     header->section = section;
     header->setTitle(titles.value(section).title);
     header->setShowDesBtn(true);
-    QPointer<ECStatisticsShoperGuideController> self(this);
-    header->callback = [self](QNButton *button, int tag, qint64 headerSection) {
-        if (!self || tag != ECStatisticsSectionHeader::kDesButtonTag)
-            return;
-        // The completion ranking explains itself with the completion lines.
-        self->m_viewModel->trendSection = headerSection == 2 ? 3 : headerSection;
-        self->desBtnAction(button, self->m_viewModel->desArray());
-    };
     QString detail = titles.value(section).detail;
     const ECStatisticsShopperModelPtr &model = m_viewModel->shoperGuideModel();
+    // One bound customer or none: there is no more to see.
     if (section == 1 && (!model || model->total.toLongLong() < 2))
         detail = QString(QLatin1String(""));
-    // The header and its detail link side by side; the layout keeps the link at the right edge.
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 15, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header, 1);
-    if (!detail.isEmpty()) {
-        auto *link = new QPushButton(detail, row);
-        link->setObjectName(QString::fromLatin1(kSgpLinkName));
-        link->setFlat(true);
-        link->setFont(ECBasicStyle::systemFont(13));
-        ECBasicStyle::setTextColor(link, ECBasicStyle::hex("A6A9AF"));
-        link->setFixedSize(72, 30);
-        layout->addWidget(link, 0, Qt::AlignBottom);
-        connect(link, &QPushButton::clicked, this, [self, section] {
-            if (!self)
-                return;
-            if (section == 0)
-                self->openOwnDetail();
-            else if (section == 1)
-                self->openContributionList();
-        });
-    }
-    return row;
+    header->setDetailTitle(detail);
+    QPointer<ECStatisticsShoperGuideController> self(this);
+    header->callback = [self](QNButton *button, int tag, qint64 headerSection) {
+        if (!self)
+            return;
+        if (tag == ECStatisticsSectionHeader::kDesButtonTag) {
+            // The completion ranking explains itself with the completion lines.
+            self->m_viewModel->trendSection = headerSection == 2 ? 3 : headerSection;
+            self->desBtnAction(button, self->m_viewModel->desArray());
+        } else if (headerSection == 0) {
+            self->openOwnDetail();
+        } else if (headerSection == 1) {
+            self->openContributionList();
+        }
+    };
+    return header;
 }
 
 QWidget *ECStatisticsShoperGuideController::detailLink(int section) const
 {
-    QWidget *header = m_table ? m_table->headerViewForSection(section) : nullptr;
-    return header ? header->findChild<QPushButton *>(QString::fromLatin1(kSgpLinkName)) : nullptr;
+    auto *header = m_table ? qobject_cast<ECStatisticsSectionHeader *>(m_table->headerViewForSection(section)) : nullptr;
+    QNButton *link = header ? header->tendencyBtn() : nullptr;
+    return link && !link->isHidden() ? link : nullptr;
 }
 
 void ECStatisticsShoperGuideController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

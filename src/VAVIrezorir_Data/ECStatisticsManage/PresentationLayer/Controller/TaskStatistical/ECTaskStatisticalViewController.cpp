@@ -12,6 +12,7 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QAbstractButton>
+#include <QDate>
 
 namespace {
 constexpr const char *kTscTipImage = "EC_cusmain_tip_icon";
@@ -85,30 +86,43 @@ void ECTaskStatisticalViewController::viewDidLoad()
         self->viewModel()->taskStatus = status;
         self->beginRefresh();
     };
+    // The date wheel is ready before the first tap.
+    makeDateWheel();
     placeParts();
 }
 
 void ECTaskStatisticalViewController::showDateWheel()
 {
-    if (!m_datePickView) {
-        // Made once per page and reused: it opens where it was last left.
-        ECSelectTimerView *wheel = ECSelectTimerView::createInstance();
-        wheel->setType(2);
-        QPointer<ECTaskStatisticalViewController> self(this);
-        wheel->didSelectedTime = [self](const ECSelectTimerModel &time) {
-            if (!self)
-                return;
-            self->headerView()->setSeleterTimeStr(QStringLiteral("%1月%2日").arg(time.month, time.day));
-            self->viewModel()->filterTime = QStringLiteral("%1-%2-%3").arg(time.year, time.month, time.day);
-            self->beginRefresh();
-        };
-        wheel->viewHideHandle = [self] {
-            if (self)
-                self->headerView()->dateBtnUnSelect();
-        };
-        m_datePickView = wheel;
-    }
+    makeDateWheel();
     m_datePickView->show();
+}
+
+void ECTaskStatisticalViewController::makeDateWheel()
+{
+    // The wheel takes itself away once hidden; the next one opens again on the day in force.
+    if (m_datePickView)
+        return;
+    ECSelectTimerView *wheel = ECSelectTimerView::createInstance();
+    // On the day the page shows (yesterday until one is chosen), not on today: confirming at
+    // once keeps the list as it is.
+    const QString day = viewModel()->filterTime.isEmpty() ? ECTaskStatisticalViewModel::yesterDay() : viewModel()->filterTime;
+    const QDate shown = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    if (shown.isValid())
+        wheel->selectedTime = shown.toString(QStringLiteral("yyyy年MM月dd日"));
+    wheel->setType(2);
+    QPointer<ECTaskStatisticalViewController> self(this);
+    wheel->didSelectedTime = [self](const ECSelectTimerModel &time) {
+        if (!self)
+            return;
+        self->headerView()->setSeleterTimeStr(QStringLiteral("%1月%2日").arg(time.month, time.day));
+        self->viewModel()->filterTime = QStringLiteral("%1-%2-%3").arg(time.year, time.month, time.day);
+        self->beginRefresh();
+    };
+    wheel->viewHideHandle = [self] {
+        if (self)
+            self->headerView()->dateBtnUnSelect();
+    };
+    m_datePickView = wheel;
 }
 
 void ECTaskStatisticalViewController::beginRefresh()

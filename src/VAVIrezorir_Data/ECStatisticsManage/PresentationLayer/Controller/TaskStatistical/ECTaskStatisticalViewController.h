@@ -53,6 +53,7 @@ protected:
 
 private:
     void showDateWheel();
+    void makeDateWheel();
     void beginRefresh();
     void placeParts();
 

@@ -4,10 +4,12 @@
 #include "QNSidewaysScroll.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ECStatisticsGuideStyle;
@@ -66,6 +68,47 @@ ECExcelView::ECExcelView(const QRect &frame, int row, int column, const QList<EC
     m_contentW = m_column <= defaultColumn ? frame.width() : frame.width() / defaultColumn * m_column;
     m_contentH = frame.height();
     m_canvas->resize(int(std::ceil(m_contentW)), int(std::ceil(m_contentH)));
+    m_indicator = new QWidget(this);
+    m_indicator->setObjectName(QStringLiteral("excelScrollIndicator"));
+    m_indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_indicator->setAttribute(Qt::WA_StyledBackground);
+    m_indicator->setStyleSheet(QStringLiteral("background: #%1; border-radius: %2px;")
+                                   .arg(QLatin1String(ECStatisticsGuideStyle::kExcelIndicatorHex))
+                                   .arg(ECStatisticsGuideStyle::kExcelIndicatorThickness / 2));
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeIndicator(); });
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { placeIndicator(); });
+    placeIndicator();
+}
+
+void ECExcelView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeIndicator();
+}
+
+QWidget *ECExcelView::horizontalScrollIndicator() const
+{
+    return m_indicator && !m_indicator->isHidden() ? m_indicator : nullptr;
+}
+
+void ECExcelView::placeIndicator()
+{
+    namespace S = ECStatisticsGuideStyle;
+    if (!m_indicator)
+        return;
+    const double visible = width();
+    if (!m_showsHorizontal || visible <= 0 || m_contentW <= visible + 0.5) {
+        m_indicator->hide();
+        return;
+    }
+    const double length = std::max(double(S::kExcelIndicatorMinLength), visible * visible / m_contentW);
+    const QScrollBar *bar = m_scroll->horizontalScrollBar();
+    const double share = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0;
+    const int thickness = S::kExcelIndicatorThickness;
+    m_indicator->setGeometry(int(std::lround((visible - length) * share)), height() - thickness - S::kExcelIndicatorMargin,
+                             int(std::lround(length)), thickness);
+    m_indicator->show();
+    m_indicator->raise();
 }
 
 void ECExcelView::showExcel()
@@ -166,7 +209,9 @@ void ECExcelView::setColorCells(const QList<int> &cells, const QList<QColor> &te
 
 void ECExcelView::setShowsHorizontalScrollIndicator(bool shows)
 {
-    m_scroll->setHorizontalScrollBarPolicy(shows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The thin bar stands for the indicator: a desktop scroll bar would take the grid's height.
+    m_showsHorizontal = shows;
+    placeIndicator();
 }
 
 void ECExcelView::setShowsVerticalScrollIndicator(bool shows)

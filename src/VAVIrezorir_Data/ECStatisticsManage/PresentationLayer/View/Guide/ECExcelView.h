@@ -54,8 +54,13 @@ public:
     void setColorcolumn(int, const QColor &, const QColor &) {}
     void setColorcolumns(const QList<int> &, const QList<QColor> &, const QList<QColor> &) {}
 
+    // On by default, as a phone's scroll view has it: a grid wider than the view shows a thin
+    // bar along its foot, its length the visible share and its place the scrolled share, so a
+    // half-cut column reads as "more to the right".
     void setShowsHorizontalScrollIndicator(bool shows);
     void setShowsVerticalScrollIndicator(bool shows);
+    // The horizontal bar (null while the grid fits the view or the bar is off).
+    QWidget *horizontalScrollIndicator() const;
 
     // The drawn cells, in drawing order.
     const QList<Cell> &cells() const { return m_cells; }
@@ -73,8 +78,12 @@ public:
                                 const QHash<int, int> &lineInfo, const QHash<int, QColor> &backgroundColorInfo,
                                 double scale);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     class Canvas;
+    void placeIndicator();
 
     int m_row = 0;
     int m_column = 0;
@@ -87,4 +96,6 @@ private:
     QList<Cell> m_cells;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_canvas = nullptr;
+    QWidget *m_indicator = nullptr;
+    bool m_showsHorizontal = true;
 };

@@ -1,9 +1,12 @@
 #include "ECLoopMuchProgressView.h"
 
 #include "ECStatisticsGuideStyle.h"
+#include "PZAnimationClock.h"
 
 #include <QConicalGradient>
+#include <QEasingCurve>
 #include <QPainter>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -30,8 +33,39 @@ QColor ECLoopMuchProgressView::backgroundColor()
 
 void ECLoopMuchProgressView::setPersentage(double persentage)
 {
+    if (m_animation)
+        m_animation->stop();
     m_persentage = std::clamp(persentage, 0.0, 1.0);
+    m_drawn = m_persentage;
     update();
+}
+
+void ECLoopMuchProgressView::setPer(double persentage)
+{
+    if (m_animation)
+        m_animation->stop();
+    const double target = std::clamp(persentage, 0.0, 1.0);
+    m_persentage = target;
+    const int ms = PZAnimationClock::milliseconds(kPerSeconds);
+    if (ms <= 0) {
+        m_drawn = target;
+        update();
+        return;
+    }
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(ms);
+    animation->setStartValue(m_drawn);
+    animation->setEndValue(target);
+    // The ease-in timing curve: slow at the start, full speed at the end.
+    QEasingCurve easeIn(QEasingCurve::BezierSpline);
+    easeIn.addCubicBezierSegment(QPointF(0.42, 0), QPointF(1, 1), QPointF(1, 1));
+    animation->setEasingCurve(easeIn);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_drawn = value.toDouble();
+        update();
+    });
+    m_animation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QPointF ECLoopMuchProgressView::endPoint(const QRectF &ring, double p)
@@ -50,14 +84,14 @@ void ECLoopMuchProgressView::paintEvent(QPaintEvent *)
     const QRectF ring(width() / 2.0 - r, height() / 2.0 - r, 2 * r, 2 * r);
     painter.setPen(QPen(backgroundColor(), lineWidth, Qt::SolidLine, Qt::RoundCap));
     painter.drawEllipse(ring);
-    if (m_persentage <= 0)
+    if (m_drawn <= 0)
         return;
     QLinearGradient gradient(0, 0, width(), 0);
     gradient.setColorAt(0, startColor());
     gradient.setColorAt(1, endColor());
     painter.setPen(QPen(QBrush(gradient), lineWidth, Qt::SolidLine, Qt::RoundCap));
     // Qt counts angles counter-clockwise from 3 o'clock in sixteenths of a degree.
-    painter.drawArc(ring, 90 * 16, -int(std::lround(m_persentage * 360 * 16)));
+    painter.drawArc(ring, 90 * 16, -int(std::lround(m_drawn * 360 * 16)));
 }
 
 #include "moc_ECLoopMuchProgressView.cpp"

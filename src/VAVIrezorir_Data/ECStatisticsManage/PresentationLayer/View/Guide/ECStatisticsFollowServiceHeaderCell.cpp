@@ -1,7 +1,6 @@
 #include "ECStatisticsFollowServiceHeaderCell.h"
 
 #include "ECStatisticsGuideStyle.h"
-#include "QNString.h"
 
 #include <QLabel>
 
@@ -23,7 +22,8 @@ ECStatisticsFollowServiceHeaderCell::ECStatisticsFollowServiceHeaderCell(CellSty
 
 void ECStatisticsFollowServiceHeaderCell::setServiceClientNum(const QString &count)
 {
-    m_count->setText(QNString::isEmpty(count) ? QStringLiteral("0") : count);
+    // The page's text as it is: an empty count stays empty.
+    m_count->setText(count);
 }
 
 void ECStatisticsFollowServiceHeaderCell::resizeEvent(QResizeEvent *event)

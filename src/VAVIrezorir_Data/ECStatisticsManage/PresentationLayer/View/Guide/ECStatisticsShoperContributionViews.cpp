@@ -3,6 +3,7 @@
 #include "ECBasicStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNString.h"
 #include "QNMarkupLabel.h"
 #include "UIImageView_ECExtension.h"
 
@@ -38,7 +39,8 @@ QColor sccPodium() { return ECBasicStyle::hex("F7F7FA"); }
 
 QString sccName(const QString &name)
 {
-    return name.trimmed().isEmpty() ? QStringLiteral(" ") : name;
+    // Null-like texts ("null", "<null>") count as empty, as everywhere the server's texts are read.
+    return QNString::isEmpty(name) ? QStringLiteral(" ") : name;
 }
 
 void sccAvatar(PZImageView *view, const QString &url)

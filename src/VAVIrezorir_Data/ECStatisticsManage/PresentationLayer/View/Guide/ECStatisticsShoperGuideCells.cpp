@@ -48,6 +48,8 @@ ECStatisticsShoperMyPerformanceCell::ECStatisticsShoperMyPerformanceCell(CellSty
     m_card = sgcCardView(contentView());
     m_amount = sgcLabel(m_card, 24, sgcTitle(), Qt::AlignLeft, true);
     m_unit = sgcLabel(m_card, 12, sgcDetail(), Qt::AlignLeft);
+    m_singleUnit = sgcLabel(m_card, 12, sgcDetail(), Qt::AlignLeft);
+    m_singleUnit->setObjectName(QStringLiteral("singleUnit"));
     m_rankCaption = sgcLabel(m_card, 12, sgcDetail(), Qt::AlignLeft);
     m_rankCaption->setText(QStringLiteral("排名"));
     m_rank = sgcLabel(m_card, 18, sgcTitle(), Qt::AlignLeft, true);
@@ -72,6 +74,7 @@ void ECStatisticsShoperMyPerformanceCell::setShopType(quint64 type)
 {
     m_contentHeight = type == 3 ? 93 : 115;
     m_unit->setText(QStringLiteral("业绩(%1)").arg(currencyName));
+    m_singleUnit->setText(currencyName);
     layoutParts();
 }
 
@@ -80,6 +83,7 @@ void ECStatisticsShoperMyPerformanceCell::fill(const ECStatisticsShoppGuideModel
     const QString amount = figures ? figures->salesPerformanceAmount : QString();
     const QString rank = figures ? figures->achievementRanking : QString();
     m_amount->setText(amount);
+    layoutParts();
     m_rank->setText(rank.isEmpty() ? QStringLiteral("-") : rank);
     m_sellingProgramAmount = figures ? figures->sellingProgramAmount : QString();
     m_deductAmount = figures ? figures->deductAmount : QString();
@@ -127,7 +131,11 @@ void ECStatisticsShoperMyPerformanceCell::layoutParts()
     const int w = contentView()->width() - 30;
     m_card->setGeometry(15, 5, qMax(0, w), m_contentHeight);
     const int half = w / 2;
-    m_amount->setGeometry(15, 12, half - 15, 30);
+    // The figure as wide as its text, the bare currency name right after it.
+    const int unitWidth = m_singleUnit->fontMetrics().horizontalAdvance(m_singleUnit->text()) + 4;
+    const int amountWidth = qMax(0, qMin(m_amount->fontMetrics().horizontalAdvance(m_amount->text()) + 4, half - 15 - unitWidth));
+    m_amount->setGeometry(15, 12, amountWidth, 30);
+    m_singleUnit->setGeometry(15 + amountWidth, 20, unitWidth, 18);
     m_unit->setGeometry(15, 44, half - 15, 18);
     m_rankCaption->setGeometry(half, 12, 60, 18);
     m_rank->setGeometry(half, 32, half - 15, 24);

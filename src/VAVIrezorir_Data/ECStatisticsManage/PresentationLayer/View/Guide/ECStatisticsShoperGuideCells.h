@@ -32,6 +32,8 @@ public:
     int cellSalesTargetLeftCon() const { return m_targetLeft; }
     QLabel *cellSalesPerformanceLabel() const { return m_amount; }
     QLabel *unitLabel() const { return m_unit; }
+    // The bare currency name after the performance figure.
+    QLabel *singleUnit() const { return m_singleUnit; }
     QLabel *cellRankingLabel() const { return m_rank; }
     QLabel *cellSalesTargetTitleLabel() const { return m_targetTitle; }
     QLabel *cellSalesTargetUnitLabel() const { return m_targetUnit; }
@@ -50,6 +52,7 @@ private:
     QWidget *m_card = nullptr;
     QLabel *m_amount = nullptr;
     QLabel *m_unit = nullptr;
+    QLabel *m_singleUnit = nullptr;
     QLabel *m_rankCaption = nullptr;
     QLabel *m_rank = nullptr;
     QLabel *m_targetTitle = nullptr;

@@ -7,6 +7,7 @@
 #include "PZImageView.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "QNLog.h"
 #include "QNString.h"
 #include "QNTableView.h"
 #include "UIImageView_ECExtension.h"
@@ -116,10 +117,16 @@ void ECStatisticsShoperPerformanceDetailUserCell::setUp(quint64 shopType, const 
     m_arrow->setTitle(QStringLiteral("业绩明细"));
     m_arrow->setTitleFont(systemFont(12));
     m_arrow->setTitleColor(white);
-    connect(m_arrow, &QAbstractButton::clicked, this, [this] {
-        if (actionBlock)
-            actionBlock(0);
-    });
+    m_arrow->setProperty("tag", kArrowTag);
+    connect(m_arrow, &QAbstractButton::clicked, this, [this] { arrowAction(m_arrow); });
+}
+
+void ECStatisticsShoperPerformanceDetailUserCell::arrowAction(QNButton *button)
+{
+    const qint64 tag = button ? button->property("tag").toLongLong() : 0;
+    QNLog(QStringLiteral("tag:%1").arg(tag));
+    if (actionBlock)
+        actionBlock(tag);
 }
 
 QString ECStatisticsShoperPerformanceDetailUserCell::completionText(double rate)

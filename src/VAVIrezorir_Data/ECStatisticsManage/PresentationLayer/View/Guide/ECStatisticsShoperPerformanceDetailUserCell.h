@@ -32,6 +32,10 @@ public:
 
     quint64 shopType() const { return m_shopType; }
     std::function<void(qint64 tag)> actionBlock;
+    // The detail button's tag, handed to actionBlock.
+    static constexpr qint64 kArrowTag = 100;
+    // The detail button's action: the debug line "tag:<tag>", then actionBlock with the tag.
+    void arrowAction(QNButton *button);
 
     QLabel *cellNamelabel() const { return m_name; }
     QLabel *cellResultsList() const { return m_rank; }

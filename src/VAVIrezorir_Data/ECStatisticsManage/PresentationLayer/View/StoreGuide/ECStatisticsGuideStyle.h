@@ -45,4 +45,10 @@ inline QColor track() { return theme("kAssist_sex"); }
 // The ring's two segments.
 inline constexpr const char *kSalesSegment = "2589FF";
 inline constexpr const char *kDeliverySegment = "1ADCE5";
+
+// A sideways table's scroll indicator: a phone's thin grey bar along its foot.
+inline constexpr const char *kExcelIndicatorHex = "A6A6A6";
+inline constexpr int kExcelIndicatorThickness = 3;
+inline constexpr int kExcelIndicatorMargin = 2;
+inline constexpr int kExcelIndicatorMinLength = 36;
 } // namespace ECStatisticsGuideStyle

@@ -28,6 +28,8 @@ ECStatisticsResultsHeaderCell::ECStatisticsResultsHeaderCell(CellStyle style, co
     m_reward = ecRhcLabel(contentView(), "rewardLabel", 12, false, secondaryText());
     m_money = ecRhcLabel(contentView(), "cellMoneyLabel", 20, true, titleText());
     m_unit = ecRhcLabel(contentView(), "unitLabel", 12, false, secondaryText());
+    m_countCaption = ecRhcLabel(contentView(), "countCaptionLabel", 12, false, secondaryText());
+    m_countCaption->setText(QStringLiteral("奖励单数"));
     m_count = ecRhcLabel(contentView(), "cellCountLabel", 12, false, secondaryText());
     m_scal = ecRhcLabel(contentView(), "cellScalLabel", 12, false, secondaryText());
     m_eye = new QNButton(contentView());
@@ -56,7 +58,7 @@ void ECStatisticsResultsHeaderCell::dataFill(const QNBaseModelPtr &model)
     const ECStatisticsShoppGuideModel empty;
     const ECStatisticsShoppGuideModel &m = figures ? *figures : empty;
     m_moneyCount = QNString::isEmpty(m.deductAmount) ? QStringLiteral("0") : m.deductAmount;
-    m_count->setText(QStringLiteral("奖励单数 %1").arg(QNString::isEmpty(m.awardShoppingNum) ? QStringLiteral("0") : m.awardShoppingNum));
+    m_count->setText(QNString::isEmpty(m.awardShoppingNum) ? QStringLiteral("0") : m.awardShoppingNum);
     m_scal->setText(QStringLiteral("%1%").arg(QNString::isEmpty(m.awardShoppingRate) ? QStringLiteral("0") : m.awardShoppingRate));
     showMoney();
 }
@@ -88,7 +90,9 @@ void ECStatisticsResultsHeaderCell::resizeEvent(QResizeEvent *event)
     m_trend->setGeometry(right - 24, 10, 24, 24);
     m_money->setGeometry(left, 36, 200, 28);
     m_unit->setGeometry(left + 200, 40, 40, 20);
-    m_count->setGeometry(left, 66, 150, 18);
+    const int caption = m_countCaption->fontMetrics().horizontalAdvance(m_countCaption->text()) + 4;
+    m_countCaption->setGeometry(left, 66, caption, 18);
+    m_count->setGeometry(left + caption, 66, 150 - caption, 18);
     m_scal->setGeometry(left + 160, 66, 100, 18);
 }
 

@@ -24,6 +24,9 @@ public:
     QLabel *cellMoneyLabel() const { return m_money; }
     QLabel *cellCountLabel() const { return m_count; }
     QLabel *cellScalLabel() const { return m_scal; }
+    QLabel *unitLabel() const { return m_unit; }
+    // The caption "奖励单数" before the count.
+    QLabel *countCaptionLabel() const { return m_countCaption; }
     QLabel *rewardLabel() const { return m_reward; }
     QNButton *eyeButton() const { return m_eye; }
     QNButton *trendButton() const { return m_trend; }
@@ -42,6 +45,7 @@ private:
     QString m_moneyCount;
     QLabel *m_money = nullptr;
     QLabel *m_count = nullptr;
+    QLabel *m_countCaption = nullptr;
     QLabel *m_scal = nullptr;
     QLabel *m_reward = nullptr;
     QLabel *m_unit = nullptr;

@@ -63,6 +63,8 @@ void ECStatisticsShoppGuideSalesRevenueCell::setUp(bool hasSalesTarget, const QS
     m_unit = ecSrcLabel(contentView(), "unitLabel", 12, false, secondaryText());
     m_unit->setText(QStringLiteral("业绩(%1)").arg(currencyName));
     m_performance = ecSrcLabel(contentView(), "performanceCountLabel", 22, true, titleText());
+    m_singleUnit = ecSrcLabel(contentView(), "singleUnitlabel", 12, false, secondaryText());
+    m_singleUnit->setText(currencyName);
     m_saleUnit = ecSrcLabel(contentView(), "saleUnitLabel", 12, false, secondaryText());
     m_saleUnit->setText(QStringLiteral("销售业绩(%1)").arg(currencyName));
     m_sales = ecSrcLabel(contentView(), "salesPerformanceLabel", 14, true, titleText());
@@ -107,6 +109,8 @@ void ECStatisticsShoppGuideSalesRevenueCell::dataFill(const QNBaseModelPtr &mode
         return;
     m_segments = segmentsOf(figures->saleAmountRate, figures->deliveryAmountRate);
     m_performance->setText(figures->salesPerformanceAmount);
+    // The figure's width follows its text.
+    layoutParts();
     m_sales->setText(figures->saleAmount);
     m_send->setText(figures->deliveryAmount);
     m_rank->setText(QStringLiteral("业绩排名:%1").arg(figures->saleAmountRanking));
@@ -136,13 +140,22 @@ void ECStatisticsShoppGuideSalesRevenueCell::placePoper()
 void ECStatisticsShoppGuideSalesRevenueCell::resizeEvent(QResizeEvent *event)
 {
     ECGuideRoundCornersCell::resizeEvent(event);
+    layoutParts();
+}
+
+void ECStatisticsShoppGuideSalesRevenueCell::layoutParts()
+{
     if (!m_performance)
         return;
     const int left = kCardInset + kCardPadding;
     const int right = width() - kCardInset - kCardPadding;
     const int textWidth = m_hasTarget ? right - left - kRingSize - 20 : right - left;
     m_unit->setGeometry(left, 15, textWidth, 18);
-    m_performance->setGeometry(left, 35, textWidth, 30);
+    // The figure as wide as its text, the bare currency name right after it.
+    const int unitWidth = m_singleUnit->fontMetrics().horizontalAdvance(m_singleUnit->text()) + 4;
+    const int figureWidth = qMin(m_performance->fontMetrics().horizontalAdvance(m_performance->text()) + 4, textWidth - unitWidth);
+    m_performance->setGeometry(left, 35, qMax(0, figureWidth), 30);
+    m_singleUnit->setGeometry(left + qMax(0, figureWidth), 45, unitWidth, 18);
     m_saleUnit->setGeometry(left, 72, textWidth / 2, 18);
     m_sendUnit->setGeometry(left + textWidth / 2, 72, textWidth / 2, 18);
     m_sales->setGeometry(left, 92, textWidth / 2, 20);

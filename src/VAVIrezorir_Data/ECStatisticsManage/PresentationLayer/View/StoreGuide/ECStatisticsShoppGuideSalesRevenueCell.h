@@ -39,6 +39,9 @@ public:
     QLabel *salesPerformanceLabel() const { return m_sales; }
     QLabel *sendGood() const { return m_send; }
     QLabel *rank() const { return m_rank; }
+    QLabel *unitLabel() const { return m_unit; }
+    // The bare currency name after the performance figure.
+    QLabel *singleUnitlabel() const { return m_singleUnit; }
 
 protected:
     void dataFill(const QNBaseModelPtr &model) override;
@@ -47,6 +50,7 @@ protected:
 private:
     void setUp(bool hasSalesTarget, const QString &currencyName);
     void placePoper();
+    void layoutParts();
 
     bool m_hasTarget = false;
     QWidget *m_panBG = nullptr;
@@ -54,6 +58,7 @@ private:
     ECPDSingleChartPoper *m_poper = nullptr;
     QLabel *m_unit = nullptr;
     QLabel *m_performance = nullptr;
+    QLabel *m_singleUnit = nullptr;
     QLabel *m_saleUnit = nullptr;
     QLabel *m_sales = nullptr;
     QLabel *m_sendUnit = nullptr;
