@@ -23,6 +23,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNClassRegistry.h"
 #include "QNConfig.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -40,6 +41,7 @@
 #include "UrlOpener.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +212,31 @@ private slots:
         QCOMPARE(m_stage.navigation()->topViewController(), code);
     }
 
+    // A second code asked for during the countdown restarts it, and the pages after the check
+    // carry that newer code's message id.
+    void sendDuringTheCountdownSendsANewCode()
+    {
+        AMCancelAccountVC *code = reachCodePage();
+        QVERIFY(code);
+        const int sent = m_gateway->count(kDropCodeRoute);
+        const QString firstMsgId = code->viewModel()->msgId();
+        const QDateTime firstDeadline = code->timer()->deadTime();
+        QVERIFY(code->verificationCodeView()->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+        QN_TAP(code->verificationCodeView()->sendVerificationCodeBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDropCodeRoute), sent + 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(code->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kDropCodeRoute).value(QStringLiteral("type")).toInteger(), 3);
+        QVERIFY(code->timer()->timerIsRuning());
+        QVERIFY(code->timer()->deadTime() >= firstDeadline);
+        const QString newMsgId = code->viewModel()->msgId();
+        QN_TYPE(codeField(code->verificationCodeView()), QNTestSession::kSmsCode);
+        QN_TAP(code->nextBtn());
+        auto *warning = waitForTop<AMCancelAccountWarningVC>();
+        QVERIFY(warning);
+        QCOMPARE(warning->msgId(), newMsgId);
+        QCOMPARE(warning->verifyCode(), QNTestSession::kSmsCode);
+    }
+
     void sureWithoutReasonSendsNothing()
     {
         AMCancelAccountConditionVC *reasons = reachReasonsPage();
@@ -351,6 +378,34 @@ private slots:
         QN_TAP(info->cancelAccountButton());
         QVERIFY(waitForTop<AMCancelAccountResultVC>());
 
+    }
+
+    // After the other last case, as it ends the session too: the user goes back while the
+    // cancellation is on its way: once the server has applied it,
+    // the result page still comes up on the stack the user is on.
+    void cancellationAppliedAfterLeavingThePage()
+    {
+        const SandboxGateway::Session signedIn = m_gateway->session();
+        AMCancelAccountConditionVC *reasons = reachReasonsPage();
+        QVERIFY(reasons);
+        QN_TAP_ROW(reasons->tableView(), {0, 1});
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway->setBehaviour(kDropLogoutRoute, hold);
+        QN_TAP(reasons->sureBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDropLogoutRoute), 1, QNTestRunner::kPatienceMs);
+        QPointer<AMCancelAccountConditionVC> left(reasons);
+        QNBarButtonItem *back = m_stage.navigation()->navigationBar()->leftItem();
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!left, QNTestRunner::kPatienceMs);
+        QVERIFY(qobject_cast<AMCancelAccountWarningVC *>(m_stage.navigation()->topViewController()));
+        m_gateway->release(kDropLogoutRoute);
+        auto *result = waitForTop<AMCancelAccountResultVC>();
+        QVERIFY(result);
+        QCOMPARE(result->phoneTitleLabel()->text(), QStringLiteral("您的账号 +86  138****0012 申请注销成功"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->session().wid.isEmpty(), QNTestRunner::kPatienceMs);
+        m_gateway->setSession(signedIn);
     }
 };
 
