@@ -342,6 +342,19 @@ private slots:
 
     // ---- the cancellation check
 
+    // "注销账号" has no fill of its own: around its text the footer shows the page's colour.
+    void cancelButtonKeepsThePageColour()
+    {
+        AMUserInfoVC *page = openPage();
+        PZButton *button = page->cancelAccountButton();
+        QVERIFY(button->isVisible());
+        const QImage shot = page->grab().toImage();
+        const QPoint inButton = button->mapTo(page, QPoint(4, button->height() / 2));
+        const QPoint aboveButton = button->mapTo(page, QPoint(4, -10));
+        QCOMPARE(shot.pixelColor(inButton), shot.pixelColor(aboveButton));
+        QVERIFY(shot.pixelColor(inButton) != QColor(Qt::white));
+    }
+
     void cancellationCheckRefused_data()
     {
         QTest::addColumn<QString>("errcode");

@@ -23,6 +23,7 @@
 #include "ECGuidePayMethodPopController.h"
 #include "ECGuideSettlementAccountViewModel.h"
 #include "ECGuideWechatLookupViews.h"
+#include "ECGuideWechatPayEditViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
 #include "QNTestToast.h"
@@ -457,6 +458,34 @@ private slots:
         QTRY_VERIFY(failed->tableView()->isEmptyDataSetVisible());
         QCOMPARE(failed->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(!failed->isLoadingShown());
+    }
+
+    // The lookup hands its caller the answer's raw "data" and keeps the identities found; the
+    // kind of account goes as "online" "1" or "2".
+    void lookupHandsTheRawData_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("online") << true << "1";
+        QTest::newRow("offline") << false << "2";
+    }
+    void lookupHandsTheRawData()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, sent);
+        gateway().setFixture(QStringLiteral("VAVIrezorir.guideData.getChannelInfo"), identities(2));
+        ECGuideWechatPayEditViewModel model;
+        QJsonValue handed;
+        bool answered = false;
+        model.guideGetWechatInFoListByPhone(QStringLiteral("13800138006"), online, [&](const QJsonValue &data) {
+            handed = data;
+            answered = true;
+        }, nullptr);
+        QTRY_VERIFY(answered);
+        QCOMPARE(handed.toObject().value("channelInfoList").toArray().size(), 2);
+        QCOMPARE(model.wechatInfoArr().size(), 2);
+        QCOMPARE(model.wechatInfoArr().at(1).nickName, QStringLiteral("身份1"));
+        QCOMPARE(gateway().lastParam(QStringLiteral("VAVIrezorir.guideData.getChannelInfo")).value("online").toString(), sent);
     }
 };
 

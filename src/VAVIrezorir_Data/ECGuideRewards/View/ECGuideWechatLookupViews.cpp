@@ -90,10 +90,13 @@ ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWid
     m_phoneNumField->setPlaceholderText(QStringLiteral("请输入手机号"));
     m_phoneNumField->setTextMargins(15, 0, 0, 0);
     m_phoneNumField->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_phoneNumField->setStyleSheet(S::boxSheet("QLineEdit", S::hex(S::kPage), S::hex(S::kTitleColour), QColor(), 5));
-    QPalette hint = m_phoneNumField->palette();
-    hint.setColor(QPalette::PlaceholderText, S::hex(S::kHintText));
-    m_phoneNumField->setPalette(hint);
+    // The colours go by palette: a style sheet's text colour would also repaint the placeholder.
+    m_phoneNumField->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 5px; }")
+                                       .arg(S::hex(S::kPage).name()));
+    QPalette colours = m_phoneNumField->palette();
+    colours.setColor(QPalette::Text, S::hex(S::kTitleColour));
+    colours.setColor(QPalette::PlaceholderText, S::hex(S::kHintText));
+    m_phoneNumField->setPalette(colours);
     m_line = new S::HalfLine(this, S::hex("e1e0e6"));
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
     gwlOutlined(m_cancelBtn);
