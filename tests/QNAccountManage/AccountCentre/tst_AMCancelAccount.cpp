@@ -23,6 +23,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNClassRegistry.h"
 #include "QNConfig.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -163,6 +164,15 @@ private slots:
                  QStringLiteral("泰珑账号一旦注销无法登录，且会解除与第三方账号的绑定关系"));
         QCOMPARE(warning->cells().at(3)->label()->text(),
                  QStringLiteral("账号注销后不代表注销前该账号的行为和相关责任得到豁免或减轻"));
+        // Each risk as styled text: #757575, 6 points between its lines, whole inside its row.
+        for (AMCancelAccountWarningTVCell *cell : warning->cells()) {
+            QNMarkupLabel *text = cell->label();
+            QCOMPARE(text->lineSpacing(), 6.0);
+            QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0x75, 0x75, 0x75));
+            QVERIFY(qAbs(text->x() - 40.5) <= 0.5); // 40.5 in whole pixels
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(text->heightForWidth(text->width())).arg(text->height())));
+        }
         // Unticked: the continue button stays where it is, drawn at half opacity.
         QCOMPARE(warning->iknowBtn()->alpha(), 0.5);
         QN_TAP(warning->iknowBtn());

@@ -184,6 +184,23 @@ private slots:
         QCOMPARE(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("小王"));
     }
 
+    // A 64 × 48 picture in the round avatar is filled aspect-true: cut to its middle square,
+    // never stretched; the place behind it is F9F9F9.
+    void avatarFillsItsPlaceAspectTrue()
+    {
+        storeUser({{"headImg", m_gateway->baseUrl() + QStringLiteral("/download/img_sample.png")}});
+        AMUserInfoVC *page = openPage();
+        PZImageView *avatar = page->cellAt(0)->rightImgView();
+        QVERIFY(avatar->isVisible());
+        QCOMPARE(avatar->palette().color(QPalette::Window), QColor(0xF9, 0xF9, 0xF9));
+        QVERIFY(avatar->autoFillBackground());
+        const QImage placeholder = avatar->image();
+        QTRY_VERIFY_WITH_TIMEOUT(avatar->image() != placeholder, QNTestRunner::kPatienceMs);
+        const QImage shown = avatar->image();
+        QCOMPARE(shown.width(), shown.height());
+        QVERIFY(shown.width() >= 42 * shown.devicePixelRatio() - 1);
+    }
+
     // ---- the nickname
 
     void nickNameLimit_data()
