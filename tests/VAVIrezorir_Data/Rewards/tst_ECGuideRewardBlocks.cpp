@@ -518,8 +518,8 @@ private slots:
         QCOMPARE(atOnce, docked - 200);
     }
 
-    // A null-like content leaves the field's text alone and shows the placeholder; the field is
-    // half the screen wide, 15 from the right; the line half a point, #E1E0E6, screen − 30 wide.
+    // A null-like content leaves the field's text alone and shows the placeholder; the field ends
+    // 15 from the right; the line half a point, #E1E0E6, screen − 30 wide.
     void inputRowContentAndLayout_data()
     {
         QTest::addColumn<QString>("content");
@@ -545,7 +545,9 @@ private slots:
         cell->setTitleStr(QStringLiteral("null"));
         QCOMPARE(cell->keyLabel()->text(), QString());
         const QRect field = cell->valueTF()->geometry();
-        QCOMPARE(field.width(), 187);
+        // Wider than half the screen, so that a grouped card number fits (see settlementFormFits).
+        QVERIFY(field.width() > 187);
+        QCOMPARE(field.left(), 15 + 100 + 10);
         QCOMPARE(field.right() + 1, cell->contentView()->width() - 15);
         QCOMPARE(field.height(), 40);
         QCOMPARE(cell->line()->thickness(), 0.5);

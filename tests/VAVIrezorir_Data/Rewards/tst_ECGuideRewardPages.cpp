@@ -23,6 +23,8 @@
 #include "ECGuidePayMethodPopController.h"
 #include "ECGuideSettlementAccountViewModel.h"
 #include "ECGuideWechatLookupViews.h"
+#include "ECComInputTableViewCell.h"
+#include "QNWidgetLookCheck.h"
 #include "ECGuideWechatPayEditViewModel.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
@@ -486,6 +488,28 @@ private slots:
         QCOMPARE(model.wechatInfoArr().size(), 2);
         QCOMPARE(model.wechatInfoArr().at(1).nickName, QStringLiteral("身份1"));
         QCOMPARE(gateway().lastParam(QStringLiteral("VAVIrezorir.guideData.getChannelInfo")).value("online").toString(), sent);
+    }
+
+    // The settlement form as the sandbox guide sees it: every text inside its label or field (a
+    // grouped card number of 19 digits included), nothing tappable covering another.
+    void settlementFormFits()
+    {
+        ECGuideSettlementAccountViewController *page = openSettlement();
+        QVERIFY(page);
+        QStringList faults = QNWidgetLookCheck::textAndCoverFaults(page);
+        for (int section = 0; section < page->tableView()->numberOfSections(); ++section) {
+            for (int row = 0; row < page->tableView()->numberOfRowsInSection(section); ++row) {
+                auto *input = qobject_cast<ECComInputTableViewCell *>(page->tableView()->cellForRowAtIndexPath({section, row}));
+                if (!input || !input->isVisible())
+                    continue;
+                QLineEdit *field = input->valueTF();
+                const QString shown = field->text().isEmpty() ? field->placeholderText() : field->text();
+                const int needed = field->fontMetrics().horizontalAdvance(shown) + 4;
+                if (needed > field->width())
+                    faults.append(QStringLiteral("%1: %2 px of text in a %3 px field").arg(shown).arg(needed).arg(field->width()));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -122,9 +122,10 @@ void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)
     const int w = contentView()->width();
     const int h = contentView()->height();
     m_keyLabel->setGeometry(15, (h - 20) / 2, 100, 20);
-    // Half the screen's width, 15 from the right: a grouped 20-digit number still fits at 15 pt.
-    const int fieldWidth = int(ECGuideRewardStyle::kScreenWidth / 2);
-    m_valueTF->setGeometry(qMax(0, w - 15 - fieldWidth), (h - 40) / 2, fieldWidth, 40);
+    // From past the title to 15 from the right, wider than half the screen: a grouped card
+    // number of 19 or 20 digits needs some 210 points at 15 pt, and half the screen would cut it.
+    const int left = 15 + 100 + 10;
+    m_valueTF->setGeometry(left, (h - 40) / 2, qMax(0, w - 15 - left), 40);
     ECGuideRewardStyle::HalfLine::placeAtBottom(m_line, w, h, qMax(0.0, ECGuideRewardStyle::kScreenWidth - 30));
 }
 
