@@ -24,6 +24,7 @@
 #include "ECGuideSettlementAccountViewModel.h"
 #include "ECGuideWechatLookupViews.h"
 #include "ECComInputTableViewCell.h"
+#include "ECGuideRewardCommissionCell.h"
 #include "QNWidgetLookCheck.h"
 #include "ECGuideWechatPayEditViewModel.h"
 #include "QNRefreshControl.h"
@@ -510,6 +511,33 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The sandbox's settlement records agree with themselves: a record told as settling or
+    // settled shows no failure reason (a failure reason shows on every record that carries one).
+    void settledRecordsCarryNoFailureReason()
+    {
+        ECGuideRewardRecordPageController::open(nav()->topViewController(), {});
+        auto *page = onTop<ECGuideRewardRecordPageController>();
+        QVERIFY(page);
+        QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
+        QTRY_COMPARE(page->selectedIndex(), 1);
+        QNTableView *table = page->settlementListVc()->tableView();
+        QTRY_COMPARE(table->numberOfRowsInSection(0), 10);
+        QN_SETTLE(table);
+        int checked = 0;
+        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            table->scrollToRowAtIndexPath({0, row});
+            QN_SETTLE(table);
+            auto *cell = qobject_cast<ECGuideRewardCommissionCell *>(table->cellForRowAtIndexPath({0, row}));
+            QVERIFY(cell);
+            const QString state = cell->stateLabel()->text();
+            if (state == QStringLiteral("结算成功") || state == QStringLiteral("结算中")) {
+                QVERIFY2(!cell->descLabel()->isVisibleTo(cell), qPrintable(cell->descLabel()->text()));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
     }
 };
 
