@@ -230,9 +230,12 @@ private slots:
         QVERIFY(page->codeView()->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
         QCOMPARE(page->viewModel()->type(), quint64(6));
         QVERIFY(!page->viewModel()->msgId().isEmpty());
-        // No second code while the countdown runs.
+        // The button stays tappable while it counts: a second tap texts a new code.
+        const QString firstMsgId = page->viewModel()->msgId();
         QN_TAP(page->codeView()->sendVerificationCodeBtn());
-        QCOMPARE(m_gateway->count(kPhoneCode), 1);
+        QTRY_COMPARE(m_gateway->count(kPhoneCode), 2);
+        QTRY_VERIFY(page->viewModel()->msgId() != firstMsgId);
+        QVERIFY(page->timer()->timerIsRuning());
 
         type(page->codeView()->passwordTextFiled()->searchTextFiled(), code);
         // Without the agreement ticked "下一步" does nothing.

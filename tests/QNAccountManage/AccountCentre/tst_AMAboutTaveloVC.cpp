@@ -75,6 +75,8 @@ private slots:
         QTest::newRow("the record's") << "https://example.com/rate?id=1" << "https://example.com/rate?id=1";
         QTest::newRow("Chinese and a space encoded")
             << "https://example.com/评分 页" << "https://example.com/%E8%AF%84%E5%88%86%20%E9%A1%B5";
+        QTest::newRow("#, [, ] and % encoded too")
+            << "https://example.com/rate?id=1#top[1]%" << "https://example.com/rate?id=1%23top%5B1%5D%25";
         QTest::newRow("store scheme") << "itms-apps://itunes.apple.com/app/id1" << "itms-apps://itunes.apple.com/app/id1";
         // A server's address never opens a file or runs a script.
         QTest::newRow("file refused") << "file:///etc/passwd" << "";
@@ -107,8 +109,14 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("关于"));
         QVERIFY(page->rowValueButton(0)->title().startsWith(QLatin1Char('v')));
         QCOMPARE(page->rowValueButton(1)->title(), QStringLiteral("去评分"));
-        for (int row = 0; row < 3; ++row)
-            QVERIFY(!page->rowBottomLine(row)->isHidden());
+        for (int row = 0; row < 3; ++row) {
+            QWidget *line = page->rowBottomLine(row);
+            QVERIFY(!line->isHidden());
+            // A one-point line whose top is half a point above the row's bottom.
+            QCOMPARE(line->property("lineTop").toDouble(), line->parentWidget()->height() - 0.5);
+            QCOMPARE(line->geometry().bottom() + 1, line->parentWidget()->height());
+            QCOMPARE(line->x(), 14);
+        }
         QVERIFY(page->rowBottomLine(3)->isHidden());
         QVERIFY(page->infoLabel()->text().contains(QString::number(QDate::currentDate().year())));
         // Values end at their tap area's trailing edge.

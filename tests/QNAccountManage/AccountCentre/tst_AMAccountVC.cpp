@@ -24,7 +24,9 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
+#include "QNImageLoader.h"
 #include "QNPersistedKeys.h"
+#include "QNSharedCookieJar.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -36,6 +38,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkCookie>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -305,16 +308,69 @@ private slots:
         QCOMPARE(AMSelAccountModel::accountPid(), QStringLiteral("3001"));
     }
 
+    // Pictures shown before fill the image cache's memory and disk parts, and a cookie is kept:
+    // the row measures the cache; "确认" empties all three and reads "0B" at once, "取消" leaves
+    // the cache, the cookie and the row as they were.
+    void clearingTheCache_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("confirmed") << "确认" << true;
+        QTest::newRow("cancelled") << "取消" << false;
+    }
+
     void clearingTheCache()
     {
+        QFETCH(QString, answer);
+        QFETCH(bool, cleared);
+        QNImageLoader *loader = QNImageLoader::shared();
+        loader->clearMemoryCache();
+        loader->clearDiskCache();
+        QNSharedCookieJar::shared()->clearAll();
+        QObject context;
+        int loaded = 0;
+        for (const char *name : {"img_sample.png", "img_sample.jpg"}) {
+            loader->load(QUrl(m_gateway->baseUrl() + QStringLiteral("/download/") + QLatin1String(name)), &context,
+                         [&loaded](const QImage &image, const QString &) { loaded += image.isNull() ? 100 : 1; });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(loaded, 2, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loader->diskCacheCostBytes() > 0, QNTestRunner::kPatienceMs);
+        QVERIFY(loader->memoryCacheCostBytes() > 0);
+        QNetworkCookie cookie("session", "kept");
+        cookie.setDomain(QStringLiteral("127.0.0.1"));
+        cookie.setPath(QStringLiteral("/"));
+        QVERIFY(QNSharedCookieJar::shared()->insertCookie(cookie));
+        const qint64 held = loader->memoryCacheCostBytes() + loader->diskCacheCostBytes();
+        // Whole bytes under 1024, whole kilobytes under 1024 K, else megabytes to one place.
+        QVERIFY(held < 1024 * 1024 * 1024);
+        const QString heldText = held < 1024          ? QStringLiteral("%1B").arg(held)
+                                 : held < 1024 * 1024 ? QStringLiteral("%1K").arg(held / 1024)
+                                                      : QString::asprintf("%.1fM", double(held) / 1048576.0);
+
         AMAccountVC *page = openPage();
+        QCOMPARE(page->cellAt(1, 1)->subTitleLabel()->text(), heldText);
+        QVERIFY(heldText != QStringLiteral("0B"));
         QN_TAP_ROW(page->tableView(), {1, 1});
         QNAlertController *alert = waitForQuestion(QStringLiteral("是否确认清除所有缓存"));
         QVERIFY(alert);
-        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
-        QTRY_COMPARE_WITH_TIMEOUT(page->cellAt(1, 1)->subTitleLabel()->text(), QStringLiteral("0B"),
-                                  QNTestRunner::kPatienceMs);
+        QPointer<QNAlertController> asked(alert);
+        QN_TAP(alert->buttonWithTitle(answer));
+        QTRY_VERIFY_WITH_TIMEOUT(!asked || !asked->isVisible(), QNTestRunner::kPatienceMs);
+        if (cleared) {
+            QTRY_COMPARE_WITH_TIMEOUT(page->cellAt(1, 1)->subTitleLabel()->text(), QStringLiteral("0B"),
+                                      QNTestRunner::kPatienceMs);
+            QCOMPARE(loader->memoryCacheCostBytes(), 0);
+            QCOMPARE(loader->diskCacheCostBytes(), 0);
+            QVERIFY(QNSharedCookieJar::shared()->cookies().isEmpty());
+        } else {
+            QCOMPARE(page->cellAt(1, 1)->subTitleLabel()->text(), heldText);
+            QCOMPARE(loader->memoryCacheCostBytes() + loader->diskCacheCostBytes(), held);
+            QCOMPARE(QNSharedCookieJar::shared()->cookies().size(), 1);
+        }
         QVERIFY(page->cellAt(1, 1)->subTitleLabel()->isVisible());
+        loader->clearMemoryCache();
+        loader->clearDiskCache();
+        QNSharedCookieJar::shared()->clearAll();
     }
 
     void signingOut_data()

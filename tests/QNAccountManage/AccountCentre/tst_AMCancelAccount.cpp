@@ -23,6 +23,8 @@
 #include "QNBaseWebViewController.h"
 #include "QNClassRegistry.h"
 #include "QNConfig.h"
+#include "QNMarkupLabel.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
@@ -40,6 +42,7 @@
 #include "UrlOpener.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,6 +164,15 @@ private slots:
                  QStringLiteral("泰珑账号一旦注销无法登录，且会解除与第三方账号的绑定关系"));
         QCOMPARE(warning->cells().at(3)->label()->text(),
                  QStringLiteral("账号注销后不代表注销前该账号的行为和相关责任得到豁免或减轻"));
+        // Each risk as styled text: #757575, 6 points between its lines, whole inside its row.
+        for (AMCancelAccountWarningTVCell *cell : warning->cells()) {
+            QNMarkupLabel *text = cell->label();
+            QCOMPARE(text->lineSpacing(), 6.0);
+            QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0x75, 0x75, 0x75));
+            QVERIFY(qAbs(text->x() - 40.5) <= 0.5); // 40.5 in whole pixels
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+                     qPrintable(QStringLiteral("%1 of %2").arg(text->heightForWidth(text->width())).arg(text->height())));
+        }
         // Unticked: the continue button stays where it is, drawn at half opacity.
         QCOMPARE(warning->iknowBtn()->alpha(), 0.5);
         QN_TAP(warning->iknowBtn());
@@ -208,6 +220,31 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("请输入验证码")));
         QCOMPARE(m_gateway->count(QStringLiteral("/manage/user/verifyCode")), before);
         QCOMPARE(m_stage.navigation()->topViewController(), code);
+    }
+
+    // A second code asked for during the countdown restarts it, and the pages after the check
+    // carry that newer code's message id.
+    void sendDuringTheCountdownSendsANewCode()
+    {
+        AMCancelAccountVC *code = reachCodePage();
+        QVERIFY(code);
+        const int sent = m_gateway->count(kDropCodeRoute);
+        const QString firstMsgId = code->viewModel()->msgId();
+        const QDateTime firstDeadline = code->timer()->deadTime();
+        QVERIFY(code->verificationCodeView()->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+        QN_TAP(code->verificationCodeView()->sendVerificationCodeBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDropCodeRoute), sent + 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(code->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(kDropCodeRoute).value(QStringLiteral("type")).toInteger(), 3);
+        QVERIFY(code->timer()->timerIsRuning());
+        QVERIFY(code->timer()->deadTime() >= firstDeadline);
+        const QString newMsgId = code->viewModel()->msgId();
+        QN_TYPE(codeField(code->verificationCodeView()), QNTestSession::kSmsCode);
+        QN_TAP(code->nextBtn());
+        auto *warning = waitForTop<AMCancelAccountWarningVC>();
+        QVERIFY(warning);
+        QCOMPARE(warning->msgId(), newMsgId);
+        QCOMPARE(warning->verifyCode(), QNTestSession::kSmsCode);
     }
 
     void sureWithoutReasonSendsNothing()
@@ -351,6 +388,34 @@ private slots:
         QN_TAP(info->cancelAccountButton());
         QVERIFY(waitForTop<AMCancelAccountResultVC>());
 
+    }
+
+    // After the other last case, as it ends the session too: the user goes back while the
+    // cancellation is on its way: once the server has applied it,
+    // the result page still comes up on the stack the user is on.
+    void cancellationAppliedAfterLeavingThePage()
+    {
+        const SandboxGateway::Session signedIn = m_gateway->session();
+        AMCancelAccountConditionVC *reasons = reachReasonsPage();
+        QVERIFY(reasons);
+        QN_TAP_ROW(reasons->tableView(), {0, 1});
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway->setBehaviour(kDropLogoutRoute, hold);
+        QN_TAP(reasons->sureBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDropLogoutRoute), 1, QNTestRunner::kPatienceMs);
+        QPointer<AMCancelAccountConditionVC> left(reasons);
+        QNBarButtonItem *back = m_stage.navigation()->navigationBar()->leftItem();
+        QVERIFY(back && back->customView());
+        QN_TAP(back->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!left, QNTestRunner::kPatienceMs);
+        QVERIFY(qobject_cast<AMCancelAccountWarningVC *>(m_stage.navigation()->topViewController()));
+        m_gateway->release(kDropLogoutRoute);
+        auto *result = waitForTop<AMCancelAccountResultVC>();
+        QVERIFY(result);
+        QCOMPARE(result->phoneTitleLabel()->text(), QStringLiteral("您的账号 +86  138****0012 申请注销成功"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->session().wid.isEmpty(), QNTestRunner::kPatienceMs);
+        m_gateway->setSession(signedIn);
     }
 };
 

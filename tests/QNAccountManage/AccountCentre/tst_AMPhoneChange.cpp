@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "AMBindNewPhoneNumberVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
+#include "AMCodeFormVC.h"
 #include "AMDeadtimeTimer.h"
 #include "AMLoginRegisterViewModel.h"
 #include "AMNetworkService.h"
@@ -164,6 +165,51 @@ private slots:
         QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(kOldPhone));
         QVERIFY(!m_gateway->service<SandboxAccountServer>().hasAccount(kNewPhone));
         QCOMPARE(m_gateway->session().wid, QStringLiteral("10001"));
+    }
+
+    // On both change pages a tap on "获取验证码" during the countdown texts a new code (a new
+    // message id) and counts the 59 seconds from it; the new phone's page opens with its
+    // phone field holding the keyboard.
+    void sendDuringTheCountdownSendsANewCode_data()
+    {
+        QTest::addColumn<bool>("newPhonePage");
+        QTest::newRow("old phone") << false;
+        QTest::newRow("new phone") << true;
+    }
+
+    void sendDuringTheCountdownSendsANewCode()
+    {
+        QFETCH(bool, newPhonePage);
+        AMBindNewPhoneNumberVC *bind = reachNewPhonePage();
+        QVERIFY(bind);
+        QLineEdit *phone = bind->phoneNumberView()->phoneTextFiled()->searchTextFiled();
+        QTRY_VERIFY_WITH_TIMEOUT(phone->hasFocus(), QNTestRunner::kPatienceMs);
+        AMCodeFormVC *page = bind;
+        AMPasswordView *row = bind->verificationCodeView();
+        if (newPhonePage) {
+            QN_TYPE(phone, kNewPhone);
+            QN_TAP(row->sendVerificationCodeBtn());
+            QTRY_VERIFY_WITH_TIMEOUT(bind->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+        } else {
+            m_stage.navigation()->popViewControllerAnimated(false);
+            auto *check = waitForTop<AMCheckUserPhoneNumberVC>();
+            QVERIFY(check);
+            QVERIFY(check->timer()->timerIsRuning());
+            page = check;
+            row = check->verificationCodeView();
+        }
+        const QString route = QStringLiteral("/manage/user/getPhoneCode");
+        const int sent = m_gateway->count(route);
+        const QString firstMsgId = page->viewModel()->msgId();
+        const QDateTime firstDeadline = page->timer()->deadTime();
+        QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+        QN_TAP(row->sendVerificationCodeBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), sent + 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(route).value("type").toInteger(), newPhonePage ? 2 : 5);
+        QVERIFY(page->timer()->timerIsRuning());
+        QVERIFY(page->timer()->deadTime() >= firstDeadline);
+        QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
     }
 
     // Last: the sign-out it ends in clears the app's session for the cases after it.

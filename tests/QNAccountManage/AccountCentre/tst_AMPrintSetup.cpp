@@ -5,6 +5,9 @@
 
 #include "QNTestMain.h"
 #include "AMAccountTVCCell.h"
+#include "AMPrintSetupTVCell.h"
+#include "PZImageView.h"
+#include "PZLabel.h"
 #include "AMAccountVC.h"
 #include "AMAccountViewModel.h"
 #include "AMDeviceManagerVC.h"
@@ -104,8 +107,19 @@ private slots:
                                  QNTestRunner::kPatienceMs);
         QCOMPARE(page->windowTitle(), QStringLiteral("打印设置"));
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
-        auto *second = qobject_cast<AMAccountTVCCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        auto *first = qobject_cast<AMPrintSetupTVCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        auto *second = qobject_cast<AMPrintSetupTVCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(first && second);
         QCOMPARE(second->titleLabel()->text(), QStringLiteral("标签打印"));
+        // The title from 14 to 50 before the right edge, full height; the arrow 14 × 14, 14 from
+        // the right; a top line on every row but the first, 14 from both sides.
+        const int w = second->contentView()->width();
+        QCOMPARE(second->titleLabel()->geometry(), QRect(14, 0, w - 14 - 50, second->contentView()->height()));
+        QCOMPARE(second->arrowIcon()->geometry(), QRect(w - 28, (second->contentView()->height() - 14) / 2, 14, 14));
+        QVERIFY(first->topLineView()->isHidden());
+        QVERIFY(!second->topLineView()->isHidden());
+        QCOMPARE(second->topLineView()->geometry(), QRect(14, 0, w - 28, 1));
+        QCOMPARE(AMPrintSetupTVCell::kTopLineHeight, 0.5);
         QN_TAP_ROW(page->tableView(), {0, 1});
         QCOMPARE(m_ran, QStringList{QStringLiteral("标签打印")});
         // The page itself opens nothing.

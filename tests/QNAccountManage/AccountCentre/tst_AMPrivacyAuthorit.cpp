@@ -21,6 +21,7 @@
 #include "PZNetworkDomainManager.h"
 #include "QNNavigationViewController.h"
 #include "QNAccountManageAccountCentreRegistration.h"
+#include "QNMarkupLabel.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
@@ -244,9 +245,14 @@ private slots:
         QCOMPARE(page->cellAt(0)->roundedCorners(), kTopCorners);
         QCOMPARE(page->cellAt(3)->roundedCorners(), 0u);
         QCOMPARE(page->cellAt(6)->roundedCorners(), kBottomCorners);
-        const auto *header = page->headerView()->findChild<QLabel *>(QStringLiteral("headerLabel"));
+        const auto *header = page->headerView()->findChild<QNMarkupLabel *>(QStringLiteral("headerLabel"));
+        QVERIFY(header);
         QCOMPARE(header->text(),
                  QStringLiteral("为向您提供更好的用户体验，泰珑店宝在特定场景可能需要向您申请以下手机系统权限。"));
+        // Styled: 4 points between lines, two lines at most, whole inside the header.
+        QCOMPARE(header->lineSpacing(), 4.0);
+        QCOMPARE(header->palette().color(QPalette::WindowText), QColor(0x75, 0x75, 0x75));
+        QVERIFY(header->heightForWidth(header->width()) <= header->height());
     }
 
     void theStateOpensTheDetailTheTitleDoesNot()
@@ -346,6 +352,7 @@ private slots:
         QCOMPARE(detail->windowTitle(), title);
         QCOMPARE(detail->authorizationTitleLabel()->text(), headline);
         QCOMPARE(detail->authorizationInfoLabel()->text(), purpose);
+        QCOMPARE(detail->authorizationInfoLabel()->lineSpacing(), 4.0);
         QCOMPARE(detail->pictureName(), picture);
         QCOMPARE(detail->authorizationIcon()->image().isNull(), picture.isEmpty());
         QCOMPARE(detail->goToAppSystemSettingBtn()->title(), button);

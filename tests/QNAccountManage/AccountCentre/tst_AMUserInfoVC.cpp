@@ -184,6 +184,23 @@ private slots:
         QCOMPARE(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("小王"));
     }
 
+    // A 64 × 48 picture in the round avatar is filled aspect-true: cut to its middle square,
+    // never stretched; the place behind it is F9F9F9.
+    void avatarFillsItsPlaceAspectTrue()
+    {
+        storeUser({{"headImg", m_gateway->baseUrl() + QStringLiteral("/download/img_sample.png")}});
+        AMUserInfoVC *page = openPage();
+        PZImageView *avatar = page->cellAt(0)->rightImgView();
+        QVERIFY(avatar->isVisible());
+        QCOMPARE(avatar->palette().color(QPalette::Window), QColor(0xF9, 0xF9, 0xF9));
+        QVERIFY(avatar->autoFillBackground());
+        const QImage placeholder = avatar->image();
+        QTRY_VERIFY_WITH_TIMEOUT(avatar->image() != placeholder, QNTestRunner::kPatienceMs);
+        const QImage shown = avatar->image();
+        QCOMPARE(shown.width(), shown.height());
+        QVERIFY(shown.width() >= 42 * shown.devicePixelRatio() - 1);
+    }
+
     // ---- the nickname
 
     void nickNameLimit_data()
@@ -341,6 +358,19 @@ private slots:
     }
 
     // ---- the cancellation check
+
+    // "注销账号" has no fill of its own: around its text the footer shows the page's colour.
+    void cancelButtonKeepsThePageColour()
+    {
+        AMUserInfoVC *page = openPage();
+        PZButton *button = page->cancelAccountButton();
+        QVERIFY(button->isVisible());
+        const QImage shot = page->grab().toImage();
+        const QPoint inButton = button->mapTo(page, QPoint(4, button->height() / 2));
+        const QPoint aboveButton = button->mapTo(page, QPoint(4, -10));
+        QCOMPARE(shot.pixelColor(inButton), shot.pixelColor(aboveButton));
+        QVERIFY(shot.pixelColor(inButton) != QColor(Qt::white));
+    }
 
     void cancellationCheckRefused_data()
     {

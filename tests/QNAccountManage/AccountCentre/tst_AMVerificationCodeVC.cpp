@@ -134,6 +134,29 @@ private slots:
         QCOMPARE(send(page)->title(), title);
     }
 
+    // The button stays tappable while it counts: a tap texts a new code, and its success
+    // counts the 59 seconds again from then.
+    void sendDuringTheCountdownRestartsIt()
+    {
+        QNClock::setFixed(QDateTime(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
+        AMVerificationCodeVC *page = openPage();
+        QN_TAP(send(page));
+        QTRY_VERIFY_WITH_TIMEOUT(page->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+        const int sent = m_gateway->count(kCodeRoute);
+        const QString firstMsgId = page->viewModel()->msgId();
+        QNClock::advance(30'000);
+        page->timer()->tickForTesting();
+        QCOMPARE(send(page)->title(), QStringLiteral("28s后重新获取"));
+        QN_TAP(send(page));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kCodeRoute), sent + 1, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
+        QCOMPARE(send(page)->title(), QStringLiteral("58s后重新获取"));
+        QCOMPARE(page->timer()->deadTime(), QNClock::now().addSecs(59));
+        QNClock::advance(58'500);
+        page->timer()->tickForTesting();
+        QCOMPARE(send(page)->title(), QStringLiteral("0s后重新获取"));
+    }
+
     void emptyCodeIsRefusedWithoutARequest()
     {
         AMVerificationCodeVC *page = openPage();

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECComInputTableViewCell.h"
+#include "ECBottomBtnView.h"
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
 #include "ECGuidePaymentAccountView.h"
@@ -18,6 +19,7 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNScreen.h"
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
@@ -232,6 +234,11 @@ private slots:
         QTest::newRow("wallet") << grbAccount(3, "", "", "", "林", "小林") << "微信零钱(小林)" << "ECGuidePay_Wechat_Icon";
         QTest::newRow("unknown kind") << grbAccount(7, "1234", "", "", "", "") << "" << "ECGuidePay_Bank_Icon";
         QTest::newRow("nothing filled") << grbAccount(1, "", "", "", "", "小林") << "请填写收款账户" << "";
+        // Null-like texts from the server count as empty.
+        QTest::newRow("null-like fields") << grbAccount(1, "null", "(null)", "", "<null>", "小林") << "请填写收款账户" << "";
+        QTest::newRow("card kind with a null-like number") << grbAccount(1, "null", "a@b.c", "", "", "") << "银行卡" << "ECGuidePay_Bank_Icon";
+        QTest::newRow("Alipay with a null-like name") << grbAccount(2, "", "a@b.c", "<null>", "", "") << "支付宝" << "ECGuidePay_AliPay_Icon";
+        QTest::newRow("wallet with a null-like nickname") << grbAccount(3, "", "", "", "林", "(null)") << "微信零钱" << "ECGuidePay_Wechat_Icon";
     }
     void receivingAccountText()
     {
@@ -398,6 +405,156 @@ private slots:
             QN_TAP(button);
             QCOMPARE(taps, 1);
         }
+    }
+
+    // The bar's colour styles, drawn: the button's fill and its title's colour sampled from its
+    // picture; only style 0 fades while disabled, and no disabled button takes a tap.
+    void bottomBarStyles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("title");
+        QTest::addColumn<double>("disabledOpacity");
+        const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        QTest::newRow("0") << 0 << main << QColor(Qt::white) << 0.4;
+        QTest::newRow("1") << 1 << QColor(Qt::white) << QColor(Qt::black) << 1.0; // clear over the white bar
+        QTest::newRow("2") << 2 << QColor(0xBD, 0xDB, 0xFF) << QColor(Qt::white) << 1.0;
+        QTest::newRow("3") << 3 << QColor(Qt::white) << main << 1.0;
+        QTest::newRow("4") << 4 << QColor(0x12, 0x34, 0x56) << QColor(0xFF, 0xEE, 0x00) << 1.0;
+        QTest::newRow("other") << 9 << main << QColor(Qt::white) << 1.0;
+    }
+    void bottomBarStyles()
+    {
+        QFETCH(int, style);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, title);
+        QFETCH(double, disabledOpacity);
+        auto *page = new QNBaseViewController;
+        page->resize(375, 667);
+        ECBottomBtnView *bar = ECBottomBtnView::buttonsViewWithFrame(QRect(), QStringLiteral("■■■■■■■■"), 0, style);
+        if (style == 4) {
+            bar->setTitleColor(QColor(0xFF, 0xEE, 0x00));
+            bar->setBoderColor(QColor(0x00, 0xFF, 0x00));
+            bar->setButtonBackgroundColor(QColor(0x12, 0x34, 0x56));
+        }
+        bar->addSuperView(page);
+        m_stage.push(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QN_SETTLE(page);
+        int taps = 0;
+        bar->actionBlock = [&taps] { ++taps; };
+        QPushButton *button = bar->button();
+        QCOMPARE(button->geometry(), QRect(15, 10, 345, 40));
+        // Style 4 colours the button, never the bar.
+        const QImage barShot = bar->grab().toImage();
+        QCOMPARE(barShot.pixelColor(5, 30), QColor(Qt::white));
+        // Sampled from the bar's picture: a clear button shows the bar behind it.
+        const QImage shot = bar->grab(button->geometry()).toImage();
+        QCOMPARE(shot.pixelColor(40, 20).rgb(), fill.rgb());
+        bool titleDrawn = false;
+        for (int x = 100; x < 245 && !titleDrawn; ++x)
+            titleDrawn = shot.pixelColor(x, 20).rgb() == title.rgb();
+        QVERIFY2(titleDrawn, qPrintable(title.name()));
+        QN_TAP(button);
+        QCOMPARE(taps, 1);
+        bar->setButtonEnabled(false);
+        QCOMPARE(static_cast<QGraphicsOpacityEffect *>(button->graphicsEffect())->opacity(), disabledOpacity);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(taps, 1);
+        bar->setButtonEnabled(true);
+        QCOMPARE(static_cast<QGraphicsOpacityEffect *>(button->graphicsEffect())->opacity(), 1.0);
+    }
+
+    // 60 high, 94 over a home indicator; the button stays 10 below the bar's top.
+    void bottomBarHeight_data()
+    {
+        QTest::addColumn<double>("safeArea");
+        QTest::addColumn<int>("height");
+        QTest::newRow("no home indicator") << 0.0 << 60;
+        QTest::newRow("home indicator") << 34.0 << 94;
+    }
+    void bottomBarHeight()
+    {
+        QFETCH(double, safeArea);
+        QFETCH(int, height);
+        const double before = QNScreen::bottomSafeAreaInset();
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        auto *page = new QNBaseViewController;
+        page->resize(375, 667);
+        ECBottomBtnView *bar = ECBottomBtnView::buttonsViewWithFrame(QRect(), QStringLiteral("保存"), 0, 0);
+        bar->addSuperView(page);
+        m_stage.push(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QNScreen::setBottomSafeAreaInset(before);
+        QCOMPARE(bar->height(), height);
+        QCOMPARE(bar->geometry().bottom() + 1, page->height());
+        QCOMPARE(bar->button()->y(), 10);
+    }
+
+    // The bar rides up and down with the keyboard over the keyboard's own duration: not there at
+    // once, there at the end; a keyboard without an animation moves it at once.
+    void bottomBarFollowsTheKeyboard()
+    {
+        PZAnimationClock::setInstant(false);
+        auto *page = new QNBaseViewController;
+        page->resize(375, 667);
+        ECBottomBtnView *bar = ECBottomBtnView::buttonsViewWithFrame(QRect(), QStringLiteral("提现"), 0, 0);
+        bar->addSuperView(page);
+        m_stage.push(page);
+        const bool exposed = QTest::qWaitForWindowExposed(page);
+        const int docked = bar->y();
+        bar->setBottomInset(300, 0.25);
+        const int right = bar->y();
+        QTRY_COMPARE(bar->y(), docked - 300);
+        bar->setBottomInset(0, 0.25);
+        const int leaving = bar->y();
+        QTRY_COMPARE(bar->y(), docked);
+        bar->setBottomInset(200, 0);
+        const int atOnce = bar->y();
+        PZAnimationClock::setInstant(true);
+        QVERIFY(exposed);
+        QVERIFY(right > docked - 300);
+        QVERIFY(leaving < docked);
+        QCOMPARE(atOnce, docked - 200);
+    }
+
+    // A null-like content leaves the field's text alone and shows the placeholder; the field ends
+    // 15 from the right; the line half a point, #E1E0E6, screen − 30 wide.
+    void inputRowContentAndLayout_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "typed";
+        QTest::newRow("null") << "null" << "typed";
+        QTest::newRow("(null)") << "(null)" << "typed";
+        QTest::newRow("a name") << "林" << "林";
+    }
+    void inputRowContentAndLayout()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, shown);
+        auto *cell = show(new ECComInputTableViewCell, QRect(0, 100, 375, 50));
+        QVERIFY(cell);
+        QN_TYPE(cell->valueTF(), QStringLiteral("typed"));
+        cell->setPlaceholder(QStringLiteral("请输入姓名"));
+        cell->valueTF()->setPlaceholderText(QString());
+        cell->setContentStr(content);
+        QCOMPARE(cell->valueTF()->text(), shown);
+        if (shown == QStringLiteral("typed"))
+            QCOMPARE(cell->valueTF()->placeholderText(), QStringLiteral("请输入姓名"));
+        cell->setTitleStr(QStringLiteral("null"));
+        QCOMPARE(cell->keyLabel()->text(), QString());
+        const QRect field = cell->valueTF()->geometry();
+        // Wider than half the screen, so that a grouped card number fits (see settlementFormFits).
+        QVERIFY(field.width() > 187);
+        QCOMPARE(field.left(), 15 + 100 + 10);
+        QCOMPARE(field.right() + 1, cell->contentView()->width() - 15);
+        QCOMPARE(field.height(), 40);
+        QCOMPARE(cell->line()->thickness(), 0.5);
+        QCOMPARE(cell->line()->colour(), QColor(0xE1, 0xE0, 0xE6));
+        QCOMPARE(cell->line()->width(), 345);
+        QCOMPARE(cell->line()->x(), 15);
+        QCOMPARE(cell->line()->geometry().bottom() + 1, cell->contentView()->height());
     }
 };
 

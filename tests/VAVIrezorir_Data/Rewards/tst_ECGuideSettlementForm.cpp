@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -230,6 +231,9 @@ private slots:
         QTest::newRow("19 characters") << "1234567890123456789" << true;
         QTest::newRow("20 characters") << "12345678901234567890" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("null-like") << "null" << false;
+        // Handed as typed: no trimming, no digit check.
+        QTest::newRow("spaces") << "   " << true;
     }
     void phoneCheck()
     {
@@ -254,6 +258,7 @@ private slots:
         QTest::newRow("the only one, unchecked") << QList<bool>{false} << 0;
         QTest::newRow("the checked one") << QList<bool>{false, true, false} << 1;
         QTest::newRow("the last checked") << QList<bool>{true, false, true} << 2;
+        QTest::newRow("two, both checked") << QList<bool>{true, true} << 1;
         QTest::newRow("none") << QList<bool>{false, false} << -1;
     }
     void listChoice()
@@ -274,8 +279,19 @@ private slots:
         view->setWechatInfoList(list);
         int handed = -1;
         view->callBackBlock = [&handed](int position) { handed = position; };
+        // Every checked entry shows its tick (the only one is ticked whatever it says).
+        for (int i = 0; i < checked.size(); ++i)
+            QCOMPARE(view->cellList().at(i)->isTicked(), checked.size() == 1 || checked.at(i));
         QN_TAP(view->submitBtn());
         QCOMPARE(handed, chosen);
+        if (checked.size() > 1 && chosen >= 0) {
+            // A tap moves the choice and clears every other tick.
+            QN_TAP(view->entryButtons().at(0));
+            QN_TAP(view->submitBtn());
+            QCOMPARE(handed, 0);
+            for (int i = 0; i < checked.size(); ++i)
+                QCOMPARE(view->cellList().at(i)->isTicked(), i == 0);
+        }
         if (chosen < 0) {
             QVERIFY(QNTestToast::appears(QStringLiteral("请先选择相应的分账账户")));
             // A tap on an entry chooses it.
@@ -285,6 +301,62 @@ private slots:
             QVERIFY(view->cellList().at(1)->isTicked());
             QVERIFY(!view->cellList().at(0)->isTicked());
         }
+    }
+
+    // The phone window and the list as drawn in a W − 20 host at W = 375: the placeholder in
+    // #CACCD1, the half-point line in #e1e0e6 (W − 90 wide, centred, its bottom 10 above the
+    // field's bottom), the list's title W − 50 wide and centred, an entry's title and tag 5
+    // right of the avatar, its subtitle 5 right of the tag ending 45 from the right, and the
+    // tick "EC_ob_guide_selected" 22 × 22, 10 from the right.
+    void lookupWindowsDrawn()
+    {
+        auto *search = show(new ECGuideSearchWechatInfoView, QRect(10, 200, 355, 206));
+        QVERIFY(search);
+        QCOMPARE(search->phoneNumField()->palette().color(QPalette::PlaceholderText), QColor(0xCA, 0xCC, 0xD1));
+        QCOMPARE(search->line()->thickness(), 0.5);
+        QCOMPARE(search->line()->colour(), QColor(0xe1, 0xe0, 0xe6));
+        QCOMPARE(search->line()->width(), 375 - 90);
+        QCOMPARE(search->line()->geometry().center().x(), search->rect().center().x());
+        QCOMPARE(search->phoneNumField()->geometry().bottom() - search->line()->geometry().bottom(), 10);
+        QVERIFY(search->line()->isVisible());
+
+        auto *list = show(new ECGuideWechatInfoListView, QRect(10, 150, 355, 320));
+        QVERIFY(list);
+        ECGuideWeChatChannelInfoModel entry;
+        entry.openId = QStringLiteral("o1");
+        entry.appid = QStringLiteral("wx1");
+        entry.nickName = QStringLiteral("小林");
+        entry.source = 2;
+        entry.sourceName = QStringLiteral("导购公众号");
+        ECGuideWeChatChannelInfoModel blank = entry;
+        blank.openId = QStringLiteral("null");
+        list->setWechatInfoList({entry, blank});
+        const QLabel *title = list->findChild<QLabel *>();
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("选定后在账户页面点击保存即可生效"));
+        QCOMPARE(title->width(), 375 - 50);
+        QCOMPARE(title->geometry().center().x(), list->rect().center().x());
+        ECGuideWechatInfoCell *cell = list->cellList().at(0);
+        QCOMPARE(cell->size(), QSize(375 - 40, 90));
+        QCOMPARE(cell->titleLabel()->text(), QStringLiteral("小林"));
+        QCOMPARE(cell->tagLabel()->text(), QStringLiteral("公众号"));
+        QCOMPARE(cell->titleLabel()->x(), 65);
+        QCOMPARE(cell->titleLabel()->y(), 20);
+        QCOMPARE(cell->tagLabel()->geometry(), QRect(65, 20 + 50 - 5 - 18, 50, 18));
+        QCOMPARE(cell->subTitle()->x(), 65 + 50 + 5);
+        QCOMPARE(cell->subTitle()->geometry().right() + 1, cell->width() - 45);
+        QCOMPARE(cell->rightIcon()->geometry(), QRect(cell->width() - 10 - 22, 34, 22, 22));
+        QVERIFY(!cell->rightIcon()->pixmap().isNull());
+        QVERIFY(!cell->rightIcon()->isVisibleTo(cell));
+        QN_TAP(list->entryButtons().at(0));
+        QVERIFY(cell->rightIcon()->isVisibleTo(cell));
+        // An entry without both ids stays blank and can still be chosen.
+        QVERIFY(list->cellList().at(1)->titleLabel()->text().isEmpty());
+        int handed = -1;
+        list->callBackBlock = [&handed](int position) { handed = position; };
+        QN_TAP(list->entryButtons().at(1));
+        QN_TAP(list->submitBtn());
+        QCOMPARE(handed, 1);
     }
 };
 

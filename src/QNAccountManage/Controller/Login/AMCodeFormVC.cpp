@@ -60,8 +60,9 @@ void AMCodeFormVC::requestCode(const QString &phone, const QString &zone, quint6
                                std::function<void(std::optional<AMTimeLeft>)> countdown,
                                std::function<void(bool success)> answered)
 {
-    // One code per countdown: a second request would only send the merchant another SMS.
-    if (isCodeRequestBusy())
+    // A second tap while the first request runs would only text the same code twice; during the
+    // countdown the user asks for a new code on purpose (the last one never came, or expired).
+    if (m_requestingCode)
         return;
     m_requestingCode = true;
     showLoading();

@@ -1,8 +1,8 @@
 #pragma once
 // Base of the account pages built around an SMS-code (or password) row and one main button:
-// it owns the sign-in view model and the resend countdown, sends a code at most once per
-// countdown (never while a request is on its way), focuses the secret row when shown and lays
-// the page out again on resize. GUI thread; owned by its navigation stack.
+// it owns the sign-in view model and the resend countdown, sends a code on every send tap but
+// one made while a request is already on its way (a tap during the countdown sends a new code
+// and restarts it), focuses the secret row when shown and lays the page out again on resize. GUI thread; owned by its navigation stack.
 
 #include "QNBaseViewController.h"
 
@@ -39,8 +39,8 @@ protected:
     void layoutCodeColumn(QWidget *rowAbove, double gap, QWidget *codeRow, PZButton *mainButton);
     // Asks the server to text a code of `codeType` to the phone. While the request runs the page
     // shows its loading view; a failure is toasted; a success starts the countdown, whose ticks
-    // (and its end, as none) go to `countdown`. Does nothing while a code is on its way or the
-    // last one's countdown runs.
+    // (and its end, as none) go to `countdown`; a success during a countdown restarts it from
+    // the new deadline. Does nothing while a code request is on its way.
     // `answered` hears of every answer, even after the page has gone.
     void requestCode(const QString &phone, const QString &zone, quint64 codeType,
                      std::function<void(std::optional<AMTimeLeft>)> countdown,

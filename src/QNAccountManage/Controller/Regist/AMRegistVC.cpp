@@ -229,9 +229,7 @@ void AMRegistVC::refreshSendButton()
 
 void AMRegistVC::applyCountdown(bool running, qint64 seconds)
 {
-    PZButton *button = m_codeView->sendVerificationCodeBtn();
-    // One code per countdown: a tap while it runs would only send the merchant another SMS.
-    button->setUserInteractionEnabled(!running);
+    // The button stays tappable while it counts: a tap asks for a new code and restarts it.
     if (running) {
         m_codeView->showCountdown(seconds, kSendCodeTitle);
     } else {

@@ -1,9 +1,11 @@
 #include "ECBaseBankListVC.h"
 
+#include "ECBaseBankListCell.h"
 #include "ECBaseBankListViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QN_Title_Detail_Arrows.h"
+
+#include <QPointer>
 
 ECBaseBankListVC::ECBaseBankListVC(QWidget *parent) : QNBaseGeneralTableController(0, parent) {}
 
@@ -30,6 +32,30 @@ void ECBaseBankListVC::viewDidLoad()
 {
     setWindowTitle(QStringLiteral("选择开户银行"));
     QNBaseGeneralTableController::viewDidLoad();
+    hideRefreshHeader();
+    resizeEvent(nullptr);
+    loadData();
+}
+
+void ECBaseBankListVC::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QNBaseGeneralTableController::resizeEvent(event);
+    if (isViewLoaded())
+        tableView()->setGeometry(0, 15, width(), qMax(0, height() - 15));
+}
+
+void ECBaseBankListVC::loadData()
+{
+    showLoading();
+    QPointer<ECBaseBankListVC> self(this);
+    const auto finished = [self](bool loaded) {
+        if (!self)
+            return;
+        self->hideLoading();
+        self->tableViewDidFinishTriggerHeader(true, loaded, false);
+    };
+    bankViewModel()->loadDatas(true, [finished](bool) { finished(true); }, [finished] { finished(false); });
 }
 
 int ECBaseBankListVC::tableViewNumberOfRowsInSection(QNTableView *, int)
@@ -39,13 +65,9 @@ int ECBaseBankListVC::tableViewNumberOfRowsInSection(QNTableView *, int)
 
 QNTableViewCell *ECBaseBankListVC::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    QN_Title_Detail_Arrows *cell = QN_Title_Detail_Arrows::cellFromTableView(table);
-    if (auto bank = bankViewModel()->bankAt(indexPath.row)) {
-        cell->setCellTitle(bank->label);
-        cell->setCellDetail(bank->label == m_args.bankName ? QStringLiteral("✓") : QString());
-        cell->setShowArrows(false);
-        cell->setShowBottomLine(true);
-    }
+    ECBaseBankListCell *cell = ECBaseBankListCell::cellFromTableView<ECBaseBankListCell>(table);
+    if (auto bank = bankViewModel()->bankAt(indexPath.row))
+        cell->setBank(bank->label, bank->label == m_args.bankName);
     return cell;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bank picker of the settlement account ("选择开户银行"): the banks the server offers, the one
-// named bankName ticked; a tap hands the bank's name and code to selectBlock and goes back.
+// named bankName ticked; a tap hands the bank's name and code to selectBlock and goes back. One
+// load under the page's loading view, no pull-to-refresh; a failed load leaves the empty state.
 // Opened with open() from the settlement account. GUI thread; owned by its navigation stack.
 
 #include "QNBaseGeneralTableController.h"
@@ -27,6 +28,8 @@ public:
 
     QNBaseViewModel *viewModel() override;
     ECBaseBankListViewModel *bankViewModel();
+    using QNBaseGeneralTableController::loadData;
+    void loadData();
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
@@ -35,6 +38,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // The list loads once, by loadData(); the base page's refresh on load does not run.
+    void tableHeaderBeginRefreshing() override {}
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     Args m_args;

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 ECGuidePayEditInfoViewController::ECGuidePayEditInfoViewController(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground, true);
@@ -85,7 +87,7 @@ void ECGuidePayEditInfoViewController::lookUp()
     QPointer<ECGuidePayEditInfoViewController> self(this);
     viewModel()->guideGetWechatInFoListByPhone(
         m_wechatPhone, isOnline,
-        [self] {
+        [self](const QJsonValue &) {
             if (!self)
                 return;
             const QList<ECGuideWeChatChannelInfoModel> found = self->viewModel()->wechatInfoArr();
@@ -123,9 +125,10 @@ void ECGuidePayEditInfoViewController::resizeEvent(QResizeEvent *event)
 {
     if (event)
         QWidget::resizeEvent(event);
-    const int inner = qMax(0, width() - 20);
+    // (W − 20) / 9 × 10 worked out in points, not in whole-number steps: 394 at W = 375, not 390.
+    const double inner = qMax(0, width() - 20);
     if (m_binding)
-        placeCentred(m_binding, inner / 9 * 10, 50);
+        placeCentred(m_binding, int(std::lround(inner / 9.0 * 10.0)), 50);
     if (m_search)
         placeCentred(m_search, 206, 50);
     if (m_list) {

@@ -130,7 +130,7 @@ void ECGuideSettlementAccountViewController::viewDidLoad()
 void ECGuideSettlementAccountViewController::addSubTableview()
 {
     tableView()->setParent(this);
-    tableView()->setGeometry(0, 0, width(), qMax(0, height() - ECBottomBtnView::kBarHeight));
+    tableView()->setGeometry(0, 0, width(), qMax(0, height() - ECBottomBtnView::barHeight()));
     tableView()->show();
 }
 
@@ -194,6 +194,9 @@ QNTableViewCell *ECGuideSettlementAccountViewController::tableViewCellForRowAtIn
     const RowRef ref = rows.at(indexPath.row);
     if (row->style == 3) {
         ECComInputTableViewCell *cell = QNBaseTableViewCell::cellFromTableView<ECComInputTableViewCell>(table);
+        // A row starts as a new cell would: an empty value keeps the field's text, so a reused
+        // cell must not carry another row's.
+        cell->valueTF()->clear();
         cell->setCellShowStyle(row->fieldName == QLatin1String("bankNum") ? 2 : 0);
         cell->setTitleStr(row->key);
         cell->setContentStr(row->value);

@@ -70,9 +70,9 @@ void ECGuideWithdrawalViewController::viewDidLoad()
     m_bottomBtnView->addSuperView(this);
     if (platform::SoftKeyboard *keyboard = platform::SoftKeyboard::shared()) {
         connect(keyboard, &platform::SoftKeyboard::keyboardWillShow, this,
-                [this](double height, double) { m_bottomBtnView->setBottomInset(int(height)); });
+                [this](double height, double seconds) { m_bottomBtnView->setBottomInset(int(height), seconds); });
         connect(keyboard, &platform::SoftKeyboard::keyboardWillHide, this,
-                [this](double) { m_bottomBtnView->setBottomInset(0); });
+                [this](double seconds) { m_bottomBtnView->setBottomInset(0, seconds); });
     }
     m_paymentAccountView->show();
     m_paymentInfoView->show();
@@ -126,12 +126,8 @@ void ECGuideWithdrawalViewController::updateButton()
     if (!m_bottomBtnView)
         return;
     const std::optional<QNMoney> typed = QNMoney::fromText(m_amount);
-    bool enabled = !m_applying && viewModel()->hasLoadedAccount() && typed && typed->cents() > 0;
-    if (enabled) {
-        const QNMoney available = QNMoney::fromServerText(viewModel()->accountAssetsDetail().withDrawalTotalAmount);
-        enabled = typed->cents() <= available.cents();
-    }
-    m_bottomBtnView->setButtonEnabled(enabled);
+    // Above 0 is enough: the amount block already refuses more than the balance as it is typed.
+    m_bottomBtnView->setButtonEnabled(!m_applying && viewModel()->hasLoadedAccount() && typed && typed->cents() > 0);
 }
 
 void ECGuideWithdrawalViewController::requestWithdrawApply()

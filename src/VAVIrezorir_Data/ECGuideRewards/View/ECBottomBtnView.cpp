@@ -1,32 +1,47 @@
 #include "ECBottomBtnView.h"
 
 #include "ECGuideRewardStyle.h"
+#include "PZIphoneAdaptation.h"
+#include "PZViewAnimation.h"
+#include "QNString.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QPushButton>
+
+#include <cmath>
 
 ECBottomBtnView::ECBottomBtnView(QWidget *parent) : QWidget(parent)
 {
     namespace S = ECGuideRewardStyle;
-    setAttribute(Qt::WA_StyledBackground, true);
-    S::setBackground(this, S::hex("FFFFFF"));
+    m_bgView = new QWidget(this);
+    m_bgView->setAttribute(Qt::WA_StyledBackground, true);
+    S::setBackground(m_bgView, S::hex("FFFFFF"));
     m_button = new QPushButton(this);
-    S::filledButton(m_button, S::theme("kMain_one"), S::hex("FFFFFF"), 20, S::systemFont(18));
+    m_button->setFont(S::systemFont(18));
     m_button->setGraphicsEffect(new QGraphicsOpacityEffect(m_button));
     connect(m_button, &QPushButton::clicked, this, [this] {
-        if (m_button->isEnabled() && actionBlock)
+        if (m_buttonEnabled && actionBlock)
             actionBlock();
     });
 }
 
-ECBottomBtnView *ECBottomBtnView::buttonsViewWithFrame(const QRect &frame, const QString &buttonTitle, int, int)
+ECBottomBtnView *ECBottomBtnView::buttonsViewWithFrame(const QRect &frame, const QString &buttonTitle,
+                                                       int buttonsViewStyle, int bottomBtnStyle)
 {
     auto *bar = new ECBottomBtnView;
     bar->setGeometry(frame);
-    bar->m_button->setText(buttonTitle);
+    bar->m_button->setText(QNString::isEmpty(buttonTitle) ? QString() : buttonTitle);
+    bar->m_buttonsViewStyle = buttonsViewStyle;
+    bar->m_bottomBtnStyle = bottomBtnStyle;
     bar->setButtonEnabled(true);
     return bar;
+}
+
+int ECBottomBtnView::barHeight()
+{
+    return PZIphoneAdaptation::isIPhoneX() ? kBarHeightWithHomeIndicator : kBarHeight;
 }
 
 void ECBottomBtnView::addSuperView(QWidget *view)
@@ -38,27 +53,101 @@ void ECBottomBtnView::addSuperView(QWidget *view)
     raise();
 }
 
-void ECBottomBtnView::setBottomInset(int inset)
+void ECBottomBtnView::setBottomInset(int inset, double seconds)
 {
+    const int from = m_bottomInset;
     m_bottomInset = qMax(0, inset);
-    dock();
+    if (seconds <= 0 || from == m_bottomInset) {
+        dock();
+        return;
+    }
+    // The bar rides with the keyboard: the same distance over the keyboard's own duration.
+    QPointer<ECBottomBtnView> self(this);
+    const int to = m_bottomInset;
+    PZViewAnimation::animate(this, seconds, [self, from, to](double t) {
+        if (!self || !self->parentWidget())
+            return;
+        const int now = int(std::lround(from + (to - from) * t));
+        QWidget *view = self->parentWidget();
+        self->setGeometry(0, view->height() - barHeight() - now, view->width(), barHeight());
+    });
 }
 
 void ECBottomBtnView::dock()
 {
     if (QWidget *view = parentWidget())
-        setGeometry(0, view->height() - kBarHeight - m_bottomInset, view->width(), kBarHeight);
+        setGeometry(0, view->height() - barHeight() - m_bottomInset, view->width(), barHeight());
 }
 
 void ECBottomBtnView::setButtonEnabled(bool enabled)
 {
+    m_buttonEnabled = enabled;
     m_button->setEnabled(enabled);
-    static_cast<QGraphicsOpacityEffect *>(m_button->graphicsEffect())->setOpacity(enabled ? 1.0 : 0.4);
+    reloadButtonType();
 }
 
-bool ECBottomBtnView::isButtonEnabled() const
+void ECBottomBtnView::setBottomBtnStyle(int style)
 {
-    return m_button->isEnabled();
+    m_bottomBtnStyle = style;
+    reloadButtonType();
+}
+
+void ECBottomBtnView::setTitleColor(const QColor &colour)
+{
+    m_titleColor = colour;
+    reloadButtonType();
+}
+
+void ECBottomBtnView::setBoderColor(const QColor &colour)
+{
+    m_boderColor = colour;
+    reloadButtonType();
+}
+
+void ECBottomBtnView::setButtonBackgroundColor(const QColor &colour)
+{
+    m_backgroundColor = colour;
+    reloadButtonType();
+}
+
+void ECBottomBtnView::reloadButtonType()
+{
+    namespace S = ECGuideRewardStyle;
+    QColor title = S::hex("FFFFFF");
+    QColor fill = S::theme("kMain_one");
+    QColor border;
+    double opacity = 1.0;
+    switch (m_bottomBtnStyle) {
+    case 0:
+        opacity = m_buttonEnabled ? 1.0 : 0.4;
+        break;
+    case 1:
+        title = S::hex("000000");
+        fill = Qt::transparent;
+        border = S::theme("kMain_four");
+        break;
+    case 2:
+        fill = S::hex("BDDBFF");
+        break;
+    case 3:
+        title = S::theme("kMain_one");
+        fill = S::hex("FFFFFF");
+        break;
+    case 4:
+        title = m_titleColor;
+        fill = m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::transparent);
+        border = m_boderColor;
+        break;
+    default:
+        break;
+    }
+    const QString borderText = border.isValid()
+                                   ? QStringLiteral("0.5px solid %1").arg(border.name(QColor::HexArgb))
+                                   : QStringLiteral("none");
+    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 20px; }")
+                                .arg(fill.name(QColor::HexArgb),
+                                     (title.isValid() ? title : QColor(Qt::white)).name(QColor::HexArgb), borderText));
+    static_cast<QGraphicsOpacityEffect *>(m_button->graphicsEffect())->setOpacity(opacity);
 }
 
 bool ECBottomBtnView::eventFilter(QObject *watched, QEvent *event)
@@ -71,6 +160,7 @@ bool ECBottomBtnView::eventFilter(QObject *watched, QEvent *event)
 void ECBottomBtnView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_bgView->setGeometry(rect());
     m_button->setGeometry(15, 10, width() - 30, 40);
 }
 

@@ -1,6 +1,7 @@
 #include "ECComInputTableViewCell.h"
 
 #include "ECGuideRewardStyle.h"
+#include "QNString.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,8 +18,7 @@ ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString 
     m_valueTF->setFrame(false);
     m_valueTF->setPlaceholderText(QStringLiteral("请输入"));
     m_valueTF->setStyleSheet(S::boxSheet("QLineEdit", Qt::transparent, S::hex(S::kTitleColour)));
-    m_line = new QWidget(contentView());
-    S::setBackground(m_line, S::hex("E1E0E6"));
+    m_line = new S::HalfLine(contentView(), S::hex("E1E0E6"));
     connect(m_valueTF, &QLineEdit::textEdited, this, &ECComInputTableViewCell::textEdited);
     connect(m_valueTF, &QLineEdit::editingFinished, this, [this] {
         if (inputBlock)
@@ -28,19 +28,20 @@ ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString 
 
 void ECComInputTableViewCell::setTitleStr(const QString &title)
 {
-    m_keyLabel->setText(title);
+    m_keyLabel->setText(QNString::isEmpty(title) ? QString() : title);
 }
 
 void ECComInputTableViewCell::setPlaceholder(const QString &placeholder)
 {
+    m_placeholder = placeholder;
     m_valueTF->setPlaceholderText(placeholder);
 }
 
 void ECComInputTableViewCell::setContentStr(const QString &content)
 {
-    if (content.isEmpty()) {
-        m_valueTF->clear();
-        m_shown.clear();
+    // No content: the field offers its placeholder and keeps whatever it holds.
+    if (QNString::isEmpty(content)) {
+        m_valueTF->setPlaceholderText(m_placeholder);
         return;
     }
     m_shown = m_showStyle == 2 ? cardEdit(QString(), content, int(content.size())).text : content;
@@ -121,10 +122,11 @@ void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)
     const int w = contentView()->width();
     const int h = contentView()->height();
     m_keyLabel->setGeometry(15, (h - 20) / 2, 100, 20);
-    // From past the title to the right margin: a grouped card number needs the room.
+    // From past the title to 15 from the right, wider than half the screen: a grouped card
+    // number of 19 or 20 digits needs some 210 points at 15 pt, and half the screen would cut it.
     const int left = 15 + 100 + 10;
     m_valueTF->setGeometry(left, (h - 40) / 2, qMax(0, w - 15 - left), 40);
-    m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
+    ECGuideRewardStyle::HalfLine::placeAtBottom(m_line, w, h, qMax(0.0, ECGuideRewardStyle::kScreenWidth - 30));
 }
 
 #include "moc_ECComInputTableViewCell.cpp"

@@ -4,6 +4,7 @@
 // caret, at most 20, shown in groups of four; what it hands back is the digits without spaces.
 // inputBlock runs when editing ends. GUI thread.
 
+#include "ECGuideRewardStyle.h"
 #include "QNBaseTableViewCell.h"
 
 #include <functional>
@@ -42,6 +43,7 @@ public:
 
     QLabel *keyLabel() const { return m_keyLabel; }
     QLineEdit *valueTF() const { return m_valueTF; }
+    ECGuideRewardStyle::HalfLine *line() const { return m_line; }
     // The text inputBlock is handed: the digits alone in the card style.
     QString handedText() const;
 
@@ -52,8 +54,10 @@ private:
     void textEdited(const QString &text);
 
     int m_showStyle = 0;
+    QString m_placeholder = QStringLiteral("请输入");
     QString m_shown;
     QLabel *m_keyLabel = nullptr;
     QLineEdit *m_valueTF = nullptr;
-    QWidget *m_line = nullptr;
+    ECGuideRewardStyle::HalfLine *m_line = nullptr;
+
 };

@@ -1,6 +1,5 @@
 #include "ECGuidePayMethodPopCell.h"
 
-#include "ECGuideRewardStyle.h"
 #include "ECGuideSettlementAccountModel.h"
 #include "QNImageAsset.h"
 
@@ -10,10 +9,13 @@ ECGuidePayMethodPopCell::ECGuidePayMethodPopCell(CellStyle style, const QString 
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     namespace S = ECGuideRewardStyle;
+    // The row draws its own line; the table's separators stay off.
+    setShowsSeparator(false);
     S::setBackground(contentView(), S::hex("FFFFFF"));
     m_icon = new QLabel(contentView());
     m_icon->setAlignment(Qt::AlignCenter);
-    m_titleLabel = S::label(contentView(), S::systemFont(16), S::hex(S::kTitleColour));
+    m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex(S::kPromptText));
+    m_separatedLine = new S::HalfLine(contentView(), S::hex("E1E0E6"));
 }
 
 void ECGuidePayMethodPopCell::dataFill(const QNBaseModelPtr &model)
@@ -22,15 +24,29 @@ void ECGuidePayMethodPopCell::dataFill(const QNBaseModelPtr &model)
     if (!option)
         return;
     m_titleLabel->setText(option->title);
-    m_icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(option->icon, QSize(28, 28))));
+    // Aspect fill of the 40 × 40 place.
+    const QImage image = QNImageAsset::imageNamed(option->icon, QSize(40, 40));
+    m_icon->setPixmap(QPixmap::fromImage(
+        image.isNull() ? image
+                       : image.scaled(QSize(40, 40), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                             .copy(0, 0, 40, 40)));
+}
+
+void ECGuidePayMethodPopCell::setHideSeparatedLine(bool hide)
+{
+    m_hideSeparatedLine = hide;
+    m_separatedLine->setVisible(!hide);
 }
 
 void ECGuidePayMethodPopCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
+    const int w = contentView()->width();
     const int h = contentView()->height();
-    m_icon->setGeometry(20, (h - 28) / 2, 28, 28);
-    m_titleLabel->setGeometry(20 + 28 + 12, (h - 22) / 2, qMax(0, contentView()->width() - 80), 22);
+    m_icon->setGeometry(15, (h - 40) / 2, 40, 40);
+    const int titleLeft = 15 + 40 + 10;
+    m_titleLabel->setGeometry(titleLeft, (h - 20) / 2, qMax(0, w - 15 - titleLeft), 20);
+    ECGuideRewardStyle::HalfLine::placeAtBottom(m_separatedLine, w, h, qMax(0.0, ECGuideRewardStyle::kScreenWidth - 30));
 }
 
 #include "moc_ECGuidePayMethodPopCell.cpp"

@@ -1,7 +1,8 @@
 #pragma once
-// One option of the settle-type sheet: the kind's icon and title, 70 high, a line under every row
-// but the last. GUI thread.
+// One option of the settle-type sheet: the kind's icon (40 × 40) and bold title, 70 high, its own
+// half-point line under every row but the last. GUI thread.
 
+#include "ECGuideRewardStyle.h"
 #include "QNBaseTableViewCell.h"
 
 class QLabel;
@@ -14,7 +15,12 @@ public:
                                                  const QString &reuseIdentifier = QString(), QWidget *parent = nullptr);
 
     void dataFill(const QNBaseModelPtr &model) override;
+    void setHideSeparatedLine(bool hide);
+    bool hideSeparatedLine() const { return m_hideSeparatedLine; }
+
+    QLabel *iconView() const { return m_icon; }
     QLabel *titleLabel() const { return m_titleLabel; }
+    ECGuideRewardStyle::HalfLine *separatedLine() const { return m_separatedLine; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -22,4 +28,6 @@ protected:
 private:
     QLabel *m_icon = nullptr;
     QLabel *m_titleLabel = nullptr;
+    ECGuideRewardStyle::HalfLine *m_separatedLine = nullptr;
+    bool m_hideSeparatedLine = false;
 };

@@ -21,4 +21,14 @@ void ECGuidePayMethodPopController::setDataSource(const QList<ECGuidePayMethodPo
     setDataModel(model);
 }
 
+QNTableViewCell *ECGuidePayMethodPopController::tableViewCellForRowAtIndexPath(QNTableView *tableView,
+                                                                              const QNIndexPath &indexPath)
+{
+    QNTableViewCell *cell = ECModalPresentationTableViewController::tableViewCellForRowAtIndexPath(tableView, indexPath);
+    if (auto *row = qobject_cast<ECGuidePayMethodPopCell *>(cell)) {
+        row->setHideSeparatedLine(indexPath.row == int(dataModel().dataSource.size()) - 1);
+    }
+    return cell;
+}
+
 #include "moc_ECGuidePayMethodPopController.cpp"

@@ -16,5 +16,7 @@ public:
     explicit ECGuidePayMethodPopController(QWidget *parent = nullptr);
 
     void setDataSource(const QList<ECGuidePayMethodPopModel> &options);
+    // The rows draw their own line, hidden on the last row; the table draws none.
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     std::function<void(int)> didSelectItemActionBlock;
 };

@@ -1,6 +1,7 @@
 #include "ECGuidePaymentAccountView.h"
 
 #include "ECGuideRewardStyle.h"
+#include "QNString.h"
 #include "QNImageAsset.h"
 
 #include <QFontMetrics>
@@ -33,10 +34,10 @@ ECGuidePaymentAccountView::ECGuidePaymentAccountView(QWidget *parent) : QWidget(
 
 ECGuidePaymentAccountView::Shown ECGuidePaymentAccountView::shownFor(const ECGuideWithdrawalAccountDetailModel &model)
 {
-    if (model.bankNum.isEmpty() && model.aliAccount.isEmpty() && model.weChatRealName.isEmpty())
+    if (QNString::isEmpty(model.bankNum) && QNString::isEmpty(model.aliAccount) && QNString::isEmpty(model.weChatRealName))
         return {QString(), QStringLiteral("请填写收款账户"), true};
     const auto inParentheses = [](const QString &text) {
-        return text.isEmpty() ? QString() : QStringLiteral("(%1)").arg(text);
+        return QNString::isEmpty(text) ? QString() : QStringLiteral("(%1)").arg(text);
     };
     switch (model.withDrawalType) {
     case 1:

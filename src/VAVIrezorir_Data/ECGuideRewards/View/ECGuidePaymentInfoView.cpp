@@ -27,8 +27,7 @@ ECGuidePaymentInfoView::ECGuidePaymentInfoView(QWidget *parent) : QWidget(parent
     m_input->setIsShowUnit(false);
     m_input->setValueFont(S::numberFont(30));
     m_input->observeTextFieldValueChangedBlock = [this](const QString &) { updateConfirmButtonStatus(); };
-    m_line = new QWidget(m_contentView);
-    S::setBackground(m_line, S::hex(S::kLine));
+    m_line = new S::HalfLine(m_contentView, S::hex(S::kLine), true);
     m_totalAmount = S::label(m_contentView, S::systemFont(14), S::hex("8a8a8f"));
     m_totalAmount->setText(QStringLiteral("可提现金额:"));
     m_totalAmountContent = S::label(m_contentView, S::systemFont(18, true), S::hex("8a8a8f"));
@@ -88,7 +87,7 @@ void ECGuidePaymentInfoView::resizeEvent(QResizeEvent *event)
     m_input->setGeometry(15 + signWidth + 5, 20 + 21 + 27, qMax(0, cardWidth - 15 - signWidth - 5 - 15), 50);
     const int lineWidth = qMax(0, w - 60);
     const int lineTop = cardHeight - 50;
-    m_line->setGeometry((cardWidth - lineWidth) / 2, lineTop, lineWidth, 1);
+    m_line->setGeometry((cardWidth - lineWidth) / 2, lineTop, lineWidth, 1); // paints its half point at the top
     const int labelLeft = (cardWidth - lineWidth) / 2;
     const int totalWidth = QFontMetrics(m_totalAmount->font()).horizontalAdvance(m_totalAmount->text()) + 2;
     m_totalAmount->setGeometry(labelLeft, lineTop + 15, totalWidth, 20);

@@ -4,6 +4,7 @@
 // change of the input, and every new model (which may lower the maximum), reports the input's
 // text to the page, which judges it in cents. GUI thread.
 
+#include "ECGuideRewardStyle.h"
 #include "ECGuideWithdrawalModel.h"
 
 #include <QWidget>
@@ -29,6 +30,7 @@ public:
     ECDiscountInputView *consumeInputView() const { return m_input; }
     QLabel *totalAmountContent() const { return m_totalAmountContent; }
     QPushButton *extractButton() const { return m_extractButton; }
+    ECGuideRewardStyle::HalfLine *line() const { return m_line; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -44,7 +46,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QLabel *m_unit = nullptr;
     ECDiscountInputView *m_input = nullptr;
-    QWidget *m_line = nullptr;
+    ECGuideRewardStyle::HalfLine *m_line = nullptr;
     QLabel *m_totalAmount = nullptr;
     QLabel *m_totalAmountContent = nullptr;
     QPushButton *m_extractButton = nullptr;

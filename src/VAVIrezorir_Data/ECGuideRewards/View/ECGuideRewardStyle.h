@@ -9,6 +9,11 @@
 #include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWidget>
+
+#include <cmath>
 
 namespace ECGuideRewardStyle {
 using ECBasicStyle::hex;
@@ -72,4 +77,38 @@ inline QString boxSheet(const char *type, const QColor &fill, const QColor &text
         .arg(radius)
         .arg(extra);
 }
+// A divider half a point thick. A widget's frame is whole pixels, so the line paints its half
+// point itself at the bottom (or, made `atTop`, the top) of a one-pixel frame: one device pixel
+// on a two-pixels-a-point screen, half the colour's weight on a one-to-one screen.
+class HalfLine : public QWidget
+{
+public:
+    static constexpr double kThickness = 0.5;
+
+    HalfLine(QWidget *parent, const QColor &colour, bool atTop = false)
+        : QWidget(parent), m_colour(colour), m_atTop(atTop)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+    QColor colour() const { return m_colour; }
+    double thickness() const { return kThickness; }
+    // The line's bottom on the host's bottom, `lineWidth` wide and centred in `hostWidth`.
+    static void placeAtBottom(HalfLine *line, int hostWidth, int hostHeight, double lineWidth)
+    {
+        const int w = int(std::lround(lineWidth));
+        line->setGeometry((hostWidth - w) / 2, hostHeight - 1, w, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillRect(QRectF(0, m_atTop ? 0 : height() - kThickness, width(), kThickness), m_colour);
+    }
+
+private:
+    QColor m_colour;
+    bool m_atTop = false;
+};
 } // namespace ECGuideRewardStyle

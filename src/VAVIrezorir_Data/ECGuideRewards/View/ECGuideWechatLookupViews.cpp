@@ -5,10 +5,12 @@
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
+#include "QNString.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -38,13 +40,13 @@ ECGuideBindingWeChatView::ECGuideBindingWeChatView(QWidget *parent) : QWidget(pa
     namespace S = ECGuideRewardStyle;
     setObjectName(QStringLiteral("bindingWeChatView"));
     gwlWhite(this);
-    m_titleLabel = S::label(this, S::systemFont(15, true), S::hex(S::kTitleColour), Qt::AlignCenter);
+    m_titleLabel = S::label(this, S::systemFont(15), S::hex(S::kPromptText), Qt::AlignLeft | Qt::AlignVCenter);
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setText(QStringLiteral("请在微信商城【我的-个人信息】中授权绑定手机号"));
     m_contentImgView = new QLabel(this);
     m_contentImgView->setAlignment(Qt::AlignCenter);
-    m_contentImgView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECGuidePay_Binging_BgView"))));
-    m_promptLabel = S::label(this, S::systemFont(13), S::hex(S::kPromptText), Qt::AlignCenter);
+    m_contentImage = QNImageAsset::imageNamed(QN_PICTURE("ECGuidePay_Binging_BgView"));
+    m_promptLabel = S::label(this, S::systemFont(13), S::hex(S::kGreyText), Qt::AlignCenter);
     m_promptLabel->setText(QStringLiteral("若未绑定，请按提示前往绑定"));
     m_submitBtn = new QPushButton(QStringLiteral("已绑定，下一步"), this);
     gwlFilled(m_submitBtn);
@@ -57,12 +59,23 @@ ECGuideBindingWeChatView::ECGuideBindingWeChatView(QWidget *parent) : QWidget(pa
 void ECGuideBindingWeChatView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The window is the screen less 20; the Part's widths are the screen's less 60, 30 and 50.
     const int w = width();
     const int h = height();
-    m_titleLabel->setGeometry(20, 20, w - 40, 44);
-    m_contentImgView->setGeometry(20, 70, w - 40, qMax(0, h - 70 - 100));
-    m_promptLabel->setGeometry(20, h - 95, w - 40, 20);
-    m_submitBtn->setGeometry(30, h - 60, w - 60, 40);
+    const int titleWidth = qMax(0, w - 40);
+    m_titleLabel->setGeometry((w - titleWidth) / 2, 20, titleWidth, 42);
+    const int buttonWidth = qMax(0, w - 30);
+    m_submitBtn->setGeometry((w - buttonWidth) / 2, h - 50 - 40, buttonWidth, 40);
+    const int promptWidth = qMax(0, w - 40);
+    m_promptLabel->setGeometry((w - promptWidth) / 2, h - 15 - 20, promptWidth, 20);
+    const int imageWidth = qMax(0, w - 10);
+    const int imageTop = m_titleLabel->geometry().bottom() + 1 + 5;
+    const int imageHeight = qMax(0, m_submitBtn->y() - 15 - imageTop);
+    m_contentImgView->setGeometry((w - imageWidth) / 2, imageTop, imageWidth, imageHeight);
+    // Aspect fit: the whole picture, as large as the place allows.
+    if (!m_contentImage.isNull() && imageWidth > 0 && imageHeight > 0)
+        m_contentImgView->setPixmap(QPixmap::fromImage(
+            m_contentImage.scaled(QSize(imageWidth, imageHeight), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWidget(parent)
@@ -77,7 +90,14 @@ ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWid
     m_phoneNumField->setPlaceholderText(QStringLiteral("请输入手机号"));
     m_phoneNumField->setTextMargins(15, 0, 0, 0);
     m_phoneNumField->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_phoneNumField->setStyleSheet(S::boxSheet("QLineEdit", S::hex(S::kPage), S::hex(S::kTitleColour), QColor(), 5));
+    // The colours go by palette: a style sheet's text colour would also repaint the placeholder.
+    m_phoneNumField->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 5px; }")
+                                       .arg(S::hex(S::kPage).name()));
+    QPalette colours = m_phoneNumField->palette();
+    colours.setColor(QPalette::Text, S::hex(S::kTitleColour));
+    colours.setColor(QPalette::PlaceholderText, S::hex(S::kHintText));
+    m_phoneNumField->setPalette(colours);
+    m_line = new S::HalfLine(this, S::hex("e1e0e6"));
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
     gwlOutlined(m_cancelBtn);
     m_submitBtn = new QPushButton(QStringLiteral("查询账号"), this);
@@ -88,7 +108,7 @@ ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWid
     });
     connect(m_submitBtn, &QPushButton::clicked, this, [this] {
         const QString phone = m_phoneNumField->text();
-        if (phone.trimmed().isEmpty() || phone.size() >= 20) {
+        if (QNString::isEmpty(phone) || phone.size() >= 20) {
             QNSVP::showSVPWithType(1, QStringLiteral("请输入正确的手机号"), 2.0, true, nullptr);
             return;
         }
@@ -104,6 +124,10 @@ void ECGuideSearchWechatInfoView::resizeEvent(QResizeEvent *event)
     const int h = height();
     m_messageLabel->setGeometry(20, 20, w - 40, 20);
     m_phoneNumField->setGeometry(20, 55, w - 40, 75);
+    // Screen − 90 wide (the host is screen − 20), centred, its bottom 10 above the field's.
+    const int lineWidth = qMax(0, w - 70);
+    m_line->setGeometry((w - lineWidth) / 2, m_phoneNumField->geometry().bottom() + 1 - 10 - 1, lineWidth, 1);
+    m_line->raise();
     const int buttonWidth = (w - 40) / 2;
     m_cancelBtn->setGeometry(10, h - 50, buttonWidth, 40);
     m_submitBtn->setGeometry(w - 10 - buttonWidth, h - 50, buttonWidth, 40);
@@ -122,13 +146,13 @@ ECGuideWechatInfoCell::ECGuideWechatInfoCell(QWidget *parent) : QWidget(parent)
     m_subTitle = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
     m_rightIcon = new QLabel(this);
     m_rightIcon->setAlignment(Qt::AlignCenter);
-    m_rightIcon->setFont(S::systemFont(18, true));
+    m_rightIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("EC_ob_guide_selected"), QSize(22, 22))));
     setTicked(false);
 }
 
 void ECGuideWechatInfoCell::setCellData(const ECGuideWeChatChannelInfoModel &model)
 {
-    if (model.openId.isEmpty() || model.appid.isEmpty())
+    if (QNString::isEmpty(model.openId) || QNString::isEmpty(model.appid))
         return;
     m_titleLabel->setText(model.nickName);
     m_tagLabel->setText(model.source == 1 ? QStringLiteral("小程序") : QStringLiteral("公众号"));
@@ -139,8 +163,7 @@ void ECGuideWechatInfoCell::setCellData(const ECGuideWeChatChannelInfoModel &mod
 void ECGuideWechatInfoCell::setTicked(bool ticked)
 {
     m_ticked = ticked;
-    m_rightIcon->setText(ticked ? QStringLiteral("✓") : QString());
-    ECGuideRewardStyle::setTextColor(m_rightIcon, ECGuideRewardStyle::theme("kMain_one"));
+    m_rightIcon->setVisible(ticked);
 }
 
 void ECGuideWechatInfoCell::resizeEvent(QResizeEvent *event)
@@ -149,10 +172,14 @@ void ECGuideWechatInfoCell::resizeEvent(QResizeEvent *event)
     const int w = width();
     const int h = height();
     m_avatar->setGeometry(10, (h - 50) / 2, 50, 50);
-    m_titleLabel->setGeometry(70, (h - 50) / 2, w / 2, 25);
-    m_tagLabel->setGeometry(70, (h + 50) / 2 - 18, 50, 18);
-    m_subTitle->setGeometry(125, (h + 50) / 2 - 18, qMax(0, w - 125 - 50), 18);
-    m_rightIcon->setGeometry(w - 40, (h - 24) / 2, 24, 24);
+    const int avatarTop = (h - 50) / 2;
+    const int beside = 10 + 50 + 5;
+    m_titleLabel->setGeometry(beside, avatarTop, int(ECGuideRewardStyle::kScreenWidth / 2), 25);
+    const int tagTop = avatarTop + 50 - 5 - 18;
+    m_tagLabel->setGeometry(beside, tagTop, 50, 18);
+    const int subLeft = beside + 50 + 5;
+    m_subTitle->setGeometry(subLeft, tagTop, qMax(0, w - 45 - subLeft), 18);
+    m_rightIcon->setGeometry(w - 10 - 22, (h - 22) / 2, 22, 22);
 }
 
 ECGuideWechatInfoListView::ECGuideWechatInfoListView(QWidget *parent) : QWidget(parent)
@@ -209,9 +236,12 @@ void ECGuideWechatInfoListView::setWechatInfoList(const QList<ECGuideWeChatChann
         select(0);
         return;
     }
+    // Every checked entry shows its tick; the last of them is the choice until a tap.
     for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).checked)
-            select(i);
+        if (!list.at(i).checked)
+            continue;
+        m_cellList.at(i)->setTicked(true);
+        m_selectedIndex = kTagBase + i;
     }
 }
 
@@ -229,7 +259,8 @@ void ECGuideWechatInfoListView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int w = width();
     const int h = height();
-    m_titlaLabel->setGeometry(25, 15, w - 50, 25);
+    // Screen − 50 wide, centred: the host is screen − 20.
+    m_titlaLabel->setGeometry(15, 15, qMax(0, w - 30), 25);
     m_listBgView->setGeometry(10, 55, w - 20, qMax(0, h - 55 - 60));
     const int buttonWidth = (w - 30) / 2;
     m_cancelBtn->setGeometry(10, h - 50, buttonWidth, 40);

@@ -2,8 +2,10 @@
 // The views of the messaging-wallet lookup overlay: the binding prompt, the phone entry and the
 // single-choice list of the identities found. GUI thread.
 
+#include "ECGuideRewardStyle.h"
 #include "ECGuideSettlementAccountModel.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -22,19 +24,23 @@ public:
     explicit ECGuideBindingWeChatView(QWidget *parent = nullptr);
     std::function<void()> submitBlock;
     QPushButton *submitBtn() const { return m_submitBtn; }
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *contentImgView() const { return m_contentImgView; }
+    QLabel *promptLabel() const { return m_promptLabel; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QImage m_contentImage;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_contentImgView = nullptr;
     QLabel *m_promptLabel = nullptr;
     QPushButton *m_submitBtn = nullptr;
 };
 
-// The phone entry: "查询账号" hands on a text that is not empty and shorter than 20 characters,
-// else tells "请输入正确的手机号".
+// The phone entry: "查询账号" hands on a text that is not empty (null-like counts as empty, spaces
+// do not) and shorter than 20 characters, as typed; else tells "请输入正确的手机号".
 class ECGuideSearchWechatInfoView : public QWidget
 {
     Q_OBJECT
@@ -45,6 +51,7 @@ public:
     QLineEdit *phoneNumField() const { return m_phoneNumField; }
     QPushButton *cancelBtn() const { return m_cancelBtn; }
     QPushButton *submitBtn() const { return m_submitBtn; }
+    ECGuideRewardStyle::HalfLine *line() const { return m_line; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -52,6 +59,7 @@ protected:
 private:
     QLabel *m_messageLabel = nullptr;
     QLineEdit *m_phoneNumField = nullptr;
+    ECGuideRewardStyle::HalfLine *m_line = nullptr;
     QPushButton *m_cancelBtn = nullptr;
     QPushButton *m_submitBtn = nullptr;
 };
@@ -66,6 +74,9 @@ public:
     void setTicked(bool ticked);
     bool isTicked() const { return m_ticked; }
     QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *tagLabel() const { return m_tagLabel; }
+    QLabel *subTitle() const { return m_subTitle; }
+    QLabel *rightIcon() const { return m_rightIcon; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -79,7 +90,8 @@ private:
     bool m_ticked = false;
 };
 
-// The identities found, one chosen: the only one, else the last the server marks checked; "确定"
+// The identities found, one chosen: the only one, else the last the server marks checked (every
+// checked one keeps its tick until a tap moves the choice); "确定"
 // hands on the chosen position, or tells "请先选择相应的分账账户".
 class ECGuideWechatInfoListView : public QWidget
 {

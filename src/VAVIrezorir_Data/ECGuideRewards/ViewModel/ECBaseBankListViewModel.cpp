@@ -4,6 +4,7 @@
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 ECBaseBankListViewModel::ECBaseBankListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -28,7 +29,13 @@ void ECBaseBankListViewModel::loadDatas(bool, CompleteBlock completeBlock, Error
                 dataList().append(std::make_shared<ECBaseBankModel>(bank));
             return false;
         },
-        std::move(completeBlock), std::move(errorBlock));
+        std::move(completeBlock), [self = QPointer<ECBaseBankListViewModel>(this), errorBlock = std::move(errorBlock)] {
+            // A failed load shows no banks, not the ones of an earlier load.
+            if (self)
+                self->dataList().clear();
+            if (errorBlock)
+                errorBlock();
+        });
 }
 
 #include "moc_ECBaseBankListViewModel.cpp"

@@ -8,7 +8,7 @@
 ECGuideWechatPayEditViewModel::ECGuideWechatPayEditViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
 void ECGuideWechatPayEditViewModel::guideGetWechatInFoListByPhone(const QString &phone, bool online,
-                                                                  std::function<void()> successBlock,
+                                                                  std::function<void(const QJsonValue &)> successBlock,
                                                                   std::function<void(const QString &)> errorBlock)
 {
     const QNLatestRequest::Ticket ticket = m_requests.next();
@@ -22,7 +22,7 @@ void ECGuideWechatPayEditViewModel::guideGetWechatInFoListByPhone(const QString 
                 return;
             self->m_found = QNModelMapper::map<ECGuideWeChatInfoModel>(response.data.toObject()).channelInfoList;
             if (successBlock)
-                successBlock();
+                successBlock(response.data);
         },
         [self, ticket, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (self && ticket.isLatest() && errorBlock)

@@ -8,6 +8,8 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QJsonValue>
+
 #include <functional>
 
 class ECGuideWechatPayEditViewModel : public QNBaseViewModel
@@ -21,7 +23,9 @@ public:
     // The identities of the last successful lookup.
     const QList<ECGuideWeChatChannelInfoModel> &wechatInfoArr() const { return m_found; }
 
-    void guideGetWechatInFoListByPhone(const QString &phone, bool online, std::function<void()> successBlock,
+    // successBlock is handed the answer's raw "data".
+    void guideGetWechatInFoListByPhone(const QString &phone, bool online,
+                                       std::function<void(const QJsonValue &data)> successBlock,
                                        std::function<void(const QString &)> errorBlock);
 
 private:

@@ -1,5 +1,7 @@
 #include "AMAboutTaveloVC.h"
 
+#include <QPainter>
+
 #include "AMAccountCentreStyle.h"
 #include "AMConfig.h"
 #include "AMVersionModel.h"
@@ -27,14 +29,26 @@
 namespace {
 constexpr int kAboutRowCount = 4;
 
+// Paints the part of a line whose top lies `lineTop` points down the parent (a fraction of a
+// pixel included) that falls inside its own frame.
+class AMAboutRowLine : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double top = property("lineTop").isValid() ? property("lineTop").toDouble() - y() : 0;
+        painter.fillRect(QRectF(0, top, width(), 1), AMAccountCentreStyle::lineColor());
+    }
+};
+
 QWidget *aboutLine(QWidget *parent)
 {
-    auto *line = new QWidget(parent);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, AMAccountCentreStyle::lineColor());
-    line->setPalette(palette);
-    return line;
+    return new AMAboutRowLine(parent);
 }
 } // namespace
 
@@ -51,8 +65,9 @@ QUrl AMAboutTaveloVC::scoreUrl()
     QString address = version ? version->scoreUrl : QString();
     if (address.trimmed().isEmpty())
         address = QString::fromUtf8(QNBuildSettings::AMDefaultScoreUrl);
-    // Characters a query may not hold (Chinese, spaces) are percent-encoded first.
-    const QUrl url = QUrl::fromEncoded(QUrl::toPercentEncoding(address, "!$&'()*+,;=:@/?#[]%~-._"));
+    // Everything a URL query may not hold is percent-encoded: Chinese, spaces, and also "#",
+    // "[", "]" and "%" (an address already encoded is encoded once more).
+    const QUrl url = QUrl::fromEncoded(QUrl::toPercentEncoding(address, "!$&'()*+,;=:@/?~-._"));
     const QString scheme = url.scheme().toLower();
     // A server's address opens only as a web page or the store's own page, never as a file or a command.
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("itms-apps")
@@ -165,8 +180,11 @@ QWidget *AMAboutTaveloVC::itemViewWithTitle(const QString &title, const QString 
         auto *arrow = new PZImageView(QNImageAsset::imageNamed(image), row);
         arrow->setGeometry(w - 28, (h - 14) / 2, 14, 14);
     }
+    // A one-point line at y h − 0.5: its upper half shows in the row, its lower half is cut off
+    // by the row's edge.
     QWidget *line = aboutLine(row);
     line->setGeometry(14, h - 1, w - 28, 1);
+    line->setProperty("lineTop", h - 0.5);
     line->setHidden(hiddenBottomLine);
     m_rowLines.append(line);
     return row;

@@ -59,7 +59,14 @@ void AMBindNewPhoneNumberVC::viewDidLoad()
         digits.remove(QLatin1Char(' '));
         self->m_verificationCodeView->setSendVerificationCodeBtnEnabled(!digits.isEmpty());
     });
-    connectForm(m_verificationCodeView, m_nextBtn);
+    connectForm(m_verificationCodeView, m_nextBtn, false);
+}
+
+void AMBindNewPhoneNumberVC::showEvent(QShowEvent *event)
+{
+    AMCodeFormVC::showEvent(event);
+    if (m_phoneNumberView)
+        m_phoneNumberView->phoneTextFiled()->searchTextFiled()->setFocus();
 }
 
 void AMBindNewPhoneNumberVC::layoutViews()

@@ -24,6 +24,8 @@ protected:
     void sendCode() override;
     void submit() override;
     void layoutViews() override;
+    // The new phone is typed first: its field takes the keyboard whenever the page shows.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString typedPhone() const;

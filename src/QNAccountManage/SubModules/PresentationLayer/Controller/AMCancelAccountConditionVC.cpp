@@ -189,18 +189,24 @@ void AMCancelAccountConditionVC::sureTapped()
     showLoading();
     const AMUserInfoModel user = conditionUser();
     QPointer<AMCancelAccountConditionVC> self(this);
+    // The stack is held apart from the page: a user who went back while the request ran must
+    // still learn that the cancellation was applied.
+    QPointer<QNNavigationViewController> stack(QNNavigationViewController::navigationControllerOf(this));
     AMNetworkService::accountLogoutWithRequestVCName(
         kConditionRequestName, user.phone, AMUserInfoViewModel::storedCountryCode(), m_verifyCode, m_msgId,
-        m_selectedString, [self](bool success, const PZNetworkResponseModel &response) {
+        m_selectedString, [self, stack](bool success, const PZNetworkResponseModel &response) {
+            if (success) {
+                if (self)
+                    self->hideLoading();
+                if (stack)
+                    stack->pushViewController(new AMCancelAccountResultVC(), true);
+                return;
+            }
+            // Nothing was applied: a page the user left has nothing more to say.
             if (!self)
                 return;
             self->hideLoading();
             QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self);
-            if (success) {
-                if (navigation)
-                    navigation->pushViewController(new AMCancelAccountResultVC(), true);
-                return;
-            }
             if (response.errcode == kStoreBoundCode && !response.message.isEmpty()) {
                 QPointer<QNNavigationViewController> stack(navigation);
                 PZAlertController::alertWithTitle(

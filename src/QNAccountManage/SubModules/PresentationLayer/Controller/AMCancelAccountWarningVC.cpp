@@ -1,5 +1,8 @@
 #include "AMCancelAccountWarningVC.h"
 
+#include "QNMarkupLabel.h"
+#include <QPalette>
+
 #include "AMCancelAccountConditionVC.h"
 #include "PZButton.h"
 #include "PZLabel.h"
@@ -43,7 +46,13 @@ AMCancelAccountWarningTVCell::AMCancelAccountWarningTVCell(QWidget *parent) : QW
     m_dotImageView = new QLabel(this);
     UIView_PZ::setBackgroundColor(m_dotImageView, QBrush(UIColor_PZ::shex(QStringLiteral("757575"))));
     UIView_PZ::setCornerRadius(m_dotImageView, 1, UIRectCorner::allCorners);
-    m_label = warningLabel(QString(), QStringLiteral("757575"), UIFont_PZ::barndFontWithFontType(13), this);
+    // Styled text: 13-point brand font in 757575, 6 points between lines, flush left.
+    m_label = new QNMarkupLabel(this);
+    m_label->setFont(UIFont_PZ::barndFontWithFontType(13));
+    QPalette colours = m_label->palette();
+    colours.setColor(QPalette::WindowText, UIColor_PZ::shex(QStringLiteral("757575")));
+    m_label->setPalette(colours);
+    m_label->setLineSpacing(6);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -51,13 +60,15 @@ AMCancelAccountWarningTVCell::AMCancelAccountWarningTVCell(QWidget *parent) : QW
 void AMCancelAccountWarningTVCell::updateTitle(const QString &title)
 {
     m_label->setText(title);
-    m_label->setFrame(QRectF(40.5, 0, UIScreen_PZ::width() - 70, UIScreen_PZ::rateHeight(38)));
+    m_label->setGeometry(QRectF(40.5, 0, UIScreen_PZ::width() - 70, qMax(UIScreen_PZ::rateHeight(38), double(height())))
+                             .toRect());
     m_dotImageView->setGeometry(33, int((height() - 2) / 2), 2, 2);
 }
 
 void AMCancelAccountWarningTVCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_label->setGeometry(m_label->x(), 0, m_label->width(), qMax(m_label->height(), height()));
     m_dotImageView->setGeometry(33, int((height() - 2) / 2), 2, 2);
 }
 
@@ -108,8 +119,12 @@ void AMCancelAccountWarningVC::viewDidLoad()
             auto *cell = new AMCancelAccountWarningTVCell(this);
             cell->setGeometry(QRectF(0, y, width, rowHeight).toRect());
             cell->updateTitle(rows.at(section).at(row));
+            // A risk of two lines with their spacing needs more than the 38 points: the row grows
+            // to hold it whole rather than let it run over the next row.
+            const double needed = qMax(rowHeight, double(cell->label()->heightForWidth(cell->label()->width())));
+            cell->setGeometry(QRectF(0, y, width, needed).toRect());
             m_cells.append(cell);
-            y += rowHeight;
+            y += needed;
         }
     }
 

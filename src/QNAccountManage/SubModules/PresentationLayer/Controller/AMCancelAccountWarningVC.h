@@ -11,6 +11,7 @@
 
 class PZButton;
 class PZLabel;
+class QNMarkupLabel;
 class QLabel;
 
 // One risk line: a small dot ahead of the text.
@@ -21,7 +22,7 @@ public:
     explicit AMCancelAccountWarningTVCell(QWidget *parent = nullptr);
 
     QLabel *dotImageView() const { return m_dotImageView; }
-    PZLabel *label() const { return m_label; }
+    QNMarkupLabel *label() const { return m_label; }
     void updateTitle(const QString &title);
 
 protected:
@@ -29,7 +30,7 @@ protected:
 
 private:
     QLabel *m_dotImageView = nullptr;
-    PZLabel *m_label = nullptr;
+    QNMarkupLabel *m_label = nullptr;
 };
 
 class AMCancelAccountWarningVC : public QNBaseViewController

@@ -1,7 +1,7 @@
 #include "AMPrintSetupVC.h"
 
 #include "AMAccountCentreStyle.h"
-#include "AMAccountTVCCell.h"
+#include "AMPrintSetupTVCell.h"
 #include "QNPrintSetupManager.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
@@ -28,11 +28,11 @@ int AMPrintSetupVC::tableViewNumberOfRowsInSection(QNTableView *, int)
 
 QNTableViewCell *AMPrintSetupVC::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
-    // The account centre's row: a title and an arrow, the top line hidden on the first row.
-    auto *cell = QNBaseTableViewCell::cellFromTableView<AMAccountTVCCell>(table);
+    // A title and an arrow, the top line hidden on the first row.
+    auto *cell = QNBaseTableViewCell::cellFromTableView<AMPrintSetupTVCell>(table);
     const auto &items = QNPrintSetupManager::sharedManager().items();
-    cell->updateTitle(indexPath.row < items.size() ? items.at(indexPath.row).title : QString(), QString(), false);
-    cell->topLine()->setHidden(indexPath.row == 0);
+    cell->updateTitle(indexPath.row < items.size() ? items.at(indexPath.row).title : QString());
+    cell->topLineView()->setHidden(indexPath.row == 0);
     return cell;
 }
 

@@ -1,5 +1,8 @@
 #include "AMSystemAuthoritDetailVC.h"
 
+#include "QNMarkupLabel.h"
+#include <QPalette>
+
 #include "AMAccountCentreStyle.h"
 #include "AMSystemAuthoritModel.h"
 #include "PZButton.h"
@@ -57,8 +60,16 @@ void AMSystemAuthoritDetailVC::initUI()
     m_authorizationTitleLabel =
         authoritDetailLabel(AMAccountCentreStyle::textColor(), UIFont_PZ::barndFontWithFontType(16), m_topBgView);
     m_authorizationTitleLabel->setObjectName(QStringLiteral("authorizationTitleLabel"));
-    m_authorizationInfoLabel = authoritDetailLabel(AMAccountCentreStyle::secondaryTextColor(),
-                                                   UIFont_PZ::barndFontWithFontType(12), m_topBgView);
+    // Styled text: 4 points between its (at most two) lines, centred.
+    m_authorizationInfoLabel = new QNMarkupLabel(m_topBgView);
+    m_authorizationInfoLabel->setFont(UIFont_PZ::barndFontWithFontType(12));
+    {
+        QPalette colours = m_authorizationInfoLabel->palette();
+        colours.setColor(QPalette::WindowText, AMAccountCentreStyle::secondaryTextColor());
+        m_authorizationInfoLabel->setPalette(colours);
+    }
+    m_authorizationInfoLabel->setLineSpacing(4);
+    m_authorizationInfoLabel->setAlignment(Qt::AlignCenter);
     m_authorizationInfoLabel->setObjectName(QStringLiteral("authorizationInfoLabel"));
     m_authorizationInfoLabel->setWordWrap(true);
 
@@ -118,7 +129,7 @@ void AMSystemAuthoritDetailVC::layoutViews()
                                 m_authorizationInfoLabel->fontMetrics().height());
     const QRectF infoFrame(side, titleFrame.bottom() + UIScreen_PZ::rateHeight(kAuthoritInfoGap), labelWidth,
                            infoHeight);
-    m_authorizationInfoLabel->setFrame(infoFrame);
+    m_authorizationInfoLabel->setGeometry(infoFrame.toRect());
     const double cardHeight = qMax(UIScreen_PZ::rateHeight(kAuthoritCardMinHeight),
                                    infoFrame.bottom() + UIScreen_PZ::rateHeight(kAuthoritCardBottom));
     m_topBgView->setGeometry(QRectF(0, 0, w, cardHeight).toRect());

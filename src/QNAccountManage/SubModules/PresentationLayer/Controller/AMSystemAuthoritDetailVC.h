@@ -9,6 +9,7 @@
 class PZButton;
 class PZImageView;
 class PZLabel;
+class QNMarkupLabel;
 
 class AMSystemAuthoritDetailVC : public QNBaseViewController
 {
@@ -20,7 +21,7 @@ public:
     bool allow() const { return m_allow; }
     PZImageView *authorizationIcon() const { return m_authorizationIcon; }
     PZLabel *authorizationTitleLabel() const { return m_authorizationTitleLabel; }
-    PZLabel *authorizationInfoLabel() const { return m_authorizationInfoLabel; }
+    QNMarkupLabel *authorizationInfoLabel() const { return m_authorizationInfoLabel; }
     QWidget *topBgView() const { return m_topBgView; }
     PZButton *goToAppSystemSettingBtn() const { return m_goToAppSystemSettingBtn; }
     QString pictureName() const { return m_pictureName; }
@@ -39,7 +40,7 @@ private:
     QString m_pictureName;
     PZImageView *m_authorizationIcon = nullptr;
     PZLabel *m_authorizationTitleLabel = nullptr;
-    PZLabel *m_authorizationInfoLabel = nullptr;
+    QNMarkupLabel *m_authorizationInfoLabel = nullptr;
     QWidget *m_topBgView = nullptr;
     PZButton *m_goToAppSystemSettingBtn = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "AMSystemAuthoritVC.h"
 
+#include "QNMarkupLabel.h"
+#include <QPalette>
+
 #include "AMAccountCentreStyle.h"
 #include "AMSystemAuthoritDetailVC.h"
 #include "AMSystemAuthoritModel.h"
@@ -62,13 +65,15 @@ void AMSystemAuthoritVC::initUI()
     m_headerView = new QWidget;
     m_headerView->setObjectName(QStringLiteral("headerView"));
     m_headerView->resize(width, kAuthoritHeaderHeight);
-    PZLabel *label = PZLabel::label(
-        QStringLiteral("为向您提供更好的用户体验，泰珑店宝在特定场景可能需要向您申请以下手机系统权限。"),
-        AMAccountCentreStyle::secondaryTextColor(), UIFont_PZ::barndFontWithFontType(12));
-    label->setParent(m_headerView);
+    // Styled text: 4 points between its (at most two) lines.
+    auto *label = new QNMarkupLabel(m_headerView);
+    label->setText(QStringLiteral("为向您提供更好的用户体验，泰珑店宝在特定场景可能需要向您申请以下手机系统权限。"));
+    label->setFont(UIFont_PZ::barndFontWithFontType(12));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, AMAccountCentreStyle::secondaryTextColor());
+    label->setPalette(colours);
+    label->setLineSpacing(4);
     label->setObjectName(QStringLiteral("headerLabel"));
-    label->setBackgroundColor(std::nullopt);
-    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setGeometry(AMAccountCentreStyle::kSideInset, 0, qMax(0, width - 2 * AMAccountCentreStyle::kSideInset),

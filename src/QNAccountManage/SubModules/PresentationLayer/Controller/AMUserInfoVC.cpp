@@ -50,7 +50,8 @@ void AMUserInfoVC::viewDidLoad()
     m_cancelAccountButton->setParent(footer);
     m_cancelAccountButton->setObjectName(QStringLiteral("cancelAccountButton"));
     m_cancelAccountButton->setFrame(QRectF(0, 20, width, kUserInfoButtonHeight));
-    UIView_PZ::setBackgroundColor(m_cancelAccountButton, QBrush(Qt::white));
+    // No fill of its own: the footer keeps the table's page colour around the text.
+    UIView_PZ::setBackgroundColor(m_cancelAccountButton, std::nullopt);
     QPointer<AMUserInfoVC> self(this);
     m_cancelAccountButton->setActionBlock([self](PZButton *, int) {
         if (self)

@@ -5,13 +5,30 @@
 #include "PZLabel.h"
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
+#include "QNImageLoader.h"
+#include "UIColor_PZ.h"
 #include "UIImageView_QNExtension.h"
+#include "UIView_PZ.h"
+
+#include <QPointer>
+#include <QUrl>
 #include "UIScreen_PZ.h"
 
 
 namespace {
 constexpr int kCellArrowSide = 14;
 constexpr int kCellAvatarSide = 42;
+
+// The middle square of `image` (as a square view shows a picture filled aspect-true).
+QImage aspectFilled(const QImage &image)
+{
+    if (image.isNull() || image.width() == image.height())
+        return image;
+    const int side = qMin(image.width(), image.height());
+    QImage square = image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+    square.setDevicePixelRatio(image.devicePixelRatio());
+    return square;
+}
 constexpr int kCellTextHeight = 20;
 const QString kDefaultAvatar = QN_PICTURE("am_icon_account_defout");
 } // namespace
@@ -37,6 +54,7 @@ AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifi
     m_rightImgView = new PZImageView(QNImageAsset::imageNamed(kDefaultAvatar), content);
     m_rightImgView->setObjectName(QStringLiteral("rightImgView"));
     UIView_PZ::setCornerRadius(m_rightImgView, kCellAvatarSide / 2.0, UIRectCorner::allCorners);
+    UIView_PZ::setBackgroundColor(m_rightImgView, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
     m_rightImgView->hide();
     m_rightArrowView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), content);
     m_rightArrowView->setObjectName(QStringLiteral("rightArrowView"));
@@ -66,12 +84,34 @@ void AMAccountTVCCell::updateTitleWithImage(const QString &title, const QString 
     m_rightImgView->show();
     m_rightImageUrl = rightImageUrl;
     const QImage placeholder = QNImageAsset::imageNamed(kDefaultAvatar);
-    if (rightImageUrl.isEmpty()) {
-        UIImageView_QNExtension::cancelImageLoad(m_rightImgView);
-        m_rightImgView->setImage(placeholder);
-    } else {
-        UIImageView_QNExtension::qn_setImageWithURLString(m_rightImgView, rightImageUrl, placeholder);
-    }
+    UIImageView_QNExtension::cancelImageLoad(m_rightImgView);
+    if (m_avatarTicket)
+        QNImageLoader::shared()->cancel(m_avatarTicket);
+    m_avatarTicket = 0;
+    m_rightImgView->setImage(aspectFilled(placeholder));
+    if (rightImageUrl.isEmpty())
+        return finishImageRow(hiddenRightArrow);
+    // Aspect fill: the picture scaled to cover the round place, its middle kept; the image view
+    // itself would stretch it to the place.
+    const qreal ratio = m_rightImgView->devicePixelRatioF();
+    QNImageLoader::Drawn drawn{QSize(kCellAvatarSide, kCellAvatarSide) * ratio, Qt::KeepAspectRatioByExpanding, ratio};
+    QPointer<AMAccountTVCCell> self(this);
+    const QString wanted = rightImageUrl;
+    m_avatarTicket = QNImageLoader::shared()->load(
+        QUrl(rightImageUrl), this,
+        [self, wanted](const QImage &image, const QString &) {
+            if (!self || self->m_rightImageUrl != wanted)
+                return;
+            self->m_avatarTicket = 0;
+            if (!image.isNull())
+                self->m_rightImgView->setImage(aspectFilled(image));
+        },
+        drawn);
+    finishImageRow(hiddenRightArrow);
+}
+
+void AMAccountTVCCell::finishImageRow(bool hiddenRightArrow)
+{
     m_rightArrowView->setHidden(hiddenRightArrow);
 }
 

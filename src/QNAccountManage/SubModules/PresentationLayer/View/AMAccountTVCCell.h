@@ -29,6 +29,8 @@ protected:
     void layoutViews() override;
 
 private:
+    void finishImageRow(bool hiddenRightArrow);
+
 
     PZLabel *m_titleLabel = nullptr;
     PZLabel *m_subTitleLabel = nullptr;
@@ -36,4 +38,5 @@ private:
     PZImageView *m_rightArrowView = nullptr;
     QWidget *m_topLine = nullptr;
     QString m_rightImageUrl;
+    quint64 m_avatarTicket = 0;
 };
