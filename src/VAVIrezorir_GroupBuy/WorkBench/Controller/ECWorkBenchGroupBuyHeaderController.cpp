@@ -3,7 +3,6 @@
 #include "ECGroupBuyPageArgs.h"
 
 #include "CTMediator_VAVIrezorir.h"
-#include "CTMediatorParams.h"
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECWorkBenchGroupBuyHeaderViewModel.h"
@@ -318,10 +317,9 @@ void ECWorkBenchGroupBuyHeaderController::desBtnAction(QPushButton *button, cons
 
 void ECWorkBenchGroupBuyHeaderController::toWritePayAccountAction()
 {
-    // The leader's community information, where the payment account is completed.
-    const qint64 clear = viewModel()->headerModel.tipsStatus == 2 ? 1 : 0;
-    CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_GroupBuy"), QStringLiteral("ShowInfoVC"),
-                               CTMediatorParams::copy({{QStringLiteral("clearWeChatPayInfo"), clear}}, this));
+    // The leader information editor, where the payment account is completed; state 2 asks for
+    // the WeChat payment information again.
+    QNPageEntry<ECGroupBuyEditInfoListArgs>::open(this, {viewModel()->store, viewModel()->headerModel.tipsStatus == 2});
 }
 
 void ECWorkBenchGroupBuyHeaderController::noticeAction()
