@@ -12,6 +12,7 @@
 #include "CalendarStore.h"
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyActivityDetailFillInfoCell.h"
 #include "ECGroupBuyActivityDetailSettingCell.h"
 #include "ECGroupBuyActivityDetailTimeDownView.h"
 #include "ECGroupBuyActivityGoodsCell.h"
@@ -355,10 +356,21 @@ private slots:
         QCOMPARE(settings->viewModel(), detail->viewModel());
         QTRY_COMPARE(settings->viewModel()->userFillAray.size(), 4);
         QVERIFY(settings->viewModel()->canBeModify);
+        QCOMPARE(settings->headerView()->height(), 32);
+        QCOMPARE(settings->headerView()->titleLabel()->text(), QStringLiteral("接龙发起后，填写内容项不可修改"));
+        const auto row = [settings](int at) {
+            return qobject_cast<ECGroupBuyActivityDetailFillInfoCell *>(settings->tableView()->cellForRowAtIndexPath({0, at}));
+        };
+        QTRY_VERIFY(row(0) && row(2));
+        QCOMPARE(row(0)->titleLabel()->text(), QStringLiteral("姓名"));
+        QCOMPARE(row(0)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
+        QCOMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_unSelect"));
         QN_TAP_ROW(settings->tableView(), {0, 0}); // 姓名: mandatory
         QN_TAP_ROW(settings->tableView(), {0, 2}); // 楼栋门牌号
         QVERIFY(settings->viewModel()->userFillAray.at(0).included);
         QVERIFY(settings->viewModel()->userFillAray.at(2).included);
+        QTRY_COMPARE(row(0)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
+        QTRY_COMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
         QN_TAP(settings->commitButton());
         QTRY_VERIFY(nav()->topViewController() == detail && settled());
         QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
@@ -464,14 +476,24 @@ private slots:
         QTRY_COMPARE(detail->tableViewHeightForRowAtIndexPath(detail->tableView(), {0, 0}), folded);
     }
 
+    void settingsShowTheirTip_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<int>("bottom");
+        QTest::newRow("no safe area") << 0.0 << 100;
+        QTest::newRow("a bottom safe area") << 34.0 << 134;
+    }
     void settingsShowTheirTip()
     {
+        QFETCH(double, inset);
+        QNScreen::setBottomSafeAreaInset(inset);
         ECGroupBuyActivityDetailController *detail = openDetail();
         QVERIFY(detail);
         QN_TAP(settingCell(detail)->settingButton());
         ECGroupBuyActivitySettingController *settings = nullptr;
         QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
         QTRY_VERIFY(settings->tipsLabel()->isVisible());
+        QTEST(settings->bottomBGView()->height(), "bottom");
         QCOMPARE(settings->tipsLabel()->text(), QStringLiteral("下次发起接龙时，默认使用上一次设置信息"));
         QVERIFY(settings->tipsLabel()->geometry().bottom() < settings->commitButton()->mapTo(settings->tipsLabel()->parentWidget(), QPoint(0, 0)).y());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
