@@ -12,6 +12,7 @@
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivityListModel.h"
 #include "PZImageView.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -54,6 +55,20 @@ private slots:
         QFETCH(QJsonObject, reply);
         const auto record = ECGroupBuyActivityDetailModel::fromJson(reply, QDateTime::fromMSecsSinceEpoch(nowMs));
         QTEST(record.activityState, "state");
+    }
+
+    // Each comparison writes both instants, to the second, to the debug log.
+    void comparedInstantsLogged()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const QDateTime one = QDateTime(QDate(2026, 12, 29), QTime(10, 0, 5, 900));
+        const QDateTime another = QDateTime(QDate(2026, 12, 29), QTime(10, 0, 5, 100));
+        QCOMPARE(ECGroupBuyActivityDetailModel::compareOneDay(one, another), 0);
+        QNLogging::setSink({});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("29-12-2026-100005")));
+        QCOMPARE(lines.first().count(QStringLiteral("29-12-2026-100005")), 2);
     }
 
     void grouping_data()
