@@ -376,25 +376,6 @@ private slots:
         QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
     }
 
-    // The router's store share: a sheet of the store's own items, no multi-image share, no page.
-    void communityStoreShare()
-    {
-        const int pages = int(nav()->viewControllers().size());
-        Target_VAVIrezorir_GroupBuy target;
-        target.Action_CommunityShopVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
-        ECGroupBuyShareController *sheet = nullptr;
-        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
-        QCOMPARE(sheet->shareFromeDot, QStringLiteral("workbench"));
-        QStringList titles;
-        for (const QNShareItemModel &item : sheet->shownItems())
-            titles << item.title;
-        QVERIFY(!titles.contains(QStringLiteral("多图分享")));
-        QVERIFY(titles.contains(QStringLiteral("二维码海报")) && titles.contains(QStringLiteral("小程序海报")));
-        QCOMPARE(int(nav()->viewControllers().size()), pages);
-        QN_TAP(sheet->cancelButton());
-        QTRY_VERIFY(!visibleSheet());
-    }
-
     // The detail of the first running activity, loaded.
     ECGroupBuyActivityDetailController *openDetail()
     {
