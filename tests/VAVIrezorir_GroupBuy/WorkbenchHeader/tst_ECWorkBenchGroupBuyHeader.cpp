@@ -273,6 +273,20 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 
+    // A large reward stays whole inside its third of the header, clear of the screen's edge.
+    void largeRewardFitsItsTile()
+    {
+        m_stage.gateway()->setFixture(kGbHeaderApi, gbHeaderAnswer({{"tipsStatus", 0}}));
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.queryCommunityData"),
+                                      gbHeaderAnswer({{"totalReward", "1434580.38"}, {"waitCAVOrderNum", "2"}, {"doingDGNum", "2"}}));
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        QLabel *reward = header->rewardLabel();
+        QTRY_COMPARE(reward->text(), QStringLiteral("1434580.38"));
+        QVERIFY(reward->fontMetrics().horizontalAdvance(reward->text()) <= reward->width() - 16);
+        QVERIFY(reward->geometry().left() >= 0);
+    }
+
     // The tip opens the editor; state 2 has it start with the WeChat payment rows empty.
     void tipOpensTheEditor_data()
     {
