@@ -5,7 +5,7 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${QN_BUILD_SETTI
 file(STRINGS "${QN_BUILD_SETTINGS}" _qn_lines ENCODING UTF-8)
 set(_qn_body "")
 # Settings a file may leave out: they are then empty, and the code reading them uses its default.
-set(_qn_optional_keys QNJsonAnswerLimitBytes QNMiniAppServer)
+set(_qn_optional_keys QNJsonAnswerLimitBytes QNMiniAppServer QNGroupBuyWebHosts)
 foreach(line IN LISTS _qn_lines)
   if(line MATCHES "^[ \t]*#" OR NOT line MATCHES "=")
     continue()

@@ -170,6 +170,39 @@ private slots:
         QTRY_VERIFY(sent(kGbdaAward) > awardReads);
     }
 
+    // Every figure card and ledger entry of the rewards page opens the ledger on its own tab:
+    // the waiting and settlement ones on "结算明细", the others on "收入明细".
+    void everyCardOpensItsTab_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("预计奖励") << "预计奖励(元)" << 0;
+        QTest::newRow("待打款奖励") << "待打款奖励(元)" << 1;
+        QTest::newRow("已打款奖励") << "已打款奖励(元)" << 0;
+        QTest::newRow("收入明细") << "收入明细" << 0;
+        QTest::newRow("结算明细") << "结算明细" << 1;
+    }
+    void everyCardOpensItsTab()
+    {
+        QFETCH(QString, caption);
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->awardController() && area->awardController()->isVisible());
+        ECGroupBuyAwardController *award = area->awardController();
+        QNButton *control = nullptr;
+        for (QNButton *each : award->findChildren<QNButton *>()) {
+            const auto *label = each->findChild<QLabel *>(QStringLiteral("caption"));
+            if ((label && label->text() == caption) || each->currentTitle() == caption)
+                control = each;
+        }
+        QVERIFY(control);
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(award);
+        QN_TAP(control);
+        ECGroupBuyPerformancePageController *ledger = nullptr;
+        QTRY_VERIFY((ledger = qobject_cast<ECGroupBuyPerformancePageController *>(stack->topViewController()))
+                    && !stack->isTransitionRunning());
+        QTEST(ledger->selectedIndex(), "tab");
+    }
+
     void ledgerOpensOnSettlementByName()
     {
         const auto args = ECGroupBuyPerformancePageController::fromVariantMap({{"selectIndex", 1}, {"other", 3}});

@@ -2,15 +2,19 @@
 // tabs by state, a start reminder set and cancelled (an event in the calendar double and the
 // attention state on the gateway, the row read again alone), a refused attention taking the
 // calendar event back, the detail with its countdown and goods, a goods item chosen, the
-// solitaire started and the opening list's row refreshed; and a forged change for another
-// community refused by the gateway.
+// solitaire started and the opening list's row refreshed; the detail's own reminder, refused
+// attention, countdown to the start and on to the end, a deadline passed before it drew, its
+// bottom panel, its web detail's hosts, its share sheet and its condition tip; and a forged
+// change for another community refused by the gateway.
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
 #include "CalendarStore.h"
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityDetailInfoCell.h"
+#include "ECGroupBuyActivityDetailFillInfoCell.h"
 #include "ECGroupBuyActivityDetailSettingCell.h"
+#include "ECGroupBuyActivityDetailTimeDownView.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
@@ -19,6 +23,12 @@
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyShareController.h"
 #include "ECService.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "QNClock.h"
+#include "QNGeneralButtonsView.h"
+#include "PZImageView.h"
+#include "QNScreen.h"
+#include "QNTimeCountDown.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "QNMainWindow.h"
@@ -154,6 +164,8 @@ private slots:
     }
     void cleanup()
     {
+        QNClock::reset();
+        QNScreen::setBottomSafeAreaInset(0);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(m_stage.reset());
     }
@@ -244,20 +256,28 @@ private slots:
         QTRY_VERIFY(detail->viewModel()->detailModel && detail->viewModel()->dataList().size() == 10 && !detail->isLoadingShown());
         QCOMPARE(detail->windowTitle(), QStringLiteral("周末鲜果团"));
         QCOMPARE(detail->goodsHeaderText(), QStringLiteral("选择商品,发起接龙"));
-        QTRY_VERIFY(detail->countDownLabel()->isVisible());
-        QVERIFY(detail->countDownLabel()->text().startsWith(QStringLiteral("距活动结束")));
+        QTRY_VERIFY(detail->timeDownHeaderView() && detail->timeDownHeaderView()->isVisible());
+        QCOMPARE(detail->countDownContainer()->geometry(), QRect(0, 0, detail->width(), 40));
+        QCOMPARE(detail->tableView()->geometry().top(), 40);
+        QCOMPARE(detail->timeDownHeaderView()->stateLabel()->text(), QStringLiteral("距结束"));
+        QVERIFY(detail->timeDownHeaderView()->graduallayer());
         QVERIFY(detail->infoText().contains(QStringLiteral("活动名称：周末鲜果团")));
 
-        // The first goods item into the solitaire.
+        // The first goods item into the solitaire: only its row turns.
         auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
-        QVERIFY(goodsCell);
-        QCOMPARE(goodsCell->switchButton()->text(), QStringLiteral("选择商品"));
-        QN_TAP(goodsCell->switchButton());
+        auto *otherCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 2}));
+        QVERIFY(goodsCell && otherCell);
+        QCOMPARE(goodsCell->switchImageName(), QStringLiteral("EC_GroupBuyActivity_Close"));
+        QCOMPARE(goodsCell->cellPriceLabel()->text(), QStringLiteral("￥9.90"));
+        QCOMPARE(goodsCell->cellOriginalPriceLabel()->text(), QStringLiteral("￥14.90"));
+        QVERIFY(goodsCell->cellOriginalPriceLabel()->isVisible());
+        QCOMPARE(goodsCell->cellUnitLabel()->text(), QStringLiteral("提成:￥0.99"));
+        QN_TAP(goodsCell->cellSwitchBtn());
         QVERIFY(QNTestToast::consume(QStringLiteral("操作成功")));
         QTRY_VERIFY(activities().isSelected(QStringLiteral("42001"), QStringLiteral("4200101")));
-        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}))
-                         ->switchButton()->text(),
-                     QStringLiteral("取消选择"));
+        QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}))->switchImageName(),
+                     QStringLiteral("EC_GroupBuyActivity_Open"));
+        QCOMPARE(otherCell->switchImageName(), QStringLiteral("EC_GroupBuyActivity_Close"));
 
         // The solitaire started from the bottom panel; the list's row follows.
         QCOMPARE(detail->operationButtons().size(), 1);
@@ -336,32 +356,24 @@ private slots:
         QCOMPARE(settings->viewModel(), detail->viewModel());
         QTRY_COMPARE(settings->viewModel()->userFillAray.size(), 4);
         QVERIFY(settings->viewModel()->canBeModify);
+        QCOMPARE(settings->headerView()->height(), 32);
+        QCOMPARE(settings->headerView()->titleLabel()->text(), QStringLiteral("接龙发起后，填写内容项不可修改"));
+        const auto row = [settings](int at) {
+            return qobject_cast<ECGroupBuyActivityDetailFillInfoCell *>(settings->tableView()->cellForRowAtIndexPath({0, at}));
+        };
+        QTRY_VERIFY(row(0) && row(2));
+        QCOMPARE(row(0)->titleLabel()->text(), QStringLiteral("姓名"));
+        QCOMPARE(row(0)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
+        QCOMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_unSelect"));
         QN_TAP_ROW(settings->tableView(), {0, 0}); // 姓名: mandatory
         QN_TAP_ROW(settings->tableView(), {0, 2}); // 楼栋门牌号
         QVERIFY(settings->viewModel()->userFillAray.at(0).included);
         QVERIFY(settings->viewModel()->userFillAray.at(2).included);
+        QTRY_COMPARE(row(0)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
+        QTRY_COMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
         QN_TAP(settings->commitButton());
         QTRY_VERIFY(nav()->topViewController() == detail && settled());
         QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
-    }
-
-    // The router's store share: a sheet of the store's own items, no multi-image share, no page.
-    void communityStoreShare()
-    {
-        const int pages = int(nav()->viewControllers().size());
-        Target_VAVIrezorir_GroupBuy target;
-        target.Action_CommunityShopVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
-        ECGroupBuyShareController *sheet = nullptr;
-        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
-        QCOMPARE(sheet->shareFromeDot, QStringLiteral("workbench"));
-        QStringList titles;
-        for (const QNShareItemModel &item : sheet->shownItems())
-            titles << item.title;
-        QVERIFY(!titles.contains(QStringLiteral("多图分享")));
-        QVERIFY(titles.contains(QStringLiteral("二维码海报")) && titles.contains(QStringLiteral("小程序海报")));
-        QCOMPARE(int(nav()->viewControllers().size()), pages);
-        QN_TAP(sheet->cancelButton());
-        QTRY_VERIFY(!visibleSheet());
     }
 
     // The detail of the first running activity, loaded.
@@ -445,14 +457,24 @@ private slots:
         QTRY_COMPARE(detail->tableViewHeightForRowAtIndexPath(detail->tableView(), {0, 0}), folded);
     }
 
+    void settingsShowTheirTip_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<int>("bottom");
+        QTest::newRow("no safe area") << 0.0 << 100;
+        QTest::newRow("a bottom safe area") << 34.0 << 134;
+    }
     void settingsShowTheirTip()
     {
+        QFETCH(double, inset);
+        QNScreen::setBottomSafeAreaInset(inset);
         ECGroupBuyActivityDetailController *detail = openDetail();
         QVERIFY(detail);
         QN_TAP(settingCell(detail)->settingButton());
         ECGroupBuyActivitySettingController *settings = nullptr;
         QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
         QTRY_VERIFY(settings->tipsLabel()->isVisible());
+        QTEST(settings->bottomBGView()->height(), "bottom");
         QCOMPARE(settings->tipsLabel()->text(), QStringLiteral("下次发起接龙时，默认使用上一次设置信息"));
         QVERIFY(settings->tipsLabel()->geometry().bottom() < settings->commitButton()->mapTo(settings->tipsLabel()->parentWidget(), QPoint(0, 0)).y());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
@@ -469,9 +491,220 @@ private slots:
         QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
         QTRY_VERIFY(detail->viewModel()->detailModel && !detail->viewModel()->dataList().isEmpty() && !detail->isLoadingShown());
         QCOMPARE(detail->goodsHeaderText(), QStringLiteral("活动已经结束了，下次来早一点哦~"));
-        QVERIFY(!detail->countDownLabel() || detail->countDownLabel()->isHidden());
+        QVERIFY(!detail->countDownContainer());
+        QCOMPARE(detail->tableView()->geometry().top(), 0);
         auto *goodsCell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
-        QVERIFY(goodsCell && !goodsCell->switchButton()->isEnabled());
+        QVERIFY(goodsCell && !goodsCell->cellSwitchBtn()->isEnabled());
+        QVERIFY(goodsCell->cellSwitchImageView()->isHidden() && goodsCell->cellLeftLabel()->isHidden());
+    }
+
+    // The detail of an activity of the list's tab `tab`, opened by a tap on its row and loaded.
+    ECGroupBuyActivityDetailController *openDetailOf(int tab, const QString &activityId)
+    {
+        ECGroupBuyActivityHomeList *home = openList();
+        ECGroupBuyActivityList *list = home ? showTab(home, tab) : nullptr;
+        if (!list || !QNTestTable::tapRow(list->tableView(), {sectionOf(list, activityId), 0}))
+            return nullptr;
+        ECGroupBuyActivityDetailController *detail = nullptr;
+        QNTestRunner::waitFor([&] {
+            return (detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled()
+                   && detail->viewModel()->detailModel && !detail->isLoadingShown() && QNTestTransfers::running() == 0
+                   && detail->bottomBGView();
+        });
+        return detail;
+    }
+    static QAbstractButton *operation(ECGroupBuyActivityDetailController *detail, const QString &title)
+    {
+        for (QAbstractButton *button : detail->operationButtons())
+            if (button->text() == title)
+                return button;
+        return nullptr;
+    }
+
+    // The bottom panel: 110 high, 144 with a bottom safe area; the table ends above it.
+    void bottomPanelHeight_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<int>("height");
+        QTest::newRow("no safe area") << 0.0 << 110;
+        QTest::newRow("a bottom safe area") << 34.0 << 144;
+    }
+    void bottomPanelHeight()
+    {
+        QFETCH(double, inset);
+        QNScreen::setBottomSafeAreaInset(inset);
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QNScreen::setBottomSafeAreaInset(0);
+        QVERIFY(detail);
+        QTEST(detail->bottomBGView()->height(), "height");
+        QCOMPARE(detail->bottomBGView()->geometry().bottom(), detail->height() - 1);
+        QCOMPARE(detail->tableView()->geometry().bottom() + 1, detail->bottomBGView()->geometry().top());
+        QCOMPARE(detail->buttonsView()->geometry(), QRect(0, 50, detail->width(), 60));
+        QCOMPARE(detail->initiateButton()->geometry().top(), 10);
+    }
+
+    // The reminder from the detail's own panel: the calendar event, the attention on the
+    // gateway, the panel's button turned, the list told; then cancelled the same way.
+    void reminderFromTheDetail()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetailOf(1, QStringLiteral("42003"));
+        QVERIFY(detail);
+        QVERIFY(operation(detail, QStringLiteral("提醒我")));
+        QN_TAP(operation(detail, QStringLiteral("提醒我")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("设置成功，将在活动开始前3分钟提醒您")));
+        QTRY_VERIFY(operation(detail, QStringLiteral("取消提醒")) && !detail->isLoadingShown());
+        QVERIFY(activities().attention(QStringLiteral("42003")));
+        QCOMPARE(m_calendar->events.size(), 1);
+        QCOMPARE(m_calendar->events.first().title, QStringLiteral("早餐面点团"));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QN_TAP(operation(detail, QStringLiteral("取消提醒")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("已经取消提醒")));
+        QTRY_VERIFY(operation(detail, QStringLiteral("提醒我")) && !detail->isLoadingShown());
+        QVERIFY(!activities().attention(QStringLiteral("42003")));
+        QVERIFY(m_calendar->events.isEmpty());
+        // The list's row was told (code 100 for the cancel too) and reads the server's state.
+        QNBarButtonItem *back = QNNavigationViewController::leftBarButtonItem(detail);
+        QN_TAP(back->customView());
+        QTRY_VERIFY(qobject_cast<ECGroupBuyActivityHomeList *>(nav()->topViewController()) && settled());
+        auto *home = qobject_cast<ECGroupBuyActivityHomeList *>(nav()->topViewController());
+        auto *list = qobject_cast<ECGroupBuyActivityList *>(home->subControllers().value(1));
+        QTRY_COMPARE(buttonOf(list, QStringLiteral("42003")), QStringLiteral("提醒我"));
+    }
+
+    // A refused attention from the detail takes the calendar event back; the panel keeps its button.
+    void refusedAttentionFromTheDetail()
+    {
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.updateAttentionStatus"),
+                                      QJsonObject{{"errcode", "0"}, {"errmsg", "提醒名额已满"}, {"data", QJsonObject{{"isSucceed", false}}}});
+        ECGroupBuyActivityDetailController *detail = openDetailOf(1, QStringLiteral("42003"));
+        QVERIFY(detail);
+        QN_TAP(operation(detail, QStringLiteral("提醒我")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("提醒名额已满")));
+        QTRY_VERIFY(m_calendar->events.isEmpty() && !m_calendar->removed.isEmpty());
+        QVERIFY(!activities().attention(QStringLiteral("42003")));
+        QVERIFY(operation(detail, QStringLiteral("提醒我")));
+        m_stage.gateway()->clearFixtures();
+    }
+
+    // Counting to the start; when it runs out the page reads everything again and counts to the end.
+    void countDownToTheStartThenTheEnd()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
+        QNClock::setFixed(now);
+        activities().setNow(now);
+        ECGroupBuyActivityDetailController *detail = openDetailOf(1, QStringLiteral("42003"));
+        QVERIFY(detail);
+        ECGroupBuyActivityDetailTimeDownView *strip = detail->timeDownHeaderView();
+        QVERIFY(strip && strip->isVisible());
+        QTRY_COMPARE(strip->stateLabel()->text(), QStringLiteral("距开始"));
+        QVERIFY(!strip->graduallayer());
+        QCOMPARE(strip->dayLabel()->text(), QStringLiteral("0"));
+        QCOMPARE(strip->hourLabel()->text(), QStringLiteral("00"));
+        QCOMPARE(strip->minuteLabel()->text(), QStringLiteral("05"));
+        const auto records = [this] {
+            return QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponInfo")).size();
+        };
+        const qsizetype before = records();
+        QNClock::advance(5 * 60 * 1000 + 1000);
+        activities().advance(5 * 60 * 1000 + 1000);
+        QNTimeCountDown::tickAllForTesting();
+        QTRY_VERIFY(records() == before + 1 && detail->viewModel()->activityState() == 230 && !detail->isLoadingShown());
+        QTRY_VERIFY(detail->timeDownHeaderView() && detail->timeDownHeaderView()->stateLabel()->text() == QStringLiteral("距结束"));
+        QVERIFY(detail->timeDownHeaderView()->graduallayer());
+        QCOMPARE(detail->timeDownHeaderView()->dayLabel()->text(), QStringLiteral("0"));
+        QCOMPARE(detail->timeDownHeaderView()->hourLabel()->text(), QStringLiteral("23"));
+        QNClock::reset();
+    }
+
+    // A deadline that passed before the page drew (the goods came late): zeros, and no reload
+    // that would start over at once.
+    void pastDeadlineDoesNotReload()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
+        QNClock::setFixed(now);
+        activities().setNow(now);
+        const QString goodsRoute = QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponGoodsList");
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        hold.times = 1;
+        ECGroupBuyActivityHomeList *home = openList();
+        ECGroupBuyActivityList *list = home ? showTab(home, 1) : nullptr;
+        QVERIFY(list);
+        m_stage.gateway()->setBehaviour(goodsRoute, hold);
+        QN_TAP_ROW(list->tableView(), {sectionOf(list, QStringLiteral("42003")), 0});
+        ECGroupBuyActivityDetailController *detail = nullptr;
+        QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(detail->viewModel()->detailModel && m_stage.gateway()->heldCount(goodsRoute) == 1);
+        QNClock::advance(6 * 60 * 1000);
+        m_stage.gateway()->release(goodsRoute);
+        QTRY_VERIFY(detail->timeDownHeaderView() && QNTestTransfers::running() == 0 && !detail->isLoadingShown());
+        QCOMPARE(detail->timeDownHeaderView()->stateLabel()->text(), QStringLiteral("距开始"));
+        QCOMPARE(detail->timeDownHeaderView()->secondLabel()->text(), QStringLiteral("00"));
+        QNTimeCountDown::tickAllForTesting();
+        QN_SETTLE(detail->tableView());
+        QCOMPARE(QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponInfo")).size(), 1);
+        m_stage.gateway()->clearBehaviours();
+        QNClock::reset();
+    }
+
+    // The web detail of a host the app does not know: refused with a message, no page.
+    void webDetailOfAnotherHostRefused()
+    {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        m_stage.gateway()->setFixture(
+            QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponInfo"),
+            QJsonObject{{"errcode", "0"},
+                        {"data", QJsonObject{{"activityId", "42002"}, {"grouponId", "G42002"}, {"activityName", "社区粮油团"},
+                                             {"beginTime", QString::number(now - 3600000)}, {"endTime", QString::number(now + 3600000)},
+                                             {"grouponDetailH5Url", "https://evil.example.com/groupon/G42002"},
+                                             {"operationList", QJsonArray{QJsonObject{{"name", "查看接龙"}, {"operationType", 200}}}}}}});
+        ECGroupBuyActivityDetailController *detail = openDetailOf(0, QStringLiteral("42002"));
+        QVERIFY(detail);
+        const int pages = int(nav()->viewControllers().size());
+        QN_TAP(operation(detail, QStringLiteral("查看接龙")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("链接地址无效")));
+        QCOMPARE(int(nav()->viewControllers().size()), pages);
+        m_stage.gateway()->clearFixtures();
+    }
+
+    // "分享活动" tapped twice before the sheet is up opens one sheet.
+    void shareOpensOneSheet()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetailOf(0, QStringLiteral("42002"));
+        QVERIFY(detail);
+        QAbstractButton *share = operation(detail, QStringLiteral("分享活动"));
+        QVERIFY(share);
+        QN_TAP(share);
+        // The second tap of a quick double tap reaches the button before the sheet covers it.
+        QTest::mouseClick(share, Qt::LeftButton, {}, share->rect().center());
+        ECGroupBuyShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
+        QCOMPARE(sheetCount(), 1);
+        QCOMPARE(sheet->shareFromeDot, QStringLiteral("communitygroup"));
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
+        // Closed, it opens again.
+        QN_TAP(share);
+        QTRY_VERIFY((sheet = visibleSheet()) && !sheet->isLoadingShown());
+        QCOMPARE(sheetCount(), 1);
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
+    }
+
+    // The condition row's info button shows the record's explanation beside it.
+    void conditionsTipShows()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        auto *info = qobject_cast<ECGroupBuyActivityDetailInfoCell *>(detail->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(info);
+        QCOMPARE(info->desButtons().size(), 1);
+        QN_TAP(info->desButtons().first());
+        ECStatisticsDesMonostratumController *tip = detail->desMonostratumController();
+        QTRY_VERIFY(tip->isShown());
+        QCOMPARE(tip->dataArray(), QStringList{QStringLiteral("活动商品在活动时间内下单有效")});
+        QN_TAP(tip, QPoint(tip->width() / 2, tip->height() - 5));
+        QTRY_VERIFY(!tip->isShown());
     }
 
     // Changes for an activity of another community: refused, nothing changes.

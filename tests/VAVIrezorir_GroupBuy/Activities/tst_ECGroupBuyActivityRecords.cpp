@@ -1,17 +1,23 @@
-// The activity records without a server: the state derived from the begin and end times, the
-// information rows in groups, the list row's lines and its button colours, the goods texts.
+// The activity records and rows without a server: the state derived from the begin and end
+// times, the information rows in groups, the list row's lines and its button colours, the goods
+// row, the countdown strip's numbers and looks, the detail's operation buttons and the hosts its
+// web detail opens.
 
 #include "QNTestMain.h"
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityDetailModel.h"
+#include "ECGroupBuyActivityDetailTimeDownView.h"
 #include "ECGroupBuyActivityDetailViewModel.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivityListCell.h"
 #include "ECGroupBuyActivityListModel.h"
+#include "PZImageView.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -49,6 +55,20 @@ private slots:
         QFETCH(QJsonObject, reply);
         const auto record = ECGroupBuyActivityDetailModel::fromJson(reply, QDateTime::fromMSecsSinceEpoch(nowMs));
         QTEST(record.activityState, "state");
+    }
+
+    // Each comparison writes both instants, to the second, to the debug log.
+    void comparedInstantsLogged()
+    {
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const QDateTime one = QDateTime(QDate(2026, 12, 29), QTime(10, 0, 5, 900));
+        const QDateTime another = QDateTime(QDate(2026, 12, 29), QTime(10, 0, 5, 100));
+        QCOMPARE(ECGroupBuyActivityDetailModel::compareOneDay(one, another), 0);
+        QNLogging::setSink({});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("29-12-2026-100005")));
+        QCOMPARE(lines.first().count(QStringLiteral("29-12-2026-100005")), 2);
     }
 
     void grouping_data()
@@ -126,39 +146,173 @@ private slots:
         QTEST(colours.border, "border");
     }
 
-    // Prices to the cent in any locale; a goods item that cannot be bought says why.
-    void goodsTexts_data()
+    // The goods row as the leader reads it: the lowest price, the original price struck through
+    // only when higher, the commission, "仅剩N件" from five left down, no switch or stock line
+    // once the activity is over, and the reason it cannot be bought only with a reason code.
+    void goodsRow_data()
     {
         QTest::addColumn<QJsonObject>("goods");
+        QTest::addColumn<bool>("over");
         QTest::addColumn<QString>("price");
-        QTest::addColumn<QString>("stock");
-        QTest::newRow("a range") << QJsonObject{{"minPrice", "9.9"}, {"maxPrice", 19.9}, {"stockNum", 12}}
-                                 << "￥9.90-￥19.90" << "库存12";
-        QTest::newRow("one price") << QJsonObject{{"minPrice", 0.125}, {"maxPrice", 0.125}, {"stockNum", 0}, {"noStockType", 1}}
-                                   << "￥0.13" << "已售罄";
-        QTest::newRow("snapped up") << QJsonObject{{"minPrice", 5}, {"noStockType", 2}} << "￥5.00" << "已抢光";
+        QTest::addColumn<QString>("original"); // empty: hidden
+        QTest::addColumn<QString>("commission");
+        QTest::addColumn<QString>("left");     // empty: hidden
+        QTest::addColumn<QString>("state");    // empty: hidden
+        QTest::addColumn<QString>("switchImage"); // empty: hidden
+        QTest::newRow("original price equal")
+            << QJsonObject{{"minPrice", 9.9}, {"minOriginalPrice", 9.9}, {"minCommission", 1.5}, {"stockNum", 12}} << false
+            << "￥9.90" << "" << "提成:￥1.50" << "" << "" << "EC_GroupBuyActivity_Close";
+        QTest::newRow("original price higher")
+            << QJsonObject{{"minPrice", 9.9}, {"maxPrice", 19.9}, {"minOriginalPrice", 12}, {"minCommission", 0.99},
+                           {"stockNum", 6}, {"isSelected", true}}
+            << false << "￥9.90" << "￥12.00" << "提成:￥0.99" << "" << "" << "EC_GroupBuyActivity_Open";
+        QTest::newRow("five left")
+            << QJsonObject{{"minPrice", "5"}, {"minOriginalPrice", 4}, {"stockNum", 5}} << false
+            << "￥5.00" << "" << "提成:￥0.00" << "仅剩5件" << "" << "EC_GroupBuyActivity_Close";
+        QTest::newRow("three left, activity over")
+            << QJsonObject{{"minPrice", 8}, {"minOriginalPrice", 8}, {"stockNum", 3}} << true
+            << "￥8.00" << "" << "提成:￥0.00" << "" << "" << "";
+        QTest::newRow("sold out")
+            << QJsonObject{{"minPrice", 0.125}, {"minOriginalPrice", 1}, {"stockNum", 0}, {"noStockType", 1}} << false
+            << "￥0.12" << "￥1.00" << "提成:￥0.00" << "仅剩0件" << "已售罄" << "EC_GroupBuyActivity_Close";
+        QTest::newRow("no reason code, a reason text")
+            << QJsonObject{{"minPrice", 2}, {"minOriginalPrice", 2}, {"stockNum", 9}, {"noStockType", 0}, {"noStockTypeDes", "已抢光"}}
+            << false << "￥2.00" << "" << "提成:￥0.00" << "" << "" << "EC_GroupBuyActivity_Close";
     }
-    void goodsTexts()
+    void goodsRow()
     {
         QFETCH(QJsonObject, goods);
-        const auto model = QNModelMapper::map<ECGroupBuyActivityListGoodsModel>(goods);
-        QTEST(ECGroupBuyActivityGoodsCell::priceRange(model.minPrice, model.maxPrice, QStringLiteral("￥")), "price");
-        QTEST(ECGroupBuyActivityGoodsCell::stockText(model), "stock");
+        QFETCH(bool, over);
+        ECGroupBuyActivityGoodsCell cell;
+        cell.resize(375, 85);
+        cell.currencySign = QStringLiteral("￥");
+        cell.activeOver = over;
+        cell.setBaseModel(std::make_shared<ECGroupBuyActivityListGoodsModel>(QNModelMapper::map<ECGroupBuyActivityListGoodsModel>(goods)));
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        const auto shown = [](const QWidget *widget) { return widget->isVisible(); };
+        QTEST(cell.cellPriceLabel()->text(), "price");
+        QFETCH(QString, original);
+        QCOMPARE(shown(cell.cellOriginalPriceLabel()), !original.isEmpty());
+        if (!original.isEmpty()) {
+            QCOMPARE(cell.cellOriginalPriceLabel()->text(), original);
+            QVERIFY(cell.cellOriginalPriceLabel()->font().strikeOut());
+            QCOMPARE(cell.cellOriginalPriceLabel()->palette().color(QPalette::WindowText), QColor(0xB2, 0xAE, 0xBC));
+        }
+        QTEST(cell.cellUnitLabel()->text(), "commission");
+        QFETCH(QString, left);
+        QCOMPARE(shown(cell.cellLeftLabel()), !left.isEmpty());
+        if (!left.isEmpty())
+            QCOMPARE(cell.cellLeftLabel()->text(), left);
+        QFETCH(QString, state);
+        QCOMPARE(shown(cell.cellStateLabel()), !state.isEmpty());
+        if (!state.isEmpty())
+            QCOMPARE(cell.cellStateLabel()->text(), state);
+        QFETCH(QString, switchImage);
+        QCOMPARE(shown(cell.cellSwitchImageView()), !switchImage.isEmpty());
+        if (!switchImage.isEmpty())
+            QCOMPARE(cell.switchImageName(), switchImage);
     }
 
-    void countDownText_data()
+    // Days as they are, the rest with a leading zero below 10.
+    void countDownNumbers_data()
     {
-        QTest::addColumn<bool>("running");
         QTest::addColumn<QList<qint64>>("left");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("to the start") << false << QList<qint64>{0, 0, 4, 59} << "距活动开始 0天 00:04:59";
-        QTest::newRow("to the end") << true << QList<qint64>{2, 3, 0, 5} << "距活动结束 2天 03:00:05";
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("0 days 3:05:09") << QList<qint64>{0, 3, 5, 9} << QStringList{"0", "03", "05", "09"};
+        QTest::newRow("12 days 23 hours") << QList<qint64>{12, 23, 0, 10} << QStringList{"12", "23", "00", "10"};
     }
-    void countDownText()
+    void countDownNumbers()
     {
-        QFETCH(bool, running);
         QFETCH(QList<qint64>, left);
-        QTEST(ECGroupBuyActivityDetailController::countDownText(running, left[0], left[1], left[2], left[3]), "text");
+        ECGroupBuyActivityDetailTimeDownView strip;
+        for (QLabel *label : strip.numberLabels())
+            QCOMPARE(label->text(), QStringLiteral("-"));
+        QCOMPARE(strip.stateLabel()->text(), QStringLiteral("-"));
+        strip.showDownTimeIsStartInt(true, left[0], left[1], left[2], left[3]);
+        QStringList texts;
+        for (QLabel *label : strip.numberLabels())
+            texts << label->text();
+        QTEST(texts, "texts");
+        QCOMPARE(strip.stateLabel()->text(), QStringLiteral("距结束"));
+        strip.showDownTimeIsStart(false, "1", "02", "03", "04");
+        QCOMPARE(strip.stateLabel()->text(), QStringLiteral("距开始"));
+    }
+
+    // Running: the orange gradient from left to right with white texts; back to not running:
+    // the light blue band, blue numbers and lighter blue captions.
+    void countDownLooks()
+    {
+        ECGroupBuyActivityDetailTimeDownView strip;
+        strip.resize(375, 40);
+        const auto colourOf = [](QLabel *label) { return label->palette().color(QPalette::WindowText); };
+        strip.showDownTimeIsStartInt(false, 1, 2, 3, 4);
+        QVERIFY(!strip.graduallayer());
+        strip.showDownTimeIsStartInt(true, 1, 2, 3, 4);
+        const QLinearGradient *gradient = strip.graduallayer();
+        QVERIFY(gradient);
+        QCOMPARE(gradient->stops().size(), 2);
+        QCOMPARE(gradient->stops().first(), QGradientStop(0, QColor(0xFF, 0x9C, 0x25)));
+        QCOMPARE(gradient->stops().last(), QGradientStop(1, QColor(0xFF, 0xBF, 0x00)));
+        QCOMPARE(gradient->start(), QPointF(0, 0));
+        QCOMPARE(gradient->finalStop(), QPointF(375, 0));
+        for (QLabel *label : strip.numberLabels() + strip.unitLabels() + QList<QLabel *>{strip.stateLabel()})
+            QCOMPARE(colourOf(label), QColor(Qt::white));
+        strip.showDownTimeIsStartInt(false, 1, 2, 3, 4);
+        QVERIFY(!strip.graduallayer());
+        QCOMPARE(strip.bgView()->backgroundColor(), QColor(0xEE, 0xF6, 0xFF));
+        for (QLabel *label : strip.numberLabels())
+            QCOMPARE(colourOf(label), QColor(0x00, 0x64, 0xFF));
+        for (QLabel *label : strip.unitLabels() + QList<QLabel *>{strip.stateLabel()})
+            QCOMPARE(colourOf(label), QColor(0x76, 0xAC, 0xFF));
+    }
+
+    // The bottom bar's buttons follow the record's operations in order, in their colours.
+    void operationButtons()
+    {
+        ECGroupBuyActivityDetailViewModel model;
+        QVERIFY(model.loadOpBtnsModel().isEmpty());
+        QJsonArray operations;
+        for (const auto &[code, name] : QList<std::pair<int, QString>>{{100, "提醒我"}, {200, "查看详情"}, {220, "分享活动"}, {110, "取消提醒"}})
+            operations.append(QJsonObject{{"operationType", code}, {"name", name}});
+        model.detailModel = ECGroupBuyActivityDetailModel::fromJson(QJsonObject{{"operationList", operations}}, QDateTime());
+        const QList<QNGeneralButtonsModel> buttons = model.loadOpBtnsModel();
+        QCOMPARE(buttons.size(), 4);
+        struct Look { QString code, title; QColor background, border, text; };
+        const QList<Look> looks{{"100", "提醒我", QColor(0xFF, 0xB0, 0x25), QColor(0xFF, 0xB0, 0x25), Qt::white},
+                                {"200", "查看详情", Qt::white, QColor(0x25, 0x89, 0xFF), QColor(0x25, 0x89, 0xFF)},
+                                {"220", "分享活动", QColor(0x25, 0x89, 0xFF), QColor(0x25, 0x89, 0xFF), Qt::white},
+                                {"110", "取消提醒", QColor(0xFF, 0xB0, 0x25, 0x4D), QColor(0xFF, 0xB0, 0x25, 0x4D), Qt::white}};
+        for (int i = 0; i < looks.size(); ++i) {
+            QCOMPARE(buttons.at(i).generalButtonType, 4);
+            QCOMPARE(buttons.at(i).operationType, looks.at(i).code);
+            QCOMPARE(buttons.at(i).title, looks.at(i).title);
+            QCOMPARE(buttons.at(i).backgroundColor, looks.at(i).background);
+            QCOMPARE(buttons.at(i).boderColor, looks.at(i).border);
+            QCOMPARE(buttons.at(i).titleColor, looks.at(i).text);
+        }
+        QVERIFY(model.canShowShare());
+    }
+
+    // The web detail: https pages of the platform's hosts only.
+    void webDetailHosts_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the platform's page") << "https://h5.sandbox.invalid/groupon/G1" << true;
+        QTest::newRow("the bare domain") << "https://sandbox.invalid/a" << true;
+        QTest::newRow("plain http") << "http://h5.sandbox.invalid/groupon/G1" << false;
+        QTest::newRow("another site") << "https://evil.example.com/groupon" << false;
+        QTest::newRow("a look-alike host") << "https://h5.sandbox.invalid.evil.com/" << false;
+        QTest::newRow("a suffix without its dot") << "https://evilsandbox.invalid/" << false;
+        QTest::newRow("this machine") << "http://127.0.0.1:18080/groupon" << false;
+        QTest::newRow("credentials in the address") << "https://user@h5.sandbox.invalid/" << false;
+        QTest::newRow("no address") << "" << false;
+    }
+    void webDetailHosts()
+    {
+        QFETCH(QString, url);
+        QTEST(ECGroupBuyActivityDetailController::isAllowedWebDetail(QUrl(url)), "allowed");
     }
 };
 

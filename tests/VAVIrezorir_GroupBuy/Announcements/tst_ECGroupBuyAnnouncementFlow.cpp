@@ -29,6 +29,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QJsonArray>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -98,6 +99,7 @@ private slots:
     void cleanup()
     {
         QTRY_COMPARE(QNTestTransfers::running(), 0);
+        m_stage.gateway()->clearFixtures();
         QVERIFY(m_stage.reset());
     }
 
@@ -158,12 +160,25 @@ private slots:
                               << "各位团长：1月20日至2月5日暂停配送，2月6日起恢复。期间下单的订单将在恢复后依次配送，请提前告知团员。";
         QTest::newRow("no title") << 2 << "" << true << "本公告没有标题。";
         QTest::newRow("no time") << 3 << "提货点服务规范更新" << false << "请团长在提货时间内保持提货点开放，并核对团员的提货码。";
-        QTest::newRow("markup as text") << 4 << "<b>新品上架</b>提醒" << true
+        QTest::newRow("new goods") << 4 << "新品上架提醒" << true << "本周新上架冬季暖饮系列，欢迎团长发起接龙。";
+        // A server that sends markup: the title and the text show it as written, nothing runs.
+        QTest::newRow("markup as text") << -1 << "<b>新品上架</b>提醒" << true
                                         << "<script>alert(1)</script>本周新上架冬季暖饮系列，欢迎团长发起接龙。";
     }
     void detailShowsTheAnnouncement()
     {
         QFETCH(int, section);
+        if (section < 0) {
+            QFETCH(QString, title);
+            QFETCH(QString, content);
+            m_stage.gateway()->setFixture(
+                QStringLiteral("VAVIrezorir.communityGroupon.queryNoticeList"),
+                QJsonObject{{"errcode", "0"},
+                            {"data", QJsonObject{{"pageList", QJsonArray{QJsonObject{{"noticeTitle", title}, {"noticeContent", content},
+                                                                                     {"pushTime", "1797314700000"}}}},
+                                                 {"totalCount", 1}}}});
+            section = 0;
+        }
         ECGroupBuyAnnouncementListController *list = openList();
         QVERIFY(list);
         auto *cell = qobject_cast<ECGroupBuyAnnouncementListCell *>(list->tableView()->cellForRowAtIndexPath({section, 0}));

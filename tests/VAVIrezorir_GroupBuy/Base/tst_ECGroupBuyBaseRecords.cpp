@@ -77,6 +77,29 @@ private slots:
         QCOMPARE(strip.notImageView()->text(), QStringLiteral("商家暂未添加活动商品"));
     }
 
+    // A picture wider than its square slot covers it, centred and clipped, not squeezed.
+    void stripSlotCoversItsSquare()
+    {
+        ECGroupBuyActivityImages strip;
+        strip.setIsPrice(false);
+        strip.setImageUrls({QStringLiteral("https://img.example.invalid/a.png")});
+        QLabel *slot = strip.imageViews().value(0);
+        QVERIFY(slot);
+        QCOMPARE(slot->size(), QSize(60, 60));
+        // Three bands across 120 × 60: red, green, blue.
+        QImage wide(120, 60, QImage::Format_RGB32);
+        for (int x = 0; x < 120; ++x)
+            for (int y = 0; y < 60; ++y)
+                wide.setPixel(x, y, x < 40 ? qRgb(255, 0, 0) : x < 80 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+        slot->setPixmap(QPixmap::fromImage(wide));
+        const QImage drawn = slot->grab().toImage();
+        // Covered, the slot shows the picture's middle 60 points: 15 points in is green, the
+        // edges are the ends of the red and the blue bands.
+        QCOMPARE(QColor(drawn.pixel(drawn.width() / 4, drawn.height() / 2)), QColor(0, 255, 0));
+        QCOMPARE(QColor(drawn.pixel(1, drawn.height() / 2)), QColor(255, 0, 0));
+        QCOMPARE(QColor(drawn.pixel(drawn.width() - 2, drawn.height() / 2)), QColor(0, 0, 255));
+    }
+
     void stripPrice()
     {
         ECGroupBuyActivityImages strip;

@@ -180,8 +180,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("poster");
-        QTest::newRow("小程序海报") << "小程序海报" << 1 << "cm_poster_xcx.png";
-        QTest::newRow("二维码海报") << "二维码海报" << 2 << "cm_poster_h5.png";
+        QTest::newRow("小程序海报") << "小程序海报" << 1 << "gb_poster_xcx.png";
+        QTest::newRow("二维码海报") << "二维码海报" << 2 << "gb_poster_h5.png";
     }
     void activityPosterTabs()
     {

@@ -144,6 +144,35 @@ private slots:
         }
     }
 
+    // Null-like texts the record kept go out empty, in the accounts too.
+    void saveBodyCleansNullTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << "null";
+        QTest::newRow("<null>") << "<null>";
+        QTest::newRow("(null)") << "(null)";
+    }
+    void saveBodyCleansNullTexts()
+    {
+        QFETCH(QString, text);
+        for (int payMethod : {0, 1}) {
+            ECGroupBuyEditInfoListViewModel model;
+            model.setInfoData(gbeiRecord({{"payMethod", payMethod}, {"communityName", text}, {"detailAddress", text},
+                                          {"bankCardInfo", QJsonObject{{"branchBank", text}, {"cardNumber", "6222"}}},
+                                          {"aliPayInfo", QJsonObject{{"authName", text}}}, {"source", 3}}));
+            const QVariantMap body = model.infoData->toSave();
+            QCOMPARE(body.value("communityName").toString(), QString());
+            QCOMPARE(body.value("detailAddress").toString(), QString());
+            QCOMPARE(body.value("source").toInt(), 3);
+            if (payMethod == 1) {
+                QCOMPARE(body.value("AliPayInfo").toMap().value("authName").toString(), QString());
+            } else {
+                QCOMPARE(body.value("BankCardInfo").toMap().value("branchBank").toString(), QString());
+                QCOMPARE(body.value("BankCardInfo").toMap().value("cardNumber").toString(), QStringLiteral("6222"));
+            }
+        }
+    }
+
     void checksBeforeSaving_data()
     {
         QTest::addColumn<int>("ledger");

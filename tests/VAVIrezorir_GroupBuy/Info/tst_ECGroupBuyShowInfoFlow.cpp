@@ -4,14 +4,17 @@
 // return, and a failed load keeping the rows shown before.
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
+#include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyEditInfoListViewModel.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "ECGroupBuyShowInfoListVC.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZMediaCenterDealImage.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNStyleKit.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -19,6 +22,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
+#include "UIImageView_QNExtension.h"
 #include "VAVIrezorir_GroupBuyModule.h"
 
 #include <QJsonArray>
@@ -26,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -95,6 +100,29 @@ private slots:
     {
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(m_stage.reset());
+    }
+
+    // The logo: 45 from the right beside the arrow, 15 without; loaded as the server's
+    // 100 × 100 thumbnail at quality 70.
+    void logoCellPlacesAndThumbnails()
+    {
+        ECGroupBuyLogoInfoCell cell;
+        cell.resize(375, 50);
+        const QString url = QStringLiteral("https://img.example.invalid/logo.png");
+        cell.setLogoImgUrl(url);
+        QCOMPARE(UIImageView_QNExtension::currentURLString(cell.logoView()),
+                 PZMediaCenterDealImage::scaleImageUrl(url, QSizeF(100, 100), QVariant(), QVariant(), 70));
+        cell.setShowRightArrow(true);
+        QCOMPARE(375 - (cell.logoView()->geometry().right() + 1), 45);
+        cell.setShowRightArrow(false);
+        QCOMPARE(375 - (cell.logoView()->geometry().right() + 1), 15);
+    }
+
+    // The detailed address is typed in the theme's third main colour.
+    void addressTextColour()
+    {
+        ECGroupBuyEditInfoListAddressCell cell;
+        QCOMPARE(cell.inputTV()->palette().color(QPalette::Text), QNStyleKit::theme("kMain_three"));
     }
 
     void sectionsOfTheServer()

@@ -75,13 +75,15 @@ class tst_ECGroupBuyWechatBinding : public QObject
         return editor;
     }
 
-    // The account row of "微信快速结算" tapped; the search pop-up once it can be used.
-    ECGroupBuySearchWechatInfoView *openSearch(ECGroupBuyEditInfoListVC *editor)
+    // A row of "微信快速结算" tapped (the account's, or left of the verified name's field); the
+    // search pop-up once it can be used.
+    ECGroupBuySearchWechatInfoView *openSearch(ECGroupBuyEditInfoListVC *editor, int rowIndex = 0)
     {
         QNTableView *table = editor->tableView();
-        table->scrollToRowAtIndexPath({2, 0});
-        const QRectF row = table->rectForRowAtIndexPath({2, 0});
-        if (!QNTestInput::tap(table->viewport(), QPoint(int(row.center().x()), int(row.center().y()) - table->contentOffsetY())))
+        table->scrollToRowAtIndexPath({2, rowIndex});
+        const QRectF row = table->rectForRowAtIndexPath({2, rowIndex});
+        const int x = rowIndex == 0 ? int(row.center().x()) : 20;
+        if (!QNTestInput::tap(table->viewport(), QPoint(x, int(row.center().y()) - table->contentOffsetY())))
             return nullptr;
         ECGroupBuySearchWechatInfoView *search = nullptr;
         if (!QNTestRunner::waitFor([&] { return editor->wechatFlow() && (search = editor->wechatFlow()->searchWechatInfo()) && search->isVisible(); }))
@@ -204,6 +206,31 @@ private slots:
         QN_TAP(search->cancelBtn());
         QTRY_VERIFY(!editor->wechatFlow()->isVisible());
         QCOMPARE(editor->viewModel()->infoData->openid, QStringLiteral("o7030-old"));
+    }
+
+    // The search's instructions: 5 points between lines, three lines at most.
+    void searchMessageLines()
+    {
+        ECGroupBuySearchWechatInfoView search;
+        search.resize(ECGroupBuySearchWechatInfoView::sizeFor(375));
+        QLabel *message = search.messageLabel();
+        const int line = message->fontMetrics().height();
+        QCOMPARE(message->sizeHint().height(), 3 * line + 2 * 5);
+        message->setText(QStringLiteral("一\n二\n三\n四\n五"));
+        QCOMPARE(message->sizeHint().height(), 3 * line + 2 * 5);
+        message->setText(QStringLiteral("一行"));
+        QCOMPARE(message->sizeHint().height(), line);
+    }
+
+    // The verified name's row leads to the same binding.
+    void realNameRowOpensTheBinding()
+    {
+        ECGroupBuyEditInfoListVC *editor = openEditor();
+        QVERIFY(editor);
+        ECGroupBuySearchWechatInfoView *search = openSearch(editor, 1);
+        QVERIFY(search);
+        QN_TAP(search->cancelBtn());
+        QTRY_VERIFY(!editor->wechatFlow()->isVisible());
     }
 
     void nothingFound()

@@ -6,12 +6,19 @@
 #include "CTMediator.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECStatisticsDesMonostratumController.h"
+#include "ECGlobalVariable.h"
+#include "ECGroupBuyEditInfoListVC.h"
+#include "ECGroupBuyEditInfoListViewModel.h"
 #include "ECTestStore.h"
 #include "ECWorkBenchGroupBuyHeaderController.h"
+#include "ECWorkBenchGroupBuyHeaderViewModel.h"
 #include "ECWorkBenchGroupBuyMarqueeView.h"
 #include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTestRequests.h"
+#include "QNUserDefaults.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -244,7 +251,7 @@ private slots:
     {
         QTest::addColumn<int>("bar");
         QTest::addColumn<QString>("page");
-        QTest::newRow("tip") << 0 << "ECGroupBuyShowInfoListVC";
+        QTest::newRow("tip") << 0 << "ECGroupBuyEditInfoListVC";
         QTest::newRow("notice") << 1 << "ECGroupBuyAnnouncementListController";
         QTest::newRow("solitaire tile") << 2 << "ECGroupBuyKlondikeHomeList";
     }
@@ -264,6 +271,66 @@ private slots:
         auto *fallback = qobject_cast<CTMediatorFallbackPage *>(top);
         QCOMPARE(fallback ? top->property("missingName").toString() : QString::fromLatin1(top->metaObject()->className()), page);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    // A large reward stays whole inside its third of the header, clear of the screen's edge.
+    void largeRewardFitsItsTile()
+    {
+        m_stage.gateway()->setFixture(kGbHeaderApi, gbHeaderAnswer({{"tipsStatus", 0}}));
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.queryCommunityData"),
+                                      gbHeaderAnswer({{"totalReward", "1434580.38"}, {"waitCAVOrderNum", "2"}, {"doingDGNum", "2"}}));
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        QLabel *reward = header->rewardLabel();
+        QTRY_COMPARE(reward->text(), QStringLiteral("1434580.38"));
+        QVERIFY(reward->fontMetrics().horizontalAdvance(reward->text()) <= reward->width() - 16);
+        QVERIFY(reward->geometry().left() >= 0);
+    }
+
+    // The tip opens the editor; state 2 has it start with the WeChat payment rows empty.
+    void tipOpensTheEditor_data()
+    {
+        QTest::addColumn<int>("tipsStatus");
+        QTest::addColumn<bool>("clear");
+        QTest::newRow("1") << 1 << false;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("3") << 3 << false;
+    }
+    void tipOpensTheEditor()
+    {
+        QFETCH(int, tipsStatus);
+        m_stage.gateway()->setFixture(kGbHeaderApi, gbHeaderAnswer({{"tipsStatus", tipsStatus}, {"tipsContent", "请完善收款账户信息"}}));
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        QN_TAP(header->tipButton());
+        ECGroupBuyEditInfoListVC *editor = nullptr;
+        QTRY_VERIFY((editor = qobject_cast<ECGroupBuyEditInfoListVC *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(editor->viewModel()->infoData && QNTestTransfers::running() == 0);
+        // Cleared, the bound WeChat account is gone from the record the editor shows.
+        QFETCH(bool, clear);
+        QCOMPARE(editor->viewModel()->infoData->nickname.isEmpty(), clear);
+        QCOMPARE(editor->viewModel()->infoData->realName.isEmpty(), clear);
+    }
+
+    // The header writes the community's site and store to the e-commerce context, so the
+    // community's requests carry its site.
+    void communitySiteReachesRequests()
+    {
+        QNUserDefaults::setStr(QStringLiteral("4"), QString::fromLatin1(ECStoreSceneTypeKey));
+        ECGlobalVariable::sharedECGlobalVariable().siteId.clear();
+        ECGlobalVariable::sharedECGlobalVariable().storeId.clear();
+        m_stage.gateway()->setFixture(kGbHeaderApi, gbHeaderAnswer({{"siteId", "9101"}, {"storeId", "9102"}, {"tipsStatus", 0}}));
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().siteId, QStringLiteral("9101"));
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().storeId, QStringLiteral("9102"));
+        QCOMPARE(header->viewModel()->store.siteId, QStringLiteral("9101"));
+        reloadAndWait(header);
+        const QJsonObject sent = QNTestRequests::params(*m_stage.gateway(), QStringLiteral("VAVIrezorir.communityGroupon.queryCommunityData")).value(0);
+        QCOMPARE(sent.value("siteId").toString(), QStringLiteral("9101"));
+        QCOMPARE(sent.value("storeId").toString(), QStringLiteral("0"));
+        ECGlobalVariable::sharedECGlobalVariable().siteId.clear();
+        ECGlobalVariable::sharedECGlobalVariable().storeId.clear();
     }
 
     // Until the first answer came, appearances load only the figures.

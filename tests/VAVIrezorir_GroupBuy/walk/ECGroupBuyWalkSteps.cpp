@@ -14,7 +14,6 @@
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyEditInfoListVC.h"
 #include "ECGroupBuyEditInfoListViewModel.h"
-#include "ECGroupBuyShowInfoListVC.h"
 #include "ECGroupBuyWechatInfoViews.h"
 #include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "ECGroupBuyShareController.h"
@@ -363,19 +362,10 @@ void addWorkbenchHeader(QNWalk &walk)
                  }
                  walk.tap(back);
              });
-    // The tip bar leads to the community information, where the payment account is completed.
+    // The tip bar leads to the leader information editor, where the payment account is completed.
     walk.add(QStringLiteral("group-buy header after the data area"),
              [&walk] { return !walk.visibleNamed("ECGroupBuyDataTabBarController") && groupBuyWalkHeader(walk); },
              [&walk] { walk.tap(groupBuyWalkHeader(walk)->tipButton()); });
-    walk.add(QStringLiteral("community information from the header"),
-             [&walk] {
-                 QWidget *page = groupBuyWalkTop(walk, "ECGroupBuyShowInfoListVC");
-                 return page && QNWalk::showsText(page, QStringLiteral("基本信息"));
-             },
-             [&walk] {
-                 walk.save(QStringLiteral("groupbuy-community-information"));
-                 walk.tap(walk.visible<ECGroupBuyShowInfoListVC>()->editButton());
-             });
     // The editor, its pay-type sheet closed without a choice, and the bank list left unchosen.
     walk.add(QStringLiteral("community editor"), [&walk] { return groupBuyWalkEditor(walk) != nullptr; },
              [&walk] {
@@ -434,16 +424,10 @@ void addWorkbenchHeader(QNWalk &walk)
                  return editor && !walk.visible<ECGroupBuyBankListVC>() && editor->wechatFlow() && !editor->wechatFlow()->isVisible();
              },
              [&walk] { walk.tap(QNWalk::backButtonOf(groupBuyWalkEditor(walk))); });
-    walk.add(QStringLiteral("community information after the editor"),
-             [&walk] {
-                 QWidget *page = groupBuyWalkTop(walk, "ECGroupBuyShowInfoListVC");
-                 return page && !walk.visible<ECGroupBuyEditInfoListVC>() && QNWalk::showsText(page, QStringLiteral("基本信息"));
-             },
-             [&walk] { walk.tap(QNWalk::backButtonOf(walk.visibleNamed("ECGroupBuyShowInfoListVC"))); });
     // The notice bar leads to the leader's announcements and one announcement's detail.
-    walk.add(QStringLiteral("workbench after the community information"),
+    walk.add(QStringLiteral("workbench after the community editor"),
              [&walk] {
-                 return !walk.visibleNamed("ECGroupBuyShowInfoListVC") && groupBuyWalkReachable(walk);
+                 return !walk.visible<ECGroupBuyEditInfoListVC>() && groupBuyWalkReachable(walk);
              },
              [&walk] { walk.tap(groupBuyWalkHeader(walk)->noticeButton()); });
     walk.add(QStringLiteral("group-buy announcements"),

@@ -289,6 +289,8 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
                    QJsonArray{gbRow(QStringLiteral("活动名称"), activity->name, 0),
                               gbRow(QStringLiteral("活动时间"), begin + QStringLiteral(" - ") + end, 0),
                               gbRow(QStringLiteral("商品数量"), QString::number(activity->goods.size()), 10),
+                              // The condition row with its explanation ("effectiveConditionsTips").
+                              gbRow(QStringLiteral("生效条件"), QStringLiteral("满3件成团"), 0, 1),
                               gbRow(QStringLiteral("接龙状态"), activity->grouponId.isEmpty() ? QStringLiteral("未发起")
                                                                                               : QStringLiteral("已发起"), 0),
                               // A long text the leader unfolds.

@@ -36,10 +36,10 @@ SandboxAnswer SandboxGroupBuyPosters::answer(const RequestContext &request)
         return reply(SandboxJsonText::error(UnknownCode, QStringLiteral("活动不存在或不属于当前社区")));
     const QString download = QString::fromLatin1(SandboxGateway::GatewayAddressMarker) + QStringLiteral("/download/");
     const QString tail = QStringLiteral("?bizId=") + activityId;
-    QJsonObject data{{QStringLiteral("h5WaterMarkUrl"), download + QStringLiteral("cm_poster_h5.png") + tail},
+    QJsonObject data{{QStringLiteral("h5WaterMarkUrl"), download + QStringLiteral("gb_poster_h5.png") + tail},
                      {QStringLiteral("h5QrCode"), download + QStringLiteral("cm_goods_b.png") + tail}};
     if (!m_activities.grouponId(activityId).isEmpty()) {
-        data.insert(QStringLiteral("xcxWaterMarkUrl"), download + QStringLiteral("cm_poster_xcx.png") + tail);
+        data.insert(QStringLiteral("xcxWaterMarkUrl"), download + QStringLiteral("gb_poster_xcx.png") + tail);
         data.insert(QStringLiteral("xcxQrCode"), download + QStringLiteral("cm_goods_c.png") + tail);
     }
     return reply(SandboxJsonText::success(data));

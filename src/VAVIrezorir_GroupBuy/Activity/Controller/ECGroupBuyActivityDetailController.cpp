@@ -2,13 +2,18 @@
 
 #include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyActivityDetailSettingCell.h"
+#include "ECGroupBuyActivityDetailTimeDownView.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivitySettingController.h"
 #include "ECGroupBuyEventCalendarViewModel.h"
 #include "ECGroupBuyShareController.h"
 #include "ECGroupBuyUpdateAttentionViewModel.h"
+#include "ECStatisticsDesMonostratumController.h"
+#include "PZIphoneAdaptation.h"
+#include "QNBuildSettings.h"
 #include "QNBaseWebViewController.h"
 #include "QNClock.h"
+#include "QNGeneralButtonsView.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
@@ -18,12 +23,13 @@
 #include "QNString.h"
 #include "QNTableView.h"
 #include "QNTimeCountDown.h"
-#include "QNUrlPolicy.h"
 #include "UIResponder_Callback.h"
 #include "UIView_Extension.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -31,6 +37,13 @@ namespace Style = VAVIrezorir_GroupBuyStyle;
 
 namespace {
 void groupBuyDetailToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
+
+// The bar at the top and the panel at the foot, in points.
+constexpr int kDetailCountDownTag = 10001;
+constexpr int kDetailBottomHeight = 110;
+constexpr int kDetailBottomSafeArea = 34;
+constexpr int kDetailBarTop = 50;
+constexpr int kDetailBarHeight = 60;
 
 } // namespace
 
@@ -189,7 +202,11 @@ void ECGroupBuyActivityDetailController::showShare()
 {
     if (!viewModel()->detailModel)
         return;
+    // One sheet at a time: a second tap that arrives while the first sheet is up opens nothing.
+    if (m_shareSheet && m_shareSheet->isVisible())
+        return;
     auto *sheet = new ECGroupBuyShareController;
+    m_shareSheet = sheet;
     sheet->activityId = viewModel()->detailModel->activityId;
     sheet->grouponId = viewModel()->detailModel->grouponId;
     sheet->shareFromeDot = QStringLiteral("communitygroup");
@@ -208,45 +225,41 @@ void ECGroupBuyActivityDetailController::resizeEvent(QResizeEvent *event)
 {
     QNBaseGeneralTableController::resizeEvent(event);
     tableView()->setGeometry(0, m_topHeight, width(), std::max(0, height() - m_topHeight - m_bottomHeight));
-    if (m_countDownLabel)
-        m_countDownLabel->setGeometry(0, 0, width(), 40);
-    if (m_bottomBGView && !m_bottomBGView->isHidden())
+    if (m_countDownContainer)
+        m_countDownContainer->setGeometry(0, 0, width(), ECGroupBuyActivityDetailTimeDownView::kHeight);
+    if (m_bottomBGView && !m_bottomBGView->isHidden()) {
         m_bottomBGView->setGeometry(0, height() - m_bottomHeight, width(), m_bottomHeight);
+        if (m_initiateButton)
+            m_initiateButton->setGeometry(15, 10, width() - 15, 40);
+        if (m_buttonsView)
+            m_buttonsView->setGeometry(0, kDetailBarTop, width(), kDetailBarHeight);
+    }
 }
 
 int ECGroupBuyActivityDetailController::addCountDownViewHeader()
 {
-    const quint64 state = viewModel()->activityState();
-    if (!m_countDownLabel) {
-        m_countDownLabel = new QLabel(this);
-        m_countDownLabel->setTextFormat(Qt::PlainText);
-        m_countDownLabel->setAlignment(Qt::AlignCenter);
-        m_countDownLabel->setFont(Style::font(14, true));
-        m_countDownLabel->setStyleSheet(QStringLiteral("color: white; background-color: %1;")
-                                            .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
+    // The bar of the previous drawing goes; a new one is built when the activity has not ended.
+    if (m_countDownContainer) {
+        m_countDownContainer->hide();
+        m_countDownContainer->deleteLater();
+        m_countDownContainer = nullptr;
+        m_timeDownHeaderView = nullptr;
     }
+    const quint64 state = viewModel()->activityState();
     if (state == 0 || state == ECGroupBuyActivityDetailModel::kEnded) {
         if (m_timeCountDown)
             m_timeCountDown->stop();
-        m_countDownLabel->hide();
         return 0;
     }
-    m_countDownLabel->setGeometry(0, 0, width(), 40);
-    m_countDownLabel->show();
-    m_countDownLabel->raise();
+    m_countDownContainer = new QWidget(this);
+    m_countDownContainer->setProperty("tag", kDetailCountDownTag);
+    m_countDownContainer->setGeometry(0, 0, width(), ECGroupBuyActivityDetailTimeDownView::kHeight);
+    m_timeDownHeaderView = new ECGroupBuyActivityDetailTimeDownView(m_countDownContainer);
+    m_timeDownHeaderView->setGeometry(m_countDownContainer->rect());
+    m_countDownContainer->show();
+    m_countDownContainer->raise();
     showCountDown();
-    return 40;
-}
-
-QString ECGroupBuyActivityDetailController::countDownText(bool running, qint64 day, qint64 hour, qint64 minute,
-                                                          qint64 second)
-{
-    return QStringLiteral("%1 %2天 %3:%4:%5")
-        .arg(running ? QStringLiteral("距活动结束") : QStringLiteral("距活动开始"))
-        .arg(day)
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(minute, 2, 10, QLatin1Char('0'))
-        .arg(second, 2, 10, QLatin1Char('0'));
+    return ECGroupBuyActivityDetailTimeDownView::kHeight;
 }
 
 void ECGroupBuyActivityDetailController::showCountDown()
@@ -257,9 +270,12 @@ void ECGroupBuyActivityDetailController::showCountDown()
     const QString deadlineStamp = running ? viewModel()->detailModel->endTime : viewModel()->detailModel->beginTime;
     const QDateTime deadline = ECGroupBuyEventCalendarViewModel::timeOf(deadlineStamp);
     const QDateTime now = QDateTime::fromSecsSinceEpoch(QNClock::now().toSecsSinceEpoch());
-    // A deadline already past would reload at once, for ever: no countdown, no reload.
+    // An unreadable deadline, or one already past, would reload at once, and again for as long
+    // as the server lists the same times: the bar shows zeros and the page does not reload.
     if (!deadline.isValid() || deadline <= now) {
-        m_countDownLabel->setText(countDownText(running, 0, 0, 0, 0));
+        if (m_timeCountDown)
+            m_timeCountDown->stop();
+        m_timeDownHeaderView->showDownTimeIsStartInt(running, 0, 0, 0, 0);
         return;
     }
     if (!m_timeCountDown)
@@ -270,9 +286,9 @@ void ECGroupBuyActivityDetailController::showCountDown()
         QNString::dateWithTimeInterval(now.toSecsSinceEpoch(), pattern),
         QNString::dateWithTimeIntervalString(deadlineStamp, pattern),
         [self, running](qint64 day, qint64 hour, qint64 minute, qint64 second, bool over) {
-            if (!self || !self->m_countDownLabel)
+            if (!self || !self->m_timeDownHeaderView)
                 return;
-            self->m_countDownLabel->setText(countDownText(running, day, hour, minute, second));
+            self->m_timeDownHeaderView->showDownTimeIsStartInt(running, day, hour, minute, second);
             if (over)
                 self->loadInitData();
         });
@@ -281,22 +297,35 @@ void ECGroupBuyActivityDetailController::showCountDown()
 int ECGroupBuyActivityDetailController::addBottomView()
 {
     if (m_bottomBGView) {
+        m_bottomBGView->hide();
         m_bottomBGView->deleteLater();
         m_bottomBGView = nullptr;
     }
-    m_operationButtons.clear();
+    m_buttonsView = nullptr;
     m_initiateButton = nullptr;
     if (!viewModel()->detailModel || viewModel()->detailModel->operationList.isEmpty())
         return 0;
+    // 10 spacing, the 40-high check row and the 60-high button bar; a bottom safe area below.
+    const int height = kDetailBottomHeight + (PZIphoneAdaptation::isIPhoneX() ? kDetailBottomSafeArea : 0);
     m_bottomBGView = new QWidget(this);
     Style::paint(m_bottomBGView, Qt::white);
-    const QList<ECGroupBuyOperationModel> operations = viewModel()->detailModel->operationList;
+    m_bottomBGView->setGeometry(0, this->height() - height, width(), height);
     // The automatic solitaire's check button above the operations.
     m_initiateButton = new QPushButton(QStringLiteral("下次活动自动发起接龙，可在编辑社区处关闭"), m_bottomBGView);
     const bool automatic = viewModel()->detailModel->autoStatus;
     m_initiateButton->setProperty("selected", automatic);
-    m_initiateButton->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(
-        automatic ? QN_PICTURE("EC_ModifyIntegral_choose_select") : QN_PICTURE("EC_ModifyIntegral_choose_normal"), QSize(18, 18)))));
+    // The title sits 10 points right of the picture: the picture's canvas carries the gap past
+    // the button's own icon spacing (4).
+    const QImage check = QNImageAsset::imageNamed(
+        automatic ? QN_PICTURE("EC_ModifyIntegral_choose_select") : QN_PICTURE("EC_ModifyIntegral_choose_normal"), QSize(18, 18));
+    QPixmap canvas(24, 18);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.drawImage(QRect(0, 0, 18, 18), check);
+    }
+    m_initiateButton->setIcon(QIcon(canvas));
+    m_initiateButton->setIconSize(QSize(24, 18));
     m_initiateButton->setFont(Style::font(15));
     m_initiateButton->setCursor(Qt::PointingHandCursor);
     m_initiateButton->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; "
@@ -304,37 +333,64 @@ int ECGroupBuyActivityDetailController::addBottomView()
                                         .arg(Style::sheetColour(Style::kTitleColor)));
     m_initiateButton->setGeometry(15, 10, width() - 15, 40);
     connect(m_initiateButton, &QPushButton::clicked, this, [this] { clickInitiate(); });
-    const int top = 50;
-    const int height = 110;
-    const int gap = 10;
-    const int count = int(operations.size());
-    const int buttonW = std::max(0, (width() - 30 - gap * (count - 1)) / std::max(1, count));
-    for (int i = 0; i < count; ++i) {
-        const ECGroupBuyOperationModel operation = operations.at(i);
-        auto *button = new QPushButton(operation.name, m_bottomBGView);
-        button->setFont(Style::font(15));
-        QString background = QStringLiteral("2589FF"), border = QStringLiteral("2589FF"), title = QStringLiteral("FFFFFF");
-        if (operation.operationType == ECGroupBuyOperation::kView) {
-            background = QStringLiteral("FFFFFF");
-            title = QStringLiteral("2589FF");
-        } else if (operation.operationType == ECGroupBuyOperation::kRemind) {
-            background = border = QStringLiteral("FFB025");
-        } else if (operation.operationType == ECGroupBuyOperation::kCancelRemind) {
-            background = border = QStringLiteral("FFB0254D");
-        }
-        const auto css = [](const QString &hex) { return Style::hex(hex).name(QColor::HexArgb); };
-        button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background-color: %2; border: 1px solid %3; "
-                                             "border-radius: 20px; }")
-                                  .arg(css(title), css(background), css(border)));
-        button->setGeometry(15 + i * (buttonW + gap), top + 10, buttonW, 40);
-        const quint64 code = operation.operationType;
-        connect(button, &QPushButton::clicked, this, [this, code] { opBtnsAction(code); });
-        m_operationButtons << button;
-    }
-    m_bottomBGView->setGeometry(0, this->height() - height, width(), height);
+    m_buttonsView = QNGeneralButtonsView::buttonsViewWithFrame(QRect(), 0, viewModel()->loadOpBtnsModel());
+    m_buttonsView->setParent(m_bottomBGView);
+    m_buttonsView->setIsHideTopLine(false);
+    m_buttonsView->setGeometry(0, kDetailBarTop, width(), kDetailBarHeight);
+    QPointer<ECGroupBuyActivityDetailController> self(this);
+    m_buttonsView->setActionBlock([self](qint64, const QNGeneralButtonsModel &button) {
+        if (self)
+            self->opBtnsAction(button.operationType.toULongLong());
+    });
+    m_buttonsView->show();
     m_bottomBGView->show();
     m_bottomBGView->raise();
     return height;
+}
+
+QList<QAbstractButton *> ECGroupBuyActivityDetailController::operationButtons() const
+{
+    QList<QAbstractButton *> buttons;
+    if (!m_buttonsView)
+        return buttons;
+    auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
+    for (const QNGeneralButtonsModel &model : self->viewModel()->loadOpBtnsModel()) {
+        if (QAbstractButton *button = m_buttonsView->getButtonWithoperationType(model.operationType))
+            buttons << button;
+    }
+    return buttons;
+}
+
+bool ECGroupBuyActivityDetailController::isAllowedWebDetail(const QUrl &url)
+{
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || !url.userInfo().isEmpty())
+        return false;
+    const QString host = url.host().toLower();
+    if (host.isEmpty())
+        return false;
+    for (const QString &each : QString::fromUtf8(QNBuildSettings::QNGroupBuyWebHosts).split(QLatin1Char(','))) {
+        const QString entry = each.trimmed().toLower();
+        if (entry.isEmpty())
+            continue;
+        if (entry.startsWith(QLatin1Char('.')) ? (host == entry.mid(1) || host.endsWith(entry)) : host == entry)
+            return true;
+    }
+    return false;
+}
+
+ECStatisticsDesMonostratumController *ECGroupBuyActivityDetailController::desMonostratumController()
+{
+    if (!m_desMonostratumController)
+        m_desMonostratumController = new ECStatisticsDesMonostratumController(this);
+    return m_desMonostratumController;
+}
+
+void ECGroupBuyActivityDetailController::desBtnAction(QWidget *button, const QStringList &descriptionDes)
+{
+    if (!button)
+        return;
+    const QPoint centre = button->mapTo(this, button->rect().center());
+    desMonostratumController()->showToController(this, descriptionDes, centre.y());
 }
 
 void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
@@ -347,9 +403,9 @@ void ECGroupBuyActivityDetailController::opBtnsAction(quint64 code)
         showEventCalendar(false);
         break;
     case ECGroupBuyOperation::kView: {
-        // The server's address opens only over https (http only on this machine).
+        // The server's address opens only over https and on the platform's own hosts.
         const QUrl url(viewModel()->detailModel ? viewModel()->detailModel->grouponDetailH5Url : QString());
-        if (!QNUrlPolicy::isHttpsOrLoopbackHttp(url)) {
+        if (!isAllowedWebDetail(url)) {
             groupBuyDetailToast(QStringLiteral("链接地址无效"));
             break;
         }
@@ -497,7 +553,7 @@ void ECGroupBuyActivityDetailController::requestUpdateGoodsModel(const QString &
                 return;
             ECGroupBuyActivityListGoodsModel *goods = self->viewModel()->goodsAt(at);
             goods->isSelected = !goods->isSelected;
-            self->tableView()->reloadData();
+            self->reloadDataWith(goodsId);
         },
         [self](const QString &message) {
             if (!self)
@@ -505,6 +561,16 @@ void ECGroupBuyActivityDetailController::requestUpdateGoodsModel(const QString &
             self->hideLoading();
             groupBuyDetailToast(message);
         });
+}
+
+void ECGroupBuyActivityDetailController::reloadDataWith(const QString &goodsId)
+{
+    // Only that row is drawn again; a row out of view is filled when it comes in.
+    const qsizetype row = viewModel()->rowOfGoods(goodsId);
+    if (row < 0)
+        return;
+    if (auto *cell = qobject_cast<ECGroupBuyActivityGoodsCell *>(tableView()->cellForRowAtIndexPath({2, int(row)})))
+        cell->setBaseModel(viewModel()->dataList().at(row));
 }
 
 QString ECGroupBuyActivityDetailController::goodsHeaderText() const
@@ -565,6 +631,10 @@ QNTableViewCell *ECGroupBuyActivityDetailController::tableViewCellForRowAtIndexP
             // The flipped row is measured anew: the section's height follows its text.
             if (self && self->viewModel()->flipFoldedRow(group, row))
                 self->tableView()->reloadData();
+        };
+        cell->desBlock = [self](QWidget *button) {
+            if (self && self->viewModel()->detailModel)
+                self->desBtnAction(button, {self->viewModel()->detailModel->effectiveConditionsTips});
         };
         cell->setKeyValues(viewModel()->keyValues);
         return cell;

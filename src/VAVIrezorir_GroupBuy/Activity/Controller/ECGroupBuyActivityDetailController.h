@@ -14,14 +14,20 @@
 #include "QNBaseGeneralTableController.h"
 
 #include <QList>
+#include <QPointer>
+#include <QUrl>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
 
+class ECGroupBuyActivityDetailTimeDownView;
 class ECGroupBuyEventCalendarViewModel;
+class ECGroupBuyShareController;
 class ECGroupBuyUpdateAttentionViewModel;
-class QLabel;
+class ECStatisticsDesMonostratumController;
+class QAbstractButton;
+class QNGeneralButtonsView;
 class QNTimeCountDown;
 class QPushButton;
 
@@ -54,17 +60,22 @@ public:
     void opBtnsAction(quint64 code);
 
     // What the page shows, for the tests and the walk.
-    QLabel *countDownLabel() const { return m_countDownLabel; }
+    // The countdown bar (40 high, at the top) while the activity has not ended; none otherwise.
+    QWidget *countDownContainer() const { return m_countDownContainer; }
+    ECGroupBuyActivityDetailTimeDownView *timeDownHeaderView() const { return m_timeDownHeaderView; }
     QWidget *bottomBGView() const { return m_bottomBGView; }
-    QList<QPushButton *> operationButtons() const { return m_operationButtons; }
+    QNGeneralButtonsView *buttonsView() const { return m_buttonsView; }
+    // The bar's buttons in the record's order.
+    QList<QAbstractButton *> operationButtons() const;
+    ECStatisticsDesMonostratumController *desMonostratumController();
+    // The web detail opens only https pages of these hosts (a leading dot admits subdomains).
+    static bool isAllowedWebDetail(const QUrl &url);
     // The automatic solitaire's check button of the bottom panel; none without a panel.
     QPushButton *initiateButton() const { return m_initiateButton; }
     QString goodsHeaderText() const;
     QString infoText() const;
     // The settings row: the buyer information asked for, "已设置N项".
     QString settingText() const;
-    // The countdown line: "距活动开始" or "距活动结束" and the time left.
-    static QString countDownText(bool running, qint64 day, qint64 hour, qint64 minute, qint64 second);
 
     int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
@@ -96,6 +107,8 @@ private:
     void showEventCalendar(bool add);
     void updateAttention(bool add);
     void showShare();
+    void reloadDataWith(const QString &goodsId);
+    void desBtnAction(QWidget *button, const QStringList &descriptionDes);
 
     Args m_args;
     bool m_loadActiveDetail = false;
@@ -105,9 +118,12 @@ private:
     ECGroupBuyEventCalendarViewModel *m_eventCalendarViewModel = nullptr;
     std::unique_ptr<ECGroupBuyUpdateAttentionViewModel> m_updateAttentionViewModel;
     QNTimeCountDown *m_timeCountDown = nullptr;
-    QLabel *m_countDownLabel = nullptr;
+    QWidget *m_countDownContainer = nullptr;
+    ECGroupBuyActivityDetailTimeDownView *m_timeDownHeaderView = nullptr;
+    ECStatisticsDesMonostratumController *m_desMonostratumController = nullptr;
     QWidget *m_bottomBGView = nullptr;
-    QList<QPushButton *> m_operationButtons;
+    QNGeneralButtonsView *m_buttonsView = nullptr;
+    QPointer<ECGroupBuyShareController> m_shareSheet;
     QPushButton *m_initiateButton = nullptr;
     int m_topHeight = 0;
     int m_bottomHeight = 0;

@@ -1,6 +1,7 @@
 #include "ECGroupBuyActivitySettingController.h"
 
-#include "QNBaseTableViewCell.h"
+#include "ECGroupBuyActivityDetailFillInfoCell.h"
+#include "PZIphoneAdaptation.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPageOpen.h"
@@ -34,24 +35,15 @@ ECGroupBuyActivityDetailViewModel *ECGroupBuyActivitySettingController::viewMode
     return m_own.get();
 }
 
-QString ECGroupBuyActivitySettingController::rowText(const ECGroupBuyActivityDetailUserFillModel &item)
-{
-    return (item.included || item.mustIncluded ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + item.desc;
-}
-
 void ECGroupBuyActivitySettingController::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
     setWindowTitle(QStringLiteral("需用户填写"));
     tableView()->setSeparatorColor(Qt::transparent);
-    m_headerLabel = new QLabel(QStringLiteral("接龙发起后，填写内容项不可修改"));
-    m_headerLabel->setTextFormat(Qt::PlainText);
-    m_headerLabel->setFont(Style::font(12));
-    m_headerLabel->setIndent(15);
-    m_headerLabel->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                     .arg(Style::theme("kMain_three").name(), Style::theme(Style::kSpacerTheme).name()));
-    tableView()->setTableHeaderView(m_headerLabel);
-    tableView()->setTableHeaderViewHeight(32);
+    m_headerView = new ECGroupBuyActivityDetailFillInfoView(
+        QRect(0, 0, int(Style::screenWidth()), ECGroupBuyActivityDetailFillInfoView::kHeight));
+    tableView()->setTableHeaderView(m_headerView);
+    tableView()->setTableHeaderViewHeight(ECGroupBuyActivityDetailFillInfoView::kHeight);
     // A clear area: the hint sits on the page's background above the white strip of the button.
     m_bottomBGView = new QWidget(this);
     m_commitBGView = new QWidget(m_bottomBGView);
@@ -108,19 +100,11 @@ int ECGroupBuyActivitySettingController::tableViewNumberOfRowsInSection(QNTableV
 QNTableViewCell *ECGroupBuyActivitySettingController::tableViewCellForRowAtIndexPath(QNTableView *table,
                                                                                      const QNIndexPath &indexPath)
 {
-    auto *cell = QNBaseTableViewCell::cellFromTableView<QNBaseTableViewCell>(table);
-    QLabel *label = cell->contentView()->findChild<QLabel *>();
-    if (!label) {
-        label = new QLabel(cell->contentView());
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(Style::font(15));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setGeometry(15, 0, int(Style::screenWidth()) - 30, 50);
-        label->show();
-    }
+    // Cells are reused: each fill sets everything a row shows, so a reload makes no new ones.
+    auto *cell = ECGroupBuyActivityDetailFillInfoCell::cellFromTableView<ECGroupBuyActivityDetailFillInfoCell>(table);
     const auto &items = viewModel()->userFillAray;
     if (indexPath.row < items.size())
-        label->setText(rowText(items.at(indexPath.row)));
+        cell->setModel(items.at(indexPath.row));
     return cell;
 }
 
@@ -148,7 +132,8 @@ void ECGroupBuyActivitySettingController::place()
 {
     if (!m_bottomBGView)
         return;
-    const int bottom = 100;
+    // 100 high, 34 more over a bottom safe area.
+    const int bottom = 100 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
     tableView()->setGeometry(0, 0, width(), std::max(0, height() - bottom - 10));
     m_bottomBGView->setGeometry(0, height() - bottom, width(), bottom);
     m_commitBGView->setGeometry(0, 40, width(), bottom - 40);

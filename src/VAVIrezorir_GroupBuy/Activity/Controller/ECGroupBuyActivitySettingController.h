@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+class ECGroupBuyActivityDetailFillInfoView;
 class QLabel;
 class QPushButton;
 
@@ -28,8 +29,8 @@ public:
     ECGroupBuyActivityDetailViewModel *viewModel() override;
     QPushButton *commitButton() const { return m_commitButton; }
     QLabel *tipsLabel() const { return m_tipsLabel; }
-    // The row's text as shown: the item and its tick.
-    static QString rowText(const ECGroupBuyActivityDetailUserFillModel &item);
+    QWidget *bottomBGView() const { return m_bottomBGView; }
+    ECGroupBuyActivityDetailFillInfoView *headerView() const { return m_headerView; }
 
     void tableHeaderBeginRefreshing() override;
     void clickCommit();
@@ -52,5 +53,5 @@ private:
     QPushButton *m_commitButton = nullptr;
     QWidget *m_commitBGView = nullptr;
     QLabel *m_tipsLabel = nullptr;
-    QLabel *m_headerLabel = nullptr;
+    ECGroupBuyActivityDetailFillInfoView *m_headerView = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ECGroupBuyActivityDetailModel.h"
 
+#include "QNLog.h"
 #include "QNModelMapper.h"
 
 ECGroupBuyActivityDetailModel ECGroupBuyActivityDetailModel::fromJson(const QJsonObject &data, const QDateTime &now)
@@ -13,6 +14,12 @@ int ECGroupBuyActivityDetailModel::compareOneDay(const QDateTime &one, const QDa
 {
     const qint64 a = one.toSecsSinceEpoch();
     const qint64 b = another.toSecsSinceEpoch();
+    // The two instants as compared, to the second, for the debug log.
+    if (QNLogging::isActive()) {
+        const QString pattern = QStringLiteral("dd-MM-yyyy-HHmmss");
+        QNLog(QStringLiteral("oneDay : %1, anotherDay : %2")
+                  .arg(QDateTime::fromSecsSinceEpoch(a).toString(pattern), QDateTime::fromSecsSinceEpoch(b).toString(pattern)));
+    }
     return a > b ? 1 : (a < b ? -1 : 0);
 }
 

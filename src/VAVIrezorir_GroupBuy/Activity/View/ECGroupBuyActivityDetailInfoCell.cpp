@@ -19,12 +19,27 @@ constexpr int kInfoRowPadding = 8;
 constexpr int kInfoFont = 14;
 
 int infoValueWidth(int width) { return std::max(1, width - (15 + 70 + 10 + 5 + 32)); }
+// A style-1 value leaves room for its info button.
+int infoDesValueWidth(int width) { return std::max(1, width - 137); }
+constexpr int kInfoDesButton = 22;
+
+// The font a style-1 value shrinks to so its one line fits (not below 9 points).
+QFont infoDesFont(const QString &text, int width)
+{
+    for (double size = kInfoFont; size > 9; size -= 0.5) {
+        const QFont font = Style::font(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= infoDesValueWidth(width))
+            return font;
+    }
+    return Style::font(9);
+}
 
 // The value's height: one line while a foldable row is folded, else every line it needs.
 int infoValueHeight(const ECGroupBurActivityDetailCellModel &row, int width)
 {
     const QFontMetrics metrics(Style::font(kInfoFont));
-    if (row.style == ECGroupBuyActivityDetailInfoCell::kFoldableStyle && !row.isSelect)
+    if ((row.style == ECGroupBuyActivityDetailInfoCell::kFoldableStyle && !row.isSelect)
+        || row.style == ECGroupBuyActivityDetailInfoCell::kDescriptionStyle)
         return metrics.height();
     const QRect bounds = metrics.boundingRect(QRect(0, 0, infoValueWidth(width), 100000), Qt::TextWordWrap,
                                               row.value.isEmpty() ? QStringLiteral(" ") : row.value);
@@ -68,9 +83,13 @@ void ECGroupBuyActivityDetailInfoCell::rebuild()
     qDeleteAll(m_keys);
     qDeleteAll(m_values);
     qDeleteAll(m_arrows);
+    qDeleteAll(m_desButtons);
+    qDeleteAll(m_lines);
     m_keys.clear();
     m_values.clear();
     m_arrows.clear();
+    m_desButtons.clear();
+    m_lines.clear();
     for (int g = 0; g < m_groups.size(); ++g) {
         for (int r = 0; r < m_groups.at(g).size(); ++r) {
             const ECGroupBurActivityDetailCellModel &row = m_groups.at(g).at(r);
@@ -88,6 +107,25 @@ void ECGroupBuyActivityDetailInfoCell::rebuild()
             value->setWordWrap(row.style != kFoldableStyle || row.isSelect);
             m_keys << key;
             m_values << value;
+            if (row.style == kDescriptionStyle) {
+                value->setWordWrap(false);
+                auto *info = new QPushButton(contentView());
+                info->setFlat(true);
+                info->setCursor(Qt::PointingHandCursor);
+                info->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("qn_public_desc"), QSize(14, 14)))));
+                info->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+                connect(info, &QPushButton::clicked, this, [this, info] {
+                    if (desBlock)
+                        desBlock(info);
+                });
+                info->show();
+                m_desButtons << info;
+                // Its separator line, shown only when the row asks for one.
+                auto *line = new QWidget(contentView());
+                Style::paint(line, Style::hex(QLatin1String(Style::kLineColor)));
+                line->setVisible(row.showUnderLine);
+                m_lines << line;
+            }
             if (row.style == kFoldableStyle) {
                 auto *arrow = new QPushButton(contentView());
                 arrow->setFlat(true);
@@ -121,6 +159,7 @@ void ECGroupBuyActivityDetailInfoCell::place()
     int y = 0;
     int index = 0;
     int arrow = 0;
+    int des = 0;
     for (const auto &group : m_groups) {
         y += kInfoGroupTop;
         for (const ECGroupBurActivityDetailCellModel &row : group) {
@@ -128,7 +167,22 @@ void ECGroupBuyActivityDetailInfoCell::place()
             if (index < m_keys.size()) {
                 m_keys.at(index)->setGeometry(kInfoKeyLeft, y + kInfoRowPadding, kInfoKeyWidth, QFontMetrics(Style::font(kInfoFont)).height());
                 m_values.at(index)->setText(infoShown(row, w));
-                m_values.at(index)->setGeometry(kInfoKeyLeft + kInfoKeyWidth + 10, y + kInfoRowPadding, infoValueWidth(w), valueHeight);
+                if (row.style == kDescriptionStyle) {
+                    const QFont font = infoDesFont(row.value, w);
+                    m_values.at(index)->setFont(font);
+                    const int textW = std::min(infoDesValueWidth(w), QFontMetrics(font).horizontalAdvance(row.value) + 2);
+                    m_values.at(index)->setGeometry(kInfoKeyLeft + kInfoKeyWidth + 10, y + kInfoRowPadding, textW, valueHeight);
+                    if (des < m_desButtons.size()) {
+                        m_desButtons.at(des)->setGeometry(kInfoKeyLeft + kInfoKeyWidth + 10 + textW + 2,
+                                                          y + kInfoRowPadding + (valueHeight - kInfoDesButton) / 2, kInfoDesButton,
+                                                          kInfoDesButton);
+                        m_lines.at(des)->setGeometry(kInfoKeyLeft, y + valueHeight + 2 * kInfoRowPadding - 1, w - 2 * kInfoKeyLeft, 1);
+                        ++des;
+                    }
+                } else {
+                    m_values.at(index)->setGeometry(kInfoKeyLeft + kInfoKeyWidth + 10, y + kInfoRowPadding, infoValueWidth(w),
+                                                    valueHeight);
+                }
             }
             if (row.style == kFoldableStyle && arrow < m_arrows.size())
                 m_arrows.at(arrow++)->setGeometry(w - 5 - kInfoArrow, y + kInfoRowPadding - 6, kInfoArrow, kInfoArrow);

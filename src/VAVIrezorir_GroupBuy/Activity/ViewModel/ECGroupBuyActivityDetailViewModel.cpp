@@ -3,6 +3,7 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECService.h"
 #include "QNClock.h"
+#include "QNHexColor.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -30,6 +31,30 @@ bool ECGroupBuyActivityDetailViewModel::canShowShare() const
             return true;
     }
     return false;
+}
+
+QList<QNGeneralButtonsModel> ECGroupBuyActivityDetailViewModel::loadOpBtnsModel() const
+{
+    QList<QNGeneralButtonsModel> buttons;
+    if (!detailModel)
+        return buttons;
+    for (const ECGroupBuyOperationModel &operation : detailModel->operationList) {
+        QNGeneralButtonsModel button = QNGeneralButtonsModel::model(operation.name, QString::number(operation.operationType), 4);
+        QString background = QStringLiteral("2589FF"), border = QStringLiteral("2589FF"), title = QStringLiteral("FFFFFF");
+        if (operation.operationType == ECGroupBuyOperation::kView) {
+            background = QStringLiteral("FFFFFF");
+            title = QStringLiteral("2589FF");
+        } else if (operation.operationType == ECGroupBuyOperation::kRemind) {
+            background = border = QStringLiteral("FFB025");
+        } else if (operation.operationType == ECGroupBuyOperation::kCancelRemind) {
+            background = border = QStringLiteral("FFB0254D");
+        }
+        button.backgroundColor = QNHexColor::colorWithHexString(background).value_or(QColor());
+        button.boderColor = QNHexColor::colorWithHexString(border).value_or(QColor());
+        button.titleColor = QNHexColor::colorWithHexString(title).value_or(QColor());
+        buttons << button;
+    }
+    return buttons;
 }
 
 QStringList ECGroupBuyActivityDetailViewModel::shareGoodsIDs() const

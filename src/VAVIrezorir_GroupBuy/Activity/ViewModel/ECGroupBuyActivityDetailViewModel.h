@@ -7,6 +7,7 @@
 #include "ECGroupBuyActivityDetailModel.h"
 #include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
+#include "QNGeneralButtonsModel.h"
 #include "QNLatestRequest.h"
 
 #include <QJsonObject>
@@ -48,6 +49,10 @@ public:
     bool canShowShare() const;
     QStringList shareGoodsIDs() const;
     quint64 activityState() const { return detailModel ? detailModel->activityState : 0; }
+    // The bottom bar's buttons, one per operation of the record in its order, in the bar's own
+    // colours (type 4): the view white with a blue border and title, the reminder orange, its
+    // cancel a pale orange, any other blue. None without a record.
+    QList<QNGeneralButtonsModel> loadOpBtnsModel() const;
 
     void requestActivityDetailSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;

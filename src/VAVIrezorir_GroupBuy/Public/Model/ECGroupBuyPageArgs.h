@@ -1,6 +1,6 @@
 #pragma once
 // What the workbench group-buy header hands the pages it opens that sibling features build:
-// the solitaire list and the leader announcements. Their features install the openers when
+// the solitaire list, the leader announcements and the leader information editor. Their features install the openers when
 // the module registers. Widgets-free values; GUI thread.
 
 #include "ECStoreContext.h"
@@ -17,4 +17,13 @@ struct ECGroupBuyKlondikeHomeListArgs
 struct ECGroupBuyAnnouncementListArgs
 {
     static constexpr const char *kPageName = "ECGroupBuyAnnouncementListController";
+};
+
+// The leader information editor, from the header's payment tip; with `clearWeChatPayInfo` the
+// WeChat payment rows start empty (the tip's state 2: they must be entered again).
+struct ECGroupBuyEditInfoListArgs
+{
+    static constexpr const char *kPageName = "ECGroupBuyEditInfoListVC";
+    ECStoreContext store;
+    bool clearWeChatPayInfo = false;
 };

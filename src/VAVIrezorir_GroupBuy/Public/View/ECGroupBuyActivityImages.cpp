@@ -5,6 +5,7 @@
 #include "VAVIrezorir_GroupBuyStyle.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include <cmath>
 
@@ -29,12 +30,35 @@ void ECGroupBuyActivityImages::setIsPrice(bool isPrice)
         addSubViews();
 }
 
+namespace {
+// A picture slot that fills its square with the picture scaled to cover it, centred, the
+// overflow clipped, so a wide or tall picture keeps its proportions.
+class ECGroupBuyCoverSlot : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap shown = pixmap();
+        if (shown.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRect(rect());
+        const QSizeF drawn = QSizeF(shown.size()).scaled(QSizeF(width(), height()), Qt::KeepAspectRatioByExpanding);
+        painter.drawPixmap(QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn), shown,
+                           QRectF(shown.rect()));
+    }
+};
+} // namespace
+
 void ECGroupBuyActivityImages::addSubViews()
 {
     const int count = slotCount(Style::screenWidth(), m_isPrice);
     for (int i = 0; i < count; ++i) {
-        auto *slot = new QLabel(this);
-        slot->setScaledContents(true);
+        auto *slot = new ECGroupBuyCoverSlot(this);
         slot->setGeometry(Style::kStripPitch * i, 0, Style::kStripSlot, Style::kStripSlot);
         slot->hide();
         m_imageViews.append(slot);

@@ -43,6 +43,20 @@ inline constexpr const char *kFieldColor = "F7F7FA";
 // "#RRGGBB" of one of the colours above, for style sheets.
 inline QString sheetColour(const char *hexText) { return QStringLiteral("#") + QString::fromLatin1(hexText); }
 
+// The activity detail's goods rows: the struck-through original price.
+inline constexpr const char *kOriginalPriceColor = "B2AEBC";
+// The countdown strip: the running gradient (left to right) with white texts, and the look
+// before the start (light blue, blue numbers, lighter blue captions).
+inline constexpr const char *kCountDownFromColor = "FF9C25";
+inline constexpr const char *kCountDownToColor = "FFBF00";
+inline constexpr const char *kCountDownIdleColor = "EEF6FF";
+inline constexpr const char *kCountDownNumberColor = "0064FF";
+inline constexpr const char *kCountDownCaptionColor = "76ACFF";
+// The buyer-information items: their text and the header's band and text.
+inline constexpr const char *kFillInfoTextColor = "000000";
+inline constexpr const char *kFillInfoHeaderColor = "EEF6FF";
+inline constexpr const char *kFillInfoHeaderTextColor = "0064FF";
+
 // The goods picture strip: square slots and their pitch, the price column's width.
 inline constexpr int kStripSlot = 60;
 inline constexpr int kStripPitch = 70;

@@ -3,7 +3,6 @@
 #include "ECGroupBuyPageArgs.h"
 
 #include "CTMediator_VAVIrezorir.h"
-#include "CTMediatorParams.h"
 #include "CTMediator_VAVIrezorir_GroupBuy.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "ECWorkBenchGroupBuyHeaderViewModel.h"
@@ -14,6 +13,7 @@
 #include "QNSVP.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +28,20 @@ QLabel *gbHeaderLabel(QWidget *parent, double size, bool bold, const QColor &col
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// A figure keeps 22 points while it fits its tile with 8 points each side, else the largest
+// size down to 12 that does: a large reward stays whole and clear of the screen's edge.
+void gbHeaderFitFigure(QLabel *label, int width)
+{
+    const int room = std::max(1, width - 16);
+    for (double size = 22; size >= 12; size -= 1) {
+        const QFont font = VAVIrezorir_GroupBuyStyle::font(size, true);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room || size <= 12) {
+            label->setFont(font);
+            return;
+        }
+    }
 }
 
 QPushButton *gbHeaderFlatButton(QWidget *parent)
@@ -148,6 +162,8 @@ void ECWorkBenchGroupBuyHeaderController::layoutParts()
     m_rewardLabel->setGeometry(0, 46, third, 32);
     m_verificationLabel->setGeometry(third, 46, third, 32);
     m_solitaireLabel->setGeometry(2 * third, 46, w - 2 * third, 32);
+    for (QLabel *figure : {m_rewardLabel, m_verificationLabel, m_solitaireLabel})
+        gbHeaderFitFigure(figure, figure->width());
     // The help button right of the reward caption, above its tile.
     const int captionWidth = m_captions.at(0)->fontMetrics().horizontalAdvance(m_captions.at(0)->text());
     m_desButton->setGeometry(third / 2 + captionWidth / 2, 83, 26, 26);
@@ -287,6 +303,8 @@ void ECWorkBenchGroupBuyHeaderController::fillData(const QVariantMap &)
     m_rewardLabel->setText(viewModel()->totalReward);
     m_verificationLabel->setText(viewModel()->waitCAVOrderNum);
     m_solitaireLabel->setText(viewModel()->doingDGNum);
+    for (QLabel *figure : {m_rewardLabel, m_verificationLabel, m_solitaireLabel})
+        gbHeaderFitFigure(figure, figure->width());
 }
 
 void ECWorkBenchGroupBuyHeaderController::typeAction(QPushButton *tile)
@@ -318,10 +336,9 @@ void ECWorkBenchGroupBuyHeaderController::desBtnAction(QPushButton *button, cons
 
 void ECWorkBenchGroupBuyHeaderController::toWritePayAccountAction()
 {
-    // The leader's community information, where the payment account is completed.
-    const qint64 clear = viewModel()->headerModel.tipsStatus == 2 ? 1 : 0;
-    CTMediatorParams::openPage(QStringLiteral("VAVIrezorir_GroupBuy"), QStringLiteral("ShowInfoVC"),
-                               CTMediatorParams::copy({{QStringLiteral("clearWeChatPayInfo"), clear}}, this));
+    // The leader information editor, where the payment account is completed; state 2 asks for
+    // the WeChat payment information again.
+    QNPageEntry<ECGroupBuyEditInfoListArgs>::open(this, {viewModel()->store, viewModel()->headerModel.tipsStatus == 2});
 }
 
 void ECWorkBenchGroupBuyHeaderController::noticeAction()

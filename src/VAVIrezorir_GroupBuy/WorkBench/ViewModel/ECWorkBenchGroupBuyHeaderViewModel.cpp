@@ -1,5 +1,6 @@
 #include "ECWorkBenchGroupBuyHeaderViewModel.h"
 
+#include "ECGlobalVariable.h"
 #include "ECGroupBuyGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -59,7 +60,12 @@ void ECWorkBenchGroupBuyHeaderViewModel::requestMessageCountSuccessBlock(Success
 
 void ECWorkBenchGroupBuyHeaderViewModel::setCommunityInfo()
 {
-    // The community's site goes with the store this header was handed, for the pages it opens.
+    // The community's site and store go to the e-commerce context, where every community request
+    // takes its "siteId" from; the store this header was handed keeps the site for the pages it
+    // opens. The header is the community's workbench entry, so it writes them as the picker does.
+    ECGlobalVariable &global = ECGlobalVariable::sharedECGlobalVariable();
+    global.siteId = headerModel.siteId;
+    global.storeId = headerModel.storeId;
     store.siteId = headerModel.siteId;
 }
 

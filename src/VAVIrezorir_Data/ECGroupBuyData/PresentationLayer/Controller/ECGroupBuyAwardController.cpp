@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyDataStyle.h"
 #include "ECGroupBuyPerformancePageController.h"
+#include "CALayer_PZ.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
@@ -11,6 +12,8 @@
 #include "UIBarButtonItem_Extension.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QShowEvent>
 
 namespace {
@@ -50,12 +53,34 @@ int ECGroupBuyAwardController::bottomSpaceFor(int screenHeight)
     return screenHeight == ECGroupBuyDataStyle::kAwardShortScreen ? 0 : ECGroupBuyDataStyle::kAwardBottomSpace;
 }
 
+namespace {
+// The ledger entries' look: a white pill with a border of the brand colour, drawn at the
+// control's size (the controls keep the rounded frame when they grow with the screen).
+QImage awardPillImage(const QSize &size)
+{
+    const qreal ratio = 2;
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(frame, frame.height() / 2, frame.height() / 2);
+    painter.fillPath(path, ECGroupBuyDataStyle::white());
+    painter.setPen(QPen(ECGroupBuyDataStyle::theme("kMain_one"), 1));
+    painter.drawPath(path);
+    return image;
+}
+} // namespace
+
 QNButton *ECGroupBuyAwardController::figureCard(const QString &caption, QLabel **figure, int tag)
 {
     auto *card = new QNButton(this);
     card->setObjectName(QStringLiteral("awardCard%1").arg(tag));
     card->setProperty("tag", tag);
     ECGroupBuyDataStyle::setBackground(card, ECGroupBuyDataStyle::ground());
+    CALayer_PZ::setCornerRadius(card, 8);
     auto *title = new QLabel(caption, card);
     title->setObjectName(QStringLiteral("caption"));
     title->setFont(ECGroupBuyDataStyle::systemFont(13));
@@ -92,7 +117,6 @@ void ECGroupBuyAwardController::viewDidLoad()
         control->setTitle(title);
         control->setTitleFont(ECGroupBuyDataStyle::systemFont(15));
         control->setTitleColor(ECGroupBuyDataStyle::theme("kMain_one"));
-        ECGroupBuyDataStyle::setBackground(control, ECGroupBuyDataStyle::ground());
         connect(control, &QNButton::clicked, this, [this, control] { typeAction(control); });
         m_controls.append(control);
     }
@@ -138,8 +162,13 @@ void ECGroupBuyAwardController::placeParts()
         y += 105;
     }
     const int controlWidth = (w - 45) / 2;
-    for (int i = 0; i < m_controls.size(); ++i)
-        m_controls.at(i)->setGeometry(15 + i * (controlWidth + 15), height() - m_bottomCon - 44 - 20, controlWidth, 44);
+    for (int i = 0; i < m_controls.size(); ++i) {
+        QNButton *control = m_controls.at(i);
+        const QSize size(std::max(1, controlWidth), 44);
+        if (control->size() != size || control->currentBackgroundImage().isNull())
+            control->setBackgroundImage(awardPillImage(size));
+        control->setGeometry(15 + i * (controlWidth + 15), height() - m_bottomCon - 44 - 20, size.width(), size.height());
+    }
 }
 
 void ECGroupBuyAwardController::loadData()

@@ -45,8 +45,9 @@ void ECGroupBuyCustomsController::viewDidLoad()
 
     auto *container = new QWidget;
     auto *layout = new QHBoxLayout(container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The pair keeps clear of the screen's right edge, with room between its two buttons.
+    layout->setContentsMargins(0, 0, 10, 0);
+    layout->setSpacing(6);
     const QString searchImage = QStringLiteral("ECSearch_Big");
     QNBarButtonItem *search = UIBarButtonItem_Extension::itemWithImageName(searchImage, searchImage, [self](QAbstractButton *) {
         if (self)

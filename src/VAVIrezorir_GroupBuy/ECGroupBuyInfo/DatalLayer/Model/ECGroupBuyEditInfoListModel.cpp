@@ -1,19 +1,35 @@
 #include "ECGroupBuyEditInfoListModel.h"
 
 #include "QNModelMapper.h"
+#include "QNString.h"
+
+namespace {
+// Every text of a save body goes out through the null-like cleaning ("null", "<null>", "(null)"
+// become ""), nested accounts included; numbers and flags stay as they are.
+QVariantMap gbeCleanTexts(QVariantMap body)
+{
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (it->typeId() == QMetaType::QString)
+            *it = QNString::stringChange(*it);
+        else if (it->typeId() == QMetaType::QVariantMap)
+            *it = gbeCleanTexts(it->toMap());
+    }
+    return body;
+}
+} // namespace
 
 QVariantMap ECGroupBuyEditInfoListBankCardInfo::toSave() const
 {
-    return {{QStringLiteral("accountName"), accountName},         {QStringLiteral("cardNumber"), cardNumber},
+    return gbeCleanTexts({{QStringLiteral("accountName"), accountName},         {QStringLiteral("cardNumber"), cardNumber},
             {QStringLiteral("openingBank"), openingBank},         {QStringLiteral("openingCode"), openingCode},
             {QStringLiteral("openProvinceName"), openProvinceName}, {QStringLiteral("openProvinceCode"), openProvinceCode},
             {QStringLiteral("openCityName"), openCityName},       {QStringLiteral("openCityCode"), openCityCode},
-            {QStringLiteral("branchBank"), branchBank}};
+            {QStringLiteral("branchBank"), branchBank}});
 }
 
 QVariantMap ECGroupBuyEditInfoListAliPayInfo::toSave() const
 {
-    return {{QStringLiteral("aplipayAccount"), aplipayAccount}, {QStringLiteral("authName"), authName}};
+    return gbeCleanTexts({{QStringLiteral("aplipayAccount"), aplipayAccount}, {QStringLiteral("authName"), authName}});
 }
 
 std::optional<qint32> ECGroupBuyEditInfoListModel::onlyPayMethod() const
@@ -53,7 +69,7 @@ QVariantMap ECGroupBuyEditInfoListModel::toSave() const
         body.insert(QStringLiteral("AliPayInfo"), aliPayInfo.toSave());
     else
         body.insert(QStringLiteral("BankCardInfo"), bankCardInfo.toSave());
-    return body;
+    return gbeCleanTexts(body);
 }
 
 #include "moc_ECGroupBuyEditInfoListModel.cpp"

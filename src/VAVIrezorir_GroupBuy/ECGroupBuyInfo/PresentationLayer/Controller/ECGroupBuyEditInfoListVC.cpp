@@ -371,8 +371,9 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
                 cell->startInput();
         return;
     }
-    // The WeChat account's row: the binding by phone over the window.
-    if (info->wechatOnlineLedger != 0 && indexPath.section == 2 && indexPath.row == 0) {
+    // Either row of the WeChat section (the account and its verified name): the binding by
+    // phone over the window.
+    if (info->wechatOnlineLedger != 0 && row->style == ECGbeCell::WeChat) {
         selectWechatAccount();
         return;
     }

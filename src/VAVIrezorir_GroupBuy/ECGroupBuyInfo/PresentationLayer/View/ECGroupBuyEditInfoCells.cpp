@@ -6,6 +6,7 @@
 #include "QNCommonTool.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
+#include "UIImageView_ECExtension.h"
 #include "UIImageView_QNExtension.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
@@ -249,6 +250,11 @@ ECGroupBuyEditInfoListAddressCell::ECGroupBuyEditInfoListAddressCell(CellStyle s
     m_valueLabel->setWordWrap(true);
     m_valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_inputTV->setFont(Style::font(15));
+    {
+        QPalette palette = m_inputTV->palette();
+        palette.setColor(QPalette::Text, Style::theme("kMain_three"));
+        m_inputTV->setPalette(palette);
+    }
     m_inputTV->setFrameShape(QFrame::NoFrame);
     m_inputTV->document()->setDocumentMargin(0);
     m_inputTV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -370,8 +376,10 @@ void ECGroupBuyweChatColleCell::setWechatColleCellData(const ECGroupBuyEditInfoL
 {
     const bool bound = row && !QNString::isEmpty(row->openid);
     if (bound) {
+        // The avatar's thumbnail (100 × 100 at quality 70), as the logo's.
         UIImageView_QNExtension::qn_setImageWithURLString(
-            m_icon, row->wechatIcon, QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(36, 36)));
+            m_icon, UIImageView_ECExtension::thumbnailURLString(row->wechatIcon, QSizeF(100, 100), 70),
+            QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(36, 36)));
         m_userName->setText(row->wechatNickname);
         m_subName->setText(row->wechatAccountName);
         m_update->setText(QStringLiteral("更换账号"));

@@ -1,6 +1,7 @@
 #include "ECGroupBuyShowInfoCells.h"
 
 #include "QNImageAsset.h"
+#include "UIImageView_ECExtension.h"
 #include "UIImageView_QNExtension.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
@@ -105,8 +106,10 @@ void ECGroupBuyLogoInfoCell::setTitle(const QString &title) { m_titleLabel->setT
 void ECGroupBuyLogoInfoCell::setLogoImgUrl(const QString &url)
 {
     m_url = url;
+    // The server's thumbnail of the logo (100 × 100 at quality 70), not the full picture.
     UIImageView_QNExtension::qn_setImageWithURLString(
-        m_logoView, url, QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(36, 36)));
+        m_logoView, UIImageView_ECExtension::thumbnailURLString(url, QSizeF(100, 100), 70),
+        QNImageAsset::imageNamed(QN_PICTURE("qn_public_image_placehoder"), QSize(36, 36)));
 }
 
 void ECGroupBuyLogoInfoCell::setShowRightArrow(bool show)
@@ -127,9 +130,10 @@ void ECGroupBuyLogoInfoCell::place()
 {
     const int w = width() > 0 ? width() : int(Style::screenWidth());
     m_titleLabel->setGeometry(15, 15, 120, 20);
-    const int arrow = m_arrowView->isHidden() ? 0 : 20;
+    // The logo stands 45 from the right beside the arrow, 15 without it.
+    const int gap = m_arrowView->isHidden() ? 15 : 45;
     m_arrowView->setGeometry(w - 15 - 16, 17, 16, 16);
-    m_logoView->setGeometry(w - 15 - arrow - 36, 7, 36, 36);
+    m_logoView->setGeometry(w - gap - 36, 7, 36, 36);
 }
 
 ECGroupBuyEditInfoListHeaderView::ECGroupBuyEditInfoListHeaderView(QWidget *parent)

@@ -57,6 +57,7 @@ public:
     void setShowRightArrow(bool show);
     QString logoUrl() const { return m_url; }
     bool showsRightArrow() const;
+    QLabel *logoView() const { return m_logoView; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

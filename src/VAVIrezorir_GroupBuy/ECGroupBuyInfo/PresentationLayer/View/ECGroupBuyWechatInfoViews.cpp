@@ -9,6 +9,7 @@
 #include "VAVIrezorir_GroupBuyStyle.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -38,6 +39,62 @@ QLabel *wechatPopLabel(const QString &text, const char *colour, const QFont &fon
     return label;
 }
 
+// The search's instructions: plain text wrapped to the label's width, 5 points between lines and
+// at most three lines, the third ending in "…" when more would follow.
+class ECGroupBuySpacedLabel : public QLabel
+{
+public:
+    static constexpr int kLineSpacing = 5;
+    static constexpr int kMaxLines = 3;
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const int lines = std::max(1, int(layoutLines(width() > 0 ? width() : 300).size()));
+        return {QLabel::sizeHint().width(), lines * fontMetrics().height() + (lines - 1) * kLineSpacing};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        const QStringList lines = layoutLines(width());
+        const int lineHeight = fontMetrics().height();
+        const int total = int(lines.size()) * lineHeight + std::max<int>(0, int(lines.size()) - 1) * kLineSpacing;
+        int y = (alignment() & Qt::AlignVCenter) ? std::max(0, (height() - total) / 2) : 0;
+        for (const QString &line : lines) {
+            painter.drawText(QRect(0, y, width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += lineHeight + kLineSpacing;
+        }
+    }
+
+private:
+    QStringList layoutLines(int width) const
+    {
+        QStringList out;
+        const QFontMetrics metrics(font());
+        const QStringList paragraphs = text().split(QLatin1Char('\n'));
+        for (int p = 0; p < paragraphs.size(); ++p) {
+            QString rest = paragraphs.at(p);
+            do {
+                int fit = int(rest.size());
+                while (fit > 1 && metrics.horizontalAdvance(rest.left(fit)) > width)
+                    --fit;
+                const bool more = fit < rest.size() || p + 1 < paragraphs.size();
+                if (out.size() + 1 == kMaxLines && more) {
+                    out << metrics.elidedText(rest + QStringLiteral("…"), Qt::ElideRight, width);
+                    return out;
+                }
+                out << rest.left(fit);
+                rest = rest.mid(fit);
+            } while (!rest.isEmpty());
+        }
+        return out;
+    }
+};
+
 void wechatPopCard(QWidget *card)
 {
     card->setAttribute(Qt::WA_StyledBackground);
@@ -56,9 +113,11 @@ int wechatPopWidth(double screenWidth)
 ECGroupBuySearchWechatInfoView::ECGroupBuySearchWechatInfoView(QWidget *parent) : QWidget(parent)
 {
     wechatPopCard(this);
-    m_message = wechatPopLabel(QStringLiteral("1.进入微信环境商城\n2.在我的-个人信息中绑定手机号\n3.输入所绑定的手机号"), Style::kGreyColor,
-                               Style::font(14), Qt::AlignLeft | Qt::AlignVCenter, this);
-    m_message->setWordWrap(true);
+    m_message = new ECGroupBuySpacedLabel(QStringLiteral("1.进入微信环境商城\n2.在我的-个人信息中绑定手机号\n3.输入所绑定的手机号"), this);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setFont(Style::font(14));
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_message->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(Style::kGreyColor)));
     m_phone = new QLineEdit(this);
     m_phone->setPlaceholderText(QStringLiteral("请输入已绑定的手机号"));
     m_phone->setFont(Style::font(18, true));

@@ -1,0 +1,98 @@
+// The e-commerce workbench's "社区店铺" as the running app wires it: a tap on the tile opens the
+// community store's share sheet over the workbench (no page is pushed), with the store's items
+// and without the activities' multi-image share.
+
+#include "ECTestStore.h"
+#include "ECWorkbenchTestStage.h"
+#include "QNTestMain.h"
+#include "QNShareBgView.h"
+#include "QNShareController.h"
+#include "QNShareItemView.h"
+#include "PZAnimationClock.h"
+#include "QNGlobalVariable.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "VAVIrezorir_GroupBuyModule.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace WTS = ECWorkbenchTestStage;
+
+class tst_ECWorkbenchCommunityShop : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QStringList m_calls;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    // The group-buy module's sheet, seen through the shared sheet it is.
+    QNShareController *visibleSheet() const
+    {
+        for (auto *sheet : m_stage.window()->findChildren<QNShareController *>())
+            if (sheet->isVisible() && sheet->inherits("ECGroupBuyShareController"))
+                return sheet;
+        return nullptr;
+    }
+    static QStringList titlesOf(QNShareController *sheet)
+    {
+        QStringList titles;
+        if (sheet && sheet->shareBGView())
+            for (QNShareItemView *item : sheet->shareBGView()->itemViews())
+                titles << item->itemModel().title;
+        return titles;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(WTS::start(m_stage, m_dir, QStringLiteral("3006"), QStringLiteral("5006"), m_calls));
+        VAVIrezorir_GroupBuyModule::registerModule();
+    }
+
+    void cleanupTestCase() { WTS::finish(m_stage); }
+
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        m_calls.clear();
+        QNTestToast::clearAll();
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreName(QStringLiteral("测试社区"));
+    }
+
+    void tileOpensTheStoreShare()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7030"), QStringLiteral("App#work;zoDud#work.communityshop#all"));
+        SandboxGateway::Session session = m_stage.gateway()->session();
+        session.wid = QString::fromLatin1(ECTestStore::kWid);
+        m_stage.gateway()->setSession(session);
+        QWidget *workbench = WTS::pushWorkbench(m_stage);
+        QVERIFY(workbench);
+        QWidget *tile = nullptr;
+        QTRY_VERIFY((tile = WTS::entryTile(workbench, QStringLiteral("社区店铺"))));
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        const int pages = int(nav()->viewControllers().size());
+        QN_TAP(tile);
+        QVERIFY2(m_calls.contains(QStringLiteral("VAVIrezorir_GroupBuy/CommunityShopVC")), qPrintable(m_calls.join(u' ')));
+        // The community store's own sheet.
+        QNShareController *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()) && !titlesOf(sheet).isEmpty() && !sheet->isLoadingShown());
+        const QStringList titles = titlesOf(sheet);
+        QVERIFY(!titles.contains(QStringLiteral("多图分享")));
+        QVERIFY(titles.contains(QStringLiteral("二维码海报")) && titles.contains(QStringLiteral("小程序海报")));
+        QCOMPARE(int(nav()->viewControllers().size()), pages);
+        QN_TAP(sheet->cancelButton());
+        QTRY_VERIFY(!visibleSheet());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_ECWorkbenchCommunityShop)
+#include "tst_ECWorkbenchCommunityShop.moc"
