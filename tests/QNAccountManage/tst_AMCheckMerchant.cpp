@@ -15,6 +15,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
+#include "QNPersistedKeys.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -233,6 +234,21 @@ private slots:
         QVERIFY(stored.has_value());
         QCOMPARE(stored->value("isEffective").toBool(), effective);
         QCOMPARE(stored->value("solutionId").toString(), QStringLiteral("s1"));
+    }
+
+    // The check re-stores the account in place: the user's permission codes and the module
+    // name stay as they were (a fresh choice would drop the codes until the next rights fetch).
+    void theCheckKeepsThePermissionCodes()
+    {
+        const QString codes = QStringLiteral("zoDud#work.order#all;zoDud#work.guider#all");
+        QNUserDefaults::setEncryptStr(codes, QString::fromLatin1(AMJurisdictionKeys));
+        answerWith({{"errcode", "0"}, {"data", QJsonObject{{"result", false}, {"errorType", 7}}}});
+        AMCheckMerchantViewModel::requestCheckMerchantStatus();
+        settle();
+        QCOMPARE(m_statusPosts, 1);
+        QCOMPARE(QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()), codes);
+        QCOMPARE(AMSelAccountModel::staticLibraryName(), kLibrary);
+        QCOMPARE(AMSelAccountModel::selectedAccount()->value("isEffective").toBool(), false);
     }
 
     // The activation's version check: while signed in, the store-status request for a store

@@ -314,6 +314,25 @@ private slots:
         QVERIFY(!page->createLoadingImageView()->isVisible());
         QCOMPARE(m_gateway->count(kSolutionStatus), 0);
     }
+
+    // A section title wraps by character: a long name without spaces breaks at the edge.
+    void sectionTitlesWrapByCharacter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("short") << "零售解决方案" << false;
+        QTest::newRow("one long word") << "SmartRetailOmnichannelSolutionForChainStores" << true;
+    }
+    void sectionTitlesWrapByCharacter()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, wraps);
+        AMChooseSoulutionSectionHeaderView header;
+        header.resize(200, 60);
+        header.updateSoulutionCategory(name, false);
+        QCOMPARE(header.titleLabel()->text(), name);
+        QCOMPARE(header.titleLineCount() > 1, wraps);
+    }
 };
 
 QN_TEST_MAIN(tst_AMChooseAppSolution)

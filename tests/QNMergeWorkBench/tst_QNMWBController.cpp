@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -215,12 +216,20 @@ private slots:
         open();
         const QNIndexPath messageRow = QNIndexPath::indexPathForRow(3, 0);
         QCOMPARE(table()->rectForRowAtIndexPath(messageRow).height(), 0.0);
+        // The rows above keep their cells: only the message row is filled again.
+        QList<QPointer<QNTableViewCell>> above;
+        for (int r = 0; r < 3; ++r)
+            above << table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0));
         m_page->viewModel()->pullMessageNoticeFinishedWithList(
             {{"status", 1},
              {"workbenchMsgList", QVariantList{QVariantMap{{"document", "新订单"}, {"lastTime", "1700000000000"}},
                                                QVariantMap{{"document", "退款申请"}, {"lastTime", "1700000000000"}}}}});
         // Two lines: 16 + 16 + 16 of spacing and insets, 2 x 12 of text, 14 between them.
         QTRY_COMPARE(table()->rectForRowAtIndexPath(messageRow).height(), 86.0);
+        for (int r = 0; r < 3; ++r) {
+            QVERIFY(above.at(r));
+            QCOMPARE(table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0)), above.at(r).data());
+        }
         m_page->refreshAtIndex(7); // past the rows: nothing happens
         m_page->refreshAtIndex(-1);
         QCOMPARE(table()->numberOfRowsInSection(0), 8);

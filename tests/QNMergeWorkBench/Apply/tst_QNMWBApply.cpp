@@ -201,8 +201,8 @@ private slots:
         QTRY_VERIFY(!tab->isLoadingShown());
     }
 
-    // An address the route table does not hold: "找不到该应用，请联系客服", not the table's
-    // developer text, and nothing opens.
+    // A page the route table does not hold: the table's own message as the toast, and nothing
+    // opens.
     void anUnknownAddressIsTold()
     {
         QNMWBApplyController *tab = openTab();
@@ -210,8 +210,7 @@ private slots:
         const auto [grid, index] = tileNamed(tab->tableView(), QStringLiteral("订单"));
         QVERIFY(grid);
         QN_TAP(grid, grid->frameForItem(index).center());
-        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("找不到该应用，请联系客服")));
-        QVERIFY(!QNTestToast::shown(QStringLiteral("未查询到与点击模块相同的路由，请联系app相关人员排查")));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("未查询到与点击模块相同的路由，请联系app相关人员排查")));
         QVERIFY(m_opened.isEmpty());
         QTRY_VERIFY(!tab->isLoadingShown());
     }

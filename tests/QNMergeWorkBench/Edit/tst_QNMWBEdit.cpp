@@ -40,7 +40,9 @@
 #include "SandboxWorkbenchLayout.h"
 #include "PZAnimationClock.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -179,6 +181,8 @@ private slots:
         QTest::mouseMove(grid, grid->frameForItem(0).center());
         QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->frameForItem(0).center());
         QTRY_COMPARE(names(quick->menuList), (QStringList{"商品", "开单", "核销", "扫码", "收款"}));
+        // A reorder alone is no edit the page asks about.
+        QVERIFY(!editor->hasEditModules());
 
         // A tap removes "开单".
         QTRY_VERIFY((grid = rowGrid(editor, 0)) && grid->itemCount() == 5);
@@ -238,6 +242,124 @@ private slots:
         }());
     }
 
+    // The rows' bottom lines (0.5 high: one device pixel on a doubled screen) on quick
+    // operations, data overview and common functions, none on the function cards; the data
+    // overview's grid ends 20 above its row's bottom, its tiles (W − 22)/3 wide.
+    void rowLinesAndTheDataGrid()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        for (int section = 0; section < editor->viewModel()->modules().size(); ++section) {
+            const uint type = editor->viewModel()->moduleAt(section)->moduleType();
+            if (type != 1u && type != 2u && type != 3u && type != 5u)
+                continue; // the notice's switch row, and types without a row of their own
+            editor->tableView()->scrollToRowAtIndexPath(QNIndexPath::indexPathForRow(0, section));
+            QNMWBEditCell *cell = nullptr;
+            QTRY_VERIFY((cell = qobject_cast<QNMWBEditCell *>(
+                             editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, section)))));
+            QCOMPARE(cell->lineView()->isVisibleTo(cell), type != 5u);
+            if (type == 5u)
+                continue;
+            QCOMPARE(cell->lineView()->geometry().bottom(), cell->contentView()->height() - 1);
+            QImage doubled(cell->contentView()->size() * 2, QImage::Format_ARGB32);
+            doubled.setDevicePixelRatio(2);
+            doubled.fill(Qt::white);
+            cell->contentView()->render(&doubled);
+            const int x = doubled.width() / 2;
+            const int last = doubled.height() - 1;
+            QCOMPARE(QColor(doubled.pixel(x, last)), QColor(0xF2, 0xF2, 0xF2));
+            QCOMPARE(QColor(doubled.pixel(x, last - 1)), QColor(Qt::white)); // one device pixel high
+            if (type == 2u) {
+                QCOMPARE(cell->collectionView()->height(), cell->contentView()->height() - 20);
+                QCOMPARE(cell->collectionView()->itemSize().width(), (375.0 - 22) / 3);
+            } else {
+                QCOMPARE(cell->collectionView()->height(), cell->contentView()->height());
+                QCOMPARE(cell->collectionView()->itemSize().width(), 375.0 / 5);
+            }
+        }
+    }
+
+    // The card tile's border is 0.5 wide in F2F2F2: one device pixel on a doubled screen.
+    void cardTileBorderIsHalfAPoint()
+    {
+        QNMWBCModulesCVCell tile;
+        tile.resize(375, 54);
+        tile.setUpTitle(QStringLiteral("客户"), true, 1);
+        QWidget *card = tile.containerView();
+        QCOMPARE(card->geometry(), QRect(14, 12, 375 - 28, 42));
+        QImage doubled(card->size() * 2, QImage::Format_ARGB32);
+        doubled.setDevicePixelRatio(2);
+        doubled.fill(Qt::white);
+        card->render(&doubled);
+        const int x = doubled.width() / 2;
+        QCOMPARE(QColor(doubled.pixel(x, 0)), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(QColor(doubled.pixel(x, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(doubled.pixel(0, doubled.height() / 2)), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(QColor(doubled.pixel(1, doubled.height() / 2)), QColor(Qt::white));
+    }
+
+    // A full common-functions grid (ten) ending in "全部": its last tile has no mark, is never
+    // lifted, a drag let go over it is cancelled and a tap on it does nothing; removing another
+    // entry removes "全部" too.
+    void aFullCommonGridKeepsItsLastTile()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        int section = -1;
+        for (int i = 0; i < editor->viewModel()->modules().size(); ++i) {
+            if (editor->viewModel()->moduleAt(i)->moduleType() == 3u)
+                section = i;
+        }
+        QVERIFY(section >= 0);
+        const QNMWBEModelPtr usual = editor->viewModel()->moduleAt(section);
+        QVERIFY(!usual->menuList.isEmpty());
+        QList<QNMWBItemBaseModel> ten;
+        for (int i = 0; i < 9; ++i) {
+            QNMWBItemBaseModel entry = usual->menuList.at(i % usual->menuList.size()).mutableCopy();
+            entry.name = QStringLiteral("应用%1").arg(i + 1);
+            ten << entry;
+        }
+        QNMWBItemBaseModel all = ten.first().mutableCopy();
+        all.name = QStringLiteral("全部");
+        ten << all;
+        usual->menuList = ten;
+        editor->tableView()->reloadData();
+        editor->tableView()->scrollToRowAtIndexPath(QNIndexPath::indexPathForRow(0, section));
+        QNMWBTileGrid *grid = nullptr;
+        QTRY_VERIFY((grid = rowGrid(editor, section)) && grid->itemCount() == 10);
+        QN_SETTLE(grid);
+        auto *lastTile = qobject_cast<QNMWBModulesCVCell *>(grid->tileAt(9));
+        auto *firstTile = qobject_cast<QNMWBModulesCVCell *>(grid->tileAt(0));
+        QVERIFY(lastTile && firstTile);
+        QVERIFY(!lastTile->flagImageView()->isVisible());
+        QVERIFY(firstTile->flagImageView()->isVisible());
+        // Held: never lifted.
+        QTest::mousePress(grid, Qt::LeftButton, {}, grid->frameForItem(9).center());
+        QVERIFY(!grid->isHoldArmed() && !grid->liftedTile());
+        QTest::mouseMove(grid, grid->frameForItem(0).center());
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->frameForItem(0).center());
+        QCOMPARE(usual->menuList.last().name, QStringLiteral("全部"));
+        // The first one lifted and let go over it: nothing moves.
+        QTest::mousePress(grid, Qt::LeftButton, {}, grid->frameForItem(0).center());
+        QVERIFY(grid->isHoldArmed());
+        QTRY_VERIFY(grid->liftedTile());
+        QTest::mouseMove(grid, grid->frameForItem(5).center());
+        QTest::mouseMove(grid, grid->frameForItem(9).center());
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, grid->frameForItem(9).center());
+        QCOMPARE(usual->menuList.first().name, QStringLiteral("应用1"));
+        QCOMPARE(usual->menuList.last().name, QStringLiteral("全部"));
+        QVERIFY(!editor->hasEditModules());
+        // A tap on "全部" does nothing.
+        QN_TAP(grid, grid->frameForItem(9).center());
+        QCOMPARE(usual->menuList.size(), 10);
+        QVERIFY(!editor->hasEditModules());
+        // A tap on another removes it, and "全部" with it.
+        QN_TAP(grid, grid->frameForItem(2).center());
+        QTRY_COMPARE(usual->menuList.size(), 8);
+        QCOMPARE(usual->menuList.last().name, QStringLiteral("应用9"));
+        QTRY_VERIFY(editor->hasEditModules());
+    }
+
     // Back after an edit asks "是否保存当前工作台"; "保存" saves and leaves.
     void backAfterAnEditAsksToSave()
     {
@@ -284,6 +406,37 @@ private slots:
         QTRY_VERIFY(!editor->isLoadingShown());
         QCOMPARE(top(), static_cast<QWidget *>(editor));
         QCOMPARE(m_gateway->service<SandboxWorkbenchLayout>().state(), before);
+    }
+
+    // A successful answer without its module list is refused with a sentence: nothing to edit,
+    // and "保存工作台" stays off, so no empty list can be saved over the workbench.
+    void anAnswerWithoutItsListIsRefused_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("no workbenchList") << QJsonValue(QJsonObject{});
+        QTest::newRow("workbenchList not a list") << QJsonValue(QJsonObject{{"workbenchList", "1,2,3"}});
+    }
+    void anAnswerWithoutItsListIsRefused()
+    {
+        QFETCH(QJsonValue, data);
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown());
+        m_gateway->setFixture(QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        auto *editor = QNMWBEditController::open(m_home, {});
+        QVERIFY(editor);
+        QVERIFY(settled());
+        QVERIFY(QNTestToast::appears(QStringLiteral("工作台数据有误，请稍后重试")));
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(editor->tableView()->numberOfSections(), 0);
+        QVERIFY(!editor->viewModel()->isLoaded());
+        QVERIFY(!editor->saveButton()->isUserInteractionEnabled());
+        m_gateway->clearFixtures();
     }
 
     // The notice switch turns the block off (its row then tells where the notices are); the

@@ -7,6 +7,7 @@
 #include "CTMediator.h"
 #include "CTMediatorCategories.h"
 #include "ECGuideAllAppListCell.h"
+#include "ECGuideAppSegmentBar.h"
 #include "ECGuideAppJumpViewModel.h"
 #include "ECGuideComAppCell.h"
 #include "ECGuideComAppController.h"
@@ -16,6 +17,7 @@
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +104,22 @@ class tst_ECGuideCommonApps : public QObject
         if (pageOut)
             *pageOut = page;
         return controller;
+    }
+    // A press held on tile `from` until it lifts, moved onto tile `to`'s centre and let go there.
+    static bool dragTile(ECGuideComAppController *controller, int from, int to)
+    {
+        QPushButton *tile = controller->tiles().at(from);
+        if (!QNTestInput::reachable(tile))
+            return false;
+        QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
+        if (!QTest::qWaitFor([controller] { return controller->isDragging(); }, kGcaWaitMs))
+            return false;
+        const QPoint target = tile->mapFromParent(controller->tiles().at(to)->geometry().center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(target), tile->mapToGlobal(QPointF(target)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile, &move);
+        QTest::mouseRelease(tile, Qt::LeftButton, Qt::NoModifier, target);
+        return !controller->isDragging();
     }
     static QList<ECGuideCommonAppInfoPtr> held(ECGuideCommonAppViewModel &model)
     {
@@ -254,6 +273,47 @@ private slots:
         QCOMPARE(model.responseUserAppList().size(), 2);
     }
 
+    // A category prepared for the grid marks a record when the list holds the same numeric id,
+    // whatever its code; a mark once set stays. Add and remove go by the code only: a record
+    // without one matches nothing.
+    void marksByIdWhenShownByCodeWhenChanged()
+    {
+        // The list: app0 (3000) and one entry of id 3100 with a code the catalogue does not use.
+        QJsonArray listed{gcaApp(3000, "zoDud#work.app0"), gcaApp(3100, "zoDud#work.listed")};
+        gateway()->setFixture(kGcaUserListApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                           {"data", QJsonObject{{"userAppInfoList", listed}}}});
+        QJsonArray apps{gcaApp(3100, "zoDud#work.other"), gcaApp(3200, ""), gcaApp(3201, "zoDud#work.app9"),
+                        gcaApp(3300, "zoDud#work.app0")};
+        QJsonArray second{gcaApp(3200, "")};
+        gateway()->setFixture(
+            kGcaCatalogueApi,
+            QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                        {"data", QJsonObject{{"appGroupInfoList",
+                                              QJsonArray{QJsonObject{{"id", 40}, {"groupName", "交易"}, {"appInfoList", apps}},
+                                                         QJsonObject{{"id", 41}, {"groupName", "其他"}, {"appInfoList", second}}}}}}});
+        ECGuideCommonAppViewModel model;
+        QVERIFY(loadBoth(model));
+        const auto shown = model.formatSectionDataSource(0);
+        QVERIFY(shown);
+        QVERIFY(shown->at(0)->isSelected);  // id 3100 is listed, under another code
+        QVERIFY(!shown->at(1)->isSelected); // 3200 is not listed
+        QVERIFY(!shown->at(2)->isSelected);
+        // The same id again after its mark was cleared: formatting sets it again.
+        shown->at(0)->isSelected = false;
+        QVERIFY(model.formatSectionDataSource(0)->at(0)->isSelected);
+        // A record without a code added: its twin of the same id in the other category keeps
+        // its mark, and the list takes it once.
+        const auto other = model.formatSectionDataSource(1);
+        QVERIFY(other && !other->at(0)->isSelected);
+        model.addSettingList(shown->at(1));
+        QCOMPARE(model.responseUserAppList().size(), 3);
+        QVERIFY(!other->at(0)->isSelected);
+        // A coded app added marks its code's records only.
+        model.addSettingList(shown->at(2));
+        QVERIFY(shown->at(2)->isSelected);
+        QCOMPARE(model.responseUserAppList().size(), 4);
+    }
+
     // The save sends every chosen app in display order, marked or not, ids as numbers.
     void saveSendsTheWholeList()
     {
@@ -341,8 +401,10 @@ private slots:
         controller->setComAppViewHeightBlock([&reported](double h) { reported << h; });
         controller->requestUserAppInfo();
         QTRY_VERIFY_WITH_TIMEOUT(!reported.isEmpty(), kGcaWaitMs);
-        if (editing)
-            controller->setIsEdit(true);
+        if (editing) {
+            // The user starts editing by "添加应用", the last tile.
+            QN_TAP(controller->tiles().last());
+        }
         QCOMPARE(controller->tiles().size(), tiles);
         QCOMPARE(reported.last(), height);
         QCOMPARE(controller->hasLongPress(), editing);
@@ -379,10 +441,6 @@ private slots:
         QN_TAP(cell->actionBtn());
         QTRY_COMPARE_WITH_TIMEOUT(view->comAppController()->tiles().size(), 4, kGcaWaitMs);
         QCOMPARE(view->comAppController()->viewModel()->responseUserAppList().size(), 4);
-        // Editing off and on again leaves one press-and-drag at most.
-        view->comAppController()->setIsEdit(false);
-        QVERIFY(!view->comAppController()->hasLongPress());
-        view->comAppController()->setIsEdit(true);
         QVERIFY(view->comAppController()->hasLongPress());
     }
 
@@ -393,24 +451,16 @@ private slots:
         ECGuideComAppController *controller = grid(2);
         controller->requestUserAppInfo();
         QTRY_COMPARE_WITH_TIMEOUT(controller->tiles().size(), 5, kGcaWaitMs);
-        controller->setIsEdit(true);
+        QN_TAP(controller->tiles().last()); // "添加应用" starts editing
         QCOMPARE(controller->tiles().size(), 4);
-        QPushButton *third = controller->tiles().at(2);
-        QN_REACHABLE(third);
-        const QPoint start = third->rect().center();
-        QTest::mousePress(third, Qt::LeftButton, Qt::NoModifier, start);
-        QTRY_VERIFY_WITH_TIMEOUT(controller->isDragging(), kGcaWaitMs);
-        const QPoint firstCentre = controller->tiles().first()->geometry().center();
-        QMouseEvent move(QEvent::MouseMove, QPointF(third->mapFromParent(firstCentre)), third->mapToGlobal(QPointF(third->mapFromParent(firstCentre))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(third, &move);
-        QTest::mouseRelease(third, Qt::LeftButton, Qt::NoModifier, third->mapFromParent(firstCentre));
+        QVERIFY(dragTile(controller, 2, 0));
         const QList<ECGuideCommonAppInfoPtr> &list = controller->viewModel()->responseUserAppList();
         QCOMPARE(list.first()->privilegeId, 3002);
         QCOMPARE(list.at(1)->privilegeId, 3000);
-        // The model's move does the same.
-        controller->moveItem(0, 3);
+        // And from the front to the end.
+        QVERIFY(dragTile(controller, 0, 3));
         QCOMPARE(list.last()->privilegeId, 3002);
+        QCOMPARE(list.first()->privilegeId, 3000);
     }
 
     // ---- the entry table ----
@@ -486,6 +536,44 @@ private slots:
         QVERIFY(allTapped);
     }
 
+    // A tapped category title scrolls the catalogue, animated, to bring its row under the pinned
+    // bar; the pull-to-refresh shows no state text.
+    void categoryTitleScrollsAnimated()
+    {
+        auto *tab = m_stage.push(new ZODudListViewController);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->titleView()->buttons().size(), 3, kGcaWaitMs);
+        QN_SETTLE(tab->titleView());
+        QNRefreshHeader *header = tab->tableView()->refreshHeader();
+        QVERIFY(header);
+        QVERIFY(!header->stateLabel()->isVisible());
+        QVERIFY(header->stateLabel()->isHidden());
+        QScrollBar *bar = tab->tableView()->verticalScrollBar();
+        const int target = int(tab->tableView()->rectForRowAtIndexPath({0, 2}).top()) - 50;
+        QVERIFY(target > 0);
+        QList<int> values;
+        connect(bar, &QScrollBar::valueChanged, tab, [&values](int y) { values << y; });
+        QN_TAP(tab->titleView()->buttons().at(2));
+        QCOMPARE(tab->titleView()->selectedIndex(), 2);
+        QCOMPARE(bar->value(), 0); // not there at once
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), target, kGcaWaitMs);
+        QVERIFY(values.size() > 2); // through the way, not in one jump
+        QCOMPARE(tab->titleView()->selectedIndex(), 2); // the rows passed on the way did not move it
+    }
+
+    // Leaving the tab while editing leaves edit mode and asks for the saved list again.
+    void leavingWhileEditingDropsTheEdit()
+    {
+        auto *tab = m_stage.push(new ZODudListViewController);
+        ECGuideComAppController *grid = tab->comAppView()->comAppController();
+        QTRY_VERIFY_WITH_TIMEOUT(!grid->tiles().isEmpty(), kGcaWaitMs);
+        QN_TAP(grid->tiles().last());
+        QVERIFY(tab->isEdit());
+        const int asked = gateway()->count(kGcaUserListApi);
+        m_stage.push(new QNBaseViewController);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isEdit(), kGcaWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGcaUserListApi), asked + 1, kGcaWaitMs);
+    }
+
     // The apps tab: "添加应用" → the catalogue's add mark → "完成"; the sandbox keeps the list.
     void appsTabAddAndSave()
     {
@@ -515,9 +603,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tab->comAppView()->comAppController()->tiles().size(), 4, kGcaWaitMs);
         QN_TAP(tab->rightBarItemBtn());
         QTRY_VERIFY_WITH_TIMEOUT(!tab->isEdit(), kGcaWaitMs);
+        // Out of editing no press drags, and "添加应用" is back; tapped again it arms one
+        // press-and-drag.
+        ECGuideComAppController *grid = tab->comAppView()->comAppController();
+        const auto addTileBack = [grid] {
+            auto *last = grid->tiles().isEmpty() ? nullptr : qobject_cast<ECGuideComAppCell *>(grid->tiles().last());
+            return last && last->infoModel()->appName == QStringLiteral("添加应用");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!grid->hasLongPress() && addTileBack(), kGcaWaitMs);
         const QJsonArray sent = gateway()->lastParam(kGcaEditApi).value(QStringLiteral("appInfoList")).toArray();
         QCOMPARE(sent.size(), 4);
         QCOMPARE(sent.last().toObject().value("privilegeId").toInteger(), 2001);
+        QN_TAP(grid->tiles().last());
+        QVERIFY(tab->isEdit());
+        QVERIFY(grid->hasLongPress());
         // The sandbox answers the next load with the saved list.
         gateway()->clearFixtures();
         ECGuideCommonAppViewModel again;

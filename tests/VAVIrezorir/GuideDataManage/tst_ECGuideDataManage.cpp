@@ -4,6 +4,9 @@
 // opening, a removal, a reorder, "完成", the block's growth, and the sheet "数据说明".
 
 #include "QNTestMain.h"
+#include "ECGuideDataDescSectionFooterView.h"
+#include "ECGuideDataDescSectionHeaderView.h"
+#include "ECGuideDataDescTableViewCell.h"
 #include "ECGuideDataDescText.h"
 #include "ECGuideDataMangerCell.h"
 #include "ECGuideUserAllDataChildController.h"
@@ -16,7 +19,11 @@
 #include "QNBaseViewController.h"
 #include "QNMarkup.h"
 #include "QNNavigationViewController.h"
+#include "QNMarkupLabel.h"
 #include "QNNetworkGlobal.h"
+#include "QNScreen.h"
+#include "QNTableView.h"
+#include "QNUserInput.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -25,6 +32,7 @@
 #include "VAVIrezorirModule.h"
 
 #include <QJsonArray>
+#include <QMouseEvent>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -234,10 +242,10 @@ private slots:
         QTest::newRow("no emphasis") << "订单数：已支付的订单" << "订单数：已支付的订单" << "订单数：已支付的订单";
         QTest::newRow("two emphasised parts") << "<b>业绩</b>与<b>提成</b>"
                                               << open + "业绩" + close + "与" + open + "提成" + close << "业绩与提成";
-        QTest::newRow("other tags are text") << "<i>不含</i><script>x</script>"
-                                             << "&lt;i&gt;不含&lt;/i&gt;&lt;script&gt;x&lt;/script&gt;"
-                                             << "<i>不含</i><script>x</script>";
-        QTest::newRow("an unclosed mark stays text") << "<b>业绩" << "&lt;b&gt;业绩" << "<b>业绩";
+        // Other tags reach the label as they are; its rules keep italic and show the rest as text.
+        QTest::newRow("other tags reach the label") << "<i>不含</i><script>x</script>"
+                                                    << "<i>不含</i><script>x</script>" << "不含<script>x</script>";
+        QTest::newRow("every mark is replaced") << "<b>业绩" << open + "业绩" << "业绩";
     }
     void descriptionText()
     {
@@ -245,7 +253,7 @@ private slots:
         QFETCH(QString, display);
         QFETCH(QString, visible);
         QCOMPARE(ECGuideDataDescText::displayText(value), display);
-        QCOMPARE(QNMarkup::plainText(ECGuideDataDescText::displayText(value)), visible);
+        QCOMPARE(QNMarkup::plainText(ECGuideDataDescText::displayText(value), ECGuideDataDescText::rules()), visible);
         QVERIFY(!ECGuideDataDescText::measuringText(value).contains(QStringLiteral("color")));
     }
 
@@ -277,8 +285,17 @@ private slots:
         QN_TAP(followedInCatalogue->actionBtn());
         QCOMPARE(page->viewModel()->settingList().size(), 4);
         QVERIFY(!QNTestToast::shown());
-        // Drag: the last tile to the front.
-        block->contentViewController()->moveItem(3, 0);
+        // Drag: the last tile, held, onto the first one's place.
+        ECGuideUserFocusDataChildController *grid = block->contentViewController();
+        ECGuideDataMangerCell *last = grid->tiles().at(3);
+        QN_REACHABLE(last);
+        QTest::mousePress(last, Qt::LeftButton, Qt::NoModifier, last->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(grid->isDragging(), kGdmWaitMs);
+        const QPoint onto = last->mapFromParent(grid->tiles().at(0)->geometry().center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(onto), last->mapToGlobal(QPointF(onto)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(last, &move);
+        QTest::mouseRelease(last, Qt::LeftButton, Qt::NoModifier, last->mapFromParent(grid->tiles().at(0)->geometry().center()));
         QCOMPARE(gdmCodes(page->viewModel()->settingList()).first(), QStringLiteral("c10004"));
         QN_TAP(page->rightBarItemBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
@@ -319,16 +336,102 @@ private slots:
         QN_TAP(block->descButton());
         ECGuideWB_DataDescViewController *sheet = block->descViewController();
         QN_SETTLE(sheet->closeBtn());
-        QCOMPARE(sheet->cards().size(), 3);
-        QCOMPARE(sheet->paragraphLabels().size(), 4);
-        QVERIFY(sheet->titleLabel()->isVisible());
+        const int w = int(QNScreen::mainScreenWidth());
+        const int h = int(QNScreen::mainScreenHeight());
+        QCOMPARE(sheet->contentView()->geometry(), QRect(0, h - h / 10 * 7, w, h / 10 * 7));
+        QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("数据说明"));
+        QCOMPARE(sheet->titleLabel()->geometry(), QRect(15, 14, w / 2, 22));
+        QCOMPARE(sheet->closeBtn()->geometry(), QRect(w - 30, 15, 20, 20));
+        QNTableView *table = sheet->tableView();
+        QCOMPARE(table->style(), QNTableView::Style::Grouped);
+        QCOMPARE(table->geometry(), QRect(0, 50, w, h / 10 * 7 - 50));
+        // One section a group, one row a paragraph; a header of 60 and a footer of 15 each.
+        QCOMPARE(sheet->numberOfSectionsInTableView(table), 3);
+        QCOMPARE(sheet->tableViewNumberOfRowsInSection(table, 0), 3);
+        QCOMPARE(sheet->tableViewNumberOfRowsInSection(table, 2), 0);
+        QCOMPARE(sheet->tableViewHeightForHeaderInSection(table, 0), 60.0);
+        QCOMPARE(sheet->tableViewHeightForFooterInSection(table, 0), 15.0);
+        auto *header = qobject_cast<ECGuideDataDescSectionHeaderView *>(table->headerViewForSection(0));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QStringLiteral("业绩数据"));
+        QCOMPARE(header->contentView()->geometry(), QRect(15, 10, w - 30, 50));
+        QCOMPARE(header->titleLabel()->geometry(), QRect(15, 20, w / 2, 15));
+        QVERIFY(!header->contentView()->mask().contains(QPoint(0, 0)));          // a rounded top corner
+        QVERIFY(header->contentView()->mask().contains(QPoint(0, 49)));          // a square bottom one
+        auto *footer = qobject_cast<ECGuideDataDescSectionFooterView *>(table->footerViewForSection(0));
+        QVERIFY(footer);
+        QCOMPARE(footer->contentView()->geometry(), QRect(15, 0, w - 30, 15));
+        QVERIFY(!footer->contentView()->mask().contains(QPoint(0, 14)));
+        QVERIFY(footer->contentView()->mask().contains(QPoint(0, 0)));
+        // A paragraph: the label 30 in from both edges, line spacing 10, its band 15 in; the row
+        // is the measured height plus 10.
+        auto *cell = qobject_cast<ECGuideDataDescTableViewCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QCOMPARE(cell->richTextLabel()->lineSpacing(), 10.0);
+        QCOMPARE(cell->richTextLabel()->mapTo(cell, QPoint(0, 0)).x(), 30);
+        QCOMPARE(cell->richTextLabel()->width(), w - 60);
+        QCOMPARE(cell->bgView()->geometry().left(), 15);
+        QCOMPARE(cell->bgView()->width(), w - 30);
+        QCOMPARE(cell->height(), cell->bgView()->height());
+        QVERIFY(cell->richTextLabel()->shownText().startsWith(QStringLiteral("业绩(元)：统计周期内")));
+        // The server's italic shows styled, not as its source.
+        auto *rich = qobject_cast<ECGuideDataDescTableViewCell *>(table->cellForRowAtIndexPath({1, 0}));
+        QVERIFY(rich);
+        QCOMPARE(rich->richTextLabel()->shownText(), QStringLiteral("提成(元)：按提成方案计算的已结算提成，不含待结算部分。"));
+        QVERIFY(rich->richTextLabel()->shownMarkup().contains(QStringLiteral("<i>")));
+        // Line spacing 10 below each line: a paragraph of two lines is taller by the spacing.
+        const QString longText = QString(80, QChar(0x5b57));
+        QVERIFY(ECGuideWB_DataDescViewController::rowHeightFor(longText)
+                >= 2 * ECGuideWB_DataDescViewController::rowHeightFor(QStringLiteral("字")) - 10);
         QN_TAP(sheet->closeBtn());
         QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing() && !sheet->isVisible(), kGdmWaitMs);
+        // Closed: the backdrop went at once and the sheet slid down by its own height.
+        QCOMPARE(sheet->maskColor().alpha(), 0);
+        QCOMPARE(sheet->sheetShift(), double(h / 10 * 7));
         QN_TAP(block->descButton());
         QN_SETTLE(sheet->closeBtn());
-        QCOMPARE(sheet->cards().size(), 3);
+        QCOMPARE(sheet->sheetShift(), 0.0);
+        QCOMPARE(sheet->contentView()->y(), h - h / 10 * 7);
+        QCOMPARE(sheet->numberOfSectionsInTableView(table), 3);
         QN_TAP(sheet->closeBtn());
         QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing() && !sheet->isVisible(), kGdmWaitMs);
+    }
+
+    // The slides take their time: 0.25 s up on a later showing and down on closing.
+    void descriptionSheetSlides()
+    {
+        PZAnimationClock::setInstant(false);
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        QN_TAP(block->descButton());
+        ECGuideWB_DataDescViewController *sheet = block->descViewController();
+        QCOMPARE(sheet->sheetShift(), 0.0); // the first showing only fades in
+        QTRY_VERIFY_WITH_TIMEOUT(sheet->isPresented() && QNUserInput::whyUnreachable(sheet->closeBtn()).isEmpty(), kGdmWaitMs);
+        const double sheetH = int(QNScreen::mainScreenHeight()) / 10 * 7;
+        // The shifts seen on the way: some lie between the two ends.
+        QList<double> seen;
+        const auto slidTo = [&](double end) {
+            seen.clear();
+            return QTest::qWaitFor([&] {
+                seen << sheet->sheetShift();
+                return sheet->sheetShift() == end;
+            }, kGdmWaitMs);
+        };
+        const auto between = [&seen, sheetH] {
+            return std::any_of(seen.cbegin(), seen.cend(), [sheetH](double v) { return v > 0 && v < sheetH; });
+        };
+        QN_TAP(sheet->closeBtn());
+        QVERIFY(slidTo(sheetH));
+        QVERIFY(between());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing(), kGdmWaitMs);
+        QN_TAP(block->descButton());
+        QVERIFY(slidTo(0));
+        QVERIFY(between());
+        PZAnimationClock::setInstant(true);
+        QN_SETTLE(sheet->closeBtn());
+        QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet->isPresented() && !sheet->isClosing(), kGdmWaitMs);
     }
 };
 

@@ -10,9 +10,12 @@
 #include "ECPluginCell.h"
 #include "ECPluginInitialize.h"
 #include "PZAnimationClock.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestTable.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -24,8 +27,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMargins>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kPipCountsPath = QStringLiteral("/zodud/ec/basicMsg/needDisposeOrderCount");
@@ -103,6 +109,54 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("11"), kPipWaitMs);
         QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("0"));
         QCOMPARE(page->viewModel()->sections().size(), 2);
+    }
+
+    // A tap while no plug-in store is known is refused with a toast a sixth of the window's
+    // height below its centre; the rows' separators leave 15 on both sides.
+    void aTapWithoutStoreIsRefusedBelowTheCentre()
+    {
+        setRights(QStringLiteral("zoDud#work.order#all;zoDud#work.rights#all"));
+        ECPluginInitialize::storeChosen(); // no plug-in store left from an earlier case
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        gateway()->setBehaviour(kPipStorePath, hold);
+        auto *page = m_stage.push(new ECPlugInViewController);
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->heldCount(kPipStorePath), 1, kPipWaitMs);
+        QVERIFY(ECPluginInitialize::workbenchId().isEmpty());
+        auto *cell = qobject_cast<ECPluginCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QCOMPARE(cell->separatorInset(), QMargins(15, 0, 15, 0));
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QVERIFY(QNTestToast::appears(QStringLiteral("门店信息获取失败")));
+        QCOMPARE(QNSVP::currentOffsetY(), int(std::lround(QNSVP::hud()->height() / 6.0)));
+        QVERIFY(QNSVP::touchesPassThrough());
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+        gateway()->clearBehaviours();
+        gateway()->release(kPipStorePath);
+        QTRY_COMPARE_WITH_TIMEOUT(ECPluginInitialize::workbenchId(), QStringLiteral("7101"), kPipWaitMs);
+    }
+
+    // The refusals' sentences, as the page shows them.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no permission code") << "" << "权限暂未开通";
+        QTest::newRow("no plug-in store") << "zoDud#work.order" << "门店信息获取失败";
+    }
+    void refusals()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        ECPluginInitialize::storeChosen(); // no plug-in store left from an earlier case
+        ECPluginInitialize::setPlugInMode(true);
+        QVERIFY(ECPluginInitialize::workbenchId().isEmpty());
+        ECPlugInViewModel model;
+        ECPlugInOrderCountModel row;
+        row.jurisdictionCode = code;
+        QString why;
+        QVERIFY(!model.isCanJumpWithModel(row, &why));
+        QCOMPARE(why, refusal);
     }
 
     // The counters are the plug-in store's orders and cases: one of its orders shipped, the next

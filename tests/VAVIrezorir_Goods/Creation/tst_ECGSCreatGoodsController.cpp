@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 
@@ -502,6 +503,9 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(page->viewModel()->title.size(), 60);
         QVERIFY(page->titleTextViewHeight() > 48);
+        // Its text is scrolled to an offset of 12 (as far as the text allows).
+        QScrollBar *bar = page->titleTextView()->verticalScrollBar();
+        QTRY_COMPARE(bar->value(), qMin(12, bar->maximum()));
     }
 
     void anotherCategoryDropsPricesAndStock()

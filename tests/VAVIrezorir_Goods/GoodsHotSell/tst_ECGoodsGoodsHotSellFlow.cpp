@@ -2,7 +2,7 @@
 // router, the fiscal-year cycle under the title, the first choice loading descending, the same
 // choice tapped twice (ascending, then descending again), another choice resetting the first,
 // paging by 20, a row's share sheet for hot goods; a store without sort choices loading once in
-// the server's order (no "orderBy", no bar item).
+// the server's order ("orderBy" 0, no sort bar, the table at the top).
 
 #include "../NewRetail/NRShareTestStage.h"
 #include "CTMediator_VAVIrezorir.h"
@@ -136,10 +136,14 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(settled());
         QCOMPARE(gateway().count(kHotFlowRank), 1);
-        QVERIFY(!lastQuery().contains("orderBy"));
+        QCOMPARE(lastQuery(), (QJsonObject{{"orderBy", 0}, {"asc", 0}}));
         QVERIFY(page->viewModel()->sortsArray.isEmpty());
-        QVERIFY(!page->sortView()->buttonAt(0));
         QVERIFY(!page->viewModel()->chosenSort());
+        // No sort bar: the table keeps the page's top and full height.
+        QVERIFY(!page->sortView());
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("hotGoodsSortBar")));
+        QCOMPARE(page->tableView()->geometry().top(), 0);
+        QCOMPARE(page->tableView()->height(), page->height());
     }
 };
 

@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -186,6 +187,32 @@ private slots:
         QCOMPARE(vm.shareInfoModel->userName, QStringLiteral("gh_sandbox_mall"));
         QCOMPARE(vm.shareInfoModel->goods.title, QStringLiteral("纯棉圆领T恤"));
         QCOMPARE(vm.shareInfoModel->goods.goodsDesc, QStringLiteral("舒适透气的纯棉T恤"));
+    }
+
+    // A successful answer whose "data" is no object gives no record, even over an earlier one.
+    void anAnswerWithoutADataObjectGivesNoRecord_data()
+    {
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("a list") << QJsonValue(QJsonArray{QJsonObject{{"goodsShortUrl", "https://s.example.com/x"}}});
+        QTest::newRow("a text") << QJsonValue(QStringLiteral("https://s.example.com/x"));
+        QTest::newRow("null") << QJsonValue();
+    }
+    void anAnswerWithoutADataObjectGivesNoRecord()
+    {
+        QFETCH(QJsonValue, data);
+        ECGoodsShareViewModel vm;
+        vm.listModel = shareRow(81001);
+        bool done = false;
+        vm.requestGoodsShortUrlSuccessBlock([&done] { done = true; }, [](const QString &) {});
+        QTRY_VERIFY(done);
+        QVERIFY(vm.shareInfoModel);
+        gateway()->setFixture(kShareVmApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        done = false;
+        bool failed = false;
+        vm.requestGoodsShortUrlSuccessBlock([&done] { done = true; }, [&failed](const QString &) { failed = true; });
+        QTRY_VERIFY(done || failed);
+        QVERIFY(done);
+        QVERIFY(!vm.shareInfoModel.has_value());
     }
 
     // Sharing a second goods item while the first one's answer is on its way.

@@ -253,7 +253,7 @@ private slots:
         QVERIFY(!header->isFoldButtonSelected());
 
         struct Expected { const char *kind; const char *stock; bool editable; };
-        const Expected expected[] = {{"商家仓", "120", true}, {"独立仓", "40", false}, {"其他仓", "5", true}};
+        const Expected expected[] = {{"商家仓", "120", true}, {"独立仓", "40", false}, {"", "5", true}}; // a kind of its own shows no text
         for (int r = 0; r < 3; ++r) {
             ECNRGoodsModInvenCell *cell = warehouseRow(page, 0, r + 1);
             QVERIFY(cell);
@@ -264,17 +264,16 @@ private slots:
         ECNRGoodsModInvenCell *second = warehouseRow(page, 1, 2);
         QVERIFY(second);
         QCOMPARE(second->kindLabel()->text(), QStringLiteral("外部仓"));
-        // The SKU stocked nowhere says so under its header, with no column heads over nothing.
+        // The SKU stocked nowhere shows its header and the column-head row alone.
         auto *none = qobject_cast<ECNRGoodsModInvenFirstCell *>(
             page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 2)));
         QVERIFY(none);
-        QVERIFY(none->noWarehouseLabel() && none->noWarehouseLabel()->isVisible());
-        QCOMPARE(none->noWarehouseLabel()->text(), QStringLiteral("该规格暂无仓库库存"));
-        QVERIFY(!none->kindHeadLabel()->isVisible());
+        QVERIFY(none->kindHeadLabel()->isVisible() && none->stockHeadLabel()->isVisible());
+        QCOMPARE(none->kindHeadLabel()->text(), QStringLiteral("仓库类型"));
+        QCOMPARE(none->stockHeadLabel()->text(), QStringLiteral("库存数"));
         auto *heads = qobject_cast<ECNRGoodsModInvenFirstCell *>(
             page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(heads && heads->kindHeadLabel()->isVisible());
-        QVERIFY(!heads->noWarehouseLabel() || !heads->noWarehouseLabel()->isVisible());
     }
 
     // Raising and then lowering one warehouse's stock through the card: each change goes out

@@ -5,6 +5,7 @@
 // goods not sold online without a share button.
 
 #include "../NewRetail/NRShareTestStage.h"
+#include "CALayer_PZ.h"
 #include "CTMediator.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECCusmainSearchBar.h"
@@ -279,6 +280,26 @@ private slots:
         QCOMPARE(page->cellAt(2)->priceLabel()->text(), QStringLiteral("￥199999.99"));
         QVERIFY(page->cellAt(5)->shareButton()->isVisible());
         QCOMPARE(page->cellAt(5)->offlineLabel()->text(), QStringLiteral("线下不可售"));
+    }
+
+    // Each row is a card 10 points in from the row's left, right and top, with corners of
+    // radius 5 that clip what it holds.
+    void rowCardsAreRoundedAndClipped()
+    {
+        ECPurchaseGoodsViewController *page = openList({});
+        QVERIFY(page);
+        ECPurchaseGoodsCell *cell = page->cellAt(0);
+        QTRY_VERIFY(cell && cell->isVisible());
+        auto *card = cell->findChild<QWidget *>(QStringLiteral("purchaseGoodsCard"));
+        QVERIFY(card);
+        QCOMPARE(card->geometry(), QRect(10, 10, cell->contentView()->width() - 20, cell->contentView()->height() - 10));
+        QCOMPARE(CALayer_PZ::cornerRadius(card), 5.0);
+        const QRegion clip = card->mask();
+        QVERIFY(!clip.isEmpty());
+        QVERIFY(!clip.contains(QPoint(0, 0)));
+        QVERIFY(!clip.contains(QPoint(card->width() - 1, card->height() - 1)));
+        QVERIFY(clip.contains(QPoint(5, 0)) && clip.contains(QPoint(0, 5)));
+        QVERIFY(clip.contains(QPoint(card->width() / 2, card->height() / 2)));
     }
 
     // The rows on screen load their thumbnails from the gateway once they are painted.

@@ -1,7 +1,7 @@
 // The guide goods and hot-selling goods records and view models without pages: the price texts
 // of both lists (cents, never a float), the guide goods query and its paging answer, the row
 // texts, the share sheet's items and the parameters its actions send, and the hot ranking's
-// paging and sort parameters (no "orderBy" without a choice).
+// paging and sort parameters ("orderBy" 0 without a choice).
 
 #include "ECGoodsGoodsHotModel.h"
 #include "ECGoodsGoodsHotSellViewModel.h"
@@ -570,7 +570,7 @@ private slots:
         QTest::newRow("after 20 rows") << 3 << quint64(2) << false << 20 << qint64(2) << 0 << true;
         QTest::newRow("after 40 rows") << 3 << quint64(2) << false << 40 << qint64(3) << 0 << true;
         QTest::newRow("after 25 rows") << 3 << quint64(2) << false << 25 << qint64(3) << 0 << true;
-        QTest::newRow("no choice: no orderBy") << 0 << quint64(0) << true << 0 << qint64(1) << 0 << false;
+        QTest::newRow("no choice: orderBy 0") << 0 << quint64(0) << true << 0 << qint64(1) << 0 << false;
     }
     void hotRankParameters()
     {
@@ -594,9 +594,9 @@ private slots:
         QCOMPARE(params.value("pageSize").toInt(), 20);
         const QVariantMap query = params.value("queryParameter").toMap();
         QCOMPARE(query.value("asc").toInt(), asc);
-        QCOMPARE(query.contains("orderBy"), orderBy);
-        if (orderBy)
-            QCOMPARE(query.value("orderBy").toLongLong(), qint64(10));
+        // The first choice's value, or 0 before any choice exists.
+        QVERIFY(query.contains("orderBy"));
+        QCOMPARE(query.value("orderBy").toLongLong(), orderBy ? qint64(10) : qint64(0));
         QCOMPARE(model.fiscalYearCycle, QStringLiteral("FY"));
     }
 

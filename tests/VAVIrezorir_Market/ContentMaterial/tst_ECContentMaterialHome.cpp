@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 #include <ctime>
@@ -301,6 +302,16 @@ private slots:
         ECMGoodsCategoryVC *page = settledPanel<ECMGoodsCategoryVC>(
             [](ECMGoodsCategoryVC *p) -> QWidget * { return p->cancelButton(); });
         QVERIFY(page);
+        // The bottom bar's top line is 0.5 high: one device pixel on a doubled screen.
+        QWidget *line = page->findChild<QWidget *>(QStringLiteral("categoryBarLine"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->y(), 0);
+        QImage doubled(line->size() * 2, QImage::Format_ARGB32);
+        doubled.setDevicePixelRatio(2);
+        doubled.fill(Qt::white);
+        line->render(&doubled);
+        QCOMPARE(QColor(doubled.pixel(doubled.width() / 2, 0)), QColor(0xEC, 0xEB, 0xF1));
+        QCOMPARE(QColor(doubled.pixel(doubled.width() / 2, 1)), QColor(Qt::white));
         QN_TAP(page->cellAt(1, 3));
         QVERIFY(listSettled(home, 2));
         QTRY_VERIFY(qAbs(centreOf(4) - area->viewport()->width() / 2) <= 1);

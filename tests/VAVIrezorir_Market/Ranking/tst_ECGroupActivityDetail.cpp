@@ -139,6 +139,12 @@ private slots:
         ECGroupActivityDetailController *page = open(99001);
         QVERIFY(page);
         QVERIFY(showsBoard(page, 99118, 4));
+        // The rank section ends on the shared spacer: 15 high in F7F7FA.
+        QWidget *footer = page->tableView()->footerViewForSection(0);
+        QVERIFY(footer);
+        QCOMPARE(footer->height(), 15);
+        QVERIFY(footer->autoFillBackground());
+        QCOMPARE(footer->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xFA));
         QTRY_COMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
         QCOMPARE(m_gateway->lastParam(kGadPage).value("activityId").toInteger(), 99001);
         QCOMPARE(m_gateway->lastParam(kGadList).value("activityId").toInteger(), 99001);

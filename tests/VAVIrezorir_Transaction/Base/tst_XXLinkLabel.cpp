@@ -249,6 +249,9 @@ private slots:
         QTest::newRow("image piece message") << 25 << QStringList{"delegate:image:客服", "block:image:客服"};
         QTest::newRow("plain text") << 14 << QStringList{"delegate:label:cell-7", "block:label:cell-7"};
         QTest::newRow("beside the text") << -1 << QStringList{"delegate:label:cell-7", "block:label:cell-7"};
+        // Right of a line that ends in a link, on its height: no glyph is the nearest one taken,
+        // so the empty space opens nothing.
+        QTest::newRow("right of a line ending in a link") << -2 << QStringList{"delegate:label:cell-7", "block:label:cell-7"};
     }
 
     void tapsReportEachKind()
@@ -269,7 +272,12 @@ private slots:
         label->setMessageModels({phone, link, image});
         QVERIFY(label->drawingOffsetY() > 10);
         const int tapped = character == 20 ? 17 : character == 25 ? 20 : character;
-        const QPoint at = tapped < 0 ? QPoint(label->width() - 5, 5) : label->pointForCharacterAt(tapped).toPoint();
+        QPoint at = tapped < 0 ? QPoint(label->width() - 5, 5) : label->pointForCharacterAt(tapped).toPoint();
+        if (character == -2) {
+            const QPoint last = label->pointForCharacterAt(21).toPoint(); // "服" of the image piece
+            QVERIFY(last.x() < label->width() - 20);
+            at = QPoint(label->width() - 5, last.y());
+        }
         QN_TAP(label, at);
         QCOMPARE(recorder.calls, calls);
         QVERIFY(label->selectedRange().isNone());

@@ -361,15 +361,15 @@ private slots:
         QVERIFY(info.value("idCardExtraInfo").toObject().isEmpty());
     }
 
-    // Opened from an order that goes to a street: the page starts with the order's region and
-    // the rest of its address, and a save without touching them sends them back with their codes.
-    void startsWithTheOrdersRegion_data()
+    // Opened from an order's detail: the region and the detailed address start empty, so a
+    // save without them asks for the region and sends nothing.
+    void startsWithoutTheRegion_data()
     {
         QTest::addColumn<QString>("orderNo");
         QTest::newRow("express delivery's receiver") << QStringLiteral("2026121800000012");
         QTest::newRow("receiver only on the order") << QStringLiteral("2026121800000001");
     }
-    void startsWithTheOrdersRegion()
+    void startsWithoutTheRegion()
     {
         QFETCH(QString, orderNo);
         auto *detail = new ECOrderDetailController;
@@ -378,19 +378,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != nullptr, kEICWaitMs);
         ECOrderEditIDCartController *page = open(detail->viewModelDetail()->orderEditReceiveInfokeyValue());
         QVERIFY(page);
-        QCOMPARE(page->areLabel()->text(), QStringLiteral("浙江省/杭州市/西湖区/文新街道"));
-        QCOMPARE(page->areDetailTextField()->text(), QStringLiteral("文三路 100 号"));
+        QVERIFY(!page->areLabel()->text().contains(QStringLiteral("浙江省")));
+        QCOMPARE(page->areDetailTextField()->text(), QString());
         QN_TAP(confirmButton(page));
-        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kEICRoute), 1, kEICWaitMs);
-        const QJsonObject info = m_gateway->lastParam(kEICRoute).value("receiverInfo").toObject();
-        QCOMPARE(info.value("receiverProvince").toString(), QStringLiteral("浙江省"));
-        QCOMPARE(info.value("receiverArea").toString(), QStringLiteral("西湖区"));
-        QCOMPARE(info.value("receiverCounty").toString(), QStringLiteral("文新街道"));
-        QCOMPARE(info.value("receiverAddress").toString(), QStringLiteral("文三路 100 号"));
-        const QJsonObject codes = info.value("receiverExt").toObject();
-        QCOMPARE(codes.value("areaCode").toString(), QStringLiteral("330106"));
-        QCOMPARE(codes.value("countyCode").toString(), QStringLiteral("330106012"));
-        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("修改成功"));
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请选择地址"));
+        QCOMPARE(m_gateway->count(kEICRoute), 0);
     }
 
     // Saved from the detail: the detail reloads and shows the new receiver, the request

@@ -7,6 +7,7 @@
 // own: row styling, the time shown, which texts are links and what a tap reports.
 
 #include "ECLoadLogisticsViewModel.h"
+#include "CALayer_PZ.h"
 #include "ECLogisticsflowCell.h"
 #include "ECLogisticsflowCityController.h"
 #include "ECLogisticsflowController.h"
@@ -196,6 +197,13 @@ private slots:
         QCOMPARE(cell->cellTitlelabel()->textColor(), expected);
         QCOMPARE(cell->cellSubTitleLabel()->palette().color(QPalette::WindowText), expected);
         QVERIFY(cell->arrowsImageView()->isHidden());
+        // The dot: 15 × 15, a corner radius of 7.5 that clips it to a circle.
+        QLabel *dotView = cell->cellImageView();
+        QCOMPARE(dotView->size(), QSize(15, 15));
+        QCOMPARE(CALayer_PZ::cornerRadius(dotView), 7.5);
+        QVERIFY(!dotView->mask().isEmpty());
+        QVERIFY(!dotView->mask().contains(QPoint(0, 0)) && !dotView->mask().contains(QPoint(14, 14)));
+        QVERIFY(dotView->mask().contains(QPoint(7, 7)) && dotView->mask().contains(QPoint(7, 0)));
     }
 
     void cellTime_data()

@@ -276,6 +276,9 @@ private slots:
         QTRY_COMPARE(result->leftBtn()->text(), QStringLiteral("打印小票"));
         QCOMPARE(gateway()->service<SandboxPayments>().order(order->orderInfo.parentOrderNo)->value("status").toString(),
                  QStringLiteral("paid"));
+        // The white button's title is black; the filled one's white.
+        QVERIFY(result->leftBtn()->styleSheet().contains(QStringLiteral("color:#000000")));
+        QVERIFY(result->rightBtn()->styleSheet().contains(QStringLiteral("color:#ffffff")));
     }
 
     // A refused code ends on the failed result; "重新收款" comes back here with renewed trade ids,

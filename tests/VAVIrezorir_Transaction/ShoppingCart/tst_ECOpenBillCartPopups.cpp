@@ -280,6 +280,9 @@ private slots:
             if (!before.contains(label) && label->size() == QSize(12, 12) && label->isVisible())
                 dot = label;
         QVERIFY(dot);
+        // The picture starts centred on the button's centre.
+        if (ended.isEmpty())
+            QVERIFY((dot->geometry().center() - start).manhattanLength() <= 12);
         QCOMPARE(ECShoppingCartAnimation::flightsInProgress(), ended.isEmpty() ? 2 : 1);
         // Early in the flight the picture is above and left of where it started.
         QPointer<QLabel> watched(dot);
@@ -294,6 +297,9 @@ private slots:
         PZAnimationClock::setInstant(true);
     }
 
+    // A bounce scales the view's drawing, its text included, about its centre: the geometry
+    // never changes, the scale goes out to 1.3 at most and comes back to 1, also when a second
+    // bounce starts during the first.
     void twoBouncesLeaveTheViewAtItsSize()
     {
         PZAnimationClock::setInstant(false);
@@ -303,17 +309,17 @@ private slots:
         m_harness.push(page);
         const QRect rest = badge->geometry();
         ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
-        QTest::qWait(100); // the first is on its way out
-        QVERIFY(badge->width() > rest.width());
+        QTRY_VERIFY(ECShoppingCartAnimation::bounceScaleOf(badge) > 1.05); // on its way out
+        QCOMPARE(badge->geometry(), rest);
         ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
-        int widest = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 600) {
-            widest = qMax(widest, badge->width());
-            QTest::qWait(10);
-        }
-        QVERIFY(widest <= qRound(rest.width() * 1.3) + 1);
+        double widest = 1;
+        QVERIFY(QTest::qWaitFor([&] {
+            widest = qMax(widest, ECShoppingCartAnimation::bounceScaleOf(badge));
+            return badge->graphicsEffect() == nullptr;
+        }, 5000));
+        QVERIFY(widest <= 1.3 + 1e-6);
+        QVERIFY(widest > 1.05);
+        QCOMPARE(ECShoppingCartAnimation::bounceScaleOf(badge), 1.0);
         QCOMPARE(badge->geometry(), rest);
         PZAnimationClock::setInstant(true);
     }

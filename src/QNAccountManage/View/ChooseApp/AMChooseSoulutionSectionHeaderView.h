@@ -23,6 +23,8 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QLabel *arrowIcon() const { return m_arrowIcon; }
     QColor backgroundColor() const { return m_background; }
+    // The lines the title takes at its label's width (it wraps by character).
+    int titleLineCount() const;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,4 +1,6 @@
 #include "QNMWBController.h"
+
+#include "PZAnimationClock.h"
 #include "QNMWBPublicNoticeDetailController.h"
 #include "QNMWBImitateEntranceController.h"
 
@@ -32,7 +34,10 @@
 #include "QNTableViewCell.h"
 #include "QNUserDefaults.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
 #include "QNHandOffMap.h"
@@ -451,9 +456,40 @@ void QNMWBController::refreshAtIndex(int section)
     QTimer::singleShot(0, this, [self, section] {
         if (!self || section >= self->tableView()->numberOfRowsInSection(0))
             return;
-        // Heights may change with messages or a card: a full reload re-asks every height.
+        // Only this row is filled again (every height is asked again, as it may have changed
+        // with messages or a card); it comes in with a short fade.
+        self->m_refreshingRow = section;
         self->tableView()->reloadData();
+        self->m_refreshingRow = -1;
+        QNTableViewCell *cell = self->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(section, 0));
+        const int ms = PZAnimationClock::milliseconds(0.25);
+        if (!cell || ms <= 0 || cell->graphicsEffect())
+            return;
+        auto *fade = new QGraphicsOpacityEffect(cell);
+        fade->setOpacity(0);
+        cell->setGraphicsEffect(fade);
+        auto *in = new QPropertyAnimation(fade, "opacity", fade);
+        in->setDuration(ms);
+        in->setStartValue(0.0);
+        in->setEndValue(1.0);
+        QPointer<QNTableViewCell> faded(cell);
+        QObject::connect(in, &QAbstractAnimation::finished, cell, [faded] {
+            // Off after this signal: removing the effect deletes it and this animation.
+            QMetaObject::invokeMethod(
+                faded,
+                [faded] {
+                    if (faded)
+                        faded->setGraphicsEffect(nullptr);
+                },
+                Qt::QueuedConnection);
+        });
+        in->start(QAbstractAnimation::DeleteWhenStopped);
     });
+}
+
+bool QNMWBController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *, const QNIndexPath &indexPath)
+{
+    return m_refreshingRow >= 0 && indexPath.section == 0 && indexPath.row != m_refreshingRow;
 }
 
 bool QNMWBController::showsLoadFailure()

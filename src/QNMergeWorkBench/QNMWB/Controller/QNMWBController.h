@@ -86,6 +86,9 @@ public:
     // Table answers.
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // While one row is refreshed the others keep their cells as they are.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidTriggerHeaderRefresh() override;
@@ -116,4 +119,5 @@ private:
     QPointer<QNMWBBottomView> m_bottomNoticeView;
     QPointer<QPushButton> m_imitateEntranceButton;
     QNLatestRequest m_routeRequests;
+    int m_refreshingRow = -1; // the row a row refresh asks for again; -1 outside one
 };

@@ -45,14 +45,13 @@ void QNMWBApplyOpener::open(QNBaseViewController *page, const QString &buttonNam
     QPointer<QNBaseViewController> self(page);
     PZAppConfigRouter::queryRouterConfig(
         entry.url(), params, true, false,
-        [this, self, ticket, entry](bool found, const PZAppConfigRouterItemPtr &item, const QString &) {
+        [this, self, ticket, entry](bool found, const PZAppConfigRouterItemPtr &item, const QString &message) {
             if (!self || !ticket.isLatest())
                 return;
             self->hideLoading();
             if (!found || !item) {
-                // The table's own miss texts are meant for the app's developers; a merchant is told
-                // the app cannot be found, whichever way the lookup missed.
-                self->makeToastWithMessage(QStringLiteral("找不到该应用，请联系客服"), 2);
+                // The route table says why it found nothing; a lookup that says nothing still tells.
+                self->makeToastWithMessage(message.isEmpty() ? QStringLiteral("找不到该应用，请联系客服") : message, 2);
                 return;
             }
             if (item->implType == PZAppConfigRouterItemModel::Native)

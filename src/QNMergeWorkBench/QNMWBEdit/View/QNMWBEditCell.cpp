@@ -4,6 +4,7 @@
 #include "QNMWBTileGrid.h"
 #include "QNMWBTiles.h"
 #include "QNMergeWorkBenchStyle.h"
+#include "QNScreen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,22 @@
 
 namespace {
 namespace mwbs = QNMergeWorkBenchStyle;
+constexpr const char *kAllName = "全部";
+
+// The row's bottom line, 0.5 point high: painted, since a widget's geometry has whole pixels.
+class MwbEditLine : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(0, height() - 0.5, width(), 0.5), mwbs::hex(mwbs::kSeparator));
+    }
+};
 
 QLabel *editLabel(QWidget *parent, const QString &text, const char *colour)
 {
@@ -91,20 +108,29 @@ QNMWBEditCell::QNMWBEditCell(CellStyle style, const QString &reuseIdentifier, QW
     m_grid = new QNMWBTileGrid(contentView());
     m_grid->numberOfItemsBlock = [this] { return m_model ? int(m_model->menuList.size()) : 0; };
     m_grid->cellForItemBlock = [this](QNMWBTileGrid *grid, int index) {
-        return qnmwbEditTile(grid, m_model->moduleType(), m_model->menuList.at(index), QNMWBTileFlag::Delete);
+        const uint flag = isFixedTile(index) ? QNMWBTileFlag::None : QNMWBTileFlag::Delete;
+        return qnmwbEditTile(grid, m_model->moduleType(), m_model->menuList.at(index), flag);
     };
     m_grid->didSelectItemBlock = [this](int index) {
-        if (!m_model || index >= m_model->menuList.size())
+        if (!m_model || index < 0 || index >= m_model->menuList.size())
+            return;
+        const bool usual = m_model->moduleType() == QNMWBEModel::UsualModules;
+        // "全部" of the common functions is no entry of the user's: it stays.
+        if (usual && m_model->menuList.at(index).name == QString::fromUtf8(kAllName))
             return;
         m_model->menuList.removeAt(index);
+        if (usual && !m_model->menuList.isEmpty() && m_model->menuList.last().name == QString::fromUtf8(kAllName))
+            m_model->menuList.removeLast();
         const QNMWBEModelPtr module = m_model;
         if (deleteBlock)
             deleteBlock(module);
     };
+    // A reorder alone is no edit the page is told of: the order is saved as it stands.
     m_grid->moveItemBlock = [this](int from, int to) {
-        if (m_model && m_model->moveItem(from, to) && deleteBlock)
-            deleteBlock(m_model);
+        if (m_model)
+            m_model->moveItem(from, to);
     };
+    m_grid->canMoveItemBlock = [this](int index) { return !isFixedTile(index); };
     m_noDataLabel = editLabel(contentView(), QString(), mwbs::kNoticeTimeText);
     m_noDataLabel->setAlignment(Qt::AlignCenter);
     m_noticeHint = new QWidget(contentView());
@@ -118,11 +144,19 @@ QNMWBEditCell::QNMWBEditCell(CellStyle style, const QString &reuseIdentifier, QW
     hint->addWidget(icon);
     hint->addWidget(editLabel(m_noticeHint, QStringLiteral("进入消息通知列表"), mwbs::kSecondaryText));
     hint->addStretch();
-    m_lineView = new QWidget(contentView());
-    m_lineView->setAutoFillBackground(true);
-    QPalette line = m_lineView->palette();
-    line.setColor(QPalette::Window, mwbs::hex(mwbs::kSeparator));
-    m_lineView->setPalette(line);
+    m_lineView = new MwbEditLine(contentView());
+    m_lineView->setObjectName(QStringLiteral("editRowLine"));
+    m_lineView->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool QNMWBEditCell::isFixedTile(int index) const
+{
+    // The last tile of a full common-functions grid (the tenth of ten) carries no mark and stays.
+    if (!m_model || m_model->moduleType() != QNMWBEModel::UsualModules)
+        return false;
+    const QNMWBECustomModel &c = m_model->editCustomModel();
+    const qint64 full = c.maxColumnNum * c.maxLineNum;
+    return full > 0 && m_model->menuList.size() == index + 1 && full == index + 1;
 }
 
 void QNMWBEditCell::dataFill(const QNBaseModelPtr &model)
@@ -134,7 +168,10 @@ void QNMWBEditCell::dataFill(const QNBaseModelPtr &model)
     m_noDataLabel->setVisible(m_model && !notice && empty);
     m_noDataLabel->setText(m_model ? m_model->editCustomModel().editEmptyTitle : QString());
     m_grid->setVisible(m_model && !notice && !empty);
-    m_lineView->setVisible(false);
+    // Quick operations, data overview and common functions end on a 0.5 line; cards do not.
+    const uint type = m_model ? m_model->moduleType() : 0;
+    m_lineView->setVisible(type == QNMWBEModel::QuickOperating || type == QNMWBEModel::DataGeneral
+                           || type == QNMWBEModel::UsualModules);
     place();
     m_grid->reloadData();
 }
@@ -152,11 +189,17 @@ void QNMWBEditCell::place()
     if (!m_model)
         return;
     const QNMWBECustomModel &c = m_model->editCustomModel();
-    qnmwbEditLayOutGrid(m_grid, c, w, m_model->menuList.size(), c.editCollectionViewLDis, c.editCollectionViewRDis);
-    m_grid->setGeometry(int(c.editCollectionViewLDis), 0, qMax(0, int(w - c.editCollectionViewLDis - c.editCollectionViewRDis)), h);
+    // Tiles are as wide as the main screen allows, whatever the row's own width.
+    qnmwbEditLayOutGrid(m_grid, c, QNScreen::mainScreenWidth(), m_model->menuList.size(), c.editCollectionViewLDis,
+                        c.editCollectionViewRDis);
+    // The data overview's grid ends 20 above the row's bottom, where its line runs.
+    const int bottom = m_model->moduleType() == QNMWBEModel::DataGeneral ? 20 : 0;
+    m_grid->setGeometry(int(c.editCollectionViewLDis), 0, qMax(0, int(w - c.editCollectionViewLDis - c.editCollectionViewRDis)),
+                        qMax(0, h - bottom));
     m_noDataLabel->setGeometry(0, int(c.editEmptyTHeight) + 33, w, 14);
     m_noticeHint->setGeometry(0, 0, w, h);
     m_lineView->setGeometry(0, h - 1, w, 1);
+    m_lineView->raise();
 }
 
 #include "moc_QNMWBEditCell.cpp"

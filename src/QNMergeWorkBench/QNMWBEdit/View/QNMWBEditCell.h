@@ -1,7 +1,7 @@
 #pragma once
 // The editor's row of one module: its entries as tiles with the remove mark, in the type's
 // grid; a tap removes the entry from the module, a held tile dragged to another place moves it
-// there. Without entries the row shows the type's empty text. The message-notice module's row
+// there (the last tile of a full common-functions grid stays, and its "全部" is no entry to remove). Without entries the row shows the type's empty text. The message-notice module's row
 // says how to reach the notices once the block is off. The reuse identifier is the type's row
 // class name. GUI thread; owned by its table.
 
@@ -30,7 +30,9 @@ public:
     QNMWBEModelPtr editModel() const { return m_model; }
     QNMWBTileGrid *collectionView() const { return m_grid; }
     QLabel *noDataLabel() const { return m_noDataLabel; }
-    // Called after a tap removed an entry or a drag moved one.
+    // The row's bottom line (0.5 high; quick operations, data overview, common functions).
+    QWidget *lineView() const { return m_lineView; }
+    // Called after a tap removed an entry (a drag that moved one is not reported).
     std::function<void(const QNMWBEModelPtr &module)> deleteBlock;
 
 protected:
@@ -39,6 +41,7 @@ protected:
 
 private:
     void place();
+    bool isFixedTile(int index) const;
 
     QNMWBEModelPtr m_model;
     QNMWBTileGrid *m_grid = nullptr;

@@ -1,5 +1,6 @@
 #include "QNMWBEditViewModel.h"
 
+#include "PZToastPresenter.h"
 #include "QNMWBService.h"
 
 #include <QJsonArray>
@@ -28,8 +29,11 @@ void QNMWBEditViewModel::requestEditPageWithCompleteBlock(std::function<void(boo
                                       if (!self)
                                           return;
                                       const QJsonValue list = response.data.toObject().value(QStringLiteral("workbenchList"));
-                                      // A list of another kind is no workbench: nothing to edit or save.
+                                      // An answer without its list is no workbench: nothing to edit,
+                                      // and nothing an empty list could be saved over.
                                       const bool usable = success && list.isArray();
+                                      if (success && !usable)
+                                          PZToastPresenter::makeToastWithMessage(QStringLiteral("工作台数据有误，请稍后重试"));
                                       if (usable) {
                                           QList<QNBaseModelPtr> modules;
                                           for (const QJsonValue &module : list.toArray()) {

@@ -178,7 +178,7 @@ void QNMWBTileGrid::mousePressEvent(QMouseEvent *event)
     m_pressedIndex = indexAt(m_pressPos);
     m_pressed = m_pressedIndex >= 0;
     m_moved = false;
-    if (m_pressed && moveItemBlock)
+    if (m_pressed && moveItemBlock && (!canMoveItemBlock || canMoveItemBlock(m_pressedIndex)))
         m_holdTimer.start();
     event->accept();
 }
@@ -232,6 +232,8 @@ void QNMWBTileGrid::mouseReleaseEvent(QMouseEvent *event)
                      : from;
         }
         place();
+        if (canMoveItemBlock && !canMoveItemBlock(to))
+            to = from; // nothing lands in a fixed place
         if (to != from && moveItemBlock)
             moveItemBlock(from, to);
     } else if (!m_moved && indexAt(pos) == m_pressedIndex && didSelectItemBlock) {

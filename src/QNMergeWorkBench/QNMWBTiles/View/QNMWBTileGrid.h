@@ -29,6 +29,8 @@ public:
     std::function<void(int index)> didSelectItemBlock;
     // Set: a held tile can be moved; the host moves its item and the grid reloads.
     std::function<void(int from, int to)> moveItemBlock;
+    // Set: a tile it answers false for is never lifted, and a move let go over it is cancelled.
+    std::function<bool(int index)> canMoveItemBlock;
 
     void setItemSize(const QSizeF &size);
     QSizeF itemSize() const { return m_itemSize; }
@@ -53,6 +55,8 @@ public:
     int indexAt(const QPoint &pos) const;
     // The tile lifted by a held press; null while none is.
     QWidget *liftedTile() const { return m_dragging ? m_tiles.value(m_pressedIndex) : nullptr; }
+    // A press is held on a tile that will lift when the hold is long enough.
+    bool isHoldArmed() const { return m_holdTimer.isActive(); }
     // Every tile the grid holds: in place and in the pool (shows the reuse at work).
     int tileCount() const;
 

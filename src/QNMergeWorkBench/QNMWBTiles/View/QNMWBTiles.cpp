@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 
 namespace {
 namespace mwbs = QNMergeWorkBenchStyle;
@@ -14,6 +15,24 @@ constexpr int kTileMark = 16;
 constexpr int kTileIcon = 32;
 constexpr int kTileCardHeight = 42;
 constexpr int kTileDataHeight = 40;
+
+// The card: its fill from the palette and a border 0.5 point wide (one device pixel on a
+// doubled screen, a blended line on a plain one), which a style sheet's whole pixels cannot draw.
+class MwbCardFrame : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(mwbs::hex(mwbs::kSeparator), 0.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25));
+    }
+};
 
 // The app's pictures as pixmaps, converted once: a grid shows the same few hundreds of times.
 QPixmap tilePicture(const QString &name)
@@ -148,11 +167,9 @@ void QNMWBModulesCVCell::place()
 
 QNMWBCModulesCVCell::QNMWBCModulesCVCell(QWidget *parent) : QWidget(parent)
 {
-    m_containerView = new QWidget(this);
+    m_containerView = new MwbCardFrame(this);
     m_containerView->setObjectName(QStringLiteral("tileCard"));
     m_containerView->setAutoFillBackground(true);
-    m_containerView->setAttribute(Qt::WA_StyledBackground);
-    m_containerView->setStyleSheet(QStringLiteral("#tileCard{border:1px solid %1;}").arg(mwbs::css(mwbs::kSeparator)));
     m_iconImageView = new QLabel(m_containerView);
     m_iconImageView->setScaledContents(true);
     m_iconImageView->setPixmap(tilePicture(QStringLiteral("QNMWB_Edit_Move")));

@@ -15,6 +15,7 @@
 #include <QHideEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 
 ZODudListViewController::ZODudListViewController(QWidget *parent) : QNBaseTableViewController(0, parent)
 {
@@ -86,10 +87,12 @@ void ZODudListViewController::viewDidLoad()
     auto *item = new QNBarButtonItem(holder, this);
     QNNavigationViewController::setRightBarButtonItem(this, item);
     QPointer<ZODudListViewController> self(this);
-    tableView()->setRefreshHeader(new QNRefreshHeader([self] {
+    auto *header = new QNRefreshHeader([self] {
         if (self)
             self->reloadUserAllApp();
-    }));
+    });
+    header->stateLabel()->hide();
+    tableView()->setRefreshHeader(header);
     reloadUserAllApp();
     comAppView()->setComAppViewHeightBlock([self](double height) {
         if (!self)
@@ -258,15 +261,29 @@ void ZODudListViewController::segmentTapped(int, int to)
 {
     const QRectF rect = tableView()->rectForRowAtIndexPath({0, to});
     const double pinned = m_isEdit ? 0 : ECGuideAppSegmentBar::kHeight;
+    // The bar already shows the tapped title: the rows passed on the way do not move it.
     m_scrollingToSegment = true;
-    tableView()->setContentOffsetY(qMax(0, int(rect.top() - pinned)), false);
-    m_scrollingToSegment = false;
+    const int target = qMax(0, qMin(int(rect.top() - pinned), tableView()->verticalScrollBar()->maximum()));
+    tableView()->setContentOffsetY(target, true);
+    QPointer<ZODudListViewController> self(this);
+    m_segmentScrollEnd = connect(tableView()->verticalScrollBar(), &QScrollBar::valueChanged, this, [self, target](int y) {
+        if (self && y == target) {
+            self->m_scrollingToSegment = false;
+            disconnect(self->m_segmentScrollEnd);
+        }
+    });
+    if (tableView()->verticalScrollBar()->value() == target) {
+        m_scrollingToSegment = false;
+        disconnect(m_segmentScrollEnd);
+    }
 }
 
 void ZODudListViewController::editSubViewisEdit(bool isEdit)
 {
     m_isEdit = isEdit;
     rightBarItemBtn()->setVisible(isEdit);
+    m_scrollingToSegment = false;
+    disconnect(m_segmentScrollEnd);
     tableView()->setContentOffsetY(0, false);
     layoutSubView();
 }
@@ -287,10 +304,20 @@ void ZODudListViewController::submitAction()
 void ZODudListViewController::hideEvent(QHideEvent *event)
 {
     QNBaseTableViewController::hideEvent(event);
-    // Leaving the tab while editing drops what was not saved.
+    // Leaving the tab while editing drops what was not saved. The views move between parents
+    // then, so it waits for the loop: a hide that comes from the window going away finds the
+    // page gone by then and moves nothing.
     if (m_isEdit && !event->spontaneous()) {
-        editSubViewisEdit(false);
-        comAppView()->comAppController()->requestUserAppInfo();
+        QPointer<ZODudListViewController> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (!self || !self->m_isEdit || self->isVisible())
+                    return;
+                self->editSubViewisEdit(false);
+                self->comAppView()->comAppController()->requestUserAppInfo();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -62,4 +62,5 @@ private:
     double m_comAppViewH = 145;
     double m_sectionHeaderH = 0;
     bool m_scrollingToSegment = false;
+    QMetaObject::Connection m_segmentScrollEnd; // ends the guard when the animated scroll arrives
 };

@@ -17,13 +17,13 @@ QVariantMap gcaSceneParams()
     return QVariantMap{{QStringLiteral("bizSceneType"), 1}};
 }
 
+// Adding, removing and their marks go by the permission code: a record without one (a filler)
+// is the same as nothing.
 bool gcaSameApp(const ECGuideCommonAppInfoModel &a, const ECGuideCommonAppInfoModel &b)
 {
-    if (a.isSpace || b.isSpace)
+    if (a.isSpace || b.isSpace || a.privilegeCode.isEmpty() || b.privilegeCode.isEmpty())
         return false;
-    if (!a.privilegeCode.isEmpty() || !b.privilegeCode.isEmpty())
-        return a.privilegeCode == b.privilegeCode;
-    return a.privilegeId != 0 && a.privilegeId == b.privilegeId;
+    return a.privilegeCode == b.privilegeCode;
 }
 
 ECGuideCommonAppInfoPtr gcaTrailingTile(const char *name, const char *icon)
@@ -202,9 +202,14 @@ std::optional<QList<ECGuideCommonAppInfoPtr>> ECGuideCommonAppViewModel::formatS
         for (int i = rest; i < kColumns; ++i)
             apps << filler;
     }
+    // A category shown marks the apps of the list by their numeric id; a mark once set stays.
     for (const ECGuideCommonAppInfoPtr &record : apps) {
-        if (!record->isSpace)
-            record->isSelected = listHolds(*record);
+        for (const ECGuideCommonAppInfoPtr &entry : std::as_const(m_responseUserAppList)) {
+            if (entry->privilegeId == record->privilegeId) {
+                record->isSelected = true;
+                break;
+            }
+        }
     }
     group.appInfoList = apps;
     return apps;

@@ -32,6 +32,8 @@ public:
     void moveItem(int from, int to);
     QList<ECGuideDataMangerCell *> tiles() const { return m_tiles; }
     QRect tileRect(int index) const;
+    // A press held long enough has lifted a tile, which follows the finger until let go.
+    bool isDragging() const { return m_dragFrom >= 0; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,11 @@
 #include "ECGuideWB_DataDescViewController.h"
 
+#include "ECGuideDataDescSectionFooterView.h"
+#include "ECGuideDataDescSectionHeaderView.h"
+#include "ECGuideDataDescTableViewCell.h"
 #include "ECGuideDataDescText.h"
 #include "ECGuideSubPagesStyle.h"
+#include "PZViewAnimation.h"
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
 #include "QNScreen.h"
@@ -9,22 +13,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTextDocument>
 
-namespace {
-QLabel *gddTextLabel(QWidget *parent)
-{
-    using namespace ECGuideSubPagesStyle;
-    auto *label = new QNMarkupLabel(parent);
-    label->setWordWrap(true);
-    label->setFont(regular(12));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(theme("kMain_four"))));
-    label->setGeometry(15, 0, int(QNScreen::mainScreenWidth() - 60), 100);
-    return label;
-}
-
-} // namespace
+#include <memory>
 
 ECGuideWB_DataDescViewController::ECGuideWB_DataDescViewController(QWidget *parent)
     : ECModalPresentationViewController(parent)
@@ -34,12 +24,15 @@ ECGuideWB_DataDescViewController::ECGuideWB_DataDescViewController(QWidget *pare
 
 int ECGuideWB_DataDescViewController::rowHeightFor(const QString &value)
 {
-    QNMarkupLabel probe;
-    probe.setWordWrap(true);
-    probe.setFont(ECGuideSubPagesStyle::regular(12));
-    probe.setText(ECGuideDataDescText::measuringText(value));
-    const int width = int(QNScreen::mainScreenWidth() - 60);
-    return probe.heightForWidth(width) + 10;
+    // Measured by a label as the rows draw theirs, without the colour; nothing is kept.
+    std::unique_ptr<QNMarkupLabel> probe(ECGuideDataDescTableViewCell::textLabel());
+    probe->setText(ECGuideDataDescText::measuringText(value));
+    return probe->heightForWidth(probe->width()) + 10;
+}
+
+int ECGuideWB_DataDescViewController::sheetHeight() const
+{
+    return int(QNScreen::mainScreenHeight()) / 10 * 7;
 }
 
 QWidget *ECGuideWB_DataDescViewController::contentView()
@@ -59,6 +52,7 @@ QLabel *ECGuideWB_DataDescViewController::titleLabel()
         using namespace ECGuideSubPagesStyle;
         m_titleLabel = new QLabel(QStringLiteral("数据说明"), contentView());
         m_titleLabel->setFont(bold(15));
+        m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(cssHex(kDescTitle)));
     }
     return m_titleLabel;
@@ -81,18 +75,15 @@ QPushButton *ECGuideWB_DataDescViewController::closeBtn()
     return m_closeBtn;
 }
 
-QScrollArea *ECGuideWB_DataDescViewController::tableView()
+QNTableView *ECGuideWB_DataDescViewController::tableView()
 {
     if (!m_tableView) {
-        m_tableView = new QScrollArea(contentView());
-        m_tableView->setFrameShape(QFrame::NoFrame);
-        m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_tableView->setWidgetResizable(false);
-        m_tableView->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
-        m_tableContent = new QWidget;
-        m_tableContent->setObjectName(QStringLiteral("guideDataDescTable"));
-        m_tableContent->setStyleSheet(QStringLiteral("#guideDataDescTable { background: white; }"));
-        m_tableView->setWidget(m_tableContent);
+        m_tableView = new QNTableView(QNTableView::Style::Grouped, contentView());
+        m_tableView->setObjectName(QStringLiteral("guideDataDescTable"));
+        m_tableView->setSeparatorColor(Qt::transparent);
+        m_tableView->setStyleSheet(QStringLiteral("#guideDataDescTable { background: white; border: none; }"));
+        m_tableView->setDataSource(this);
+        m_tableView->setDelegate(this);
     }
     return m_tableView;
 }
@@ -101,62 +92,102 @@ void ECGuideWB_DataDescViewController::viewDidLoad()
 {
     ECModalPresentationViewController::viewDidLoad();
     const int w = int(QNScreen::mainScreenWidth());
-    const int h = int(QNScreen::mainScreenHeight());
-    const int sheetH = h / 10 * 7;
-    contentView()->setGeometry(0, h - sheetH, w, sheetH);
+    const int sheetH = sheetHeight();
+    placeSheet();
     titleLabel()->setGeometry(15, 14, w / 2, 22);
-    closeBtn()->setGeometry(w - 10 - 20, 14 + 1, 20, 20);
+    // Centred on the title, its right edge 10 inside the sheet's.
+    closeBtn()->setGeometry(w - 10 - 20, 14 + (22 - 20) / 2, 20, 20);
     tableView()->setGeometry(0, 50, w, sheetH - 50);
     contentView()->show();
-    reloadTable();
+    tableView()->reloadData();
+}
+
+void ECGuideWB_DataDescViewController::placeSheet()
+{
+    const int h = int(QNScreen::mainScreenHeight());
+    const int sheetH = sheetHeight();
+    contentView()->setGeometry(0, h - sheetH + int(m_shift), int(QNScreen::mainScreenWidth()), sheetH);
+}
+
+void ECGuideWB_DataDescViewController::slideTo(double shift)
+{
+    const int slide = ++m_slide;
+    const double from = m_shift;
+    if (from == shift)
+        return;
+    PZViewAnimation::animate(this, kSlideSeconds, [this, slide, from, shift](double t) {
+        if (slide != m_slide)
+            return;
+        m_shift = from + (shift - from) * t;
+        placeSheet();
+    });
+}
+
+void ECGuideWB_DataDescViewController::viewWillAppear()
+{
+    // The first showing is in place already and only fades in; a later one slides up.
+    slideTo(0);
+}
+
+void ECGuideWB_DataDescViewController::viewWillDisappear()
+{
+    // The backdrop goes at once; the sheet slides down by its own height.
+    setMaskColor(Qt::transparent);
+    slideTo(sheetHeight());
 }
 
 void ECGuideWB_DataDescViewController::setDescList(const QList<ECGuideWorkBenchDataDescGroupModel> &groups)
 {
     m_descList = groups;
     loadViewIfNeeded();
-    reloadTable();
+    tableView()->reloadData();
 }
 
-void ECGuideWB_DataDescViewController::reloadTable()
+int ECGuideWB_DataDescViewController::numberOfSectionsInTableView(QNTableView *)
 {
-    using namespace ECGuideSubPagesStyle;
-    if (!m_tableContent)
-        return;
-    qDeleteAll(m_cards);
-    m_cards.clear();
-    m_paragraphs.clear();
-    const int w = int(QNScreen::mainScreenWidth());
-    int y = 0;
-    for (const ECGuideWorkBenchDataDescGroupModel &group : m_descList) {
-        // One grey card a group: its title on the rounded top, its paragraphs, its rounded bottom.
-        int rows = 0;
-        for (const ECGuideWorkBenchDataDescInfoModel &paragraph : group.valueList)
-            rows += rowHeightFor(paragraph.value);
-        auto *card = new QWidget(m_tableContent);
-        card->setObjectName(QStringLiteral("guideDataDescCard"));
-        card->setAttribute(Qt::WA_StyledBackground);
-        card->setStyleSheet(QStringLiteral("#guideDataDescCard { background: %1; border-radius: 10px; }").arg(cssHex(kDescCard)));
-        card->setGeometry(15, y + 10, w - 30, 50 + rows + 15);
-        auto *title = new QLabel(group.groupName, card);
-        title->setTextFormat(Qt::PlainText);
-        title->setFont(bold(14));
-        title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(css(theme("kMain_black"))));
-        title->setGeometry(15, 20, w / 2, 15);
-        int rowY = 50;
-        for (const ECGuideWorkBenchDataDescInfoModel &paragraph : group.valueList) {
-            const int rowH = rowHeightFor(paragraph.value);
-            QLabel *label = gddTextLabel(card);
-            label->setText(ECGuideDataDescText::displayText(paragraph.value));
-            label->setGeometry(15, rowY, w - 60, rowH - 10);
-            m_paragraphs << label;
-            rowY += rowH;
-        }
-        card->show();
-        m_cards << card;
-        y += 60 + rows + 15;
-    }
-    m_tableContent->resize(w, y + 10);
+    return int(m_descList.size());
+}
+
+int ECGuideWB_DataDescViewController::tableViewNumberOfRowsInSection(QNTableView *, int section)
+{
+    if (section < 0 || section >= m_descList.size())
+        return 0;
+    return int(m_descList.at(section).valueList.size());
+}
+
+QNTableViewCell *ECGuideWB_DataDescViewController::tableViewCellForRowAtIndexPath(QNTableView *table,
+                                                                                  const QNIndexPath &indexPath)
+{
+    auto *cell = qobject_cast<ECGuideDataDescTableViewCell *>(
+        table->dequeueReusableCellWithIdentifier(ECGuideDataDescTableViewCell::kReuseIdentifier));
+    if (!cell)
+        cell = new ECGuideDataDescTableViewCell;
+    const QList<ECGuideWorkBenchDataDescInfoModel> &rows = m_descList.at(indexPath.section).valueList;
+    cell->setContentStr(ECGuideDataDescText::displayText(rows.at(indexPath.row).value));
+    return cell;
+}
+
+double ECGuideWB_DataDescViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    if (indexPath.section < 0 || indexPath.section >= m_descList.size())
+        return 0;
+    const QList<ECGuideWorkBenchDataDescInfoModel> &rows = m_descList.at(indexPath.section).valueList;
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return 0;
+    return rowHeightFor(rows.at(indexPath.row).value);
+}
+
+QWidget *ECGuideWB_DataDescViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
+{
+    auto *header = new ECGuideDataDescSectionHeaderView;
+    if (section >= 0 && section < m_descList.size())
+        header->setTitleStr(m_descList.at(section).groupName);
+    return header;
+}
+
+QWidget *ECGuideWB_DataDescViewController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    return new ECGuideDataDescSectionFooterView;
 }
 
 void ECGuideWB_DataDescViewController::show()

@@ -1,5 +1,6 @@
 #include "ECPlugInViewController.h"
 
+
 #include "CTMediator.h"
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGuideSubPagesStyle.h"
@@ -7,8 +8,10 @@
 #include "ECPluginCell.h"
 #include "ECPluginInitialize.h"
 #include "QNJumpVCViewModel.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -87,6 +90,8 @@ double ECPlugInViewController::tableViewHeightForHeaderInSection(QNTableView *, 
 QNTableViewCell *ECPlugInViewController::tableViewCellForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     auto *cell = new ECPluginCell;
+    // The separators leave 15 on the left and on the right.
+    cell->setSeparatorInset(QMargins(15, 0, 15, 0));
     const auto &sections = viewModel()->sections();
     if (indexPath.section < sections.size() && indexPath.row < sections.at(indexPath.section).size())
         cell->setCellDataSource(sections.at(indexPath.section).at(indexPath.row));
@@ -99,8 +104,12 @@ void ECPlugInViewController::tableViewDidSelectRowAtIndexPath(QNTableView *, con
     if (indexPath.section >= sections.size() || indexPath.row >= sections.at(indexPath.section).size())
         return;
     const ECPlugInRowPtr row = sections.at(indexPath.section).at(indexPath.row);
-    if (!viewModel()->isCanJumpWithModel(*row))
+    QString refusal;
+    if (!viewModel()->isCanJumpWithModel(*row, &refusal)) {
+        // Type 2: a sixth of the screen height below the centre.
+        QNSVP::showSVPWithType(2, refusal, 2, true, nullptr);
         return;
+    }
     // The order and after-sale lists are the transaction module's: reached through its target.
     if (row->jumpVCName == QLatin1String(CTMediator_VAVIrezorir::TransactionOrderPage)
         || row->jumpVCName == QLatin1String(CTMediator_VAVIrezorir::TransactionRightsPage)) {

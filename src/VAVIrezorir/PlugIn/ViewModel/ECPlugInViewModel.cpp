@@ -4,7 +4,6 @@
 #include "ECGuideRightCode.h"
 #include "ECPluginInitialize.h"
 #include "ECService.h"
-#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNPlistUtil.h"
 
@@ -123,17 +122,16 @@ void ECPlugInViewModel::reloadOrderwithData(const QJsonObject &data)
         m_sections.prepend(rows);
 }
 
-bool ECPlugInViewModel::isCanJumpWithModel(const ECPlugInOrderCountModel &row) const
+bool ECPlugInViewModel::isCanJumpWithModel(const ECPlugInOrderCountModel &row, QString *refusal) const
 {
-    if (row.jurisdictionCode.isEmpty()) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(NoRightToast));
-        return false;
-    }
-    if (ECPluginInitialize::workbenchId().isEmpty()) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(StoreMissingToast));
-        return false;
-    }
-    return true;
+    const char *why = nullptr;
+    if (row.jurisdictionCode.isEmpty())
+        why = NoRightToast;
+    else if (ECPluginInitialize::workbenchId().isEmpty())
+        why = StoreMissingToast;
+    if (why && refusal)
+        *refusal = QString::fromUtf8(why);
+    return why == nullptr;
 }
 
 #include "moc_ECPlugInViewModel.cpp"

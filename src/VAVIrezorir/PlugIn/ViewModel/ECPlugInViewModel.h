@@ -44,8 +44,9 @@ public:
                                               std::function<void(const QString &)> error);
     void reloadOrderwithData(const QJsonObject &data);
     static QList<ECPlugInRowPtr> plugInOrderArr();
-    // Whether the row may open now; tells the user why not.
-    bool isCanJumpWithModel(const ECPlugInOrderCountModel &row) const;
+    // Whether the row may open now; when not, `refusal` gets the sentence that tells the user
+    // why ("权限暂未开通", "门店信息获取失败"), which the page shows.
+    bool isCanJumpWithModel(const ECPlugInOrderCountModel &row, QString *refusal = nullptr) const;
 
     const QString &jurisdictionKeys() const { return m_jurisdictionKeys; }
     void setJurisdictionKeys(const QString &keys) { m_jurisdictionKeys = keys; }

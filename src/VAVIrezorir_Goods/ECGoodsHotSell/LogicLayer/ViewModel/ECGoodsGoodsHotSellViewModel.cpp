@@ -75,10 +75,10 @@ QVariantMap ECGoodsGoodsHotSellViewModel::getPageBeanParamIsHeader(bool isHeader
 QVariantMap ECGoodsGoodsHotSellViewModel::rankParams(bool isHeader) const
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
-    QVariantMap query{{QStringLiteral("asc"), sortType == 1 ? 1 : 0}};
-    // No choice offered: the server's own order, never a choice that does not exist.
-    if (const std::optional<ECGoodsGoodsHotSortModel> sort = chosenSort())
-        query.insert(QStringLiteral("orderBy"), sort->value);
+    // Before any choice exists "orderBy" is 0, never a choice that does not exist.
+    const std::optional<ECGoodsGoodsHotSortModel> sort = chosenSort();
+    QVariantMap query{{QStringLiteral("asc"), sortType == 1 ? 1 : 0},
+                      {QStringLiteral("orderBy"), sort ? sort->value : qint64(0)}};
     params.insert(QStringLiteral("queryParameter"), query);
     return params;
 }

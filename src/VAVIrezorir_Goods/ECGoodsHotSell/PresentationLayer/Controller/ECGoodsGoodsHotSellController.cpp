@@ -72,6 +72,12 @@ void ECGoodsGoodsHotSellController::loadSortData()
 void ECGoodsGoodsHotSellController::addSortView()
 {
     navTitleView()->setSubTitle(viewModel()->fiscalYearCycle);
+    // No choice offered: no bar, the table keeps the page's top, and the list loads once as a
+    // pull-down made before any choice would.
+    if (viewModel()->sortsTitles.isEmpty()) {
+        refreshFromTop();
+        return;
+    }
     if (!m_sortContainer) {
         m_sortContainer = new QWidget(this);
         m_sortContainer->setObjectName(QStringLiteral("hotGoodsSortBar"));
@@ -89,9 +95,6 @@ void ECGoodsGoodsHotSellController::addSortView()
         self->refreshFromTop();
     };
     m_sortView->addSorts(viewModel()->sortsTitles);
-    // No choice offered: the list loads once, in the server's own order.
-    if (viewModel()->sortsTitles.isEmpty())
-        refreshFromTop();
 }
 
 void ECGoodsGoodsHotSellController::refreshFromTop()

@@ -6,6 +6,7 @@
 #include "ECScrollImageBaseView.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
+#include "PZIphoneAdaptation.h"
 #include "QNModelMapper.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
@@ -14,14 +15,19 @@
 #include "QNShareManager.h"
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
+#include "UIScreen_PZ.h"
 
 #include <QPointer>
+#include <QShowEvent>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 constexpr int kPurchaseQRSide = 25;
-constexpr int kPurchaseQRTop = 64; // status bar 20 + bar 44
+constexpr int kPurchaseQRBar = 44;
 constexpr int kPurchaseQRBottom = 125;
+constexpr int kPurchaseQRHomeIndicator = 34;
 } // namespace
 
 ECPurchaseQRViewController::ECPurchaseQRViewController(QWidget *parent)
@@ -61,11 +67,31 @@ void ECPurchaseQRViewController::setCyclicQuestId(qint64 cyclicQuestId)
             self->reloadSubViews();
         },
         [self](const QString &) {
-            if (!self)
-                return;
-            if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(self))
-                nav->popViewControllerAnimated(true);
+            if (self)
+                self->leaveAfterFailure();
         });
+}
+
+void ECPurchaseQRViewController::leaveAfterFailure()
+{
+    // A failure can come back while the page is still being pushed: it leaves once it is on top.
+    QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (!nav) {
+        m_leaveWhenShown = true;
+        return;
+    }
+    if (nav->isTransitionRunning() || nav->topViewController() != this) {
+        QPointer<ECPurchaseQRViewController> self(this);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(nav, &QNNavigationViewController::transitionFinished, this, [self, once] {
+            QObject::disconnect(*once);
+            if (self)
+                self->leaveAfterFailure();
+        });
+        return;
+    }
+    if (nav->viewControllers().contains(this))
+        nav->popViewControllerAnimated(true);
 }
 
 ECScrollImageBaseView *ECPurchaseQRViewController::shareQRCodeView()
@@ -96,6 +122,15 @@ void ECPurchaseQRViewController::viewDidLoad()
     layoutPoster();
 }
 
+void ECPurchaseQRViewController::showEvent(QShowEvent *event)
+{
+    QNShareQRController::showEvent(event);
+    if (m_leaveWhenShown) {
+        m_leaveWhenShown = false;
+        QMetaObject::invokeMethod(this, &ECPurchaseQRViewController::leaveAfterFailure, Qt::QueuedConnection);
+    }
+}
+
 void ECPurchaseQRViewController::resizeEvent(QResizeEvent *event)
 {
     QNShareQRController::resizeEvent(event);
@@ -106,9 +141,23 @@ void ECPurchaseQRViewController::layoutPoster()
 {
     if (!m_shareQRCodeView)
         return;
-    m_shareQRCodeView->setGeometry(kPurchaseQRSide, kPurchaseQRTop, qMax(0, width() - 2 * kPurchaseQRSide),
-                                   qMax(0, height() - kPurchaseQRTop - kPurchaseQRBottom));
+    m_shareQRCodeView->setGeometry(posterFrame(QSize(width(), height())));
     m_shareQRCodeView->raise();
+}
+
+QRect ECPurchaseQRViewController::posterFrame(const QSize &screen)
+{
+    // A hidden status bar counts as the notched phones' 44 or the others' 20; the home
+    // indicator takes a further 34 off the poster's height.
+    double statusBar = UIScreen_PZ::statusBarFrameHeight();
+    const bool homeIndicator = PZIphoneAdaptation::isIPhoneX();
+    if (statusBar <= 0)
+        statusBar = homeIndicator ? 44 : 20;
+    const int top = qRound(statusBar) + kPurchaseQRBar;
+    int height = screen.height() - top - kPurchaseQRBottom;
+    if (homeIndicator)
+        height -= kPurchaseQRHomeIndicator;
+    return QRect(kPurchaseQRSide, top, qMax(0, screen.width() - 2 * kPurchaseQRSide), qMax(0, height));
 }
 
 void ECPurchaseQRViewController::reloadSubViews()

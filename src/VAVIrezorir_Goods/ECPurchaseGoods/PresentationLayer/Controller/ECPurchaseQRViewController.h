@@ -12,6 +12,7 @@
 #include "QNShareQRController.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -57,6 +58,9 @@ public:
     // The poster request's body (the service adds "source" and "posterScene").
     QVariantMap posterParams() const;
     static QList<QNShareItemModel> shareItems();
+    // The poster image view's frame on a screen of this size: 25 in from each side, below the
+    // status bar and the 44-point header, 125 above the bottom (34 more with a home indicator).
+    static QRect posterFrame(const QSize &screen);
 
     void reloadSubViews();
     void changeNavTab(int type) override;
@@ -71,8 +75,10 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void leaveAfterFailure();
     void collectionOperationDat(const QString &elementId);
     void layoutPoster();
 
@@ -80,4 +86,5 @@ private:
     std::optional<ECWaterMarkModel> m_shareModel;
     QPointer<ECScrollImageBaseView> m_shareQRCodeView;
     bool m_actionsWired = false;
+    bool m_leaveWhenShown = false; // the poster request failed before the page was on a stack
 };

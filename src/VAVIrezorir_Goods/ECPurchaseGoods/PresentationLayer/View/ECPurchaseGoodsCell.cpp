@@ -1,6 +1,7 @@
 #include "ECPurchaseGoodsCell.h"
 
 #include "ECPurchaseGoodsStyle.h"
+#include "CALayer_PZ.h"
 #include "ECTagTitleLabel.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -59,6 +60,8 @@ ECPurchaseGoodsCell::ECPurchaseGoodsCell(CellStyle style, const QString &reuseId
     m_card->setObjectName(QStringLiteral("purchaseGoodsCard"));
     m_card->setAutoFillBackground(true);
     PGS::setBackground(m_card, PGS::theme(PGS::kWhiteId));
+    // The card's round corners clip its contents too (the thumbnail, the share button).
+    CALayer_PZ::setCornerRadius(m_card, PGS::kRowRadius);
     m_card->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_thumb = new PZImageView(m_card);
     m_thumb->installEventFilter(this);

@@ -4,13 +4,17 @@
 #include "QNImageAsset.h"
 
 #include <QCoreApplication>
+#include <QEasingCurve>
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
-#include <QPropertyAnimation>
 #include <QVariantAnimation>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +22,61 @@ int &ecCartFlights()
 {
     static int flights = 0;
     return flights;
+}
+
+// Draws its widget, contents included, scaled about the widget's centre: the view's geometry
+// and layout stay as they are while it bounces.
+class ECCartScaleEffect : public QGraphicsEffect
+{
+public:
+    explicit ECCartScaleEffect(QObject *parent = nullptr) : QGraphicsEffect(parent) {}
+    double scale() const { return m_scale; }
+    void setScale(double scale)
+    {
+        if (qFuzzyCompare(scale, m_scale))
+            return;
+        m_scale = scale;
+        updateBoundingRect();
+        update();
+    }
+    int bounces = 0; // the bounces running on this view
+
+protected:
+    QRectF boundingRectFor(const QRectF &rect) const override
+    {
+        const QSizeF grown = rect.size() * std::max(1.0, m_scale);
+        return QRectF(rect.center() - QPointF(grown.width() / 2, grown.height() / 2), grown);
+    }
+    void draw(QPainter *painter) override
+    {
+        if (qFuzzyCompare(m_scale, 1.0)) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+        const QRectF from(offset, QSizeF(source.size()) / source.devicePixelRatio());
+        const QPointF centre = from.center();
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(centre);
+        painter->scale(m_scale, m_scale);
+        painter->translate(-centre);
+        painter->drawPixmap(from.topLeft(), source);
+        painter->restore();
+    }
+
+private:
+    double m_scale = 1.0;
+};
+
+// The scale at `t` (0 to 1) of one bounce to `value`: the first half goes out, the second back.
+double ecCartBounceScale(double t, double value, const QEasingCurve &leg)
+{
+    t = qBound(0.0, t, 1.0);
+    if (t < 0.5)
+        return 1.0 + (value - 1.0) * leg.valueForProgress(t * 2);
+    return value - (value - 1.0) * leg.valueForProgress(t * 2 - 1);
 }
 
 QRectF ecCartWindowRect(QWidget *view, QWidget *window)
@@ -57,7 +116,8 @@ void ECShoppingCartAnimation::parabolaAnimationWithStartView(QWidget *startView,
         dot->resize(imageSize.toSize());
         dot->setScaledContents(true);
         dot->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(imageName)));
-        dot->move(start.toPoint());
+        // The picture travels by its centre.
+        dot->move((start - QPointF(imageSize.width() / 2, imageSize.height() / 2)).toPoint());
         dot->show();
         dot->raise();
     }
@@ -75,9 +135,10 @@ void ECShoppingCartAnimation::parabolaAnimationWithStartView(QWidget *startView,
         flight->setStartValue(0.0);
         flight->setEndValue(1.0);
         flight->setDuration(ms);
-        QObject::connect(flight, &QVariantAnimation::valueChanged, dot, [dot, path](const QVariant &value) {
+        const QPointF half(imageSize.width() / 2, imageSize.height() / 2);
+        QObject::connect(flight, &QVariantAnimation::valueChanged, dot, [dot, path, half](const QVariant &value) {
             if (dot)
-                dot->move(path.pointAtPercent(qBound(0.0, value.toDouble(), 1.0)).toPoint());
+                dot->move((path.pointAtPercent(qBound(0.0, value.toDouble(), 1.0)) - half).toPoint());
         });
         flight->start(QAbstractAnimation::DeleteWhenStopped);
     }
@@ -92,31 +153,46 @@ void ECShoppingCartAnimation::zoomAnimationToValue(QWidget *view, double value, 
     const int ms = PZAnimationClock::milliseconds(duration);
     if (ms <= 0)
         return;
-    // A bounce that starts while another runs on the same view must scale from the view's own
-    // size, not from the grown size of the moment, or the view would end up enlarged.
-    const QVariant kept = view->property("ecZoomRestGeometry");
-    const QRect rest = kept.isValid() ? kept.toRect() : view->geometry();
-    view->setProperty("ecZoomRestGeometry", rest);
-    view->setProperty("ecZoomsRunning", view->property("ecZoomsRunning").toInt() + 1);
-    const QSizeF grown = QSizeF(rest.size()) * value;
-    const QRect out(QPoint(int(rest.center().x() - grown.width() / 2), int(rest.center().y() - grown.height() / 2)),
-                    grown.toSize());
-    auto *zoom = new QPropertyAnimation(view, "geometry", view);
-    zoom->setDuration(2 * ms);
-    zoom->setStartValue(rest);
-    zoom->setKeyValueAt(0.5, out);
-    zoom->setEndValue(rest);
-    zoom->setEasingCurve(QEasingCurve::InOutQuad);
-    zoom->setLoopCount(qMax(1, repeatCount));
-    QPointer<QWidget> guard(view);
-    QObject::connect(zoom, &QAbstractAnimation::finished, view, [guard, rest] {
-        if (!guard)
+    // The view's drawing scales, its contents with it; a view with an effect of its own keeps it.
+    auto *effect = dynamic_cast<ECCartScaleEffect *>(view->graphicsEffect());
+    if (!effect) {
+        if (view->graphicsEffect())
             return;
-        const int running = guard->property("ecZoomsRunning").toInt() - 1;
-        guard->setProperty("ecZoomsRunning", running > 0 ? QVariant(running) : QVariant());
-        if (running <= 0)
-            guard->setProperty("ecZoomRestGeometry", QVariant());
-        guard->setGeometry(rest);
+        effect = new ECCartScaleEffect;
+        view->setGraphicsEffect(effect);
+    }
+    ++effect->bounces;
+    // Out to the value and back to 1, each leg eased in and out on its own.
+    const QEasingCurve leg(QEasingCurve::InOutQuad);
+    auto *zoom = new QVariantAnimation(effect);
+    zoom->setStartValue(0.0);
+    zoom->setEndValue(1.0);
+    zoom->setDuration(2 * ms);
+    zoom->setLoopCount(qMax(1, repeatCount));
+    QPointer<ECCartScaleEffect> guard(effect);
+    QObject::connect(zoom, &QVariantAnimation::valueChanged, effect, [guard, value, leg](const QVariant &at) {
+        if (guard)
+            guard->setScale(ecCartBounceScale(at.toDouble(), value, leg));
+    });
+    QPointer<QWidget> owner(view);
+    QObject::connect(zoom, &QAbstractAnimation::finished, effect, [guard, owner] {
+        if (!guard || --guard->bounces > 0)
+            return;
+        guard->setScale(1.0);
+        // Taken off after this signal: removing the effect deletes it and this animation.
+        QMetaObject::invokeMethod(
+            owner ? static_cast<QObject *>(owner) : QCoreApplication::instance(),
+            [guard, owner] {
+                if (guard && owner && owner->graphicsEffect() == guard && guard->bounces <= 0)
+                    owner->setGraphicsEffect(nullptr);
+            },
+            Qt::QueuedConnection);
     });
     zoom->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+double ECShoppingCartAnimation::bounceScaleOf(const QWidget *view)
+{
+    auto *effect = view ? dynamic_cast<ECCartScaleEffect *>(view->graphicsEffect()) : nullptr;
+    return effect ? effect->scale() : 1.0;
 }

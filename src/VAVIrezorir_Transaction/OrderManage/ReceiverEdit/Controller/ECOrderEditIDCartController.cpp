@@ -178,9 +178,7 @@ void ECOrderEditIDCartController::viewDidLoad()
     m_userNameTextField->setText(receiverName);
     m_phoneTextField->setText(receiverMobile);
     m_postcodeTextField->setText(receiverZip);
-    if (m_startRegion)
-        loadSelectAreatDataUI(*m_startRegion);
-    m_areDetailTextField->setText(m_startAddress.left(kAddressLimit));
+    // The region and the detailed address start empty: they are picked and typed each time.
     loadPhoto(m_IDCartZImageView, frontImg, QStringLiteral("EC_upload_idnumber_positive"));
     loadPhoto(m_IDCartFImageView, behindImg, QStringLiteral("EC_upload_idnumber_other_side"));
     addFooterBtn();

@@ -1,5 +1,6 @@
 #include "ECLogisticsflowCell.h"
 
+#include "CALayer_PZ.h"
 #include "ECLogisticsModel.h"
 #include "ECLogisticsStyle.h"
 #include "QNImageAsset.h"
@@ -125,6 +126,8 @@ ECLogisticsflowCell::ECLogisticsflowCell(CellStyle style, const QString &reuseId
     m_bottomFlowLineView = flowLine(content);
     m_cellImageView = new QLabel(content);
     m_cellImageView->setFixedSize(Style::kDotSide, Style::kDotSide);
+    // A round dot, its picture clipped to the circle.
+    CALayer_PZ::setCornerRadius(m_cellImageView, Style::kDotRadius);
     m_arrowsImageView = new QLabel(content);
     m_arrowsImageView->setFixedSize(Style::kArrowSide, Style::kArrowSide);
     m_arrowsImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(

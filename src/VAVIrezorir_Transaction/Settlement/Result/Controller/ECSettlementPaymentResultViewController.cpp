@@ -35,7 +35,7 @@ QPushButton *ecResultBarButton(QWidget *parent, bool filled)
     const QColor main = ResultStyle::theme("kMain_one");
     const QColor border = filled ? main : ResultStyle::theme("kAssist_seven");
     const QColor background = filled ? main : ResultStyle::white();
-    const QColor title = filled ? ResultStyle::white() : ResultStyle::hex(ResultStyle::kKeyHex);
+    const QColor title = filled ? ResultStyle::white() : ResultStyle::hex(ResultStyle::kBlackHex);
     button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %3;border-radius:%4px;}")
                               .arg(background.name(), title.name(), border.name())
                               .arg(ResultStyle::kButtonRadius));

@@ -28,6 +28,8 @@ inline void setTextColor(QWidget *view, const QColor &color)
 }
 
 inline constexpr const char *kKeyHex = "191919";
+// The white bottom button's title.
+inline constexpr const char *kBlackHex = "000000";
 inline constexpr const char *kValueHex = "8A8A8F";
 inline constexpr const char *kFailHex = "FF5050";
 

@@ -21,11 +21,14 @@
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIImageView_QNExtension.h"
+#include "PZAnimationClock.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QEasingCurve>
+#include <QPropertyAnimation>
 #include <QScrollBar>
 
 namespace {
@@ -332,7 +335,18 @@ void ECGSCreatGoodsController::initTitleHeight()
     const double height = ECGSCreatGoodsViewModel::getTitleHeight(text, m_titleTextView->font());
     m_titleTextViewHeight = height;
     m_titleViewHeight = 42 + height + (viewModel()->showStockPrices ? kCreatStockLineHeight : 0);
-    m_titleTextView->verticalScrollBar()->setValue(height > 48 ? 12 : 0);
+    // The text's offset moves there, animated, as the block grows or shrinks.
+    QScrollBar *bar = m_titleTextView->verticalScrollBar();
+    const int offset = height > 48 ? 12 : 0;
+    if (const int ms = PZAnimationClock::milliseconds(0.3); ms > 0 && bar->value() != offset) {
+        auto *slide = new QPropertyAnimation(bar, "value", bar);
+        slide->setDuration(ms);
+        slide->setEasingCurve(QEasingCurve::InOutQuad);
+        slide->setEndValue(offset);
+        slide->start(QAbstractAnimation::DeleteWhenStopped);
+    } else {
+        bar->setValue(offset);
+    }
     m_titleTextView->setVisible(text.isEmpty());
     m_titleTextBtn->setVisible(!text.isEmpty());
     m_titleTextBtnLabel->setText(text);

@@ -25,7 +25,7 @@ void ECGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, Er
     ECPurchaseShareRequest::requestWithGoodsId(
         listModel ? listModel->goodsId : 0, requestVCName(),
         [self, generation] { return self && generation.isLatest(); },
-        [self, success](ECPurchaseShareModel &&model) {
+        [self, success](std::optional<ECPurchaseShareModel> &&model) {
             self->shareInfoModel = std::move(model);
             if (success)
                 success();

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 void ECPurchaseShareRequest::requestWithGoodsId(qint64 goodsId, const QString &vcName, Current current,
-                                                Answer answer, Failure failure)
+                                                RecordAnswer answer, Failure failure)
 {
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.goods.getSimpleShareGoodsInfoForApp"), vcName,
@@ -15,6 +15,10 @@ void ECPurchaseShareRequest::requestWithGoodsId(qint64 goodsId, const QString &v
         [current, answer](const QNResponse &response) {
             if (!current())
                 return;
+            if (!response.data.isObject()) {
+                answer(std::nullopt);
+                return;
+            }
             answer(QNModelMapper::map<ECPurchaseShareModel>(response.data.toObject()));
         },
         [current, failure](const QNResponse &response, const PZNetworkError &) {

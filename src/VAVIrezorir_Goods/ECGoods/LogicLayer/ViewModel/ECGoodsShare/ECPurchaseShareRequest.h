@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class ECPurchaseShareRequest
 {
@@ -17,8 +18,10 @@ public:
     using Current = std::function<bool()>;
     using Answer = std::function<void(ECPurchaseShareModel &&model)>;
     using Failure = std::function<void(const QString &message)>;
+    // No record when the answer's "data" is no object.
+    using RecordAnswer = std::function<void(std::optional<ECPurchaseShareModel> &&model)>;
 
-    static void requestWithGoodsId(qint64 goodsId, const QString &vcName, Current current, Answer answer,
+    static void requestWithGoodsId(qint64 goodsId, const QString &vcName, Current current, RecordAnswer answer,
                                    Failure failure);
     // The guide goods' share information: "ec/guideGoods/queryGuideGoodsShareInfo" with the
     // caller's parameters ("goodsId", "needPoster", "cyclicQuestId"). An answer whose "data" is

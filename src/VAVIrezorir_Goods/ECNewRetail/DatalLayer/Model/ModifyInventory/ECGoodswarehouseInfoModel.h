@@ -27,8 +27,7 @@ public:
     bool isModifyStock = false;
     qint64 skuId = 0;
 
-    // "商家仓", "独立仓", "外部仓" for the kinds 1–3; "其他仓" for a kind this app does not know, so
-    // that no warehouse row stands there without a name.
+    // "商家仓", "独立仓", "外部仓" for the kinds 1–3; no text for any other kind.
     static QString relationTypeText(qint32 type)
     {
         switch (type) {
@@ -39,7 +38,7 @@ public:
         case 3:
             return QStringLiteral("外部仓");
         default:
-            return QStringLiteral("其他仓");
+            return QString();
         }
     }
 

@@ -25,7 +25,7 @@ void ECNRGoodsShareViewModel::requestGoodsShortUrlSuccessBlock(Success success, 
     ECPurchaseShareRequest::requestWithGoodsId(
         goodsId, requestVCName(),
         [self, generation] { return self && generation.isLatest(); },
-        [self, success](ECPurchaseShareModel &&model) {
+        [self, success](std::optional<ECPurchaseShareModel> &&model) {
             self->shareModel = std::move(model);
             if (success)
                 success();

@@ -213,9 +213,7 @@ QNTableViewCell *ECNRGoodsModifyInventoryTableController::tableViewCellForRowAtI
                                                                                         const QNIndexPath &indexPath)
 {
     if (indexPath.row == 0) {
-        auto *heads = QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenFirstCell>(tableView);
-        heads->setNoWarehouse(tableViewNumberOfRowsInSection(tableView, indexPath.section) == 1);
-        return heads;
+        return QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenFirstCell>(tableView);
     }
     auto *cell = QNBaseTableViewCell::cellFromTableView<ECNRGoodsModInvenCell>(tableView);
     const ECGoodswarehouseInfoModel *warehouse = warehouseAt(indexPath);

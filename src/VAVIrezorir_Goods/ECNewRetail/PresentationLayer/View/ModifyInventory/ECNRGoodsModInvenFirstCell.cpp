@@ -24,28 +24,6 @@ ECNRGoodsModInvenFirstCell::ECNRGoodsModInvenFirstCell(CellStyle style, const QS
     }
 }
 
-void ECNRGoodsModInvenFirstCell::setNoWarehouse(bool none)
-{
-    m_kindHead->setVisible(!none);
-    m_stockHead->setVisible(!none);
-    if (!none) {
-        if (m_noWarehouse)
-            m_noWarehouse->hide();
-        return;
-    }
-    if (!m_noWarehouse) {
-        m_noWarehouse = new QLabel(QStringLiteral("该规格暂无仓库库存"), contentView());
-        m_noWarehouse->setTextFormat(Qt::PlainText);
-        m_noWarehouse->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_noWarehouse->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;")
-                                         .arg(NRStockStyle::nrStockColorName(NRStockStyle::kMainText))
-                                         .arg(NRStockStyle::kTitleFontPixels));
-    }
-    m_noWarehouse->setGeometry(NRStockStyle::kMargin, 0, qMax(0, contentView()->width() - 2 * NRStockStyle::kMargin),
-                               contentView()->height());
-    m_noWarehouse->show();
-}
-
 void ECNRGoodsModInvenFirstCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
@@ -55,8 +33,6 @@ void ECNRGoodsModInvenFirstCell::resizeEvent(QResizeEvent *event)
     m_kindHead->setGeometry(NRStockStyle::kMargin, 0,
                             qMax(0, centre - NRStockStyle::kKindColumnEndBeforeCentre - NRStockStyle::kMargin), h);
     m_stockHead->setGeometry(centre, 0, qMax(0, w - NRStockStyle::kStockColumnRight - centre), h);
-    if (m_noWarehouse)
-        m_noWarehouse->setGeometry(NRStockStyle::kMargin, 0, qMax(0, w - 2 * NRStockStyle::kMargin), h);
 }
 
 #include "moc_ECNRGoodsModInvenFirstCell.cpp"

@@ -1,7 +1,6 @@
 #pragma once
-// The column heads of a section on the sellable-stock page: "仓库类型" and "库存数", or the line
-// "该规格暂无仓库库存" for a SKU without warehouses. GUI thread;
-// owned by the table.
+// The column heads of a section on the sellable-stock page: "仓库类型" and "库存数", also over a
+// SKU without warehouses. GUI thread; owned by the table.
 
 #include "QNBaseTableViewCell.h"
 
@@ -16,9 +15,6 @@ public:
 
     QLabel *kindHeadLabel() const { return m_kindHead; }
     QLabel *stockHeadLabel() const { return m_stockHead; }
-    // A SKU stocked in no warehouse (true): one line saying so instead of column heads over nothing.
-    void setNoWarehouse(bool none);
-    QLabel *noWarehouseLabel() const { return m_noWarehouse; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -26,5 +22,4 @@ protected:
 private:
     QLabel *m_kindHead = nullptr;
     QLabel *m_stockHead = nullptr;
-    QLabel *m_noWarehouse = nullptr;
 };

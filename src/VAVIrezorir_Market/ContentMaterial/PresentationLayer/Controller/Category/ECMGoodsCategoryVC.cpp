@@ -8,12 +8,30 @@
 #include "QNLog.h"
 #include "UICollectionViewFlowLayout.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
 namespace CMHome = ECContentMaterialHomeStyle;
 namespace Panel = ECMSidePanelInternal;
+
+namespace {
+// The bar's top line, 0.5 point high: painted, as a widget's geometry has whole pixels only.
+class CategoryBarLine : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(0, 0, width(), 0.5), CMHome::barLine());
+    }
+};
+} // namespace
 
 ECMGoodsCategoryVC::ECMGoodsCategoryVC(QWidget *parent)
     : QNBaseViewController(parent)
@@ -64,8 +82,8 @@ void ECMGoodsCategoryVC::viewDidLoad()
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("categoryBottomBar"));
     CMHome::setBackground(m_bottomBar, CMHome::panelBackground());
-    m_lineView = new QWidget(m_bottomBar);
-    CMHome::setBackground(m_lineView, CMHome::barLine());
+    m_lineView = new CategoryBarLine(m_bottomBar);
+    m_lineView->setObjectName(QStringLiteral("categoryBarLine"));
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), m_bottomBar);
     m_cancelBtn->setObjectName(QStringLiteral("categoryCancelBtn"));
     m_cancelBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));

@@ -9,6 +9,7 @@
 #include "QNRefreshControl.h"
 #include "QNString.h"
 #include "QNTableView.h"
+#include "UIView_Extension.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -309,9 +310,8 @@ double ECGroupActivityDetailController::tableViewHeightForFooterInSection(QNTabl
 
 QWidget *ECGroupActivityDetailController::tableViewViewForFooterInSection(QNTableView *, int)
 {
-    auto *space = new QWidget;
-    ECGroupActivityStyle::setBackground(space, ECGroupActivityStyle::tableBackground());
-    return space;
+    // The shared spacer: the screen's width, 15 high, F7F7FA.
+    return UIView_Extension::tableViewSpaceView();
 }
 
 void ECGroupActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &)
