@@ -189,6 +189,9 @@ PZPWebView *PZPPageController::webView()
     hooks.loadFinished = [self](bool ok) {
         if (!self)
             return;
+        // The stand-in, if any, has had its one chance (a blank page of the pool's is not it).
+        if (self->m_webView && self->m_webView->surface() && self->m_webView->surface()->url().scheme() != QLatin1String("about"))
+            self->m_routeStandIn = false;
         if (PZPLog::enabled())
             PZPLog::write(ok ? QStringLiteral("<webView> didFinishNavigation") : QStringLiteral("<webView> didFailNavigation"));
         self->updateBackSwipe();
