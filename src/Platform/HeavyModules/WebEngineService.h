@@ -40,6 +40,8 @@ public:
         std::function<void(int percent)> loadProgress;
         std::function<void()> titleChanged;
         std::function<void()> urlChanged;
+        // A main-frame load begins.
+        std::function<void()> loadStarted;
         std::function<void(bool ok)> loadFinished;
         std::function<void(const QString &error)> loadFailed;
         // The document's laid-out size, on every change (pictures arriving, a resize).

@@ -1,5 +1,7 @@
 #include "PZPAppManager.h"
 
+#include "PZPAppGlobal.h"
+
 PZPAppManager &PZPAppManager::sharedManager()
 {
     static PZPAppManager manager;
@@ -19,7 +21,8 @@ void PZPAppManager::addApp(const PZPAppPtr &app)
             }
         }
     }
-    apps.removeAll(app);
+    // Only the start path replaces: the same app started again without one stands twice, and
+    // its removal takes every entry.
     apps.append(app);
     removePreDownloadApp(app);
 }
@@ -83,4 +86,11 @@ void PZPAppManager::resetForTesting()
 {
     apps.clear();
     preDownloadApps.clear();
+}
+
+// Declared with the container's globals, which cannot see the running-app stack.
+QVariantMap PZPAppGlobal::getToMiniProgramExtraData() const
+{
+    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    return getToMiniProgramExtraData(app ? app->appInfo.appId : QString());
 }

@@ -11,4 +11,7 @@ inline constexpr auto kToastBezel = "4C4C4C";
 inline constexpr auto kFilterPill = "4A4A4A";
 inline constexpr auto kFilterTitle = "DBDBDB";
 inline constexpr auto kFilterButton = "A6A6A6";
+// The launch loading view's ring border and its running dot.
+inline constexpr auto kLaunchRingBorder = "EDEDED";
+inline constexpr auto kLaunchDot = "2589FF";
 } // namespace PZPComponentsStyle

@@ -1,8 +1,10 @@
 #pragma once
 // The container's process-wide state: the registered credentials, the host's extension APIs
 // and callbacks, the request domains per mini program, the entrance of the last start, the
-// before-unload question and the table of running package downloads. One instance, made on
-// first use, never persisted; main thread only, not locked.
+// before-unload question and the table of running package downloads, in memory for the
+// process; and the extra data one mini program hands the next, in the persistent cache
+// "PZExtraData", so it survives a restart. One instance, made on first use; main thread only,
+// not locked.
 
 #include "PZPSDKInfo.h"
 
@@ -14,6 +16,10 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+
+// The persistent cache of the extra data, and the key of its one entry.
+inline constexpr char PZP_FILE_PZExtraData[] = "PZExtraData";
+inline constexpr char PZP_EXTRADATA[] = "extraData";
 
 class PZPAppGlobal
 {
@@ -40,20 +46,20 @@ public:
     // md5Key → address of every package download on its way.
     QHash<QString, QString> dowloadingTasks;
 
-    // The data a mini program handed the next one it opened: {"appId", "extraData"}.
-    void saveToMiniProgramExtraData(const QVariantMap &data) { toMiniProgramExtraData = data; }
-    void removeToMiniProgramExtraData() { toMiniProgramExtraData.clear(); }
-    // The saved extraData when it was saved for `appId` or without an id; otherwise empty.
-    QVariantMap getToMiniProgramExtraData(const QString &appId) const
-    {
-        const QString savedFor = toMiniProgramExtraData.value(QStringLiteral("appId")).toString();
-        if (toMiniProgramExtraData.isEmpty() || (!savedFor.isEmpty() && savedFor != appId))
-            return {};
-        return toMiniProgramExtraData.value(QStringLiteral("extraData")).toMap();
-    }
-    QVariantMap toMiniProgramExtraData;
+    // The data a mini program handed the next one it opened, {"appId", "extraData"}: written
+    // into the cache, replacing any earlier entry.
+    void saveToMiniProgramExtraData(const QVariantMap &data);
+    void removeToMiniProgramExtraData();
+    // The saved extraData when it was saved for `appId` or with an empty id; otherwise (and
+    // with nothing saved) an empty dictionary.
+    QVariantMap getToMiniProgramExtraData(const QString &appId) const;
+    // The same for the current mini program (the running-app stack's last app); defined with
+    // the stack, which this layer does not see.
+    QVariantMap getToMiniProgramExtraData() const;
+    // The cache's file.
+    static QString extraDataCachePath();
 
-    // Back to a fresh state (tests).
+    // Back to a fresh state (tests): the cached extra data goes too.
     void resetForTesting();
 
 private:

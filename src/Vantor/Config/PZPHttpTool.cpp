@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -196,7 +197,29 @@ QMap<QString, QString> PZPHttpTool::headersWithParams(const QVariantMap &params)
 
 std::optional<PZPSDKInfo> PZPHttpTool::storedSdkInfo()
 {
-    const std::optional<QString> text = platform::SecureStorage::instance().read(QString::fromLatin1(PZPVantorSdkInfoKey));
+    const QString key = QString::fromLatin1(PZPVantorSdkInfoKey);
+    std::optional<QString> text = platform::SecureStorage::instance().read(key);
+    // A record an earlier version kept in the user defaults moves into secure storage: it is
+    // read once more from there, copied, and then leaves the defaults (it stays there only
+    // while secure storage refuses the copy, so nothing is lost).
+    const QVariant inDefaults = QNUserDefaults::idForKey(key);
+    if (inDefaults.isValid()) {
+        QString legacy;
+        if (inDefaults.typeId() == QMetaType::QVariantMap)
+            legacy = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(inDefaults.toMap())).toJson(QJsonDocument::Compact));
+        else if (inDefaults.typeId() == QMetaType::QString || inDefaults.typeId() == QMetaType::QByteArray)
+            legacy = inDefaults.toString();
+        if (text) {
+            QNUserDefaults::removeObjectForKey(key);
+        } else if (QJsonDocument::fromJson(legacy.toUtf8()).isObject()) {
+            if (platform::SecureStorage::instance().write(key, legacy))
+                QNUserDefaults::removeObjectForKey(key);
+            text = legacy;
+        } else {
+            // Not a record at all: nothing to keep.
+            QNUserDefaults::removeObjectForKey(key);
+        }
+    }
     if (!text)
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson(text->toUtf8());
@@ -263,7 +286,9 @@ void PZPHttpTool::sdkInitWithCompletion(std::function<void(bool stored)> complet
     _postWithUrl(
         QString::fromLatin1(HTTP_API_SDKINIT), params,
         [completion, timestamp](const PZPResponse &response) {
-            // A success without a record is no token: the waiting calls are told, not kept.
+            // A success without a record is no token: the waiting calls are told, not kept. A
+            // record is stored as the server gave it, an empty token too (the next call then
+            // asks for a new one).
             if (!response.data.isObject()) {
                 completion(false);
                 return;
@@ -273,10 +298,6 @@ void PZPHttpTool::sdkInitWithCompletion(std::function<void(bool stored)> complet
             info.sdkKey = current.sdkKey;
             info.sdkSecret = current.sdkSecret;
             info.timestamp = timestamp;
-            if (info.accessToken.isEmpty()) {
-                completion(false);
-                return;
-            }
             PZPAppGlobal::sharedPZPAppGlobal().sdkInfo = info;
             storeSdkInfo(info);
             completion(true);
@@ -307,12 +328,21 @@ void PZPHttpTool::_postWithUrl(const QString &path, const QVariantMap &params, S
     pzpGuardRedirects(reply);
     const bool isInit = path == QLatin1String(HTTP_API_SDKINIT);
     const QString loggedBody = pzpLoggable(body);
-    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, path, params, url, loggedBody, isInit, success, fail] {
+    // The headers as sent, the token left out; the log's own masking covers the sign.
+    QJsonObject shownHeaders;
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+        if (it.key() != QLatin1String("token"))
+            shownHeaders.insert(it.key(), it.value());
+    }
+    const QString loggedHeaders = QString::fromUtf8(QJsonDocument(shownHeaders).toJson(QJsonDocument::Compact));
+    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, path, params, url, loggedBody, loggedHeaders, isInit, success, fail] {
         reply->deleteLater();
         --pzpRunning();
         const QByteArray answer = reply->readAll();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError && answer.trimmed().isEmpty()) {
+        // Any transport error, an HTTP error status with a body included, is a failure of the
+        // call: (none, error).
+        if (reply->error() != QNetworkReply::NoError) {
             if (PZPLog::enabled())
                 PZPLog::write(QStringLiteral("\n收到失败的响应 %1\n请求接口：%2,请求参数：%3")
                                   .arg(reply->errorString(), path, pzpLoggable(params)));
@@ -323,8 +353,7 @@ void PZPHttpTool::_postWithUrl(const QString &path, const QVariantMap &params, S
             // The token header and the initialisation's answer (token and salt) stay out.
             PZPLog::write(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4\n请求头：%5")
                               .arg(status)
-                              .arg(url, isInit ? QStringLiteral("<省略>") : QString::fromUtf8(answer), loggedBody,
-                                   QStringLiteral("{\"sign\":\"***\"}")));
+                              .arg(url, isInit ? QStringLiteral("<省略>") : QString::fromUtf8(answer), loggedBody, loggedHeaders));
         }
         const QByteArray trimmed = answer.trimmed();
         if (trimmed.isEmpty()) {

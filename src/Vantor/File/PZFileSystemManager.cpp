@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 QString pzfsJoin(const QString &folder, const QString &name)
 {
@@ -403,11 +405,11 @@ quint64 PZFileSystemManager::getFileSize(const QString &path)
     QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        // Only files count (a folder's own entry size differs from one file system to the
-        // next); links are not followed.
-        const QFileInfo entry = it.fileInfo();
-        if (!entry.isDir() || entry.isSymLink())
-            total += quint64(entry.isSymLink() ? 0 : entry.size());
+        // Every entry counts with the size the file system reports for it, folders' own
+        // entries included; a link counts as itself and is not followed.
+        struct stat entry {};
+        if (::lstat(QFile::encodeName(it.filePath()).constData(), &entry) == 0 && entry.st_size > 0)
+            total += quint64(entry.st_size);
     }
     return total;
 }

@@ -1,5 +1,7 @@
 #include "PZPTestApiStage.h"
 
+#include "QNUserDefaults.h"
+
 #include "PZFileSystemManager.h"
 #include "PZPAppApi.h"
 #include "PZPAppConfig.h"
@@ -204,6 +206,7 @@ void PZPTestApiStage::resetContainer(const SandboxGateway &server)
     PZPAppConfig::sharedConfig().resetForTesting();
     PZPAppConfig::sharedConfig().setServerAddress(server.baseUrl() + QLatin1Char('/'));
     platform::SecureStorage::instance().remove(QString::fromLatin1(PZPVantorSdkInfoKey));
+    QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZPVantorSdkInfoKey));
 }
 
 void PZPTestApiStage::registerContainer(const SandboxGateway &server)

@@ -198,6 +198,10 @@ public:
             if (m_hooks.titleChanged)
                 m_hooks.titleChanged();
         });
+        connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+            if (m_hooks.loadStarted)
+                m_hooks.loadStarted();
+        });
         connect(m_view, &QWebEngineView::urlChanged, this, [this] {
             if (m_hooks.urlChanged)
                 m_hooks.urlChanged();

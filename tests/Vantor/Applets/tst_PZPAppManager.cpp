@@ -101,6 +101,13 @@ private slots:
         noPath1->startApp();
         noPath2->startApp();
         QCOMPARE(manager.apps.size(), 4);
+        // Without a start path nothing is replaced, not even the same app started again; its
+        // removal takes both entries.
+        noPath2->startApp();
+        QCOMPARE(manager.apps, (QList<PZPAppPtr>{again, other, noPath1, noPath2, noPath2}));
+        manager.removeApp(noPath2);
+        QCOMPARE(manager.apps, (QList<PZPAppPtr>{again, other, noPath1}));
+        noPath2->startApp();
         QVERIFY(!manager.getAppByPath(QString()));
         QCOMPARE(manager.getAppByPath(QStringLiteral("index.html#/b")), other);
         QVERIFY(manager.isAppRunning(QStringLiteral("reportApp")));

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QVariantAnimation>
 #include <QWidget>
 
 class tst_PZPComponents : public QObject
@@ -91,6 +92,57 @@ private Q_SLOTS:
         QCOMPARE(m_window->findChildren<PZPToastHud *>().size(), texts.size());
         for (const auto &hud : std::as_const(huds))
             QTRY_VERIFY(!hud);
+    }
+
+    // At the animations' own pace: a HUD fades in when shown; showText's fades out before it
+    // goes, after its 1.5 s.
+    void hudsFade()
+    {
+        PZAnimationClock::setInstant(false);
+        QPointer<PZPToastHud> loading = PZPToast::showLoadingHudAddedTo(m_window.get());
+        QPointer<PZPToastHud> text = PZPToast::showText(QStringLiteral("保存成功"));
+        QVERIFY(loading->opacity() < 1.0);
+        QVERIFY(text->opacity() < 1.0);
+        QTRY_COMPARE(loading->opacity(), 1.0);
+        QTRY_COMPARE(text->opacity(), 1.0);
+        // On its way out the text toast is still there, fading.
+        QTRY_VERIFY(!text || (text->opacity() < 1.0 && text->opacity() > 0.0));
+        QVERIFY(text);
+        QTRY_VERIFY(!text);
+        // A caller's hide without animation takes the HUD at once.
+        QCOMPARE(loading->opacity(), 1.0);
+        loading->hideAfterDelay(0);
+        PZAnimationClock::setInstant(true);
+        QTRY_VERIFY(!loading);
+    }
+
+    // The spinner turns at its own size: an eighth of a turn on, its picture is no smaller.
+    void spinnerKeepsItsSize()
+    {
+        PZPLoadingTitleView title;
+        title.setTitle(QStringLiteral("经营日报"));
+        const QImage still = title.iv()->pixmap().toImage();
+        QVERIFY(!still.isNull());
+        auto drawnWidth = [](const QImage &image) {
+            int left = image.width(), right = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 64) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            return right - left + 1;
+        };
+        title.showLoading();
+        auto *spin = title.findChild<QVariantAnimation *>();
+        QVERIFY(spin);
+        spin->pause();
+        spin->setCurrentTime(125);
+        const QImage turned = title.iv()->pixmap().toImage();
+        QCOMPARE(turned.size(), still.size());
+        QVERIFY2(drawnWidth(turned) >= drawnWidth(still) - 1,
+                 qPrintable(QStringLiteral("%1 < %2").arg(drawnWidth(turned)).arg(drawnWidth(still))));
+        title.hideLoading();
     }
 
     void loadingTitle()

@@ -5,6 +5,10 @@
 #include "QNTestInput.h"
 #include "PZAnimationClock.h"
 #include "PZPSheetAlertView.h"
+#include "QNScreen.h"
+
+#include <QApplication>
+#include <QScopeGuard>
 
 #include <QPointer>
 #include <QTest>
@@ -45,18 +49,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("items");
+        QTest::addColumn<double>("safeArea");
         QTest::addColumn<int>("height");
-        QTest::newRow("one item, no text") << "" << 1 << 131;
-        QTest::newRow("two items, no text") << "" << 2 << 187;
-        QTest::newRow("one item with text") << "拨打电话" << 1 << 186;
-        QTest::newRow("three items with text") << "选择图片" << 3 << 298;
-        QTest::newRow("no items") << "" << 0 << 75;
+        QTest::addColumn<int>("cancelHeight");
+        QTest::newRow("one item, no text") << "" << 1 << 0.0 << 131 << 56;
+        QTest::newRow("two items, no text") << "" << 2 << 0.0 << 187 << 56;
+        QTest::newRow("one item with text") << "拨打电话" << 1 << 0.0 << 186 << 56;
+        QTest::newRow("three items with text") << "选择图片" << 3 << 0.0 << 298 << 56;
+        QTest::newRow("no items") << "" << 0 << 0.0 << 75 << 56;
+        // A screen with a bottom safe area: 34 more, all of it the cancel row's.
+        QTest::newRow("three items with text, safe area") << "选择图片" << 3 << 34.0 << 332 << 90;
+        QTest::newRow("two items, no text, small safe area") << "" << 2 << 20.0 << 221 << 90;
     }
     void panelHeights()
     {
         QFETCH(QString, text);
         QFETCH(int, items);
+        QFETCH(double, safeArea);
         QFETCH(int, height);
+        QFETCH(int, cancelHeight);
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        const auto restore = qScopeGuard([] { QNScreen::setBottomSafeAreaInset(0); });
         QStringList list;
         for (int i = 0; i < items; ++i)
             list.append(QStringLiteral("选项%1").arg(i + 1));
@@ -69,9 +82,56 @@ private Q_SLOTS:
         QCOMPARE(view->panel()->y(), 812);
         view->show();
         QTRY_COMPARE(view->panel()->y() + view->panel()->height(), 812 + 10);
+        QCOMPARE(view->cancelCell()->height(), cancelHeight);
         QCOMPARE(view->alertLabel() != nullptr, !text.isEmpty());
+        if (view->alertLabel())
+            QCOMPARE(view->alertLabel()->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
         for (int i = 0; i < view->cells().size(); ++i)
             QCOMPARE(view->cells().at(i)->bottomLine()->isVisibleTo(view->cells().at(i)), i + 1 < view->cells().size());
+    }
+
+    // Without an item colour the rows' titles take the platform's text colour; with one, every
+    // row's and the cancel row's.
+    void titleColours()
+    {
+        const QColor platform = QApplication::palette().color(QPalette::WindowText);
+        PZPSheetAlertView *plain = sheet(QStringLiteral("选择"), {QStringLiteral("拍照"), QStringLiteral("相册")});
+        plain->show();
+        for (PZPSheetAlertCell *cell : plain->cells())
+            QCOMPARE(cell->titleLabel()->palette().color(QPalette::WindowText), platform);
+        QCOMPARE(plain->cancelCell()->titleLabel()->palette().color(QPalette::WindowText), platform);
+        plain->hide();
+        PZPSheetAlertView *coloured = sheet(QString(), {QStringLiteral("删除")});
+        coloured->setItemColor(QColor(0xFF, 0x3B, 0x30));
+        coloured->show();
+        QCOMPARE(coloured->cells().first()->titleLabel()->palette().color(QPalette::WindowText), QColor(0xFF, 0x3B, 0x30));
+        QCOMPARE(coloured->cancelCell()->titleLabel()->palette().color(QPalette::WindowText), QColor(0xFF, 0x3B, 0x30));
+    }
+
+    // A long title first shrinks its font to fit, then loses its middle; a short one is as given.
+    void longTitlesFit()
+    {
+        const QString longTitle = QStringLiteral("保存到相册并同时分享给微信好友以及朋友圈和更多的应用，").repeated(3) + QStringLiteral("结尾");
+        const QStringList titles{QStringLiteral("拍照"), QStringLiteral("保存到相册并同时分享给微信好友以及朋友圈和更多应用程序"), longTitle};
+        PZPSheetAlertView *view = sheet(QString(), titles);
+        view->show();
+        const auto *shortTitle = qobject_cast<PZPSheetAlertTitleLabel *>(view->cells().at(0)->titleLabel());
+        const auto *shrunk = qobject_cast<PZPSheetAlertTitleLabel *>(view->cells().at(1)->titleLabel());
+        const auto *cut = qobject_cast<PZPSheetAlertTitleLabel *>(view->cells().at(2)->titleLabel());
+        QVERIFY(shortTitle && shrunk && cut);
+        QCOMPARE(shortTitle->fittedFont().pixelSize(), 16);
+        QCOMPARE(shortTitle->shownText(), QStringLiteral("拍照"));
+        // Too wide at 16 for 375: a smaller font, the whole text.
+        QVERIFY(QFontMetrics(shrunk->font()).horizontalAdvance(shrunk->text()) > 375);
+        QVERIFY(shrunk->fittedFont().pixelSize() < 16);
+        QCOMPARE(shrunk->shownText(), shrunk->text());
+        QVERIFY(QFontMetrics(shrunk->fittedFont()).horizontalAdvance(shrunk->shownText()) <= shrunk->width());
+        // Too wide even small: its start and its end stay, the middle goes.
+        QCOMPARE(cut->text(), longTitle);
+        QVERIFY(cut->shownText() != longTitle);
+        QVERIFY(cut->shownText().startsWith(QStringLiteral("保存")));
+        QVERIFY(cut->shownText().endsWith(QStringLiteral("结尾")));
+        QVERIFY(cut->shownText().contains(QChar(0x2026)));
     }
 
     void taps_data()

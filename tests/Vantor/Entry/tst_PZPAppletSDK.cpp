@@ -14,6 +14,8 @@
 #include "QNBuildSettings.h"
 #include "QNClock.h"
 #include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
+#include "SecureStorage.h"
 #include "SandboxContainerServer.h"
 #include "PZPTestApiStage.h"
 #include "SandboxGateway.h"
@@ -379,6 +381,80 @@ private slots:
         QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/getMiniVerInfo")), 0);
     }
 
+    // An initialisation answer whose token is empty is still the record: stored, and the
+    // initialisation completes true.
+    void initWithAnEmptyTokenIsStored()
+    {
+        registerA();
+        SandboxGateway::Behaviour empty;
+        empty.rawBody = QByteArray(R"({"errcode":"0","data":{"accessToken":"","signSalt":"salt-1","expiresIn":7200}})");
+        empty.times = 1;
+        m_gateway->setBehaviour(QStringLiteral("/vantorApi/sdk/sdkInit"), empty);
+        std::optional<bool> stored;
+        PZPHttpTool::sdkInitWithCompletion([&stored](bool done) { stored = done; });
+        QTRY_VERIFY_WITH_TIMEOUT(stored.has_value(), QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        QVERIFY(*stored);
+        const std::optional<PZPSDKInfo> record = PZPHttpTool::storedSdkInfo();
+        QVERIFY(record);
+        QCOMPARE(record->accessToken, QString());
+        QCOMPARE(record->signSalt, QStringLiteral("salt-1"));
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().sdkInfo.signSalt, QStringLiteral("salt-1"));
+        // An empty token is no token: the next call asks again.
+        QVERIFY(PZPHttpTool::checkTokenWillExpiresIn());
+    }
+
+    // An HTTP error status is a transport failure, whatever its body says: (none, error).
+    void httpErrorWithABodyFails()
+    {
+        registerA();
+        SandboxGateway::Behaviour broken;
+        broken.httpStatus = 500;
+        broken.rawBody = QByteArray(R"({"errcode":"0","data":{"requestDomain":[]}})");
+        m_gateway->setBehaviour(QStringLiteral("/vantorApi/sdk/queryMiniDomainList"), broken);
+        bool succeeded = false;
+        std::optional<QString> error;
+        bool hadResponse = true;
+        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
+                                 [&succeeded](const PZPResponse &) { succeeded = true; },
+                                 [&](const std::optional<PZPResponse> &response, const QString &message) {
+                                     hadResponse = response.has_value();
+                                     error = message;
+                                 });
+        QTRY_VERIFY_WITH_TIMEOUT(error.has_value() || succeeded, QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        QVERIFY(!succeeded);
+        QVERIFY(!hadResponse);
+        QVERIFY(!error->isEmpty());
+    }
+
+    // A record an earlier version kept in the user defaults moves into secure storage and
+    // leaves the defaults.
+    void recordInTheDefaultsMoves()
+    {
+        const QString key = QString::fromLatin1(PZPVantorSdkInfoKey);
+        const QVariantMap legacy{{QStringLiteral("accessToken"), QStringLiteral("legacy-token")},
+                                 {QStringLiteral("signSalt"), QStringLiteral("legacy-salt")},
+                                 {QStringLiteral("expiresIn"), 7200},
+                                 {QStringLiteral("timestamp"), QStringLiteral("1767000000000")},
+                                 {QStringLiteral("sdkKey"), QString::fromLatin1(QNBuildSettings::QNVantorSDKKeyA)}};
+        QVERIFY(QNUserDefaults::setDict(legacy, key));
+        QVERIFY(!platform::SecureStorage::instance().read(key));
+        const std::optional<PZPSDKInfo> record = PZPHttpTool::storedSdkInfo();
+        QVERIFY(record);
+        QCOMPARE(record->accessToken, QStringLiteral("legacy-token"));
+        QCOMPARE(record->signSalt, QStringLiteral("legacy-salt"));
+        QVERIFY(platform::SecureStorage::instance().read(key));
+        QVERIFY(!QNUserDefaults::idForKey(key).isValid());
+        // Read again: from secure storage alone.
+        QCOMPARE(PZPHttpTool::storedSdkInfo()->accessToken, QStringLiteral("legacy-token"));
+
+        // With a record in secure storage, a copy left in the defaults just goes.
+        QVERIFY(QNUserDefaults::setDict(QVariantMap{{QStringLiteral("accessToken"), QStringLiteral("older")}}, key));
+        QCOMPARE(PZPHttpTool::storedSdkInfo()->accessToken, QStringLiteral("legacy-token"));
+        QVERIFY(!QNUserDefaults::idForKey(key).isValid());
+    }
+
     // The debug log shows the calls, never the key in full, the secret, the token or the salt.
     void logKeepsSecretsOut()
     {
@@ -395,6 +471,8 @@ private slots:
         PZPLog::setSinkForTesting({});
         const PZPSDKInfo stored = *PZPHttpTool::storedSdkInfo();
         QVERIFY(written.contains("queryMiniDomainList"));
+        // The headers as sent, the token left out.
+        QVERIFY2(written.contains("\n请求头：{\"sign\":"), written.constData());
         for (const QString &secret : {stored.sdkKey, stored.sdkSecret, stored.accessToken, stored.signSalt})
             QVERIFY2(!written.contains(secret.toUtf8()), qPrintable(secret.left(4)));
     }

@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QDirIterator>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 bool fsWrite(const QString &path, const QByteArray &bytes)
@@ -36,6 +39,24 @@ bool fsStage(const QByteArray &zip, const QString &version)
                                         "<key>version</key><string>%1</string></dict></plist>\n").arg(version);
     return fsWrite(PZFileSystemManager::tempDownloadZipPath(), zip)
         && fsWrite(PZFileSystemManager::tempDownloadZipInfoFilePath(), info.toUtf8());
+}
+} // namespace
+
+namespace {
+quint64 fsReportedSize(const QString &path)
+{
+    struct stat entry {};
+    return ::lstat(QFile::encodeName(path).constData(), &entry) == 0 ? quint64(entry.st_size) : 0;
+}
+
+// What the file system reports for the folders below `root` (their own entries).
+quint64 fsFolderEntries(const QString &root)
+{
+    quint64 total = 0;
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += fsReportedSize(it.next());
+    return total;
 }
 } // namespace
 
@@ -127,7 +148,12 @@ private slots:
         QVERIFY(fsWrite(folder + QStringLiteral("/a.txt"), QByteArray(10, 'a')));
         QVERIFY(fsWrite(folder + QStringLiteral("/sub/b.txt"), QByteArray(25, 'b')));
         QCOMPARE(PZFileSystemManager::getFileSize(folder + QStringLiteral("/a.txt")), quint64(10));
-        QCOMPARE(PZFileSystemManager::getFileSize(folder), quint64(35));
+        // A folder: its files' bytes and the sizes the file system reports for the folders
+        // below it.
+        const quint64 folders = fsReportedSize(folder + QStringLiteral("/empty")) + fsReportedSize(folder + QStringLiteral("/sub"));
+        QVERIFY(folders > 0);
+        QCOMPARE(PZFileSystemManager::getFileSize(folder), quint64(35) + folders);
+        QCOMPARE(PZFileSystemManager::getFileSize(folder + QStringLiteral("/sub")), quint64(25));
         QVERIFY(PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/c.txt")));
         QVERIFY(!PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/c.txt")));
         QVERIFY(!PZFileSystemManager::copyItemAtPath(folder + QStringLiteral("/missing"), folder + QStringLiteral("/d.txt")));
@@ -162,7 +188,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(PZFileSystemManager::tempZipPath()));
         QCOMPARE(PZFileSystemManager::getCachedAppList()->value(id).toMap().value(QStringLiteral("version")).toString(),
                  QStringLiteral("1"));
-        QCOMPARE(PZFileSystemManager::getCachedSize(), quint64(2));
+        // The two bytes of the one file, and the folders' own entries below the app's root.
+        QCOMPARE(PZFileSystemManager::getCachedSize(), quint64(2) + fsFolderEntries(PZFileSystemManager::appRootDirPath(id)));
 
         // A second installation replaces the whole folder and the list entry.
         QVERIFY(fsStage(SandboxZipWriter::archive({SandboxZipWriter::file("service.html", "v2")}), QStringLiteral("2")));

@@ -12,6 +12,7 @@
 #include "QNNavigationViewController.h"
 #include "PZPTestApiStage.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -77,15 +78,68 @@ private Q_SLOTS:
         m_stage.clearAnswers();
         m_stage.call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"otherApp"})");
         QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
-        QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData(QStringLiteral("otherApp")), QVariantMap());
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData(QStringLiteral("shopApp")), QVariantMap());
+    }
+
+    // The extra data lives in the persistent cache "PZExtraData" under "extraData": what an
+    // earlier run left there is read, saved for B it reaches B and not C, saved with "" any app.
+    void extraDataInThePersistentCache()
+    {
+        PZPAppGlobal &global = PZPAppGlobal::sharedPZPAppGlobal();
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appB")), QVariantMap());
+        QVERIFY(global.getToMiniProgramExtraData().isEmpty());
+
+        global.saveToMiniProgramExtraData({{QStringLiteral("appId"), QStringLiteral("appB")},
+                                           {QStringLiteral("extraData"), QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("E1")}}}});
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appB")), (QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("E1")}}));
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appC")), QVariantMap());
+        QCOMPARE(global.getToMiniProgramExtraData(QString()), QVariantMap());
+        // The current app's own.
+        startApp(QStringLiteral("appC"));
+        QCOMPARE(global.getToMiniProgramExtraData(), QVariantMap());
+        startApp(QStringLiteral("appB"));
+        QCOMPARE(global.getToMiniProgramExtraData(), (QVariantMap{{QStringLiteral("orderNo"), QStringLiteral("E1")}}));
+
+        // It is on disk under the cache's name, in the entry "extraData".
+        QFile file(PZPAppGlobal::extraDataCachePath());
+        QVERIFY(file.fileName().contains(QLatin1String("PZExtraData")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject onDisk = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QCOMPARE(onDisk.value(QStringLiteral("extraData")).toObject(),
+                 PZPTestApiStage::json(R"({"appId":"appB","extraData":{"orderNo":"E1"}})"));
+
+        // Left by an earlier run: the process's memory plays no part.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"extraData":{"appId":"","extraData":{"scene":7}}})");
+        file.close();
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appC")), (QVariantMap{{QStringLiteral("scene"), 7}}));
+        QCOMPARE(global.getToMiniProgramExtraData(QString()), (QVariantMap{{QStringLiteral("scene"), 7}}));
+
+        // A second save replaces the first; after a removal every read is empty.
+        global.saveToMiniProgramExtraData({{QStringLiteral("appId"), QStringLiteral("appC")}, {QStringLiteral("extraData"), QVariantMap()}});
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appB")), QVariantMap());
+        global.removeToMiniProgramExtraData();
+        for (const QString &appId : {QString(), QStringLiteral("appB"), QStringLiteral("appC")})
+            QCOMPARE(global.getToMiniProgramExtraData(appId), QVariantMap());
+
+        // A broken cache file holds nothing and breaks nothing.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{not json");
+        file.close();
+        QCOMPARE(global.getToMiniProgramExtraData(QString()), QVariantMap());
+        global.saveToMiniProgramExtraData({{QStringLiteral("appId"), QString()}, {QStringLiteral("extraData"), QVariantMap{{QStringLiteral("k"), 1}}}});
+        QCOMPARE(global.getToMiniProgramExtraData(QStringLiteral("appZ")), (QVariantMap{{QStringLiteral("k"), 1}}));
     }
 
     void noHostBlock()
     {
-        PZPAppGlobal::sharedPZPAppGlobal().saveToMiniProgramExtraData({{QStringLiteral("appId"), QStringLiteral("x")}});
+        PZPAppGlobal::sharedPZPAppGlobal().saveToMiniProgramExtraData(
+            {{QStringLiteral("appId"), QString()}, {QStringLiteral("extraData"), QVariantMap{{QStringLiteral("k"), 1}}}});
         m_stage.call(QStringLiteral("navigateToMiniProgram"), R"({"appId":"shopApp"})");
         QCOMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"navigateToMiniProgram:failed"})"));
-        QVERIFY(PZPAppGlobal::sharedPZPAppGlobal().toMiniProgramExtraData.isEmpty());
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData(QStringLiteral("shopApp")), QVariantMap());
     }
 
     void hostTakesOver_data()

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_PZPNavigationBarApis : public QObject
@@ -144,6 +145,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_stage.navigation()->navigationBar()->isVisible());
         m_stage.call(QStringLiteral("showNavigationBar"), "{}");
         QTRY_VERIFY(m_stage.navigation()->navigationBar()->isVisible());
+    }
+
+    // At the animations' own pace: the title colour and the bar tint move together, over the
+    // call's time and curve; the bar slides shut and open.
+    void barAnimations()
+    {
+        PZAnimationClock::setInstant(false);
+        const auto instant = qScopeGuard([] { PZAnimationClock::setInstant(true); });
+        QNNavigationBar *bar = m_stage.navigation()->navigationBar();
+        m_title->setTitleColor(QColor(Qt::black));
+        bar->setBarColor(QColor(Qt::white));
+        m_stage.call(QStringLiteral("setNavigationBarColor"),
+                     "{\"frontColor\":\"#FFFFFF\",\"backgroundColor\":\"#000000\",\"animation\":{\"duration\":400,\"timingFunc\":\"easeIn\"}}");
+        QCOMPARE(m_stage.answers().size(), 2);
+        QVERIFY(m_title->titleColor() != QColor(Qt::white));
+        // Half way: the title (black to white) has come as far as the bar (white to black).
+        QTRY_VERIFY(m_title->titleColor().redF() > 0.05 && m_title->titleColor().redF() < 0.95);
+        const double titleWay = m_title->titleColor().redF();
+        const double barWay = 1.0 - bar->barColor().redF();
+        QVERIFY2(qAbs(titleWay - barWay) < 0.02, qPrintable(QStringLiteral("%1 %2").arg(titleWay).arg(barWay)));
+        QTRY_COMPARE(m_title->titleColor(), QColor(Qt::white));
+        QTRY_COMPARE(bar->barColor(), QColor(Qt::black));
+
+        const int full = bar->height();
+        QVERIFY(full > 0);
+        m_stage.call(QStringLiteral("hideNavigationBar"), "{}");
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(!bar->isVisible() || (bar->height() > 0 && bar->height() < full));
+        QTRY_VERIFY(!bar->isVisible());
+        m_stage.call(QStringLiteral("showNavigationBar"), "{}");
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(bar->height() > 0 && bar->height() < full);
+        QTRY_COMPARE(bar->height(), full);
     }
 
     void hideKeyboardTakesTheFocus()

@@ -29,6 +29,8 @@
 #include "SandboxGateway.h"
 #include "WebEngineService.h"
 #include "PZPTestApiStage.h"
+#include "PZPAppConfig.h"
+#include "PZPLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,54 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QHash>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+// The web content processes this test started: the engine's processes below this one that a
+// zygote forked (renderers keep the zygote's command line; the zygote itself is the child of
+// this process or of the engine's helper).
+QList<pid_t> pageRendererProcesses()
+{
+    QHash<pid_t, pid_t> parentOf;
+    QHash<pid_t, QByteArray> commandOf;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        parentOf.insert(pid, text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toInt());
+        commandOf.insert(pid, cmdline.readAll());
+    }
+    const pid_t self = getpid();
+    auto ours = [&](pid_t pid) {
+        for (pid_t at = parentOf.value(pid); at > 1; at = parentOf.value(at)) {
+            if (at == self)
+                return true;
+        }
+        return false;
+    };
+    QList<pid_t> found;
+    for (auto it = commandOf.cbegin(); it != commandOf.cend(); ++it) {
+        const pid_t parent = parentOf.value(it.key());
+        if (ours(it.key())
+            && (it.value().contains("--type=renderer")
+                || (it.value().contains("--type=zygote") && commandOf.value(parent).contains("--type=zygote"))))
+            found.append(it.key());
+    }
+    return found;
+}
+} // namespace
 
 // The report page's synchronous question, answered as a synchronous handler answers.
 class PZGetReportSummarySyncApi : public PZPAppApi
@@ -273,6 +323,54 @@ private Q_SLOTS:
                                                                    {{QStringLiteral("appId"), QStringLiteral("lateReport")}});
         QTRY_COMPARE(page->webView()->surface()->url(), QUrl(QStringLiteral("qnpkg://latereport/index.html#/today")));
         QTRY_COMPARE(results(page).size(), 5);
+    }
+
+    // The route of the start path reaches the page as written, its second "#" included.
+    void routeAsWritten()
+    {
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")),
+                                           QStringLiteral("index.html#/x#y"));
+        QTRY_COMPARE(results(page).size(), 5);
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.hash")).toString(), QStringLiteral("#/x#y"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.pathname")).toString(), QStringLiteral("/index.html"));
+        // The entry page is the history's start: the back button leaves the mini program.
+        QVERIFY(!page->webView()->canGoBack());
+    }
+
+    // Each navigation's start, commit and end reach the container's log; when the page's web
+    // content process dies, the page loads again by itself.
+    void navigationLogAndRendererCrash()
+    {
+        QStringList written;
+        PZPAppConfig::sharedConfig().setEnableLog(true);
+        PZPLog::setSinkForTesting([&written](const QByteArray &text) { written.append(QString::fromUtf8(text)); });
+        const auto restore = qScopeGuard([] {
+            PZPLog::setSinkForTesting({});
+            PZPAppConfig::sharedConfig().setEnableLog(false);
+        });
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
+        QTRY_COMPARE(results(page).size(), 5);
+        QTRY_VERIFY(written.join(QString()).contains(QLatin1String("<webView> didFinishNavigation")));
+        const QString log = written.join(QString());
+        const qsizetype started = log.indexOf(QLatin1String("<webView> didStartProvisionalNavigation"));
+        const qsizetype committed = log.indexOf(QLatin1String("<webView> didCommitNavigation"));
+        QVERIFY(started >= 0);
+        QVERIFY(committed > started);
+        QVERIFY(log.indexOf(QLatin1String("<webView> didFinishNavigation")) > committed);
+
+        // The page's own state marks this document; the reloaded one has none.
+        PZPTestApiStage::evaluate(page, QStringLiteral("window.beforeCrash = 1"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("window.beforeCrash")).toInt(), 1);
+        const QList<pid_t> renderers = pageRendererProcesses();
+        QVERIFY(!renderers.isEmpty());
+        written.clear();
+        for (pid_t pid : renderers)
+            ::kill(pid, SIGKILL);
+        // Loaded again by itself: a new navigation that finishes, a fresh document.
+        QTRY_VERIFY(written.join(QString()).contains(QLatin1String("<webView> didFinishNavigation")));
+        QTRY_COMPARE(results(page).size(), 5);
+        QCOMPARE(results(page).value(2), QStringLiteral("ready"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("typeof window.beforeCrash")).toString(), QStringLiteral("undefined"));
     }
 
     // The back button walks the page's history first, then leaves the mini program.

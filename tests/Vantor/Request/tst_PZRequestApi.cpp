@@ -5,6 +5,8 @@
 
 #include "QNTestMain.h"
 #include "PZPApiHandlers.h"
+#include "PZPAppConfig.h"
+#include "PZPLog.h"
 #include "PZPAppApi.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
@@ -17,7 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWidget>
+
+#include <algorithm>
 
 class tst_PZRequestApi : public QObject
 {
@@ -225,6 +231,100 @@ private Q_SLOTS:
         call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
         QTRY_COMPARE(m_stage.answerTexts().size(), 2);
         QCOMPARE(second.size(), 1);
+
+        // A request without "requestTag" names no task: the listener gets {}.
+        QStringList third;
+        QVariantMap params{{QStringLiteral("paramsString"), QStringLiteral("{}")}};
+        PZPAppApi::didRecieveHybridApi(QStringLiteral("requestTask.onHeadersReceived"), params,
+                                       [&third](const QVariant &result, const QVariant &) { third.append(result.toString()); });
+        m_stage.clearAnswers();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QTRY_COMPARE(third.size(), 1);
+        QCOMPARE(third.first(), QStringLiteral("{\"header\":{}}"));
+    }
+
+    // The domain list is the calling page's own mini program's, not the one on screen's.
+    void domainsOfTheCallingPage()
+    {
+        PZPAppGlobal &global = PZPAppGlobal::sharedPZPAppGlobal();
+        global.domainList.insert(QStringLiteral("coveredApp"), QJsonObject{{QStringLiteral("requestDomain"), QJsonArray{QStringLiteral("https://covered.example")}}});
+        QWidget page;
+        page.setProperty("pzpAppId", QStringLiteral("coveredApp"));
+        m_stage.setPage(&page);
+        const auto restore = qScopeGuard([this] {
+            m_stage.setPage(nullptr);
+            PZPAppGlobal::sharedPZPAppGlobal().domainList.remove(QStringLiteral("coveredApp"));
+        });
+        // "reportApp" is on screen and lists the gateway; the calling page's app does not.
+        m_stage.gateway().clearReceived();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(m_stage.gateway().received().size(), 0);
+        // Its own list is the one that counts.
+        global.domainList.insert(QStringLiteral("coveredApp"), QJsonObject{{QStringLiteral("requestDomain"), QJsonArray{m_stage.gateway().baseUrl()}}});
+        m_stage.clearAnswers();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        // A page whose mini program has no list reaches nothing.
+        page.setProperty("pzpAppId", QStringLiteral("unlistedApp"));
+        m_stage.clearAnswers();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QCOMPARE(answer(0).value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+    }
+
+    // The timing profile: every key of the table, whole milliseconds; no "peerIP" or "port",
+    // which this platform's client cannot tell.
+    void timingProfile()
+    {
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()}});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        const QJsonObject profile = body(0).value(QStringLiteral("profile")).toObject();
+        QStringList keys{QStringLiteral("fetchStart"), QStringLiteral("domainLookupStart"), QStringLiteral("domainLookupEnd"),
+                         QStringLiteral("connectStart"), QStringLiteral("connectEnd"), QStringLiteral("SSLconnectionStart"),
+                         QStringLiteral("SSLconnectionEnd"), QStringLiteral("requestStart"), QStringLiteral("requestEnd"),
+                         QStringLiteral("responseStart"), QStringLiteral("responseEnd"), QStringLiteral("socketReused"),
+                         QStringLiteral("sendBytesCount"), QStringLiteral("receivedBytedCount"), QStringLiteral("estimate_nettype"),
+                         QStringLiteral("throughputKbps")};
+        QStringList present = profile.keys();
+        std::sort(keys.begin(), keys.end());
+        QCOMPARE(present, keys);
+        QVERIFY(profile.value(QStringLiteral("responseEnd")).toDouble() >= profile.value(QStringLiteral("responseStart")).toDouble());
+        QVERIFY(profile.value(QStringLiteral("responseStart")).toDouble() >= profile.value(QStringLiteral("fetchStart")).toDouble());
+        QVERIFY(profile.value(QStringLiteral("receivedBytedCount")).toInt() > 0);
+    }
+
+    // The log: the answer line with the call's address, status, answer and "data" and the
+    // header fields' names only; a failure its own line.
+    void logLines()
+    {
+        QString written;
+        PZPAppConfig::sharedConfig().setEnableLog(true);
+        PZPLog::setSinkForTesting([&written](const QByteArray &text) { written += QString::fromUtf8(text); });
+        const auto restore = qScopeGuard([] {
+            PZPLog::setSinkForTesting({});
+            PZPAppConfig::sharedConfig().setEnableLog(false);
+        });
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl()},
+                                         {QStringLiteral("method"), QStringLiteral("POST")},
+                                         {QStringLiteral("data"), QJsonObject{{QStringLiteral("day"), QStringLiteral("today")}}},
+                                         {QStringLiteral("header"), QJsonObject{{QStringLiteral("X-Secret"), QStringLiteral("abc123")}}}});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        QVERIFY2(written.contains(QStringLiteral("收到响应：200\n接口名：%1\n返回值：").arg(echoUrl())), qPrintable(written));
+        QVERIFY(written.contains(QStringLiteral("\n请求参数：{\"day\":\"today\"}\n请求头：")));
+        // The header line names the fields but not their values (the echo's own answer above
+        // may repeat them: that is the server's text).
+        const QString headerLine = written.mid(written.indexOf(QStringLiteral("请求头："))).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(headerLine.contains(QLatin1String("X-Secret")), qPrintable(headerLine));
+        QVERIFY(!headerLine.contains(QLatin1String("abc123")));
+
+        written.clear();
+        m_stage.clearAnswers();
+        call(QStringLiteral("request"), {{QStringLiteral("url"), echoUrl(QStringLiteral("status/500"))}, {QStringLiteral("data"), QStringLiteral("q=1")}});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        QVERIFY2(written.contains(QStringLiteral("\n收到失败的响应 ")), qPrintable(written));
+        QVERIFY(written.contains(QStringLiteral("\n请求接口：%1").arg(echoUrl(QStringLiteral("status/500")))));
+        QVERIFY(written.contains(QStringLiteral(",请求参数：q=1")));
     }
 };
 

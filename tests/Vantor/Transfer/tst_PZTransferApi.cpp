@@ -147,11 +147,27 @@ private Q_SLOTS:
         const QJsonObject last = QJsonDocument::fromJson(progress->last().toUtf8()).object();
         QCOMPARE(last.value(QStringLiteral("totalBytesWritten")).toInt(), SandboxMiniDomainServer::kDownloadSize);
         QCOMPARE(last.value(QStringLiteral("progress")).toInt(), 100);
+        // The event of the transfer with the call's tag: its response's header fields.
         QCOMPARE(headers->size(), 1);
+        const QJsonObject event = QJsonDocument::fromJson(headers->first().toUtf8()).object();
+        QCOMPARE(event.keys(), QStringList{QStringLiteral("header")});
+        QVERIFY(!event.value(QStringLiteral("header")).toObject().isEmpty());
+        // The full timing profile goes with the file.
+        const QJsonObject profile = body(0).value(QStringLiteral("profile")).toObject();
+        for (const char *key : {"fetchStart", "domainLookupStart", "domainLookupEnd", "connectStart", "connectEnd", "SSLconnectionStart",
+                                "SSLconnectionEnd", "requestStart", "requestEnd", "responseStart", "responseEnd", "socketReused",
+                                "sendBytesCount", "receivedBytedCount", "estimate_nettype", "throughputKbps"})
+            QVERIFY2(profile.contains(QLatin1String(key)), key);
+        QCOMPARE(profile.value(QStringLiteral("receivedBytedCount")).toInt(), SandboxMiniDomainServer::kDownloadSize);
+        QVERIFY(profile.value(QStringLiteral("responseEnd")).toDouble() >= profile.value(QStringLiteral("responseStart")).toDouble());
+        QVERIFY(profile.value(QStringLiteral("responseStart")).toDouble() > 0);
         const int heard = int(progress->size());
+        // A transfer without a tag names none: the header listener gets {}.
+        const auto untagged = m_stage.callApart(QStringLiteral("downloadTask.onHeadersReceived"));
         call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), route(QStringLiteral("download/h.bin"))}});
         QTRY_COMPARE(m_stage.answerTexts().size(), 4);
         QCOMPARE(progress->size(), heard);
+        QCOMPARE(*untagged, QStringList{QStringLiteral("{}")});
     }
 
     void downloadAborted()

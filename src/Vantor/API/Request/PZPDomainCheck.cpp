@@ -74,5 +74,22 @@ bool PZPDomainCheck::allowsForCurrentApp(const QUrl &url, const char *kind)
     const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
     if (!app)
         return false;
-    return allows(url, PZPAppGlobal::sharedPZPAppGlobal().domainList.value(app->appInfo.appId), kind);
+    return allowsForApp(url, app->appInfo.appId, kind);
+}
+
+bool PZPDomainCheck::allowsForApp(const QUrl &url, const QString &appId, const char *kind)
+{
+    if (appId.isEmpty())
+        return false;
+    return allows(url, PZPAppGlobal::sharedPZPAppGlobal().domainList.value(appId), kind);
+}
+
+QString PZPDomainCheck::appIdOfPage(const QObject *page)
+{
+    // A page of one mini program covered by another's: its own list, not the one on screen.
+    const QVariant own = page ? page->property(kPageAppIdProperty) : QVariant();
+    if (own.isValid())
+        return own.toString();
+    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    return app ? app->appInfo.appId : QString();
 }

@@ -23,5 +23,13 @@ QUrl parse(const QString &address);
 bool allows(const QUrl &url, const QJsonValue &domains, const char *kind);
 // The same for the current mini program's stored list.
 bool allowsForCurrentApp(const QUrl &url, const char *kind);
+// The same for the stored list of `appId` (none for an empty id: nothing is allowed).
+bool allowsForApp(const QUrl &url, const QString &appId, const char *kind);
+// The mini program a calling page shows: its "pzpAppId" (a page controller's own app); the
+// current mini program for a page that names none.
+QString appIdOfPage(const QObject *page);
+
+// The property a page controller names its mini program by.
+inline constexpr char kPageAppIdProperty[] = "pzpAppId";
 
 } // namespace PZPDomainCheck

@@ -4,10 +4,10 @@
 #include "PZPDomainCheck.h"
 #include "PZPLog.h"
 #include "QNClassRegistry.h"
+#include "QNClock.h"
 #include "QNModelMapper.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -23,7 +23,7 @@ bool cancelMonitor = false;
 QHash<QString, QPointer<QNetworkReply>> requestRunning;
 QHash<QString, QJsonObject> requestFinishedHeaders;
 
-qint64 requestNow() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 requestNow() { return QNClock::nowMs(); }
 
 QVariantMap requestMessage(const QString &text) { return {{QStringLiteral("errMsg"), text}}; }
 
@@ -54,18 +54,9 @@ std::optional<QByteArray> requestDataText(const QVariant &data)
     return std::nullopt;
 }
 
-struct RequestTimes
-{
-    qint64 fetchStart = 0;
-    qint64 requestStart = 0;
-    qint64 requestEnd = 0;
-    qint64 responseStart = 0;
-    qint64 responseEnd = 0;
-    qint64 sent = 0;
-    qint64 received = 0;
-};
+} // namespace
 
-QVariantMap requestProfile(const RequestTimes &times)
+QVariantMap PZRequestApi::timingProfile(const PZPTransferTimes &times)
 {
     qint64 throughput = 0;
     if (times.requestEnd > 0 && times.responseStart > 0 && times.responseEnd > 0) {
@@ -76,7 +67,9 @@ QVariantMap requestProfile(const RequestTimes &times)
             throughput = qint64(double(times.received) * 8.0 / (1000.0 * seconds));
     }
     const std::optional<QString> type = PZNetworkReachabilityManager::sharedManager().networkType();
-    // The platform's client gives no name-lookup, connection or secure-connection times.
+    // The platform's client gives no name-lookup, connection or secure-connection times, and
+    // no connection's local address or port: "peerIP" and "port" stay absent, as on a platform
+    // that cannot tell them.
     return {{QStringLiteral("fetchStart"), times.fetchStart},
             {QStringLiteral("domainLookupStart"), 0},
             {QStringLiteral("domainLookupEnd"), 0},
@@ -94,7 +87,25 @@ QVariantMap requestProfile(const RequestTimes &times)
             {QStringLiteral("estimate_nettype"), type.value_or(QString())},
             {QStringLiteral("throughputKbps"), throughput}};
 }
-} // namespace
+
+std::shared_ptr<PZPTransferTimes> PZRequestApi::watchTimes(QNetworkReply *reply, qint64 sent)
+{
+    auto times = std::make_shared<PZPTransferTimes>();
+    times->fetchStart = times->requestStart = requestNow();
+    times->sent = sent;
+    connect(reply, &QNetworkReply::uploadProgress, reply, [times](qint64 done, qint64 total) {
+        if (total <= 0 || done == total)
+            times->requestEnd = requestNow();
+    });
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [times] {
+        if (times->responseStart == 0)
+            times->responseStart = requestNow();
+        if (times->requestEnd == 0)
+            times->requestEnd = times->responseStart;
+    });
+    connect(reply, &QNetworkReply::finished, reply, [times] { times->responseEnd = requestNow(); });
+    return times;
+}
 
 QNetworkAccessManager &PZRequestApi::manager()
 {
@@ -108,7 +119,9 @@ QNetworkAccessManager &PZRequestApi::manager()
 
 bool PZRequestApi::isAcceptableContentType(const QString &contentType, qint64 bodySize)
 {
-    // The type without its parameters: "application/json;charset=utf-8" is JSON.
+    // The media type as the platform's response gives it: without its parameters
+    // ("application/json;charset=utf-8" is JSON), and in lower case, since media types are
+    // case-insensitive; "image/*" stands for every picture type.
     const QString type = contentType.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
     if (type.isEmpty())
         return bodySize == 0;
@@ -152,7 +165,9 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
         fail()(requestMessage(QStringLiteral("request:fail 请求地址无效")));
         return;
     }
-    if (!PZPDomainCheck::allowsForCurrentApp(url, PZPDomainCheck::kRequestDomain)) {
+    // The list of the calling page's own mini program, not of the one on screen.
+    const QString appId = PZPDomainCheck::appIdOfPage(currentVC());
+    if (!PZPDomainCheck::allowsForApp(url, appId, PZPDomainCheck::kRequestDomain)) {
         fail()(requestMessage(QStringLiteral("request:fail 请求地址 %1 不在小程序的合法域名列表中").arg(url.host())));
         return;
     }
@@ -201,35 +216,30 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
     const bool json = page.value(QStringLiteral("dataType"), QStringLiteral("json")).toString().contains(QLatin1String("json"), Qt::CaseInsensitive);
     const QString tag = page.value(QStringLiteral("requestTag")).toString();
 
-    auto times = std::make_shared<RequestTimes>();
-    times->fetchStart = times->requestStart = requestNow();
-    times->sent = body.size();
     QNetworkReply *reply = manager().sendCustomRequest(request, verb, body);
+    const std::shared_ptr<PZPTransferTimes> times = watchTimes(reply, body.size());
     if (!tag.isEmpty())
         requestRunning.insert(tag, reply);
     holdUntilReleased();
     QPointer<PZRequestApi> self(this);
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
+    connect(reply, &QNetworkReply::redirected, reply, [reply, appId](const QUrl &target) {
         // A redirect goes on only inside the same domains.
-        if (PZPDomainCheck::allowsForCurrentApp(target, PZPDomainCheck::kRequestDomain))
+        if (PZPDomainCheck::allowsForApp(target, appId, PZPDomainCheck::kRequestDomain))
             emit reply->redirectAllowed();
         else
             reply->abort();
     });
-    connect(reply, &QNetworkReply::uploadProgress, reply, [times](qint64 sent, qint64 total) {
-        if (total <= 0 || sent == total)
-            times->requestEnd = requestNow();
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [times] {
-        if (times->responseStart == 0)
-            times->responseStart = requestNow();
-        if (times->requestEnd == 0)
-            times->requestEnd = times->responseStart;
-    });
-    connect(reply, &QNetworkReply::finished, reply, [self, reply, tag, json, times, url] {
+    // The log shows the header fields' names, never their values.
+    QJsonObject loggedHeaders;
+    for (const QByteArray &name : request.rawHeaderList())
+        loggedHeaders.insert(QString::fromLatin1(name), QStringLiteral("***"));
+    const QString loggedData = page.contains(QStringLiteral("data"))
+                                   ? QString::fromUtf8(requestDataText(page.value(QStringLiteral("data"))).value_or(QByteArray()))
+                                   : QString();
+    const QString loggedHeaderText = QString::fromUtf8(QJsonDocument(loggedHeaders).toJson(QJsonDocument::Compact));
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, tag, json, times, url, loggedData, loggedHeaderText] {
         reply->deleteLater();
         const QByteArray bytes = reply->readAll();
-        times->responseEnd = requestNow();
         times->received = bytes.size();
         const QJsonObject fields = headerFieldsOf(reply);
         if (!tag.isEmpty()) {
@@ -241,8 +251,14 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
         const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
         const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299
                         && isAcceptableContentType(type, bytes.size());
-        if (PZPLog::enabled())
-            PZPLog::write(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3").arg(status).arg(url.toString(), QString::fromUtf8(bytes.left(4096))));
+        if (PZPLog::enabled()) {
+            if (reply->error() != QNetworkReply::NoError)
+                PZPLog::write(QStringLiteral("\n收到失败的响应 %1\n请求接口：%2,请求参数：%3").arg(reply->errorString(), url.toString(), loggedData));
+            else
+                PZPLog::write(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4\n请求头：%5")
+                                  .arg(status)
+                                  .arg(url.toString(), QString::fromUtf8(bytes.left(4096)), loggedData, loggedHeaderText));
+        }
         if (self) {
             if (ok) {
                 QVariant data;
@@ -256,7 +272,7 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
                                    {QStringLiteral("data"), data},
                                    {QStringLiteral("statusCode"), status},
                                    {QStringLiteral("header"), fields.toVariantMap()},
-                                   {QStringLiteral("profile"), requestProfile(*times)}};
+                                   {QStringLiteral("profile"), timingProfile(*times)}};
                 if (reply->hasRawHeader("Set-Cookie"))
                     answer.insert(QStringLiteral("cookies"), QString::fromUtf8(reply->rawHeader("Set-Cookie")));
                 self->success()(answer);
@@ -266,7 +282,8 @@ void PZRequestApi::callApiWithParams(const QVariantMap &params, CompletionHandle
         }
         if (headersReceivedCompletionHandler) {
             const CompletionHandler listener = std::exchange(headersReceivedCompletionHandler, CompletionHandler());
-            const QJsonObject found = tag.isEmpty() ? fields : requestFinishedHeaders.value(tag);
+            // Found by the call's tag; a call without one names no request: {}.
+            const QJsonObject found = tag.isEmpty() ? QJsonObject() : requestFinishedHeaders.value(tag);
             listener(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("header"), found}}).toJson(QJsonDocument::Compact)), QVariant());
         }
         if (self)

@@ -9,7 +9,25 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <QVariantMap>
+
+#include <memory>
+
 class QNetworkAccessManager;
+class QNetworkReply;
+
+// The times and byte counts of one transfer, as its reply reports them (milliseconds since
+// 1970 from QNClock, 0 while unknown).
+struct PZPTransferTimes
+{
+    qint64 fetchStart = 0;
+    qint64 requestStart = 0;
+    qint64 requestEnd = 0;
+    qint64 responseStart = 0;
+    qint64 responseEnd = 0;
+    qint64 sent = 0;
+    qint64 received = 0;
+};
 
 class PZRequestApi : public PZPAppApi
 {
@@ -25,7 +43,12 @@ public:
     // Whether an answer's content type counts as one a page may be given.
     static bool isAcceptableContentType(const QString &contentType, qint64 bodySize);
     // The header fields of a reply, names as the server wrote them.
-    static QJsonObject headerFieldsOf(class QNetworkReply *reply);
+    static QJsonObject headerFieldsOf(QNetworkReply *reply);
+    // Times of `reply` from its start (now) on: the request's end, the response's start and,
+    // once finished, its end; `sent` bytes go out. The caller adds the received count.
+    static std::shared_ptr<PZPTransferTimes> watchTimes(QNetworkReply *reply, qint64 sent);
+    // The timing profile a page is given with a transfer's answer.
+    static QVariantMap timingProfile(const PZPTransferTimes &times);
 };
 
 class PZRequestTaskAbortApi : public PZPAppApi

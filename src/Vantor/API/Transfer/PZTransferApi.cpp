@@ -7,7 +7,6 @@
 #include "QNClassRegistry.h"
 #include "QNModelMapper.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,8 +68,9 @@ QString transferSaveName(const QUrl &url)
 }
 
 // Progress reports of one transfer: the family's listener hears them, and the header listener
-// the first one after it was set.
-void transferReport(bool upload, QNetworkReply *reply, qint64 done, qint64 total)
+// the first one after it was set, with the header fields of the running transfer of the
+// reporting call's "requestTag" ({} when none has that tag or it has no response yet).
+void transferReport(bool upload, const QString &tag, qint64 done, qint64 total)
 {
     TransferFamily &family = transferFamily(upload);
     const qint64 percent = PZTransferApis::progressPercent(done, total);
@@ -84,13 +84,14 @@ void transferReport(bool upload, QNetworkReply *reply, qint64 done, qint64 total
     }
     if (family.headers) {
         const PZPAppApi::CompletionHandler listener = std::exchange(family.headers, PZPAppApi::CompletionHandler());
+        const QPointer<QNetworkReply> reply = tag.isEmpty() ? QPointer<QNetworkReply>() : family.running.value(tag);
         const bool answered = reply && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         listener(answered ? transferJson({{QStringLiteral("header"), PZRequestApi::headerFieldsOf(reply)}}) : QStringLiteral("{}"), QVariant());
     }
 }
 
 // Answers whether the transfer started; a refusal has been answered.
-bool transferAddress(PZPAppApi *api, const QVariantMap &page, const char *kind, const QString &name, QUrl &url)
+bool transferAddress(PZPAppApi *api, const QVariantMap &page, const char *kind, const QString &name, QUrl &url, QString &appId)
 {
     const QVariant address = page.value(QStringLiteral("url"));
     if (address.typeId() != QMetaType::QString) {
@@ -98,7 +99,9 @@ bool transferAddress(PZPAppApi *api, const QVariantMap &page, const char *kind, 
         return false;
     }
     url = PZPDomainCheck::parse(address.toString());
-    if (!url.isValid() || !PZPDomainCheck::allowsForCurrentApp(url, kind)) {
+    // The list of the calling page's own mini program, not of the one on screen.
+    appId = PZPDomainCheck::appIdOfPage(api->currentVC());
+    if (!url.isValid() || !PZPDomainCheck::allowsForApp(url, appId, kind)) {
         api->fail()(transferMessage(QStringLiteral("%1:fail 地址 %2 不在小程序的合法域名列表中").arg(name, address.toString())));
         return false;
     }
@@ -125,7 +128,8 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     QUrl url;
-    if (!transferAddress(this, page, PZPDomainCheck::kDownloadDomain, QStringLiteral("downloadFile"), url))
+    QString appId;
+    if (!transferAddress(this, page, PZPDomainCheck::kDownloadDomain, QStringLiteral("downloadFile"), url, appId))
         return;
     const QVariant given = page.value(QStringLiteral("filePath"));
     const QString filePath = given.typeId() == QMetaType::QString ? given.toString() : QString();
@@ -156,23 +160,29 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
         fail()(transferMessage(QStringLiteral("downloadFile:failed")));
         return;
     }
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
     QNetworkReply *reply = PZRequestApi::manager().get(request);
+    const std::shared_ptr<PZPTransferTimes> times = PZRequestApi::watchTimes(reply, 0);
     if (!tag.isEmpty())
         transferFamily(false).running.insert(tag, reply);
     holdUntilReleased();
     QPointer<PZDownloadFileApi> self(this);
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (PZPDomainCheck::allowsForCurrentApp(target, PZPDomainCheck::kDownloadDomain))
+    connect(reply, &QNetworkReply::redirected, reply, [reply, appId](const QUrl &target) {
+        if (PZPDomainCheck::allowsForApp(target, appId, PZPDomainCheck::kDownloadDomain))
             emit reply->redirectAllowed();
         else
             reply->abort();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, out] { out->write(reply->readAll()); });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 done, qint64 total) { transferReport(false, reply, done, total); });
-    connect(reply, &QNetworkReply::finished, reply, [self, reply, out, tag, folder, started] {
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, out, times] {
+        const QByteArray bytes = reply->readAll();
+        times->received += bytes.size();
+        out->write(bytes);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [tag](qint64 done, qint64 total) { transferReport(false, tag, done, total); });
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, out, tag, folder, times] {
         reply->deleteLater();
-        out->write(reply->readAll());
+        const QByteArray rest = reply->readAll();
+        times->received += rest.size();
+        out->write(rest);
         TransferFamily &family = transferFamily(false);
         if (!tag.isEmpty() && family.running.value(tag) == reply)
             family.running.remove(tag);
@@ -185,12 +195,10 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
             if (ok) {
                 if (PZPLog::enabled())
                     PZPLog::write(QStringLiteral("存储文件的路径: %1").arg(out->fileName()));
-                const qint64 now = QDateTime::currentMSecsSinceEpoch();
                 self->success()(QVariantMap{{QStringLiteral("tempFilePath"), PZFileSystemUtil::schemePathWithRealPath(out->fileName())},
                                             {QStringLiteral("filePath"), folder},
                                             {QStringLiteral("statusCode"), status},
-                                            {QStringLiteral("profile"), QVariantMap{{QStringLiteral("fetchStart"), started},
-                                                                                    {QStringLiteral("responseEnd"), now}}},
+                                            {QStringLiteral("profile"), PZRequestApi::timingProfile(*times)},
                                             {QStringLiteral("errMsg"), QStringLiteral("downloadFile:ok")}});
             } else {
                 self->fail()(transferMessage(QStringLiteral("downloadFile:failed")));
@@ -227,7 +235,8 @@ void PZUploadFileApi::callApiWithParams(const QVariantMap &params, CompletionHan
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     QUrl url;
-    if (!transferAddress(this, page, PZPDomainCheck::kUploadDomain, QStringLiteral("uploadFile"), url))
+    QString appId;
+    if (!transferAddress(this, page, PZPDomainCheck::kUploadDomain, QStringLiteral("uploadFile"), url, appId))
         return;
     const QString filePath = page.value(QStringLiteral("filePath")).toString();
     const QString name = page.value(QStringLiteral("name")).toString();
@@ -280,7 +289,7 @@ void PZUploadFileApi::callApiWithParams(const QVariantMap &params, CompletionHan
         // An upload's body is not sent again elsewhere.
         reply->abort();
     });
-    connect(reply, &QNetworkReply::uploadProgress, reply, [reply](qint64 done, qint64 total) { transferReport(true, reply, done, total); });
+    connect(reply, &QNetworkReply::uploadProgress, reply, [tag](qint64 done, qint64 total) { transferReport(true, tag, done, total); });
     connect(reply, &QNetworkReply::finished, reply, [self, reply, tag] {
         reply->deleteLater();
         const QByteArray bytes = reply->readAll();

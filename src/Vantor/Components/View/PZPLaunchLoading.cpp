@@ -1,50 +1,109 @@
 #include "PZPLaunchLoading.h"
 
-#include "PZThemeManager.h"
+#include "PZPComponentsStyle.h"
+
 #include "QNImageAsset.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
-#include <QPainter>
+#include <QRegion>
 #include <QVariantAnimation>
-#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
 
 namespace {
-constexpr int kLaunchIconSide = 64;
-constexpr int kLaunchRingSide = 80;
+constexpr int kRingSide = 100;
+constexpr int kRingBorder = 2;
+constexpr int kIconSide = 74;
+constexpr int kIconInset = (kRingSide - kIconSide) / 2;
+constexpr int kDotSide = 6;
+// The dot's path: the circle inscribed in the ring's square moved in by 2, side 100 − 6 + 2,
+// so the dot runs just inside the ring's edge.
+constexpr double kDotPathRadius = (kRingSide - kDotSide + 2) / 2.0;
+constexpr int kRingAboveCentre = 120;
+constexpr int kTitleBelowRing = 30;
+constexpr int kErrorBelowTitle = 20;
+constexpr int kTurnMs = 2500;
+constexpr int kTextPixels = 20;
+
+QFont launchTextFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(kTextPixels);
+    font.setBold(true);
+    return font;
+}
 } // namespace
 
 PZPLaunchLoading::PZPLaunchLoading(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pzp_launchLoading"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#pzp_launchLoading { background: white; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setAlignment(Qt::AlignCenter);
-    m_icon = new QLabel(this);
-    m_icon->setFixedSize(kLaunchRingSide, kLaunchRingSide);
-    m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("pzp_launch_icon"), QSize(kLaunchIconSide, kLaunchIconSide))));
-    m_name = new QLabel(this);
-    m_name->setAlignment(Qt::AlignCenter);
-    QFont font = m_name->font();
-    font.setPixelSize(16);
-    m_name->setFont(font);
-    m_name->setStyleSheet(QStringLiteral("color: %1;").arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")).name()));
-    layout->addWidget(m_icon, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
-    layout->addWidget(m_name, 0, Qt::AlignHCenter);
-    m_turn = new QVariantAnimation(this);
-    m_turn->setStartValue(0.0);
-    m_turn->setEndValue(360.0);
-    m_turn->setDuration(1000);
-    m_turn->setLoopCount(-1);
-    connect(m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant &angle) {
-        m_angle = angle.toDouble();
-        update();
-    });
+    // Clear: nothing of the view itself is filled.
+    setAttribute(Qt::WA_NoSystemBackground, true);
+    setAutoFillBackground(false);
+
+    m_outterCircle = new QWidget(this);
+    m_outterCircle->setObjectName(QStringLiteral("pzp_launchRing"));
+    m_outterCircle->setAttribute(Qt::WA_StyledBackground, true);
+    m_outterCircle->setFixedSize(kRingSide, kRingSide);
+    m_outterCircle->setStyleSheet(QStringLiteral("#pzp_launchRing { background: white; border: %1px solid #%2; border-radius: %3px; }")
+                                      .arg(kRingBorder)
+                                      .arg(QLatin1String(PZPComponentsStyle::kLaunchRingBorder))
+                                      .arg(kRingSide / 2));
+    // A circle that clips what it holds.
+    m_outterCircle->setMask(QRegion(0, 0, kRingSide, kRingSide, QRegion::Ellipse));
+
+    m_innerCircle = new QLabel(m_outterCircle);
+    m_innerCircle->setObjectName(QStringLiteral("pzp_launchIcon"));
+    m_innerCircle->setGeometry(kIconInset, kIconInset, kIconSide, kIconSide);
+    m_innerCircle->setScaledContents(true);
+    m_innerCircle->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_innerCircle->setMask(QRegion(0, 0, kIconSide, kIconSide, QRegion::Ellipse));
+
+    m_dot = new QWidget(this);
+    m_dot->setObjectName(QStringLiteral("pzp_launchDot"));
+    m_dot->setAttribute(Qt::WA_StyledBackground, true);
+    m_dot->setFixedSize(kDotSide, kDotSide);
+    m_dot->setStyleSheet(QStringLiteral("#pzp_launchDot { background: #%1; border-radius: %2px; }")
+                             .arg(QLatin1String(PZPComponentsStyle::kLaunchDot))
+                             .arg(kDotSide / 2));
+    m_dot->setMask(QRegion(0, 0, kDotSide, kDotSide, QRegion::Ellipse));
+
+    // One even turn every 2.5 s, until the view goes.
+    m_round = new QVariantAnimation(this);
+    m_round->setObjectName(QStringLiteral("round"));
+    m_round->setStartValue(0.0);
+    m_round->setEndValue(1.0);
+    m_round->setDuration(kTurnMs);
+    m_round->setLoopCount(-1);
+    m_round->setEasingCurve(QEasingCurve::Linear);
+    connect(m_round, &QVariantAnimation::valueChanged, this, [this](const QVariant &turn) { placeDot(turn.toDouble()); });
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("pzp_launchTitle"));
+    m_titleLabel->setFont(launchTextFont(m_titleLabel->font()));
+    m_titleLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    m_titleLabel->setWordWrap(false);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+
+    m_errorLabel = new QLabel(this);
+    m_errorLabel->setObjectName(QStringLiteral("pzp_launchError"));
+    m_errorLabel->setFont(launchTextFont(m_errorLabel->font()));
+    m_errorLabel->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    m_errorLabel->setAlignment(Qt::AlignCenter);
+
     parent->installEventFilter(this);
+    setGeometry(parent->rect());
+    placeParts();
+    // The dot waits at the ring's top until its turn starts.
+    m_dot->move(m_outterCircle->geometry().center().x() + 1 - kDotSide / 2, m_outterCircle->y() - 2);
+    m_round->start();
+    setIcon(QString());
 }
 
 PZPLaunchLoading *PZPLaunchLoading::showLoadingAddTo(QWidget *view)
@@ -52,45 +111,96 @@ PZPLaunchLoading *PZPLaunchLoading::showLoadingAddTo(QWidget *view)
     if (!view)
         return nullptr;
     auto *loading = new PZPLaunchLoading(view);
-    loading->setGeometry(view->rect());
     loading->raise();
     loading->show();
-    loading->m_turn->start();
     return loading;
 }
 
-void PZPLaunchLoading::setName(const QString &name) { m_name->setText(name); }
+QImage PZPLaunchLoading::hostAppIcon()
+{
+    // The app's own icon: its window icon when it has one, else its logo.
+    const QIcon windowIcon = QGuiApplication::windowIcon();
+    if (!windowIcon.isNull())
+        return windowIcon.pixmap(QSize(kIconSide, kIconSide)).toImage();
+    return QNImageAsset::imageNamed(QStringLiteral("am_image_application_logo"), QSize(kIconSide, kIconSide));
+}
 
-QString PZPLaunchLoading::name() const { return m_name->text(); }
+void PZPLaunchLoading::placeParts()
+{
+    // The ring's centre sits 120 above the view's centre, whatever the view's size.
+    const QPointF centre = QRectF(rect()).center();
+    m_outterCircle->move(int(std::lround(centre.x() - kRingSide / 2.0)), int(std::lround(centre.y() - kRingAboveCentre - kRingSide / 2.0)));
+    if (m_round && m_round->state() == QAbstractAnimation::Running)
+        placeDot(m_round->currentValue().toDouble());
+    placeTitle();
+    placeError();
+}
 
-void PZPLaunchLoading::setIcon(const QString &) {}
+void PZPLaunchLoading::placeDot(double turn)
+{
+    const QPointF ringCentre = QRectF(m_outterCircle->geometry()).center();
+    const double angle = 2.0 * std::numbers::pi * turn;
+    const QPointF at = ringCentre + QPointF(kDotPathRadius * std::cos(angle), kDotPathRadius * std::sin(angle));
+    m_dot->move(int(std::lround(at.x() - kDotSide / 2.0)), int(std::lround(at.y() - kDotSide / 2.0)));
+}
+
+void PZPLaunchLoading::placeTitle()
+{
+    m_titleLabel->adjustSize();
+    m_titleLabel->move((width() - m_titleLabel->width()) / 2, m_outterCircle->geometry().bottom() + 1 + kTitleBelowRing);
+}
+
+void PZPLaunchLoading::placeError()
+{
+    m_errorLabel->adjustSize();
+    m_errorLabel->move((width() - m_errorLabel->width()) / 2, m_titleLabel->geometry().bottom() + 1 + kErrorBelowTitle);
+}
+
+void PZPLaunchLoading::setName(const QString &name)
+{
+    m_nameText = name;
+    m_titleLabel->setText(name);
+    placeTitle();
+    placeError();
+}
+
+void PZPLaunchLoading::setError(const QString &error)
+{
+    m_errorText = error;
+    m_errorLabel->setText(error);
+    placeError();
+}
+
+void PZPLaunchLoading::setIcon(const QString &address)
+{
+    m_iconText = address;
+    UIImageView_QNExtension::qn_setImageWithURLString(m_innerCircle, address, hostAppIcon());
+}
 
 void PZPLaunchLoading::hideLoding()
 {
-    m_turn->stop();
+    if (m_hidden)
+        return;
+    m_hidden = true;
+    if (m_round) {
+        m_round->stop();
+        delete m_round;
+    }
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
     hide();
+    setParent(nullptr);
     deleteLater();
 }
 
 bool PZPLaunchLoading::eventFilter(QObject *watched, QEvent *event)
 {
-    // Covers the whole page whatever its size.
-    if (watched == parent() && event->type() == QEvent::Resize)
+    // Covers the whole view it was added to, whatever its size.
+    if (watched == parent() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+        placeParts();
+    }
     return QWidget::eventFilter(watched, event);
-}
-
-void PZPLaunchLoading::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // The ring turns around the icon.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect ring = m_icon->geometry().adjusted(2, 2, -2, -2);
-    painter.setPen(QPen(QColor(0xE5, 0xE5, 0xE5), 3));
-    painter.drawEllipse(ring);
-    painter.setPen(QPen(QColor(0x5B, 0x6A, 0x91), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(ring, int(-m_angle * 16), 90 * 16);
 }
 
 #include "moc_PZPLaunchLoading.cpp"

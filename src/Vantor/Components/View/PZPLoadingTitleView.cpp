@@ -68,8 +68,13 @@ void PZPLoadingTitleView::showLoading()
         m_spin->setLoopCount(-1);
         const QPixmap still = m_iv->pixmap();
         connect(m_spin, &QVariantAnimation::valueChanged, m_iv, [this, still](const QVariant &angle) {
-            m_iv->setPixmap(still.transformed(QTransform().rotate(angle.toDouble()), Qt::SmoothTransformation)
-                                .scaled(m_iv->size(), Qt::KeepAspectRatio));
+            // Turned about its centre, the grown frame cut back to the picture's own square, so
+            // the spinner keeps its size at every angle (scaling the frame back would shrink it
+            // between the quarter turns).
+            QPixmap turned = still.transformed(QTransform().rotate(angle.toDouble()), Qt::SmoothTransformation);
+            turned = turned.copy((turned.width() - still.width()) / 2, (turned.height() - still.height()) / 2, still.width(), still.height());
+            turned.setDevicePixelRatio(still.devicePixelRatio());
+            m_iv->setPixmap(turned);
         });
     }
     // A second call starts the turn afresh, as a replaced animation would.

@@ -3,9 +3,11 @@
 #include "PZPComponentsStyle.h"
 
 #include "PZAnimationClock.h"
+#include "QNScreen.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -41,14 +43,45 @@ void pzpSheetAnimate(QWidget *owner, std::function<void(double)> step, std::func
 
 } // namespace
 
+PZPSheetAlertTitleLabel::PZPSheetAlertTitleLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+QFont PZPSheetAlertTitleLabel::fittedFont() const
+{
+    QFont font = this->font();
+    const int full = font.pixelSize() > 0 ? font.pixelSize() : 16;
+    for (int size = full; size >= (full + 1) / 2; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text()) <= width())
+            return font;
+    }
+    font.setPixelSize((full + 1) / 2);
+    return font;
+}
+
+QString PZPSheetAlertTitleLabel::shownText() const
+{
+    return QFontMetrics(fittedFont()).elidedText(text(), Qt::ElideMiddle, width());
+}
+
+void PZPSheetAlertTitleLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(fittedFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), int(alignment()), shownText());
+}
+
 PZPSheetAlertCell::PZPSheetAlertCell(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("sheetAlertCell"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#sheetAlertCell { background: white; }"));
-    m_titleLabel = new QLabel(this);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel = new PZPSheetAlertTitleLabel(this);
     QFont font = m_titleLabel->font();
     font.setPixelSize(16);
     m_titleLabel->setFont(font);
@@ -128,6 +161,8 @@ PZPSheetAlertView::PZPSheetAlertView(QWidget *window, const QString &alertText, 
     for (int row = 0; row < itemList.size(); ++row) {
         auto *cell = new PZPSheetAlertCell(m_panel);
         cell->titleLabel()->setText(itemList.at(row));
+        // Without an item colour the rows take the platform's own text colour.
+        cell->titleLabel()->setStyleSheet(QString());
         cell->setHasBottomLine(row + 1 < itemList.size());
         cell->setGeometry(0, y, width(), kRowHeight);
         y += kRowHeight;
@@ -138,6 +173,7 @@ PZPSheetAlertView::PZPSheetAlertView(QWidget *window, const QString &alertText, 
     y += kSectionGap;
     m_cancelCell = new PZPSheetAlertCell(m_panel);
     m_cancelCell->titleLabel()->setText(QStringLiteral("取消"));
+    m_cancelCell->titleLabel()->setStyleSheet(QString());
     m_cancelCell->setHasBottomLine(false);
     m_cancelCell->setGeometry(0, y, width(), kRowHeight + extra);
     connect(m_cancelCell, &PZPSheetAlertCell::tapped, this, &PZPSheetAlertView::cancelSheet);
@@ -147,8 +183,8 @@ PZPSheetAlertView::PZPSheetAlertView(QWidget *window, const QString &alertText, 
 
 int PZPSheetAlertView::bottomInset() const
 {
-    // The desktop window has no home-indicator area.
-    return 0;
+    // The cancel row grows over a home-indicator area when the screen has one.
+    return QNScreen::bottomSafeAreaInset() > 0 ? 34 : 0;
 }
 
 void PZPSheetAlertView::setItemColor(const QColor &color)

@@ -12,6 +12,21 @@
 #include <functional>
 
 
+// A row's title: centred on one line, its font shrunk to fit the width (down to half its size),
+// and what still does not fit truncated in the middle. text() stays the whole title.
+class PZPSheetAlertTitleLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PZPSheetAlertTitleLabel(QWidget *parent = nullptr);
+    // The font and the text as drawn at the label's width.
+    QFont fittedFont() const;
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // One row of the sheet: a centred title and a separator under it.
 class PZPSheetAlertCell : public QWidget
 {
@@ -31,7 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_titleLabel = nullptr;
+    PZPSheetAlertTitleLabel *m_titleLabel = nullptr;
     QWidget *m_bottomLine = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPixmap>
 #include <QPointer>
 #include <QTransform>
@@ -16,6 +17,8 @@
 namespace {
 constexpr int kToastBezelMin = 136;
 constexpr int kToastImageSide = 40;
+// The HUD's fade in and out.
+constexpr double kToastFadeSeconds = 0.3;
 
 // The app's window: the active one, else the first one on screen.
 QWidget *pzpToastWindow()
@@ -58,6 +61,31 @@ PZPToastHud::PZPToastHud(QWidget *over, Mode mode)
     m_label->setVisible(false);
     over->installEventFilter(this);
     setGeometry(over->rect());
+    m_opacity = new QGraphicsOpacityEffect(this);
+    m_opacity->setOpacity(0.0);
+    setGraphicsEffect(m_opacity);
+    // Shown with a fade, as every HUD is.
+    fade(1.0, {});
+}
+
+double PZPToastHud::opacity() const { return m_opacity->opacity(); }
+
+void PZPToastHud::fade(double to, std::function<void()> done)
+{
+    if (m_fade)
+        m_fade->stop();
+    delete m_fade;
+    m_fade = new QVariantAnimation(this);
+    m_fade->setStartValue(m_opacity->opacity());
+    m_fade->setEndValue(to);
+    m_fade->setDuration(PZAnimationClock::milliseconds(kToastFadeSeconds));
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { m_opacity->setOpacity(value.toDouble()); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this, to, done] {
+        m_opacity->setOpacity(to);
+        if (done)
+            done();
+    });
+    m_fade->start();
 }
 
 void PZPToastHud::setCustomView(QWidget *view)
@@ -93,7 +121,7 @@ void PZPToastHud::place()
     m_bezel->move((width() - bezel.width()) / 2, (height() - bezel.height()) / 2);
 }
 
-void PZPToastHud::hideAfterDelay(double seconds)
+void PZPToastHud::hideAfterDelay(double seconds, bool animated)
 {
     QPointer<PZPToastHud> self(this);
     auto hideNow = [self] {
@@ -104,10 +132,18 @@ void PZPToastHud::hideAfterDelay(double seconds)
         self->hide();
         self->deleteLater();
     };
+    auto hide = [self, animated, hideNow] {
+        if (!self)
+            return;
+        if (animated)
+            self->fade(0.0, hideNow);
+        else
+            hideNow();
+    };
     if (seconds <= 0)
-        hideNow();
+        hide();
     else
-        PZAnimationClock::after(seconds, this, hideNow);
+        PZAnimationClock::after(seconds, this, hide);
 }
 
 bool PZPToastHud::isTurning() const { return m_turn && m_turn->state() == QAbstractAnimation::Running; }
@@ -193,7 +229,7 @@ PZPToastHud *PZPToast::showText(const QString &text)
     if (!hud)
         return nullptr;
     hud->setLabelText(text);
-    hud->hideAfterDelay(1.5);
+    hud->hideAfterDelay(1.5, true);
     return hud;
 }
 

@@ -2,13 +2,16 @@
 // The container's toasts and loading indicator, all in one dark style: a text toast, an image
 // toast (any picture drawn at 40 × 40) and a loading indicator with a turning ring, each a HUD
 // over a page or over the app's window. Every call makes a new HUD; several may be on screen.
-// A HUD stays until hidden (showText's hides itself after 1.5 seconds) and removes itself when
-// hidden. GUI thread.
+// A HUD fades in when shown, stays until hidden (showText's fades out after 1.5 seconds) and
+// removes itself when hidden. GUI thread.
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
+class QGraphicsOpacityEffect;
 class QVariantAnimation;
 
 // The image view of the image toast: always 40 × 40.
@@ -35,9 +38,12 @@ public:
     void setCustomView(QWidget *view);
     void setMinSize(const QSize &size);
     void setLabelText(const QString &text);
-    // Hides (and so removes) the HUD after `seconds`, at once for 0.
-    void hideAfterDelay(double seconds);
+    // Hides (and so removes) the HUD after `seconds`, at once for 0; `animated` fades it out
+    // first.
+    void hideAfterDelay(double seconds, bool animated = false);
     bool isTurning() const;
+    // The HUD's opacity as drawn: 0 → 1 while it fades in, 1 → 0 while it fades out.
+    double opacity() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +51,7 @@ protected:
 private:
     friend class PZPToast;
     void place();
+    void fade(double to, std::function<void()> done);
 
     Mode m_mode;
     QWidget *m_bezel = nullptr;
@@ -52,6 +59,8 @@ private:
     QWidget *m_customView = nullptr;
     QSize m_minSize;
     QVariantAnimation *m_turn = nullptr;
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+    QVariantAnimation *m_fade = nullptr;
 };
 
 class PZPToast

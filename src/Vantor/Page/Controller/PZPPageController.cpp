@@ -17,6 +17,8 @@
 
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +68,8 @@ PZPLaunchLoading *PZPPageController::loadingView() const { return m_loadingView.
 void PZPPageController::setArgs(const Args &args)
 {
     m_args = args;
+    // The API handlers find this page's own mini program by it.
+    setProperty("pzpAppId", m_args.app.appId);
     if (m_bridge)
         m_bridge->setAppId(m_args.app.appId);
 }
@@ -164,9 +168,17 @@ PZPWebView *PZPPageController::webView()
     hooks.acceptNavigation = [self](const QUrl &url, bool isMainFrame) {
         return self ? self->acceptNavigation(url, isMainFrame) : false;
     };
+    hooks.reloadOnRendererCrash = true;
+    hooks.loadStarted = [] {
+        if (PZPLog::enabled())
+            PZPLog::write(QStringLiteral("<webView> didStartProvisionalNavigation"));
+    };
     hooks.urlChanged = [self] {
         if (!self)
             return;
+        // The new address is the committed navigation's.
+        if (PZPLog::enabled())
+            PZPLog::write(QStringLiteral("<webView> didCommitNavigation"));
         self->updateBackSwipe();
         // The engine's history takes the new entry after it reports the address.
         QTimer::singleShot(0, self.data(), [self] {
@@ -177,6 +189,9 @@ PZPWebView *PZPPageController::webView()
     hooks.loadFinished = [self](bool ok) {
         if (!self)
             return;
+        // The stand-in, if any, has had its one chance (a blank page of the pool's is not it).
+        if (self->m_webView && self->m_webView->surface() && self->m_webView->surface()->url().scheme() != QLatin1String("about"))
+            self->m_routeStandIn = false;
         if (PZPLog::enabled())
             PZPLog::write(ok ? QStringLiteral("<webView> didFinishNavigation") : QStringLiteral("<webView> didFailNavigation"));
         self->updateBackSwipe();
@@ -199,6 +214,11 @@ bool PZPPageController::acceptNavigation(const QUrl &url, bool isMainFrame)
     // could reach the page's channel, so they stay out.
     if (url.scheme() == QLatin1String("about"))
         return true;
+    // Once: the stand-in document loadPage set, which only opens the entry page.
+    if (m_routeStandIn && isMainFrame && url.scheme() == QLatin1String("data")) {
+        m_routeStandIn = false;
+        return true;
+    }
     if (m_bridge && m_bridge->isPackageOrigin(url))
         return true;
     return isMainFrame && isAllowedWebAddress(url);
@@ -237,6 +257,23 @@ void PZPPageController::loadPage()
                                                         appPath.startsWith(QLatin1Char('/')) ? appPath.mid(1) : appPath));
     if (!address.isValid() || !m_bridge || !m_bridge->isPackageOrigin(address))
         return;
+    const qsizetype route = appPath.indexOf(QLatin1Char('#'));
+    if (route >= 0 && appPath.indexOf(QLatin1Char('#'), route + 1) > route) {
+        // An address keeps a second "#" of its route only as "%23"; the page is to see its
+        // route as written. The page's own origin opens it from a script, whose address
+        // keeps every "#" of the fragment: the stand-in document is replaced, not kept in
+        // the history.
+        QUrl entry = address;
+        entry.setFragment(QString());
+        const QString target = entry.toString(QUrl::FullyEncoded) + QLatin1Char('#') + appPath.mid(route + 1);
+        // The stand-in lives at the package's root, so that opening the entry page is a new
+        // document and not a move within the stand-in.
+        const QUrl base(QStringLiteral("%1://%2/").arg(QLatin1String(platform::kPackageScheme), m_args.app.appId.toLower()));
+        const QByteArray quoted = QJsonDocument(QJsonArray{target}).toJson(QJsonDocument::Compact);
+        m_routeStandIn = true;
+        view->surface()->setContent("<!DOCTYPE html><script>location.replace(" + quoted.mid(1, quoted.size() - 2) + ");</script>", base);
+        return;
+    }
     view->surface()->load(address);
 }
 

@@ -70,4 +70,6 @@ private:
     QPointer<PZPLaunchLoading> m_loadingView;
     QWidget *m_content = nullptr;
     bool m_removed = false;
+    // The next main-frame document is the stand-in that opens a route with a second "#".
+    bool m_routeStandIn = false;
 };

@@ -25,7 +25,11 @@ PZPWebView *PZPWebView::create()
         return nullptr;
     auto *view = new PZPWebView();
     view->setObjectName(QStringLiteral("pzp_webView"));
-    view->m_surface = engine->createContainerSurface(view, platform::ContainerSettings{profileName(), QString()}, {});
+    // A page whose web content process dies loads again by itself (a switch of the surface's
+    // making: every holder's hooks keep it).
+    platform::WebSurface::Hooks hooks;
+    hooks.reloadOnRendererCrash = true;
+    view->m_surface = engine->createContainerSurface(view, platform::ContainerSettings{profileName(), QString()}, std::move(hooks));
     if (!view->m_surface) {
         delete view;
         return nullptr;

@@ -138,7 +138,7 @@ void PZGetLaunchOptionsSyncApi::callApiWithParams(const QVariantMap &params, Com
     const QList<PZPAppPtr> &apps = PZPAppManager::sharedManager().apps;
     if (apps.size() > 1)
         referrer.insert(QStringLiteral("appId"), apps.at(apps.size() - 2)->appInfo.appId);
-    referrer.insert(QStringLiteral("extraData"), PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData(miniCurrentAppId()));
+    referrer.insert(QStringLiteral("extraData"), PZPAppGlobal::sharedPZPAppGlobal().getToMiniProgramExtraData());
     success()(QVariantMap{{QStringLiteral("errMsg"), QStringLiteral("getLaunchOptionsSync:ok")}, {QStringLiteral("referrerInfo"), referrer}});
 }
 

@@ -16,6 +16,8 @@
 #include <QVariantAnimation>
 
 namespace {
+// The platform's time for showing or hiding a navigation bar.
+constexpr double kBarHideShowSeconds = 0.2;
 
 QVariantMap barAnswer(const QString &errMsg) { return {{QStringLiteral("errMsg"), errMsg}}; }
 
@@ -42,6 +44,51 @@ QEasingCurve::Type barCurve(const QString &timingFunc)
     if (timingFunc == QLatin1String("easeInOut"))
         return QEasingCurve::InOutQuad;
     return QEasingCurve::Linear;
+}
+
+// The colour a fraction `t` of the way from `from` to `to`.
+QColor barMix(const QColor &from, const QColor &to, double t)
+{
+    auto at = [t](double a, double b) { return a + (b - a) * t; };
+    return QColor::fromRgbF(float(at(from.redF(), to.redF())), float(at(from.greenF(), to.greenF())), float(at(from.blueF(), to.blueF())),
+                            float(at(from.alphaF(), to.alphaF())));
+}
+
+// Shows or hides the navigation bar animated: it slides its height open or shut over the
+// platform's bar time, then stays as asked.
+void barSetHidden(QNNavigationViewController *navigation, bool hidden)
+{
+    QPointer<QNNavigationBar> bar = navigation->navigationBar();
+    if (!bar || bar->isVisible() != hidden) {
+        navigation->setNavigationBarHidden(hidden);
+        return;
+    }
+    QPointer<QNNavigationViewController> guard(navigation);
+    // Its height as laid out (kept while hidden), or as it asks for.
+    const int full = bar->height() > 0 ? bar->height() : bar->sizeHint().height();
+    const int minimum = bar->minimumHeight();
+    const int maximum = bar->maximumHeight();
+    if (!hidden) {
+        bar->setFixedHeight(0);
+        navigation->setNavigationBarHidden(false);
+    }
+    auto *slide = new QVariantAnimation(bar);
+    slide->setStartValue(hidden ? full : 0);
+    slide->setEndValue(hidden ? 0 : full);
+    slide->setDuration(PZAnimationClock::milliseconds(kBarHideShowSeconds));
+    QObject::connect(slide, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) {
+        if (bar)
+            bar->setFixedHeight(value.toInt());
+    });
+    QObject::connect(slide, &QVariantAnimation::finished, bar, [bar, guard, hidden, minimum, maximum] {
+        if (guard && hidden)
+            guard->setNavigationBarHidden(true);
+        if (bar) {
+            bar->setMinimumHeight(minimum);
+            bar->setMaximumHeight(maximum);
+        }
+    });
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QPointer<PZOnKeyboardHeightChangeApi> &keyboardListener()
@@ -86,33 +133,32 @@ void PZSetNavigationBarColorApi::callApiWithParams(const QVariantMap &params, Co
     }
     const QVariantMap animation = p.value(QStringLiteral("animation")).toMap();
     const double seconds = static_cast<float>(animation.value(QStringLiteral("duration")).toFloat()) / 1000.0;
-    if (PZPLoadingTitleView *title = barTitleView(currentVC())) {
-        if (const std::optional<QColor> colour = QNHexColor::colorWithHexString(front))
-            title->setTitleColor(*colour);
-    }
+    // One animation of that time and curve carries the title colour and the bar tint.
+    QPointer<PZPLoadingTitleView> title = barTitleView(currentVC());
+    const std::optional<QColor> titleColour = QNHexColor::colorWithHexString(front);
     QNNavigationViewController *navigation = barNavigation(currentVC());
+    QPointer<QNNavigationBar> bar = navigation ? navigation->navigationBar() : nullptr;
     const std::optional<QColor> tint = QNHexColor::colorWithHexString(background);
-    if (navigation && navigation->navigationBar() && tint) {
-        QPointer<QNNavigationBar> bar = navigation->navigationBar();
-        auto *change = new QVariantAnimation(bar);
-        change->setStartValue(bar->barColor());
-        change->setEndValue(*tint);
+    const QColor titleFrom = title ? title->titleColor() : QColor();
+    const QColor tintFrom = bar ? bar->barColor() : QColor();
+    auto step = [title, titleColour, titleFrom, bar, tint, tintFrom](double t) {
+        if (title && titleColour)
+            title->setTitleColor(barMix(titleFrom.isValid() ? titleFrom : *titleColour, *titleColour, t));
+        if (bar && tint)
+            bar->setBarColor(barMix(tintFrom.isValid() ? tintFrom : *tint, *tint, t));
+    };
+    const int duration = seconds > 0 ? PZAnimationClock::milliseconds(seconds) : 0;
+    if (duration == 0 || (!title && !bar)) {
+        step(1.0);
+    } else {
+        auto *change = new QVariantAnimation(bar ? static_cast<QObject *>(bar.data()) : title.data());
+        change->setStartValue(0.0);
+        change->setEndValue(1.0);
         change->setEasingCurve(barCurve(animation.value(QStringLiteral("timingFunc")).toString()));
-        change->setDuration(seconds > 0 ? PZAnimationClock::milliseconds(seconds) : 0);
-        QObject::connect(change, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) {
-            if (bar)
-                bar->setBarColor(value.value<QColor>());
-        });
-        QObject::connect(change, &QVariantAnimation::finished, bar, [bar, colour = *tint] {
-            if (bar)
-                bar->setBarColor(colour);
-        });
-        if (change->duration() == 0) {
-            bar->setBarColor(*tint);
-            delete change;
-        } else {
-            change->start(QAbstractAnimation::DeleteWhenStopped);
-        }
+        change->setDuration(duration);
+        QObject::connect(change, &QVariantAnimation::valueChanged, change, [step](const QVariant &value) { step(value.toDouble()); });
+        QObject::connect(change, &QVariantAnimation::finished, change, [step] { step(1.0); });
+        change->start(QAbstractAnimation::DeleteWhenStopped);
     }
     success()(barAnswer(QStringLiteral("setNavigationBarColor:ok")));
 }
@@ -121,14 +167,14 @@ void PZShowNavigationBarApi::callApiWithParams(const QVariantMap &params, Comple
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     if (QNNavigationViewController *navigation = barNavigation(currentVC()))
-        navigation->setNavigationBarHidden(false);
+        barSetHidden(navigation, false);
 }
 
 void PZHideNavigationBarApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     if (QNNavigationViewController *navigation = barNavigation(currentVC()))
-        navigation->setNavigationBarHidden(true);
+        barSetHidden(navigation, true);
 }
 
 void PZShowNavigationBarLoadingApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
