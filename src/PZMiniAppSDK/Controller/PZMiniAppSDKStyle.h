@@ -15,6 +15,10 @@ inline QString pageSheet(const char *className)
 {
     return QStringLiteral("%1 { background-color: %2; }").arg(QString::fromLatin1(className), pageBackground().name());
 }
+// The progress HUD: a dark box, its ring's track and the filled part and text.
+inline QColor hudBackground() { return QColor(0, 0, 0, 204); }
+inline QColor hudTrack() { return QColor(255, 255, 255, 77); }
+inline QColor hudForeground() { return QColor(Qt::white); }
 inline constexpr int kHeadItemHeight = 44;
 inline constexpr int kHeadTitleWidth = 150;
 inline constexpr int kHeadIconSize = 22;
