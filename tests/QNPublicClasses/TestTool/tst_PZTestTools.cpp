@@ -514,9 +514,12 @@ private slots:
         } else {
             QNBaseScanController *scan = nullptr;
             QTRY_VERIFY((scan = qobject_cast<QNBaseScanController *>(testToolTopPage(m_stage.navigation()))));
+            QTRY_VERIFY(scan->isScanning());
+            QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning() && !m_stage.navigation()->viewTransitionInProgress());
+            // The pictures a camera would give.
             auto *source = new QNImageFrameSource;
             scan->setFrameSource(source);
-            QTRY_VERIFY(scan->isScanning());
+            source->start();
             source->feed(QNCodeReader::encodeQRCode(address, 240));
             QTRY_VERIFY(!qobject_cast<QNBaseScanController *>(testToolTopPage(m_stage.navigation())));
         }
