@@ -19,6 +19,9 @@ inline QString pageSheet(const char *className)
 inline QColor hudBackground() { return QColor(0, 0, 0, 204); }
 inline QColor hudTrack() { return QColor(255, 255, 255, 77); }
 inline QColor hudForeground() { return QColor(Qt::white); }
+// The crop page: black behind the photo, the photo dimmed outside the crop rectangle.
+inline QColor cropBackground() { return QColor(Qt::black); }
+inline QColor cropMask() { return QColor(0, 0, 0, 153); }
 inline constexpr int kHeadItemHeight = 44;
 inline constexpr int kHeadTitleWidth = 150;
 inline constexpr int kHeadIconSize = 22;
