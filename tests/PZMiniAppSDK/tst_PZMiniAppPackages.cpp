@@ -15,7 +15,9 @@
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMiniAppPublish.h"
+#include "DeviceInfo.h"
 #include "SecureStorage.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -439,6 +441,69 @@ private slots:
         // The cancelled one never reports an arrival.
         QTest::qWait(50);
         QCOMPARE(m_completions, 1);
+    }
+
+    // Posts run at most 5 at once and downloads at most 3; the others wait their turn and all
+    // answer in the end. A waiting request that is cancelled answers its failure at once.
+    void sessionsRunAtMostFiveAndThree()
+    {
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QString::fromLatin1(kSinglePath), held);
+        m_gateway.setBehaviour(QString::fromLatin1(kShopZip), held);
+        PZMiniAppHttpTool &tool = PZMiniAppHttpTool::sharedPZMiniAppHttpTool();
+        int posts = 0;
+        int downloads = 0;
+        int cancelled = 0;
+        for (int i = 0; i < 7; ++i)
+            PZMiniAppNetWorkService::postWithUrl(QStringLiteral("sdkPublish/publishNewestVersion"),
+                                                 {{QStringLiteral("appKey"), QStringLiteral("shopApp")}},
+                                                 [&posts](const PZResponse &) { ++posts; },
+                                                 [&posts](const std::optional<PZResponse> &, const std::optional<QString> &) { ++posts; });
+        QList<QPointer<PZMiniAppTask>> tasks;
+        for (int i = 0; i < 5; ++i)
+            tasks << PZMiniAppNetWorkService::downloadWithUrl(
+                m_gateway.baseUrl() + QString::fromLatin1(kShopZip), m_dir.filePath(QStringLiteral("d%1.zip").arg(i)), false, {},
+                [&downloads](const PZResponse &) { ++downloads; },
+                [&cancelled](const std::optional<PZResponse> &, const std::optional<QString> &) { ++cancelled; });
+        QCOMPARE(tool.runningCount(PZRequest::Post), 5);
+        QCOMPARE(tool.waitingCount(PZRequest::Post), 2);
+        QCOMPARE(tool.runningCount(PZRequest::Download), 3);
+        QCOMPARE(tool.waitingCount(PZRequest::Download), 2);
+        QTRY_COMPARE(m_gateway.heldCount(QString::fromLatin1(kSinglePath)), 5);
+        QTRY_COMPARE(m_gateway.heldCount(QString::fromLatin1(kShopZip)), 3);
+        // The last waiting download is cancelled: it answers and never goes out.
+        QVERIFY(tasks.last() && !tasks.last()->isRunning());
+        tasks.last()->cancel();
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(tool.waitingCount(PZRequest::Download), 1);
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(posts, 7);
+        QTRY_COMPARE(downloads, 4);
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(tool.runningCount(PZRequest::Post), 0);
+        QCOMPARE(tool.runningCount(PZRequest::Download), 0);
+        QCOMPARE(m_gateway.count(QString::fromLatin1(kShopZip)), 4);
+    }
+
+    void basicParams()
+    {
+        const QVariantMap basic = PZMiniAppHttpTool::settingBasicParams(QStringLiteral("x"));
+        QCOMPARE(basic.value(QStringLiteral("sdkVersion")).toString(), QStringLiteral("1.0.0"));
+        QCOMPARE(basic.value(QStringLiteral("osType")).toString(), QStringLiteral("ios"));
+        QCOMPARE(basic.value(QStringLiteral("deviceid")).toString(), platform::DeviceInfo::installUuid());
+        QCOMPARE(basic.value(QStringLiteral("appPackageId")).toString(), QCoreApplication::applicationName());
+        QCOMPARE(basic.value(QStringLiteral("param")).toString(), QStringLiteral("x"));
+        QCOMPARE(basic.size(), 5);
+        const QVariantMap dot = PZMiniAppHttpTool::settingBasiDotParams({{QStringLiteral("platform"), QStringLiteral("own")},
+                                                                         {QStringLiteral("event"), QStringLiteral("e1")}});
+        QCOMPARE(dot.value(QStringLiteral("appVersion")).toString(), QCoreApplication::applicationVersion());
+        QCOMPARE(dot.value(QStringLiteral("appmarket")).toString(), QStringLiteral("appstore"));
+        QCOMPARE(dot.value(QStringLiteral("deviceid")).toString(), platform::DeviceInfo::installUuid());
+        // The given entries go over the fixed ones.
+        QCOMPARE(dot.value(QStringLiteral("platform")).toString(), QStringLiteral("own"));
+        QCOMPARE(dot.value(QStringLiteral("event")).toString(), QStringLiteral("e1"));
+        QCOMPARE(PZMiniAppHttpTool::settingBasiDotParams({}).value(QStringLiteral("platform")).toString(), QStringLiteral("ios"));
     }
 };
 

@@ -96,14 +96,14 @@ void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response, 
     if (tasks.contains(expected) && tasks.value(expected))
         return; // that package is already on its way
     for (const QPointer<QObject> &task : std::as_const(tasks)) {
-        if (auto *reply = qobject_cast<QNetworkReply *>(task.data()))
-            reply->abort();
+        if (auto *running = qobject_cast<PZMiniAppTask *>(task.data()))
+            running->cancel();
     }
     tasks.clear();
     const bool isDebug = debugDownload && debugDownloadAvailable() && expected == QLatin1String(scanDebug);
     if (isDebug && indicator().started)
         indicator().started();
-    auto reply = std::make_shared<QPointer<QNetworkReply>>();
+    auto reply = std::make_shared<QPointer<PZMiniAppTask>>();
     *reply = PZMiniAppNetWorkService::downloadWithUrl(
         url, folder, true,
         [expected, reply, isDebug](qint64 done, qint64 total) {
