@@ -185,6 +185,35 @@ QString PZAutoTrack::pageId(QObject *page)
     return pageState.id;
 }
 
+namespace {
+// A view's content as the package reads it: its own text or title, else its children's, in order.
+QString atViewContent(const QObject *view)
+{
+    if (!view)
+        return QString();
+    for (const char *name : {"text", "title", "currentTitle"}) {
+        const QString own = view->property(name).toString();
+        if (!own.isEmpty())
+            return own;
+    }
+    QStringList parts;
+    for (const QObject *child : view->children()) {
+        const QString part = atViewContent(child);
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QString());
+}
+} // namespace
+
+QString PZAutoTrack::pageTitle(QObject *page)
+{
+    if (!page)
+        return QString();
+    const QString fromView = atViewContent(page->property("qn_titleView").value<QObject *>());
+    return fromView.isEmpty() ? page->property("windowTitle").toString() : fromView;
+}
+
 void PZAutoTrack::setLifecycle(QObject *page, const QString &step) { atPage(page).lifecycle = step; }
 
 QVariantMap PZAutoTrack::pageProperties(QObject *page)
@@ -192,7 +221,7 @@ QVariantMap PZAutoTrack::pageProperties(QObject *page)
     QVariantMap properties{{QStringLiteral("screen_name"), QString::fromLatin1(page->metaObject()->className())},
                            {QStringLiteral("trace_id"), pageId(page)},
                            {QStringLiteral("life_cycle"), atPage(page).lifecycle}};
-    const QString title = page->property("windowTitle").toString();
+    const QString title = PZAutoTrack::pageTitle(page);
     if (!title.isEmpty())
         properties.insert(QStringLiteral("title"), title);
     return properties;

@@ -74,6 +74,9 @@ public:
 
     // The page's properties: "screen_name", "title", "trace_id", "life_cycle".
     static QVariantMap pageProperties(QObject *page);
+    // The page's title: the content of its bar's title view (its text, else its parts' texts),
+    // else the page's own title; empty when neither has one.
+    static QString pageTitle(QObject *page);
     // The page's trace id, made on first request from the period identifier.
     static QString pageId(QObject *page);
     static void setLifecycle(QObject *page, const QString &step);

@@ -18,6 +18,9 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTest>
+#include <QRegularExpression>
+#include <QLoggingCategory>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -36,6 +39,16 @@ class PZAPMPagesOwn : public QWidget
 {
     Q_OBJECT
 };
+} // namespace
+
+// This layer knows the app's navigation stack by its class name only: a widget of that name
+// stands for it here (the stack itself is of a higher layer this runner does not link).
+class QNNavigationViewController : public QWidget
+{
+    Q_OBJECT
+};
+
+namespace {
 
 QList<QJsonObject> pagesRecordsNamed(const QString &name)
 {
@@ -305,6 +318,79 @@ private Q_SLOTS:
             QCOMPARE(views.first().value("meta").toObject().value("http").toObject().value("status_code").toInt(), 200);
         }
         QCOMPARE(PZAPMDBManager::rowsForTesting().last().value("type").toInt(), 3);
+    }
+
+    // A page back on screen without another page of its stack having appeared in between (a
+    // back swipe given up) sends no second "appear"; after another page it does.
+    void thePreviousPageRule()
+    {
+        PZAutoTrack::start(pagesOptions());
+        QNNavigationViewController stack;
+        auto *first = new QWidget(&stack);
+        auto *second = new QWidget(&stack);
+        pagesLoadAndShow(first, 5, 5);
+        const auto appears = [] { return pagesRecordsNamed(QStringLiteral("ios.appear")).size(); };
+        QCOMPARE(appears(), 1);
+        pagesAppear(first, 5);
+        QCOMPARE(appears(), 1);
+        pagesLoadAndShow(second, 5, 5);
+        QCOMPARE(appears(), 2);
+        pagesAppear(first, 5);
+        QCOMPARE(appears(), 3);
+        // A page outside any stack appears each time.
+        QWidget alone;
+        pagesLoadAndShow(&alone, 5, 5);
+        pagesAppear(&alone, 5);
+        QCOMPARE(appears(), 5);
+    }
+
+    // The title comes from the bar's title view when the page has one, else the page's title.
+    void theTitleComesFromTheTitleView()
+    {
+        QWidget page;
+        page.setWindowTitle(QStringLiteral("窗口标题"));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("窗口标题"));
+        QLabel view(QStringLiteral("门店选择"));
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&view));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("门店选择"));
+        QCOMPARE(PZAutoTrack::pageProperties(&page).value(QStringLiteral("title")).toString(), QStringLiteral("门店选择"));
+        // A title view of parts reads as their texts; an empty one leaves the page's title.
+        QWidget parts;
+        QLabel a(QStringLiteral("杭州"), &parts);
+        QLabel b(QStringLiteral("西湖店"), &parts);
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&parts));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("杭州西湖店"));
+        QWidget empty;
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&empty));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("窗口标题"));
+    }
+
+    // The hooks write their own cost: after loading, and twice at a disappearance.
+    void theCostLines()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qn.apm.cost.debug=true"));
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("qn.apm.cost"))
+                lines << text;
+            else if (previous)
+                previous(type, context, text);
+        });
+        QWidget page;
+        pagesLoadAndShow(&page, 5, 5);
+        QNPageLifecycle::notify(&page, QNPageLifecycle::Step::DidDisappear);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(lines.size(), 3);
+        const QStringList kinds{QStringLiteral("load"), QStringLiteral("view hook"), QStringLiteral("view total insert")};
+        for (int i = 0; i < 3; ++i) {
+            const QRegularExpression form(QStringLiteral("^%1 cost: elapsed\\(\\d+ ps\\), endTime\\(\\d+\\.\\d{6} ns\\) $").arg(kinds.at(i)));
+            QVERIFY2(form.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+        }
+        // The load's wall-clock part is the 5 ms the clock moved, times 1000 per second.
+        QVERIFY2(lines.at(0).contains(QStringLiteral("endTime(5.000000 ns)")), qPrintable(lines.at(0)));
     }
 
     void eventRecords_data()
