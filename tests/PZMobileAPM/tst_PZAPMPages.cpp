@@ -18,6 +18,7 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTest>
+#include "QNLog.h"
 #include <QRegularExpression>
 #include <QLoggingCategory>
 #include <QLabel>
@@ -391,6 +392,57 @@ private Q_SLOTS:
         }
         // The load's wall-clock part is the 5 ms the clock moved, times 1000 per second.
         QVERIFY2(lines.at(0).contains(QStringLiteral("endTime(5.000000 ns)")), qPrintable(lines.at(0)));
+    }
+
+    void eventNames_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<int>("finding");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("plain") << QVariant(QStringLiteral("orderPaid")) << 0 << true;
+        QTest::newRow("none") << QVariant() << 20001 << false;
+        QTest::newRow("not text") << QVariant(12) << 20002 << false;
+        QTest::newRow("empty") << QVariant(QString()) << 20003 << false;
+        QTest::newRow("reserved word") << QVariant(QStringLiteral("time")) << 20005 << true;
+        QTest::newRow("other characters") << QVariant(QStringLiteral("下单")) << 20005 << true;
+        QTest::newRow("101 characters") << QVariant(QString(101, QLatin1Char('a'))) << 20006 << true;
+        QTest::newRow("100 characters") << QVariant(QString(100, QLatin1Char('a'))) << 0 << true;
+    }
+    void eventNames()
+    {
+        QFETCH(QVariant, name);
+        QTEST(PZAnalyticsSDK::eventNameFinding(name), "finding");
+        QTEST(PZAnalyticsSDK::checkEventName(name), "passes");
+    }
+
+    // The package's log writes only through a console logger and while on; the callback is
+    // announced there; disabling and enabling switch the options' flag.
+    void thePackagesLogAndSwitches()
+    {
+        PZAutoTrack::start(pagesOptions());
+        PZAnalyticsSDK *sdk = PZAnalyticsSDK::sdkInstance();
+        QVERIFY(sdk);
+        QCOMPARE(PZAnalyticsSDK::sharedInstance(), sdk);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        sdk->trackEventCallback([](const QString &, QVariantMap &) { return true; });
+        QVERIFY(lines.isEmpty()); // no logger yet
+        sdk->enableLoggers();
+        QVERIFY(sdk->hasConsoleLogger() && sdk->isLogOn());
+        sdk->trackEventCallback([](const QString &, QVariantMap &) { return true; });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("SDK have set trackEvent callBack")));
+        sdk->enableLog(true);
+        QVERIFY(sdk->configOptions().enableLog);
+        QVERIFY(!sdk->isLogOn());
+        PZAnalyticsSDK::checkEventName(QVariant());
+        QCOMPARE(lines.size(), 1);
+        PZAnalyticsSDK::disableSDK();
+        QVERIFY(sdk->configOptions().disableSDK);
+        PZAnalyticsSDK::enableSDK();
+        QVERIFY(!sdk->configOptions().disableSDK);
+        QNLogging::setSink({});
+        QVERIFY(PZAnalyticsSDK::getSystemUpTime() > 0);
     }
 
     void eventRecords_data()
