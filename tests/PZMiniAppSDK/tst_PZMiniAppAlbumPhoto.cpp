@@ -179,7 +179,7 @@ private slots:
         platform::HeavyModules::setWithheld(platform::HeavyModules::Family::Multimedia, true);
         const bool reachesTheCamera = title.isEmpty() && albumAnswer == int(PermissionStatus::Authorized);
         if (reachesTheCamera)
-            QTest::ignoreMessage(QtInfoMsg, "模拟器中无法打开照相机,请在真机中使用");
+            QTest::ignoreMessage(QtDebugMsg, "模拟器中无法打开照相机,请在真机中使用");
         const auto answer = choose({}, QStringLiteral("拍照"));
         if (!title.isEmpty()) {
             QNAlertController *alert = nullptr;

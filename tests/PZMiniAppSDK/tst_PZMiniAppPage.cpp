@@ -251,7 +251,7 @@ private slots:
     {
         static QStringList lines;
         lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("qn.miniapp.info=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("qn.miniapp.debug=true"));
         static QtMessageHandler previous = nullptr;
         previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
             if (QLatin1String(context.category) == QLatin1String("qn.miniapp"))

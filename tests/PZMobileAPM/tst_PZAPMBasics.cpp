@@ -327,7 +327,7 @@ private Q_SLOTS:
         for (const char *secret : {"k1234567890", "Passw0rd!", "13800000001", "11010519491231002X", "\"tt\"", "abc"})
             QVERIFY2(!masked.contains(QString::fromUtf8(secret)), secret);
         QVERIFY(masked.contains(QStringLiteral("李明")));
-        QVERIFY(masked.contains(QStringLiteral("\"appKey\":\"******\"")));
+        QVERIFY(masked.contains(QStringLiteral("\"appKey\":\"***\"")));
     }
 };
 

@@ -351,7 +351,7 @@ void PZChooseAlbumPhotoApi::pushImagePickerController()
 {
     platform::MultimediaService *media = platform::HeavyModules::multimedia();
     if (!media || !media->hasVideoInput()) {
-        qInfo().noquote() << QStringLiteral("模拟器中无法打开照相机,请在真机中使用");
+        PZSystemLog(QStringLiteral("模拟器中无法打开照相机,请在真机中使用"));
         return;
     }
     QPointer<PZChooseAlbumPhotoApi> weak(this);
@@ -369,7 +369,7 @@ void PZChooseAlbumPhotoApi::imagePickerControllerDidFinishPicking(const QImage &
     PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
         QNSVP::dismiss();
         if (!saved) {
-            qInfo().noquote() << QStringLiteral("图片保存失败 %1").arg(error);
+            PZSystemLog(QStringLiteral("图片保存失败 %1").arg(error));
             return;
         }
         if (weak)
