@@ -43,6 +43,21 @@ QString clickAnswer(const QString &position)
 
 PZPageViewController *pageOf(const PZMiniAppApi &api) { return qobject_cast<PZPageViewController *>(api.currentVC()); }
 
+// The tappable title: its image right of its text, 4 points between them, the pair centred.
+void placeImageRightOfTitle(QNButton *button)
+{
+    const double imageWidth = button->imageNaturalSize().width();
+    const double titleWidth = button->titleNaturalSize().width();
+    if (imageWidth <= 0 || titleWidth <= 0) {
+        button->setTitleEdgeInsets({});
+        button->setImageEdgeInsets({});
+        return;
+    }
+    const double gap = PZMiniAppSDKStyle::kHeadTitleImageGap / 2.0;
+    button->setTitleEdgeInsets({0, -(imageWidth + gap), 0, imageWidth + gap});
+    button->setImageEdgeInsets({0, titleWidth + gap, 0, -(titleWidth + gap)});
+}
+
 QImage iconImage(const QString &name)
 {
     const QString path = PZSetHeadDataApi::iconPath(name);
@@ -126,12 +141,16 @@ void PZSetHeadDataApi::callApiWithParams(const QVariantMap &params, PZMiniAppApi
         font.setBold(true);
         font.setPixelSize(PZMiniAppSDKStyle::kHeadTitlePixelSize);
         title->setTitleFont(font);
+        title->setTitleColor(PZMiniAppSDKStyle::headTitleText());
         if (!icons.isEmpty())
             title->setImage(iconImage(icons.first()));
+        placeImageRightOfTitle(title);
         QPointer<PZSetHeadDataApi> weak(this);
         connect(title, &QAbstractButton::clicked, title, [weak, title, icons] {
-            if (icons.size() >= 2)
+            if (icons.size() >= 2) {
                 title->setImage(iconImage(icons.at(1)));
+                placeImageRightOfTitle(title);
+            }
             if (weak)
                 weak->itemClickWithPosition(QStringLiteral("center"));
         });

@@ -22,6 +22,9 @@ inline QColor hudForeground() { return QColor(Qt::white); }
 // The crop page: black behind the photo, the photo dimmed outside the crop rectangle.
 inline QColor cropBackground() { return QColor(Qt::black); }
 inline QColor cropMask() { return QColor(0, 0, 0, 153); }
+// The tappable title's text, and the space between it and its image.
+inline QColor headTitleText() { return QColor(Qt::black); }
+inline constexpr int kHeadTitleImageGap = 4;
 inline constexpr int kHeadItemHeight = 44;
 inline constexpr int kHeadTitleWidth = 150;
 inline constexpr int kHeadIconSize = 22;
