@@ -207,7 +207,11 @@ private slots:
         QVERIFY(all.startsWith(QStringLiteral("GlobalTicket\n T-1\n接口名\n http://127.0.0.1:18080/shop/order/7")));
         QVERIFY(all.contains(QStringLiteral("接口出参\n {")));
         QVERIFY(!all.contains(QStringLiteral("响应Headers")));
-        QN_TAP(sections.at(4)->button());
+        // The section's "复制" stands against its button's right edge.
+        QNButton *copy = sections.at(4)->button();
+        QVERIFY(copy->width() > copy->titleNaturalSize().width() + 1);
+        QCOMPARE(copy->titleFrame().right(), double(copy->width()));
+        QN_TAP(copy);
         QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("接口出参\n {")));
     }
