@@ -9,6 +9,7 @@
 #include "PZMiniAppConfig.h"
 #include "PZRemoteLog.h"
 #include "PZRemoteLogConfig.h"
+#include "PZRemoteLogManager.h"
 #include "QNLog.h"
 #include "QNTestMain.h"
 
@@ -60,8 +61,7 @@ private slots:
     void walkAnswers_data()
     {
         QTest::addColumn<QString>("log");
-        for (const char *log : {"console", "performance monitor", "remote log", "remote log inside", "mini-app test log",
-                                "mini-app log"})
+        for (const char *log : {"console", "performance monitor", "remote log", "mini-app test log", "mini-app log"})
             QTest::newRow(log) << QString::fromLatin1(log);
     }
     void walkAnswers()
@@ -87,10 +87,16 @@ private slots:
             QNLog(line);
         else if (log == QLatin1String("performance monitor"))
             PZAPMLog::print(line);
-        else if (log == QLatin1String("remote log"))
-            PZRemoteLog::debugOutsideLog(line);
-        else if (log == QLatin1String("remote log inside"))
-            PZRemoteLog::debugInsideLog(line);
+        else if (log == QLatin1String("remote log")) {
+            // What the remote log keeps and uploads.
+            // Kept in the buffer: no upload starts for one line.
+            PZRemoteLogManager::sharedInstance()->setUploadCount(1000);
+            auto &kept = PZRemoteLogManager::sharedInstance()->receiver().receiveDataList;
+            kept.clear();
+            PZRemoteLog::saveLogWithType(3, line, line);
+            QTRY_VERIFY(!kept.isEmpty());
+            maskedLines() << kept.last().content.value_or(QString()) << kept.last().tag.value_or(QString());
+        }
         else if (log == QLatin1String("mini-app test log"))
             HBLog(line);
         else

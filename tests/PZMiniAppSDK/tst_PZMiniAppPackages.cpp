@@ -107,6 +107,10 @@ private slots:
 
     void init()
     {
+        // A download a test before left running ends before this one starts.
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Download), 0);
+        QTRY_COMPARE(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Post), 0);
         QDir(PZFileManager::cacheRoot()).removeRecursively();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZMiniAppEnvKey));
         for (const char *key : {"QNMergeWorkBench", "shopApp"})
