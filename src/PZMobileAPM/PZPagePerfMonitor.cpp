@@ -310,6 +310,32 @@ void PZPagePerfMonitor::start()
 
 void PZPagePerfMonitor::stop() { m_enable.store(false); }
 
+std::optional<QJsonValue> PZPagePerfMonitor::JSONObjectWithData(const QByteArray &data, int)
+{
+    if (data.isEmpty())
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError) {
+        QNLog(QStringLiteral("json serialization error: %1").arg(error.errorString()));
+        return std::nullopt;
+    }
+    if (document.isObject())
+        return QJsonValue(document.object());
+    return QJsonValue(document.array());
+}
+
+std::optional<QJsonObject> PZPagePerfMonitor::apmViewControllerBlackList()
+{
+    QFile file(QString::fromLatin1(kPpBlackListResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QJsonValue> value = JSONObjectWithData(file.readAll());
+    if (!value || !value->isObject())
+        return std::nullopt;
+    return value->toObject();
+}
+
 void PZPagePerfMonitor::setBlackList(const QJsonObject &list)
 {
     QMutexLocker guard(&m_lock);
@@ -326,14 +352,7 @@ bool PZPagePerfMonitor::isViewControllerInBlackList(const QObject *page) const
     if (!m_blackListRead) {
         auto *self = const_cast<PZPagePerfMonitor *>(this);
         self->m_blackListRead = true;
-        QFile file(QString::fromLatin1(kPpBlackListResource));
-        if (file.open(QIODevice::ReadOnly)) {
-            QJsonParseError error{};
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-            if (error.error != QJsonParseError::NoError)
-                QNLog(QStringLiteral("json serialization error: %1").arg(error.errorString()));
-            self->m_blackList = document.object();
-        }
+        self->m_blackList = apmViewControllerBlackList().value_or(QJsonObject());
     }
     const QJsonObject entry = m_blackList.value(QString::fromLatin1(PZAnalyticsSDK::kViewScreenEvent)).toObject();
     if (entry.isEmpty())

@@ -394,6 +394,27 @@ private Q_SLOTS:
         QVERIFY2(lines.at(0).contains(QStringLiteral("endTime(5.000000 ns)")), qPrintable(lines.at(0)));
     }
 
+    void jsonOfBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("an object") << QByteArray(R"({"a":1})") << true;
+        QTest::newRow("a list") << QByteArray("[1,2]") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("broken") << QByteArray("{\"a\":") << false;
+    }
+    void jsonOfBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const auto value = PZPagePerfMonitor::JSONObjectWithData(bytes, 0);
+        QNLogging::setSink({});
+        QTEST(value.has_value(), "decoded");
+        const bool broken = !bytes.isEmpty() && !value;
+        QCOMPARE(lines.size() == 1 && lines.first().contains(QStringLiteral("json serialization error: ")), broken);
+    }
+
     void eventNames_data()
     {
         QTest::addColumn<QVariant>("name");
