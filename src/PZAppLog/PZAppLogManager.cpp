@@ -43,21 +43,9 @@ std::optional<QString> utf8(const QByteArray &bytes)
 
 QString domainOf(const QUrl &url) { return QStringLiteral("%1://%2").arg(url.scheme(), url.host()); }
 
-bool blacklisted(const QUrl &url)
-{
-    const QString key = domainOf(url);
-    const QString address = url.toString();
-    const QStringList list = PZAppLogManager::blacklist();
-    for (const QString &entry : list) {
-        if (entry == key)
-            return true;
-        const qsizetype schemeEnd = entry.indexOf(QStringLiteral("://"));
-        const bool hasPath = schemeEnd >= 0 && entry.indexOf(QLatin1Char('/'), schemeEnd + 3) >= 0;
-        if (hasPath && address.startsWith(entry))
-            return true;
-    }
-    return false;
-}
+// An entry names scheme and host only and is compared as exact text: one that carries a port
+// or a path never matches anything.
+bool blacklisted(const QUrl &url) { return PZAppLogManager::blacklist().contains(domainOf(url)); }
 
 void onQueue(std::function<void(Recorder &)> work)
 {
@@ -212,8 +200,11 @@ void takeAnswer(Recorder &r, const QString &sign, const QByteArray &chunk, const
     const auto record = r.logMap.value(sign);
     if (!record)
         return;
-    if (!chunk.isEmpty())
-        record->setReceiveData(chunk);
+    // The answer is taken with its body's chunks: an exchange that brought no body leaves the
+    // response, its status and its headers unset.
+    if (chunk.isEmpty())
+        return;
+    record->setReceiveData(chunk);
     if (response)
         record->setResponse(*response);
 }

@@ -83,8 +83,7 @@ public:
     static void setAutoRecord(bool on);
     static bool autoRecord();
     static bool canUseAutoRecord() { return autoRecord(); }
-    // Entries are a scheme, "://" and a host; one that carries a path leaves out the addresses
-    // it begins (the sandbox's monitoring and statistics routes share the gateway's host).
+    // Entries "scheme://host", compared as exact text with each request's scheme and host.
     static void setBlacklist(const QStringList &addresses);
     static QStringList blacklist();
     static void registerAppLogRecordFinishedBlock(FinishedBlock block);

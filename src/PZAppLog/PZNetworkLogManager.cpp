@@ -391,7 +391,10 @@ std::shared_ptr<OpenPair> openPair(const QString &detailName, const QString &mat
     pair->matchPath = pathOf(matchName);
     pair->detail.setFileName(pair->detailPath);
     pair->match.setFileName(pair->matchPath);
-    if (!pair->detail.open(QIODevice::Append) || !pair->match.open(QIODevice::Append)) {
+    // Unbuffered: a write tells at once how much reached the disk, and nothing of a failed one
+    // lingers in a buffer to land later behind the cut.
+    if (!pair->detail.open(QIODevice::Append | QIODevice::Unbuffered)
+        || !pair->match.open(QIODevice::Append | QIODevice::Unbuffered)) {
         openPairs().remove(detailName);
         return {};
     }
@@ -423,8 +426,15 @@ void appendToPair(const QString &detailName, const QString &matchName, const QBy
         openPairs().remove(detailName);
         return;
     }
-    pair->match.write(entryBytes(static_cast<quint64>(record.size()), begin));
-    pair->match.flush();
+    // The entries have one length and are found by position: a partial one (a full disk) would
+    // shift every later entry, so it is cut off again with the record it points at.
+    const qint64 matchBefore = pair->match.size();
+    const QByteArray entry = entryBytes(static_cast<quint64>(record.size()), begin);
+    if (pair->match.write(entry) != entry.size() || !pair->match.flush()) {
+        pair->match.resize(matchBefore);
+        pair->detail.resize(static_cast<qint64>(begin));
+        openPairs().remove(detailName);
+    }
 }
 
 // The whole entries or records of a read span, oldest first; nothing when they do not parse.

@@ -1,6 +1,7 @@
 #include "PZAPMLog.h"
 
 #include "PZAPMConfig.h"
+#include "QNLog.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
@@ -10,14 +11,13 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <cstdio>
 
 namespace {
 // The console log is part of the developer's debug log: off unless it is asked for (--debug,
 // QN_DEBUG=1, QT_LOGGING_RULES), as every upload body would otherwise flood the output.
 Q_LOGGING_CATEGORY(lcApmConsole, "qn.apm.console")
 
-const QString kApmMask = QStringLiteral("******");
+const QString kApmMask = QStringLiteral("***");
 
 bool apmSecretKey(const QString &key)
 {
@@ -72,19 +72,23 @@ void print(const QString &message)
 {
     if (!PZAPMConfig::sharedConfig().enableLog() || !lcApmConsole().isDebugEnabled())
         return;
-    const QByteArray text = framed(message);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    // The app's one masking over the whole line, and the debug log's stream (never standard
+    // output, which belongs to what the app prints for its user).
+    qCDebug(lcApmConsole).noquote() << QNLogging::maskSecrets(QString::fromUtf8(framed(message)));
 }
 
 QByteArray maskedJson(const QJsonValue &value)
 {
-    const QJsonValue masked = apmMasked(value);
+    // The framework's own secret keys, then the app's masking of keys and values.
+    const QJsonValue masked = QNLogging::maskSecretValues(apmMasked(value));
+    QByteArray text;
     if (masked.isObject())
-        return QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact);
-    if (masked.isArray())
-        return QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
-    return QNModelMapper::textOf(masked).toUtf8();
+        text = QJsonDocument(masked.toObject()).toJson(QJsonDocument::Compact);
+    else if (masked.isArray())
+        text = QJsonDocument(masked.toArray()).toJson(QJsonDocument::Compact);
+    else
+        text = QNModelMapper::textOf(masked).toUtf8();
+    return QNLogging::maskSecrets(QString::fromUtf8(text)).toUtf8();
 }
 
 QString maskedText(const QByteArray &bytes)
@@ -97,7 +101,7 @@ QString maskedText(const QByteArray &bytes)
         if (document.isArray())
             return QString::fromUtf8(maskedJson(document.array()));
     }
-    return apmMaskNumbers(QString::fromUtf8(bytes));
+    return QNLogging::maskSecrets(apmMaskNumbers(QString::fromUtf8(bytes)));
 }
 
 } // namespace PZAPMLog

@@ -1,8 +1,9 @@
 #pragma once
-// The monitoring framework's console log: each message framed by the framework's banner on
-// standard output, only while the configuration's enableLog is on (never in release or ad hoc
-// builds). Bodies are masked before they are printed: secrets under their key at any depth,
-// phone and ID-card numbers anywhere in a text. Any thread.
+// The monitoring framework's console log: each message framed by the framework's banner in the
+// debug log ("qn.apm.console", off unless the debug log is asked for; never standard output),
+// only while the configuration's enableLog is on (never in release or ad hoc builds). Every
+// line goes through the app's one masking (QNLogging) by key and by value, on top of the
+// framework's own secret keys. Any thread.
 
 #include <QByteArray>
 #include <QJsonValue>

@@ -79,6 +79,13 @@ PZAPMNetWorkManager &PZAPMNetWorkManager::sharedManager()
     return *manager;
 }
 
+QStringList PZAPMNetWorkManager::acceptableContentTypes()
+{
+    return {QStringLiteral("application/json"), QStringLiteral("text/json"), QStringLiteral("text/javascript"),
+            QStringLiteral("text/html"), QStringLiteral("text/plain"), QStringLiteral("application/atom+xml"),
+            QStringLiteral("application/xml"), QStringLiteral("text/xml")};
+}
+
 QNetworkAccessManager *PZAPMNetWorkManager::normalManager()
 {
     if (!m_manager)
@@ -181,6 +188,15 @@ void PZAPMNetWorkManager::send(PZAPMTask task, PZAPMRequest request, QByteArray 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray answer = reply->readAll();
         const bool cancelled = reply->error() == QNetworkReply::OperationCanceledError;
+        // Answers of a type outside the accepted list fail as the client's own would.
+        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString().section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+        const bool acceptable = type.isEmpty() ? answer.isEmpty() : acceptableContentTypes().contains(type);
+        if (!cancelled && reply->error() == QNetworkReply::NoError && !acceptable) {
+            const PZAPMError error{PZAPMError::kUnacceptableContentType,
+                                   QStringLiteral("Request failed: unacceptable content-type: %1").arg(type)};
+            responseJson(std::nullopt, request, error);
+            return;
+        }
         if (!cancelled && reply->error() == QNetworkReply::NoError) {
             QJsonParseError parseError{};
             const QJsonDocument document = QJsonDocument::fromJson(answer, &parseError);

@@ -36,6 +36,8 @@ struct PZAPMResponse
 struct PZAPMError
 {
     static constexpr int kCancelled = -999;
+    // An answer of a content type outside the accepted list.
+    static constexpr int kUnacceptableContentType = -1016;
     int code = 0;
     QString description;
 };
@@ -80,6 +82,8 @@ public:
 
     // The "sign" header of a body's JSON text.
     static QString signOf(const QByteArray &json, const QString &appKey);
+    // The answer types the client takes; any other fails the request.
+    static QStringList acceptableContentTypes();
     static QJsonObject noNetworkErrorDict();
     static QJsonObject requestErrorDict();
 

@@ -1,4 +1,8 @@
 #include "PZAnalyticsSDK.h"
+#include "QNLog.h"
+#include <QRegularExpression>
+#include <QLoggingCategory>
+#include <QElapsedTimer>
 
 #include "PZAPMConfig.h"
 #include "PZAPMDBManager.h"
@@ -15,6 +19,7 @@
 #include <cmath>
 
 namespace {
+Q_LOGGING_CATEGORY(lcAnalyticsLog, "qn.apm.analytics")
 std::atomic<PZAnalyticsSDK *> &atShared()
 {
     static std::atomic<PZAnalyticsSDK *> instance{nullptr};
@@ -64,6 +69,8 @@ AtPageState &atPage(QObject *page)
 
 PZAnalyticsSDK::PZAnalyticsSDK(const PZAutoTrackOptions &options) : m_options(options)
 {
+    if (!m_options.disableSDK && m_options.enableLog)
+        enableLog(true);
     m_queue = new QThread;
     m_queue->setObjectName(QStringLiteral("com.pzapm.serialQueue.%1").arg(quintptr(this), 0, 16));
     m_queueContext = new QObject;
@@ -79,9 +86,124 @@ void PZAnalyticsSDK::startWithConfigOptions(const PZAutoTrackOptions &options)
     if (atShared().load())
         return;
     atShared().store(new PZAnalyticsSDK(options));
+    atShared().load()->addAppLifecycleObservers();
 }
 
-PZAnalyticsSDK *PZAnalyticsSDK::sharedInstance() { return atShared().load(); }
+PZAnalyticsSDK *PZAnalyticsSDK::sharedInstance()
+{
+    PZAnalyticsSDK *instance = atShared().load();
+    // Reported, not asserted: callers ask before the start to learn whether it has happened.
+    if (!instance)
+        qCDebug(lcAnalyticsLog).noquote() << QString::fromUtf8(kNotStartedMessage);
+    return instance;
+}
+
+PZAnalyticsSDK *PZAnalyticsSDK::sdkInstance() { return sharedInstance(); }
+
+int PZAnalyticsSDK::eventNameFinding(const QVariant &name, QString *description)
+{
+    const auto tell = [description](int code, const char *text) {
+        if (description)
+            *description = QString::fromUtf8(text);
+        return code;
+    };
+    if (!name.isValid() || name.isNull())
+        return tell(20001, "事件名为空");
+    if (name.typeId() != QMetaType::QString)
+        return tell(20002, "事件名不是字符串");
+    const QString text = name.toString();
+    if (text.isEmpty())
+        return tell(20003, "事件名为空字符串");
+    if (text.size() > 100)
+        return tell(20006, "事件名超过100个字符");
+    static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z$][a-zA-Z0-9_$]*$"));
+    static const QStringList reserved{QStringLiteral("date"), QStringLiteral("datetime"), QStringLiteral("distinct_id"),
+                                      QStringLiteral("event"), QStringLiteral("events"), QStringLiteral("first_id"),
+                                      QStringLiteral("id"), QStringLiteral("original_id"), QStringLiteral("properties"),
+                                      QStringLiteral("second_id"), QStringLiteral("time"), QStringLiteral("user_id"),
+                                      QStringLiteral("users")};
+    if (!allowed.match(text).hasMatch() || reserved.contains(text, Qt::CaseInsensitive))
+        return tell(20005, "事件名是保留字或含有不允许的字符");
+    return 0;
+}
+
+bool PZAnalyticsSDK::checkEventName(const QVariant &name)
+{
+    QString description;
+    const int finding = eventNameFinding(name, &description);
+    if (finding != 0)
+        packageLog(description);
+    return finding == 0 || finding == 20005 || finding == 20006;
+}
+
+void PZAnalyticsSDK::trackEventCallback(std::function<bool(const QString &, QVariantMap &)> callback)
+{
+    if (!callback)
+        return;
+    packageLog(QStringLiteral("SDK have set trackEvent callBack"));
+    QMetaObject::invokeMethod(m_queueContext, [this, callback] { m_trackEventCallback = callback; }, Qt::QueuedConnection);
+}
+
+void PZAnalyticsSDK::enableLog(bool enabled)
+{
+    m_options.enableLog = enabled;
+    m_logOn = false;
+}
+
+void PZAnalyticsSDK::enableLoggers()
+{
+    m_consoleLogger = true;
+    m_logOn = true;
+}
+
+void PZAnalyticsSDK::disableSDK()
+{
+    PZAnalyticsSDK *instance = atShared().load();
+    if (!instance || instance->m_options.disableSDK)
+        return;
+    instance->removeObservers();
+    instance->m_options.disableSDK = true;
+    instance->m_logOn = false;
+}
+
+void PZAnalyticsSDK::enableSDK()
+{
+    PZAnalyticsSDK *instance = atShared().load();
+    if (!instance || !instance->m_options.disableSDK)
+        return;
+    instance->m_options.disableSDK = false;
+    if (instance->m_options.enableLog)
+        instance->enableLog(true);
+    instance->addAppLifecycleObservers();
+}
+
+void PZAnalyticsSDK::addAppLifecycleObservers()
+{
+    // Asked only: no lifecycle event of the application is observed here.
+    if (m_options.disableSDK)
+        return;
+}
+
+void PZAnalyticsSDK::removeObservers() {}
+
+quint64 PZAnalyticsSDK::getSystemUpTime()
+{
+    static QElapsedTimer sinceBoot = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    // The monotonic clock counts from the system's start on this platform.
+    return quint64(sinceBoot.msecsSinceReference());
+}
+
+void PZAnalyticsSDK::packageLog(const QString &message)
+{
+    PZAnalyticsSDK *instance = atShared().load();
+    if (!instance || !instance->m_consoleLogger.load() || !instance->m_logOn.load())
+        return;
+    QNLog(message);
+}
 
 PZAutoTrackOptions PZAnalyticsSDK::configOptions() const { return m_options; }
 
@@ -185,6 +307,35 @@ QString PZAutoTrack::pageId(QObject *page)
     return pageState.id;
 }
 
+namespace {
+// A view's content as the package reads it: its own text or title, else its children's, in order.
+QString atViewContent(const QObject *view)
+{
+    if (!view)
+        return QString();
+    for (const char *name : {"text", "title", "currentTitle"}) {
+        const QString own = view->property(name).toString();
+        if (!own.isEmpty())
+            return own;
+    }
+    QStringList parts;
+    for (const QObject *child : view->children()) {
+        const QString part = atViewContent(child);
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QString());
+}
+} // namespace
+
+QString PZAutoTrack::pageTitle(QObject *page)
+{
+    if (!page)
+        return QString();
+    const QString fromView = atViewContent(page->property("qn_titleView").value<QObject *>());
+    return fromView.isEmpty() ? page->property("windowTitle").toString() : fromView;
+}
+
 void PZAutoTrack::setLifecycle(QObject *page, const QString &step) { atPage(page).lifecycle = step; }
 
 QVariantMap PZAutoTrack::pageProperties(QObject *page)
@@ -192,7 +343,7 @@ QVariantMap PZAutoTrack::pageProperties(QObject *page)
     QVariantMap properties{{QStringLiteral("screen_name"), QString::fromLatin1(page->metaObject()->className())},
                            {QStringLiteral("trace_id"), pageId(page)},
                            {QStringLiteral("life_cycle"), atPage(page).lifecycle}};
-    const QString title = page->property("windowTitle").toString();
+    const QString title = PZAutoTrack::pageTitle(page);
     if (!title.isEmpty())
         properties.insert(QStringLiteral("title"), title);
     return properties;

@@ -14,7 +14,6 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
@@ -22,46 +21,9 @@
 #include <memory>
 
 namespace {
-constexpr int kNrPageLookupMs = 2000;
-
 bool nrOnGuiThread()
 {
     return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-// The page on screen, looked up on the main thread for a request of another thread, and counted
-// into the page's load timing there. The queue waits a while, not without end: a main thread that
-// quits, or waits for this queue itself, leaves the request without a page rather than stuck.
-QPointer<QObject> nrPageOnMainThread(const std::function<QObject *()> &finder,
-                                      const std::function<void(QObject *, const QString &)> &start, const QString &id)
-{
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QCoreApplication::closingDown())
-        return {};
-    struct Lookup
-    {
-        std::atomic<int> state{0}; // 0 waiting, 1 answered on the main thread, 2 given up
-        QPointer<QObject> page;
-        QSemaphore done;
-    };
-    auto lookup = std::make_shared<Lookup>();
-    QMetaObject::invokeMethod(app, [lookup, finder, start, id] {
-        int waiting = 0;
-        if (!lookup->state.compare_exchange_strong(waiting, 1))
-            return;
-        QObject *page = finder();
-        lookup->page = page;
-        if (page && start)
-            start(page, id);
-        lookup->done.release();
-    }, Qt::QueuedConnection);
-    if (!lookup->done.tryAcquire(1, kNrPageLookupMs)) {
-        int waiting = 0;
-        if (lookup->state.compare_exchange_strong(waiting, 2))
-            return {};
-        lookup->done.acquire();
-    }
-    return lookup->page;
 }
 
 QString nrHeadersText(const QList<QPair<QByteArray, QByteArray>> &headers, bool leaveOutToken)
@@ -148,6 +110,10 @@ void PZNetworkRecorder::notifyUpdate(PZNetworkTransaction &transaction)
 
 void PZNetworkRecorder::pageStep(PZNetworkTransaction &transaction)
 {
+    if (const auto pending = m_pagePending.find(transaction.requestID.toULongLong()); pending != m_pagePending.end()) {
+        pending->states.append(transaction.transactionState);
+        return;
+    }
     if (!transaction.viewController)
         return;
     std::function<void(PZNetworkTransaction &)> step;
@@ -182,19 +148,20 @@ void PZNetworkRecorder::willSend(quint64 id, const QNetworkRequest &request, con
     const QString strategy = config.strategyBaseUrl();
     if ((!trace.isEmpty() && url.contains(trace)) || (!strategy.isEmpty() && url.contains(strategy)))
         return;
-    // A request of another thread (the picture loader's transfers) finds the page on the main
-    // thread from the queue, so the thread that sends it does not wait.
+    // A request of another thread (the picture loader's transfers) finds its page on the main
+    // thread later; neither that thread nor the recorder's waits for the main thread. The
+    // transaction is made at once, and its page steps wait, in order, until the page is known.
     const bool findOnMain = finder && !nrOnGuiThread();
     if (finder && !findOnMain) {
         page = finder();
         if (page && start)
             start(page, QString::number(id));
     }
-    onQueue([this, id, request, verb, body, startMs, page, findOnMain, finder, start]() mutable {
+    onQueue([this, id, request, verb, body, startMs, page, findOnMain]() mutable {
         if (m_live.contains(id))
             return;
         if (findOnMain)
-            page = nrPageOnMainThread(finder, start, QString::number(id));
+            m_pagePending.insert(id, {});
         auto transaction = std::make_shared<PZNetworkTransaction>();
         transaction->requestID = QString::number(id);
         transaction->request = request;
@@ -206,9 +173,37 @@ void PZNetworkRecorder::willSend(quint64 id, const QNetworkRequest &request, con
         transaction->viewController = page;
         transaction->transactionState = PZNetworkTransaction::AwaitingResponse;
         m_live.insert(id, transaction);
+        if (findOnMain)
+            m_pagePending[id].transaction = transaction;
         notifyNew(*transaction);
         pageStep(*transaction);
     });
+    if (findOnMain) {
+        if (QCoreApplication *app = QCoreApplication::instance(); app && !QCoreApplication::closingDown()) {
+            QMetaObject::invokeMethod(app, [this, id, finder, start] {
+                QPointer<QObject> found = finder();
+                if (found && start)
+                    start(found, QString::number(id));
+                onQueue([this, id, found] { pageFound(id, found); });
+            }, Qt::QueuedConnection);
+        }
+    }
+}
+
+void PZNetworkRecorder::pageFound(quint64 id, const QPointer<QObject> &page)
+{
+    const PendingPage pending = m_pagePending.take(id);
+    if (!pending.transaction)
+        return;
+    PZNetworkTransaction &t = *pending.transaction;
+    t.viewController = page;
+    // The steps held back run now, each with the state it was taken in.
+    const auto now = t.transactionState;
+    for (const auto state : pending.states) {
+        t.transactionState = state;
+        pageStep(t);
+    }
+    t.transactionState = now;
 }
 
 void PZNetworkRecorder::responseReceived(quint64 id, int status, const QByteArray &reason,

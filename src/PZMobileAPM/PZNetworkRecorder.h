@@ -3,8 +3,10 @@
 // request to its finish or failure: one PZNetworkTransaction per live exchange, one "app.http"
 // record (row type 2) for each finished exchange whose request had a body, and every started,
 // finished and failed exchange of a page handed to the page step. The callers' threads only take
-// the time and copies and queue the rest on the recorder's own serial thread; the page on screen
-// is taken when the request is made, on the GUI thread, so the recorder never waits for it.
+// the time and copies and queue the rest on the recorder's own serial thread. The page on screen
+// is taken on the GUI thread: at once for a request made there, a turn later for a request of
+// another thread (whose page steps are held back, in order, until then). No thread ever waits
+// for the GUI thread.
 // The monitoring framework's own strategy and trace requests are never recorded.
 // PZNetworkMonitor switches the recording on and off. Both live for the process.
 
@@ -67,10 +69,19 @@ private:
     void notifyNew(PZNetworkTransaction &transaction);
     void notifyUpdate(PZNetworkTransaction &transaction);
     void pageStep(PZNetworkTransaction &transaction);
+    void pageFound(quint64 id, const QPointer<QObject> &page);
+
+    struct PendingPage
+    {
+        std::shared_ptr<PZNetworkTransaction> transaction;
+        QList<int> states;
+    };
 
     QNSerialQueue *m_queue = nullptr;
     // Recorder thread only:
     QHash<quint64, std::shared_ptr<PZNetworkTransaction>> m_live;
+    // Transactions of other threads' requests whose page is still being looked up.
+    QHash<quint64, PendingPage> m_pagePending;
     qint64 m_nextIndex = 0;
     // Behind m_lock:
     QMutex m_lock;

@@ -1,4 +1,6 @@
 #include "PZPagePerfMonitor.h"
+#include <QHash>
+#include <QLoggingCategory>
 
 #include "PZAPMConfig.h"
 #include "PZAPMDBManager.h"
@@ -31,9 +33,39 @@ QJsonObject ppRow(const char *desc, int weight, const QList<std::array<double, 4
     return {{"desc", QString::fromUtf8(desc)}, {"weight", weight}, {"grade", list}};
 }
 
+// The page hooks' cost lines: developer output, off unless the debug log is asked for.
+Q_LOGGING_CATEGORY(lcPpCost, "qn.apm.cost")
+
 qint64 ppDiff(const std::optional<double> &end, const std::optional<double> &start)
 {
     return qint64(std::floor(end.value_or(0) - start.value_or(0)));
+}
+
+// A navigation stack as the hooks see it: the page container of that class.
+bool ppIsNavigation(const QObject *object) { return object && object->inherits("QNNavigationViewController"); }
+
+// The navigation stack a page stands in directly (no other page between them), or none.
+QObject *ppDirectNavigation(const QObject *page)
+{
+    for (QObject *up = page->parent(); up; up = up->parent()) {
+        if (ppIsNavigation(up))
+            return up;
+        if (up->inherits("QNBaseViewController"))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The hooks' own cost, as the system log gets it: the tick difference in picoseconds (cut to a
+// whole number) and the wall-clock difference times 1000.
+void ppCostLine(const char *what, const QElapsedTimer &ticks, qint64 wallStartMs)
+{
+    const auto elapsed = quint64(double(ticks.nsecsElapsed()) * 1e-12);
+    const double wall = double(QNClock::nowMs() - wallStartMs) / 1000.0 * 1000.0;
+    qCDebug(lcPpCost).noquote() << QStringLiteral("%1 cost: elapsed(%2 ps), endTime(%3 ns) ")
+                                       .arg(QString::fromLatin1(what))
+                                       .arg(elapsed)
+                                       .arg(wall, 0, 'f', 6);
 }
 
 // The page hooks: timing on the page's model, page events to the auto-track trackers.
@@ -48,6 +80,8 @@ public:
         const double now = double(QNClock::nowMs());
         switch (step) {
         case QNPageLifecycle::Step::LoadStart: {
+            m_loadTicks.start();
+            m_loadWallMs = QNClock::nowMs();
             if (!monitor.pagePerfIsIgnored(page)) {
                 const auto model = monitor.pagePerf(page);
                 QMutexLocker guard(&model->lock);
@@ -64,6 +98,8 @@ public:
                 QMutexLocker guard(&model->lock);
                 model->loadEnd = now;
             }
+            if (m_loadTicks.isValid())
+                ppCostLine("load", m_loadTicks, m_loadWallMs);
             break;
         case QNPageLifecycle::Step::WillAppear:
             if (!monitor.pagePerfIsIgnored(page) && !m_appeared.contains(page)) {
@@ -73,7 +109,19 @@ public:
             }
             break;
         case QNPageLifecycle::Step::DidAppear: {
+            if (ppIsNavigation(page))
+                m_previous.remove(page);
             PZAutoTrack::trackPageEnter(page);
+            QObject *navigation = ppDirectNavigation(page);
+            // Back on screen without having been left (a back swipe given up): no new "appear".
+            if (navigation && m_previous.value(navigation) == page)
+                break;
+            if (navigation) {
+                if (!m_previous.contains(navigation))
+                    QObject::connect(navigation, &QObject::destroyed, QCoreApplication::instance(),
+                                     [this, navigation] { m_previous.remove(navigation); });
+                m_previous.insert(navigation, page);
+            }
             PZAutoTrack::setLifecycle(page, QStringLiteral("appear"));
             PZAutoTrack::trackViewScreen(page);
             const bool first = !m_appeared.contains(page);
@@ -95,11 +143,17 @@ public:
             }
             break;
         }
-        case QNPageLifecycle::Step::DidDisappear:
+        case QNPageLifecycle::Step::DidDisappear: {
+            QElapsedTimer ticks;
+            ticks.start();
+            const qint64 wallMs = QNClock::nowMs();
             PZAutoTrack::trackPageLeave(page);
             PZAutoTrack::setLifecycle(page, QStringLiteral("disappear"));
             PZAutoTrack::trackViewScreen(page);
+            ppCostLine("view hook", ticks, wallMs);
+            ppCostLine("view total insert", ticks, wallMs);
             break;
+        }
         case QNPageLifecycle::Step::Destroyed:
             m_appeared.remove(page);
             break;
@@ -110,6 +164,10 @@ public:
 
 private:
     QSet<const QObject *> m_appeared;
+    // Per navigation stack, the page of it that appeared last.
+    QHash<const QObject *, QPointer<QObject>> m_previous;
+    QElapsedTimer m_loadTicks;
+    qint64 m_loadWallMs = 0;
 };
 } // namespace
 
@@ -252,6 +310,32 @@ void PZPagePerfMonitor::start()
 
 void PZPagePerfMonitor::stop() { m_enable.store(false); }
 
+std::optional<QJsonValue> PZPagePerfMonitor::JSONObjectWithData(const QByteArray &data, int)
+{
+    if (data.isEmpty())
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError) {
+        QNLog(QStringLiteral("json serialization error: %1").arg(error.errorString()));
+        return std::nullopt;
+    }
+    if (document.isObject())
+        return QJsonValue(document.object());
+    return QJsonValue(document.array());
+}
+
+std::optional<QJsonObject> PZPagePerfMonitor::apmViewControllerBlackList()
+{
+    QFile file(QString::fromLatin1(kPpBlackListResource));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<QJsonValue> value = JSONObjectWithData(file.readAll());
+    if (!value || !value->isObject())
+        return std::nullopt;
+    return value->toObject();
+}
+
 void PZPagePerfMonitor::setBlackList(const QJsonObject &list)
 {
     QMutexLocker guard(&m_lock);
@@ -268,14 +352,7 @@ bool PZPagePerfMonitor::isViewControllerInBlackList(const QObject *page) const
     if (!m_blackListRead) {
         auto *self = const_cast<PZPagePerfMonitor *>(this);
         self->m_blackListRead = true;
-        QFile file(QString::fromLatin1(kPpBlackListResource));
-        if (file.open(QIODevice::ReadOnly)) {
-            QJsonParseError error{};
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-            if (error.error != QJsonParseError::NoError)
-                QNLog(QStringLiteral("json serialization error: %1").arg(error.errorString()));
-            self->m_blackList = document.object();
-        }
+        self->m_blackList = apmViewControllerBlackList().value_or(QJsonObject());
     }
     const QJsonObject entry = m_blackList.value(QString::fromLatin1(PZAnalyticsSDK::kViewScreenEvent)).toObject();
     if (entry.isEmpty())

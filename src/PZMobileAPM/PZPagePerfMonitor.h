@@ -99,6 +99,11 @@ public:
     bool isRunning() const { return m_enable.load(); }
 
     bool isViewControllerInBlackList(const QObject *page) const;
+    // The bundled black list as decoded, or none when it is missing or broken.
+    static std::optional<QJsonObject> apmViewControllerBlackList();
+    // The JSON of `data`, or none for empty bytes or a parse failure (whose error goes to the
+    // log as "json serialization error: …"). `options` is accepted and not used.
+    static std::optional<QJsonValue> JSONObjectWithData(const QByteArray &data, int options = 0);
     // Replaces the black list (its page-view entry: {"public": [...], "private": [...]}).
     void setBlackList(const QJsonObject &list);
     // The page's model (made on first request) and whether the page takes no timing.

@@ -160,8 +160,9 @@ void PZRemoteLog::save(quint64 type, const std::optional<QString> &tag, const QS
         PZRemoteLogModel model;
         model.time = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
         model.logType = type;
-        model.tag = tag;
-        model.content = content;
+        // What is kept and uploaded goes through the app's one masking, as every log does.
+        model.tag = tag ? std::optional<QString>(QNLogging::maskSecrets(*tag)) : std::nullopt;
+        model.content = QNLogging::maskSecrets(content);
         model.className = QString::fromLatin1(origin.className);
         model.funcName = QString::fromLatin1(origin.funcName);
         debugOutsideLog(model.description());
@@ -201,7 +202,7 @@ void PZRemoteLog::debugOutsideLog(const QString &message)
     if (!PZRemoteLogConfig::sharedInstance()->isDebug || !qnLog().isDebugEnabled())
         return;
     const QString text = QStringLiteral("\n------------PZRemoteLog外部打印:------------\n") + message;
-    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+    qCDebug(qnLog).noquote() << QNLogging::maskSecrets(text);
 }
 
 void PZRemoteLog::debugInsideLog(const QString &message)
@@ -209,7 +210,7 @@ void PZRemoteLog::debugInsideLog(const QString &message)
     if (!PZRemoteLogConfig::sharedInstance()->isPrintInsideLog || !qnLog().isDebugEnabled())
         return;
     const QString text = QStringLiteral("\n------------PZRemoteLog内部打印:------------\n") + message;
-    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+    qCDebug(qnLog).noquote() << QNLogging::maskSecrets(text);
 }
 
 QString PZRemoteLog::appKey() { return PZRemoteLogConfig::sharedInstance()->appKey; }

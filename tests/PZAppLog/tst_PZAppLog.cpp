@@ -161,10 +161,12 @@ private slots:
         QTest::newRow("black-listed host over https") << QStringList{"https://gw.example.com"} << "https://gw.example.com/shop/a" << false;
         QTest::newRow("same host over http") << QStringList{"https://gw.example.com"} << "http://gw.example.com/shop/a" << true;
         QTest::newRow("an entry with a port matches nothing") << QStringList{"https://gw.example.com:443"} << "https://gw.example.com/a" << true;
-        QTest::newRow("an entry with a path leaves out what it begins") << QStringList{"http://127.0.0.1:18080/statistics/"}
-                                                                        << "http://127.0.0.1:18080/statistics/upload" << false;
-        QTest::newRow("the rest of that host") << QStringList{"http://127.0.0.1:18080/statistics/"}
-                                               << "http://127.0.0.1:18080/shop/order" << true;
+        QTest::newRow("an entry with a path matches nothing") << QStringList{"http://127.0.0.1:18080/statistics/"}
+                                                              << "http://127.0.0.1:18080/statistics/upload" << true;
+        QTest::newRow("an entry with a port and a path matches nothing") << QStringList{"http://127.0.0.1:18080"}
+                                                                         << "http://127.0.0.1:18080/shop/order" << true;
+        QTest::newRow("the host without a port") << QStringList{"http://127.0.0.1"} << "http://127.0.0.1:18080/shop/order" << false;
+        QTest::newRow("letter case counts") << QStringList{"https://GW.example.com"} << "https://gw.example.com/a" << true;
         QTest::newRow("no host") << QStringList{} << "file:///etc/passwd" << false;
     }
 
@@ -217,6 +219,16 @@ private slots:
         QCOMPARE(lost->reqParamsString, std::optional<QString>(QString()));
         QVERIFY(!lost->reqParamDic);
         QCOMPARE(lost->error, std::optional<QString>(QStringLiteral("Operation canceled")));
+        // An answer without a body: no response, status or headers, still completed and handed on.
+        const auto empty = exchange(5, requestTo(QStringLiteral("https://a.example.com/x")), QByteArray(),
+                                    answerFrom(QStringLiteral("https://a.example.com/x")));
+        QVERIFY(empty && empty->isFinished);
+        QVERIFY(!empty->response);
+        QVERIFY(!empty->statusCode);
+        QVERIFY(!empty->respHeadersString);
+        QVERIFY(empty->respHeadersDic.isEmpty());
+        QVERIFY(!empty->respParamsString);
+        QCOMPARE(empty->domain, QStringLiteral("https://a.example.com"));
         // Bytes that are not UTF-8 leave the text absent.
         const auto binary = exchange(4, requestTo(QStringLiteral("https://a.example.com/x")), QByteArray("\xff\xfe\x00", 3),
                                      answerFrom(QStringLiteral("https://a.example.com/x")));

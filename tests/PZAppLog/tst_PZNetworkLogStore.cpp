@@ -15,6 +15,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 struct Loaded
 {
@@ -347,6 +350,37 @@ private slots:
 
     // Wherever a secret or a personal number sits in a body (a text, a list, JSON carried inside
     // a text, a query in a text, an object under a secret key), neither pair of files holds it.
+    // A disk that fills in the middle of an entry: the partial entry is cut off with its record,
+    // so every later entry stays in line and the pages read whole records.
+    void aFullDiskLeavesNoPartialEntry()
+    {
+        for (int i = 0; i < 30; ++i)
+            save(i);
+        PZNetworkLogManager::waitForSaves();
+        const QString match = folder() + QStringLiteral("/norMatch.txt");
+        const qint64 entries = QFileInfo(match).size();
+        QCOMPARE(entries, 30 * 58);
+        // A fresh, small record file, so the index is the file the disk runs out on.
+        QVERIFY(QFile::remove(folder() + QStringLiteral("/norDetail.txt")));
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before;
+        full.rlim_cur = rlim_t(entries + 29); // room for half an entry
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+        save(100);
+        PZNetworkLogManager::waitForSaves();
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
+        std::signal(SIGXFSZ, previousSignal);
+        QCOMPARE(QFileInfo(match).size(), entries);
+        save(101);
+        const Loaded newest = load(0, 1);
+        QVERIFY(newest.hasArray);
+        QCOMPARE(newest.models.size(), 1);
+        QCOMPARE(newest.models.first().apiName, QStringLiteral("A.b.c101"));
+        QCOMPARE(QFileInfo(match).size(), entries + 58);
+    }
+
     void secretsInsideBodies_data()
     {
         QTest::addColumn<QJsonObject>("request");

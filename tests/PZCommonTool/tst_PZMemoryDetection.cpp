@@ -197,6 +197,17 @@ private slots:
         delete marker;
     }
 
+    // A row's title is the one its first page had as it was made (normally none), not the one it
+    // was given right after; a later appearance names it.
+    void aRowsTitleIsTheOneAtCreation()
+    {
+        auto *page = new LeakProbePage;
+        page->setWindowTitle(QStringLiteral("稍后的标题"));
+        QTRY_VERIFY(leakRows().contains(QStringLiteral("LeakProbePage=1")));
+        QCOMPARE(PZ_MD_SQLTool::shareInstance().checkAllModelFromDB().first().vcTitle, QString());
+        delete page;
+    }
+
     // The launch holds the store until its first scene is on screen: pages are counted all the
     // same, and the store learns every step, in order, once released.
     void aHeldStoreLearnsEveryStepOnRelease()

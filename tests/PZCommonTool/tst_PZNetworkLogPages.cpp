@@ -174,6 +174,23 @@ private slots:
         QCOMPARE(rowCell(page, 1)->labMethod()->text(), QStringLiteral("QNMerchantCenter.order.list"));
     }
 
+    // A name longer than the row without a space breaks onto further lines: none of it is cut.
+    void aLongNameWraps()
+    {
+        const QString name = QStringLiteral("QNMerchantCenter.workbench.getCommonDialogMsgListWithSomethingLonger");
+        saveRecord(1, true, name);
+        PZNetworkLogManager::waitForSaves();
+        PZNetworkLogListViewController *page = openList();
+        QTRY_VERIFY(loaded(page, 1));
+        QTRY_VERIFY(rowCell(page, 0));
+        QLabel *label = rowCell(page, 0)->labMethod();
+        QCOMPARE(label->text(), name);
+        const int oneLine = QFontMetrics(label->font()).height();
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(name) > label->width());
+        QVERIFY2(label->height() >= 2 * oneLine, qPrintable(QString::number(label->height())));
+        QVERIFY(label->geometry().right() <= rowCell(page, 0)->width());
+    }
+
     void theDetailWithItsTogglesAndCopies()
     {
         saveRecord(7, true, QStringLiteral("QNMerchantCenter.order.list"));
@@ -207,7 +224,11 @@ private slots:
         QVERIFY(all.startsWith(QStringLiteral("GlobalTicket\n T-1\n接口名\n http://127.0.0.1:18080/shop/order/7")));
         QVERIFY(all.contains(QStringLiteral("接口出参\n {")));
         QVERIFY(!all.contains(QStringLiteral("响应Headers")));
-        QN_TAP(sections.at(4)->button());
+        // The section's "复制" stands against its button's right edge.
+        QNButton *copy = sections.at(4)->button();
+        QVERIFY(copy->width() > copy->titleNaturalSize().width() + 1);
+        QCOMPARE(copy->titleFrame().right(), double(copy->width()));
+        QN_TAP(copy);
         QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("接口出参\n {")));
     }

@@ -36,19 +36,25 @@ private slots:
     void quality_data()
     {
         QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<double>("limit"); // < 0: no maxQuality
+        QTest::addColumn<bool>("limited"); // false: no maxQuality
+        QTest::addColumn<double>("limit");
         QTest::addColumn<double>("quality");
-        QTest::newRow("1000 KB under 200") << qint64(1024000) << 200.0 << 0.2;
-        QTest::newRow("150 KB under 200") << qint64(150 * 1024) << 200.0 << 1.0;
-        QTest::newRow("just over the limit") << qint64(201 * 1024 + 1023) << 200.0 << 200.0 / 201.0;
-        QTest::newRow("no limit") << qint64(1024000) << -1.0 << 1.0;
+        QTest::newRow("1000 KB under 200") << qint64(1024000) << true << 200.0 << 0.2;
+        QTest::newRow("150 KB under 200") << qint64(150 * 1024) << true << 200.0 << 1.0;
+        QTest::newRow("just over the limit") << qint64(201 * 1024 + 1023) << true << 200.0 << 200.0 / 201.0;
+        QTest::newRow("no limit") << qint64(1024000) << false << 0.0 << 1.0;
+        // The same rule for a limit of 0 or less: any measured size over it gives its share.
+        QTest::newRow("a limit of 0") << qint64(1024000) << true << 0.0 << 0.0;
+        QTest::newRow("under 1 KB and a limit of 0") << qint64(1000) << true << 0.0 << 1.0;
+        QTest::newRow("a negative limit gives the lowest quality") << qint64(1024000) << true << -50.0 << 0.0;
     }
     void quality()
     {
         QFETCH(qint64, bytes);
+        QFETCH(bool, limited);
         QFETCH(double, limit);
         QFETCH(double, quality);
-        const std::optional<double> limitKB = limit < 0 ? std::nullopt : std::optional(limit);
+        const std::optional<double> limitKB = limited ? std::optional(limit) : std::nullopt;
         QCOMPARE(PZAlbumPhotoShaping::qualityFor(bytes, limitKB), quality);
     }
 

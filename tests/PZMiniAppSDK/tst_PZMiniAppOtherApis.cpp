@@ -5,6 +5,9 @@
 // the user and device data with their fixed keys.
 
 #include "PZLoadingView.h"
+#include "QNTestInput.h"
+#include "QNButton.h"
+#include "PZFileManager.h"
 #include "PZMiniAppApis.h"
 #include "PZMiniAppDispatch.h"
 #include "PZMiniAppGlobal.h"
@@ -15,6 +18,7 @@
 #include "QNTestMain.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QCoreApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -215,6 +219,43 @@ private slots:
 
     // The fixed keys replace the host's keys of the same name; the signing salt and the refresh
     // token never reach the page.
+    // A tappable title: bold 18 black text with its icon right of it, 4 points apart; a tap
+    // shows the second icon and keeps the layout.
+    void theTappableTitleHasItsIconOnTheRight()
+    {
+        PZMiniAppGlobal &global = PZMiniAppGlobal::sharedPZMiniAppGlobal();
+        global.appKey = QStringLiteral("QNMergeWorkBench");
+        global.distFileName = QStringLiteral("shopApp/");
+        const QString folder = PZFileManager::appFolder(global.appKey) + QStringLiteral("/shopApp/img/");
+        QVERIFY(QDir().mkpath(folder));
+        QImage arrow(22, 22, QImage::Format_ARGB32);
+        arrow.fill(Qt::black);
+        QVERIFY(arrow.save(folder + QStringLiteral("down.png")));
+        QVERIFY(arrow.scaled(16, 22).save(folder + QStringLiteral("up.png")));
+        PZPageViewController *page = openPage();
+        auto answer = std::make_shared<Answer>();
+        QVERIFY(call(QStringLiteral("setHeadData"),
+                     {{QStringLiteral("titleClick"), true}, {QStringLiteral("title"), QStringLiteral("西湖店")},
+                      {QStringLiteral("titleIcons"), QStringList{QStringLiteral("down.png"), QStringLiteral("up.png")}}},
+                     page, answer));
+        auto *title = qobject_cast<QNButton *>(QNNavigationViewController::titleView(page));
+        QVERIFY(title);
+        QCOMPARE(title->size(), QSize(150, 44));
+        QCOMPARE(title->titleColorForState(QNControlState::Normal), QColor(Qt::black));
+        QVERIFY(title->titleFont().bold());
+        QCOMPARE(title->titleFont().pixelSize(), 18);
+        const auto laidOut = [title] {
+            return qAbs(title->imageFrame().left() - title->titleFrame().right() - 4) < 0.01
+                   && qAbs((title->titleFrame().left() + title->imageFrame().right()) / 2 - 75) < 0.01;
+        };
+        QVERIFY2(laidOut(), qPrintable(QStringLiteral("%1 %2").arg(title->titleFrame().right()).arg(title->imageFrame().left())));
+        QN_SETTLE(title);
+        QN_TAP(title);
+        QTRY_COMPARE(answer->count, 1);
+        QCOMPARE(title->currentImage().width(), 16);
+        QVERIFY(laidOut());
+    }
+
     void userInfoFixedKeys()
     {
         PZMiniAppGlobal::sharedPZMiniAppGlobal().userData = {

@@ -7,13 +7,17 @@
 #include "PZMiniAppConfig.h"
 #include "PZMiniAppGlobal.h"
 #include "PZMiniAppHttpTool.h"
+#include "PZMiniAppProgressHUD.h"
+#include "PZMiniAppSDKModule.h"
 #include "QNNotificationCenter.h"
 #include "QNPersistedKeys.h"
 #include "QNTestMain.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMiniAppPublish.h"
+#include "DeviceInfo.h"
 #include "SecureStorage.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +27,16 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
+#include <QWidget>
+
+#include <memory>
 
 namespace {
 constexpr const char *kSinglePath = "/miniapp/sdkPublish/publishNewestVersion";
 constexpr const char *kBatchPath = "/miniapp/sdkPublish/publishNewestVersionBatch";
+constexpr const char *kShopZip = "/miniapp/package/shopApp.zip";
 } // namespace
 
 class tst_PZMiniAppPackages : public QObject
@@ -37,6 +46,21 @@ class tst_PZMiniAppPackages : public QObject
     QTemporaryDir m_dir;
     SandboxGateway m_gateway;
     int m_completions = 0;
+    std::unique_ptr<QWidget> m_window;
+
+    QVariantMap answerFor(const QString &appKey, const QString &zip) const
+    {
+        return {{QStringLiteral("packageUrl"), m_gateway.baseUrl() + QStringLiteral("/miniapp/package/") + zip},
+                {QStringLiteral("packageMd5"), m_gateway.service<SandboxMiniAppPublish>().publishedMd5(appKey)},
+                {QStringLiteral("bizSign"), QStringLiteral("QNMergeWorkBench")},
+                {QStringLiteral("updateVersion"), 3}};
+    }
+    static void trickle(SandboxGateway &gateway)
+    {
+        SandboxGateway::Behaviour slow;
+        slow.trickleMs = 10;
+        gateway.setBehaviour(QString::fromLatin1(kShopZip), slow);
+    }
 
     QJsonObject lastBody(const char *path) const
     {
@@ -71,10 +95,22 @@ private slots:
         QVERIFY(m_gateway.start(0));
         QNNotificationCenter::defaultCenter().addObserver(this, QString::fromLatin1(PZDownFileCompleteNotification),
                                                           [this](const QNNotification &) { ++m_completions; });
+        // The SDK's UI part shows the debugging download over this window.
+        PZMiniAppSDKModule::registerModule();
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(375, 667);
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
+    void cleanupTestCase() { m_window.reset(); }
 
     void init()
     {
+        // A download a test before left running ends before this one starts.
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Download), 0);
+        QTRY_COMPARE(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Post), 0);
         QDir(PZFileManager::cacheRoot()).removeRecursively();
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZMiniAppEnvKey));
         for (const char *key : {"QNMergeWorkBench", "shopApp"})
@@ -85,6 +121,10 @@ private slots:
         m_gateway.clearReceived();
         m_completions = 0;
         start(QStringLiteral("QNMergeWorkBench"), 0);
+        if (PZMiniAppProgressHUD *hud = PZMiniAppProgressHUD::current())
+            hud->hideNow();
+        QTRY_VERIFY(!m_window->findChild<PZMiniAppProgressHUD *>());
+        PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.clear();
     }
 
     // What the caller of a POST sees, answer by answer.
@@ -318,6 +358,156 @@ private slots:
         QCOMPARE(packageGets(), 0);
 #endif
         QCOMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 0);
+    }
+
+#ifndef NDEBUG
+    // The debugging download shows a round progress HUD of at least 150 by 100 that fills as
+    // the package comes, then "Hybrid包下载完成", hidden two seconds later.
+    void debugDownloadShowsItsProgressThenItsMessage()
+    {
+        trickle(m_gateway);
+        PZFileManager::loadModuleWithUrl(m_gateway.baseUrl() + QString::fromLatin1(kShopZip));
+        QPointer<PZMiniAppProgressHUD> hud;
+        QTRY_VERIFY((hud = m_window->findChild<PZMiniAppProgressHUD *>()) && hud->isVisible());
+        QCOMPARE(hud->mode(), PZMiniAppProgressHUD::Mode::Round);
+        QVERIFY(hud->boxSize().width() >= 150 && hud->boxSize().height() >= 100);
+        QTRY_VERIFY(hud->progress() > 0 && hud->progress() < 1);
+        QTRY_COMPARE(hud->text(), QStringLiteral("Hybrid包下载完成"));
+        QCOMPARE(hud->mode(), PZMiniAppProgressHUD::Mode::Text);
+        QCOMPARE(hud->hideDelayMs(), 2000);
+        QVERIFY(hud->isVisible());
+        QTRY_COMPARE(m_completions, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(hud.isNull(), 6000);
+    }
+
+    // A debugging download that fails takes its HUD down with no message.
+    void failedDebugDownloadHidesTheHud()
+    {
+        SandboxGateway::Behaviour missing;
+        missing.httpStatus = 404;
+        m_gateway.setBehaviour(QString::fromLatin1(kShopZip), missing);
+        PZFileManager::loadModuleWithUrl(m_gateway.baseUrl() + QString::fromLatin1(kShopZip));
+        QPointer<PZMiniAppProgressHUD> hud;
+        QTRY_VERIFY((hud = m_window->findChild<PZMiniAppProgressHUD *>()));
+        QTRY_VERIFY(hud.isNull());
+        QCOMPARE(m_completions, 0);
+    }
+#endif
+
+    // Only the scanned debugging download skips the digest: a server answer that names
+    // "scanDebug" as its digest is tested, deleted and never unpacked, and shows no HUD.
+    void aServerScanDebugDigestIsTested()
+    {
+        m_gateway.service<SandboxMiniAppPublish>().setPublishedMd5(QStringLiteral("shopApp"), QStringLiteral("scanDebug"));
+        PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        QTRY_COMPARE(packageGets(), 1);
+        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
+        QTRY_VERIFY(QDir(PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")))
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                        .isEmpty());
+        QCOMPARE(m_completions, 0);
+        QVERIFY(!m_window->findChild<PZMiniAppProgressHUD *>());
+        QVERIFY(!PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")));
+    }
+
+    // A second answer naming a digest already on its way fetches nothing more.
+    void theSameDigestIsFetchedOnce()
+    {
+        trickle(m_gateway);
+        const QVariantMap answer = answerFor(QStringLiteral("shopApp"), QStringLiteral("shopApp.zip"));
+        const QString md5 = answer.value(QStringLiteral("packageMd5")).toString();
+        PZDownFileManager::downloadZipWithResponseDic(answer);
+        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(md5));
+        PZDownFileManager::downloadZipWithResponseDic(answer);
+        QTRY_COMPARE(m_completions, 1);
+        QCOMPARE(packageGets(), 1);
+        QVERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
+    }
+
+    // A package of another digest cancels the download under way: only the new one is
+    // unpacked and recorded.
+    void anotherDigestCancelsTheRunningDownload()
+    {
+        trickle(m_gateway);
+        const QVariantMap first = answerFor(QStringLiteral("shopApp"), QStringLiteral("shopApp.zip"));
+        const QString firstMd5 = first.value(QStringLiteral("packageMd5")).toString();
+        PZDownFileManager::downloadZipWithResponseDic(first);
+        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(firstMd5));
+        QVariantMap second = answerFor(QStringLiteral("shopAppUpper"), QStringLiteral("shopApp.zip"));
+        second.insert(QStringLiteral("updateVersion"), 4);
+        PZDownFileManager::downloadZipWithResponseDic(second);
+        QVERIFY(!PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.contains(firstMd5));
+        QTRY_COMPARE(m_completions, 1);
+        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
+        QCOMPARE(packageGets(), 2);
+        QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap())
+                     .value(QStringLiteral("updateVersion")).toInt(), 4);
+        // The cancelled one never reports an arrival.
+        QTest::qWait(50);
+        QCOMPARE(m_completions, 1);
+    }
+
+    // Posts run at most 5 at once and downloads at most 3; the others wait their turn and all
+    // answer in the end. A waiting request that is cancelled answers its failure at once.
+    void sessionsRunAtMostFiveAndThree()
+    {
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        m_gateway.setBehaviour(QString::fromLatin1(kSinglePath), held);
+        m_gateway.setBehaviour(QString::fromLatin1(kShopZip), held);
+        PZMiniAppHttpTool &tool = PZMiniAppHttpTool::sharedPZMiniAppHttpTool();
+        int posts = 0;
+        int downloads = 0;
+        int cancelled = 0;
+        for (int i = 0; i < 7; ++i)
+            PZMiniAppNetWorkService::postWithUrl(QStringLiteral("sdkPublish/publishNewestVersion"),
+                                                 {{QStringLiteral("appKey"), QStringLiteral("shopApp")}},
+                                                 [&posts](const PZResponse &) { ++posts; },
+                                                 [&posts](const std::optional<PZResponse> &, const std::optional<QString> &) { ++posts; });
+        QList<QPointer<PZMiniAppTask>> tasks;
+        for (int i = 0; i < 5; ++i)
+            tasks << PZMiniAppNetWorkService::downloadWithUrl(
+                m_gateway.baseUrl() + QString::fromLatin1(kShopZip), m_dir.filePath(QStringLiteral("d%1.zip").arg(i)), false, {},
+                [&downloads](const PZResponse &) { ++downloads; },
+                [&cancelled](const std::optional<PZResponse> &, const std::optional<QString> &) { ++cancelled; });
+        QCOMPARE(tool.runningCount(PZRequest::Post), 5);
+        QCOMPARE(tool.waitingCount(PZRequest::Post), 2);
+        QCOMPARE(tool.runningCount(PZRequest::Download), 3);
+        QCOMPARE(tool.waitingCount(PZRequest::Download), 2);
+        QTRY_COMPARE(m_gateway.heldCount(QString::fromLatin1(kSinglePath)), 5);
+        QTRY_COMPARE(m_gateway.heldCount(QString::fromLatin1(kShopZip)), 3);
+        // The last waiting download is cancelled: it answers and never goes out.
+        QVERIFY(tasks.last() && !tasks.last()->isRunning());
+        tasks.last()->cancel();
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(tool.waitingCount(PZRequest::Download), 1);
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(posts, 7);
+        QTRY_COMPARE(downloads, 4);
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(tool.runningCount(PZRequest::Post), 0);
+        QCOMPARE(tool.runningCount(PZRequest::Download), 0);
+        QCOMPARE(m_gateway.count(QString::fromLatin1(kShopZip)), 4);
+    }
+
+    void basicParams()
+    {
+        const QVariantMap basic = PZMiniAppHttpTool::settingBasicParams(QStringLiteral("x"));
+        QCOMPARE(basic.value(QStringLiteral("sdkVersion")).toString(), QStringLiteral("1.0.0"));
+        QCOMPARE(basic.value(QStringLiteral("osType")).toString(), QStringLiteral("ios"));
+        QCOMPARE(basic.value(QStringLiteral("deviceid")).toString(), platform::DeviceInfo::installUuid());
+        QCOMPARE(basic.value(QStringLiteral("appPackageId")).toString(), QCoreApplication::applicationName());
+        QCOMPARE(basic.value(QStringLiteral("param")).toString(), QStringLiteral("x"));
+        QCOMPARE(basic.size(), 5);
+        const QVariantMap dot = PZMiniAppHttpTool::settingBasiDotParams({{QStringLiteral("platform"), QStringLiteral("own")},
+                                                                         {QStringLiteral("event"), QStringLiteral("e1")}});
+        QCOMPARE(dot.value(QStringLiteral("appVersion")).toString(), QCoreApplication::applicationVersion());
+        QCOMPARE(dot.value(QStringLiteral("appmarket")).toString(), QStringLiteral("appstore"));
+        QCOMPARE(dot.value(QStringLiteral("deviceid")).toString(), platform::DeviceInfo::installUuid());
+        // The given entries go over the fixed ones.
+        QCOMPARE(dot.value(QStringLiteral("platform")).toString(), QStringLiteral("own"));
+        QCOMPARE(dot.value(QStringLiteral("event")).toString(), QStringLiteral("e1"));
+        QCOMPARE(PZMiniAppHttpTool::settingBasiDotParams({}).value(QStringLiteral("platform")).toString(), QStringLiteral("ios"));
     }
 };
 

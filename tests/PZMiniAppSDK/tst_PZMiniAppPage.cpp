@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -242,6 +243,41 @@ private slots:
         QCOMPARE(pageValue(page, QStringLiteral("answers[7]")), QStringLiteral("{\"success\":true}"));
         QCOMPARE(saved->written.size(), 1);
         QCOMPARE(saved->written.first().size(), QSize(12, 8));
+    }
+
+    // The navigation log: a load's start, its first content and its end, in this order; and a
+    // page of HTML text shown with the package's address as its base.
+    void navigationLogAndHtmlText()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qn.miniapp.debug=true"));
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("qn.miniapp"))
+                lines << text;
+            else if (previous)
+                previous(type, context, text);
+        });
+        PZPageViewController *page = openMall();
+        const auto written = [](const char *line) {
+            return lines.indexOf(QStringLiteral("~~~~~PZMiniApp内部测试消息:------->(%1)").arg(QString::fromUtf8(line)));
+        };
+        QTRY_VERIFY(written("加载完成") >= 0);
+        QVERIFY(written("开始加载") >= 0);
+        QVERIFY(written("开始加载") < written("内容开始返回"));
+        QVERIFY(written("内容开始返回") < written("加载完成"));
+        lines.clear();
+        const QString base = PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp/");
+        page->loadHTMLString(QStringLiteral("<html><body><p id=\"x\">文本页</p><img id=\"i\" src=\"img/more.png\"></body></html>"),
+                             QUrl::fromLocalFile(base), {});
+        QCOMPARE(pageValue(page, QStringLiteral("document.getElementById('x').textContent")), QStringLiteral("\"文本页\""));
+        // Relative addresses resolve inside the package.
+        QCOMPARE(pageValue(page, QStringLiteral("document.getElementById('i').src")),
+                 QStringLiteral("\"qnpkg://%1/shopApp/img/more.png\"").arg(QUrl(page->webView()->url()).host()));
+        QTRY_VERIFY(written("加载完成") >= 0);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void hostilePathsLoadNothing_data()

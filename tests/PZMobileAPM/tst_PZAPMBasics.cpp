@@ -257,6 +257,37 @@ private Q_SLOTS:
         }
     }
 
+    // An answer of a content type outside the accepted list fails, whatever its body; the
+    // accepted types pass.
+    void contentTypes_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("application/json") << QByteArray("application/json;charset=utf-8") << true;
+        QTest::newRow("text/plain") << QByteArray("text/plain") << true;
+        QTest::newRow("text/html") << QByteArray("text/html; charset=utf-8") << true;
+        QTest::newRow("application/xml") << QByteArray("application/xml") << true;
+        QTest::newRow("a picture") << QByteArray("image/png") << false;
+        QTest::newRow("bytes") << QByteArray("application/octet-stream") << false;
+    }
+    void contentTypes()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, succeeds);
+        SandboxGateway::Behaviour behaviour;
+        behaviour.rawBody = QByteArray(R"({"code": 0, "msg": "ok", "data": {}})");
+        behaviour.rawContentType = type;
+        m_gateway.setBehaviour(kStrategyRoute, behaviour);
+        BasicsOutcome outcome;
+        basicsPost(strategyUrl(), strategyBody(), outcome);
+        QTRY_VERIFY(outcome.succeeded || outcome.failed);
+        QCOMPARE(outcome.succeeded, succeeds);
+        if (!succeeds) {
+            QVERIFY(outcome.error.has_value());
+            QCOMPARE(outcome.error->code, PZAPMError::kUnacceptableContentType);
+        }
+    }
+
     void cancellingByOwnerAndAll_data()
     {
         QTest::addColumn<bool>("all");
@@ -327,7 +358,7 @@ private Q_SLOTS:
         for (const char *secret : {"k1234567890", "Passw0rd!", "13800000001", "11010519491231002X", "\"tt\"", "abc"})
             QVERIFY2(!masked.contains(QString::fromUtf8(secret)), secret);
         QVERIFY(masked.contains(QStringLiteral("李明")));
-        QVERIFY(masked.contains(QStringLiteral("\"appKey\":\"******\"")));
+        QVERIFY(masked.contains(QStringLiteral("\"appKey\":\"***\"")));
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <memory>
@@ -359,10 +360,47 @@ private Q_SLOTS:
         QTRY_VERIFY(sender->isFinished());
         QTRY_COMPARE(m_watch.endedCopy().size(), 1);
         QCOMPARE(m_watch.endedCopy().first().state, 3);
-        QCOMPARE(m_watch.endedCopy().first().page.data(), &page);
         QVERIFY(foundOnMain);
         QMutexLocker guard(&lock);
         QCOMPARE(stepped, QList<int>({1, 3}));
+    }
+
+    // While the main thread is busy, another thread's request is recorded to its end without
+    // waiting for it; its page steps follow, in order, once the main thread has found the page.
+    void aBusyMainThreadHoldsUpNoRecording()
+    {
+        QObject page;
+        PZNetworkRecorder::defaultRecorder().setCurrentPageFinder([&page]() -> QObject * { return &page; });
+        QList<int> stepped;
+        QList<QObject *> steppedPages;
+        QMutex lock;
+        PZNetworkRecorder::defaultRecorder().setPageStep([&](PZNetworkTransaction &t) {
+            QMutexLocker guard(&lock);
+            stepped << t.transactionState;
+            steppedPages << t.viewController.data();
+        });
+        PZNetworkMonitor::sharedMonitor().start();
+        const QString url = echoUrl();
+        std::unique_ptr<QThread> sender(QThread::create([url] {
+            std::unique_ptr<QNetworkAccessManager> manager(platform::NetworkAccess::make(nullptr));
+            manager->setProxy(QNetworkProxy::NoProxy);
+            networkSend(*manager, url, "POST", "{}");
+        }));
+        sender->start();
+        // The main thread takes no event until the exchange has been recorded to its end.
+        QVERIFY(sender->wait(30000));
+        QDeadlineTimer patience(30000);
+        while (m_watch.endedCopy().isEmpty() && !patience.hasExpired())
+            QThread::yieldCurrentThread();
+        QCOMPARE(m_watch.endedCopy().size(), 1);
+        QCOMPARE(m_watch.endedCopy().first().state, 3);
+        {
+            QMutexLocker guard(&lock);
+            QVERIFY(stepped.isEmpty());
+        }
+        QTRY_COMPARE((QMutexLocker(&lock), stepped), QList<int>({1, 3}));
+        QMutexLocker guard(&lock);
+        QCOMPARE(steppedPages, (QList<QObject *>{&page, &page}));
     }
 
     void theFrameworksOwnServersAreNotRecorded()

@@ -18,6 +18,10 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTest>
+#include "QNLog.h"
+#include <QRegularExpression>
+#include <QLoggingCategory>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -36,6 +40,16 @@ class PZAPMPagesOwn : public QWidget
 {
     Q_OBJECT
 };
+} // namespace
+
+// This layer knows the app's navigation stack by its class name only: a widget of that name
+// stands for it here (the stack itself is of a higher layer this runner does not link).
+class QNNavigationViewController : public QWidget
+{
+    Q_OBJECT
+};
+
+namespace {
 
 QList<QJsonObject> pagesRecordsNamed(const QString &name)
 {
@@ -305,6 +319,151 @@ private Q_SLOTS:
             QCOMPARE(views.first().value("meta").toObject().value("http").toObject().value("status_code").toInt(), 200);
         }
         QCOMPARE(PZAPMDBManager::rowsForTesting().last().value("type").toInt(), 3);
+    }
+
+    // A page back on screen without another page of its stack having appeared in between (a
+    // back swipe given up) sends no second "appear"; after another page it does.
+    void thePreviousPageRule()
+    {
+        PZAutoTrack::start(pagesOptions());
+        QNNavigationViewController stack;
+        auto *first = new QWidget(&stack);
+        auto *second = new QWidget(&stack);
+        pagesLoadAndShow(first, 5, 5);
+        const auto appears = [] { return pagesRecordsNamed(QStringLiteral("ios.appear")).size(); };
+        QCOMPARE(appears(), 1);
+        pagesAppear(first, 5);
+        QCOMPARE(appears(), 1);
+        pagesLoadAndShow(second, 5, 5);
+        QCOMPARE(appears(), 2);
+        pagesAppear(first, 5);
+        QCOMPARE(appears(), 3);
+        // A page outside any stack appears each time.
+        QWidget alone;
+        pagesLoadAndShow(&alone, 5, 5);
+        pagesAppear(&alone, 5);
+        QCOMPARE(appears(), 5);
+    }
+
+    // The title comes from the bar's title view when the page has one, else the page's title.
+    void theTitleComesFromTheTitleView()
+    {
+        QWidget page;
+        page.setWindowTitle(QStringLiteral("窗口标题"));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("窗口标题"));
+        QLabel view(QStringLiteral("门店选择"));
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&view));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("门店选择"));
+        QCOMPARE(PZAutoTrack::pageProperties(&page).value(QStringLiteral("title")).toString(), QStringLiteral("门店选择"));
+        // A title view of parts reads as their texts; an empty one leaves the page's title.
+        QWidget parts;
+        QLabel a(QStringLiteral("杭州"), &parts);
+        QLabel b(QStringLiteral("西湖店"), &parts);
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&parts));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("杭州西湖店"));
+        QWidget empty;
+        page.setProperty("qn_titleView", QVariant::fromValue<QObject *>(&empty));
+        QCOMPARE(PZAutoTrack::pageTitle(&page), QStringLiteral("窗口标题"));
+    }
+
+    // The hooks write their own cost: after loading, and twice at a disappearance.
+    void theCostLines()
+    {
+        static QStringList lines;
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("qn.apm.cost.debug=true"));
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (QLatin1String(context.category) == QLatin1String("qn.apm.cost"))
+                lines << text;
+            else if (previous)
+                previous(type, context, text);
+        });
+        QWidget page;
+        pagesLoadAndShow(&page, 5, 5);
+        QNPageLifecycle::notify(&page, QNPageLifecycle::Step::DidDisappear);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(lines.size(), 3);
+        const QStringList kinds{QStringLiteral("load"), QStringLiteral("view hook"), QStringLiteral("view total insert")};
+        for (int i = 0; i < 3; ++i) {
+            const QRegularExpression form(QStringLiteral("^%1 cost: elapsed\\(\\d+ ps\\), endTime\\(\\d+\\.\\d{6} ns\\) $").arg(kinds.at(i)));
+            QVERIFY2(form.match(lines.at(i)).hasMatch(), qPrintable(lines.at(i)));
+        }
+        // The load's wall-clock part is the 5 ms the clock moved, times 1000 per second.
+        QVERIFY2(lines.at(0).contains(QStringLiteral("endTime(5.000000 ns)")), qPrintable(lines.at(0)));
+    }
+
+    void jsonOfBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("an object") << QByteArray(R"({"a":1})") << true;
+        QTest::newRow("a list") << QByteArray("[1,2]") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("broken") << QByteArray("{\"a\":") << false;
+    }
+    void jsonOfBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        const auto value = PZPagePerfMonitor::JSONObjectWithData(bytes, 0);
+        QNLogging::setSink({});
+        QTEST(value.has_value(), "decoded");
+        const bool broken = !bytes.isEmpty() && !value;
+        QCOMPARE(lines.size() == 1 && lines.first().contains(QStringLiteral("json serialization error: ")), broken);
+    }
+
+    void eventNames_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<int>("finding");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("plain") << QVariant(QStringLiteral("orderPaid")) << 0 << true;
+        QTest::newRow("none") << QVariant() << 20001 << false;
+        QTest::newRow("not text") << QVariant(12) << 20002 << false;
+        QTest::newRow("empty") << QVariant(QString()) << 20003 << false;
+        QTest::newRow("reserved word") << QVariant(QStringLiteral("time")) << 20005 << true;
+        QTest::newRow("other characters") << QVariant(QStringLiteral("下单")) << 20005 << true;
+        QTest::newRow("101 characters") << QVariant(QString(101, QLatin1Char('a'))) << 20006 << true;
+        QTest::newRow("100 characters") << QVariant(QString(100, QLatin1Char('a'))) << 0 << true;
+    }
+    void eventNames()
+    {
+        QFETCH(QVariant, name);
+        QTEST(PZAnalyticsSDK::eventNameFinding(name), "finding");
+        QTEST(PZAnalyticsSDK::checkEventName(name), "passes");
+    }
+
+    // The package's log writes only through a console logger and while on; the callback is
+    // announced there; disabling and enabling switch the options' flag.
+    void thePackagesLogAndSwitches()
+    {
+        PZAutoTrack::start(pagesOptions());
+        PZAnalyticsSDK *sdk = PZAnalyticsSDK::sdkInstance();
+        QVERIFY(sdk);
+        QCOMPARE(PZAnalyticsSDK::sharedInstance(), sdk);
+        QStringList lines;
+        QNLogging::setSink([&lines](const QString &line) { lines << line; });
+        sdk->trackEventCallback([](const QString &, QVariantMap &) { return true; });
+        QVERIFY(lines.isEmpty()); // no logger yet
+        sdk->enableLoggers();
+        QVERIFY(sdk->hasConsoleLogger() && sdk->isLogOn());
+        sdk->trackEventCallback([](const QString &, QVariantMap &) { return true; });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().contains(QStringLiteral("SDK have set trackEvent callBack")));
+        sdk->enableLog(true);
+        QVERIFY(sdk->configOptions().enableLog);
+        QVERIFY(!sdk->isLogOn());
+        PZAnalyticsSDK::checkEventName(QVariant());
+        QCOMPARE(lines.size(), 1);
+        PZAnalyticsSDK::disableSDK();
+        QVERIFY(sdk->configOptions().disableSDK);
+        PZAnalyticsSDK::enableSDK();
+        QVERIFY(!sdk->configOptions().disableSDK);
+        QNLogging::setSink({});
+        QVERIFY(PZAnalyticsSDK::getSystemUpTime() > 0);
     }
 
     void eventRecords_data()

@@ -53,6 +53,19 @@ private slots:
 
     // 200 × 300, 20 points from the right edge and 35 from the top; hidden and shown again with
     // its last texts; a tap puts it away.
+    // The monitor's entry: one round view, 60 by 60, radius 30, black at 0.8.
+    void theRoundEntry()
+    {
+        QWidget *entry = PZPagePerfPanel::apmEntry();
+        QVERIFY(entry);
+        QCOMPARE(PZPagePerfPanel::apmEntry(), entry);
+        QCOMPARE(entry->size(), QSize(60, 60));
+        QCOMPARE(entry->palette().color(QPalette::Window), QColor(0, 0, 0, 204));
+        QCOMPARE(entry->mask(), QRegion(0, 0, 60, 60, QRegion::Ellipse));
+        QVERIFY(!entry->mask().contains(QPoint(1, 1)));
+        QVERIFY(entry->mask().contains(QPoint(30, 30)));
+    }
+
     void showingAndHiding()
     {
         PZPagePerfView *panel = showPanel();

@@ -253,8 +253,12 @@ std::optional<Answer> injectedAnswer(const SandboxGateway::Behaviour &behaviour)
         return moved;
     }
     const int status = behaviour.httpStatus > 0 ? behaviour.httpStatus : 200;
-    if (behaviour.rawBody)
-        return Answer{status, *behaviour.rawBody};
+    if (behaviour.rawBody) {
+        Answer raw{status, *behaviour.rawBody};
+        if (!behaviour.rawContentType.isEmpty())
+            raw.contentType = behaviour.rawContentType;
+        return raw;
+    }
     if (behaviour.malformedBody)
         return Answer{status, QByteArrayLiteral("<html><body>Bad Gateway")};
     if (!behaviour.errcode.isEmpty())

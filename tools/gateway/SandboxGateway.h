@@ -56,6 +56,7 @@ public:
         QString errcode; // non-empty: answer {"errcode": errcode, "errmsg": errmsg}
         QString errmsg;
         std::optional<QByteArray> rawBody; // answer exactly these bytes
+        QByteArray rawContentType; // non-empty: the Content-Type of rawBody (else the JSON type)
         int times = -1; // apply this many times, then drop; -1 = forever
         // Faults of the answer's transport and shape, applied to whatever answer the route
         // gives (its own, or one of the above), in this order:

@@ -2,6 +2,7 @@
 
 #include "QNBuildSettings.h"
 #include "QNGatewayAddress.h"
+#include "QNLog.h"
 
 #include <QLoggingCategory>
 
@@ -34,12 +35,14 @@ void HBLog(const QString &message)
 {
     if (PZMiniAppConfig::sharedConfig().envType() == kReleaseEnv)
         return;
-    qCInfo(pzMiniAppLog).noquote() << QStringLiteral("~~~~~PZMiniApp内部测试消息:------->(%1)").arg(message);
+    qCDebug(pzMiniAppLog).noquote() << QNLogging::maskSecrets(QStringLiteral("~~~~~PZMiniApp内部测试消息:------->(%1)").arg(message));
 }
+
+void PZSystemLog(const QString &message) { qCDebug(pzMiniAppLog).noquote() << QNLogging::maskSecrets(message); }
 
 void PZLog(const QString &message)
 {
     if (!PZMiniAppConfig::sharedConfig().enableLog)
         return;
-    qCInfo(pzMiniAppLog).noquote() << QStringLiteral("~~~~~PZMiniApp:------->(%1)").arg(message);
+    qCDebug(pzMiniAppLog).noquote() << QNLogging::maskSecrets(QStringLiteral("~~~~~PZMiniApp:------->(%1)").arg(message));
 }

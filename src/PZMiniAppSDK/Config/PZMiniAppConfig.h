@@ -24,7 +24,10 @@ private:
     int m_envType = 0;
 };
 
-// The SDK's internal test log (silent in the release environment) and its switchable log. The
-// message is written as it is: a per-cent sign in it is never read as a directive.
+// The SDK's internal test log (silent in the release environment), its switchable log and its
+// system log lines. All go through the app's one masking (QNLogging) into the debug log
+// ("qn.miniapp", off unless the debug log is asked for). The message is written as it is: a
+// per-cent sign in it is never read as a directive.
 void HBLog(const QString &message);
 void PZLog(const QString &message);
+void PZSystemLog(const QString &message);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PZAlbumPhotoShaping {
@@ -26,10 +27,24 @@ QRectF configCrop(const QSizeF &screen, double ratio, double width)
 
 double qualityFor(qint64 bytes, std::optional<double> limitKB)
 {
-    if (!limitKB || *limitKB <= 0)
+    if (!limitKB)
         return 1.0;
     const qint64 sizeKB = bytes / 1024;
-    return sizeKB > *limitKB ? *limitKB / double(sizeKB) : 1.0;
+    // A negative share has no JPEG quality: the lowest one stands for it.
+    return sizeKB > *limitKB ? std::max(0.0, *limitKB / double(sizeKB)) : 1.0;
+}
+
+QImage cropImage(const QImage &image, const QSizeF &screen, const QRectF &frame)
+{
+    if (image.isNull() || frame.width() <= 0 || frame.height() <= 0 || screen.isEmpty())
+        return image;
+    const double scale = std::max(screen.width() / image.width(), screen.height() / image.height());
+    const QPointF offset((image.width() * scale - screen.width()) / 2, (image.height() * scale - screen.height()) / 2);
+    const QRect source = QRectF((frame.x() + offset.x()) / scale, (frame.y() + offset.y()) / scale, frame.width() / scale,
+                                frame.height() / scale)
+                             .toAlignedRect()
+                             .intersected(image.rect());
+    return source.isEmpty() ? image : image.copy(source);
 }
 
 namespace {

@@ -17,6 +17,9 @@ namespace PZAlbumPhotoShaping {
 QRectF configCrop(const QSizeF &screen, double ratio, double width);
 // The JPEG quality (0 to 1) for data of `bytes` under a limit of `limitKB`; 1 without a limit.
 double qualityFor(qint64 bytes, std::optional<double> limitKB);
+// The part of `image` under `frame` when the image fills `screen` (aspect fill, centred); the
+// image itself when the frame is empty or lies outside it.
+QImage cropImage(const QImage &image, const QSizeF &screen, const QRectF &frame);
 // JPEG data of `image` under the limit; empty when the image cannot be written.
 QByteArray compressImage(const QImage &image, std::optional<double> limitKB);
 } // namespace PZAlbumPhotoShaping

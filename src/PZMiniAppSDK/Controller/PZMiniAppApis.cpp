@@ -8,12 +8,20 @@
 #include "PZMiniAppConfig.h"
 #include "PZMiniAppDispatch.h"
 #include "PZMiniAppGlobal.h"
+#include "PZMiniAppCropPage.h"
+#include "PZMiniAppProgressHUD.h"
 #include "PZMiniAppSDKStyle.h"
+#include "PZSystemAuthority.h"
+#include "QNSVP.h"
+#include "HeavyModules.h"
+#include "MultimediaService.h"
 #include "PZPageViewController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -34,6 +42,21 @@ QString clickAnswer(const QString &position)
 }
 
 PZPageViewController *pageOf(const PZMiniAppApi &api) { return qobject_cast<PZPageViewController *>(api.currentVC()); }
+
+// The tappable title: its image right of its text, 4 points between them, the pair centred.
+void placeImageRightOfTitle(QNButton *button)
+{
+    const double imageWidth = button->imageNaturalSize().width();
+    const double titleWidth = button->titleNaturalSize().width();
+    if (imageWidth <= 0 || titleWidth <= 0) {
+        button->setTitleEdgeInsets({});
+        button->setImageEdgeInsets({});
+        return;
+    }
+    const double gap = PZMiniAppSDKStyle::kHeadTitleImageGap / 2.0;
+    button->setTitleEdgeInsets({0, -(imageWidth + gap), 0, imageWidth + gap});
+    button->setImageEdgeInsets({0, titleWidth + gap, 0, -(titleWidth + gap)});
+}
 
 QImage iconImage(const QString &name)
 {
@@ -118,12 +141,16 @@ void PZSetHeadDataApi::callApiWithParams(const QVariantMap &params, PZMiniAppApi
         font.setBold(true);
         font.setPixelSize(PZMiniAppSDKStyle::kHeadTitlePixelSize);
         title->setTitleFont(font);
+        title->setTitleColor(PZMiniAppSDKStyle::headTitleText());
         if (!icons.isEmpty())
             title->setImage(iconImage(icons.first()));
+        placeImageRightOfTitle(title);
         QPointer<PZSetHeadDataApi> weak(this);
         connect(title, &QAbstractButton::clicked, title, [weak, title, icons] {
-            if (icons.size() >= 2)
+            if (icons.size() >= 2) {
                 title->setImage(iconImage(icons.at(1)));
+                placeImageRightOfTitle(title);
+            }
             if (weak)
                 weak->itemClickWithPosition(QStringLiteral("center"));
         });
@@ -283,24 +310,7 @@ std::optional<double> PZChooseAlbumPhotoApi::maxQuality() const
     return limit.isValid() && ok ? std::optional(value) : std::nullopt;
 }
 
-QImage PZChooseAlbumPhotoApi::cropped(const QImage &image) const
-{
-    if (!vueParams().value(QStringLiteral("crop")).toBool() || image.isNull())
-        return image;
-    // The crop frame lies over the photo filled into the screen: the same part of the photo.
-    const QRectF frame = configCrop();
-    QWidget *page = pageOf(*this);
-    const QSizeF screen = page && page->window() ? QSizeF(page->window()->size()) : QSizeF(375, 667);
-    if (frame.width() <= 0 || frame.height() <= 0)
-        return image;
-    const double scale = std::max(screen.width() / image.width(), screen.height() / image.height());
-    const QPointF offset((image.width() * scale - screen.width()) / 2, (image.height() * scale - screen.height()) / 2);
-    const QRect source = QRectF((frame.x() + offset.x()) / scale, (frame.y() + offset.y()) / scale, frame.width() / scale,
-                                frame.height() / scale)
-                             .toAlignedRect()
-                             .intersected(image.rect());
-    return source.isEmpty() ? image : image.copy(source);
-}
+bool PZChooseAlbumPhotoApi::wantsCrop() const { return vueParams().value(QStringLiteral("crop")).toBool(); }
 
 void PZChooseAlbumPhotoApi::callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler)
 {
@@ -318,21 +328,71 @@ void PZChooseAlbumPhotoApi::callApiWithParams(const QVariantMap &params, PZMiniA
         QString(), QString(), QStringLiteral("取消"), QString(), {QStringLiteral("拍照"), QStringLiteral("从相册选取")});
 }
 
+void PZChooseAlbumPhotoApi::permissionAlert(const QString &title, const QString &message)
+{
+    // Both buttons only close the alert: the page hears nothing.
+    QNAlertView::ask([](int) {}, title, message, QStringLiteral("取消"), {QStringLiteral("设置")});
+}
+
 void PZChooseAlbumPhotoApi::takePhoto()
 {
     QPointer<PZChooseAlbumPhotoApi> weak(this);
-    PZCameraAlbumService::openCameraWithSender(pageOf(*this), PZMediaType::image, [weak](const QImage &photo, const QUrl &) {
-        if (!weak || photo.isNull())
-            return;
-        // The photo as shot goes to the album first.
-        PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
-            if (!saved) {
-                HBLog(QStringLiteral("图片保存失败 %1").arg(error));
-                return;
-            }
-            if (weak)
-                weak->checkPhoto(weak->cropped(photo));
+    const PZAuthorizationStatus camera = PZSystemAuthority::getAuthorizationStatusWithAuthorizationType(PZAuthorizationType::camera);
+    if (camera == PZAuthorizationStatus::restricted || camera == PZAuthorizationStatus::denied) {
+        permissionAlert(QStringLiteral("无法使用相机"), QStringLiteral("请在iPhone的设置-隐私-相机中允许访问相机"));
+        return;
+    }
+    if (camera == PZAuthorizationStatus::notDetermined) {
+        PZSystemAuthority::requestAuthorizationDirectWithAuthorizationType(PZAuthorizationType::camera, [weak](bool granted) {
+            if (granted && weak)
+                weak->takePhoto();
         });
+        return;
+    }
+    const PZAuthorizationStatus album = PZSystemAuthority::getAuthorizationStatusWithAuthorizationType(PZAuthorizationType::album);
+    if (album == PZAuthorizationStatus::denied) {
+        permissionAlert(QStringLiteral("无法访问相册"), QStringLiteral("请在iPhone的设置-隐私-相册中允许访问相册"));
+        return;
+    }
+    if (album == PZAuthorizationStatus::notDetermined) {
+        PZSystemAuthority::requestAuthorizationDirectWithAuthorizationType(PZAuthorizationType::album, [weak](bool) {
+            // Asked once: an answer that leaves it undecided ends here rather than asking again.
+            if (weak && PZSystemAuthority::getAuthorizationStatusWithAuthorizationType(PZAuthorizationType::album)
+                            != PZAuthorizationStatus::notDetermined)
+                weak->takePhoto();
+        });
+        return;
+    }
+    pushImagePickerController();
+}
+
+void PZChooseAlbumPhotoApi::pushImagePickerController()
+{
+    platform::MultimediaService *media = platform::HeavyModules::multimedia();
+    if (!media || !media->hasVideoInput()) {
+        PZSystemLog(QStringLiteral("模拟器中无法打开照相机,请在真机中使用"));
+        return;
+    }
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::openCameraWithSender(pageOf(*this), PZMediaType::image, [weak](const QImage &photo, const QUrl &) {
+        if (weak && !photo.isNull())
+            weak->imagePickerControllerDidFinishPicking(photo);
+    });
+}
+
+void PZChooseAlbumPhotoApi::imagePickerControllerDidFinishPicking(const QImage &photo)
+{
+    // The photo as shot goes to the album first, under the saving indicator.
+    QNSVP::showSVPWithType(3, QString(), 0, false, {});
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
+        QNSVP::dismiss();
+        if (!saved) {
+            PZSystemLog(QStringLiteral("图片保存失败 %1").arg(error));
+            return;
+        }
+        if (weak)
+            weak->cropThenCheck(photo);
     });
 }
 
@@ -342,8 +402,23 @@ void PZChooseAlbumPhotoApi::pushAlbumPickerController()
     PZCameraAlbumService::openAlbumWithSender(pageOf(*this), PZMediaType::image, 1,
                                               [weak](const QList<QImage> &images, const QList<PZAsset> &, bool) {
                                                   if (weak && !images.isEmpty() && !images.first().isNull())
-                                                      weak->checkPhoto(weak->cropped(images.first()));
+                                                      weak->cropThenCheck(images.first());
                                               });
+}
+
+void PZChooseAlbumPhotoApi::cropThenCheck(const QImage &photo)
+{
+    if (!wantsCrop()) {
+        checkPhoto(photo);
+        return;
+    }
+    QWidget *page = pageOf(*this);
+    QPointer<PZChooseAlbumPhotoApi> weak(this);
+    // A cancelled crop gives no answer.
+    PZMiniAppCropPage::presentOver(page ? page->window() : nullptr, photo, configCrop(), [weak](const QImage &cropped) {
+        if (weak)
+            weak->checkPhoto(cropped);
+    });
 }
 
 void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
@@ -352,12 +427,13 @@ void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
     const QString accessKey = vue.value(QStringLiteral("accessKey")).toString();
     const bool upload = vue.value(QStringLiteral("upload")).toBool();
     PZPageViewController *page = pageOf(*this);
+    QPointer<PZMiniAppProgressHUD> hud = PZMiniAppProgressHUD::showHUDAddedTo(page ? page->window() : nullptr);
     if (accessKey.isEmpty() || !upload) {
         sendPhoto(image, QString());
+        if (hud)
+            hud->hideAnimated();
         return;
     }
-    if (page)
-        page->showLoading();
     const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
     const QImage sent = QImage::fromData(data, "JPEG");
     // The key's leading whole number, as the media centre takes it.
@@ -369,19 +445,25 @@ void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
     }
     const QVariant wid = vue.value(QStringLiteral("wid"));
     QPointer<PZChooseAlbumPhotoApi> weak(this);
-    QPointer<PZPageViewController> host(page);
     PZMediaCenterUpload::uploadImageData(
-        data, QSizeF(sent.size()), key, 10, QString(), wid.isValid() ? wid.toString() : QString(), [](float) {},
-        [weak, host, image](const QString &url, const QVariant &) {
+        data, QSizeF(sent.size()), key, 10, QString(), wid.isValid() ? wid.toString() : QString(),
+        [hud](float fraction) {
+            // Reports may come from the upload's thread: the HUD is the GUI thread's.
+            QMetaObject::invokeMethod(qApp, [hud, fraction] {
+                if (hud)
+                    hud->setProgress(fraction);
+            }, Qt::QueuedConnection);
+        },
+        [weak, hud, image](const QString &url, const QVariant &) {
             if (weak)
                 weak->sendPhoto(image, url);
-            if (host)
-                host->hideLoading();
+            if (hud)
+                hud->hideAnimated(kUploadHudHideMs);
         },
-        [host](const QString &message) {
+        [hud](const QString &message) {
             HBLog(message);
-            if (host)
-                host->hideLoading();
+            if (hud)
+                hud->hideAnimated();
         });
 }
 

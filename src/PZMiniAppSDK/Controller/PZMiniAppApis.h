@@ -73,23 +73,33 @@ public:
     void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
 };
 
-// One photo from the camera or the album, cropped as the page asks, optionally uploaded to the
-// media centre, answered once as {"imgBase64", "mediaCenterUrl"?}; a cancel, a refusal or a
-// failed step gives no answer.
+// One photo from the camera or the album, cropped on the crop page when the page asks,
+// optionally uploaded to the media centre under a progress HUD, answered once as
+// {"imgBase64", "mediaCenterUrl"?}. The camera road first checks the camera's and the album's
+// permissions ("无法使用相机" / "无法访问相册", whose buttons only close them); a cancel, a refusal
+// or a failed step gives no answer.
 class PZChooseAlbumPhotoApi : public PZMiniAppApi
 {
     Q_OBJECT
 public:
     void callApiWithParams(const QVariantMap &params, PZMiniAppApiProtocol::CompletionHandler completionHandler) override;
     void takePhoto();
+    void pushImagePickerController();
     void pushAlbumPickerController();
+    // The camera's photo as shot: saved to the album (under the saving indicator) before
+    // anything else, then cropped or checked.
+    void imagePickerControllerDidFinishPicking(const QImage &photo);
     void checkPhoto(const QImage &image);
     void sendPhoto(const QImage &image, const QString &mediaCenterUrl);
     QRectF configCrop() const;
+    static constexpr int kUploadHudHideMs = 1000;
 
 private:
     std::optional<double> maxQuality() const;
-    QImage cropped(const QImage &image) const;
+    bool wantsCrop() const;
+    // The crop page when the page asks for a crop, then checkPhoto with what it delivers.
+    void cropThenCheck(const QImage &photo);
+    void permissionAlert(const QString &title, const QString &message);
 };
 
 namespace PZMiniAppApis {

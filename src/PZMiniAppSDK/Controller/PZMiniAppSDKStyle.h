@@ -15,6 +15,16 @@ inline QString pageSheet(const char *className)
 {
     return QStringLiteral("%1 { background-color: %2; }").arg(QString::fromLatin1(className), pageBackground().name());
 }
+// The progress HUD: a dark box, its ring's track and the filled part and text.
+inline QColor hudBackground() { return QColor(0, 0, 0, 204); }
+inline QColor hudTrack() { return QColor(255, 255, 255, 77); }
+inline QColor hudForeground() { return QColor(Qt::white); }
+// The crop page: black behind the photo, the photo dimmed outside the crop rectangle.
+inline QColor cropBackground() { return QColor(Qt::black); }
+inline QColor cropMask() { return QColor(0, 0, 0, 153); }
+// The tappable title's text, and the space between it and its image.
+inline QColor headTitleText() { return QColor(Qt::black); }
+inline constexpr int kHeadTitleImageGap = 4;
 inline constexpr int kHeadItemHeight = 44;
 inline constexpr int kHeadTitleWidth = 150;
 inline constexpr int kHeadIconSize = 22;

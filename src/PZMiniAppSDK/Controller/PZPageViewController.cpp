@@ -143,13 +143,36 @@ void PZPageViewController::setupViews()
         return;
     platform::WebSurface::Hooks hooks;
     // The page may move among the package's files only; anything else stays out.
-    hooks.acceptNavigation = [this](const QUrl &url, bool) {
+    hooks.acceptNavigation = [this](const QUrl &url, bool isMainFrame) {
+        // The text that loadHTMLString hands over arrives as a data address, once.
+        if (m_htmlPending && isMainFrame && url.scheme() == QLatin1String("data")) {
+            m_htmlPending = false;
+            return true;
+        }
         return isPackageUrl(url) || url == QUrl(QStringLiteral("about:blank"));
     };
     hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
         receive(name, body, frameUrl);
     };
-    hooks.loadFinished = [](bool) { HBLog(QStringLiteral("加载完成")); };
+    // The navigation log: a load's start, its first content and its end.
+    m_loadStarted = false;
+    m_loadCommitted = false;
+    hooks.loadProgress = [this](int percent) {
+        if (!m_loadStarted) {
+            m_loadStarted = true;
+            m_loadCommitted = false;
+            HBLog(QStringLiteral("开始加载"));
+        }
+        if (percent > 0 && !m_loadCommitted) {
+            m_loadCommitted = true;
+            HBLog(QStringLiteral("内容开始返回"));
+        }
+    };
+    hooks.loadFinished = [this](bool) {
+        m_loadStarted = false;
+        m_loadCommitted = false;
+        HBLog(QStringLiteral("加载完成"));
+    };
     hooks.loadFailed = [](const QString &error) { HBLog(error); };
     hooks.urlChanged = [this] { QNNavigationViewController::setInteractivePopDisabled(this, disableBack || canGoBack()); };
     const QString appKey = PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey;
@@ -207,6 +230,25 @@ void PZPageViewController::loadFileURL(const QUrl &file, const QUrl &)
     const QUrl served = servedUrl(file);
     if (m_surface && served.isValid())
         m_surface->load(served);
+}
+
+void PZPageViewController::loadHTMLString(const QString &html, const QUrl &baseURL, const QVariantMap &)
+{
+    if (!m_surface)
+        setupViews();
+    if (!m_surface)
+        return;
+    QUrl base = baseURL;
+    if (baseURL.isLocalFile()) {
+        // A file of the package as the package serves it; any other file gives no address.
+        base = servedUrl(baseURL);
+        if (base.isValid() && baseURL.path().endsWith(QLatin1Char('/')))
+            base.setPath(base.path() + QLatin1Char('/'));
+        if (!base.isValid())
+            base = QUrl(QStringLiteral("about:blank"));
+    }
+    m_htmlPending = true;
+    m_surface->setContent(html.toUtf8(), base);
 }
 
 void PZPageViewController::fetchOrderListTodoCount()

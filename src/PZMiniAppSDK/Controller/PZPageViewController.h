@@ -36,6 +36,9 @@ public:
     // Loads `path` (refused when it could leave the package: "..", absolute, backslashes).
     void loadPath(const QString &path, const QVariantMap &parameter);
     void loadFileURL(const QUrl &file, const QUrl &readAccess);
+    // Shows `html` in the current web view (a new one when there is none) with `baseURL` as its
+    // address: a file of the package is given as the package serves it. `parameter` is unused.
+    void loadHTMLString(const QString &html, const QUrl &baseURL, const QVariantMap &parameter);
     void setupViews();
     void fetchOrderListTodoCount();
     void handlerBack();
@@ -69,4 +72,8 @@ private:
     PZMiniAppBridge *m_bridge = nullptr;
     bool m_waiting = false;
     int m_webHeight = 0; // 0: the page's height
+    // The navigation log of the load under way: started, its content begun.
+    bool m_loadStarted = false;
+    bool m_loadCommitted = false;
+    bool m_htmlPending = false;
 };

@@ -1,8 +1,10 @@
 #include "PZMiniAppHttpTool.h"
 
 #include "PZMiniAppConfig.h"
+#include "DeviceInfo.h"
 #include "QNModelMapper.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,39 +100,124 @@ void PZMiniAppHttpTool::responseJson(const std::optional<QJsonObject> &answer, c
     }
 }
 
-QNetworkReply *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
+void PZMiniAppTask::cancel()
+{
+    if (m_done)
+        return;
+    if (m_reply) {
+        m_reply->abort();
+        return;
+    }
+    if (m_cancelWaiting)
+        m_cancelWaiting();
+}
+
+PZMiniAppHttpTool::Session &PZMiniAppHttpTool::session(unsigned methodType)
+{
+    return methodType == PZRequest::Download ? m_downloads : m_posts;
+}
+
+const PZMiniAppHttpTool::Session &PZMiniAppHttpTool::session(unsigned methodType) const
+{
+    return methodType == PZRequest::Download ? m_downloads : m_posts;
+}
+
+int PZMiniAppHttpTool::runningCount(unsigned methodType) const { return session(methodType).running; }
+
+int PZMiniAppHttpTool::waitingCount(unsigned methodType) const { return int(session(methodType).waiting.size()); }
+
+void PZMiniAppHttpTool::enqueue(PZMiniAppTask *task, unsigned methodType)
+{
+    Session &s = session(methodType);
+    const int limit = methodType == PZRequest::Download ? kDownloadOperations : kNormalOperations;
+    if (s.running < limit) {
+        ++s.running;
+        task->m_start();
+        return;
+    }
+    s.waiting.append(task);
+}
+
+void PZMiniAppHttpTool::finished(PZMiniAppTask *task, unsigned methodType)
+{
+    task->m_done = true;
+    task->deleteLater();
+    Session &s = session(methodType);
+    --s.running;
+    while (!s.waiting.isEmpty()) {
+        QPointer<PZMiniAppTask> next = s.waiting.takeFirst();
+        if (next && !next->m_done) {
+            ++s.running;
+            next->m_start();
+            return;
+        }
+    }
+}
+
+PZMiniAppTask *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
 {
     HBLog(QStringLiteral("\n开始请求：\nURL:\t%1\nMethod:\t%2\nParams:\t%3")
               .arg(request.url, QString::number(request.methodType), jsonText(request.params)));
     PZMiniAppHttpTool &tool = sharedPZMiniAppHttpTool();
-    QNetworkRequest plain{QUrl(request.url)};
-    if (request.methodType == PZRequest::Post) {
-        plain.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; encoding=utf-8"));
-        const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(request.params)).toJson(QJsonDocument::Compact);
-        QNetworkReply *reply = tool.normalManager()->post(plain, body);
-        QObject::connect(reply, &QNetworkReply::finished, &tool, [reply, request] {
-            reply->deleteLater();
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-                const QString error = reply->errorString();
-                HBLog(QStringLiteral("\n收到失败的响应：%1\n %2\n请求接口：%3,请求参数：%4")
-                          .arg(QString::number(status), error, request.url, jsonText(request.params)));
-                responseJson(std::nullopt, request, error.isEmpty() ? QStringLiteral("请求失败") : error);
-                return;
-            }
-            const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-            HBLog(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4")
-                      .arg(QString::number(status), request.url,
-                           QString::fromUtf8(document.toJson(QJsonDocument::Compact)), jsonText(request.params)));
-            // Bytes that are no JSON object give no answer and no error.
-            responseJson(document.isObject() ? std::optional(document.object()) : std::nullopt, request, std::nullopt);
+    auto *task = new PZMiniAppTask(&tool);
+    const unsigned method = request.methodType == PZRequest::Download ? PZRequest::Download : PZRequest::Post;
+    QPointer<PZMiniAppTask> guard(task);
+    task->m_start = [guard, request, method] {
+        if (!guard)
+            return;
+        PZMiniAppHttpTool &tool = sharedPZMiniAppHttpTool();
+        QNetworkReply *reply = method == PZRequest::Download ? tool.startDownload(request) : tool.startPost(request);
+        guard->m_reply = reply;
+        QObject::connect(reply, &QNetworkReply::finished, guard, [guard, method] {
+            if (guard)
+                sharedPZMiniAppHttpTool().finished(guard, method);
         });
-        return reply;
-    }
+    };
+    task->m_cancelWaiting = [guard, request, method] {
+        if (!guard)
+            return;
+        Session &s = sharedPZMiniAppHttpTool().session(method);
+        s.waiting.removeAll(guard);
+        guard->m_done = true;
+        guard->deleteLater();
+        if (request.failure)
+            request.failure(std::nullopt, QStringLiteral("已取消"));
+    };
+    tool.enqueue(task, method);
+    return task;
+}
 
-    QNetworkReply *reply = tool.downloadManager()->get(plain);
+QNetworkReply *PZMiniAppHttpTool::startPost(const PZRequest &request)
+{
+    QNetworkRequest plain{QUrl(request.url)};
+    plain.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; encoding=utf-8"));
+    const QByteArray body = QJsonDocument(QJsonObject::fromVariantMap(request.params)).toJson(QJsonDocument::Compact);
+    QNetworkReply *reply = normalManager()->post(plain, body);
+    QObject::connect(reply, &QNetworkReply::finished, this, [reply, request] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+            const QString error = reply->errorString();
+            HBLog(QStringLiteral("\n收到失败的响应：%1\n %2\n请求接口：%3,请求参数：%4")
+                      .arg(QString::number(status), error, request.url, jsonText(request.params)));
+            responseJson(std::nullopt, request, error.isEmpty() ? QStringLiteral("请求失败") : error);
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+        HBLog(QStringLiteral("\n收到响应：%1\n接口名：%2\n返回值：%3\n请求参数：%4")
+                  .arg(QString::number(status), request.url,
+                       QString::fromUtf8(document.toJson(QJsonDocument::Compact)), jsonText(request.params)));
+        // Bytes that are no JSON object give no answer and no error.
+        responseJson(document.isObject() ? std::optional(document.object()) : std::nullopt, request, std::nullopt);
+    });
+    return reply;
+}
+
+QNetworkReply *PZMiniAppHttpTool::startDownload(const PZRequest &request)
+{
+    QNetworkReply *reply = downloadManager()->get(QNetworkRequest{QUrl(request.url)});
     auto buffer = std::make_shared<QByteArray>();
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &tool, [reply, request, buffer](qint64 done, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, this, [reply, request, buffer](qint64 done, qint64 total) {
         if (done > kMaxPackageBytes || total > kMaxPackageBytes) {
             reply->abort();
             return;
@@ -139,7 +226,7 @@ QNetworkReply *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
         if (request.progress)
             request.progress(done, total);
     });
-    QObject::connect(reply, &QNetworkReply::finished, &tool, [reply, request, buffer] {
+    QObject::connect(reply, &QNetworkReply::finished, this, [reply, request, buffer] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         buffer->append(reply->readAll());
@@ -176,37 +263,59 @@ QNetworkReply *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
     return reply;
 }
 
-QNetworkReply *PZMiniAppNetWorkService::postWithUrl(
-    const QString &path, const QVariantMap &params, std::function<void(const PZResponse &)> success,
-    std::function<void(const std::optional<PZResponse> &, const std::optional<QString> &)> fail)
+QVariantMap PZMiniAppHttpTool::settingBasicParams(const QVariant &param)
 {
-    PZRequest request;
-    request.url = PZMiniAppConfig::sharedConfig().serverAddress + path;
-    request.methodType = PZRequest::Post;
-    request.requestType = 1;
-    request.responseType = 1;
-    request.params = params;
-    request.success = std::move(success);
-    request.failure = std::move(fail);
-    return PZMiniAppHttpTool::requestWithModel(request);
+    return {{QStringLiteral("sdkVersion"), QStringLiteral("1.0.0")},
+            {QStringLiteral("osType"), QStringLiteral("ios")},
+            {QStringLiteral("deviceid"), platform::DeviceInfo::installUuid()},
+            {QStringLiteral("appPackageId"), QCoreApplication::applicationName()},
+            {QStringLiteral("param"), param}};
 }
 
-QNetworkReply *PZMiniAppNetWorkService::downloadWithUrl(
-    const QString &url, const QString &saveToPath, bool isUseSuggestedFilename, std::function<void(qint64, qint64)> progress,
-    std::function<void(const PZResponse &)> success,
-    std::function<void(const std::optional<PZResponse> &, const std::optional<QString> &)> fail)
+QVariantMap PZMiniAppHttpTool::settingBasiDotParams(const QVariantMap &params)
+{
+    QVariantMap dot{{QStringLiteral("appVersion"), QCoreApplication::applicationVersion()},
+                    {QStringLiteral("platform"), QStringLiteral("ios")},
+                    {QStringLiteral("appmarket"), QStringLiteral("appstore")},
+                    {QStringLiteral("deviceid"), platform::DeviceInfo::installUuid()}};
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        dot.insert(it.key(), it.value());
+    return dot;
+}
+
+PZMiniAppTask *PZMiniAppNetWorkService::requestWithUrl(const QString &url, const QString &saveToPath,
+                                                       bool isUseSuggestedFilename, bool, unsigned methodType,
+                                                       unsigned requestType, unsigned responseType,
+                                                       const QVariantMap &params, std::function<void(qint64, qint64)> progress,
+                                                       Success success, Failure fail)
 {
     PZRequest request;
     request.url = url;
     request.saveToPath = saveToPath;
     request.isUseSuggestedFilename = isUseSuggestedFilename;
-    request.methodType = PZRequest::Download;
-    request.requestType = 2;
-    request.responseType = 3;
+    request.methodType = methodType;
+    request.requestType = requestType;
+    request.responseType = responseType;
+    if (methodType == PZRequest::Post)
+        request.params = params;
     request.progress = std::move(progress);
     request.success = std::move(success);
     request.failure = std::move(fail);
     return PZMiniAppHttpTool::requestWithModel(request);
+}
+
+PZMiniAppTask *PZMiniAppNetWorkService::postWithUrl(const QString &path, const QVariantMap &params, Success success, Failure fail)
+{
+    return requestWithUrl(PZMiniAppConfig::sharedConfig().serverAddress + path, QString(), false, true, PZRequest::Post, 1, 1,
+                          params, {}, std::move(success), std::move(fail));
+}
+
+PZMiniAppTask *PZMiniAppNetWorkService::downloadWithUrl(const QString &url, const QString &saveToPath,
+                                                        bool isUseSuggestedFilename, std::function<void(qint64, qint64)> progress,
+                                                        Success success, Failure fail)
+{
+    return requestWithUrl(url, saveToPath, isUseSuggestedFilename, false, PZRequest::Download, 2, 3, QVariantMap(),
+                          std::move(progress), std::move(success), std::move(fail));
 }
 
 #include "moc_PZMiniAppHttpTool.cpp"

@@ -5,6 +5,7 @@
 #include "PZMiniAppGlobal.h"
 #include "PZMiniAppHttpTool.h"
 #include "PZMiniAppUnzip.h"
+#include "QNDevToolsBuild.h"
 #include "QNNotificationCenter.h"
 
 #include <QCryptographicHash>
@@ -27,7 +28,25 @@ QVariantMap mergedRecord(const QString &bizSign, const QVariantMap &answer)
     }
     return record;
 }
+
+PZDebugDownloadIndicator &indicator()
+{
+    static PZDebugDownloadIndicator installed;
+    return installed;
+}
 } // namespace
+
+bool PZDownFileManager::debugDownloadAvailable()
+{
+#if QN_DEV_TOOLS && !defined(NDEBUG)
+    return true;
+#else
+    // A scanned package runs code no digest vouches for: never in a release build.
+    return false;
+#endif
+}
+
+void PZDownFileManager::setDebugDownloadIndicator(PZDebugDownloadIndicator value) { indicator() = std::move(value); }
 
 QString PZDownFileManager::calculateFileMd5WithFilePath(const QString &path)
 {
@@ -61,7 +80,7 @@ bool PZDownFileManager::unzipPackageWithFilePath(const QString &zipPath, const Q
     return true;
 }
 
-void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response)
+void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response, bool debugDownload)
 {
     const QString expected = response.value(QStringLiteral("packageMd5")).toString();
     const QString url = response.value(QStringLiteral("packageUrl")).toString();
@@ -77,22 +96,28 @@ void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response)
     if (tasks.contains(expected) && tasks.value(expected))
         return; // that package is already on its way
     for (const QPointer<QObject> &task : std::as_const(tasks)) {
-        if (auto *reply = qobject_cast<QNetworkReply *>(task.data()))
-            reply->abort();
+        if (auto *running = qobject_cast<PZMiniAppTask *>(task.data()))
+            running->cancel();
     }
     tasks.clear();
-    const bool isDebug = expected == QLatin1String(scanDebug);
-    auto reply = std::make_shared<QPointer<QNetworkReply>>();
+    const bool isDebug = debugDownload && debugDownloadAvailable() && expected == QLatin1String(scanDebug);
+    if (isDebug && indicator().started)
+        indicator().started();
+    auto reply = std::make_shared<QPointer<PZMiniAppTask>>();
     *reply = PZMiniAppNetWorkService::downloadWithUrl(
         url, folder, true,
-        [expected, reply](qint64 done, qint64 total) {
+        [expected, reply, isDebug](qint64 done, qint64 total) {
             // An unknown total gives no fraction.
             const double fraction = total > 0 ? double(done) / double(total) : 0.0;
             HBLog(QStringLiteral("%1------%2").arg(fraction).arg(expected));
+            if (isDebug && indicator().progress)
+                indicator().progress(fraction);
             PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.insert(expected, reply->data());
         },
         [response, expected, bizSign, folder, isDebug](const PZResponse &saved) {
             PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.remove(expected);
+            if (isDebug && indicator().finished)
+                indicator().finished(true);
             HBLog(QStringLiteral("response:%1").arg(saved.saveFullPath));
             const QString digest = calculateFileMd5WithFilePath(saved.saveFullPath);
             // Digests are hexadecimal text: the letter case says nothing about the bytes.
@@ -106,7 +131,9 @@ void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response)
             if (unzipPackageWithFilePath(saved.saveFullPath, folder))
                 PZFileManager::setPackageRecord(bizSign, mergedRecord(bizSign, response));
         },
-        [expected](const std::optional<PZResponse> &, const std::optional<QString> &error) {
+        [expected, isDebug](const std::optional<PZResponse> &, const std::optional<QString> &error) {
+            if (isDebug && indicator().finished)
+                indicator().finished(false);
             HBLog(QStringLiteral("error:%1 response:(null)").arg(error.value_or(QString())));
             PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.remove(expected);
         });

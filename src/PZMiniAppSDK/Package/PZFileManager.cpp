@@ -129,17 +129,16 @@ void PZFileManager::loadModuleWithUrl(const QString &url)
         return; // no SDK app key: there is no folder or record to act on
     checkEnvironment(true);
     if (!url.isEmpty()) {
-#ifdef NDEBUG
-        // A scanned package runs unchecked code: the debugging download is not in release builds.
-        HBLog(QStringLiteral("调试下载不可用"));
-#else
+        if (!PZDownFileManager::debugDownloadAvailable()) {
+            HBLog(QStringLiteral("调试下载不可用"));
+            return;
+        }
         const QVariantMap debug{{QStringLiteral("bizSign"), appKey},
                                 {QStringLiteral("packageUrl"), url},
                                 {QStringLiteral("packageMd5"), QString::fromLatin1(scanDebug)},
                                 {QStringLiteral("updateVersion"), 1000}};
         setPackageRecord(appKey, debug);
-        PZDownFileManager::downloadZipWithResponseDic(debug);
-#endif
+        PZDownFileManager::downloadZipWithResponseDic(debug, true);
         return;
     }
     QVariantMap body{{QStringLiteral("env"), PZMiniAppConfig::sharedConfig().envType()},

@@ -10,6 +10,10 @@ inline QColor background() { return QColor(0, 255, 255, 204); } // cyan at 0.8
 inline QColor rowText() { return QColor(Qt::white); }
 inline QColor sectionText() { return QColor(Qt::gray); }
 inline QColor separator() { return QColor(Qt::white); }
+// The monitor's round entry: black at 0.8, 60 across, radius 30.
+inline QColor entryBackground() { return QColor(0, 0, 0, 204); }
+inline constexpr int kEntrySize = 60;
+inline constexpr int kEntryRadius = 30;
 inline constexpr int kWidth = 200;
 inline constexpr int kHeight = 300;
 inline constexpr int kRightMargin = 20;

@@ -1,5 +1,8 @@
 #include "PZPagePerfView.h"
 
+#include <QPointer>
+#include <QRegion>
+
 #include "PZPagePerfStyle.h"
 
 #include <QCoreApplication>
@@ -128,6 +131,23 @@ bool PZPagePerfView::eventFilter(QObject *watched, QEvent *event)
 namespace PZPagePerfPanel {
 
 PZPagePerfView *panel() { return perfPanel(); }
+
+QWidget *apmEntry()
+{
+    static QPointer<QWidget> entry;
+    if (!entry) {
+        entry = new QWidget;
+        entry->setObjectName(QStringLiteral("PZAPMEntry"));
+        entry->setFixedSize(PZPagePerfStyle::kEntrySize, PZPagePerfStyle::kEntrySize);
+        entry->setAutoFillBackground(true);
+        QPalette palette = entry->palette();
+        palette.setColor(QPalette::Window, PZPagePerfStyle::entryBackground());
+        entry->setPalette(palette);
+        // Clipped to its circle: nothing of it or its children shows outside.
+        entry->setMask(QRegion(0, 0, PZPagePerfStyle::kEntrySize, PZPagePerfStyle::kEntrySize, QRegion::Ellipse));
+    }
+    return entry;
+}
 
 void setPagePerfVisible(bool visible, QWidget *mainWindow)
 {

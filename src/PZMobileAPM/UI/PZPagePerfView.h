@@ -58,4 +58,7 @@ void setPagePerfVisible(bool visible, QWidget *mainWindow = nullptr);
 void updatePerfView(const QJsonObject &pagePerf);
 // The panel, or none before it was first shown.
 PZPagePerfView *panel();
+// The monitor's round entry, made on first use: 60 by 60, corner radius 30, clipped, black at
+// 0.8. Placing it is the host's business (unparented until then; it lives for the process).
+QWidget *apmEntry();
 } // namespace PZPagePerfPanel

@@ -52,6 +52,13 @@ void QNMiniAppService::getPublishNewestVersionAppKeys(const QStringList &appKeys
     record(QStringLiteral("getPublishNewestVersionAppKeys"), {QVariant(appKeys)});
 }
 
+void QNMiniAppService::clearCache() { record(QStringLiteral("clearCache"), {}); }
+
+void QNMiniAppService::scanDownloadZipWithUrl(const QString &url)
+{
+    record(QStringLiteral("scanDownloadZipWithUrl"), {url});
+}
+
 QWidget *QNMiniAppService::pageNamed(const QString &name, const QString &title)
 {
     record(QStringLiteral("pageNamed"), {name, title});

@@ -32,6 +32,10 @@ public:
     virtual void registerExtensionAPIs(const QVariantList &apis);
     virtual void setUserInfo(const QVariantMap &userInfo);
     virtual void getPublishNewestVersionAppKeys(const QStringList &appKeys);
+    // The developer tools' package actions: delete every cached package and its record; fetch
+    // the package at a scanned address without a publish check.
+    virtual void clearCache();
+    virtual void scanDownloadZipWithUrl(const QString &url);
     // A new page of the container for a page name (caller owns it), or nullptr.
     virtual QWidget *pageNamed(const QString &name, const QString &title);
     // The container's user data (what setUserInfo last gave it) and its SDK version.

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the container's APIs: keeps the last call's completion, the page's parameters
-// ("vueParams") and the calling page ("controller") on the instance. The container keeps one
-// instance per class for the process. GUI thread.
+// ("vueParams") and the calling page ("controller") on the instance. The mini-app SDK's
+// dispatch makes one object per call, gone after its answer; only the header's object stays
+// with its page (its items answer every later tap), replacing the one an earlier call left.
+// GUI thread.
 
 #include "PZMiniAppApiProtocol.h"
 

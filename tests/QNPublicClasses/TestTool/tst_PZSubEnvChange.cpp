@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -313,6 +314,32 @@ private slots:
         QN_TAP(cellShowing(page, "key: a")->deleteButton());
         QTRY_COMPARE(page->tableView()->totalRows(), 0);
         QCOMPARE(QNUserDefaults::arrayForKey(kNor), QVariantList());
+    }
+
+    // The card comes in with a cross-dissolve of 0.3 s and leaves with one before the list
+    // hears of the save.
+    void theCardDissolvesInAndOut()
+    {
+        PZAnimationClock::setInstant(false);
+        QNUserDefaults::setArray({subEnvItem("a", "1", "旧")}, kNor);
+        auto *page = m_stage.push(new PZSubEnvChangeController);
+        QTRY_VERIFY(cellShowing(page, "key: a"));
+        QN_TAP(cellShowing(page, "key: a")->editButton());
+        QPointer<PZSubEnvChangePopController> pop;
+        QTRY_VERIFY((pop = m_stage.window()->findChild<PZSubEnvChangePopController *>()) && pop->isVisible());
+        QVERIFY(pop->presentedOpacity() < 1.0);
+        QTRY_COMPARE(pop->presentedOpacity(), 1.0);
+        PZAnimationClock::setInstant(true);
+        QN_TYPE(pop->valueTextField(), "2");
+        PZAnimationClock::setInstant(false);
+        QN_TAP(pop->confirmButton());
+        // Saved at once; still fading out, the list shows the old row until the card has gone.
+        QCOMPARE(subEnvStored(kNor), (QVariantList{subEnvItem("a", "2", "旧")}));
+        QVERIFY(pop && pop->isVisible());
+        QCOMPARE(cellShowing(page, "key: a")->valueLabel()->text(), QStringLiteral("value: 1"));
+        QTRY_VERIFY(pop.isNull());
+        QTRY_COMPARE(cellShowing(page, "key: a")->valueLabel()->text(), QStringLiteral("value: 2"));
+        PZAnimationClock::setInstant(true);
     }
 
     void colourTexts_data()

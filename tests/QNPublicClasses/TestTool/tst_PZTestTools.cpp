@@ -10,8 +10,14 @@
 #include "PZSubEnvChangeController.h"
 #include "PZSwitchEntranceSettingsController.h"
 #include "PZTestTool.h"
+#include "PZToastPresenter.h"
 #include "PZTestToolWindow.h"
+#include "QNAlertView.h"
+#include "QNBaseScanController.h"
 #include "QNBuildSettings.h"
+#include "QNCodeReader.h"
+#include "QNMiniAppService.h"
+#include "QNScanFrameSource.h"
 #include "QNBarButtonItem.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
@@ -467,6 +473,68 @@ private slots:
         delete panel;
         delete button;
         PZPagePerfMonitor::sharedMonitor().resetForTesting();
+    }
+
+    // The package entries reach the mini-app container: "清理PZminiApp包" asks first and clears
+    // only on "确定"; "更新PZminiApp包" scans and hands the scanned text over as the address.
+    void thePackageEntriesReachTheContainer_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("clear, confirmed") << 6 << "确定" << "clearCache";
+        QTest::newRow("clear, cancelled") << 6 << "取消" << QString();
+        QTest::newRow("update from a scan") << 5 << QString() << "scanDownloadZipWithUrl";
+    }
+    void thePackageEntriesReachTheContainer()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, answer);
+        QFETCH(QString, operation);
+        QNMiniAppService::shared()->clearRecordedCalls();
+        PZToastPresenter::clearRecentMessages();
+        TestToolDelegate delegate(m_stage.window());
+        PZTestTool::addPropsForDelegate(&delegate);
+        QPointer<PZTestToolWindow> button = PZTestTool::installedWindow();
+        QVERIFY(button);
+        QN_TAP(button);
+        PZSwitchEntranceSettingsController *list = nullptr;
+        QTRY_VERIFY((list = qobject_cast<PZSwitchEntranceSettingsController *>(testToolTopPage(m_stage.navigation()))));
+        QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning() && !m_stage.navigation()->viewTransitionInProgress());
+        QN_SETTLE(list->tableView());
+        QN_TAP_ROW(list->tableView(), {0, row});
+        const QString address = QStringLiteral("http://127.0.0.1:1/debug/package.zip");
+        if (!answer.isEmpty()) {
+            QNAlertController *alert = nullptr;
+            QTRY_VERIFY((alert = QNAlertView::lastPresented()));
+            QCOMPARE(alert->title(), QStringLiteral("确定清除?"));
+            QCOMPARE(alert->message(), QString());
+            QN_TAP(alert->buttonWithTitle(answer));
+            QTRY_VERIFY(!QNAlertView::lastPresented());
+        } else {
+            QNBaseScanController *scan = nullptr;
+            QTRY_VERIFY((scan = qobject_cast<QNBaseScanController *>(testToolTopPage(m_stage.navigation()))));
+            QTRY_VERIFY(scan->isScanning());
+            QTRY_VERIFY(!m_stage.navigation()->isTransitionRunning() && !m_stage.navigation()->viewTransitionInProgress());
+            // The pictures a camera would give.
+            auto *source = new QNImageFrameSource;
+            scan->setFrameSource(source);
+            source->start();
+            source->feed(QNCodeReader::encodeQRCode(address, 240));
+            QTRY_VERIFY(!qobject_cast<QNBaseScanController *>(testToolTopPage(m_stage.navigation())));
+        }
+        QStringList operations;
+        QVariantList arguments;
+        for (const QNMiniAppService::Call &call : QNMiniAppService::shared()->recordedCalls()) {
+            operations << call.operation;
+            arguments << call.arguments;
+        }
+        QCOMPARE(operations, operation.isEmpty() ? QStringList() : QStringList{operation});
+        if (operation == QLatin1String("scanDownloadZipWithUrl"))
+            QCOMPARE(arguments, (QVariantList{address}));
+        // No toast says the container is missing.
+        QCOMPARE(PZToastPresenter::recentMessages(), QStringList());
+        delete button;
     }
 
     void aListOverAPageWithoutAStackIsPresentedWithCancel()

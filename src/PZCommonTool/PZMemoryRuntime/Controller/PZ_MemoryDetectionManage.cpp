@@ -116,14 +116,17 @@ void PZ_MemoryDetectionManage::pageMade(QObject *page)
     if (!counting() || !page)
         return;
     m_pending.insert(page);
+    // The title the page has as it is made (normally none): the row's first title. The class
+    // name is read a turn later, once the page's own constructor has run.
+    const QString title = page->isWidgetType() ? static_cast<QWidget *>(page)->windowTitle() : QString();
     QPointer<QObject> guard(page);
-    QTimer::singleShot(0, [this, guard, page] {
+    QTimer::singleShot(0, [this, guard, page, title] {
         if (guard && m_pending.remove(page))
-            countMade(page);
+            countMade(page, title);
     });
 }
 
-void PZ_MemoryDetectionManage::countMade(QObject *page)
+void PZ_MemoryDetectionManage::countMade(QObject *page, const QString &titleAtCreation)
 {
     if (!counting())
         return;
@@ -132,10 +135,17 @@ void PZ_MemoryDetectionManage::countMade(QObject *page)
         return;
     PZ_MemoryDetectionModel model;
     model.vcName = name;
-    model.vcTitle = page->isWidgetType() ? static_cast<QWidget *>(page)->windowTitle() : QString();
+    model.vcTitle = titleAtCreation;
     model.vcInitType = QStringLiteral("code"); // pages are made in code; there are no archives
     toStore([model] { PZ_MD_SQLTool::shareInstance().insertToDB(model); });
     m_counted.insert(page, name);
+    // A page that came on screen before its count landed names its row now, as it would have
+    // had the count come first.
+    if (const QString shown = m_titleBeforeCount.take(page); !shown.isEmpty()) {
+        PZ_MemoryDetectionModel named = model;
+        named.vcTitle = shown;
+        toStore([named] { PZ_MD_SQLTool::shareInstance().updateTitleToDB(named); });
+    }
 }
 
 void PZ_MemoryDetectionManage::pageAppeared(QObject *page)
@@ -146,12 +156,15 @@ void PZ_MemoryDetectionManage::pageAppeared(QObject *page)
     PZ_MemoryDetectionModel model;
     model.vcName = name;
     model.vcTitle = static_cast<QWidget *>(page)->windowTitle();
+    if (m_pending.contains(page))
+        m_titleBeforeCount.insert(page, model.vcTitle);
     toStore([model] { PZ_MD_SQLTool::shareInstance().updateTitleToDB(model); });
 }
 
 void PZ_MemoryDetectionManage::pageDestroyed(QObject *page)
 {
     m_pending.remove(page);
+    m_titleBeforeCount.remove(page);
     if (!QCoreApplication::instance())
         return;
     // The class name was taken when the page was counted: in the base destructor the page

@@ -50,7 +50,7 @@ public:
 
 private:
     PZ_MemoryDetectionManage() = default;
-    void countMade(QObject *page);
+    void countMade(QObject *page, const QString &titleAtCreation);
     void toStore(std::function<void()> work);
     // Whether pages are followed now: switched on, or held before the launch decided.
     bool counting() const { return m_showMD || (m_storeHeld && m_undecided); }
@@ -62,4 +62,5 @@ private:
     QList<std::function<void()>> m_heldWork;
     QSet<const QObject *> m_pending;
     QHash<const QObject *, QString> m_counted;
+    QHash<const QObject *, QString> m_titleBeforeCount;
 };

@@ -37,6 +37,7 @@ PZNetWorkLogDetailSubView::PZNetWorkLogDetailSubView(QWidget *parent) : QWidget(
     m_button->setTitle(QStringLiteral("复制"), QNControlState::Normal);
     m_button->setTitleFont(pixelFont(15));
     m_button->setTitleColor(Qt::black, QNControlState::Normal);
+    m_button->setContentHorizontalAlignment(Qt::AlignRight);
     m_button->setObjectName(QStringLiteral("PZNetworkLogSectionCopy"));
     UIButton_Block::setActionBlock(m_button, [this](QAbstractButton *) { copyDetail(); });
     m_bottomLineView = new QWidget(this);

@@ -3,12 +3,54 @@
 #include "PZNetworkLogStyle.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QResizeEvent>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
 
 namespace {
+// A label of any number of lines that also breaks inside a long word (an API name has no
+// spaces), as a phone's label does, so nothing of it is cut at the right edge.
+class LogWrapLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return int(std::ceil(laidOut(width).second)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const auto layout = laidOut(width());
+        layout.first->draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    std::pair<std::shared_ptr<QTextLayout>, double> laidOut(int width) const
+    {
+        auto layout = std::make_shared<QTextLayout>(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        double y = 0;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        return {layout, y};
+    }
+};
+
 QLabel *logLabel(QWidget *parent, const char *colour, bool wraps)
 {
-    auto *label = new QLabel(parent);
+    auto *label = wraps ? new LogWrapLabel(parent) : new QLabel(parent);
     QFont font = label->font();
     font.setPixelSize(13);
     label->setFont(font);

@@ -83,6 +83,10 @@ void PZMiniAppSDKService::getPublishNewestVersionAppKeys(const QStringList &appK
     PZMiniAppSDK::getPublishNewestVersionAppKeys(appKeys);
 }
 
+void PZMiniAppSDKService::clearCache() { PZMiniAppSDK::clearCache(); }
+
+void PZMiniAppSDKService::scanDownloadZipWithUrl(const QString &url) { PZMiniAppSDK::scanDownloadZipWithUrl(url); }
+
 QWidget *PZMiniAppSDKService::pageNamed(const QString &name, const QString &title)
 {
     if (!PZFileManager::isSafePagePath(name))

@@ -39,6 +39,8 @@ public:
     void registerExtensionAPIs(const QVariantList &apis) override;
     void setUserInfo(const QVariantMap &userInfo) override;
     void getPublishNewestVersionAppKeys(const QStringList &appKeys) override;
+    void clearCache() override;
+    void scanDownloadZipWithUrl(const QString &url) override;
     QWidget *pageNamed(const QString &name, const QString &title) override;
     QVariantMap userData() const override;
     QString sdkVersion() const override;

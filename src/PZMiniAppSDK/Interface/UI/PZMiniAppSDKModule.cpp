@@ -1,7 +1,34 @@
 #include "PZMiniAppSDKModule.h"
 
+#include "PZDownFileManager.h"
 #include "PZMiniAppApis.h"
+#include "PZMiniAppProgressHUD.h"
 #include "PZMiniAppSDK.h"
+
+namespace {
+// The debugging download's HUD: round progress while the package comes, then its message.
+PZDebugDownloadIndicator debugDownloadIndicator()
+{
+    auto hud = std::make_shared<QPointer<PZMiniAppProgressHUD>>();
+    PZDebugDownloadIndicator indicator;
+    indicator.started = [hud] { *hud = PZMiniAppProgressHUD::showHUDAddedTo(); };
+    indicator.progress = [hud](double fraction) {
+        if (*hud)
+            (*hud)->setProgress(fraction);
+    };
+    indicator.finished = [hud](bool arrived) {
+        if (!*hud)
+            return;
+        if (arrived) {
+            (*hud)->showText(QStringLiteral("Hybrid包下载完成"));
+            (*hud)->hideAnimated(PZMiniAppSDKModule::kDebugDownloadMessageMs);
+        } else {
+            (*hud)->hideAnimated();
+        }
+    };
+    return indicator;
+}
+} // namespace
 
 void PZMiniAppSDKModule::registerModule()
 {
@@ -10,6 +37,7 @@ void PZMiniAppSDKModule::registerModule()
     const QVariantMap userData = before->userData();
     QNMiniAppService::install(new PZMiniAppSDKService);
     PZMiniAppApis::registerAll();
+    PZDownFileManager::setDebugDownloadIndicator(debugDownloadIndicator());
     // What the host asked before the SDK was there is done now, in its order.
     QNMiniAppService *service = QNMiniAppService::shared();
     for (const QNMiniAppService::Call &call : calls) {

@@ -58,6 +58,11 @@ void QNBarButtonItem::applyAppearance()
             button->setTitleFont(attributes->font);
     }
     button->sizeToFit();
+    // A text item keeps air on both sides, as a phone's bar does: a title never meets the
+    // screen's edge.
+    const int padded = button->width() + 2 * kTextItemPadding;
+    button->setMinimumWidth(padded);
+    button->resize(padded, button->height());
 }
 
 void QNBarButtonItem::setTitleTextAttributes(const TitleTextAttributes &attributes, QNControlState state)

@@ -29,6 +29,8 @@ public:
 
     explicit QNBarButtonItem(QWidget *customView = nullptr, QObject *parent = nullptr);
     explicit QNBarButtonItem(const QString &title, QObject *parent = nullptr);
+    // The space on each side of a text item's title.
+    static constexpr int kTextItemPadding = 8;
     ~QNBarButtonItem() override;
 
     QWidget *customView() const { return m_customView; }

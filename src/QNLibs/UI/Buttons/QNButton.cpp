@@ -146,11 +146,26 @@ QSizeF QNButton::titleNaturalSize() const
     return {std::ceil(fm.horizontalAdvance(title)), std::ceil(fm.height())};
 }
 
+void QNButton::setContentHorizontalAlignment(Qt::Alignment alignment)
+{
+    m_contentAlignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+double QNButton::contentStart() const
+{
+    const double content = imageNaturalSize().width() + titleNaturalSize().width();
+    if (m_contentAlignment & Qt::AlignLeft)
+        return 0;
+    if (m_contentAlignment & Qt::AlignRight)
+        return width() - content;
+    return (width() - content) / 2.0;
+}
+
 QRectF QNButton::naturalImageFrame() const
 {
     const QSizeF image = imageNaturalSize();
-    const QSizeF title = titleNaturalSize();
-    const double x = (width() - (image.width() + title.width())) / 2.0;
+    const double x = contentStart();
     return {x, (height() - image.height()) / 2.0, image.width(), image.height()};
 }
 
@@ -158,7 +173,7 @@ QRectF QNButton::naturalTitleFrame() const
 {
     const QSizeF image = imageNaturalSize();
     const QSizeF title = titleNaturalSize();
-    const double x = (width() - (image.width() + title.width())) / 2.0 + image.width();
+    const double x = contentStart() + image.width();
     return {x, (height() - title.height()) / 2.0, title.width(), title.height()};
 }
 

@@ -49,6 +49,11 @@ public:
     void setSelected(bool selected);
     QNControlState currentState() const;
 
+    // Where the image and title stand across the button: centred (the default), or against its
+    // left or right edge (Qt::AlignLeft, Qt::AlignRight).
+    Qt::Alignment contentHorizontalAlignment() const { return m_contentAlignment; }
+    void setContentHorizontalAlignment(Qt::Alignment alignment);
+
     QNEdgeInsets titleEdgeInsets() const { return m_titleInsets; }
     void setTitleEdgeInsets(const QNEdgeInsets &insets);
     QNEdgeInsets imageEdgeInsets() const { return m_imageInsets; }
@@ -80,4 +85,6 @@ private:
     QNEdgeInsets m_titleInsets;
     QNEdgeInsets m_imageInsets;
     bool m_selected = false;
+    Qt::Alignment m_contentAlignment = Qt::AlignHCenter;
+    double contentStart() const;
 };

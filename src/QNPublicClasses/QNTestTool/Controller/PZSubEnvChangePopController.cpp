@@ -3,7 +3,11 @@
 #include "PZSubEnvChangeLists.h"
 #include "QNTestToolStyle.h"
 
+#include "PZAnimationClock.h"
+
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
+#include <QPropertyAnimation>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -133,8 +137,16 @@ void PZSubEnvChangePopController::showWithController(QWidget *controller)
     buildViews();
     setGeometry(controller->rect());
     placeCard();
+    // Presented with a cross-dissolve: the dimmed card fades in.
+    auto *effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(0);
+    setGraphicsEffect(effect);
     show();
     raise();
+    auto *fade = new QPropertyAnimation(effect, "opacity", this);
+    fade->setDuration(PZAnimationClock::milliseconds(kDissolveSeconds));
+    fade->setEndValue(1.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void PZSubEnvChangePopController::placeCard()
@@ -178,12 +190,29 @@ void PZSubEnvChangePopController::dismiss(std::function<void()> completion)
     if (m_closing)
         return;
     m_closing = true;
-    hide();
-    QTimer::singleShot(0, this, [this, completion = std::move(completion)] {
+    // Dismissed animated, the same dissolve backwards; the completion runs once it is gone.
+    const auto finish = [this, completion = std::move(completion)] {
+        hide();
         if (completion)
             completion();
         deleteLater();
-    });
+    };
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
+    if (!effect) {
+        QTimer::singleShot(0, this, finish);
+        return;
+    }
+    auto *fade = new QPropertyAnimation(effect, "opacity", this);
+    fade->setDuration(PZAnimationClock::milliseconds(kDissolveSeconds));
+    fade->setEndValue(0.0);
+    connect(fade, &QAbstractAnimation::finished, this, finish, Qt::QueuedConnection);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+double PZSubEnvChangePopController::presentedOpacity() const
+{
+    const auto *effect = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
+    return effect ? effect->opacity() : (isVisible() ? 1.0 : 0.0);
 }
 
 void PZSubEnvChangePopController::cancelAction() { dismiss(nullptr); }

@@ -58,4 +58,10 @@ private:
     QPushButton *m_cancelButton = nullptr;
     QPushButton *m_confirmButton = nullptr;
     bool m_closing = false;
+
+public:
+    // The presentation's and the dismissal's cross-dissolve.
+    static constexpr double kDissolveSeconds = 0.3;
+    // The card's opacity now (1 once presented, falling while it is dismissed).
+    double presentedOpacity() const;
 };

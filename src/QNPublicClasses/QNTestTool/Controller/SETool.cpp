@@ -1,12 +1,12 @@
 #include "SETool.h"
 
 #include "PZCurrentActiveVC.h"
-#include "PZToastPresenter.h"
 #include "QNAlertView.h"
 #include "QNBaseScanController.h"
 #include "QNChangeEnvironmentManager.h"
 #include "QNCommonTool.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMiniAppService.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -15,14 +15,6 @@
 #include "QNUserDefaults.h"
 
 #include <QWidget>
-
-namespace {
-// The mini-app container that keeps the packages is not part of this build yet.
-void seToolPackagesUnavailable()
-{
-    PZToastPresenter::makeToastWithMessage(QStringLiteral("小程序容器暂不可用，无法处理PZminiApp包"));
-}
-} // namespace
 
 QWidget *SETool::getCurrentVC() { return PZCurrentActiveVC::getCurrentVC(); }
 
@@ -69,7 +61,7 @@ void SETool::clearHybridCache()
     QNAlertView::ask(
         [](int index) {
             if (index != 0)
-                seToolPackagesUnavailable();
+                QNMiniAppService::shared()->clearCache();
         },
         QStringLiteral("确定清除?"), QString(), QStringLiteral("取消"), {QStringLiteral("确定")});
 }
@@ -80,6 +72,8 @@ void SETool::downloadHybrid()
     if (!from || !QNNavigationViewController::navigationControllerOf(from))
         return;
     auto *scan = new QNBaseScanController;
-    scan->pzminiCompletionHandler = [](const QVariantMap &) { seToolPackagesUnavailable(); };
+    scan->pzminiCompletionHandler = [](const QVariantMap &result) {
+        QNMiniAppService::shared()->scanDownloadZipWithUrl(result.value(QStringLiteral("code")).toString());
+    };
     QNJumpVCViewModel::pushPage(from, scan, true, QStringLiteral("QNBaseScanController"));
 }
