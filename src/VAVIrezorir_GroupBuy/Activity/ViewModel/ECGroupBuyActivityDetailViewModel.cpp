@@ -132,8 +132,8 @@ void ECGroupBuyActivityDetailViewModel::requestUpdateGoodsSuccessBlock(Message s
     const QVariantMap params{{QStringLiteral("activityId"), activityId},
                              {QStringLiteral("goodsId"), upGoodsModel.goodsId},
                              {QStringLiteral("operationType"), upGoodsModel.isSelected ? 0 : 1}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(UpdateGoodsApi), requestVCName(), params, false,
+    ECChangeRequest::postWithLumexorUrl(
+        UpdateGoodsApi, requestVCName(), params, false,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!isSucceed(response.data.toObject())) {
                 if (errorBlock)
@@ -152,8 +152,8 @@ void ECGroupBuyActivityDetailViewModel::requestUpdateGoodsSuccessBlock(Message s
 void ECGroupBuyActivityDetailViewModel::requestSavePouponSuccessBlock(std::function<void(const QJsonObject &)> successBlock,
                                                                      Message errorBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SaveApi), requestVCName(), {{QStringLiteral("activityId"), activityId}}, false,
+    ECChangeRequest::postWithLumexorUrl(
+        SaveApi, requestVCName(), {{QStringLiteral("activityId"), activityId}}, false,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             const QJsonObject data = response.data.toObject();
             if (!isSucceed(data)) {
@@ -293,8 +293,8 @@ void ECGroupBuyActivityDetailViewModel::requestaddLeaderUserWriteContentSuccessB
     const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId},
                              {QStringLiteral("activityId"), activityId},
                              {QStringLiteral("userContent"), QVariantMap{{QStringLiteral("userContentItems"), items}}}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddUserContentApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        AddUserContentApi, requestVCName(), params,
         [successBlock](const PZNetworkResponseModel &) {
             if (successBlock)
                 successBlock();

@@ -5,6 +5,7 @@
 // the page's request name, so they end with the page. Widgets-free; main thread.
 
 #include "ECGroupBuyActivityDetailModel.h"
+#include "ECChangeRequest.h"
 #include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
@@ -20,10 +21,10 @@ class ECGroupBuyActivityDetailViewModel : public QNBaseViewModel
 public:
     static constexpr const char *DetailApi = "VAVIrezorir.communityGroupon.queryGrouponInfo";
     static constexpr const char *GoodsApi = "VAVIrezorir.communityGroupon.queryGrouponGoodsList";
-    static constexpr const char *UpdateGoodsApi = "VAVIrezorir.communityGroupon.updateGrouponGoods";
-    static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.saveGroupon";
+    static constexpr QNChangeRoute UpdateGoodsApi{"VAVIrezorir.communityGroupon.updateGrouponGoods"};
+    static constexpr QNChangeRoute SaveApi{"VAVIrezorir.communityGroupon.saveGroupon"};
     static constexpr const char *UserContentApi = "VAVIrezorir.communityGroupon.queryLeaderUserContent";
-    static constexpr const char *AddUserContentApi = "VAVIrezorir.communityGroupon.addLeaderUserWriteContent";
+    static constexpr QNChangeRoute AddUserContentApi{"VAVIrezorir.communityGroupon.addLeaderUserWriteContent"};
     static constexpr const char *AutoStatusApi = "VAVIrezorir.communityGroupon.updateAutoStatus";
     static constexpr const char *AutoGoodStatusApi = "VAVIrezorir.communityGroupon.updateAutoGoodStatus";
 

@@ -35,8 +35,8 @@ void ECGroupBuyUpdateAttentionViewModel::requestUpdateAttentionSuccessBlock(
     std::function<void(const QString &)> successBlock, std::function<void(const QString &)> errorBlock)
 {
     const bool following = status;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AttentionApi), requestVCName(), body(), false,
+    ECChangeRequest::postWithLumexorUrl(
+        AttentionApi, requestVCName(), body(), false,
         [following, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!isSucceed(response.data)) {
                 if (errorBlock)

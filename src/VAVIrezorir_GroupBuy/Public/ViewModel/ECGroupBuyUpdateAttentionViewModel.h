@@ -4,6 +4,7 @@
 // reply counts as done only when its data's "isSucceed" is true. Widgets-free; main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class ECGroupBuyUpdateAttentionViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *AttentionApi = "VAVIrezorir.communityGroupon.updateAttentionStatus";
+    static constexpr QNChangeRoute AttentionApi{"VAVIrezorir.communityGroupon.updateAttentionStatus"};
 
     Q_INVOKABLE explicit ECGroupBuyUpdateAttentionViewModel(QObject *parent = nullptr);
 

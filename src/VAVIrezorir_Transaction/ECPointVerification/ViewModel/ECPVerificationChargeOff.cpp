@@ -20,8 +20,8 @@ QVariantMap ECPVerificationChargeOff::body(const QList<Entry> &entries)
 void ECPVerificationChargeOff::batchChargeOff(const QNBaseViewModel &sender, const QList<Entry> &entries,
                                               Success success, Fail fail)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(kPath), sender.requestVCName(), true, false, body(entries),
+    ECChangeRequest::postWithUrl(
+        kPath, sender.requestVCName(), true, false, body(entries),
         [success, fail](const PZNetworkResponseModel &response) {
             // A success flag present but false is no success, whatever the transport said.
             if (ECOrderOpReply::flagRefuses(response.responseDictionary)) {

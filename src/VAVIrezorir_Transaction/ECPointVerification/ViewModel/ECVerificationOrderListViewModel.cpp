@@ -1,4 +1,5 @@
 #include "ECVerificationOrderListViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
 #include "ECPVerificationChargeOff.h"
@@ -18,7 +19,7 @@ namespace {
 
 const QString kEcvolSearchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList");
 const QString kEcvolStockupListPath = QStringLiteral("ec/selfPickup/queryOrderList");
-const QString kEcvolStockupPath = QStringLiteral("ec/selfPickup/batchStockUp");
+constexpr QNChangeRoute kEcvolStockupPath{"ec/selfPickup/batchStockUp"};
 
 // An answer whose order list is not a list: said plainly instead of showing nothing.
 const QString kEcvolBadAnswer = QStringLiteral("订单数据格式有误，请稍后重试");
@@ -348,7 +349,7 @@ void ECVerificationOrderListViewModel::batchStockupSuccessBlock(MessageBlock suc
                                      {QStringLiteral("orderNo"), order->orderNo}});
     }
     QPointer<ECVerificationOrderListViewModel> self(this);
-    ECService::postWithUrl(
+    ECChangeRequest::postWithUrl(
         kEcvolStockupPath, requestVCName(), QVariantMap{{QStringLiteral("orderList"), orderList}},
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)

@@ -1,4 +1,5 @@
 #include "ECReviewPrescriptionViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -7,7 +8,7 @@
 #include <QPointer>
 
 namespace {
-const QString kReviewPrescriptionApi = QStringLiteral("VAVIrezorir.order.verifyInquiryInfo");
+constexpr QNChangeRoute kReviewPrescriptionApi{"VAVIrezorir.order.verifyInquiryInfo"};
 } // namespace
 
 ECReviewPrescriptionViewModel::ECReviewPrescriptionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -31,7 +32,7 @@ void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBl
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECReviewPrescriptionViewModel> self(this);
     const QString failed = QStringLiteral("操作失败");
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kReviewPrescriptionApi, requestVCName(), params, false,
         [self, generation, successBlock, errorBlock, failed](const QNResponse &response) {
             if (!self || !generation.isLatest())

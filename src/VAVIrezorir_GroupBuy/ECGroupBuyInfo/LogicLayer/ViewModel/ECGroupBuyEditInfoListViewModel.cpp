@@ -357,8 +357,8 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
 {
     if (!infoData)
         return;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SaveApi), requestVCName(), infoData->toSave(), false,
+    ECChangeRequest::postWithLumexorUrl(
+        SaveApi, requestVCName(), infoData->toSave(), false,
         [success, error](const QNResponse &response) {
             const QJsonValue result = response.data.toObject().value(QStringLiteral("result"));
             // Only a true "result" is a save; a missing or false one is a failure.

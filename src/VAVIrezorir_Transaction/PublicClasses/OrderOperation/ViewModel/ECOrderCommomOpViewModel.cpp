@@ -67,11 +67,11 @@ void ECOrderCommomOpViewModel::loadVericationSuccessBlock(TextBlock successBlock
     post(ChargeOffPath, simpleBody(), QStringLiteral("核销完成"), std::move(successBlock), std::move(errorBlock));
 }
 
-void ECOrderCommomOpViewModel::post(const char *path, const QVariantMap &body, const QString &successText,
+void ECOrderCommomOpViewModel::post(const QNChangeRoute &path, const QVariantMap &body, const QString &successText,
                                     TextBlock successBlock, TextBlock errorBlock)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(path), requestVCName(), body,
+    ECChangeRequest::postWithUrl(
+        path, requestVCName(), body,
         [successText, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (ECOrderOpReply::refused(response)) {
                 // The network layer shows only the failures it recognises; this one is ours to show.
