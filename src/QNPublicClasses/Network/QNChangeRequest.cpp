@@ -11,28 +11,39 @@
 
 namespace {
 
-// The ids of the actions whose answer was lost, by page, route and body; a few at a time.
+// The ids of the actions whose answer was lost, one per page and route: a resend of the same
+// body is the same action; another body on that page and route is a newer action, which
+// replaces it (so going back to the first body later is an action of its own). A few at a time.
 struct PendingChanges
 {
     static constexpr qsizetype kMax = 64;
-    QHash<QString, QString> ids;
+    struct Pending
+    {
+        QString body;
+        QString id;
+    };
+    QHash<QString, Pending> byRoute;
     QStringList order;
 
-    QString idFor(const QString &key)
+    QString idFor(const QString &route, const QString &body)
     {
-        if (const auto it = ids.constFind(key); it != ids.cend())
-            return *it;
+        if (const auto it = byRoute.constFind(route); it != byRoute.cend() && it->body == body)
+            return it->id;
         const QString id = PZNetworkServiceManager::makeRequestId();
-        ids.insert(key, id);
-        order.append(key);
+        if (!byRoute.contains(route))
+            order.append(route);
+        byRoute.insert(route, Pending{body, id});
         while (order.size() > kMax)
-            ids.remove(order.takeFirst());
+            byRoute.remove(order.takeFirst());
         return id;
     }
-    void settle(const QString &key)
+    void settle(const QString &route, const QString &id)
     {
-        ids.remove(key);
-        order.removeOne(key);
+        // Only the action that was answered: a newer one sent meanwhile keeps its id.
+        if (const auto it = byRoute.constFind(route); it != byRoute.cend() && it->id == id) {
+            byRoute.remove(route);
+            order.removeOne(route);
+        }
     }
 };
 
@@ -79,15 +90,15 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
                            bool needAutoRecycle, bool autoShowErrorMessage,
                            PZNetworkServiceManager::FinishBlock finish)
 {
-    const QString key = vcName + QLatin1Char('\n') + QString::fromLatin1(route.m_key) + QLatin1Char('\n')
-                        + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(businessParams))
-                                                .toJson(QJsonDocument::Compact));
-    const QString requestId = pendingChanges().idFor(key);
+    const QString key = vcName + QLatin1Char('\n') + QString::fromLatin1(route.m_key);
+    const QString body =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(businessParams)).toJson(QJsonDocument::Compact));
+    const QString requestId = pendingChanges().idFor(key, body);
     post(business, route, addressing, vcName, requestId, businessParams, std::move(commonParams), needAutoRecycle,
          autoShowErrorMessage,
-         [key, autoShowErrorMessage, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+         [key, requestId, autoShowErrorMessage, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
              if (!PZNetworkServiceManager::isAnswerLost(response)) {
-                 pendingChanges().settle(key);
+                 pendingChanges().settle(key, requestId);
              } else if (autoShowErrorMessage && response.error.code != PZNetworkErrors::kCancelled) {
                  PZToastPresenter::makeToastWithMessage(failureText(response));
              }

@@ -104,7 +104,8 @@ public:
     // The same for a page that keeps no QNChangeAction of its own: the action is the route with
     // these very business parameters from this page (`vcName`). Its id is made on the first send
     // and kept while its answer is lost, so a second tap or a resend of the same change carries
-    // it again and the server does the change once; any answer the server gave ends the action.
+    // it again and the server does the change once; any answer the server gave ends the action,
+    // and so does another body sent on the same page and route (a newer action).
     // A lost answer is told with failureText() when `autoShowErrorMessage` (the engine holds its
     // own toast back for a change), as the page has no re-read to tell it otherwise.
     static void post(const QString &business, const QNChangeRoute &route, Addressing addressing,

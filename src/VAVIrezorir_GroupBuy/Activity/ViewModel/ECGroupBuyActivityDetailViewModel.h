@@ -10,6 +10,7 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QHash>
 #include <QJsonObject>
 
 #include <functional>
@@ -81,5 +82,20 @@ public:
     qsizetype rowOfGoods(const QString &goodsId) const;
 
 private:
+    // What a change's re-read found about it, judged on the activity read again.
+    using Judge = std::function<ECChangeRequest::Found(const QJsonObject &detail)>;
+    // A change of the activity through the change road: its action's id kept for the same body;
+    // a lost answer judged by the activity read again, a change found made told as a success
+    // (and "网络异常，已刷新最新状态"), a refusal passed on with the server's message.
+    void postChange(const QNChangeRoute &route, ECChangeAction &action, const QVariantMap &params,
+                    const Judge &judge, bool (*accepted)(const QJsonObject &),
+                    std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+    void rereadDetail(const Judge &judge, ECChangeRequest::FoundBlock found);
+    void rereadUserContent(const QHash<QString, bool> &wanted, ECChangeRequest::FoundBlock found);
+
     QNLatestRequest m_requests;
+    ECChangeAction m_goodsAction;
+    ECChangeAction m_saveAction;
+    ECChangeAction m_contentAction;
+    QHash<const ECChangeAction *, QString> m_actionBodies; // the body each action was sent with
 };

@@ -81,6 +81,9 @@ public:
     static QString groupedCardNumber(const QString &digits);
 
 private:
+    void rereadSaved(const QVariantMap &saved, ECChangeRequest::FoundBlock found);
+    ECChangeAction m_saveAction;
+    QString m_savedBody;
     QList<ECGroupBuyEditInfoListCellDataPtr> basicData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> payData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> weiChatPayData();
