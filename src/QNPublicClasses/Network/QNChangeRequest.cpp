@@ -37,6 +37,11 @@ struct PendingChanges
             byRoute.remove(order.takeFirst());
         return id;
     }
+    void settleAny(const QString &route)
+    {
+        byRoute.remove(route);
+        order.removeOne(route);
+    }
     void settle(const QString &route, const QString &id)
     {
         // Only the action that was answered: a newer one sent meanwhile keeps its id.
@@ -105,6 +110,11 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
              if (finish)
                  finish(ok, response);
          });
+}
+
+void QNChangeRequest::settlePending(const QNChangeRoute &route, const QString &vcName)
+{
+    pendingChanges().settleAny(vcName + QLatin1Char('\n') + QString::fromLatin1(route.m_key));
 }
 
 QString QNChangeRequest::failureText(const PZNetworkResponseModel &response)

@@ -111,6 +111,9 @@ public:
     static void post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                      const QString &vcName, const QVariantMap &businessParams, QVariantMap commonParams,
                      bool needAutoRecycle, bool autoShowErrorMessage, PZNetworkServiceManager::FinishBlock finish);
+    // Ends the pending action of that page and route (sent by the form above): a re-read found
+    // the change made, so the next send is a new action.
+    static void settlePending(const QNChangeRoute &route, const QString &vcName);
 
     // The failure of a change sent above. A server's own refusal: notMade(empty) at once. A lost
     // answer: reread, then Made -> made() and the toast lostAnswerText(); NotMade or Unknown ->

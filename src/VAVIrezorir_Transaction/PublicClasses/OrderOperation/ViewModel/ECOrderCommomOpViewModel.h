@@ -51,6 +51,7 @@ public:
     QVariantMap goodsSelectionBody() const;
 
 private:
-    void post(const QNChangeRoute &path, const QVariantMap &body, const QString &successText, TextBlock successBlock,
-              TextBlock errorBlock);
+    // A stock-up or charge-off: `madeAtStatus` is the self-pickup status the order reaches by it.
+    void post(const QNChangeRoute &path, const QVariantMap &body, const QString &successText, qint64 madeAtStatus,
+              TextBlock successBlock, TextBlock errorBlock);
 };
