@@ -103,6 +103,18 @@ const QStringList &all()
     return routes;
 }
 
+const QStringList &ofAccount()
+{
+    static const QStringList routes{
+        // The signed-in account's own record: password, nickname and avatar, phone, cancellation.
+        QStringLiteral("manage/user/modifyPassword"),
+        QStringLiteral("manage/user/updateUserInfo"),
+        QStringLiteral("manage/user/modifyPhone"),
+        QStringLiteral("manage/user/accountLogout"),
+    };
+    return routes;
+}
+
 QString normalised(const QString &routeKey)
 {
     QString key = routeKey;
@@ -115,7 +127,12 @@ QString normalised(const QString &routeKey)
 
 bool contains(const QString &routeKey)
 {
-    static const QSet<QString> set(all().cbegin(), all().cend());
+    static const QSet<QString> set = [] {
+        QSet<QString> routes(all().cbegin(), all().cend());
+        for (const QString &route : ofAccount())
+            routes.insert(route);
+        return routes;
+    }();
     return set.contains(normalised(routeKey));
 }
 

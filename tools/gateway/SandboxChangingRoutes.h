@@ -17,9 +17,14 @@
 // "/zodud" host prefix and leading "/". Pure functions; any thread.
 namespace SandboxChangingRoutes {
 
-// The marked route keys, normalised (paths without "/zodud" and without a leading "/").
+// The marked route keys of the stores' data, normalised (paths without "/zodud" and without a
+// leading "/"): each is judged by the signed-in account's rights at the store its body names.
 const QStringList &all();
-// Whether the route key (as the gateway computes it for a request) is a marked change.
+// The marked changes of the signed-in account's own record (the account server's, judged by the
+// session alone): done once per id as the others.
+const QStringList &ofAccount();
+// Whether the route key (as the gateway computes it for a request) is a marked change, of a
+// store or of the account.
 bool contains(const QString &routeKey);
 // The route key as all() lists it.
 QString normalised(const QString &routeKey);

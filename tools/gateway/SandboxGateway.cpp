@@ -450,7 +450,9 @@ struct SandboxGateway::Private
     std::condition_variable onceSignal;
     QHash<QString, std::optional<Answer>> onceAnswers; // guarded by onceMutex
     QList<QString> onceOrder; // guarded by onceMutex: the keys, oldest first
-    static constexpr qsizetype MaxOnceAnswers = 4096; // a long run forgets its oldest ids
+    // A resend follows its lost answer within moments: the latest ids are enough, and a long run
+    // of counter sales (every cart change carries an id) keeps no more than these answers.
+    static constexpr qsizetype MaxOnceAnswers = 64;
     // The service's answer to a change, once per account and request id.
     Answer answerOnce(SandboxService &service, const RequestContext &context, const QString &requestId);
 

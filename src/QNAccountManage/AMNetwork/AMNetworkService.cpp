@@ -1,6 +1,7 @@
 #include "AMNetworkService.h"
 
 #include "AMNetworkUrlPath.h"
+#include "QNChangeRequest.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTool.h"
@@ -48,6 +49,15 @@ void post(const QString &path, const QString &requestVCName, const Params &param
           AMNetworkService::Finish finish)
 {
     AMNetworkService::POST(path, requestVCName, params.map(), QVariantMap(), autoRecycle, std::move(finish));
+}
+
+// The account's own changes (password, nickname, phone, cancellation) go through the change road:
+// a second tap after a lost answer carries the same request id, and the server changes once.
+void postChange(const QNChangeRoute &route, const QString &requestVCName, const Params &params, bool autoRecycle,
+                AMNetworkService::Finish finish)
+{
+    QNChangeRequest::post(kBusiness, route, QNChangeRequest::Addressing::ByPath, requestVCName, params.map(),
+                          QVariantMap(), autoRecycle, false, std::move(finish));
 }
 
 QString readText(const QJsonValue &data, const char *key)
@@ -172,7 +182,7 @@ void AMNetworkService::modifyPasswordWithRequestVCName(const QString &requestVCN
                                                        std::optional<qint64> type, const QString &shortKey,
                                                        Finish finish)
 {
-    post(AMNetworkUrlPath::modifyPassword(), requestVCName,
+    postChange(AMNetworkUrlPath::modifyPassword(), requestVCName,
          Params()
              .text("phone", phone)
              .text("password", password)
@@ -216,7 +226,7 @@ void AMNetworkService::accountLogoutWithRequestVCName(const QString &requestVCNa
                                                       const QString &countryCode, const QString &verifyCode,
                                                       const QString &msgId, const QString &reason, Finish finish)
 {
-    post(AMNetworkUrlPath::accountLogout(), requestVCName,
+    postChange(AMNetworkUrlPath::accountLogout(), requestVCName,
          Params()
              .text("phone", phone)
              .text("countryCode", countryCode)
@@ -244,7 +254,7 @@ void AMNetworkService::updateUserInfoWithRequestVCName(const QString &requestVCN
                                                        const QString &headImg, const QString &qq,
                                                        const QString &weixin, const QString &mail, Finish finish)
 {
-    post(AMNetworkUrlPath::updateUserInfo(), requestVCName,
+    postChange(AMNetworkUrlPath::updateUserInfo(), requestVCName,
          Params()
              .text("nickName", nickName)
              .text("headImg", headImg)
@@ -271,7 +281,8 @@ void AMNetworkService::verifyPasswordWithRequestVCName(const QString &requestVCN
 void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName, const QVariantMap &params,
                                                     Finish finish)
 {
-    POST(AMNetworkUrlPath::modifyPhone(), requestVCName, params, QVariantMap(), true, std::move(finish));
+    QNChangeRequest::post(kBusiness, AMNetworkUrlPath::modifyPhone(), QNChangeRequest::Addressing::ByPath,
+                          requestVCName, params, QVariantMap(), true, false, std::move(finish));
 }
 
 void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName, const QString &oldPhone,
@@ -294,7 +305,7 @@ void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName
         }
         encrypted = *cipher;
     }
-    post(AMNetworkUrlPath::modifyPhone(), requestVCName,
+    postChange(AMNetworkUrlPath::modifyPhone(), requestVCName,
          Params()
              .text("oldPhone", oldPhone)
              .text("oldCountryCode", oldCountryCode)

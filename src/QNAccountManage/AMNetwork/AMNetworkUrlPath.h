@@ -1,4 +1,6 @@
 #pragma once
+
+#include "QNChangeRequest.h"
 // The account server's request paths, one class operation per path. The gateway operation
 // getDefaultNode is an API name, not a path. Stateless; any thread.
 
@@ -13,16 +15,16 @@ public:
     static QString registerAccount();
     static QString getCodeKey();
     static QString getPhoneCode();
-    static QString modifyPassword();
+    static QNChangeRoute modifyPassword();
     static QString loginByPhoneCode();
     static QString oneClickRegisterAndLogin();
-    static QString accountLogout();
+    static QNChangeRoute accountLogout();
     static QString queryDropAccountReason();
     static QString getOneClickConfig();
-    static QString updateUserInfo();
+    static QNChangeRoute updateUserInfo();
     static QString getAllZones();
     static QString verifyPassword();
-    static QString modifyPhone();
+    static QNChangeRoute modifyPhone();
     static QString checkDropAccount();
     static QString verifyCode();
     static QString ipTransferBySwitch();

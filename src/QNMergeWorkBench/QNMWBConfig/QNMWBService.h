@@ -7,6 +7,7 @@
 // with their page. Stateless; main thread, answers on the main thread.
 
 #include "PZNetworkResponseModel.h"
+#include "QNChangeRequest.h"
 #include "QNNetworkService.h"
 
 #include <QString>
@@ -36,6 +37,11 @@ public:
                                             const QVariantMap &params, Finished finished);
     static void postForManagerDomainWithUrl(const QString &url, const QString &vcName, bool isNeedAutoRecycle,
                                             bool isNeedAutoShowErrMsg, const QVariantMap &data, Finished finished);
+
+    // A change by API name through the change road (QNChangeRequest), with the same body and
+    // headers, carrying its action's request id.
+    static void postChange(const QNChangeRoute &apiName, const QString &vcName, const QString &requestId,
+                           bool isNeedAutoShowErrMsg, const QVariantMap &params, Finished finished);
 
     // The worker every entry form forwards to. `url` is read for path calls only, `apiName` for
     // gateway calls only.

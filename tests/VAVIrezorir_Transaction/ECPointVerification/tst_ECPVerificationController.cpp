@@ -12,6 +12,7 @@
 #include "ECPVerificationController.h"
 #include "ECPVerificationListHeader.h"
 #include "ECPVerificationViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
@@ -319,6 +320,36 @@ private slots:
         QCOMPARE(sent.first().toObject().value("selfPickupOrderIdList").toArray(),
                  QJsonArray{record->selfPickupOrderId});
         QCOMPARE(gatewayStatus(orderNo), qint64(40));
+    }
+
+    // The charge-off's answer lost on its way back (held past the time-out, cut short, the
+    // connection reset): the order read again is verified, so the page goes on as after the
+    // answer, told "网络异常，已刷新最新状态" and no failure, and nothing is sent twice.
+    void lostChargeOffAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostChargeOffAnswer()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        ECPVerificationController *page = openPage(check(QStringLiteral("ZT0202")));
+        QVERIFY(page);
+        QN_TAP(verifyButton(page));
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        gateway().setBehaviour(kPvChargeOff, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kPvChargeOff, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(QNTestNavigation::reachedTop(*nav(), m_start, ECTestOrders::kPatienceMs));
+        QCOMPARE(gatewayStatus(QStringLiteral("2026122000000202")), qint64(40));
+        QCOMPARE(gateway().count(kPvChargeOff), 1);
+        // No failure alert came up on the way.
+        alert = QNAlertView::lastPresented();
+        QVERIFY(!alert || !alert->isVisible() || !alert->message().contains(QStringLiteral("失败")));
     }
 
     // "取消" in the confirmation sends nothing and keeps the page.

@@ -135,7 +135,7 @@ private slots:
         QFETCH(QJsonObject, answer);
         QFETCH(bool, succeeds);
         QFETCH(QString, text);
-        const QString route = QString::fromLatin1(ECCancleLogisticsViewModel::ApiName);
+        const QString route = QNChangeRequest::keyForLogs(ECCancleLogisticsViewModel::ApiName);
         gateway()->setFixture(route, answer);
         auto model = QNBaseViewModel::viewModelWithVC<ECCancleLogisticsViewModel>(this);
         model->orderNo = QStringLiteral("E20240101000021");

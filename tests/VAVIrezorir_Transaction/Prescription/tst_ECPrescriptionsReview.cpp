@@ -5,6 +5,7 @@
 // sends nothing; an answer that does not say the review was taken, or a gateway refusal, keeps
 // the page with the reason. The picture fills the screen width at its own proportions.
 
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -28,6 +29,7 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestToast.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QJsonObject>
@@ -182,6 +184,44 @@ private slots:
         QTRY_VERIFY(!detail->isLoadingShown() && !detail->buttonsView());
         QCOMPARE(detail->bottomHeight(), 0);
         QCOMPARE(detail->tableView()->height(), detail->height());
+    }
+
+    // The decision's answer lost on its way back (held past the time-out, cut short, the
+    // connection reset): the form read again shows it decided, so the page goes on as after the
+    // answer, told "网络异常，已刷新最新状态" and no failure; the review went out once.
+    void lostReviewAnswer_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("newStatus");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("agree, %s", qPrintable(kind)) << "同意" << "确定同意？" << kind << "审核通过";
+            QTest::addRow("refuse, %s", qPrintable(kind)) << "拒绝" << "确定拒绝？" << kind << "审核拒绝";
+        }
+    }
+    void lostReviewAnswer()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(QString, kind);
+        QFETCH(QString, newStatus);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECPrescriptionDetailController *detail = openDetail(kRXRForm);
+        QVERIFY(detail);
+        ECPrescriptionsReviewController *review = reviewFrom(detail);
+        QVERIFY(review);
+        m_gateway->setBehaviour(kRXRReviewApi, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(decide(review, button, question, QStringLiteral("确定")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRXRReviewApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(ECTestOrders::stackSettled(m_stage) && ECTestOrders::topPage(m_stage) == detail);
+        QCOMPARE(status(kRXRForm), newStatus);
+        QCOMPARE(m_gateway->count(kRXRReviewApi), 1);
+        QTRY_VERIFY(!detail->isLoadingShown() && !detail->buttonsView());
+        for (const QString &told : QNSVP::recentMessages() + PZToastPresenter::recentMessages())
+            QVERIFY2(told == QStringLiteral("操作成功") || told == QStringLiteral("网络异常，已刷新最新状态"), qPrintable(told));
     }
 
     // From the list's "待审核" tab: a tap on the form's row opens its detail with the tab's value,

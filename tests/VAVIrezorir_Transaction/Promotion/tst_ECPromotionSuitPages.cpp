@@ -248,7 +248,7 @@ private slots:
         QN_TAP(page->bottomBar()->addShoppingCartButton());
         QTRY_COMPARE(toastText(), QStringLiteral("已加购"));
         QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
-        QCOMPARE(gateway()->count(QString::fromLatin1(ECFlexibleSuitDetailViewModel::AddApi)), 1);
+        QCOMPARE(gateway()->count(QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi)), 1);
         QVERIFY(!ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
     }
 
@@ -412,7 +412,7 @@ private slots:
 
         QN_TAP(page->bottomBar()->addShoppingCartButton());
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选择规格"));
-        QCOMPARE(gateway()->count(QString::fromLatin1(ECFlexibleSuitDetailViewModel::AddApi)), 0);
+        QCOMPARE(gateway()->count(QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi)), 0);
 
         QN_SETTLE(multi->selectSkuButton());
         QN_TAP(multi->selectSkuButton());

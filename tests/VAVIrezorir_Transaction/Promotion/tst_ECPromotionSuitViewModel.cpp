@@ -463,7 +463,7 @@ private slots:
         QVERIFY(price(*model, {501, 80013, 800132, 1}, grey));     // its SKU without stock
         QVERIFY(price(*model, {501, 80001, 800011, 1}));           // in stock
         QCOMPARE(model->pendingOverStockGoods().size(), 2);
-        const QString addApi = QString::fromLatin1(ECFlexibleSuitDetailViewModel::AddApi);
+        const QString addApi = QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi);
 
         std::optional<bool> added;
         model->queryGoodsAddToShoppingCartWithCompletionBlock([&](bool ok) { added = ok; });
@@ -525,7 +525,7 @@ private slots:
         model->queryGoodsBuyWithCompletionBlock([&](std::optional<ECOBSettlementTotalModel> a) { settlement = a; bought = true; });
         QTRY_VERIFY(bought);
         QVERIFY(!settlement);
-        QCOMPARE(gateway()->count(QString::fromLatin1(ECFlexibleSuitDetailViewModel::AddApi)), 0);
+        QCOMPARE(gateway()->count(QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi)), 0);
     }
 
     // Buy now: the cart's selected goods become exactly the suit's; a refused commit shows the

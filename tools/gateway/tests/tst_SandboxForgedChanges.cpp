@@ -214,6 +214,54 @@ private slots:
         gateway.stop();
     }
 
+    // An organisation node's workbench is answered only to an account of that organisation,
+    // working there: a node named from another organisation or from the account's single store
+    // is refused as a forged one, whatever the node and however real it is.
+    void aNodesWorkbenchOnlyToItsOrganisation_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("bosId");
+        QTest::addColumn<QString>("vid");
+        QTest::addColumn<bool>("answered");
+        for (const char *api : {"QNMerchantCenter.workbench.getWorkbenchApps", "QNMerchantCenter.workbench.getAllApps",
+                                "QNMerchantCenter.workbench.getNodeList"}) {
+            QTest::addRow("%s: the organisation's own account at its group", api) << api << "10001" << "8002" << "7002" << true;
+            QTest::addRow("%s: the organisation's own account at its store", api) << api << "10001" << "8002" << "7201" << true;
+            QTest::addRow("%s: another organisation's account", api) << api << "10003" << "8003" << "7002" << false;
+            QTest::addRow("%s: another organisation's account, a store node", api) << api << "10003" << "8003" << "7201" << false;
+            QTest::addRow("%s: the account's single store naming a node", api) << api << "10001" << "" << "7002" << false;
+            QTest::addRow("%s: a node that does not exist", api) << api << "10001" << "8002" << "7999" << false;
+        }
+    }
+    void aNodesWorkbenchOnlyToItsOrganisation()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, wid);
+        QFETCH(QString, bosId);
+        QFETCH(QString, vid);
+        QFETCH(bool, answered);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        const QJsonObject body{{"appApiName", api},
+                               {"headers", QJsonObject{{"channelType", 1}}},
+                               {"param", QJsonObject{{"wid", wid}, {"bosId", bosId}, {"vid", vid}, {"vidType", "1"},
+                                                     {"pageSize", 10}}}};
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, QStringLiteral("/api"), body);
+        if (answered) {
+            // The layout answers in the merchant centre's envelope ("code"), the others in the gateway's.
+            const bool ok = answer.contains("code") ? answer.value("code").toInt(-1) == 0
+                                                    : answer.value("errcode").toString() == "0";
+            QVERIFY2(ok && answer.value("data").isObject(), qPrintable(QJsonDocument(answer).toJson()));
+        } else {
+            QCOMPARE(answer.value("errcode").toString(), QStringLiteral("1010920400003"));
+            QCOMPARE(answer.value("errmsg").toString(), QStringLiteral("无权操作该组织"));
+            QVERIFY(!answer.contains("data") || answer.value("data").isNull());
+        }
+        gateway.stop();
+    }
+
     // A change that does not carry the session's token acts for nobody, whoever is signed in.
     void aChangeWithoutTheSessionsToken()
     {

@@ -50,6 +50,10 @@ std::optional<QJsonObject> nodeRefusal(const QJsonObject &fixture, const QJsonOb
     // An account without a chosen node works at its organisation as a whole.
     if (vid.isEmpty())
         return std::nullopt;
+    // A node is its organisation's: only the organisation's own accounts, working there, reach
+    // its workbench (the account's other organisations and stores do not make it theirs).
+    if (bosId.isEmpty() || bosId != text(fixture.value(QStringLiteral("bosId"))))
+        return refused;
     for (const QJsonValue &type : fixture.value(QStringLiteral("nodeTypes")).toArray()) {
         for (const QJsonValue &node : type.toObject().value(QStringLiteral("nodes")).toArray()) {
             if (node.toObject().value(QStringLiteral("vid")).toString() == vid)

@@ -22,7 +22,8 @@ QJsonObject param(const QJsonObject &body);
 QString text(const QJsonValue &value);
 // The refusal when the signed-in account `sessionWid` may not act at the body's organisation
 // node: its "bosId" must be one the account works in ("accounts"."<wid>"."bosIds"; empty for
-// its single store) and its "vid", when given, one of the organisation's nodes.
+// its single store) and its "vid", when given, one of the nodes of that very organisation (the
+// fixture's "bosId": the organisation its nodes belong to).
 // Nothing when `sessionWid` is empty (a service asked directly by a test).
 std::optional<QJsonObject> nodeRefusal(const QJsonObject &fixture, const QJsonObject &param, const QString &sessionWid);
 } // namespace SandboxWorkbenchFixture

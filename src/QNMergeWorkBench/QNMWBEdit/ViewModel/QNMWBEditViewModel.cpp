@@ -55,13 +55,67 @@ void QNMWBEditViewModel::saveEditWithCompleteBlock(std::function<void(bool succe
             completeBlock(false);
         return;
     }
+    // The same layout sent again after a lost answer is the same action, with its id.
+    const QJsonObject body = QNMWBEditSave::body(modules());
+    if (body != m_savedBody)
+        m_saveAction.settle();
+    m_savedBody = body;
     QPointer<QNMWBEditViewModel> self(this);
-    QNMWBService::postWithApiName(QString::fromLatin1(kSaveApiName), requestVCName(),
-                                  QNMWBEditSave::body(modules()).toVariantMap(),
-                                  [self, completeBlock](bool success, const PZNetworkResponseModel &) {
-                                      if (self && completeBlock)
-                                          completeBlock(success);
-                                  });
+    QNMWBService::postChange(
+        kSaveApiName, requestVCName(), m_saveAction.requestId(), true, body.toVariantMap(),
+        [self, completeBlock](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (success || !PZNetworkServiceManager::isAnswerLost(response))
+                self->m_saveAction.settle();
+            if (success) {
+                if (completeBlock)
+                    completeBlock(true);
+                return;
+            }
+            QNChangeRequest::recover(
+                self, response,
+                [self](QNChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadSaved(std::move(found));
+                },
+                [self, completeBlock]() {
+                    self->m_saveAction.settle();
+                    if (completeBlock)
+                        completeBlock(true);
+                },
+                [completeBlock](const QString &lostText) {
+                    // The engine showed a refusal as the server gave it; a lost answer not found
+                    // made is told here.
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (completeBlock)
+                        completeBlock(false);
+                });
+        });
+}
+
+void QNMWBEditViewModel::rereadSaved(QNChangeRequest::FoundBlock found)
+{
+    QPointer<QNMWBEditViewModel> self(this);
+    QNMWBService::postWithApiName(
+        QString::fromLatin1(kWorkbenchAppsApiName), requestVCName(), false, QVariantMap(),
+        [self, found](bool success, const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("workbenchList"));
+            if (!success || !list.isArray()) {
+                found(QNChangeRequest::Found::Unknown);
+                return;
+            }
+            QList<QNMWBEModelPtr> held;
+            for (const QJsonValue &module : list.toArray()) {
+                if (module.isObject())
+                    held.append(QNMWBEModel::fromJson(module.toObject()));
+            }
+            found(QNMWBEditSave::body(held) == self->m_savedBody ? QNChangeRequest::Found::Made
+                                                                 : QNChangeRequest::Found::NotMade);
+        });
 }
 
 void QNMWBEBaseViewModel::takeItemsOfModule()

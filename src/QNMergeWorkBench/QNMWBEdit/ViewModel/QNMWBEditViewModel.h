@@ -5,7 +5,10 @@
 // thread, answers on the main thread.
 
 #include "QNBaseViewModel.h"
+#include "QNChangeRequest.h"
 #include "QNMWBEditModel.h"
+
+#include <QJsonObject>
 
 #include <functional>
 
@@ -14,7 +17,7 @@ class QNMWBEditViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kWorkbenchAppsApiName = "QNMerchantCenter.workbench.getWorkbenchApps";
-    static constexpr const char *kSaveApiName = "QNMerchantCenter.workbench.saveWorkbenchEdit";
+    static constexpr QNChangeRoute kSaveApiName{"QNMerchantCenter.workbench.saveWorkbenchEdit"};
 
     using QNBaseViewModel::QNBaseViewModel;
 
@@ -25,10 +28,16 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     void requestEditPageWithCompleteBlock(std::function<void(bool success)> completeBlock);
+    // Saves the layout through the change road: a lost answer is followed by a read of the
+    // workbench, and a layout found saved is a saved one (the toast "网络异常，已刷新最新状态").
     void saveEditWithCompleteBlock(std::function<void(bool success)> completeBlock);
 
 private:
+    void rereadSaved(QNChangeRequest::FoundBlock found);
+
     bool m_loaded = false;
+    QNChangeAction m_saveAction;
+    QJsonObject m_savedBody;
 };
 
 class QNMWBEBaseViewModel : public QNBaseViewModel

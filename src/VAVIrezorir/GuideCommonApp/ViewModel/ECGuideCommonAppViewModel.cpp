@@ -99,7 +99,7 @@ void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock suc
     params.insert(QStringLiteral("appInfoList"), formatSettingArr());
     QPointer<ECGuideCommonAppViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(EditUserAppApi), requestVCName(), m_saveAction.requestId(), params,
+        EditUserAppApi, requestVCName(), m_saveAction.requestId(), params,
         [self, success](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

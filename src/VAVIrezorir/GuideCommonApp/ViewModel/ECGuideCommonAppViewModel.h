@@ -23,7 +23,7 @@ class ECGuideCommonAppViewModel : public QNBaseViewModel
 public:
     static constexpr const char *QueryUserAppListApi = "VAVIrezorir.workbench.queryUserAppList";
     static constexpr const char *QueryAppInfoListApi = "VAVIrezorir.workbench.queryAppInfoList";
-    static constexpr const char *EditUserAppApi = "VAVIrezorir.workbench.editUserApp";
+    static constexpr QNChangeRoute EditUserAppApi{"VAVIrezorir.workbench.editUserApp"};
     static constexpr int kMaxApps = 9;
     static constexpr int kMinApps = 1;
     static constexpr int kColumns = 5;

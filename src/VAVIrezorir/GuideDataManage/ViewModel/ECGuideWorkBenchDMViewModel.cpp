@@ -63,7 +63,7 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataUpdateAddedPerformanceDict
                              {QStringLiteral("dataCodeList"), formatDataCodeList()}};
     QPointer<ECGuideWorkBenchDMViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(UpdateApi), requestVCName(), m_saveAction.requestId(), params,
+        UpdateApi, requestVCName(), m_saveAction.requestId(), params,
         [self, success](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -20,7 +20,7 @@ class ECGuideWorkBenchDMViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *QueryApi = "VAVIrezorir.workbench.queryAddAndAllPerformanceData";
-    static constexpr const char *UpdateApi = "VAVIrezorir.workbench.updateAddedPerformanceData";
+    static constexpr QNChangeRoute UpdateApi{"VAVIrezorir.workbench.updateAddedPerformanceData"};
     static constexpr int kMaxFigures = 6;
     static constexpr int kMinFigures = 1;
 

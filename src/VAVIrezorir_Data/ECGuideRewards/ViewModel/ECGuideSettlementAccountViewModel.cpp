@@ -209,7 +209,7 @@ void ECGuideSettlementAccountViewModel::requestSaveSettleAccountSuccessBlock(std
 {
     QPointer<ECGuideSettlementAccountViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(kSaveApi), requestVCName(), m_save.requestId(), savedRecord().toVariantMap(),
+        kSaveApi, requestVCName(), m_save.requestId(), savedRecord().toVariantMap(),
         [self, successBlock](const PZNetworkResponseModel &) {
             if (!self)
                 return;

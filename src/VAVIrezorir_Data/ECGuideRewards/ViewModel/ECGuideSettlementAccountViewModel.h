@@ -17,7 +17,7 @@ class ECGuideSettlementAccountViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kGetApi = "VAVIrezorir.guideData.getGuiderSettleAccount";
-    static constexpr const char *kSaveApi = "VAVIrezorir.guideData.saveSettleAccount";
+    static constexpr QNChangeRoute kSaveApi{"VAVIrezorir.guideData.saveSettleAccount"};
     static constexpr const char *kAreaApi = "App.Area.AreaListByParentId";
 
     // Where a row of the form lives in the record.

@@ -41,7 +41,7 @@ void ECGuideWithdrawalViewModel::requestWithdrawApplyAmount(const QString &amoun
                              {QStringLiteral("amount"), amount}};
     QPointer<ECGuideWithdrawalViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(kApplyApi), requestVCName(), m_apply.requestId(), params,
+        kApplyApi, requestVCName(), m_apply.requestId(), params,
         [self, successBlock](const PZNetworkResponseModel &) {
             if (!self)
                 return;

@@ -18,7 +18,7 @@ class ECGuideWithdrawalViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kAccountApi = "VAVIrezorir.guideData.queryWithDrawAccountDetail";
-    static constexpr const char *kApplyApi = "VAVIrezorir.guideData.queryWithdrawApply";
+    static constexpr QNChangeRoute kApplyApi{"VAVIrezorir.guideData.queryWithdrawApply"};
 
     Q_INVOKABLE explicit ECGuideWithdrawalViewModel(QObject *parent = nullptr);
 

@@ -2,13 +2,16 @@
 
 #include "ECCollectionDataViewModel.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNClock.h"
 #include "QNHexColor.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -154,34 +157,64 @@ void ECGroupBuyActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock c
 
 void ECGroupBuyActivityDetailViewModel::requestUpdateGoodsSuccessBlock(Message successBlock, Message errorBlock)
 {
+    const QString goodsId = upGoodsModel.goodsId;
+    const bool choose = !upGoodsModel.isSelected;
     const QVariantMap params{{QStringLiteral("activityId"), activityId},
-                             {QStringLiteral("goodsId"), upGoodsModel.goodsId},
-                             {QStringLiteral("operationType"), upGoodsModel.isSelected ? 0 : 1}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(UpdateGoodsApi), requestVCName(), params, false,
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!isSucceed(response.data.toObject())) {
-                if (errorBlock)
-                    errorBlock(groupBuyDetailFailure(response.message));
-                return;
-            }
-            if (successBlock)
-                successBlock(QStringLiteral("操作成功"));
-        },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(groupBuyDetailFailure(response.message));
-        });
+                             {QStringLiteral("goodsId"), goodsId},
+                             {QStringLiteral("operationType"), choose ? 1 : 0}};
+    // After a lost answer the goods is judged by the activity read again: chosen as wanted, the
+    // choice was made.
+    const auto judge = [goodsId, choose](const QJsonObject &detail) {
+        for (const QJsonValue &goods : detail.value(QStringLiteral("goodsList")).toArray()) {
+            const QJsonObject row = goods.toObject();
+            if (row.value(QStringLiteral("goodsId")).toVariant().toString() == goodsId)
+                return row.value(QStringLiteral("isSelected")).toBool() == choose ? ECChangeRequest::Found::Made
+                                                                                  : ECChangeRequest::Found::NotMade;
+        }
+        return ECChangeRequest::Found::Unknown;
+    };
+    postChange(UpdateGoodsApi, m_goodsAction, params, judge, isSucceed,
+               [successBlock](const QJsonObject &) {
+                   if (successBlock)
+                       successBlock(QStringLiteral("操作成功"));
+               },
+               std::move(errorBlock));
 }
 
 void ECGroupBuyActivityDetailViewModel::requestSavePouponSuccessBlock(std::function<void(const QJsonObject &)> successBlock,
                                                                      Message errorBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SaveApi), requestVCName(), {{QStringLiteral("activityId"), activityId}}, false,
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+    // A solitaire found started on the activity read again was started by this tap.
+    const auto judge = [](const QJsonObject &detail) {
+        return detail.value(QStringLiteral("grouponId")).toString().isEmpty() ? ECChangeRequest::Found::NotMade
+                                                                              : ECChangeRequest::Found::Made;
+    };
+    postChange(SaveApi, m_saveAction, {{QStringLiteral("activityId"), activityId}}, judge, isSucceed,
+               std::move(successBlock), std::move(errorBlock));
+}
+
+void ECGroupBuyActivityDetailViewModel::postChange(const QNChangeRoute &route, ECChangeAction &action,
+                                                   const QVariantMap &params, const Judge &judge,
+                                                   bool (*accepted)(const QJsonObject &),
+                                                   std::function<void(const QJsonObject &)> successBlock,
+                                                   Message errorBlock)
+{
+    // The same change sent again (a second tap after a lost answer) is the same action.
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    QString &sentBody = m_actionBodies[&action];
+    if (body != sentBody)
+        action.settle();
+    sentBody = body;
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECChangeAction *sent = &action;
+    ECChangeRequest::postWithLumexorUrl(
+        route, requestVCName(), action.requestId(), params,
+        [self, sent, accepted, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            sent->settle();
             const QJsonObject data = response.data.toObject();
-            if (!isSucceed(data)) {
+            if (accepted && !accepted(data)) {
                 if (errorBlock)
                     errorBlock(groupBuyDetailFailure(response.message));
                 return;
@@ -189,9 +222,42 @@ void ECGroupBuyActivityDetailViewModel::requestSavePouponSuccessBlock(std::funct
             if (successBlock)
                 successBlock(data);
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(groupBuyDetailFailure(response.message));
+        [self, sent, judge, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                sent->settle();
+            ECChangeRequest::recover(
+                self, response,
+                [self, judge](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadDetail(judge, std::move(found));
+                },
+                [self, sent, successBlock] {
+                    sent->settle();
+                    if (successBlock)
+                        successBlock(QJsonObject());
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? groupBuyDetailFailure(response.message) : lostText);
+                });
+        },
+        false);
+}
+
+void ECGroupBuyActivityDetailViewModel::rereadDetail(const Judge &judge, ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DetailApi), requestVCName(), {{QStringLiteral("activityId"), activityId}}, false,
+        [self, judge, found](const PZNetworkResponseModel &response) {
+            if (self)
+                found(response.data.isObject() ? judge(response.data.toObject()) : ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 
@@ -313,20 +379,82 @@ void ECGroupBuyActivityDetailViewModel::requestaddLeaderUserWriteContentSuccessB
                                                                                    Message errorBlock)
 {
     QVariantList items;
-    for (const ECGroupBuyActivityDetailUserFillModel &item : std::as_const(userFillAray))
-        items << item.toJson().toVariantMap();
+    QHash<QString, bool> wanted;
+    for (const ECGroupBuyActivityDetailUserFillModel &item : std::as_const(userFillAray)) {
+        const QJsonObject json = item.toJson();
+        items << json.toVariantMap();
+        wanted.insert(json.value(QStringLiteral("id")).toVariant().toString(), json.value(QStringLiteral("included")).toBool());
+    }
     const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId},
                              {QStringLiteral("activityId"), activityId},
                              {QStringLiteral("userContent"), QVariantMap{{QStringLiteral("userContentItems"), items}}}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddUserContentApi), requestVCName(), params,
-        [successBlock](const PZNetworkResponseModel &) {
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    if (body != m_actionBodies[&m_contentAction])
+        m_contentAction.settle();
+    m_actionBodies[&m_contentAction] = body;
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        AddUserContentApi, requestVCName(), m_contentAction.requestId(), params,
+        [self, successBlock](const PZNetworkResponseModel &) {
+            if (self)
+                self->m_contentAction.settle();
             if (successBlock)
                 successBlock();
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, wanted, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_contentAction.settle();
+            // After a lost answer the items read again tell: as sent, they were saved.
+            ECChangeRequest::recover(
+                self, response,
+                [self, wanted](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadUserContent(wanted, std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_contentAction.settle();
+                    if (successBlock)
+                        successBlock();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        },
+        false);
+}
+
+void ECGroupBuyActivityDetailViewModel::rereadUserContent(const QHash<QString, bool> &wanted,
+                                                          ECChangeRequest::FoundBlock found)
+{
+    const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId}, {QStringLiteral("activityId"), activityId}};
+    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(UserContentApi), requestVCName(), params, false,
+        [self, wanted, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue items = response.data.toObject().value(QStringLiteral("userContent")).toObject()
+                                         .value(QStringLiteral("userContentItems"));
+            if (!items.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            for (const QJsonValue &value : items.toArray()) {
+                const QJsonObject item = value.toObject();
+                const QString id = item.value(QStringLiteral("id")).toVariant().toString();
+                if (wanted.contains(id) && wanted.value(id) != item.value(QStringLiteral("included")).toBool()) {
+                    found(ECChangeRequest::Found::NotMade);
+                    return;
+                }
+            }
+            found(ECChangeRequest::Found::Made);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

@@ -5,11 +5,13 @@
 // the page's request name, so they end with the page. Widgets-free; main thread.
 
 #include "ECGroupBuyActivityDetailModel.h"
+#include "ECChangeRequest.h"
 #include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
 #include "QNLatestRequest.h"
 
+#include <QHash>
 #include <QJsonObject>
 
 #include <functional>
@@ -21,10 +23,10 @@ class ECGroupBuyActivityDetailViewModel : public QNBaseViewModel
 public:
     static constexpr const char *DetailApi = "VAVIrezorir.communityGroupon.queryGrouponInfo";
     static constexpr const char *GoodsApi = "VAVIrezorir.communityGroupon.queryGrouponGoodsList";
-    static constexpr const char *UpdateGoodsApi = "VAVIrezorir.communityGroupon.updateGrouponGoods";
-    static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.saveGroupon";
+    static constexpr QNChangeRoute UpdateGoodsApi{"VAVIrezorir.communityGroupon.updateGrouponGoods"};
+    static constexpr QNChangeRoute SaveApi{"VAVIrezorir.communityGroupon.saveGroupon"};
     static constexpr const char *UserContentApi = "VAVIrezorir.communityGroupon.queryLeaderUserContent";
-    static constexpr const char *AddUserContentApi = "VAVIrezorir.communityGroupon.addLeaderUserWriteContent";
+    static constexpr QNChangeRoute AddUserContentApi{"VAVIrezorir.communityGroupon.addLeaderUserWriteContent"};
     static constexpr const char *AutoStatusApi = "VAVIrezorir.communityGroupon.updateAutoStatus";
     static constexpr const char *AutoGoodStatusApi = "VAVIrezorir.communityGroupon.updateAutoGoodStatus";
 
@@ -85,5 +87,20 @@ public:
     qsizetype rowOfGoods(const QString &goodsId) const;
 
 private:
+    // What a change's re-read found about it, judged on the activity read again.
+    using Judge = std::function<ECChangeRequest::Found(const QJsonObject &detail)>;
+    // A change of the activity through the change road: its action's id kept for the same body;
+    // a lost answer judged by the activity read again, a change found made told as a success
+    // (and "网络异常，已刷新最新状态"), a refusal passed on with the server's message.
+    void postChange(const QNChangeRoute &route, ECChangeAction &action, const QVariantMap &params,
+                    const Judge &judge, bool (*accepted)(const QJsonObject &),
+                    std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
+    void rereadDetail(const Judge &judge, ECChangeRequest::FoundBlock found);
+    void rereadUserContent(const QHash<QString, bool> &wanted, ECChangeRequest::FoundBlock found);
+
     QNLatestRequest m_requests;
+    ECChangeAction m_goodsAction;
+    ECChangeAction m_saveAction;
+    ECChangeAction m_contentAction;
+    QHash<const ECChangeAction *, QString> m_actionBodies; // the body each action was sent with
 };

@@ -22,7 +22,7 @@ void registerInfo()
     // The leader's bodies name the card holder ("accountName") and the leader's position; in
     // other bodies these keys are a staff member's account or a list position, read in the log.
     QNLogging::maskKeysInBodiesOf({QString::fromLatin1(ECGroupBuyEditInfoListViewModel::LoadApi),
-                                   QString::fromLatin1(ECGroupBuyEditInfoListViewModel::SaveApi),
+                                   QNChangeRequest::keyForLogs(ECGroupBuyEditInfoListViewModel::SaveApi),
                                    QString::fromLatin1(ECGroupBuyShowInfoListViewModel::InfoApi),
                                    QString::fromLatin1(ECGroupBuyEditInfoListViewModel::AreaPath)},
                                   {QStringLiteral("accountName"), QStringLiteral("position"), QStringLiteral("location")});

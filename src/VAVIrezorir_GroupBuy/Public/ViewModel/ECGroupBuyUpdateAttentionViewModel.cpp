@@ -1,6 +1,11 @@
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 
+#include "ECGroupBuyOperationModel.h"
+
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+
+#include <QJsonDocument>
 
 #include <QJsonObject>
 #include <QPointer>
@@ -35,20 +40,83 @@ void ECGroupBuyUpdateAttentionViewModel::requestUpdateAttentionSuccessBlock(
     std::function<void(const QString &)> successBlock, std::function<void(const QString &)> errorBlock)
 {
     const bool following = status;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AttentionApi), requestVCName(), body(), false,
-        [following, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+    const QVariantMap params = body();
+    // The same setting tapped again after a lost answer is the same action.
+    const QString sent = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    if (sent != m_sentBody)
+        m_action.settle();
+    m_sentBody = sent;
+    const QString told = following ? QStringLiteral("设置成功，将在活动开始前3分钟提醒您") : QStringLiteral("已经取消提醒");
+    QPointer<ECGroupBuyUpdateAttentionViewModel> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        AttentionApi, requestVCName(), m_action.requestId(), params,
+        [self, told, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (self)
+                self->m_action.settle();
             if (!isSucceed(response.data)) {
                 if (errorBlock)
                     errorBlock(groupBuyAttentionFailure(response.message));
                 return;
             }
             if (successBlock)
-                successBlock(following ? QStringLiteral("设置成功，将在活动开始前3分钟提醒您") : QStringLiteral("已经取消提醒"));
+                successBlock(told);
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(groupBuyAttentionFailure(response.message));
+        [self, following, told, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_action.settle();
+            // After a lost answer the activity read again tells: its operation is the other one
+            // ("取消提醒" once followed), the setting was made.
+            ECChangeRequest::recover(
+                self, response,
+                self->activityId.isEmpty() ? ECChangeRequest::Reread()
+                                           : ECChangeRequest::Reread([self, following](ECChangeRequest::FoundBlock found) {
+                                                 if (self)
+                                                     self->rereadAttention(following, std::move(found));
+                                             }),
+                [self, told, successBlock] {
+                    self->m_action.settle();
+                    if (successBlock)
+                        successBlock(told);
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? groupBuyAttentionFailure(response.message) : lostText);
+                });
+        },
+        false);
+}
+
+void ECGroupBuyUpdateAttentionViewModel::rereadAttention(bool following, ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECGroupBuyUpdateAttentionViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(DetailApi), requestVCName(), {{QStringLiteral("activityId"), activityId}}, false,
+        [self, following, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue operations = response.data.toObject().value(QStringLiteral("operationList"));
+            if (!operations.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            bool followed = false;
+            bool offered = false;
+            for (const QJsonValue &operation : operations.toArray()) {
+                const quint64 type = operation.toObject().value(QStringLiteral("operationType")).toVariant().toULongLong();
+                followed = followed || type == ECGroupBuyOperation::kCancelRemind;
+                offered = offered || type == ECGroupBuyOperation::kRemind;
+            }
+            if (!followed && !offered) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            found(followed == following ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

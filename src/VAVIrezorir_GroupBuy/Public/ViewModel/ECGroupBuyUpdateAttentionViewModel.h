@@ -4,6 +4,7 @@
 // reply counts as done only when its data's "isSucceed" is true. Widgets-free; main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 
@@ -13,7 +14,9 @@ class ECGroupBuyUpdateAttentionViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *AttentionApi = "VAVIrezorir.communityGroupon.updateAttentionStatus";
+    static constexpr QNChangeRoute AttentionApi{"VAVIrezorir.communityGroupon.updateAttentionStatus"};
+    // The activity read again after a lost answer: its reminder operation tells the setting.
+    static constexpr const char *DetailApi = "VAVIrezorir.communityGroupon.queryGrouponInfo";
 
     Q_INVOKABLE explicit ECGroupBuyUpdateAttentionViewModel(QObject *parent = nullptr);
 
@@ -29,4 +32,10 @@ public:
     QVariantMap body() const;
     // Whether a reply's data says the change was made.
     static bool isSucceed(const QJsonValue &data);
+
+private:
+    void rereadAttention(bool following, ECChangeRequest::FoundBlock found);
+
+    ECChangeAction m_action;
+    QString m_sentBody;
 };

@@ -1,21 +1,6 @@
 #include "ECChangeRequest.h"
 
 #include "PZNetworkServiceManager.h"
-#include "PZToastPresenter.h"
-
-#include <QJsonObject>
-
-QString ECChangeAction::requestId()
-{
-    if (m_requestId.isEmpty())
-        m_requestId = PZNetworkServiceManager::makeRequestId();
-    return m_requestId;
-}
-
-QString ECChangeRequest::lostAnswerText()
-{
-    return QStringLiteral("网络异常，已刷新最新状态");
-}
 
 namespace {
 
@@ -31,75 +16,52 @@ PZNetworkServiceManager::FinishBlock ecChangeCompletion(ECService::Success succe
     };
 }
 
-QVariantMap ecChangeCommon(const QString &requestId)
-{
-    QVariantMap common;
-    if (!requestId.isEmpty())
-        common.insert(QString::fromLatin1(PZNetworkServiceManager::kRequestIdKey), requestId);
-    return common;
-}
-
 } // namespace
 
-void ECChangeRequest::postWithUrl(const QString &path, const QString &vcName, const QString &requestId,
+void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, const QString &requestId,
                                   const QVariantMap &params, ECService::Success success, ECService::Fail fail,
                                   bool autoShowErrorMessage)
 {
-    PZNetworkServiceManager::POST(QString::fromLatin1(ECService::ZodudBusiness), path, vcName,
-                                  ECService::paramsExtent(params), ecChangeCommon(requestId), true,
-                                  autoShowErrorMessage, 0,
-                                  ecChangeCompletion(std::move(success), std::move(fail)));
+    post(QString::fromLatin1(ECService::ZodudBusiness), path, Addressing::ByPath, vcName, requestId,
+         ECService::paramsExtent(params), QVariantMap(), true, autoShowErrorMessage,
+         ecChangeCompletion(std::move(success), std::move(fail)));
 }
 
-void ECChangeRequest::postWithLumexorUrl(const QString &apiName, const QString &vcName, const QString &requestId,
+void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QString &requestId,
                                          const QVariantMap &params, ECService::Success success, ECService::Fail fail,
                                          bool autoShowErrorMessage)
 {
-    QVariantMap common = ecChangeCommon(requestId);
-    if (!apiName.isEmpty())
-        common.insert(QStringLiteral("appApiName"), apiName);
-    PZNetworkServiceManager::POST(QString::fromLatin1(ECService::LumexorBusiness), QString(QLatin1String("")), vcName,
-                                  ECService::paramsExtent(params), common, true, autoShowErrorMessage, 0,
-                                  ecChangeCompletion(std::move(success), std::move(fail)));
+    post(QString::fromLatin1(ECService::LumexorBusiness), apiName, Addressing::ByApiName, vcName, requestId,
+         ECService::paramsExtent(params), QVariantMap(), true, autoShowErrorMessage,
+         ecChangeCompletion(std::move(success), std::move(fail)));
 }
 
-QString ECChangeRequest::failureText(const PZNetworkResponseModel &response)
+void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
+                                         ECService::Success success, ECService::Fail fail)
 {
-    if (!response.message.isEmpty())
-        return response.message;
-    if (!response.error.localizedDescription.isEmpty())
-        return response.error.localizedDescription;
-    return PZNetworkErrors::serviceErrorText();
+    postWithLumexorUrl(apiName, vcName, params, true, std::move(success), std::move(fail));
 }
 
-void ECChangeRequest::recover(const QObject *context, const PZNetworkResponseModel &response, const Reread &reread,
-                              std::function<void()> made, NotMadeBlock notMade)
+void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
+                                         bool isNeedAutoShowErrorMessage, ECService::Success success,
+                                         ECService::Fail fail)
 {
-    if (!PZNetworkServiceManager::isAnswerLost(response)) {
-        if (notMade)
-            notMade(QString());
-        return;
-    }
-    const QString failure = failureText(response);
-    if (!reread) {
-        // Nothing to read again: the failure is told, never left unsaid.
-        if (notMade)
-            notMade(failure);
-        return;
-    }
-    QPointer<const QObject> guard(context);
-    reread([guard, failure, made = std::move(made), notMade = std::move(notMade)](Found found) {
-        if (!guard)
-            return;
-        if (found == Found::Made) {
-            // The page first shows what it read (and may leave); the toast tells why last, so
-            // no success text of the page covers it.
-            if (made)
-                made();
-            PZToastPresenter::makeToastWithMessage(lostAnswerText());
-            return;
-        }
-        if (notMade)
-            notMade(failure);
-    });
+    post(QString::fromLatin1(ECService::LumexorBusiness), apiName, Addressing::ByApiName, vcName,
+         ECService::paramsExtent(params), QVariantMap(), true, isNeedAutoShowErrorMessage,
+         ecChangeCompletion(std::move(success), std::move(fail)));
+}
+
+void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, const QVariantMap &params,
+                                  ECService::Success success, ECService::Fail fail)
+{
+    postWithUrl(path, vcName, true, true, params, std::move(success), std::move(fail));
+}
+
+void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, bool isNeedAutoRecycle,
+                                  bool isNeedAutoShowErrorMessage, const QVariantMap &params,
+                                  ECService::Success success, ECService::Fail fail)
+{
+    post(QString::fromLatin1(ECService::ZodudBusiness), path, Addressing::ByPath, vcName,
+         ECService::paramsExtent(params), QVariantMap(), isNeedAutoRecycle, isNeedAutoShowErrorMessage,
+         ecChangeCompletion(std::move(success), std::move(fail)));
 }

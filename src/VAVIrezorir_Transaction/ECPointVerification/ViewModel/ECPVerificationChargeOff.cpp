@@ -1,7 +1,10 @@
 #include "ECPVerificationChargeOff.h"
 
 #include "ECOrderOpReply.h"
+#include "ECSelfPickupReread.h"
 #include "ECService.h"
+
+#include <QPointer>
 
 #include <QVariantList>
 
@@ -20,8 +23,12 @@ QVariantMap ECPVerificationChargeOff::body(const QList<Entry> &entries)
 void ECPVerificationChargeOff::batchChargeOff(const QNBaseViewModel &sender, const QList<Entry> &entries,
                                               Success success, Fail fail)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(kPath), sender.requestVCName(), true, false, body(entries),
+    QStringList orderNos;
+    for (const Entry &entry : entries)
+        orderNos.append(entry.orderNo);
+    QPointer<const QNBaseViewModel> guard(&sender);
+    ECChangeRequest::postWithUrl(
+        kPath, sender.requestVCName(), true, false, body(entries),
         [success, fail](const PZNetworkResponseModel &response) {
             // A success flag present but false is no success, whatever the transport said.
             if (ECOrderOpReply::flagRefuses(response.responseDictionary)) {
@@ -32,11 +39,25 @@ void ECPVerificationChargeOff::batchChargeOff(const QNBaseViewModel &sender, con
             if (success)
                 success();
         },
-        [fail](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+        [guard, orderNos, success, fail](const PZNetworkResponseModel &response, const PZNetworkError &error) {
             // Cancelled with its page: nobody is left to tell.
-            if (error.code == PZNetworkErrors::kCancelled)
+            if (error.code == PZNetworkErrors::kCancelled || !guard)
                 return;
-            if (fail)
-                fail(response.message);
+            // A lost answer: the orders read again tell whether they were verified.
+            ECChangeRequest::recover(
+                guard, response,
+                [guard, orderNos](ECChangeRequest::FoundBlock found) {
+                    if (guard)
+                        ECSelfPickupReread::statusAtLeast(*guard, orderNos, ECSelfPickupReread::kVerified, std::move(found));
+                },
+                [guard, success] {
+                    ECChangeRequest::settlePending(kPath, guard->requestVCName());
+                    if (success)
+                        success();
+                },
+                [fail, response](const QString &lostText) {
+                    if (fail)
+                        fail(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }

@@ -5,6 +5,7 @@
 // cancelled with its page calls neither block. Only the envelope's success is read. Stateless; main thread; blocks run on the main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,7 @@
 class ECPVerificationChargeOff
 {
 public:
-    static constexpr const char *kPath = "ec/selfPickup/batchChargeOff";
+    static constexpr QNChangeRoute kPath{"ec/selfPickup/batchChargeOff"};
 
     struct Entry
     {

@@ -1,5 +1,9 @@
 #include "ECVerificationOrderListViewModel.h"
 
+#include "ECSelfPickupReread.h"
+#include "PZNetworkServiceManager.h"
+#include "ECChangeRequest.h"
+
 #include "ECOrderOpReply.h"
 #include "ECPVerificationChargeOff.h"
 #include "ECService.h"
@@ -8,6 +12,7 @@
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSet>
@@ -18,7 +23,7 @@ namespace {
 
 const QString kEcvolSearchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList");
 const QString kEcvolStockupListPath = QStringLiteral("ec/selfPickup/queryOrderList");
-const QString kEcvolStockupPath = QStringLiteral("ec/selfPickup/batchStockUp");
+constexpr QNChangeRoute kEcvolStockupPath{"ec/selfPickup/batchStockUp"};
 
 // An answer whose order list is not a list: said plainly instead of showing nothing.
 const QString kEcvolBadAnswer = QStringLiteral("订单数据格式有误，请稍后重试");
@@ -347,12 +352,22 @@ void ECVerificationOrderListViewModel::batchStockupSuccessBlock(MessageBlock suc
                                      {QStringLiteral("operationSource"), QStringLiteral("3")},
                                      {QStringLiteral("orderNo"), order->orderNo}});
     }
+    QStringList orderNos;
+    for (const ECVerificationOrderListModelPtr &order : std::as_const(m_selectedSet))
+        orderNos.append(order->orderNo);
+    // The same orders stocked up again after a lost answer are the same action.
+    const QVariantMap params{{QStringLiteral("orderList"), orderList}};
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    if (body != m_stockupBody)
+        m_stockupAction.settle();
+    m_stockupBody = body;
     QPointer<ECVerificationOrderListViewModel> self(this);
-    ECService::postWithUrl(
-        kEcvolStockupPath, requestVCName(), QVariantMap{{QStringLiteral("orderList"), orderList}},
+    ECChangeRequest::postWithUrl(
+        kEcvolStockupPath, requestVCName(), m_stockupAction.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            self->m_stockupAction.settle();
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
                     errorBlock(QStringLiteral("备货核销失败"));
@@ -360,11 +375,29 @@ void ECVerificationOrderListViewModel::batchStockupSuccessBlock(MessageBlock suc
             }
             self->batchVerificationSuccessBlock(successBlock, errorBlock);
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
+        [self, orderNos, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
             if (!self || ecvolCancelled(error))
                 return;
-            if (errorBlock)
-                errorBlock(QStringLiteral("备货核销失败"));
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_stockupAction.settle();
+            // A lost answer: the orders read again tell whether they were stocked up; then the
+            // charge-off goes on as after an answer.
+            ECChangeRequest::recover(
+                self, response,
+                [self, orderNos](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECSelfPickupReread::statusAtLeast(*self, orderNos, ECSelfPickupReread::kAwaitingVerification,
+                                                          std::move(found));
+                },
+                [self, successBlock, errorBlock] {
+                    self->m_stockupAction.settle();
+                    self->batchVerificationSuccessBlock(successBlock, errorBlock);
+                },
+                [errorBlock](const QString &lostText) {
+                    // A refusal: the engine showed the server's words.
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? QStringLiteral("备货核销失败") : lostText);
+                });
         });
 }
 

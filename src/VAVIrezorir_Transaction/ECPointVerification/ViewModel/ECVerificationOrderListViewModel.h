@@ -1,4 +1,6 @@
 #pragma once
+
+#include "ECChangeRequest.h"
 // The orders of one pickup customer, for one tab of the customer order page: type 1 the orders
 // awaiting verification (every open order of the pickup person found by a pickup code or a
 // phone), type 2 those awaiting stock-up (paged by 10). Keeps the rows and the selection,
@@ -95,6 +97,8 @@ public:
     static void closeShowNearOneTips();
 
 private:
+    ECChangeAction m_stockupAction; // the batch stock-up, with the body it was sent with
+    QString m_stockupBody;
     QList<ECVerificationOrderListModelPtr> m_selectedSet;
     QNLatestRequest m_searchRequests;
 };

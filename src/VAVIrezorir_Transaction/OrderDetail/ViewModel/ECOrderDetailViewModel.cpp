@@ -1,4 +1,5 @@
 #include "ECOrderDetailViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -14,9 +15,9 @@
 namespace {
 
 const QString kODVMDetailPath = QStringLiteral("ec/order/queryOrderDetail");
-const QString kODVMConfirmPath = QStringLiteral("ec/order/merchantConfirmReceived");
+constexpr QNChangeRoute kODVMConfirmPath{"ec/order/merchantConfirmReceived"};
 const QString kODVMDelaySettingApi = QStringLiteral("VAVIrezorir.order.querySettingDelayReceivedTime");
-const QString kODVMDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
+constexpr QNChangeRoute kODVMDelayApi{"VAVIrezorir.order.delayAutoConfirmReceivedTime"};
 
 // Bottom buttons in every order; those of the second set only when the order ships as one package.
 const QSet<qint64> kODVMBottomAlways{1, 3, 5, 6, 7, 14, 15, 18, 23, 26, 29};
@@ -70,7 +71,7 @@ void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrde
     QVariantMap params{{QStringLiteral("orderNo"), orderNo}};
     if (!deliveryOrderId.isEmpty())
         params.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
-    ECService::postWithUrl(
+    ECChangeRequest::postWithUrl(
         kODVMConfirmPath, requestVCName(), params,
         [successBlock, errorBlock](const QNResponse &response) {
             // An answer whose own flag says it did not happen is no confirmation.
@@ -122,7 +123,7 @@ void ECOrderDetailViewModel::querySettingDelayReceivedTimeSuccess(MessageBlock s
 void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock successBlock, MessageBlock errorBlock)
 {
     const QString number = orderDetail ? orderDetail->orderNo : QString();
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kODVMDelayApi, requestVCName(), {{QStringLiteral("orderNo"), number}},
         [successBlock, errorBlock](const QNResponse &response) {
             if (ECOrderOpReply::refused(response)) {

@@ -169,7 +169,7 @@ void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, Mess
     m_shipLines = deliveryOrderItemList;
     QPointer<ECOrderSendGoodsViewModel> self(this);
     ECChangeRequest::postWithUrl(
-        QString::fromLatin1(DeliveryOrderPath), requestVCName(), m_shipAction.requestId(), *params,
+        DeliveryOrderPath, requestVCName(), m_shipAction.requestId(), *params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (self)
                 self->settleShip();
@@ -247,8 +247,8 @@ void ECOrderSendGoodsViewModel::rereadShipped(ECChangeRequest::FoundBlock found)
 
 void ECOrderSendGoodsViewModel::exchangeSendGoodsSuccess(MessageBlock successBlock, MessageBlock errorBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(DeliveryExchangeApi), requestVCName(), exchangeSendGoodsParams(),
+    ECChangeRequest::postWithLumexorUrl(
+        DeliveryExchangeApi, requestVCName(), exchangeSendGoodsParams(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // Only a "success" the server set to true means the exchange went out: a false one,
             // or none, is a refusal inside a successful envelope.

@@ -28,8 +28,8 @@ class ECOrderSendGoodsViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *DeliveryOrderPath = "ec/order/deliveryOrder";
-    static constexpr const char *DeliveryExchangeApi = "VAVIrezorir.rights.deliveryExchange";
+    static constexpr QNChangeRoute DeliveryOrderPath{"ec/order/deliveryOrder"};
+    static constexpr QNChangeRoute DeliveryExchangeApi{"VAVIrezorir.rights.deliveryExchange"};
 
     using MessageBlock = std::function<void(const QString &message)>;
 

@@ -1,13 +1,15 @@
 #include "ECReviewPrescriptionViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 
 #include <QJsonObject>
 #include <QPointer>
 
 namespace {
-const QString kReviewPrescriptionApi = QStringLiteral("VAVIrezorir.order.verifyInquiryInfo");
+constexpr QNChangeRoute kReviewPrescriptionApi{"VAVIrezorir.order.verifyInquiryInfo"};
 } // namespace
 
 ECReviewPrescriptionViewModel::ECReviewPrescriptionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -28,14 +30,22 @@ QList<QNGeneralButtonsModel> ECReviewPrescriptionViewModel::loadOpBtnsModel()
 void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
 {
     const QVariantMap params{{QStringLiteral("medicalNo"), medicalNo}, {QStringLiteral("verifyType"), verifyType}};
+    // The same decision on the same form, tapped again after a lost answer, is the same action.
+    const QString key = medicalNo + QLatin1Char('\n') + verifyType;
+    if (key != m_reviewKey)
+        m_reviewAction.settle();
+    m_reviewKey = key;
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECReviewPrescriptionViewModel> self(this);
     const QString failed = QStringLiteral("操作失败");
-    ECService::postWithLumexorUrl(
-        kReviewPrescriptionApi, requestVCName(), params, false,
+    const QString form = medicalNo;
+    const QString decision = verifyType;
+    ECChangeRequest::postWithLumexorUrl(
+        kReviewPrescriptionApi, requestVCName(), m_reviewAction.requestId(), params,
         [self, generation, successBlock, errorBlock, failed](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            self->m_reviewAction.settle();
             // Presence of the flag is not enough: the server answers {"success": false} for a
             // review it did not take, and the form is then unchanged.
             if (ECOrderOpReply::isTrue(response.data.toObject().value(QStringLiteral("success")))) {
@@ -45,11 +55,57 @@ void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBl
                 errorBlock(ECOrderOpReply::failureText(response, failed));
             }
         },
-        [self, generation, errorBlock, failed](const QNResponse &response, const PZNetworkError &) {
+        [self, generation, form, decision, successBlock, errorBlock, failed](const QNResponse &response,
+                                                                           const PZNetworkError &) {
             if (!self || !generation.isLatest())
                 return;
-            if (errorBlock)
-                errorBlock(response.message.isEmpty() ? failed : response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_reviewAction.settle();
+            // A lost answer: the form read again tells whether it was reviewed this way.
+            ECChangeRequest::recover(
+                self, response,
+                [self, form, decision](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadReviewed(form, decision, std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_reviewAction.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("操作成功"));
+                },
+                [errorBlock, response, failed](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(!lostText.isEmpty() ? lostText : response.message.isEmpty() ? failed : response.message);
+                });
+        },
+        false);
+}
+
+void ECReviewPrescriptionViewModel::rereadReviewed(const QString &form, const QString &decision,
+                                                   ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECReviewPrescriptionViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kDetailApi), requestVCName(), {{QStringLiteral("medicalNo"), form}}, false,
+        [self, decision, found](const QNResponse &response) {
+            if (!self)
+                return;
+            const QJsonValue status = response.data.toObject().value(QStringLiteral("data")).toObject()
+                                          .value(QStringLiteral("medicalStatus"));
+            if (!status.isDouble() && !status.isString()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            // Agreed: approved (3); refused: refused (4); still awaiting review (2): not made.
+            const qint64 held = status.toVariant().toLongLong();
+            const qint64 wanted = decision == QLatin1String("1") ? kApproved : kRefused;
+            found(held == wanted ? ECChangeRequest::Found::Made
+                  : held == kAwaitingReview ? ECChangeRequest::Found::NotMade
+                                            : ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

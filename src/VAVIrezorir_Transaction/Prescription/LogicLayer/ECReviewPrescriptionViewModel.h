@@ -3,8 +3,10 @@
 // buttons (refuse, agree) and the request that sends the reviewer's decision. The review counts
 // as done only when the answer's data says "success" is true; a false or missing flag is a
 // failure with the answer's reason, else "操作失败". Only the answer to the latest review is
-// applied. Owned by its page; main thread.
+// applied. A lost answer is judged by the form read again (approved or refused as decided: the
+// review was made). Owned by its page; main thread.
 
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
 #include "QNLatestRequest.h"
@@ -31,6 +33,16 @@ public:
     // Sends medicalNo and verifyType (both as texts); the success block hears "操作成功".
     void loadReviewPrescriptionSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock);
 
+    // The form read again after a lost answer, and its statuses the review moves between.
+    static constexpr const char *kDetailApi = "VAVIrezorir.order.queryMedicalFormDetail";
+    static constexpr qint64 kAwaitingReview = 2;
+    static constexpr qint64 kApproved = 3;
+    static constexpr qint64 kRefused = 4;
+
 private:
+    void rereadReviewed(const QString &form, const QString &decision, ECChangeRequest::FoundBlock found);
+
     QNLatestRequest m_requests;
+    ECChangeAction m_reviewAction;
+    QString m_reviewKey; // the form and decision the action was sent for
 };

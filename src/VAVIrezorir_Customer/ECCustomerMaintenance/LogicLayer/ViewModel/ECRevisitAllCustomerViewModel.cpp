@@ -106,7 +106,7 @@ void ECRevisitAllCustomerViewModel::queryRevisitMethodsWithCompletion(
 void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)
 {
     QPointer<ECRevisitAllCustomerViewModel> self(this);
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
         [self, completion](const QNResponse &response) {
             if (!self || !completion)

@@ -9,6 +9,7 @@
 // main thread; every block runs on the main thread.
 
 #include "ECCusmainBaseViewModel.h"
+#include "ECChangeRequest.h"
 #include "ECRevisitAllCustomerModel.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ class ECRevisitAllCustomerViewModel : public ECCusmainBaseViewModel
 public:
     static inline const QString kCustomerListApi = QStringLiteral("ZODud.guideReturnVisit.queryCyclicQuestCustomerList");
     static inline const QString kVisitSettingApi = QStringLiteral("ZODud.guideReturnVisit.getVisitSetting");
-    static inline const QString kVisitCallApi = QStringLiteral("ZODud.guideReturnVisit.visitCall");
+    static constexpr QNChangeRoute kVisitCallApi{"ZODud.guideReturnVisit.visitCall"};
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
 
     Q_INVOKABLE explicit ECRevisitAllCustomerViewModel(QObject *parent = nullptr);

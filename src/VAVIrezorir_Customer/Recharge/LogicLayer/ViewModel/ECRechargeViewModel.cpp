@@ -1,4 +1,5 @@
 #include "ECRechargeViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECRechargePageHooks.h"
 #include "ECService.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr const char *kRcOrderApi = "ZODud.recharge.updateOrInitRechargeConfirmOrder";
+constexpr QNChangeRoute kRcOrderApi{"ZODud.recharge.updateOrInitRechargeConfirmOrder"};
 constexpr double kRcOrderToastSeconds = 2;
 
 template<class T>
@@ -130,8 +131,8 @@ void ECRechargeViewModel::send(QList<Completion> completions)
                 completion(false);
         }
     };
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kRcOrderApi), requestVCName(), body,
+    ECChangeRequest::postWithLumexorUrl(
+        kRcOrderApi, requestVCName(), body,
         [self, generation, finish](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;

@@ -1,4 +1,5 @@
 #include "ECBatchSendCouponsViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "AMUserInfoModel.h"
 #include "ECService.h"
@@ -11,8 +12,8 @@
 #include <QVariantList>
 
 namespace {
-const QString kBatchSendCouponApi = QStringLiteral("VAVIrezorir.customer.batchSendCoupon");
-const QString kAppointSendApi = QStringLiteral("ZODud.guideTask.sendAppointCustomerMsgNew");
+constexpr QNChangeRoute kBatchSendCouponApi{"VAVIrezorir.customer.batchSendCoupon"};
+constexpr QNChangeRoute kAppointSendApi{"ZODud.guideTask.sendAppointCustomerMsgNew"};
 const QString kFaceSendQrCodePath = QStringLiteral("ec/guideCoupon/getGuideSendCouponsQrCode");
 constexpr int kFaceSendOperationSource = 3;
 const QString kBatchSendUnreadable = QStringLiteral("赠送结果无法识别，请到任务记录中查看");
@@ -99,7 +100,7 @@ void ECBatchSendCouponsViewModel::batchIssueCouponSuccessBlock(BatchSuccessBlock
         params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
     m_sending = true;
     QPointer<ECBatchSendCouponsViewModel> self(this);
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kBatchSendCouponApi, requestVCName(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
@@ -144,7 +145,7 @@ void ECBatchSendCouponsViewModel::batchIssueCouponForAppointCustomerSuccessBlock
         params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
     m_sending = true;
     QPointer<ECBatchSendCouponsViewModel> self(this);
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kAppointSendApi, requestVCName(), params,
         [self, successBlock](const PZNetworkResponseModel &response) {
             if (!self)

@@ -201,8 +201,8 @@ void ECTaggingViewModel::addCustomerBusinessTagSuccessBlock(NewTagBlock successB
         params.insert(QStringLiteral("intro"), intro);
     // The answer needs only the name it was asked with: it does not depend on the service.
     const QString name = tagName;
-    ECService::postWithUrl(
-        QString::fromLatin1(AddBusinessTagPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        AddBusinessTagPath, requestVCName(), params,
         [name, successBlock](const QNResponse &response) {
             bool ok = false;
             const qint64 tagId =
@@ -295,8 +295,8 @@ void ECTaggingViewModel::addTagreloadNoUpgrade()
     QPointer<ECTaggingViewModel> self(this);
     const MarkSuccessBlock success = addTagSuccessBlock;
     const MarkErrorBlock failure = addTagErrorBlock;
-    ECService::postWithUrl(
-        QString::fromLatin1(MarkTagPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        MarkTagPath, requestVCName(), params,
         [self, success](const QNResponse &response) {
             if (!self)
                 return;
@@ -340,8 +340,8 @@ void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textT
     const QVariantList kept = listAddUserTagInfo;
     const QList<qint64> wids = customerWids;
     const QString vcName = requestVCName();
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddTagAttrApi), vcName, {{QStringLiteral("tagInfoList"), textTagInfoList}},
+    ECChangeRequest::postWithLumexorUrl(
+        AddTagAttrApi, vcName, {{QStringLiteral("tagInfoList"), textTagInfoList}},
         [self, success, failure, kept, wids, vcName](const QNResponse &response) {
             if (!response.data.isArray()) {
                 taggingToast(1, taggingUnreadable());
@@ -359,7 +359,7 @@ void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textT
             }
             QVariantMap params{{QStringLiteral("customerWid"), taggingNumbers(wids)},
                                {QStringLiteral("listAddUserTagInfo"), entries}};
-            ECService::postWithLumexorUrl(QString::fromLatin1(AddUserTagApi), vcName, params, nullptr, nullptr);
+            ECChangeRequest::postWithLumexorUrl(AddUserTagApi, vcName, params, nullptr, nullptr);
         },
         [self, failure](const QNResponse &, const PZNetworkError &) {
             if (self && failure)
@@ -378,8 +378,8 @@ void ECTaggingViewModel::postUserTags(const QVariantList &entries, MarkSuccessBl
     const QVariantMap params{{QStringLiteral("customerWid"), taggingNumbers(customerWids)},
                              {QStringLiteral("listAddUserTagInfo"), entries}};
     QPointer<ECTaggingViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddUserTagApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        AddUserTagApi, requestVCName(), params,
         [self, success](const QNResponse &response) {
             if (!self)
                 return;

@@ -14,6 +14,7 @@
 // end with the page; answers arriving after the service is gone do nothing. Main thread.
 
 #include "ECCTagsPageListModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -33,12 +34,12 @@ public:
     // Old back end.
     static constexpr const char *CustomerTagListPath = "ec/guideCustomer/queryCustomerTagList";
     static constexpr const char *BusinessTagListPath = "ec/guideCustomer/queryCustomerBusinessTagList";
-    static constexpr const char *AddBusinessTagPath = "ec/guideCustomer/addCustomerBusinessTag";
-    static constexpr const char *MarkTagPath = "ec/guideCustomer/markCustomerTag";
+    static constexpr QNChangeRoute AddBusinessTagPath{"ec/guideCustomer/addCustomerBusinessTag"};
+    static constexpr QNChangeRoute MarkTagPath{"ec/guideCustomer/markCustomerTag"};
     // Tag system 2.0.
     static constexpr const char *AllTagListApi = "ZODud.guideCustomer.queryAllTagList";
-    static constexpr const char *AddTagAttrApi = "ZODud.guideCustomer.addTagAttr";
-    static constexpr const char *AddUserTagApi = "ZODud.guideCustomer.addUserTag";
+    static constexpr QNChangeRoute AddTagAttrApi{"ZODud.guideCustomer.addTagAttr"};
+    static constexpr QNChangeRoute AddUserTagApi{"ZODud.guideCustomer.addUserTag"};
 
     // `listType` of the old back end.
     static constexpr quint64 ListTypeCustomerTags = 0; // the tags of `queryWid`

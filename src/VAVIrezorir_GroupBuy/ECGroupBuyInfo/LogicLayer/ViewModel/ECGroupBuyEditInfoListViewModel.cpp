@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -357,9 +358,18 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
 {
     if (!infoData)
         return;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SaveApi), requestVCName(), infoData->toSave(), false,
-        [success, error](const QNResponse &response) {
+    const QVariantMap saved = infoData->toSave();
+    // The same information saved again after a lost answer is the same action.
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(saved)).toJson(QJsonDocument::Compact));
+    if (body != m_savedBody)
+        m_saveAction.settle();
+    m_savedBody = body;
+    QPointer<ECGroupBuyEditInfoListViewModel> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        SaveApi, requestVCName(), m_saveAction.requestId(), saved,
+        [self, success, error](const QNResponse &response) {
+            if (self)
+                self->m_saveAction.settle();
             const QJsonValue result = response.data.toObject().value(QStringLiteral("result"));
             // Only a true "result" is a save; a missing or false one is a failure.
             if (result.toBool(false) || QNModelMapper::textOf(result) == QLatin1String("1")) {
@@ -369,13 +379,55 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
                 error(QString());
             }
         },
-        [error](const QNResponse &response, const PZNetworkError &) {
-            if (!error)
+        [self, saved, success, error](const QNResponse &response, const PZNetworkError &) {
+            if (!self)
                 return;
-            if (response.message == QStringLiteral("非法入参") || response.errcode == QLatin1String("1089930100006"))
-                error(QStringLiteral("请将信息填写完整后重试"));
-            else
-                error(response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_saveAction.settle();
+            // After a lost answer the leader's information read again tells: as sent, it was saved.
+            ECChangeRequest::recover(
+                self, response,
+                [self, saved](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadSaved(saved, std::move(found));
+                },
+                [self, success] {
+                    self->m_saveAction.settle();
+                    if (success)
+                        success();
+                },
+                [error, response](const QString &lostText) {
+                    if (!error)
+                        return;
+                    if (!lostText.isEmpty())
+                        error(lostText);
+                    else if (response.message == QStringLiteral("非法入参") || response.errcode == QLatin1String("1089930100006"))
+                        error(QStringLiteral("请将信息填写完整后重试"));
+                    else
+                        error(response.message);
+                });
+        },
+        false);
+}
+
+void ECGroupBuyEditInfoListViewModel::rereadSaved(const QVariantMap &saved, ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECGroupBuyEditInfoListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(LoadApi), requestVCName(), {}, false,
+        [self, saved, found](const QNResponse &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const ECGroupBuyEditInfoListModel held = QNModelMapper::map<ECGroupBuyEditInfoListModel>(response.data.toObject());
+            found(held.toSave() == saved ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

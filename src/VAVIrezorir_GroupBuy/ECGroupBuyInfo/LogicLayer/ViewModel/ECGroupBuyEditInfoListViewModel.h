@@ -5,6 +5,7 @@
 // (updateLeaderInfo). Nothing is kept on the device. Owned by its page; main thread.
 
 #include "ECGroupBuyEditInfoListCellData.h"
+#include "ECChangeRequest.h"
 #include "ECGroupBuyEditInfoListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNIndexPath.h"
@@ -23,7 +24,7 @@ class ECGroupBuyEditInfoListViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *LoadApi = "VAVIrezorir.communityGroupon.getLeaderInfo";
-    static constexpr const char *SaveApi = "VAVIrezorir.communityGroupon.updateLeaderInfo";
+    static constexpr QNChangeRoute SaveApi{"VAVIrezorir.communityGroupon.updateLeaderInfo"};
 
     Q_INVOKABLE explicit ECGroupBuyEditInfoListViewModel(QObject *parent = nullptr);
 
@@ -80,6 +81,9 @@ public:
     static QString groupedCardNumber(const QString &digits);
 
 private:
+    void rereadSaved(const QVariantMap &saved, ECChangeRequest::FoundBlock found);
+    ECChangeAction m_saveAction;
+    QString m_savedBody;
     QList<ECGroupBuyEditInfoListCellDataPtr> basicData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> payData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> weiChatPayData();

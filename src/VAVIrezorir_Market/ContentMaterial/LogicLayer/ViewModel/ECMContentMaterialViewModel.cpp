@@ -284,8 +284,8 @@ void ECMContentMaterialViewModel::requestCollectionApiWithItemModel(const ECMCon
     const QVariantMap params{{QStringLiteral("materialId"), itemModel->ID},
                              {QStringLiteral("isCollected"), collect}};
     QPointer<ECMContentMaterialViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(CollectApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        CollectApi, requestVCName(), params,
         [self, itemModel, collect, completionBlock](const QNResponse &response) {
             if (!self)
                 return;

@@ -11,6 +11,7 @@
 // (made with viewModelWithVC); main thread; blocks run on the main thread.
 
 #include "ECMContentMaterialDataModel.h"
+#include "ECChangeRequest.h"
 #include "ECStoreContext.h"
 #include "ECMContentMaterialListItemModel.h"
 #include "ECMContentMaterialMoreGoodsShareInfoModel.h"
@@ -45,7 +46,7 @@ public:
 
     static constexpr const char *QueryListApi = "ZODud.guide.queryCustomMaterialListForApp";
     static constexpr const char *ShareInfoApi = "ZODud.guide.getCustomMaterialShareInfo";
-    static constexpr const char *CollectApi = "ZODud.guide.collectOrUncollectCustomMaterial";
+    static constexpr QNChangeRoute CollectApi{"ZODud.guide.collectOrUncollectCustomMaterial"};
     static constexpr const char *WaterMarkApi = "ZODud.Nav.Ext.getWaterMark";
     static constexpr const char *WaterMarkRequestName = "ECGetWateMarkView";
 

@@ -22,12 +22,12 @@ double ECUpdateCouponsViewModel::currentExpireTimeStamp()
     return double(QDateTime(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() - 1000);
 }
 
-void ECUpdateCouponsViewModel::postSave(const char *api, const ECUpdateCouponsRequestModel &request,
+void ECUpdateCouponsViewModel::postSave(const QNChangeRoute &api, const ECUpdateCouponsRequestModel &request,
                                         SaveCompleteBlock completeBlock, FailBlock errorBlock, bool isAdd)
 {
     QPointer<ECUpdateCouponsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(api), requestVCName(), request.toParams(), true,
+    ECChangeRequest::postWithLumexorUrl(
+        api, requestVCName(), request.toParams(), true,
         [self, completeBlock, isAdd](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

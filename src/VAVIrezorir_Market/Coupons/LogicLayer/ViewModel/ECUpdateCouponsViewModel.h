@@ -5,6 +5,7 @@
 // boundaries come from the app's clock. Owned by its page; main thread.
 
 #include "ECAddMerchantCouponDataModel.h"
+#include "ECChangeRequest.h"
 #include "ECCouponsManagePageListModel.h"
 #include "ECUpdateCouponsRequestModel.h"
 #include "NSDecimalNumber_QNExtension.h"
@@ -24,8 +25,8 @@ public:
     using DetailFailBlock = std::function<void(const QString &message)>;
     static constexpr const char *kMalformedDetailMessage = "优惠券信息读取失败，请稍后重试";
 
-    static constexpr const char *kAddApi = "ZODud.couponsManage.addMerchantCoupon";
-    static constexpr const char *kUpdateApi = "ZODud.couponsManage.updateMerchantCoupon";
+    static constexpr QNChangeRoute kAddApi{"ZODud.couponsManage.addMerchantCoupon"};
+    static constexpr QNChangeRoute kUpdateApi{"ZODud.couponsManage.updateMerchantCoupon"};
     static constexpr const char *kDetailApi = "ZODud.couponsManage.queryMerchantCouponDetail";
 
     Q_INVOKABLE explicit ECUpdateCouponsViewModel(QObject *parent = nullptr);
@@ -56,6 +57,6 @@ public:
     ECAddMerchantCouponDataModel addData;
 
 private:
-    void postSave(const char *api, const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
+    void postSave(const QNChangeRoute &api, const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
                   FailBlock errorBlock, bool isAdd);
 };

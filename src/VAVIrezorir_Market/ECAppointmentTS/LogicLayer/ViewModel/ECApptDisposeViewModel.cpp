@@ -16,8 +16,8 @@ void ECApptDisposeViewModel::postDealWithBook(const QString &vcName, const QVari
                                               Block successBlock, Block failBlock)
 {
     QPointer<const QObject> alive(guard);
-    ECService::postWithUrl(
-        QString::fromLatin1(kDealWithBookPath), vcName, params,
+    ECChangeRequest::postWithUrl(
+        kDealWithBookPath, vcName, params,
         [alive, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!alive)
                 return;

@@ -6,6 +6,7 @@
 // view model is gone.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -18,7 +19,7 @@ class ECApptDisposeViewModel : public QNBaseViewModel
 public:
     using Block = std::function<void()>;
 
-    static constexpr const char *kDealWithBookPath = "ec/book/dealWithBook";
+    static constexpr QNChangeRoute kDealWithBookPath{"ec/book/dealWithBook"};
 
     Q_INVOKABLE explicit ECApptDisposeViewModel(QObject *parent = nullptr);
 

@@ -21,7 +21,7 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
     m_actionCode = code;
     QPointer<ECCouponVerificationViewModel> self(this);
     ECChangeRequest::postWithUrl(
-        QString::fromLatin1(kConsumePath), requestVCName(), m_action.requestId(), {{QStringLiteral("code"), code}},
+        kConsumePath, requestVCName(), m_action.requestId(), {{QStringLiteral("code"), code}},
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -17,7 +17,7 @@ class ECCouponVerificationViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *kConsumePath = "ec/coupon/consumeCoupon";
+    static constexpr QNChangeRoute kConsumePath{"ec/coupon/consumeCoupon"};
 
     using TextBlock = std::function<void(const QString &text)>;
 

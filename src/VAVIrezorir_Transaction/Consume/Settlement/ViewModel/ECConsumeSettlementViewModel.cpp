@@ -54,8 +54,8 @@ void ECConsumeSettlementViewModel::send(Block success, Block failure, bool resto
         if (failure)
             failure();
     };
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ConfirmOrderApi), requestVCName(), m_requestModel.toJson().toVariantMap(),
+    ECChangeRequest::postWithLumexorUrl(
+        ConfirmOrderApi, requestVCName(), m_requestModel.toJson().toVariantMap(),
         [self, generation, success, fail](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return; // a later call owns the page now

@@ -6,6 +6,7 @@
 // latest are dropped. Owned by its page; main thread.
 
 #include "ECConsumeSettlementRequestModel.h"
+#include "ECChangeRequest.h"
 #include "ECConsumeSettlementResponseModel.h"
 #include "ECSettlementOrderParamsModel.h"
 #include "QNBaseViewModel.h"
@@ -21,7 +22,7 @@ class ECConsumeSettlementViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *ConfirmOrderApi = "ZODud.consume.updateOrInitConsumeConfirmOrder";
+    static constexpr QNChangeRoute ConfirmOrderApi{"ZODud.consume.updateOrInitConsumeConfirmOrder"};
     // What the page does after an edit.
     enum Result : int { Update = 0, Redraw = 1, Relayout = 2 };
     using Block = std::function<void()>;

@@ -89,8 +89,8 @@ void ECOrderCityViewModel::cityDeliverySendSuccess(std::function<void(const QStr
         return;
     }
     QPointer<ECOrderCityViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(CreateCityDeliveryPath), requestVCName(), cityDeliveryParams(),
+    ECChangeRequest::postWithUrl(
+        CreateCityDeliveryPath, requestVCName(), cityDeliveryParams(),
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -12,6 +12,7 @@
 // skipped. Nothing is stored on the device. Main thread.
 
 #include "ECCityThirdLogisticsModel.h"
+#include "ECChangeRequest.h"
 #include "ECOrderBeatchLogisticsOrderModel.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
@@ -29,7 +30,7 @@ class ECOrderCityViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *DeliveryCompanyPath = "ec/basicMsg/deliveryCompany";
-    static constexpr const char *CreateCityDeliveryPath = "ec/order/createCityDeliveryOrder";
+    static constexpr QNChangeRoute CreateCityDeliveryPath{"ec/order/createCityDeliveryOrder"};
 
     Q_INVOKABLE explicit ECOrderCityViewModel(QObject *parent = nullptr);
 

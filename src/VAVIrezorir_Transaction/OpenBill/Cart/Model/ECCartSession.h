@@ -14,6 +14,7 @@
 // Main thread only.
 
 #include "ECOBSettlementTotalModel.h"
+#include "ECChangeRequest.h"
 #include "ECStoreContext.h"
 #include "ECOpenBillShoppingCartResponseModel.h"
 #include "ECSettlementSelectCustomerModel.h"
@@ -34,12 +35,12 @@ class ECCartSession : public QObject
 public:
     static constexpr const char *GoodsModifyNotification = "goodsModifyNotification";
     static constexpr const char *SkuQueryApi = "ZODud.billing.newQuerySkuDetailInfoForApp";
-    static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
-    static constexpr const char *ModifyApi = "ZODud.billing.modifyOfflineCartGoods";
-    static constexpr const char *ClearApi = "ZODud.billing.clearOfflineCartGoods";
+    static constexpr QNChangeRoute AddApi{"ZODud.billing.addOfflineCartGoods"};
+    static constexpr QNChangeRoute ModifyApi{"ZODud.billing.modifyOfflineCartGoods"};
+    static constexpr QNChangeRoute ClearApi{"ZODud.billing.clearOfflineCartGoods"};
     static constexpr const char *CartApi = "ZODud.billing.getOfflineUserCart";
     static constexpr const char *ActivityInfoApi = "ZODud.billing.getOfflineCartActivityInfo";
-    static constexpr const char *SettlementApi = "ZODud.billing.updateGuideConfirmOrder";
+    static constexpr QNChangeRoute SettlementApi{"ZODud.billing.updateGuideConfirmOrder"};
 
     using Completion = std::function<void(bool ok)>;
 

@@ -1,5 +1,7 @@
 #include "ECOpenBillGoodsSingleton.h"
 
+#include "ECChangeRequest.h"
+
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSkuPopController.h"
@@ -110,8 +112,8 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
         params.insert(it.key(), it.value());
     QPointer<ECOpenBillGoodsSingleton> self(this);
     const quint64 serial = nextCartRequestSerial();
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(isFromAdd ? AddApi : ModifyApi), ecCartRequestName(requestViewController), params,
+    ECChangeRequest::postWithLumexorUrl(
+        isFromAdd ? AddApi : ModifyApi, ecCartRequestName(requestViewController), params,
         [self, success, serial](const QNResponse &response) {
             if (self)
                 self->handleShoppingCartResponse(response, serial);
@@ -380,8 +382,8 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuThenAddToShoppingCartWithGoodsModel(
 
 void ECOpenBillGoodsSingleton::clearShoppingCartWithRequestVC(QWidget *requestVC, Completion completionBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ClearApi), ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
+    ECChangeRequest::postWithLumexorUrl(
+        ClearApi, ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
         [completionBlock](const QNResponse &response) {
             const bool status = response.data.toObject().value(QStringLiteral("status")).toVariant().toBool();
             clearInstance();
@@ -574,8 +576,8 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
 {
     delUsedActivityListOfParams(params);
     QPointer<ECOpenBillGoodsSingleton> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SettlementApi), requestVCName, params,
+    ECChangeRequest::postWithLumexorUrl(
+        SettlementApi, requestVCName, params,
         [self, success, failure](const QNResponse &response) {
             // An answer without an order would replace the order shown and drop the order key.
             if (!response.data.isObject()) {

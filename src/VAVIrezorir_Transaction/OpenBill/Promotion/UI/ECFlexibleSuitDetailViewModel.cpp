@@ -405,8 +405,8 @@ void ECFlexibleSuitDetailViewModel::queryGoodsAddToShoppingAfterCheck(AddComplet
     QVariantMap params = ECOpenBillGoodsSingleton::shareInstance()->baseShoppingCartRequestParams();
     params.insert(QStringLiteral("goodsList"), chosenGoodsList().toVariantList());
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        AddApi, requestVCName(), params,
         [self, completion](const PZNetworkResponseModel &response) {
             // The cart takes the answer even when the page has gone.
             ECOpenBillGoodsSingleton::shareInstance()->handleShoppingCartResponse(response);
@@ -467,8 +467,8 @@ void ECFlexibleSuitDetailViewModel::queryGoodsBuyAfterCheck(BuyCompletion comple
     if (!cart->tradeTrackId.isEmpty())
         params.insert(QStringLiteral("tradeTrackId"), cart->tradeTrackId);
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SettlementApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        SettlementApi, requestVCName(), params,
         [self, goodsList, completion](const PZNetworkResponseModel &response) {
             const QJsonObject data = response.data.toObject();
             auto answer = QNModelMapper::map<ECOBSettlementTotalModel>(data);

@@ -13,6 +13,7 @@
 // thread, never inside the call; a price answer older than the latest price request is dropped.
 
 #include "ECOBSettlementTotalModel.h"
+#include "ECChangeRequest.h"
 #include "ECPromotionInteractCalModel.h"
 #include "ECPromotionSuitDetailModel.h"
 #include "ECSkuSelectSumModel.h"
@@ -35,8 +36,8 @@ class ECFlexibleSuitDetailViewModel : public QNBaseViewModel
 public:
     static constexpr const char *DetailApi = "ZODud.promotion.querySpecialInfo";
     static constexpr const char *PriceApi = "ZODud.promotion.interactCal";
-    static constexpr const char *AddApi = "ZODud.billing.addOfflineCartGoods";
-    static constexpr const char *SettlementApi = "ZODud.billing.updateGuideConfirmOrder";
+    static constexpr QNChangeRoute AddApi{"ZODud.billing.addOfflineCartGoods"};
+    static constexpr QNChangeRoute SettlementApi{"ZODud.billing.updateGuideConfirmOrder"};
 
     using DetailSuccess = std::function<void(bool hasGoods)>;
     using SkuSuccess = std::function<void(std::shared_ptr<ECSkuSelectSumModel> skuModel)>;

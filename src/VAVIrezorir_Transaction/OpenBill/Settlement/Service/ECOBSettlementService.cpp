@@ -21,8 +21,8 @@ void ECOBSettlementService::updateSettlementInfoWithParams(QVariantMap params, c
     }
     ECCartSession::delUsedActivityListOfParams(params);
     QPointer<ECCartSession> session(m_session.get());
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ECCartSession::SettlementApi), requestVCName, params,
+    ECChangeRequest::postWithLumexorUrl(
+        ECCartSession::SettlementApi, requestVCName, params,
         [session, success, failure](const QNResponse &response) {
             // An answer without an order would replace the order shown and drop the order key.
             if (!response.data.isObject()) {

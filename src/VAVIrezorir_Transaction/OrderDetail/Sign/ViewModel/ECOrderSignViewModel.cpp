@@ -17,8 +17,8 @@ void ECOrderSignViewModel::requestWithSignIconId(qint64 iconId, const QString &s
     const QVariantMap params{{QStringLiteral("orderNoList"), QVariantList{orderNo}},
                              {QStringLiteral("flagRank"), iconId},
                              {QStringLiteral("flagContent"), signContent}};
-    ECService::postWithUrl(
-        QString::fromLatin1(UpdateOrderFlagPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        UpdateOrderFlagPath, requestVCName(), params,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)

@@ -3,6 +3,7 @@
 // Owned by the order flag page; GUI thread; completions are dropped with the page's requests.
 
 #include "ECPublicDetailSignViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class ECOrderSignViewModel : public ECPublicDetailSignViewModel
     Q_OBJECT
     Q_PROPERTY(QString orderNo MEMBER orderNo)
 public:
-    static constexpr const char *UpdateOrderFlagPath = "ec/order/updateOrderFlag";
+    static constexpr QNChangeRoute UpdateOrderFlagPath{"ec/order/updateOrderFlag"};
 
     explicit ECOrderSignViewModel(QObject *parent = nullptr);
 

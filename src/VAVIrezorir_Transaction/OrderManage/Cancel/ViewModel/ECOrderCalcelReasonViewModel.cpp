@@ -67,8 +67,8 @@ void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(co
                                                            std::function<void(const QString &)> errorBlock)
 {
     QPointer<ECOrderCalcelReasonViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(CancelPath), requestVCName(), cancelParams(),
+    ECChangeRequest::postWithUrl(
+        CancelPath, requestVCName(), cancelParams(),
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

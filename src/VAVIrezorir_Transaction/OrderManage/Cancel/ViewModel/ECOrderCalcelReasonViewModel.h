@@ -6,6 +6,7 @@
 // on the main thread and are dropped with the view model.
 
 #include "ECOrderCalcelReasonModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class ECOrderCalcelReasonViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *ReasonListPath = "ec/order/findCancelReasonList";
-    static constexpr const char *CancelPath = "ec/order/cancelOrder";
+    static constexpr QNChangeRoute CancelPath{"ec/order/cancelOrder"};
     static constexpr qint64 kMerchantCancelType = 2;
 
     Q_INVOKABLE explicit ECOrderCalcelReasonViewModel(QObject *parent = nullptr);

@@ -124,7 +124,7 @@ void ECOrderEditPriceViewModel::orderEditPriceSuccess(std::function<void(const Q
     }
     m_actionKey = key;
     ECChangeRequest::postWithUrl(
-        QString::fromLatin1(UpdateAmountPath), requestVCName(), m_action.requestId(), params,
+        UpdateAmountPath, requestVCName(), m_action.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -26,7 +26,7 @@ class ECOrderEditPriceViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *UpdateAmountPath = "ec/order/updateOrderAmount";
+    static constexpr QNChangeRoute UpdateAmountPath{"ec/order/updateOrderAmount"};
 
     Q_INVOKABLE explicit ECOrderEditPriceViewModel(QObject *parent = nullptr);
     ~ECOrderEditPriceViewModel() override;

@@ -28,8 +28,8 @@ QVariantMap ECCancleLogisticsViewModel::params() const
 void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
     std::function<void(const QString &message)> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ApiName), requestVCName(), params(),
+    ECChangeRequest::postWithLumexorUrl(
+        ApiName, requestVCName(), params(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // Only an explicit yes cancels: an answer without the flag has not said so.
             const QJsonObject data = response.data.toObject();

@@ -6,6 +6,7 @@
 // once, on the main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -16,7 +17,7 @@ class ECCancleLogisticsViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *ApiName = "VAVIrezorir.order.cancelLogisticsOrder";
+    static constexpr QNChangeRoute ApiName{"VAVIrezorir.order.cancelLogisticsOrder"};
 
     Q_INVOKABLE explicit ECCancleLogisticsViewModel(QObject *parent = nullptr);
 

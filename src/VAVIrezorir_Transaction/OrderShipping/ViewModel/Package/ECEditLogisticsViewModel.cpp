@@ -38,8 +38,8 @@ QVariantMap ECEditLogisticsViewModel::params() const
 void ECEditLogisticsViewModel::updateDeliveryOrderSuccessBlock(std::function<void(const QString &message)> successBlock,
                                                                std::function<void(const QString &message)> errorBlock)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(UpdateDeliveryOrderPath), requestVCName(), params(),
+    ECChangeRequest::postWithUrl(
+        UpdateDeliveryOrderPath, requestVCName(), params(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A success flag that is there and says no is a refusal, not a change.
             if (ECOrderOpReply::refused(response)) {

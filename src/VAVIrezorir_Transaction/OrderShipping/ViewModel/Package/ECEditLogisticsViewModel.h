@@ -6,6 +6,7 @@
 // the main thread.
 
 #include "ECExpressesModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
 #include "QNGeneralButtonsModel.h"
@@ -21,7 +22,7 @@ class ECEditLogisticsViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *UpdateDeliveryOrderPath = "ec/order/updateDeliveryOrder";
+    static constexpr QNChangeRoute UpdateDeliveryOrderPath{"ec/order/updateDeliveryOrder"};
 
     Q_INVOKABLE explicit ECEditLogisticsViewModel(QObject *parent = nullptr);
 

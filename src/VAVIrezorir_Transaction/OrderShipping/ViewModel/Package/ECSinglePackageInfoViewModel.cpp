@@ -174,8 +174,8 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
         return;
     }
     QPointer<ECSinglePackageInfoViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(OperateCityDeliveryApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        OperateCityDeliveryApi, requestVCName(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

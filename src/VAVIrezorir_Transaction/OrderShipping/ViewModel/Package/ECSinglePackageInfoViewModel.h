@@ -9,6 +9,7 @@
 // long as the tab. Request completions run only while the view model lives. Main thread.
 
 #include "ECOrderBeatchLogisticsOrderModel.h"
+#include "ECChangeRequest.h"
 #include "ECOrderOpListModel.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
@@ -25,7 +26,7 @@ class ECSinglePackageInfoViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *OperateCityDeliveryApi = "VAVIrezorir.order.operateCityDeliveryOrder";
+    static constexpr QNChangeRoute OperateCityDeliveryApi{"VAVIrezorir.order.operateCityDeliveryOrder"};
     // Kinds of package page (singlePackageInfoType).
     static constexpr quint64 ExpressPage = 0;
     static constexpr quint64 CityDeliveryPage = 1; // the cycle-purchase period tab too

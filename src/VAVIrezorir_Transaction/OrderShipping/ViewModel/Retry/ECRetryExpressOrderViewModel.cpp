@@ -58,8 +58,8 @@ QVariantMap ECRetryExpressOrderViewModel::retryParams() const
 void ECRetryExpressOrderViewModel::retryExpressOrderSuccessBlock(
     std::function<void(const QString &message)> successBlock, std::function<void(const QString &message)> errorBlock)
 {
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(RetryApi), requestVCName(), retryParams(),
+    ECChangeRequest::postWithLumexorUrl(
+        RetryApi, requestVCName(), retryParams(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // Only a "success" that says yes means the waybill order went out again: an entry
             // that is false (or no entry at all) is the platform saying it did not.

@@ -7,6 +7,7 @@
 // callbacks run on the main thread.
 
 #include "ECExpressServiceModel.h"
+#include "ECChangeRequest.h"
 #include "ECExpressesModel.h"
 #include "ECShippAddressModel.h"
 #include "QNBaseViewModel.h"
@@ -20,7 +21,7 @@ class ECRetryExpressOrderViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *RetryApi = "VAVIrezorir.order.retryExpressOrder";
+    static constexpr QNChangeRoute RetryApi{"VAVIrezorir.order.retryExpressOrder"};
 
     Q_INVOKABLE explicit ECRetryExpressOrderViewModel(QObject *parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "ECSettlementPayOperationModule.h"
+#include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -55,8 +56,8 @@ QJsonObject ECSettlementPayOperationModule::payRequestBody(bool isResultFromPush
 void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool isResultFromPush,
                                                                          std::function<void(bool)> completionBlock)
 {
-    const QString api = isResultFromPush ? QStringLiteral("ZODud.recharge.payOrder")
-                                         : QStringLiteral("ec/guideOpenBill/payOperate");
+    const QNChangeRoute api = isResultFromPush ? QNChangeRoute{"ZODud.recharge.payOrder"}
+                                         : QNChangeRoute{"ec/guideOpenBill/payOperate"};
     const QJsonObject json = payRequestBody(isResultFromPush);
     const QVariantMap body = json.toVariantMap();
     // One action per body: the same attempt sent again (the same code, the same trade) keeps
@@ -172,8 +173,8 @@ void ECSettlementPayOperationModule::requestCancelPayWithCompletionBlock(std::fu
 {
     const qint64 orderNo = orderModel.orderInfo.orderList.value(0).orderNo;
     QPointer<ECSettlementPayOperationModule> self(this);
-    ECService::postWithUrl(
-        QStringLiteral("ec/order/cancelOrder"), requestVCName(), {{QStringLiteral("orderNo"), orderNo}},
+    ECChangeRequest::postWithUrl(
+        QNChangeRoute{"ec/order/cancelOrder"}, requestVCName(), {{QStringLiteral("orderNo"), orderNo}},
         [self, completionBlock](const PZNetworkResponseModel &response) {
             if (self && completionBlock)
                 completionBlock(ECOrderOpReply::isTrue(response.data.toObject().value(QStringLiteral("success"))));

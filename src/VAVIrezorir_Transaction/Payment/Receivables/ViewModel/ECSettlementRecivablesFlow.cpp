@@ -1,4 +1,6 @@
 #include "ECSettlementRecivablesFlow.h"
+#include "ECChangeRequest.h"
+#include "PZNetworkServiceManager.h"
 
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECCollectionDataViewModel.h"
@@ -8,6 +10,8 @@
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
+#include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QPointer>
 
 namespace {
@@ -245,9 +249,8 @@ void ECSettlementRecivablesFlow::requestCommitOrderWithPaymentMethodModel(
         orderParamsModel.paymentType = method->paymentType;
         orderParamsModel.financePaymentMode = method->financePaymentMode;
     }
-    QString api = QStringLiteral("ZODud.billing.commitOrder");
-    if (orderParamsModel.isRechargeLike()) {
-        api = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
+    const bool rechargeLike = orderParamsModel.isRechargeLike();
+    if (rechargeLike) {
         ECRechargePaymentRequestVoModel info;
         info.paymentType = orderParamsModel.paymentType;
         info.paymentMethodId = orderParamsModel.paymentMethodId;
@@ -258,43 +261,110 @@ void ECSettlementRecivablesFlow::requestCommitOrderWithPaymentMethodModel(
         orderParamsModel.cashierBizRequest.shareLinkType = 1;
     }
     QJsonObject body = commitRequestBody();
-    if (orderParamsModel.isRechargeLike()) {
+    if (rechargeLike) {
         // The nested payment record keeps its zeros, even when all of them are.
         body.insert(QStringLiteral("paymentMethodInfo"), QNModelMapper::toJson(orderParamsModel.paymentMethodInfo));
     }
+    // One action per body: the same commit tapped again after a lost answer keeps its request
+    // id, so the server makes one order.
+    const QVariantMap sent = ecRecivablesBody(body);
+    const QByteArray key = QCryptographicHash::hash(
+        QJsonDocument(QJsonObject::fromVariantMap(sent)).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
+    if (key != m_commitKey)
+        m_commitAction.settle();
+    m_commitKey = key;
     QPointer<ECSettlementRecivablesFlow> self(this);
-    ECService::postWithLumexorUrl(
-        api, parentName(), ecRecivablesBody(body),
-        [self, method, completion](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
-                self->presentToast(1, ECOrderOpReply::failureText(response, QStringLiteral("下单出现异常")));
-                completion(false, {});
-                return;
-            }
-            ECSettlementOrderModel order = ECSettlementOrderModel::fromJson(response.data.toObject());
-            if (order.hasCommitOrderSwitches && !order.commitOrderSwitches.enableCommit) {
-                completion(false, {});
-                self->showCommitError(order.commitOrderSwitches);
-                return;
-            }
-            ECSettlementOrderParamsModel &params = self->orderParamsModel;
-            order.tradeTrackId = params.tradeTrackId;
-            params.checkToken = order.validBizResult.validBizInfo.checkToken;
-            order.isHiddenCancelPayment = params.isHiddenCancelPayment;
-            order.bizLineType = params.bizLineType;
-            order.currentCodeType = method ? method->codeType : 0;
-            order.financePaymentMode = method ? method->financePaymentMode : QString();
-            self->m_recordOrderInfo = order;
-            if (!params.quickBindCardParams.isEmpty())
-                params.quickBindCardParams.insert(QStringLiteral("orderNo"), order.orderInfo.parentOrderNo);
-            completion(true, order);
+    sendCommit(rechargeLike, sent,
+               [self, method, completion, rechargeLike, sent](const PZNetworkResponseModel &response) {
+                   if (!self)
+                       return;
+                   if (response.succeed() || !PZNetworkServiceManager::isAnswerLost(response))
+                       self->m_commitAction.settle();
+                   if (response.succeed()) {
+                       self->takeCommitAnswer(response, method, completion);
+                       return;
+                   }
+                   // A lost answer: the order may be made. The same commit asked again with its
+                   // id is answered with what the server did the first time, and nothing is
+                   // made twice; an order found is taken as if it had been answered.
+                   auto found = std::make_shared<PZNetworkResponseModel>();
+                   ECChangeRequest::recover(
+                       self, response,
+                       [self, rechargeLike, sent, found](ECChangeRequest::FoundBlock block) {
+                           if (!self)
+                               return;
+                           self->sendCommit(rechargeLike, sent, [self, found, block](const PZNetworkResponseModel &again) {
+                               if (!self)
+                                   return;
+                               *found = again;
+                               if (again.succeed())
+                                   block(ECChangeRequest::Found::Made);
+                               else
+                                   block(PZNetworkServiceManager::isAnswerLost(again) ? ECChangeRequest::Found::Unknown
+                                                                                       : ECChangeRequest::Found::NotMade);
+                           });
+                       },
+                       [self, found, method, completion] {
+                           self->m_commitAction.settle();
+                           self->takeCommitAnswer(*found, method, completion);
+                       },
+                       [self, found, completion](const QString &lostText) {
+                           // Asked again, the server refused: its own words; still lost: the
+                           // failure, and the commit keeps its id for the next tap.
+                           if (!found->succeed() && !PZNetworkServiceManager::isAnswerLost(*found))
+                               self->m_commitAction.settle();
+                           const QString told = !found->succeed() && !found->message.isEmpty() ? found->message : lostText;
+                           if (!told.isEmpty())
+                               self->presentToast(1, told);
+                           completion(false, {});
+                       });
+               });
+}
+
+void ECSettlementRecivablesFlow::sendCommit(bool rechargeLike, const QVariantMap &body,
+                                            std::function<void(const PZNetworkResponseModel &)> answered)
+{
+    const QNChangeRoute api = rechargeLike ? QNChangeRoute{"ZODud.recharge.commitDirectTradeConfirmOrder"}
+                                           : QNChangeRoute{"ZODud.billing.commitOrder"};
+    auto both = std::make_shared<std::function<void(const PZNetworkResponseModel &)>>(std::move(answered));
+    ECChangeRequest::postWithLumexorUrl(
+        api, parentName(), m_commitAction.requestId(), body,
+        [both](const PZNetworkResponseModel &response) {
+            if (*both)
+                (*both)(response);
         },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self)
-                completion(false, {});
+        [both](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (*both)
+                (*both)(response);
         });
+}
+
+void ECSettlementRecivablesFlow::takeCommitAnswer(
+    const PZNetworkResponseModel &response, const std::optional<ECSettlementPaymentMethodModel> &method,
+    const std::function<void(bool success, const ECSettlementOrderModel &order)> &completion)
+{
+    if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
+        presentToast(1, ECOrderOpReply::failureText(response, QStringLiteral("下单出现异常")));
+        completion(false, {});
+        return;
+    }
+    ECSettlementOrderModel order = ECSettlementOrderModel::fromJson(response.data.toObject());
+    if (order.hasCommitOrderSwitches && !order.commitOrderSwitches.enableCommit) {
+        completion(false, {});
+        showCommitError(order.commitOrderSwitches);
+        return;
+    }
+    ECSettlementOrderParamsModel &params = orderParamsModel;
+    order.tradeTrackId = params.tradeTrackId;
+    params.checkToken = order.validBizResult.validBizInfo.checkToken;
+    order.isHiddenCancelPayment = params.isHiddenCancelPayment;
+    order.bizLineType = params.bizLineType;
+    order.currentCodeType = method ? method->codeType : 0;
+    order.financePaymentMode = method ? method->financePaymentMode : QString();
+    m_recordOrderInfo = order;
+    if (!params.quickBindCardParams.isEmpty())
+        params.quickBindCardParams.insert(QStringLiteral("orderNo"), order.orderInfo.parentOrderNo);
+    completion(true, order);
 }
 
 void ECSettlementRecivablesFlow::handleLogicCommitOrderSuccess(
@@ -462,8 +532,8 @@ void ECSettlementRecivablesFlow::requestCancelOrderWithOrderModel(const std::opt
     const std::optional<ECSettlementOrderModel> target = order ? order : m_recordOrderInfo;
     const qint64 orderNo = target ? target->orderInfo.orderList.value(0).orderNo : 0;
     QPointer<ECSettlementRecivablesFlow> self(this);
-    ECService::postWithUrl(
-        QStringLiteral("ec/order/cancelOrder"), parentName(), {{QStringLiteral("orderNo"), orderNo}},
+    ECChangeRequest::postWithUrl(
+        QNChangeRoute{"ec/order/cancelOrder"}, parentName(), {{QStringLiteral("orderNo"), orderNo}},
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self || !completion)
                 return;

@@ -11,6 +11,7 @@
 // cancelled with it; answers arriving after the object is gone are dropped. GUI thread.
 
 #include "ECCartSession.h"
+#include "ECChangeRequest.h"
 #include "ECScanCollectArgs.h"
 #include "ECSettlementOrderModel.h"
 #include "ECSettlementOrderParamsModel.h"
@@ -126,11 +127,20 @@ protected:
     virtual void openScanCollect(const ECScanCollectArgs &args) = 0;
 
 private:
+    // Sends the order commit with the commit action's id; `answered` gets every answer.
+    void sendCommit(bool rechargeLike, const QVariantMap &body,
+                    std::function<void(const PZNetworkResponseModel &)> answered);
+    void takeCommitAnswer(const PZNetworkResponseModel &response,
+                          const std::optional<ECSettlementPaymentMethodModel> &method,
+                          const std::function<void(bool success, const ECSettlementOrderModel &order)> &completion);
     // Membership opening that says it is paid or bound already: asks the server about the order.
     void verifyClaimedPayment();
     qint64 effectiveSourceType() const;
 
     QList<ECSettlementPaymentMethodModel> m_paymentMethodList;
     std::optional<ECSettlementOrderModel> m_recordOrderInfo;
+    // The order commit's action and the digest of the body it was sent with.
+    ECChangeAction m_commitAction;
+    QByteArray m_commitKey;
     QNLatestRequest m_queryRequests;
 };

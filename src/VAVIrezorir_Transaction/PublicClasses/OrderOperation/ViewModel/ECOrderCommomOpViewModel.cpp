@@ -1,5 +1,9 @@
 #include "ECOrderCommomOpViewModel.h"
 
+#include "ECSelfPickupReread.h"
+
+#include <QPointer>
+
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
@@ -53,25 +57,29 @@ QVariantMap ECOrderCommomOpViewModel::goodsSelectionBody() const
 
 void ECOrderCommomOpViewModel::loadPrepareSuccessBlock(TextBlock successBlock, TextBlock errorBlock)
 {
-    post(StockUpPath, simpleBody(), QStringLiteral("备货成功"), std::move(successBlock), std::move(errorBlock));
+    post(StockUpPath, simpleBody(), QStringLiteral("备货成功"), ECSelfPickupReread::kAwaitingVerification,
+         std::move(successBlock), std::move(errorBlock));
 }
 
 void ECOrderCommomOpViewModel::newLoadPrepareSuccessBlock(TextBlock successBlock, TextBlock errorBlock)
 {
-    post(StockUpPath, goodsSelectionBody(), QStringLiteral("备货成功"), std::move(successBlock),
-         std::move(errorBlock));
+    post(StockUpPath, goodsSelectionBody(), QStringLiteral("备货成功"), ECSelfPickupReread::kAwaitingVerification,
+         std::move(successBlock), std::move(errorBlock));
 }
 
 void ECOrderCommomOpViewModel::loadVericationSuccessBlock(TextBlock successBlock, TextBlock errorBlock)
 {
-    post(ChargeOffPath, simpleBody(), QStringLiteral("核销完成"), std::move(successBlock), std::move(errorBlock));
+    post(ChargeOffPath, simpleBody(), QStringLiteral("核销完成"), ECSelfPickupReread::kVerified, std::move(successBlock),
+         std::move(errorBlock));
 }
 
-void ECOrderCommomOpViewModel::post(const char *path, const QVariantMap &body, const QString &successText,
-                                    TextBlock successBlock, TextBlock errorBlock)
+void ECOrderCommomOpViewModel::post(const QNChangeRoute &path, const QVariantMap &body, const QString &successText,
+                                    qint64 madeAtStatus, TextBlock successBlock, TextBlock errorBlock)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(path), requestVCName(), body,
+    QPointer<ECOrderCommomOpViewModel> self(this);
+    const QString order = orderNo;
+    ECChangeRequest::postWithUrl(
+        path, requestVCName(), true, false, body,
         [successText, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (ECOrderOpReply::refused(response)) {
                 // The network layer shows only the failures it recognises; this one is ours to show.
@@ -84,9 +92,30 @@ void ECOrderCommomOpViewModel::post(const char *path, const QVariantMap &body, c
             if (successBlock)
                 successBlock(successText);
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, path, order, madeAtStatus, successText, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                                               const PZNetworkError &error) {
+            if (!self || error.code == PZNetworkErrors::kCancelled)
+                return;
+            // A lost answer: the order read again tells whether it moved on; a refusal is shown
+            // as the server gave it.
+            ECChangeRequest::recover(
+                self, response,
+                [self, order, madeAtStatus](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECSelfPickupReread::statusAtLeast(*self, {order}, madeAtStatus, std::move(found));
+                },
+                [self, path, successText, successBlock] {
+                    ECChangeRequest::settlePending(path, self->requestVCName());
+                    if (successBlock)
+                        successBlock(successText);
+                },
+                [errorBlock, response](const QString &lostText) {
+                    const QString text = lostText.isEmpty() ? response.message : lostText;
+                    if (!text.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(text);
+                    if (errorBlock)
+                        errorBlock(text);
+                });
         });
 }
 

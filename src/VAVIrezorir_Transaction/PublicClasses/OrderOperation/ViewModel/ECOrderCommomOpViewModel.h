@@ -7,6 +7,7 @@
 // request. Owned by its page; main thread; blocks run on the main thread.
 
 #include "ECOrderGoodsModel.h"
+#include "ECChangeRequest.h"
 #include "ECOrderModel.h"
 #include "QNBaseViewModel.h"
 
@@ -21,8 +22,8 @@ class ECOrderCommomOpViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *StockUpPath = "ec/selfPickup/batchStockUp";
-    static constexpr const char *ChargeOffPath = "ec/selfPickup/batchChargeOff";
+    static constexpr QNChangeRoute StockUpPath{"ec/selfPickup/batchStockUp"};
+    static constexpr QNChangeRoute ChargeOffPath{"ec/selfPickup/batchChargeOff"};
     using TextBlock = std::function<void(const QString &text)>;
 
     Q_INVOKABLE explicit ECOrderCommomOpViewModel(QObject *parent = nullptr);
@@ -50,6 +51,7 @@ public:
     QVariantMap goodsSelectionBody() const;
 
 private:
-    void post(const char *path, const QVariantMap &body, const QString &successText, TextBlock successBlock,
-              TextBlock errorBlock);
+    // A stock-up or charge-off: `madeAtStatus` is the self-pickup status the order reaches by it.
+    void post(const QNChangeRoute &path, const QVariantMap &body, const QString &successText, qint64 madeAtStatus,
+              TextBlock successBlock, TextBlock errorBlock);
 };

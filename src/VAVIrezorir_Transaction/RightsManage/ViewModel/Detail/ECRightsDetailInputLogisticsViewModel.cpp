@@ -91,8 +91,8 @@ void ECRightsDetailInputLogisticsViewModel::updateRightsDeliveryInfo(std::functi
                                                                      std::function<void(const QString &)> errorBlock)
 {
     QPointer<ECRightsDetailInputLogisticsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(UpdateApi), requestVCName(), updateParams(),
+    ECChangeRequest::postWithLumexorUrl(
+        UpdateApi, requestVCName(), updateParams(),
         [self, successBlock](const PZNetworkResponseModel &) {
             if (self && successBlock)
                 successBlock(QStringLiteral("操作成功"));

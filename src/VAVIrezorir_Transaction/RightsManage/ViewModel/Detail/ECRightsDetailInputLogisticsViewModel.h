@@ -8,6 +8,7 @@
 // only while this object lives.
 
 #include "ECExpressesModel.h"
+#include "ECChangeRequest.h"
 #include "ECRightsOperationModel.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
@@ -24,7 +25,7 @@ class ECRightsDetailInputLogisticsViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *OperationsApi = "VAVIrezorir.rights.queryPageOperations";
-    static constexpr const char *UpdateApi = "VAVIrezorir.rights.updateRightsDeliveryInfo";
+    static constexpr QNChangeRoute UpdateApi{"VAVIrezorir.rights.updateRightsDeliveryInfo"};
 
     Q_INVOKABLE explicit ECRightsDetailInputLogisticsViewModel(QObject *parent = nullptr);
 

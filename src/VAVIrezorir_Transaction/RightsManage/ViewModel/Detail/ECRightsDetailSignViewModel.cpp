@@ -17,8 +17,8 @@ void ECRightsDetailSignViewModel::requestWithSignIconId(qint64 iconId, const QSt
                              {QStringLiteral("flagRank"), iconId},
                              {QStringLiteral("flagContent"), signContent.isNull() ? QString(QLatin1String("")) : signContent}};
     QPointer<ECRightsDetailSignViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(AddFlagPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        AddFlagPath, requestVCName(), params,
         [self, successBlock](const PZNetworkResponseModel &) {
             if (self && successBlock)
                 successBlock();

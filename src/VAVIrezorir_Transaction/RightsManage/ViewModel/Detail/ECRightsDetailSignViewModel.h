@@ -4,6 +4,7 @@
 // main thread; callbacks run only while this object lives.
 
 #include "ECPublicDetailSignViewModel.h"
+#include "ECChangeRequest.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class ECRightsDetailSignViewModel : public ECPublicDetailSignViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *AddFlagPath = "ec/rights/rightsAddFlag";
+    static constexpr QNChangeRoute AddFlagPath{"ec/rights/rightsAddFlag"};
 
     Q_INVOKABLE explicit ECRightsDetailSignViewModel(QObject *parent = nullptr);
 

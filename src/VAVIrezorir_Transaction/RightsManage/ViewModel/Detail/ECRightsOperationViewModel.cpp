@@ -145,8 +145,8 @@ void ECRightsOperationViewModel::exchangeOperationActionWithLocationType(
     params.insert(QStringLiteral("cancelType"), 4);
     params.insert(QStringLiteral("operationSource"), 3);
     QPointer<ECRightsOperationViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(CancelExchangeApi), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        CancelExchangeApi, requestVCName(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
@@ -603,27 +603,27 @@ QHash<QString, QString> &rightsOpPendingIds()
 }
 
 // The operation codes a route carries out: a case that no longer offers them has been moved on.
-QList<qint64> rightsOpCodesOf(const QString &path)
+QList<qint64> rightsOpCodesOf(const QNChangeRoute &path)
 {
     using VM = ECRightsOperationViewModel;
-    if (path == QLatin1String(VM::AgreePath))
+    if (path == VM::AgreePath)
         return {VM::AgreeRefundType, VM::AgreeReturnType};
-    if (path == QLatin1String(VM::ConfirmGoodsPath))
+    if (path == VM::ConfirmGoodsPath)
         return {VM::ConfirmGoodsType};
-    if (path == QLatin1String(VM::OfflineRefundPath))
+    if (path == VM::OfflineRefundPath)
         return {VM::OfflineRefundType};
-    if (path == QLatin1String(VM::RefusePath))
+    if (path == VM::RefusePath)
         return {VM::RefuseType};
-    if (path == QLatin1String(VM::RefundAgainPath))
+    if (path == VM::RefundAgainPath)
         return {VM::RefundAgainType};
-    if (path == QLatin1String(VM::ChangeToOfflinePath))
+    if (path == VM::ChangeToOfflinePath)
         return {VM::OfflineTransferType};
     return {};
 }
 
 // After a lost answer: the case read again; the operation is made when the case no longer
 // offers it. Batch routes and answers without a case are not judged (Unknown).
-void rightsOpReread(const QString &path, const QString &owner, const QVariantMap &params,
+void rightsOpReread(const QNChangeRoute &path, const QString &owner, const QVariantMap &params,
                     ECChangeRequest::FoundBlock found)
 {
     const QList<qint64> codes = rightsOpCodesOf(path);
@@ -656,13 +656,13 @@ void rightsOpReread(const QString &path, const QString &owner, const QVariantMap
 
 } // namespace
 
-void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const QString &path, const QString &owner,
+void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const QNChangeRoute &path, const QString &owner,
                                                      const QVariantMap &params, DoneBlock successBlock,
                                                      MessageBlock errorBlock)
 {
     QPointer<const QObject> self(guard);
     // One id per operation; a resend of the same operation after a lost answer keeps it.
-    const QString key = owner + QLatin1Char('\n') + path + QLatin1Char('\n')
+    const QString key = owner + QLatin1Char('\n') + QString::number(qHash(path)) + QLatin1Char('\n')
                         + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
     QString &pending = rightsOpPendingIds()[key];
     if (pending.isEmpty())
@@ -703,10 +703,10 @@ void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const
 }
 
 namespace {
-void rightsOpPost(ECRightsOperationViewModel *model, const char *path, const QVariantMap &params,
+void rightsOpPost(ECRightsOperationViewModel *model, const QNChangeRoute &path, const QVariantMap &params,
                   ECRightsOperationViewModel::DoneBlock successBlock, ECRightsOperationViewModel::MessageBlock errorBlock)
 {
-    ECRightsOperationViewModel::postRightsOperation(model, QString::fromLatin1(path), model->requestVCName(), params,
+    ECRightsOperationViewModel::postRightsOperation(model, path, model->requestVCName(), params,
                                                     std::move(successBlock), std::move(errorBlock));
 }
 } // namespace

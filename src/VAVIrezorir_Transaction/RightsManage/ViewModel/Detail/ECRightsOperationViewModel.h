@@ -23,6 +23,7 @@
 // again). A reply whose "success"/"result" flag is present and false is a failure.
 
 #include "ECExchangeRightsModel.h"
+#include "ECChangeRequest.h"
 #include "ECRightsDetailModel.h"
 #include "ECRightsModel.h"
 #include "ECStoreContext.h"
@@ -48,7 +49,7 @@ public:
     static constexpr qint64 CancelExchangeType = 9;
     static constexpr quint64 RequestPort = 0;
     static constexpr quint64 PagePort = 1;
-    static constexpr const char *CancelExchangeApi = "VAVIrezorir.rights.cancelExchangeDelivery";
+    static constexpr QNChangeRoute CancelExchangeApi{"VAVIrezorir.rights.cancelExchangeDelivery"};
     static constexpr const char *ReturnLogisticsPage = "ECRightsDetailInputLogisticsViewController";
     static constexpr const char *ExchangeShipPage = "ECOrderSendGoodsSingleController";
 
@@ -64,12 +65,12 @@ public:
     static constexpr qint64 AllStatus = -100; // the list tab of every status
     static constexpr const char *RefusePage = "ECRightsRefuseViewController";
     static constexpr const char *SuitPage = "ECRightsStatusViewController";
-    static constexpr const char *AgreePath = "ec/rights/agreeRights";
-    static constexpr const char *ConfirmGoodsPath = "ec/rights/rightsConfirmDeliveryGoods";
-    static constexpr const char *OfflineRefundPath = "ec/rights/offlineRefund";
-    static constexpr const char *RefusePath = "ec/rights/refuseRights";
-    static constexpr const char *RefundAgainPath = "ec/rights/rightsRefundAgain";
-    static constexpr const char *ChangeToOfflinePath = "ec/rights/changeToRefundOffline";
+    static constexpr QNChangeRoute AgreePath{"ec/rights/agreeRights"};
+    static constexpr QNChangeRoute ConfirmGoodsPath{"ec/rights/rightsConfirmDeliveryGoods"};
+    static constexpr QNChangeRoute OfflineRefundPath{"ec/rights/offlineRefund"};
+    static constexpr QNChangeRoute RefusePath{"ec/rights/refuseRights"};
+    static constexpr QNChangeRoute RefundAgainPath{"ec/rights/rightsRefundAgain"};
+    static constexpr QNChangeRoute ChangeToOfflinePath{"ec/rights/changeToRefundOffline"};
     static constexpr const char *RightsInfoPath = "ec/rights/rightsInfo";
 
     using OperationCallBack = std::function<void(quint64 portType, const QString &pageName, const QVariantMap &params)>;
@@ -201,7 +202,7 @@ public:
                                 MessageBlock errorBlock);
     // One operation request on `path` under `owner`, answered only while `guard` lives; the
     // same success rule as above. The confirmation and refuse pages send theirs through it.
-    static void postRightsOperation(const QObject *guard, const QString &path, const QString &owner,
+    static void postRightsOperation(const QObject *guard, const QNChangeRoute &path, const QString &owner,
                                     const QVariantMap &params, DoneBlock successBlock, MessageBlock errorBlock);
     static QString malformedRightsText() { return QStringLiteral("售后单数据有误，请稍后重试"); }
     static QString returnAddressText() { return QStringLiteral("您未设置退货收货地址,请在pc后台设置后处理"); }

@@ -192,8 +192,8 @@ void ECRightsMerchantsLaunchedRightsViewModel::updateCashierRightsPagesuccessBlo
 void ECRightsMerchantsLaunchedRightsViewModel::applyRights(MessageBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECRightsMerchantsLaunchedRightsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(ApplyApi), requestVCName(), applyParams(),
+    ECChangeRequest::postWithLumexorUrl(
+        ApplyApi, requestVCName(), applyParams(),
         [self, successBlock](const PZNetworkResponseModel &) {
             if (self && successBlock)
                 successBlock(QStringLiteral("操作成功"));

@@ -14,6 +14,7 @@
 // Owned by its page; main thread; callbacks run only while this object lives.
 
 #include "ECRightsMLRightsItemModel.h"
+#include "ECChangeRequest.h"
 #include "ECRightsMerchantsLaunchedCreateCashierModel.h"
 #include "ECRightsMerchantsLaunchedRightsModel.h"
 #include "ECRightsOperationModel.h"
@@ -34,7 +35,7 @@ class ECRightsMerchantsLaunchedRightsViewModel : public QNBaseViewModel
 public:
     static constexpr const char *QueryApi = "VAVIrezorir.order.queryOrderDetailToRights";
     static constexpr const char *CashierApi = "VAVIrezorir.order.createCashierRightsPage";
-    static constexpr const char *ApplyApi = "VAVIrezorir.order.applyRights";
+    static constexpr QNChangeRoute ApplyApi{"VAVIrezorir.order.applyRights"};
     // The error block's message for an answer that could not be read; nothing else shows it.
     static constexpr const char *MalformedAnswerMessage = "数据异常，请稍后重试";
 

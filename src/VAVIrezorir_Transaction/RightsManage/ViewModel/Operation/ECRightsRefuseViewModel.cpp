@@ -16,7 +16,7 @@ void ECRightsRefuseViewModel::requestWithRightsId(qint64 rightsId, const QString
     const QVariantMap params{{QStringLiteral("id"), rightsId},
                              {QStringLiteral("refusedReason"), refuseReason.isNull() ? QStringLiteral("") : refuseReason},
                              {QStringLiteral("cancelType"), 2}};
-    ECRightsOperationViewModel::postRightsOperation(this, QString::fromLatin1(ECRightsOperationViewModel::RefusePath),
+    ECRightsOperationViewModel::postRightsOperation(this, ECRightsOperationViewModel::RefusePath,
                                                     QString::fromLatin1(OwnerName), params, std::move(successBlock),
                                                     std::move(errorBlock));
 }

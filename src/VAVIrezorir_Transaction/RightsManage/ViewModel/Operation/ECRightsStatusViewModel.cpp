@@ -76,7 +76,7 @@ void ECRightsStatusViewModel::agreeWithRightsId(qint64 rightsId, qint64 rightsTy
                                                 MessageBlock errorBlock)
 {
     ECRightsOperationViewModel::postRightsOperation(
-        this, QString::fromLatin1(ECRightsOperationViewModel::AgreePath), requestVCName(),
+        this, ECRightsOperationViewModel::AgreePath, requestVCName(),
         {{QStringLiteral("id"), rightsId}, {QStringLiteral("rightsType"), rightsType}}, std::move(successBlock),
         std::move(errorBlock));
 }
@@ -86,7 +86,7 @@ void ECRightsStatusViewModel::batchAgreeWithRightsId(qint64, qint64, DoneBlock s
     QVariantList list;
     for (const ECRightStatusGoodsModel &goods : std::as_const(m_goods))
         list.append(QVariantMap{{QStringLiteral("id"), goods.rightsId}, {QStringLiteral("rightsType"), goods.rightsType}});
-    ECRightsOperationViewModel::postRightsOperation(this, QString::fromLatin1(BatchAgreePath), requestVCName(),
+    ECRightsOperationViewModel::postRightsOperation(this, BatchAgreePath, requestVCName(),
                                                     {{QStringLiteral("agreeRightsOrderInputVoList"), list}},
                                                     std::move(successBlock), std::move(errorBlock));
 }
@@ -95,7 +95,7 @@ void ECRightsStatusViewModel::refuseWithRightsId(qint64 rightsId, const QString 
                                                  MessageBlock errorBlock)
 {
     ECRightsOperationViewModel::postRightsOperation(
-        this, QString::fromLatin1(ECRightsOperationViewModel::RefusePath), QString::fromLatin1(OwnerName),
+        this, ECRightsOperationViewModel::RefusePath, QString::fromLatin1(OwnerName),
         {{QStringLiteral("id"), rightsId},
          {QStringLiteral("refusedReason"), rsvReason(refuseReason)},
          {QStringLiteral("cancelType"), 2}},
@@ -110,7 +110,7 @@ void ECRightsStatusViewModel::batchRefuseWithRightsId(qint64, const QString &ref
         list.append(QVariantMap{{QStringLiteral("id"), goods.rightsId},
                                 {QStringLiteral("refusedReason"), rsvReason(refuseReason)},
                                 {QStringLiteral("cancelType"), 2}});
-    ECRightsOperationViewModel::postRightsOperation(this, QString::fromLatin1(BatchRefusePath),
+    ECRightsOperationViewModel::postRightsOperation(this, BatchRefusePath,
                                                     QString::fromLatin1(OwnerName),
                                                     {{QStringLiteral("cancelRightsOrderInputVoList"), list}},
                                                     std::move(successBlock), std::move(errorBlock));

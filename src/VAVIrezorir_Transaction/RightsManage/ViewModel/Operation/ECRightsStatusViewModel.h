@@ -8,6 +8,7 @@
 // flag is present and false is a failure with its reason. Owned by its page; main thread.
 
 #include "ECRightsStatusModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -22,8 +23,8 @@ class ECRightsStatusViewModel : public QNBaseViewModel
 public:
     static constexpr const char *OwnerName = "ECRightsStatusViewModel";
     static constexpr const char *QueryPath = "ec/rights/queryRelatedRightsOrder";
-    static constexpr const char *BatchAgreePath = "ec/rights/batchAgreeRightsOrder";
-    static constexpr const char *BatchRefusePath = "ec/rights/batchCancelRightsOrder";
+    static constexpr QNChangeRoute BatchAgreePath{"ec/rights/batchAgreeRightsOrder"};
+    static constexpr QNChangeRoute BatchRefusePath{"ec/rights/batchCancelRightsOrder"};
 
     using DoneBlock = std::function<void()>;
     using MessageBlock = std::function<void(const QString &message)>;

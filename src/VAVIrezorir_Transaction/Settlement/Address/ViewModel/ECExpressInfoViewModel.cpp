@@ -80,8 +80,8 @@ void ECExpressInfoViewModel::addAddress(const ECExpressDetailInfoModel &record, 
                              {QStringLiteral("ecBizWid"), customerId}};
     QPointer<ECExpressInfoViewModel> self(this);
     saveAnswered = false;
-    ECService::postWithUrl(
-        QString::fromLatin1(SavePath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        SavePath, requestVCName(), params,
         [self, comleteBlock](const QNResponse &response) {
             if (!self)
                 return;

@@ -5,6 +5,7 @@
 // by the form; main thread.
 
 #include "ECExpressDetailInfoModel.h"
+#include "ECChangeRequest.h"
 #include "ECExpressInfoModel.h"
 #include "ECSelectExpressModel.h"
 #include "QNBaseViewModel.h"
@@ -21,7 +22,7 @@ class ECExpressInfoViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *DetailPath = "ec/guideCommon/addressDetail";
-    static constexpr const char *SavePath = "ec/guideCommon/saveAddressInfo";
+    static constexpr QNChangeRoute SavePath{"ec/guideCommon/saveAddressInfo"};
     static constexpr const char *ZoneBusiness = "manageapp";
     static constexpr const char *ZonesPath = "manage/user/getAllZones";
 

@@ -1,4 +1,5 @@
 #include "ECSettlementCouponListContainerViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECConsumeSettlementRequestModel.h"
 #include "ECConsumeSettlementResponseModel.h"
@@ -198,8 +199,8 @@ void ECSettlementCouponListContainerViewModel::sendConsumePreview(std::function<
     const QVariantMap params = nextRequestParams();
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementCouponListContainerViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder"), requestVCName(), params,
+    ECChangeRequest::postWithLumexorUrl(
+        QNChangeRoute{"ZODud.consume.updateOrInitConsumeConfirmOrder"}, requestVCName(), params,
         [self, generation, completion](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;

@@ -73,8 +73,8 @@ QVariantMap ECMyCustomerModifyIntegralViewModel::modifyPointParams()
 void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock successBlock, FailBlock errorBlock)
 {
     QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(ModifyPointPath), requestVCName(), modifyPointParams(),
+    ECChangeRequest::postWithUrl(
+        ModifyPointPath, requestVCName(), modifyPointParams(),
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

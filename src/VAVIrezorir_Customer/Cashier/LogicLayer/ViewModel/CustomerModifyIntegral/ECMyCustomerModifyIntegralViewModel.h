@@ -8,6 +8,7 @@
 // message is shown. Owned by its page; main thread, completions on it.
 
 #include "ECCustomerModifyIntegralAccountInfoDataModel.h"
+#include "ECChangeRequest.h"
 #include "ECMyCustomerModifyIntegralDataModel.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
@@ -22,7 +23,7 @@ class ECMyCustomerModifyIntegralViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *AccountInfoPath = "/ec/guideCustomer/queryCustomerAccountInfo";
-    static constexpr const char *ModifyPointPath = "ec/guideCustomer/modifyPoint";
+    static constexpr QNChangeRoute ModifyPointPath{"ec/guideCustomer/modifyPoint"};
     static constexpr qint64 OperatorAdd = 1;
     static constexpr qint64 OperatorDeduct = 2;
 

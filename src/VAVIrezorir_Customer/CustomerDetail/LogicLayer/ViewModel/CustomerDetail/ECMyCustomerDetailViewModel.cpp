@@ -182,7 +182,7 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
 void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bool confirmed)> completion)
 {
     QPointer<ECMyCustomerDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{queryWid}}}, false,
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self || !completion)

@@ -9,6 +9,7 @@
 // guide's relation to the customer itself. Owned by its page; main thread.
 
 #include "ECMyCustomerDetailCellModel.h"
+#include "ECChangeRequest.h"
 #include "ECMyCustomerDetailDataModel.h"
 #include "QNBaseViewModel.h"
 #include "QNGeneralButtonsModel.h"
@@ -26,7 +27,7 @@ public:
     using ErrorBlock = std::function<void(const QString &message)>;
 
     static inline const QString kGeneralInfoPath = QStringLiteral("ec/guideCustomer/queryCustomerGeneralInfo");
-    static inline const QString kVisitCallApi = QStringLiteral("ZODud.guideReturnVisit.visitCall");
+    static constexpr QNChangeRoute kVisitCallApi{"ZODud.guideReturnVisit.visitCall"};
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
 
     Q_INVOKABLE explicit ECMyCustomerDetailViewModel(QObject *parent = nullptr);

@@ -95,8 +95,8 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
             if (upgraded) {
                 const QVariantMap params{{QStringLiteral("customerWid"), self->queryWid},
                                          {QStringLiteral("listRemoveUserTagInfo"), entries}};
-                ECService::postWithLumexorUrl(
-                    QString::fromLatin1(RemoveUserTagApi), self->requestVCName(), params,
+                ECChangeRequest::postWithLumexorUrl(
+                    RemoveUserTagApi, self->requestVCName(), params,
                     [self, successBlock](const QNResponse &response) {
                         if (!self || !successBlock)
                             return;
@@ -107,8 +107,8 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
                 return;
             }
             const QVariantMap params{{QStringLiteral("customerWid"), self->queryWid}, {QStringLiteral("tagIds"), ids}};
-            ECService::postWithUrl(
-                QString::fromLatin1(DeleteCustomerTagPath), self->requestVCName(), params,
+            ECChangeRequest::postWithUrl(
+                DeleteCustomerTagPath, self->requestVCName(), params,
                 [self, successBlock](const QNResponse &response) {
                     if (!self || !successBlock)
                         return;

@@ -7,6 +7,7 @@
 // Owned by its tab; answers after it has gone do nothing. Main thread.
 
 #include "ECMyCustomerDetailLabelPageListModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -20,9 +21,9 @@ class ECMyCustomerDetailLabelViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *TagAttrByUserApi = "VAVIrezorir.guideCustomer.queryTagAttrByUser";
-    static constexpr const char *RemoveUserTagApi = "ZODud.guideCustomer.removeUserTag";
+    static constexpr QNChangeRoute RemoveUserTagApi{"ZODud.guideCustomer.removeUserTag"};
     static constexpr const char *CustomerTagListPath = "ec/guideCustomer/queryCustomerTagList";
-    static constexpr const char *DeleteCustomerTagPath = "ec/guideCustomer/deleteCustomerTag";
+    static constexpr QNChangeRoute DeleteCustomerTagPath{"ec/guideCustomer/deleteCustomerTag"};
 
     Q_INVOKABLE explicit ECMyCustomerDetailLabelViewModel(QObject *parent = nullptr);
     ~ECMyCustomerDetailLabelViewModel() override;

@@ -55,13 +55,13 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
         });
 }
 
-void ECCustomerRemarksViewModel::post(const char *path, ECChangeAction &action, const QVariantMap &params,
+void ECCustomerRemarksViewModel::post(const QNChangeRoute &path, ECChangeAction &action, const QVariantMap &params,
                                       ResultBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECCustomerRemarksViewModel> self(this);
     ECChangeAction *sent = &action;
     ECChangeRequest::postWithUrl(
-        QString::fromLatin1(path), requestVCName(), action.requestId(), params,
+        path, requestVCName(), action.requestId(), params,
         [self, sent, successBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -26,8 +26,8 @@ class ECCustomerRemarksViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *RemarkListPath = "/ec/guideCustomer/queryCustomerRemarkList";
-    static constexpr const char *AddRemarkPath = "/ec/guideCustomer/addCustomerRemark";
-    static constexpr const char *DeleteRemarkPath = "/ec/guideCustomer/deleteCustomerRemark";
+    static constexpr QNChangeRoute AddRemarkPath{"/ec/guideCustomer/addCustomerRemark"};
+    static constexpr QNChangeRoute DeleteRemarkPath{"/ec/guideCustomer/deleteCustomerRemark"};
 
     using ResultBlock = std::function<void(bool isSuccess)>;
     using MessageBlock = std::function<void(const QString &message)>;
@@ -67,7 +67,7 @@ public:
     static QStringList orderedAddresses(const QList<std::pair<int, QString>> &finished, qsizetype count);
 
 private:
-    void post(const char *path, ECChangeAction &action, const QVariantMap &params, ResultBlock successBlock,
+    void post(const QNChangeRoute &path, ECChangeAction &action, const QVariantMap &params, ResultBlock successBlock,
               MessageBlock errorBlock);
     void reread(std::function<void(bool read)> done);
 

@@ -106,7 +106,7 @@ void ECGuideTaskCustomerListViewModel::callActionWithCustomerWid(qint64 customer
                                                                  std::function<void(bool isSuccess)> completion)
 {
     QPointer<ECGuideTaskCustomerListViewModel> self(this);
-    ECService::postWithLumexorUrl(
+    ECChangeRequest::postWithLumexorUrl(
         kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
         [self, completion](const PZNetworkResponseModel &response) {
             if (self && completion)
@@ -129,7 +129,7 @@ void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 custome
             if (!self)
                 return;
             // The second step only after the first succeeded.
-            ECService::postWithLumexorUrl(
+            ECChangeRequest::postWithLumexorUrl(
                 kVisitSmsApi, vcName, {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
                 [self, completion](const PZNetworkResponseModel &) {
                     if (self && completion)

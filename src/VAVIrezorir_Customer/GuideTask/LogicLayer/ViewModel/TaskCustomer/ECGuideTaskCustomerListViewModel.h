@@ -7,6 +7,7 @@
 // runs on it.
 
 #include "ECGuideTaskCustomerListModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -25,9 +26,9 @@ class ECGuideTaskCustomerListViewModel : public QNBaseViewModel
 public:
     static inline const QString kCustomerListApi = QStringLiteral("ZODud.guideReturnVisit.queryCyclicQuestCustomerList");
     static inline const QString kVisitSettingApi = QStringLiteral("ZODud.guideReturnVisit.getVisitSetting");
-    static inline const QString kVisitCallApi = QStringLiteral("ZODud.guideReturnVisit.visitCall");
+    static constexpr QNChangeRoute kVisitCallApi{"ZODud.guideReturnVisit.visitCall"};
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
-    static inline const QString kVisitSmsApi = QStringLiteral("VAVIrezorir.guiderTask.visitSMS");
+    static constexpr QNChangeRoute kVisitSmsApi{"VAVIrezorir.guiderTask.visitSMS"};
     static constexpr int kCustomerPageSize = 100;
     static constexpr quint64 kStatusToVisit = 0;
     static constexpr quint64 kStatusVisited = 1;

@@ -68,8 +68,8 @@ void ECOpenMembersAddDataViewModel::requestQuickBindCardWithSuccessBlock(std::fu
     const QNLatestRequest::Ticket generation = m_bindRequests.next();
     QPointer<ECOpenMembersAddDataViewModel> self(this);
     const QVariantMap body = QNModelMapper::toJson(quickBindCardParams).toVariantMap();
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kQuickBindApi), requestVCName(), body, false,
+    ECChangeRequest::postWithLumexorUrl(
+        kQuickBindApi, requestVCName(), body, false,
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;

@@ -10,6 +10,7 @@
 // Answers older than the latest request of their kind are dropped. GUI thread; owned by its page.
 
 #include "ECOMQucikBindCardRequestModel.h"
+#include "ECChangeRequest.h"
 #include "ECOpenMemberSingleCardModel.h"
 #include "ECOpenMemeberCardGroupListModel.h"
 #include "ECSettlementPayResultModel.h"
@@ -34,7 +35,7 @@ class ECOpenMembersAddDataViewModel : public QNBaseViewModel
     Q_OBJECT
 
 public:
-    static constexpr const char *kQuickBindApi = "ZODud.openMember.offlineQuickBindCard";
+    static constexpr QNChangeRoute kQuickBindApi{"ZODud.openMember.offlineQuickBindCard"};
 
     // The store the flow runs for (its currency shows in the amount row), handed by the page.
     ECStoreContext store;

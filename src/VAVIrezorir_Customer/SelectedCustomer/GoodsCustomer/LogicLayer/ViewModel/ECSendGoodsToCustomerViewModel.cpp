@@ -107,9 +107,9 @@ bool ECSendGoodsToCustomerViewModel::send(const QList<qint64> &wids, SendSuccess
             fail();
     };
     if (isAppointCustomer)
-        ECService::postWithLumexorUrl(QString::fromLatin1(kAppointApi), requestVCName(), body, onSuccess, onFail);
+        ECChangeRequest::postWithLumexorUrl(kAppointApi, requestVCName(), body, onSuccess, onFail);
     else
-        ECService::postWithUrl(QString::fromLatin1(kSendPath), requestVCName(), body, onSuccess, onFail);
+        ECChangeRequest::postWithUrl(kSendPath, requestVCName(), body, onSuccess, onFail);
     return true;
 }
 

@@ -11,6 +11,7 @@
 // Main thread; owned by its page, whose request name cancels the request with it.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 #include "QNLatestRequest.h"
 
 #include <QJsonObject>
@@ -29,8 +30,8 @@ public:
 
     Q_INVOKABLE explicit ECSendGoodsToCustomerViewModel(QObject *parent = nullptr);
 
-    static constexpr const char *kSendPath = "ec/guideCommon/sendMsgToCustomer";
-    static constexpr const char *kAppointApi = "ZODud.guideTask.sendAppointCustomerMsgNew";
+    static constexpr QNChangeRoute kSendPath{"ec/guideCommon/sendMsgToCustomer"};
+    static constexpr QNChangeRoute kAppointApi{"ZODud.guideTask.sendAppointCustomerMsgNew"};
     static constexpr const char *kTapPage = "custlist";
 
     // The parameters as the caller gives them ("msgType", "dataId", "guiderWid"); the last send's

@@ -1,4 +1,5 @@
 #include "ECGSCreatGoodsViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGSDeliveryTypeModel.h"
@@ -14,8 +15,8 @@
 
 namespace {
 constexpr const char *kGoodsDetailApi = "VAVIrezorir.goods.creatGoodQueryGoodsDetail";
-constexpr const char *kCreateGoodsApi = "VAVIrezorir.goods.createGoods";
-constexpr const char *kUpdateGoodsApi = "VAVIrezorir.goods.updateGoods";
+constexpr QNChangeRoute kCreateGoodsApi{"VAVIrezorir.goods.createGoods"};
+constexpr QNChangeRoute kUpdateGoodsApi{"VAVIrezorir.goods.updateGoods"};
 constexpr const char *kFreightTemplateApi = "VAVIrezorir.goods.findFreightTemplateList";
 constexpr const char *kCityFreightTemplateApi = "VAVIrezorir.goods.queryCityFreightTemplateList";
 constexpr const char *kDeliveryTypeApi = "VAVIrezorir.goods.findDeliveryTypeList";
@@ -262,8 +263,8 @@ QVariantMap ECGSCreatGoodsViewModel::createGoodsMap() const
 void ECGSCreatGoodsViewModel::requesetAddGoodsSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECGSCreatGoodsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        creatKey(kCreateGoodsApi), requestVCName(), {{QStringLiteral("goods"), createGoodsMap()}},
+    ECChangeRequest::postWithLumexorUrl(
+        kCreateGoodsApi, requestVCName(), {{QStringLiteral("goods"), createGoodsMap()}},
         [self, successBlock](const QNResponse &response) {
             if (self && response.data.isObject()) {
                 QVariant id = qint64(0);
@@ -373,8 +374,8 @@ void ECGSCreatGoodsViewModel::queryUpdateGoodsSuccessBlock(MessageBlock successB
 {
     applyDraftToGoodsDetail();
     QPointer<ECGSCreatGoodsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        creatKey(kUpdateGoodsApi), requestVCName(), {{QStringLiteral("goods"), m_goodsDetail.toVariantMap()}},
+    ECChangeRequest::postWithLumexorUrl(
+        kUpdateGoodsApi, requestVCName(), {{QStringLiteral("goods"), m_goodsDetail.toVariantMap()}},
         [self, successBlock](const QNResponse &response) {
             if (!self)
                 return;

@@ -1,4 +1,5 @@
 #include "ECGSSpecificationsViewModel.h"
+#include "ECChangeRequest.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGSDescartesSkuViewModel.h"
@@ -13,10 +14,10 @@
 namespace {
 
 const char kSpecQueryApi[] = "VAVIrezorir.goods.queryCategoryAttrInfo";
-const char kSpecAddAttributeApi[] = "VAVIrezorir.goods.addAttribute";
-const char kSpecDeleteAttributeApi[] = "VAVIrezorir.goods.deleteAttribute";
-const char kSpecAddValueApi[] = "VAVIrezorir.goods.addAttrValue";
-const char kSpecDeleteValueApi[] = "VAVIrezorir.goods.deleteAttrValue";
+constexpr QNChangeRoute kSpecAddAttributeApi{"VAVIrezorir.goods.addAttribute"};
+constexpr QNChangeRoute kSpecDeleteAttributeApi{"VAVIrezorir.goods.deleteAttribute"};
+constexpr QNChangeRoute kSpecAddValueApi{"VAVIrezorir.goods.addAttrValue"};
+constexpr QNChangeRoute kSpecDeleteValueApi{"VAVIrezorir.goods.deleteAttrValue"};
 const char kSpecPage[] = "specification_page";
 
 // Texts of answers that succeeded but carry nothing usable.
@@ -152,8 +153,8 @@ void ECGSSpecificationsViewModel::queryAddSpecifications(const QString &name, Su
     pending->name = name;
     opSpecificationsModel = pending;
     QPointer<ECGSSpecificationsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kSpecAddAttributeApi), requestVCName(),
+    ECChangeRequest::postWithLumexorUrl(
+        kSpecAddAttributeApi, requestVCName(),
         {{QStringLiteral("categoryId"), categoryId},
          {QStringLiteral("attrName"), name},
          {QStringLiteral("attrType"), QStringLiteral("2")}},
@@ -186,8 +187,8 @@ void ECGSSpecificationsViewModel::queryDeleteAttribute(const ECGSSpecificationsM
         return;
     opSpecificationsModel = attribute;
     QPointer<ECGSSpecificationsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kSpecDeleteAttributeApi), requestVCName(),
+    ECChangeRequest::postWithLumexorUrl(
+        kSpecDeleteAttributeApi, requestVCName(),
         {{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("attrId"), attribute->attributeId}},
         [self, attribute, successBlock, errorBlock](const QNResponse &response) {
             if (!self || specRefused(response, errorBlock))
@@ -210,8 +211,8 @@ void ECGSSpecificationsViewModel::queryAddSpecificationsValue(const QString &val
         return;
     opSpecificationsModel = attribute;
     QPointer<ECGSSpecificationsViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kSpecAddValueApi), requestVCName(),
+    ECChangeRequest::postWithLumexorUrl(
+        kSpecAddValueApi, requestVCName(),
         {{QStringLiteral("categoryId"), categoryId},
          {QStringLiteral("attrId"), attribute->attributeId},
          {QStringLiteral("attrValueList"), QVariantList{QVariantMap{{QStringLiteral("value"), value}}}}},
@@ -242,8 +243,8 @@ void ECGSSpecificationsViewModel::queryDeleteAttrValue(const ECGSSpecificationsV
     opSpecificationsValueModel = value;
     QPointer<ECGSSpecificationsViewModel> self(this);
     const QString key = value.key;
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kSpecDeleteValueApi), requestVCName(),
+    ECChangeRequest::postWithLumexorUrl(
+        kSpecDeleteValueApi, requestVCName(),
         {{QStringLiteral("categoryId"), categoryId},
          {QStringLiteral("attrId"), attribute->attributeId},
          {QStringLiteral("key"), key}},

@@ -130,8 +130,8 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
     const QVariantMap params{{QStringLiteral("isPutAway"), isPutAway},
                              {QStringLiteral("goodsIdList"), goodsListBaseIdsBody(ids)}};
     QPointer<ECGoodsListBaseViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(ShelfStatusPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        ShelfStatusPath, requestVCName(), params,
         [self, batch, isPutAway, changed, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -10,6 +10,7 @@
 // Owned by its list page; requests are cancelled with the page (requestVCName). Main thread.
 
 #include "QNBaseViewModel.h"
+#include "ECChangeRequest.h"
 #include "QNIndexPath.h"
 #include "QNLatestRequest.h"
 
@@ -46,7 +47,7 @@ class ECGoodsListBaseViewModel : public QNBaseViewModel
 
 public:
     static constexpr const char *GoodsListPath = "/ec/goods/queryGoodsList";
-    static constexpr const char *ShelfStatusPath = "ec/goods/updateGoodsShelfStatus";
+    static constexpr QNChangeRoute ShelfStatusPath{"ec/goods/updateGoodsShelfStatus"};
 
     // Status tabs (`listType`) both kinds have.
     static constexpr quint64 ListAll = 0;

@@ -96,8 +96,8 @@ void ECGoodsListViewModel::deleteGoods(const ECGoodsListModelPtr &model, DeleteS
         return;
     const QVariantMap params{{QStringLiteral("goodsIdList"), QVariantList{model->goodsId}}};
     QPointer<ECGoodsListViewModel> self(this);
-    ECService::postWithUrl(
-        QString::fromLatin1(DeleteGoodsPath), requestVCName(), params,
+    ECChangeRequest::postWithUrl(
+        DeleteGoodsPath, requestVCName(), params,
         [self, model, successBlock](const PZNetworkResponseModel &) {
             if (!self)
                 return;

@@ -12,6 +12,7 @@
 // (requestVCName). Main thread.
 
 #include "ECGoodsListModel.h"
+#include "ECChangeRequest.h"
 #include "ECGoodsListRowsViewModel.h"
 
 #include <QSet>
@@ -28,7 +29,7 @@ class ECGoodsListViewModel : public ECGoodsListRowsViewModel<ECGoodsListModel>
     Q_PROPERTY(qint64 allGoodsCount READ allGoodsCount WRITE setAllGoodsCount NOTIFY allGoodsCountChanged)
 
 public:
-    static constexpr const char *DeleteGoodsPath = "ec/goods/deleteGoods";
+    static constexpr QNChangeRoute DeleteGoodsPath{"ec/goods/deleteGoods"};
     static constexpr const char *GoodsInfoPath = "ec/goods/queryGoodsInfo";
 
     static constexpr quint64 ListSoldOut = 3;

@@ -151,7 +151,7 @@ void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock suc
         m_expected.insert(sku->skuId, {sku->availableStockNum + sku->stockChange(), asked.salePrice()});
     }
     ECChangeRequest::postWithUrl(
-        QString::fromLatin1(SavePath), requestVCName(), m_action.requestId(), params,
+        SavePath, requestVCName(), m_action.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

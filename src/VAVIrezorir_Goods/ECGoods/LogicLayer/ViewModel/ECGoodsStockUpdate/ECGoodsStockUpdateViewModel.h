@@ -32,7 +32,7 @@ class ECGoodsStockUpdateViewModel : public QNBaseViewModel
 
 public:
     static constexpr const char *QueryPath = "ec/goods/queryStockAndPrice";
-    static constexpr const char *SavePath = "ec/goods/saveStockAndPrice";
+    static constexpr QNChangeRoute SavePath{"ec/goods/saveStockAndPrice"};
 
     using SuccessBlock = std::function<void(const QVariant &)>;
     using ErrorBlock = std::function<void(const QString &message)>;

@@ -54,7 +54,7 @@ void ECGoodsModifyInventoryViewModel::updateSingleProductStockeditStockNum(
         m_changeAction.settle();
     m_changeParams = params;
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(kUpdateApi), requestVCName(), m_changeAction.requestId(), params,
+        kUpdateApi, requestVCName(), m_changeAction.requestId(), params,
         [self, successBlock](const QNResponse &response) {
             if (self)
                 self->settleChange();

@@ -29,7 +29,7 @@ public:
     using ErrorBlock = std::function<void(const QString &message)>;
 
     static constexpr const char *kQueryApi = "VAVIrezorir.goods.queryGoodsInventoryDetail";
-    static constexpr const char *kUpdateApi = "VAVIrezorir.goods.updateSingleProductStock";
+    static constexpr QNChangeRoute kUpdateApi{"VAVIrezorir.goods.updateSingleProductStock"};
 
     Q_INVOKABLE explicit ECGoodsModifyInventoryViewModel(QObject *parent = nullptr) : QNBaseViewModel(parent) {}
 

@@ -173,7 +173,7 @@ void ECNRGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock s
     m_actionKey = key;
     m_sentPrice = sent;
     ECChangeRequest::postWithLumexorUrl(
-        QString::fromLatin1(UpdatePriceApiName), requestVCName(), m_action.requestId(), params,
+        UpdatePriceApiName, requestVCName(), m_action.requestId(), params,
         [self, sent, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -21,7 +21,7 @@ class ECNRGoodsStockUpdateViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *UpdatePriceApiName = "VAVIrezorir.goods.updatePrice";
+    static constexpr QNChangeRoute UpdatePriceApiName{"VAVIrezorir.goods.updatePrice"};
     // A bound the row does not give.
     static constexpr qint64 kNoBound = -1;
 

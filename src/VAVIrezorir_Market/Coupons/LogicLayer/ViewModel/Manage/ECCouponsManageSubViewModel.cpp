@@ -69,8 +69,8 @@ void ECCouponsManageSubViewModel::requestAPIUpdateMerchantCouponStockWithCardTem
     qint64 cardTemplateId, qint64 stockChange, std::function<void(bool)> completeBlock, std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}, {QStringLiteral("stockChange"), stockChange}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(StockApi), requestVCName(), params, true,
+    ECChangeRequest::postWithLumexorUrl(
+        StockApi, requestVCName(), params, true,
         [completeBlock](const PZNetworkResponseModel &) {
             if (completeBlock)
                 completeBlock(true);
@@ -86,8 +86,8 @@ void ECCouponsManageSubViewModel::requestAPIDeleteMerchantCouponWithCardTemplate
                                                                                  std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}};
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(DeleteApi), requestVCName(), params, true,
+    ECChangeRequest::postWithLumexorUrl(
+        DeleteApi, requestVCName(), params, true,
         [completeBlock](const PZNetworkResponseModel &response) {
             const auto data = QNModelMapper::map<DeleteMerchantCouponDataModel>(response.data.toObject());
             if (!data.success && !data.reason.trimmed().isEmpty())

@@ -7,6 +7,7 @@
 // page's request name, so they end with the page. Widgets-free; main thread.
 
 #include "ECCouponsManagePageListModel.h"
+#include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -17,8 +18,8 @@ class ECCouponsManageSubViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *ListApi = "ZODud.couponsManage.queryMerchantCouponList";
-    static constexpr const char *StockApi = "ZODud.couponsManage.updateMerchantCouponStock";
-    static constexpr const char *DeleteApi = "ZODud.couponsManage.deleteMerchantCoupon";
+    static constexpr QNChangeRoute StockApi{"ZODud.couponsManage.updateMerchantCouponStock"};
+    static constexpr QNChangeRoute DeleteApi{"ZODud.couponsManage.deleteMerchantCoupon"};
 
     Q_INVOKABLE explicit ECCouponsManageSubViewModel(QObject *parent = nullptr);
     ~ECCouponsManageSubViewModel() override;
