@@ -183,7 +183,7 @@ public:
 
         // Server text gets no way into the app: no bridge script, no channel.
         if (!m_hooks.untrustedContent) {
-            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page, container ? container->script : QString());
+            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page, container ? container->script : QString(), container != nullptr);
             connect(bridge, &QNWebScriptBridge::messageReceived, this,
                     [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
                         if (m_hooks.scriptMessage)

@@ -1,6 +1,7 @@
 #include "PZFileSystemUtil.h"
 
 #include "PZFileSystemManager.h"
+#include "PZPAppApi.h"
 #include "PZPAppManager.h"
 
 #include <QDir>
@@ -10,9 +11,13 @@
 namespace {
 const QString kFsScheme = QStringLiteral("pzfile://");
 
+// The folders are those of the app whose page called; the host's own use (no call being
+// served) reaches the app on screen.
 QString fsAppId()
 {
-    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    const PZPAppManager &manager = PZPAppManager::sharedManager();
+    const std::optional<QString> calling = PZPAppApi::CallingApp::appId();
+    const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     return app ? app->appInfo.appId : QString();
 }
 

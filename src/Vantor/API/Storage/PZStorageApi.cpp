@@ -125,7 +125,10 @@ bool storageSave(const QVariantMap &store, const QString &path)
 
 QString PZSetStorageApi::storeFilePath()
 {
-    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    // The store of the app whose page called, never merely the one on screen.
+    const PZPAppManager &manager = PZPAppManager::sharedManager();
+    const std::optional<QString> calling = PZPAppApi::CallingApp::appId();
+    const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     if (!app)
         return {};
     const QString folder = PZFileSystemManager::appStorageDirPath(app->appInfo.appId);

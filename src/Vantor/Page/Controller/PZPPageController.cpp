@@ -2,6 +2,7 @@
 
 #include "PZPAppGlobal.h"
 #include "PZPBridge.h"
+#include "PZPDomainCheck.h"
 #include "PZPLaunchLoading.h"
 #include "PZPLoadingTitleView.h"
 #include "PZPLog.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-// Web addresses a mini program may open in its page: https, and http only on this machine.
+// The app's own start address (a web app): https, and http only on this machine.
 bool isAllowedWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -201,7 +202,15 @@ bool PZPPageController::acceptNavigation(const QUrl &url, bool isMainFrame)
         return true;
     if (m_bridge && m_bridge->isPackageOrigin(url))
         return true;
-    return isMainFrame && isAllowedWebAddress(url);
+    // Beyond its package a page goes only where its app's domain list allows (a port of this
+    // machine or an https site it does not list stays closed), or to the app's own start address.
+    const bool allowed = isMainFrame
+        && ((!m_startAddress.isEmpty() && url == m_startAddress)
+            || PZPDomainCheck::allows(url, PZPAppGlobal::sharedPZPAppGlobal().domainList.value(m_args.app.appId),
+                                      PZPDomainCheck::kRequestDomain));
+    if (!allowed)
+        emit navigationRefused(url);
+    return allowed;
 }
 
 QString PZPPageController::htmlPath() const
@@ -222,8 +231,10 @@ void PZPPageController::loadPage()
     const QString appPath = m_args.app.appPath;
     if (appPath.toLower().startsWith(QLatin1String("http"))) {
         const QUrl address(appPath);
-        if (isAllowedWebAddress(address))
+        if (isAllowedWebAddress(address)) {
+            m_startAddress = address;
             view->surface()->load(address);
+        }
         return;
     }
     if (!isPackageExist())
