@@ -105,7 +105,11 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
             return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
         result.bytes += entry.declaredSize;
         if (entry.declaredSize < 0 || result.bytes > limits.maxTotalBytes)
-            return zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
+        {
+            QNZipReader::Result tooLarge = zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
+            tooLarge.overLimit = true;
+            return tooLarge;
+        }
         if (plan.size() >= limits.maxEntries)
             return zipFailure(QStringLiteral("压缩包条目过多（最多 %1 个）").arg(limits.maxEntries));
         if (!entry.path.isEmpty()) {
@@ -376,8 +380,11 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
                 return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
             const QString error =
                 zipWriteEntry(zip.get(), target, entry.executable, entry.crc, result.bytes, limits.maxTotalBytes);
-            if (!error.isEmpty())
-                return zipFailure(error.arg(entry.path));
+            if (!error.isEmpty()) {
+                Result failed = zipFailure(error.arg(entry.path));
+                failed.overLimit = result.bytes > limits.maxTotalBytes;
+                return failed;
+            }
             if (!files.contains(entry.path)) {
                 files.insert(entry.path);
                 result.files.append(entry.path);

@@ -39,6 +39,8 @@ public:
         QStringList files;
         // Bytes written (or, for check(), declared).
         qint64 bytes = 0;
+        // It failed because it would have gone past Limits::maxTotalBytes.
+        bool overLimit = false;
     };
 
     // Whether the file opens as a zip archive.
