@@ -14,6 +14,7 @@
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SandboxContainerServer.h"
+#include "SandboxZipWriter.h"
 #include "SandboxGateway.h"
 #include "PZPTestApiStage.h"
 
@@ -186,7 +187,7 @@ private slots:
         PZPPackageManager::downloadPackageWithApp(app);
         QVERIFY(settled(QStringLiteral("reportApp"), 2));
         // The open page keeps the old package; the archive waits beside it.
-        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList{QStringLiteral("reportApp_2.zip")});
+        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}).size(), 1);
         QVERIFY(!QFile::exists(app->packageBaseDir() + QStringLiteral("/version.txt")));
         QCOMPARE(m_notices.size(), 1);
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(2));
@@ -239,6 +240,40 @@ private slots:
             QCOMPARE(QDir(app->packageBaseDir()).entryList(QDir::Files), QStringList());
             QCOMPARE(PZPPackageManager::cachedVersionId(appId), qint64(0));
         }
+    }
+
+    // The server suggests the name of the installed entry page for an update whose digest is
+    // wrong: the download has a name of the container's, and the installed page stays.
+    void suggestedNameNeverReplacesAFile()
+    {
+        const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
+        PZPPackageManager::downloadPackageWithApp(app);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
+        const QByteArray entry = readAll(app->packageBaseDir() + QStringLiteral("/index.html"));
+        QVERIFY(entry.contains("数据报表"));
+        server().bumpVersion(QStringLiteral("reportApp"));
+        server().setSuggestedName(QStringLiteral("reportApp"), QStringLiteral("index.html"));
+        server().setMd5Mode(QStringLiteral("reportApp"), SandboxContainerServer::Md5Mode::Wrong);
+        PZPPackageManager::downloadPackageWithApp(app);
+        QVERIFY(settled(QStringLiteral("reportApp"), 2));
+        QCOMPARE(readAll(app->packageBaseDir() + QStringLiteral("/index.html")), entry);
+        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList());
+    }
+
+    // A package past 64 MiB is not kept, whatever its digest.
+    void oversizedPackageIsStopped()
+    {
+        // A whole archive that would unpack: its entry page and 64 MiB stored beside it.
+        auto padding = SandboxZipWriter::file("padding.bin", QByteArray(64 << 20, '\0'));
+        padding.deflate = false;
+        server().setPackageBytes(QStringLiteral("reportApp"),
+                                 SandboxZipWriter::archive({SandboxZipWriter::file("index.html", "<html></html>"), padding}));
+        const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
+        PZPPackageManager::downloadPackageWithApp(app);
+        QVERIFY(settled(QStringLiteral("reportApp"), 1));
+        QVERIFY(!app->isPackageExist());
+        QCOMPARE(QDir(app->packageBaseDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
     }
 
     void environmentChangeDropsEverything()
