@@ -85,8 +85,11 @@ private slots:
         // The server forgot its tokens: so does the container.
         PZPTestApiStage::registerContainer(*m_gateway);
         QDir(packageRoot()).removeRecursively();
-        for (const char *id : {"reportApp", "escapeApp", "linkApp"})
+        // The cached answers (in the container's group) and any setting of the same names.
+        for (const char *id : {"reportApp", "escapeApp", "linkApp"}) {
             QNUserDefaults::removeObjectForKey(QString::fromLatin1(id));
+            QNUserDefaults::removeObjectForKey(QStringLiteral("Vantor/") + QLatin1String(id));
+        }
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZPAppEnvKey));
         PZToastPresenter::clearRecentMessages();
         m_notices.clear();
@@ -154,6 +157,8 @@ private slots:
 
     void firstStartDownloadsAndTells()
     {
+        // A setting of another owner by the app's name stays as it was.
+        QNUserDefaults::setStr(QStringLiteral("another setting"), QStringLiteral("reportApp"));
         const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
         PZPPackageManager::downloadPackageWithApp(app);
         QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
@@ -162,6 +167,7 @@ private slots:
         QVERIFY(readAll(app->packageBaseDir() + QStringLiteral("/index.html")).contains("数据报表"));
         QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList());
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(1));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("reportApp")), std::optional<QString>(QStringLiteral("another setting")));
         QCOMPARE(server().initCount(), 1);
 
         // The same version again: nothing is fetched.
@@ -281,14 +287,15 @@ private slots:
         const PZPAppPtr report = appFor(QStringLiteral("reportApp"));
         PZPPackageManager::downloadPackageWithApp(report);
         QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
-        QNUserDefaults::setDict({{QStringLiteral("id"), 9}}, QStringLiteral("escapeApp"));
+        // A setting of another owner that happens to carry an appId as its name.
+        QNUserDefaults::setStr(QStringLiteral("another setting"), QStringLiteral("escapeApp"));
         PZPAppConfig::sharedConfig().setEnvType(-1);
         PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
         PZPPackageManager::downloadPackageWithApp(appFor(QStringLiteral("linkApp")));
         QCOMPARE(QNUserDefaults::integerForKey(QString::fromLatin1(PZPAppEnvKey)), qint64(-1));
         QVERIFY(!QFile::exists(report->htmlPath()));
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
-        QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("escapeApp")), qint64(0));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("escapeApp")), std::optional<QString>(QStringLiteral("another setting")));
         QVERIFY(settled(QStringLiteral("linkApp"), 1));
     }
 
