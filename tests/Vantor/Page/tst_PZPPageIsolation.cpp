@@ -2,9 +2,14 @@
 // does) and nothing of another package (fetch, XHR, a script, a picture), it navigates within
 // its package and to the hosts its domain list names, never to another port of this machine,
 // an https site it does not list or another package, and its bridge calls store and write for
-// its own app, whichever app is on screen.
+// its own app, whichever app is on screen. A synchronous call (the script prompt) whose
+// handler has not answered lets its page be closed, popped or deleted, and the container goes on.
 
 #include "QNTestMain.h"
+#include "QNTestInput.h"
+#include "QNClassRegistry.h"
+#include "QNNavigationViewController.h"
+#include "PZPAppApi.h"
 #include "PZFileSystemManager.h"
 #include "PZPApiHandlers.h"
 #include "PZPAppGlobal.h"
@@ -27,7 +32,26 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+
+// A synchronous question the test's page asks; its handler keeps the answer back, and tells the
+// test it was called.
+class PZHoldReportSyncApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZHoldReportSyncApi() = default;
+    static inline std::function<void()> called;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        holdUntilReleased();
+        if (called)
+            QTimer::singleShot(0, called);
+    }
+};
 
 class tst_PZPPageIsolation : public QObject
 {
@@ -93,6 +117,7 @@ private Q_SLOTS:
         QVERIFY(m_dir.isValid());
         QVERIFY(platform::HeavyModules::webEngine());
         PZPApiHandlers::registerClasses();
+        QNClassRegistry::instance().registerClass<PZHoldReportSyncApi>();
         platform::Reachability::instance().setOverride(2);
         const QString report = packageDir(QStringLiteral("report"));
         QDir().mkpath(report);
@@ -193,6 +218,43 @@ private Q_SLOTS:
             QCOMPARE(refused.first().first().toUrl(), address);
             QCOMPARE(page->webView()->surface()->url(), QUrl(QStringLiteral("qnpkg://vantorreport/index.html")));
         }
+    }
+
+    // The page asks a synchronous question its handler does not answer, and is closed while
+    // it waits: by the back button (the page goes later) or with its whole stack (at once).
+    void closedWhileAskingSynchronously_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("back button") << 0;
+        QTest::newRow("stack deleted") << 1;
+        QTest::newRow("view deleted") << 2;
+    }
+    void closedWhileAskingSynchronously()
+    {
+        QFETCH(int, how);
+        QPointer<PZPPageController> page = openReport();
+        QTRY_COMPARE(results(page).value(2), QStringLiteral("ready"));
+        QWidget *back = m_stage.navigation()->findChild<QWidget *>(QStringLiteral("pzp_backButton"));
+        QVERIFY(back);
+        bool closed = false;
+        PZHoldReportSyncApi::called = [&] {
+            if (how == 0)
+                closed = QNTestInput::tap(back);
+            else if (how == 1)
+                m_stage.closeNavigation(), closed = true;
+            else
+                delete page->webView(), m_stage.closeNavigation(), closed = true;
+        };
+        page->webView()->surface()->runJavaScript(QStringLiteral(
+            "setTimeout(function () { prompt(JSON.stringify({event: 'holdReportSync', paramsString: '{}'})); }, 0);"));
+        QTRY_VERIFY(closed);
+        QTRY_VERIFY(!page);
+        PZHoldReportSyncApi::called = {};
+        // The container goes on: the next page opens and runs.
+        if (!m_stage.navigation())
+            QVERIFY(m_stage.showNavigation());
+        PZPPageController *next = openReport();
+        QTRY_COMPARE(results(next).value(2), QStringLiteral("ready"));
     }
 
     // Apps A and B both run, B on screen: A's page stores, reads and writes for A alone.

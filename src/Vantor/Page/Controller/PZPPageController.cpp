@@ -51,6 +51,8 @@ PZPPageController::~PZPPageController()
     if (PZPLog::enabled())
         PZPLog::write(QStringLiteral("PZPPageController::~PZPPageController"));
     QNNotificationCenter::defaultCenter().removeObserver(this);
+    if (m_bridge)
+        m_bridge->abandonWaits();
     // Gone before its hide was looked at (popped and deleted at once): the app leaves now.
     if (!m_removed && m_args.removeApp)
         m_args.removeApp();
@@ -291,6 +293,9 @@ void PZPPageController::hideEvent(QHideEvent *event)
         auto *nav = QNNavigationViewController::navigationControllerOf(self);
         if (!nav || !nav->viewControllers().contains(self.data())) {
             self->m_removed = true;
+            // A synchronous call of the page still waiting would hold the page's end.
+            if (self->m_bridge)
+                self->m_bridge->abandonWaits();
             if (self->m_args.removeApp)
                 self->m_args.removeApp();
         }
