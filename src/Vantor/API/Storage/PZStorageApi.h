@@ -1,7 +1,10 @@
 #pragma once
 // The storage APIs: one key-value store per mini program and signed-in user, the file
-// "Storage/storage_<userId>" of the mini program whose page called, read anew by every call. Each API has
-// a synchronous twin that does the same work and answers in the synchronous form.
+// "Storage/storage_<userId>" of the mini program whose page called, read anew by every call
+// (a store whose write is still waiting answers from memory). A change is written behind the
+// call, on one worker thread that writes each store's newest state: a page's many calls do not
+// each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
+// same work and answers in the synchronous form.
 
 #include "PZPAppApi.h"
 
@@ -88,4 +91,6 @@ public:
 
 namespace PZStorageApis {
 void registerClasses();
+// Returns once every change already answered is in its file (the process's end waits so too).
+void waitForWrites();
 }
