@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -127,6 +128,13 @@ private slots:
         PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.clear();
     }
 
+    // Nothing a test started may answer into the next one: a batch answered after its test
+    // ended would start its package's download there (counted as that test's, and unpacked).
+    void cleanup()
+    {
+        QTRY_VERIFY(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().findChildren<QNetworkReply *>().isEmpty());
+    }
+
     // What the caller of a POST sees, answer by answer.
     void postOutcomes_data()
     {
@@ -218,6 +226,8 @@ private slots:
         QCOMPARE(items.at(1).toObject().value(QStringLiteral("appkey")).toString(), QStringLiteral("other"));
         QVERIFY(!items.at(1).toObject().contains(QStringLiteral("packageVersion")));
         QVERIFY(!items.at(0).toObject().contains(QStringLiteral("appKey")));
+        // The server has a newer shopApp: its package lands.
+        QTRY_COMPARE(m_completions, 1);
     }
 
     // A package whose bytes do not match the published digest is deleted; nothing is unpacked,

@@ -181,6 +181,17 @@ private slots:
         QCOMPARE(pageValue(page, QStringLiteral("window.__read")), QStringLiteral("\"refused\""));
     }
 
+    // fetch() of a file of the page's own package reads it, as XHR does.
+    void fetchReadsItsOwnPackage()
+    {
+        PZPageViewController *page = openMall();
+        QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+        page->webView()->page()->runJavaScript(QStringLiteral(
+            "fetch('index.html').then(function(r){return r.text();})"
+            ".then(function(t){window.__own=t.indexOf('<html')>=0?'read':'wrong';},function(e){window.__own='refused '+e;})"));
+        QCOMPARE(pageValue(page, QStringLiteral("window.__own")), QStringLiteral("\"read\""));
+    }
+
     void missingPageWaitsForItsPackage()
     {
         auto *page = new PZPageViewController;

@@ -17,6 +17,41 @@
 using ZipEntries = QList<SandboxZipWriter::Entry>;
 Q_DECLARE_METATYPE(ZipEntries)
 
+namespace {
+// Rewrites, in both the local and the central record of the entry `name`, its CRC (xor-ed with
+// `crcFlip`), its declared size (moved by `sizeDelta`) and its flag bits (or-ed with `flags`),
+// as a tampered archive would carry them.
+QByteArray tampered(QByteArray zip, const QByteArray &name, quint32 crcFlip, int sizeDelta, quint16 flags = 0)
+{
+    const auto get16 = [&zip](qsizetype at) { return quint16(uchar(zip[at]) | uchar(zip[at + 1]) << 8); };
+    const auto get32 = [&zip](qsizetype at) {
+        return quint32(uchar(zip[at])) | quint32(uchar(zip[at + 1])) << 8 | quint32(uchar(zip[at + 2])) << 16
+            | quint32(uchar(zip[at + 3])) << 24;
+    };
+    const auto put16 = [&zip](qsizetype at, quint16 v) {
+        zip[at] = char(v & 0xff);
+        zip[at + 1] = char(v >> 8);
+    };
+    const auto put32 = [&zip](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            zip[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    // Local record: flags at 6, CRC at 14, size at 22, name length at 26, name at 30.
+    // Central record: flags at 8, CRC at 16, size at 24, name length at 28, name at 46.
+    struct Layout { QByteArray signature; int flags, crc, size, nameLength, nameAt; };
+    for (const Layout &l : {Layout{QByteArray("PK\x03\x04", 4), 6, 14, 22, 26, 30}, Layout{QByteArray("PK\x01\x02", 4), 8, 16, 24, 28, 46}}) {
+        for (qsizetype at = zip.indexOf(l.signature); at >= 0; at = zip.indexOf(l.signature, at + 4)) {
+            if (zip.mid(at + l.nameAt, get16(at + l.nameLength)) != name)
+                continue;
+            put16(at + l.flags, get16(at + l.flags) | flags);
+            put32(at + l.crc, get32(at + l.crc) ^ crcFlip);
+            put32(at + l.size, quint32(qint64(get32(at + l.size)) + sizeDelta));
+        }
+    }
+    return zip;
+}
+} // namespace
+
 class tst_QNZipReader : public QObject
 {
     Q_OBJECT
@@ -131,12 +166,12 @@ private slots:
                                    << "过大";
         auto liar = SandboxZipWriter::file("liar.txt", bigText);
         liar.declaredSize = 10;
-        // The inflater stops at the declared size, or the cap stops it: either way nothing lands.
-        QTest::newRow("declared size lies") << ZipEntries{good, liar} << 100 << qint64(200) << "过大|校验失败";
-        auto wrongSize = SandboxZipWriter::file("short.txt", bigText);
-        wrongSize.deflate = false;
-        wrongSize.declaredSize = 10;
-        QTest::newRow("stored size lies") << ZipEntries{good, wrongSize} << 100 << qint64(1 << 20) << "压缩包条目";
+        // The whole stream is inflated whatever the declared size: the cap stops it.
+        QTest::newRow("declared size lies") << ZipEntries{good, liar} << 100 << qint64(200) << "过大";
+        // The bytes really inflated count, not the size declared.
+        auto bomb = SandboxZipWriter::file("bomb.bin", QByteArray(4 << 20, '\0'));
+        bomb.declaredSize = 1000;
+        QTest::newRow("deflate bomb declared small") << ZipEntries{good, bomb} << 100 << qint64(1 << 20) << "过大";
     }
 
     void hostileArchives()
@@ -154,6 +189,75 @@ private slots:
         QVERIFY2(result.error.contains(QRegularExpression(reason)), qPrintable(result.error));
         QCOMPARE(snapshot(), before);
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/qnzip-absolute.txt")));
+    }
+
+    // Archives a hostile server could send, each judged as "unzip -t" (UnZip 6.00) judges the
+    // same bytes: its verdict is written in the table ("QN_ZIP_TABLE_DIR=<folder>" keeps every
+    // archive there, to ask unzip again). Limits wide enough that only the data decides.
+    void unzipVerdicts_data()
+    {
+        QTest::addColumn<QByteArray>("zip");
+        QTest::addColumn<bool>("intact");
+        const QByteArray text = QByteArray("<html><body>hello package</body></html>\n").repeated(20);
+        const auto page = [&text](bool deflate = true) {
+            auto entry = SandboxZipWriter::file("page.html", text);
+            entry.deflate = deflate;
+            return entry;
+        };
+        const auto index = SandboxZipWriter::file("index.html", "<html></html>");
+        const QByteArray good = SandboxZipWriter::archive({index, page()});
+        const QByteArray stored = SandboxZipWriter::archive({index, page(false)});
+        // unzip -t: "No errors detected in compressed data"
+        QTest::newRow("intact") << good << true;
+        // unzip -t: "page.html  bad CRC e7d675f5  (should be e7d675f4)"
+        QTest::newRow("bad CRC, true size") << tampered(good, "page.html", 1, 0) << false;
+        QTest::newRow("bad CRC, smaller size") << tampered(good, "page.html", 1, -1) << false;
+        QTest::newRow("bad CRC, larger size") << tampered(good, "page.html", 1, +1) << false;
+        // unzip -t: "ucsize 801 <> csize 800 for STORED entry", then "bad CRC"
+        QTest::newRow("bad CRC, stored, larger size") << tampered(stored, "page.html", 1, +1) << false;
+        // unzip -t: "OK": the declared size plays no part when the data and its CRC agree
+        QTest::newRow("true CRC, larger size") << tampered(good, "page.html", 0, +1) << true;
+        QTest::newRow("true CRC, smaller size") << tampered(good, "page.html", 0, -1) << true;
+        // unzip -t: "ucsize 10 <> csize 800 for STORED entry", then "OK": the stored bytes and
+        // their CRC agree
+        auto shortStored = page(false);
+        shortStored.declaredSize = 10;
+        QTest::newRow("stored, size declared short") << SandboxZipWriter::archive({index, shortStored}) << true;
+        // unzip -t: "skipping: page.html  incorrect password"
+        QTest::newRow("encrypted") << tampered(good, "page.html", 0, 0, 1) << false;
+        // unzip -t: "index.html OK" twice
+        QTest::newRow("duplicate names")
+            << SandboxZipWriter::archive({SandboxZipWriter::file("index.html", "first"), SandboxZipWriter::file("index.html", "second")})
+            << true;
+        // unzip -t: "bomb.bin OK", for the honest size and for a declared 1000 bytes alike
+        const QByteArray bomb = SandboxZipWriter::archive({index, SandboxZipWriter::file("bomb.bin", QByteArray(48 << 20, '\0'))});
+        QTest::newRow("deflate bomb") << bomb << true;
+        QTest::newRow("deflate bomb, declared small") << tampered(bomb, "bomb.bin", 0, 1000 - (48 << 20)) << true;
+        ZipEntries many;
+        for (int i = 0; i < 20000; ++i)
+            many.append(SandboxZipWriter::file(QByteArray("f") + QByteArray::number(i).rightJustified(5, '0') + ".txt", "x"));
+        // unzip -t: "No errors detected in compressed data"
+        QTest::newRow("20,000 entries") << SandboxZipWriter::archive(many) << true;
+    }
+    void unzipVerdicts()
+    {
+        QFETCH(QByteArray, zip);
+        QFETCH(bool, intact);
+        const QString path = writeZip(QStringLiteral("table.zip"), zip);
+        if (const QByteArray keep = qgetenv("QN_ZIP_TABLE_DIR"); !keep.isEmpty()) {
+            QFile copy(QDir(QString::fromLocal8Bit(keep)).filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".zip")));
+            QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(zip) == zip.size());
+        }
+        const auto before = snapshot();
+        const QNZipReader::Result result =
+            QNZipReader::extract(path, m_root.filePath(QStringLiteral("dest")), {30000, qint64(64) << 20});
+        QVERIFY2(result.ok == intact, qPrintable(result.error));
+        if (!intact) {
+            QVERIFY(!result.error.isEmpty());
+            QCOMPARE(snapshot(), before);
+        }
+        if (QByteArray(QTest::currentDataTag()) == "duplicate names")
+            QCOMPARE(readAll(m_root.filePath(QStringLiteral("dest/index.html"))), QByteArray("second"));
     }
 
     void brokenFiles_data()

@@ -31,15 +31,23 @@ namespace {
 struct Answers
 {
     QVariantList values;
+    QVariantList errors;
     PZMiniAppApiProtocol::CompletionHandler handler()
     {
-        return [this](const QVariant &result, const QVariant &) { values.append(result); };
+        return [this](const QVariant &result, const QVariant &error) {
+            values.append(result);
+            errors.append(error);
+        };
     }
 };
 
-QVariantMap call(const QString &event, const QVariantMap &vueParams, QObject *controller = nullptr)
+// A call as the container hands it over from a page of the app `appKey` (the workbench's own
+// by default).
+QVariantMap call(const QString &event, const QVariantMap &vueParams, QObject *controller = nullptr,
+                 const QString &appKey = QStringLiteral("QNMergeWorkBench"))
 {
-    QVariantMap params{{QStringLiteral("event"), event}, {QStringLiteral("vueParams"), vueParams}};
+    QVariantMap params{{QStringLiteral("event"), event}, {QStringLiteral("vueParams"), vueParams},
+                       {QStringLiteral("appKey"), appKey}};
     if (controller)
         params.insert(QStringLiteral("controller"), QVariant::fromValue(controller));
     return params;
@@ -180,6 +188,59 @@ private Q_SLOTS:
         // No messaging platform: nothing opens and the page's call stays unanswered.
         api.extCallApiWithParams(call(QStringLiteral("openWeChatMiniProgram"), {}), answered.handler());
         QCOMPARE(answered.values.size(), 1);
+    }
+
+    // A page of another mini program (none, or one claiming nothing) is refused with the
+    // answer it can read, and nothing switches, closes, opens or launches.
+    void otherAppsAreRefused_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("appKey");
+        for (const char *event : {"goAppWorkbench", "openExternalApps", "openWeChatMiniProgram"}) {
+            QTest::addRow("%s, other app", event) << event << "shopApp";
+            QTest::addRow("%s, no app", event) << event << "";
+        }
+    }
+    void otherAppsAreRefused()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, appKey);
+        QNMWBVantorPort::shared().reset();
+        QNMergeTabBarController bar;
+        bar.setSelectedIndex(2);
+        int opened = 0;
+        int launched = 0;
+        QNMWBVantorOpenExternalAppsApi::setUrlOpener({[](const QUrl &) { return true; },
+                                                      [&opened](const QUrl &, std::function<void(bool)> done) {
+                                                          ++opened;
+                                                          done(true);
+                                                      }});
+        QNMWBVantorOpenWeChatMiniProgramApi::setLauncher(
+            [&launched](const QString &, const QString &, int, const QString &, const QVariantMap &,
+                        std::function<void(const QString &)> finish) {
+                ++launched;
+                finish(QStringLiteral("{\"errCode\":0}"));
+            });
+        const QVariantMap vue{{QStringLiteral("tab"), QStringLiteral("apps")}, {QStringLiteral("openObj"), 1},
+                              {QStringLiteral("appId"), QStringLiteral("gh_1")}};
+        const QVariantMap params = call(event, vue, bar.viewControllers().at(2)->topViewController(), appKey);
+        Answers answered;
+        if (event == QLatin1String("goAppWorkbench"))
+            QNMWBVantorGoAppWorkbenchApi().extCallApiWithParams(params, answered.handler());
+        else if (event == QLatin1String("openExternalApps"))
+            QNMWBVantorOpenExternalAppsApi().extCallApiWithParams(params, answered.handler());
+        else
+            QNMWBVantorOpenWeChatMiniProgramApi().extCallApiWithParams(params, answered.handler());
+        QCoreApplication::processEvents();
+        QNMWBVantorOpenExternalAppsApi::setUrlOpener({});
+        QNMWBVantorOpenWeChatMiniProgramApi::setLauncher({});
+
+        QCOMPARE(answered.errors.size(), 1);
+        QCOMPARE(answered.errors.first().toMap().value(QStringLiteral("errmsg")).toString(), QStringLiteral("无权调用该接口"));
+        QCOMPARE(bar.selectedIndex(), 2);
+        QCOMPARE(QNMWBVantorPort::shared().closeAllCount(), 0);
+        QCOMPARE(opened, 0);
+        QCOMPARE(launched, 0);
     }
 
     // With the shared layer's and this module's registrations, every row of the containers'

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <unzip.h>
+#include <zlib.h>
 
 namespace {
 constexpr unsigned kZipHostUnix = 3;
@@ -24,6 +25,7 @@ struct ZipEntryPlan
     bool isDirectory = false;
     bool executable = false;
     qint64 declaredSize = 0;
+    quint32 crc = 0;
 };
 
 class ZipHandle
@@ -96,11 +98,18 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
         entry.index = index;
         entry.path = *path;
         entry.declaredSize = qint64(info.uncompressed_size);
+        entry.crc = quint32(info.crc);
+        if (!entry.isDirectory && info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+            return zipFailure(QStringLiteral("压缩包条目的压缩方式不受支持：%1").arg(shown));
         if (entry.path.isEmpty() && !entry.isDirectory)
             return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
         result.bytes += entry.declaredSize;
         if (entry.declaredSize < 0 || result.bytes > limits.maxTotalBytes)
-            return zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
+        {
+            QNZipReader::Result tooLarge = zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
+            tooLarge.overLimit = true;
+            return tooLarge;
+        }
         if (plan.size() >= limits.maxEntries)
             return zipFailure(QStringLiteral("压缩包条目过多（最多 %1 个）").arg(limits.maxEntries));
         if (!entry.path.isEmpty()) {
@@ -118,36 +127,102 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
 }
 
 // Inflates the current entry into `target`, counting what is really written against the cap.
-QString zipWriteEntry(unzFile file, const QString &target, bool executable, qint64 &written, qint64 cap)
+// The entry's compressed bytes are read raw and inflated here, to the end of their stream,
+// whatever size the entry declares: the CRC is then judged over everything the entry holds,
+// as "unzip -t" does (the library's own check is skipped when a declared size runs past the
+// data, and its reading stops at a declared size that falls short of it).
+QString zipWriteEntry(unzFile file, const QString &target, bool executable, quint32 expectedCrc, qint64 &written, qint64 cap)
 {
-    if (unzOpenCurrentFile(file) != UNZ_OK)
+    int method = 0;
+    int level = 0;
+    if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK)
         return QStringLiteral("压缩包条目无法读取：%1");
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         unzCloseCurrentFile(file);
         return QStringLiteral("无法写入文件：%1");
     }
-    QByteArray buffer(kZipReadChunk, Qt::Uninitialized);
+    z_stream stream{};
+    const bool inflating = method == Z_DEFLATED;
+    if (inflating && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        unzCloseCurrentFile(file);
+        return QStringLiteral("压缩包条目无法读取：%1");
+    }
+    const auto finish = [&](const QString &error) {
+        if (inflating)
+            inflateEnd(&stream);
+        unzCloseCurrentFile(file);
+        return error;
+    };
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto keep = [&](const char *bytes, qint64 n) -> QString {
+        written += n;
+        if (written > cap)
+            return QStringLiteral("压缩包解压后过大：%1");
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes), uInt(n));
+        if (out.write(bytes, n) != n)
+            return QStringLiteral("无法写入文件：%1");
+        return {};
+    };
+    QByteArray input(kZipReadChunk, Qt::Uninitialized);
+    QByteArray output(kZipReadChunk, Qt::Uninitialized);
+    bool ended = !inflating;
     for (;;) {
-        const int n = unzReadCurrentFile(file, buffer.data(), unsigned(buffer.size()));
-        if (n < 0) {
-            unzCloseCurrentFile(file);
-            return QStringLiteral("压缩包条目已损坏：%1");
-        }
+        const int n = unzReadCurrentFile(file, input.data(), unsigned(input.size()));
+        if (n < 0)
+            return finish(QStringLiteral("压缩包条目已损坏：%1"));
         if (n == 0)
             break;
-        written += n;
-        if (written > cap) {
-            unzCloseCurrentFile(file);
-            return QStringLiteral("压缩包解压后过大：%1");
+        if (!inflating) {
+            const QString error = keep(input.constData(), n);
+            if (!error.isEmpty())
+                return finish(error);
+            continue;
         }
-        if (out.write(buffer.constData(), n) != n) {
-            unzCloseCurrentFile(file);
-            return QStringLiteral("无法写入文件：%1");
+        if (ended)
+            continue; // bytes past the end of the stream hold nothing of the entry
+        stream.next_in = reinterpret_cast<Bytef *>(input.data());
+        stream.avail_in = uInt(n);
+        while (stream.avail_in > 0 && !ended) {
+            stream.next_out = reinterpret_cast<Bytef *>(output.data());
+            stream.avail_out = uInt(output.size());
+            const int rc = inflate(&stream, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                return finish(QStringLiteral("压缩包条目已损坏：%1"));
+            const qint64 produced = output.size() - qint64(stream.avail_out);
+            if (produced > 0) {
+                const QString error = keep(output.constData(), produced);
+                if (!error.isEmpty())
+                    return finish(error);
+            }
+            if (rc == Z_STREAM_END)
+                ended = true;
+            else if (rc == Z_BUF_ERROR && produced == 0)
+                break;
         }
     }
-    // The CRC is judged when the whole entry has been read.
-    if (unzCloseCurrentFile(file) != UNZ_OK)
+    // Output still held by the inflater once the input is all in.
+    while (inflating && !ended) {
+        stream.next_in = nullptr;
+        stream.avail_in = 0;
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = uInt(output.size());
+        const int rc = inflate(&stream, Z_NO_FLUSH);
+        const qint64 produced = output.size() - qint64(stream.avail_out);
+        if (produced > 0) {
+            const QString error = keep(output.constData(), produced);
+            if (!error.isEmpty())
+                return finish(error);
+        }
+        if (rc == Z_STREAM_END)
+            ended = true;
+        else if (produced == 0)
+            break;
+    }
+    if (!ended)
+        return finish(QStringLiteral("压缩包条目已损坏：%1"));
+    const QString closed = finish(QString());
+    if (quint32(crc) != expectedCrc)
         return QStringLiteral("压缩包条目校验失败：%1");
     if (!out.flush())
         return QStringLiteral("无法写入文件：%1");
@@ -156,7 +231,7 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, qint
     if (executable)
         permissions |= QFileDevice::ExeOwner;
     out.setPermissions(permissions);
-    return {};
+    return closed;
 }
 
 // Whether every existing part of `relative` below `root` is a real folder (not a link, not a
@@ -303,9 +378,13 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
             const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
             if (!ensureFolder(target.left(slash)) || folders.contains(target))
                 return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
-            const QString error = zipWriteEntry(zip.get(), target, entry.executable, result.bytes, limits.maxTotalBytes);
-            if (!error.isEmpty())
-                return zipFailure(error.arg(entry.path));
+            const QString error =
+                zipWriteEntry(zip.get(), target, entry.executable, entry.crc, result.bytes, limits.maxTotalBytes);
+            if (!error.isEmpty()) {
+                Result failed = zipFailure(error.arg(entry.path));
+                failed.overLimit = result.bytes > limits.maxTotalBytes;
+                return failed;
+            }
             if (!files.contains(entry.path)) {
                 files.insert(entry.path);
                 result.files.append(entry.path);

@@ -7,7 +7,8 @@
 // drive, holds a backslash, a NUL or a ".." part, is not UTF-8, or is a symbolic link; the
 // entry count and the declared sizes must stay within the limits. The entries are then
 // inflated into a fresh staging folder beside the destination, counting the bytes really
-// written (a declared size may lie) and checking each entry's CRC; only when every entry came
+// written (a declared size may lie) and checking each entry's CRC over all the data it holds,
+// whatever size it declares (the verdict "unzip -t" gives); only when every entry came
 // out whole are they moved into the destination, replacing files of the same name. A refused
 // or broken archive therefore leaves the destination as it was, and the answer says why in
 // Chinese. No state; any thread (one call per destination at a time).
@@ -19,7 +20,8 @@
 // What one archive may hold.
 struct QNZipLimits
 {
-    int maxEntries = 10000;
+    // The count a classic (not zip64) directory can state.
+    int maxEntries = 65535;
     qint64 maxTotalBytes = qint64(256) * 1024 * 1024;
 };
 
@@ -37,6 +39,8 @@ public:
         QStringList files;
         // Bytes written (or, for check(), declared).
         qint64 bytes = 0;
+        // It failed because it would have gone past Limits::maxTotalBytes.
+        bool overLimit = false;
     };
 
     // Whether the file opens as a zip archive.

@@ -58,6 +58,17 @@ PZPAppPtr PZPAppManager::currentApp() const
     return apps.isEmpty() ? PZPAppPtr() : apps.last();
 }
 
+PZPAppPtr PZPAppManager::runningApp(const QString &appId) const
+{
+    if (appId.isEmpty())
+        return {};
+    for (auto it = apps.crbegin(); it != apps.crend(); ++it) {
+        if ((*it)->appInfo.appId == appId)
+            return *it;
+    }
+    return {};
+}
+
 PZPAppPtr PZPAppManager::getAppByPath(const QString &path) const
 {
     if (path.isEmpty())

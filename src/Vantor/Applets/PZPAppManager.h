@@ -23,6 +23,8 @@ public:
     void removeApp(const PZPAppPtr &app);
     void removePreDownloadApp(const PZPAppPtr &app);
     PZPAppPtr currentApp() const;
+    // The running app of `appId` (the latest started when several are); null when none runs.
+    PZPAppPtr runningApp(const QString &appId) const;
     PZPAppPtr getAppByPath(const QString &path) const;
     bool isAppRunning(const QString &appId) const;
 

@@ -202,6 +202,15 @@ bool PZPBridge::runJavaScriptTextInputPanelWithPrompt(const QString &prompt, con
     return true;
 }
 
+void PZPBridge::abandonWaits()
+{
+    const QList<QPointer<QEventLoop>> waits = m_waits;
+    for (const QPointer<QEventLoop> &loop : waits) {
+        if (loop)
+            loop->quit();
+    }
+}
+
 void PZPBridge::invokeHandlerSync(const QVariant &call, const std::function<void(const QString &)> &completionHandler)
 {
     if (call.typeId() != QMetaType::QVariantMap) {
@@ -247,19 +256,26 @@ void PZPBridge::invokeHandlerSync(const QVariant &call, const std::function<void
             return;
         }
     }
-    // Not answered yet: wait for the answer, the handler's end or the page's.
+    // Not answered yet: wait for the answer, the handler's end, the page's close or its end.
+    // A page closed by the user goes later (a deferred delete waits for this loop), so the
+    // page tells its closing through abandonWaits().
     QEventLoop loop;
     QPointer<QObject> running(handler);
     connect(handler, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (m_webController)
         connect(m_webController.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     {
         QMutexLocker lock(&wait->mutex);
         wait->loop = &loop;
         if (wait->answered)
             QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
     }
+    QPointer<PZPBridge> self(this);
+    m_waits.append(&loop);
     loop.exec();
+    if (self)
+        self->m_waits.removeAll(&loop);
     QMutexLocker lock(&wait->mutex);
     wait->answered = true;
     const QString text = wait->text;

@@ -11,6 +11,8 @@
 // the main loop run in the page together, in their order, each its own call: one evaluation
 // instead of one per answer.
 
+#include <QEventLoop>
+#include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -46,6 +48,9 @@ public:
 
     // Whether `url` is a page of the app's package.
     bool isPackageOrigin(const QUrl &url) const;
+    // The page is closing: every synchronous call still waiting for its handler answers the
+    // page an empty text now, so the page (and the engine call it waits in) can go.
+    void abandonWaits();
 
 Q_SIGNALS:
     // A call refused before the dispatch (for tests and the log): the reason, in Chinese.
@@ -64,4 +69,6 @@ private:
     QMutex m_answersMutex;
     QStringList m_answers;
     bool m_answersQueued = false;
+    // The nested loops of synchronous calls waiting for their handlers (main thread).
+    QList<QPointer<QEventLoop>> m_waits;
 };

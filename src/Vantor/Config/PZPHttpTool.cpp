@@ -157,16 +157,11 @@ bool PZPHttpTool::isAllowedAddress(const QString &url)
     return !address.isNull() && address.isLoopback();
 }
 
-QString PZPHttpTool::saveNameFor(const QString &url, const QString &suggested)
+QString PZPHttpTool::saveNameFor(quint64 transfer)
 {
-    QString name = suggested;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QUrl(url).fileName();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("package.zip");
-    return name;
+    // Never a name from the server or its address: one such as "index.html" would replace a
+    // file of the installed package, which a digest mismatch would then delete.
+    return QStringLiteral("pzp_package_%1.zip").arg(transfer);
 }
 
 QVariantMap PZPHttpTool::publicParameters()
@@ -382,6 +377,8 @@ void PZPHttpTool::responseJson(const std::optional<QJsonValue> &answer, const Su
 quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, bool isUseSuggestedFilename,
                                      Progress progress, Success success, Failure fail)
 {
+    // The name is the container's own, whatever the server suggests.
+    Q_UNUSED(isUseSuggestedFilename)
     const quint64 number = ++pzpTransferCounter();
     if (!isAllowedAddress(url)) {
         const QString error = QStringLiteral("下载地址不安全，已拒绝下载");
@@ -397,38 +394,61 @@ quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, 
         QObject::connect(reply, &QNetworkReply::downloadProgress, &manager(),
                          [progress](qint64 done, qint64 total) { progress(done, total); });
     }
-    // Written to a temporary file beside its final name, so a broken transfer leaves nothing.
-    auto out = std::make_shared<std::unique_ptr<QSaveFile>>();
-    QObject::connect(reply, &QNetworkReply::readyRead, &manager(), [reply, out, url, folder, isUseSuggestedFilename] {
-        if (!*out) {
-            const QString suggested = isUseSuggestedFilename
-                ? reply->header(QNetworkRequest::ContentDispositionHeader).toString().section(QLatin1String("filename="), 1).remove(QLatin1Char('"')).trimmed()
-                : QString();
-            QDir().mkpath(folder);
-            *out = std::make_unique<QSaveFile>(QDir(folder).filePath(saveNameFor(url, suggested)));
-            (*out)->open(QIODevice::WriteOnly);
+    // Written to a temporary file beside its final name, so a broken transfer leaves nothing;
+    // a transfer that grows past the cap is stopped.
+    struct Download
+    {
+        std::unique_ptr<QSaveFile> file;
+        qint64 received = 0;
+        bool tooLarge = false;
+    };
+    auto out = std::make_shared<Download>();
+    const QString target = QDir(folder).filePath(saveNameFor(number));
+    const auto keep = [reply, out, folder, target] {
+        if (out->tooLarge)
+            return;
+        const QByteArray bytes = reply->readAll();
+        out->received += bytes.size();
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (out->received > kLargestDownload || announced > kLargestDownload) {
+            out->tooLarge = true;
+            if (out->file)
+                out->file->cancelWriting();
+            reply->abort();
+            return;
         }
-        (*out)->write(reply->readAll());
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, out, url, folder, success, fail] {
+        if (!out->file) {
+            QDir().mkpath(folder);
+            out->file = std::make_unique<QSaveFile>(target);
+            out->file->open(QIODevice::WriteOnly);
+        }
+        out->file->write(bytes);
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, &manager(), keep);
+    QObject::connect(reply, &QNetworkReply::finished, &manager(), [reply, out, keep, success, fail] {
         reply->deleteLater();
         --pzpRunning();
+        if (out->tooLarge) {
+            if (fail)
+                fail(std::nullopt, QStringLiteral("小程序包过大，已停止下载"));
+            return;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status >= 400) {
-            if (*out)
-                (*out)->cancelWriting();
+            if (out->file)
+                out->file->cancelWriting();
             if (fail)
                 fail(std::nullopt, reply->errorString().isEmpty() ? QStringLiteral("下载失败") : reply->errorString());
             return;
         }
-        if (!*out) {
-            QDir().mkpath(folder);
-            *out = std::make_unique<QSaveFile>(QDir(folder).filePath(saveNameFor(url, QString())));
-            (*out)->open(QIODevice::WriteOnly);
+        keep();
+        if (out->tooLarge) {
+            if (fail)
+                fail(std::nullopt, QStringLiteral("小程序包过大，已停止下载"));
+            return;
         }
-        (*out)->write(reply->readAll());
-        const QString path = (*out)->fileName();
-        if (!(*out)->commit()) {
+        const QString path = out->file ? out->file->fileName() : QString();
+        if (!out->file || !out->file->commit()) {
             if (fail)
                 fail(std::nullopt, QStringLiteral("下载的文件无法保存"));
             return;

@@ -38,9 +38,9 @@ public:
     static void postWithUrl(const QString &path, const QVariantMap &params, Success success, Failure fail);
     // Sends at once, past the token gate.
     static void _postWithUrl(const QString &path, const QVariantMap &params, Success success, Failure fail);
-    // Saves `url` into `folder`: under the server's suggested base name when the flag is set
-    // (the address's last part when it suggests none), else as the address's last part.
-    // Answers the transfer's number.
+    // Saves `url` into `folder` under saveNameFor() of the transfer, whatever the server
+    // suggests (the flag is kept for the callers); a transfer past kLargestDownload bytes is
+    // stopped and fails. Answers the transfer's number.
     static quint64 downloadWithUrl(const QString &url, const QString &folder, bool isUseSuggestedFilename,
                                    Progress progress, Success success, Failure fail);
     static void responseJson(const std::optional<QJsonValue> &answer, const Success &success, const Failure &fail,
@@ -57,9 +57,10 @@ public:
 
     // Whether an address may be used: https, or http on loopback.
     static bool isAllowedAddress(const QString &url);
-    // The name a download is saved under: the base name of what the server suggested (a name
-    // from outside never names a folder), or the address's last part.
-    static QString saveNameFor(const QString &url, const QString &suggested);
+    // The name a download is saved under, made by the container from the transfer's number.
+    static QString saveNameFor(quint64 transfer);
+    // The largest package archive a download keeps (64 MiB).
+    static constexpr qint64 kLargestDownload = qint64(64) << 20;
 
     // Number of calls waiting for a token, and of requests on their way (tests).
     static int waitingCount();

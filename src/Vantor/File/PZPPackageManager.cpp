@@ -23,6 +23,10 @@ namespace {
 // The appIds whose answers are cached, so an environment change can drop every one of them.
 constexpr char kPzpCachedAppIdsKey[] = "PZPCachedAppIds";
 
+// An answer is kept under its appId inside the container's own group: a bare appId could
+// name any other setting ("deviceId" would overwrite the device id).
+QString pzpCachedAnswerKey(const QString &appId) { return QStringLiteral("Vantor/") + appId; }
+
 qint64 pzpIdOf(const QVariant &value)
 {
     bool ok = false;
@@ -39,7 +43,7 @@ void pzpDropCachedAnswers(const QString &appId)
     ids.removeDuplicates();
     for (const QString &id : std::as_const(ids)) {
         if (PZFileSystemManager::isValidAppId(id))
-            QNUserDefaults::removeObjectForKey(id);
+            QNUserDefaults::removeObjectForKey(pzpCachedAnswerKey(id));
     }
     QNUserDefaults::removeObjectForKey(QString::fromLatin1(kPzpCachedAppIdsKey));
 }
@@ -55,7 +59,7 @@ void pzpStoreCachedAnswer(const QString &appId, const QVariantMap &order)
     QStringList ids = QVariant(QNUserDefaults::arrayForKey(QString::fromLatin1(kPzpCachedAppIdsKey))).toStringList();
     if (!ids.contains(appId))
         ids.append(appId);
-    QNUserDefaults::setDict(kept, appId);
+    QNUserDefaults::setDict(kept, pzpCachedAnswerKey(appId));
     QNUserDefaults::setArray(QVariant(ids).toList(), QString::fromLatin1(kPzpCachedAppIdsKey));
 }
 } // namespace
@@ -76,7 +80,7 @@ qint64 PZPPackageManager::cachedVersionId(const QString &appId)
 {
     if (!PZFileSystemManager::isValidAppId(appId))
         return 0;
-    const std::optional<QVariantMap> cached = QNUserDefaults::dictForKey(appId);
+    const std::optional<QVariantMap> cached = QNUserDefaults::dictForKey(pzpCachedAnswerKey(appId));
     return cached ? pzpIdOf(cached->value(QStringLiteral("id"))) : 0;
 }
 

@@ -48,6 +48,10 @@ public:
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
             return;
         }
+        if (!initiatedByOwnPackage(job->initiator(), url)) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
         QString folder;
         {
             QMutexLocker lock(&m_mutex);
@@ -69,6 +73,16 @@ public:
         connect(job, &QObject::destroyed, body, &QObject::deleteLater);
         const QMimeType mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
         job->reply(mime.name().toUtf8(), body);
+    }
+
+    // A package's files go to the container itself (a load it starts has no initiator) and to
+    // pages of the same package; a page of another package or of the web gets none of them.
+    static bool initiatedByOwnPackage(const QUrl &initiator, const QUrl &url)
+    {
+        if (initiator.isEmpty())
+            return true;
+        return initiator.scheme() == QLatin1String(platform::kPackageScheme)
+            && initiator.host().compare(url.host(), Qt::CaseInsensitive) == 0 && initiator.port() == -1;
     }
 
     // The file `requestPath` names inside `folder`, or empty when it is none: a segment of

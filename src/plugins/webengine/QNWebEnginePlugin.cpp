@@ -30,6 +30,8 @@ public:
         m_prompt = nullptr;
     }
     void setOpensNewWindowsInPlace(bool inPlace) { m_inPlace = inPlace; }
+    // Whether the engine is inside one of this page's prompts (which may wait for native code).
+    bool inPrompt() const { return m_prompts > 0; }
     // A container's page: its prompt goes to `prompt`, no dialog shows, and no file or
     // resource address of the app loads in it.
     void setContainer(std::function<bool(const QString &, const QString &, const QUrl &, QString *)> prompt)
@@ -54,7 +56,12 @@ protected:
     {
         if (!m_container)
             return QWebEnginePage::javaScriptPrompt(origin, text, defaultText, result);
-        return m_prompt ? m_prompt(text, defaultText, origin, result) : false;
+        // A copy: the prompt may wait (a synchronous native call) while its holder changes.
+        const auto prompt = m_prompt;
+        ++m_prompts;
+        const bool answered = prompt ? prompt(text, defaultText, origin, result) : false;
+        --m_prompts;
+        return answered;
     }
     void javaScriptAlert(const QUrl &origin, const QString &text) override
     {
@@ -94,6 +101,7 @@ private:
     bool m_inPlace = false;
     bool m_linksOutside = false;
     bool m_container = false;
+    int m_prompts = 0;
 
 public:
     bool m_contentPending = false;
@@ -151,7 +159,9 @@ public:
         m_page->setOpensNewWindowsInPlace(m_hooks.openNewWindowsInPlace);
         if (container) {
             m_page->setContainer([this](const QString &text, const QString &defaultText, const QUrl &origin, QString *answer) {
-                return m_hooks.prompt ? m_hooks.prompt(text, defaultText, origin, answer) : false;
+                // A copy: a holder may hand the surface new hooks while its prompt runs.
+                const auto prompt = m_hooks.prompt;
+                return prompt ? prompt(text, defaultText, origin, answer) : false;
             });
             // Package pages come through the package scheme only: they read no files and
             // reach no remote address from local content, and they open no windows.
@@ -183,7 +193,7 @@ public:
 
         // Server text gets no way into the app: no bridge script, no channel.
         if (!m_hooks.untrustedContent) {
-            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page, container ? container->script : QString());
+            QNWebScriptBridge *bridge = QNWebScriptBridge::install(m_page, container ? container->script : QString(), container != nullptr);
             connect(bridge, &QNWebScriptBridge::messageReceived, this,
                     [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
                         if (m_hooks.scriptMessage)
@@ -237,6 +247,17 @@ public:
         m_hooks = Hooks{};
         m_page->dropPolicy();
         delete m_view;
+        if (m_page->inPrompt()) {
+            // The engine is still inside the page's prompt, further down this stack: the page
+            // goes once the prompt has returned, and the profile learns it then.
+            QPointer<QWebEngineProfile> profile = m_profile;
+            QObject::connect(m_page, &QObject::destroyed, &QNContainerProfiles::shared(), [profile] {
+                if (profile)
+                    QNContainerProfiles::shared().pageClosed(profile);
+            });
+            m_page->deleteLater();
+            return;
+        }
         delete m_page;
         if (m_profile)
             QNContainerProfiles::shared().pageClosed(m_profile);

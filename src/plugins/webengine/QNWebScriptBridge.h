@@ -18,8 +18,10 @@ class QNWebScriptBridge : public QObject
 public:
     // Installs the channel and the script on `page`; the bridge becomes a child of the page.
     // `pageScript` replaces the message-handler shim after qwebchannel.js (a container's own).
-    static QNWebScriptBridge *install(QWebEnginePage *page, const QString &pageScript = QString());
-    static QString shimSource(const QString &pageScript = QString());
+    // With `packageFetch` (container pages) fetch() of the page's own package files works, as
+    // XHR does.
+    static QNWebScriptBridge *install(QWebEnginePage *page, const QString &pageScript = QString(), bool packageFetch = false);
+    static QString shimSource(const QString &pageScript = QString(), bool packageFetch = false);
 
     // Called by the page's script through the channel.
     Q_INVOKABLE void postMessage(const QString &name, const QJsonValue &body);

@@ -538,27 +538,6 @@ private slots:
         QCOMPARE(PZPHttpTool::isAllowedAddress(url), allowed);
     }
 
-    void saveNames_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("suggested");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("suggested") << "https://h/p/1.zip" << "reportApp_1.zip" << "reportApp_1.zip";
-        QTest::newRow("suggested path") << "https://h/p/1.zip" << "../../etc/evil.zip" << "evil.zip";
-        QTest::newRow("suggested backslashes") << "https://h/p/1.zip" << "..\\..\\evil.zip" << "evil.zip";
-        QTest::newRow("suggested ..") << "https://h/p/1.zip" << ".." << "1.zip";
-        QTest::newRow("none") << "https://h/p/1.zip" << "" << "1.zip";
-        QTest::newRow("nothing at all") << "https://h/" << "" << "package.zip";
-    }
-
-    void saveNames()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, suggested);
-        QFETCH(QString, name);
-        QCOMPARE(PZPHttpTool::saveNameFor(url, suggested), name);
-    }
-
     void hostCallbacksDefaults()
     {
         PZPAppletSDK::prepareJumpWithHandler({});

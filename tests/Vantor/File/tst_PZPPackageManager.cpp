@@ -14,6 +14,7 @@
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SandboxContainerServer.h"
+#include "SandboxZipWriter.h"
 #include "SandboxGateway.h"
 #include "PZPTestApiStage.h"
 
@@ -84,8 +85,11 @@ private slots:
         // The server forgot its tokens: so does the container.
         PZPTestApiStage::registerContainer(*m_gateway);
         QDir(packageRoot()).removeRecursively();
-        for (const char *id : {"reportApp", "escapeApp", "linkApp"})
+        // The cached answers (in the container's group) and any setting of the same names.
+        for (const char *id : {"reportApp", "escapeApp", "linkApp"}) {
             QNUserDefaults::removeObjectForKey(QString::fromLatin1(id));
+            QNUserDefaults::removeObjectForKey(QStringLiteral("Vantor/") + QLatin1String(id));
+        }
         QNUserDefaults::removeObjectForKey(QString::fromLatin1(PZPAppEnvKey));
         PZToastPresenter::clearRecentMessages();
         m_notices.clear();
@@ -153,6 +157,8 @@ private slots:
 
     void firstStartDownloadsAndTells()
     {
+        // A setting of another owner by the app's name stays as it was.
+        QNUserDefaults::setStr(QStringLiteral("another setting"), QStringLiteral("reportApp"));
         const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
         PZPPackageManager::downloadPackageWithApp(app);
         QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
@@ -161,6 +167,7 @@ private slots:
         QVERIFY(readAll(app->packageBaseDir() + QStringLiteral("/index.html")).contains("数据报表"));
         QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList());
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(1));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("reportApp")), std::optional<QString>(QStringLiteral("another setting")));
         QCOMPARE(server().initCount(), 1);
 
         // The same version again: nothing is fetched.
@@ -186,7 +193,7 @@ private slots:
         PZPPackageManager::downloadPackageWithApp(app);
         QVERIFY(settled(QStringLiteral("reportApp"), 2));
         // The open page keeps the old package; the archive waits beside it.
-        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList{QStringLiteral("reportApp_2.zip")});
+        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}).size(), 1);
         QVERIFY(!QFile::exists(app->packageBaseDir() + QStringLiteral("/version.txt")));
         QCOMPARE(m_notices.size(), 1);
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(2));
@@ -241,19 +248,54 @@ private slots:
         }
     }
 
+    // The server suggests the name of the installed entry page for an update whose digest is
+    // wrong: the download has a name of the container's, and the installed page stays.
+    void suggestedNameNeverReplacesAFile()
+    {
+        const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
+        PZPPackageManager::downloadPackageWithApp(app);
+        QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
+        const QByteArray entry = readAll(app->packageBaseDir() + QStringLiteral("/index.html"));
+        QVERIFY(entry.contains("数据报表"));
+        server().bumpVersion(QStringLiteral("reportApp"));
+        server().setSuggestedName(QStringLiteral("reportApp"), QStringLiteral("index.html"));
+        server().setMd5Mode(QStringLiteral("reportApp"), SandboxContainerServer::Md5Mode::Wrong);
+        PZPPackageManager::downloadPackageWithApp(app);
+        QVERIFY(settled(QStringLiteral("reportApp"), 2));
+        QCOMPARE(readAll(app->packageBaseDir() + QStringLiteral("/index.html")), entry);
+        QCOMPARE(QDir(app->packageBaseDir()).entryList({QStringLiteral("*.zip")}), QStringList());
+    }
+
+    // A package past 64 MiB is not kept, whatever its digest.
+    void oversizedPackageIsStopped()
+    {
+        // A whole archive that would unpack: its entry page and 64 MiB stored beside it.
+        auto padding = SandboxZipWriter::file("padding.bin", QByteArray(64 << 20, '\0'));
+        padding.deflate = false;
+        server().setPackageBytes(QStringLiteral("reportApp"),
+                                 SandboxZipWriter::archive({SandboxZipWriter::file("index.html", "<html></html>"), padding}));
+        const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
+        PZPPackageManager::downloadPackageWithApp(app);
+        QVERIFY(settled(QStringLiteral("reportApp"), 1));
+        QVERIFY(!app->isPackageExist());
+        QCOMPARE(QDir(app->packageBaseDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
+    }
+
     void environmentChangeDropsEverything()
     {
         const PZPAppPtr report = appFor(QStringLiteral("reportApp"));
         PZPPackageManager::downloadPackageWithApp(report);
         QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
-        QNUserDefaults::setDict({{QStringLiteral("id"), 9}}, QStringLiteral("escapeApp"));
+        // A setting of another owner that happens to carry an appId as its name.
+        QNUserDefaults::setStr(QStringLiteral("another setting"), QStringLiteral("escapeApp"));
         PZPAppConfig::sharedConfig().setEnvType(-1);
         PZPAppConfig::sharedConfig().setServerAddress(m_gateway->baseUrl() + QLatin1Char('/'));
         PZPPackageManager::downloadPackageWithApp(appFor(QStringLiteral("linkApp")));
         QCOMPARE(QNUserDefaults::integerForKey(QString::fromLatin1(PZPAppEnvKey)), qint64(-1));
         QVERIFY(!QFile::exists(report->htmlPath()));
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
-        QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("escapeApp")), qint64(0));
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("escapeApp")), std::optional<QString>(QStringLiteral("another setting")));
         QVERIFY(settled(QStringLiteral("linkApp"), 1));
     }
 

@@ -86,6 +86,9 @@ private Q_SLOTS:
         QTest::newRow("copy") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://store/s.txt\",\"destPath\":\"pzfile://usr/s.txt\"}" << "copyFile:ok" << "usr/s.txt" << none;
         QTest::newRow("copy over a file") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://store/s.txt\",\"destPath\":\"pzfile://usr/a.txt\"}" << "copyFile:ok" << "usr/a.txt" << none;
         QTest::newRow("copy over a folder") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://store/s.txt\",\"destPath\":\"pzfile://usr/docs\"}" << "copyFile:fail permission denied, copyFile pzfile://store/s.txt  -> pzfile://usr/docs" << none << none;
+        // The file stays; the answer is the one a failed copy gives.
+        QTest::newRow("copy onto itself") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://usr/a.txt\",\"destPath\":\"pzfile://usr/a.txt\"}" << "copyFile:fail permission denied, copyFile pzfile://usr/a.txt  -> pzfile://usr/a.txt" << "usr/a.txt" << none;
+        QTest::newRow("copy onto itself, other spelling") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://usr/a.txt\",\"destPath\":\"pzfile://usr/docs/../a.txt\"}" << "copyFile:fail permission denied, copyFile pzfile://usr/a.txt  -> pzfile://usr/docs/../a.txt" << "usr/a.txt" << none;
         QTest::newRow("copy a folder") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://usr/docs\",\"destPath\":\"pzfile://usr/d2\"}" << "copyFile:fail permission denied, copyFile pzfile://usr/docs  -> pzfile://usr/d2" << none << "usr/d2";
         QTest::newRow("copy into a missing folder") << "fileSystemManager.copyFile" << "{\"srcPath\":\"pzfile://usr/a.txt\",\"destPath\":\"pzfile://usr/m/a.txt\"}" << "copyFile:fail no such file or directory, copyFile pzfile://usr/m/a.txt" << none << "usr/m";
         QTest::newRow("save") << "fileSystemManager.saveFile" << "{\"tempFilePath\":\"pzfile://tmp/t.png\"}" << "saveFile:ok" << "store/t.png" << "tmp/t.png";
@@ -178,6 +181,52 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(PZFileSystemManager::projectRootAppsDirPath() + QStringLiteral("/escape.txt")));
         if (!ok)
             QVERIFY(QDir(root() + QStringLiteral("/usr/out")).isEmpty());
+    }
+
+    // The app's files stay within 100 MB over all its areas: an archive unpacked again and
+    // again, and the writes after it, stop at the quota with the store limit's answer, and
+    // nothing of the refused call is written.
+    void quotaStopsUnzipAndWrites()
+    {
+        const QString quota = QStringLiteral("本地存储空间超出100MB大小的限制");
+        // 30 MiB of zeros, some thirty kilobytes packed.
+        QVERIFY(m_stage.put(QStringLiteral("tmp/big.zip"),
+                            SandboxZipWriter::archive({SandboxZipWriter::file("big.bin", QByteArray(30 << 20, '\0'))})));
+        for (int copy = 1; copy <= 4; ++copy) {
+            const QString target = QStringLiteral("pzfile://usr/copy%1").arg(copy);
+            const QJsonObject body = call(QStringLiteral("fileSystemManager.unzip"),
+                                          {{QStringLiteral("zipFilePath"), QStringLiteral("pzfile://tmp/big.zip")}, {QStringLiteral("targetPath"), target}});
+            QCOMPARE(body.value(QStringLiteral("errMsg")).toString(), copy < 4 ? QStringLiteral("unzip:ok") : quota);
+            QCOMPARE(exists(QStringLiteral("usr/copy%1/big.bin").arg(copy)), copy < 4);
+        }
+        // Some 9 MiB are left: a write of 10 MiB, an append of 10 MiB and a copy of 30 MiB are refused.
+        const QString tenMiB(10 << 20, QLatin1Char('x'));
+        QCOMPARE(call(QStringLiteral("fileSystemManager.writeFile"), {{QStringLiteral("filePath"), QStringLiteral("pzfile://usr/w.txt")},
+                                                                        {QStringLiteral("data"), tenMiB}})
+                     .value(QStringLiteral("errMsg")).toString(),
+                 quota);
+        QVERIFY(!exists(QStringLiteral("usr/w.txt")));
+        QCOMPARE(call(QStringLiteral("fileSystemManager.appendFile"), {{QStringLiteral("filePath"), QStringLiteral("pzfile://usr/a.txt")},
+                                                                         {QStringLiteral("data"), tenMiB}})
+                     .value(QStringLiteral("errMsg")).toString(),
+                 quota);
+        QCOMPARE(QFileInfo(root() + QStringLiteral("/usr/a.txt")).size(), 1);
+        QCOMPARE(call(QStringLiteral("fileSystemManager.copyFile"), {{QStringLiteral("srcPath"), QStringLiteral("pzfile://usr/copy1/big.bin")},
+                                                                       {QStringLiteral("destPath"), QStringLiteral("pzfile://usr/c.bin")}})
+                     .value(QStringLiteral("errMsg")).toString(),
+                 quota);
+        QVERIFY(!exists(QStringLiteral("usr/c.bin")));
+        // A write that replaces a file counts what it frees.
+        QCOMPARE(call(QStringLiteral("fileSystemManager.writeFile"), {{QStringLiteral("filePath"), QStringLiteral("pzfile://usr/copy1/big.bin")},
+                                                                        {QStringLiteral("data"), tenMiB}})
+                     .value(QStringLiteral("errMsg")).toString(),
+                 QStringLiteral("writeFile:ok"));
+        // Another app has its own quota.
+        m_stage.startApp(QStringLiteral("fsOther"), QStringLiteral("u"), PZPTestApiStage::Folders::Kept);
+        QCOMPARE(call(QStringLiteral("fileSystemManager.writeFile"), {{QStringLiteral("filePath"), QStringLiteral("pzfile://usr/w.txt")},
+                                                                        {QStringLiteral("data"), tenMiB}})
+                     .value(QStringLiteral("errMsg")).toString(),
+                 QStringLiteral("writeFile:ok"));
     }
 
     void unzipIntoUsrByDefault()

@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "QNTestInput.h"
 #include "PZPAppApi.h"
+#include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "PZPHttpTool.h"
@@ -34,6 +35,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -227,8 +229,12 @@ private Q_SLOTS:
         PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")));
         QTRY_COMPARE(results(page).value(2), QStringLiteral("ready"));
         QSignalSpy refused(page->bridge(), &PZPBridge::callRefused);
+        // A host the app's domain list names: the page may go there, its calls stay unanswered.
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(
+            QStringLiteral("vantorReport"), QJsonArray{QStringLiteral("http://127.0.0.1:%1").arg(m_stage.gateway().port())});
         page->webView()->surface()->load(QUrl(QStringLiteral("http://127.0.0.1:%1/web/vantor_foreign.html").arg(m_stage.gateway().port())));
         QTRY_COMPARE(refused.count(), 2);
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.remove(QStringLiteral("vantorReport"));
         QCOMPARE(refused.first().first().toString(), QStringLiteral("不是小程序包内的页面，调用已忽略"));
         QCOMPARE(results(page), QStringList{QStringLiteral("sync \"\"")});
     }

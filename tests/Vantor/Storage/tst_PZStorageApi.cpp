@@ -28,11 +28,14 @@ class tst_PZStorageApi : public QObject
     // Another mini program or user running, the container's folders kept.
     void open(const QString &appId, const QString &userId) { m_stage.startApp(appId, userId, PZPTestApiStage::Folders::Kept); }
 
-    // The first answer of a call (its outcome); every answer stays on the stage.
+    // The first answer of a call (its outcome), once what it changed is in the file; every
+    // answer stays on the stage.
     QJsonObject call(const QString &api, const QString &paramsJson = QStringLiteral("{}"))
     {
         m_stage.clearAnswers();
-        return m_stage.call(api, paramsJson)->value(0);
+        const QJsonObject answer = m_stage.call(api, paramsJson)->value(0);
+        PZStorageApis::waitForWrites();
+        return answer;
     }
 
     static QString storeFile(const QString &appId, const QString &userId)
@@ -150,6 +153,37 @@ private Q_SLOTS:
         QVERIFY(PZStorageUtil::saveDictionary({{QStringLiteral("k"), 1}}, path));
         QVERIFY(!PZStorageUtil::saveDictionary({{QStringLiteral("k"), QVariant::fromValue(nullptr)}}, path));
         QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->value(QStringLiteral("k")).toInt(), 1);
+    }
+
+    // A page's burst of writes: each is read back at once, from memory while its file waits,
+    // and the file ends up holding them all; a removal and a clear within the burst hold too.
+    void burstOfWritesReadsBackAndLands()
+    {
+        for (int i = 0; i < 500; ++i) {
+            m_stage.clearAnswers();
+            QCOMPARE(m_stage.call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k%1","data":%1})").arg(i))->value(0)
+                         .value(QStringLiteral("tag")).toString(),
+                     QStringLiteral("success"));
+            m_stage.clearAnswers();
+            QCOMPARE(m_stage.call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k%1"})").arg(i))->value(0)
+                         .value(QStringLiteral("body")).toInt(),
+                     i);
+        }
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("removeStorage"), QStringLiteral(R"({"key":"k0"})"));
+        PZStorageApis::waitForWrites();
+        const std::optional<QVariantMap> stored = PZStorageUtil::dictionaryWithFilePath(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1")));
+        QVERIFY(stored);
+        QCOMPARE(stored->size(), 499);
+        QCOMPARE(stored->value(QStringLiteral("k499")).toInt(), 499);
+        QVERIFY(!stored->contains(QStringLiteral("k0")));
+        // A clear right after a write leaves no file behind, whenever the write would land.
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"late","data":1})"));
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("clearStorage"));
+        PZStorageApis::waitForWrites();
+        QVERIFY(!QFile::exists(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"))));
     }
 
     void storesApartPerAppAndUser()

@@ -243,13 +243,27 @@ SandboxAnswer SandboxContainerServer::packageAnswer(const RequestContext &reques
             return SandboxAnswer(500, QByteArrayLiteral("package store unavailable"), QByteArrayLiteral("text/plain"));
         zip = app.zip;
         delay = m_delayMs;
-        name = QStringLiteral("%1_%2.zip").arg(parts.at(0)).arg(app.id);
+        name = app.suggestedName.isEmpty() ? QStringLiteral("%1_%2.zip").arg(parts.at(0)).arg(app.id) : app.suggestedName;
     }
     if (delay > 0 && request.pause && request.pause(delay))
         return SandboxAnswer(503, QByteArrayLiteral("stopped"), QByteArrayLiteral("text/plain"));
     SandboxAnswer answer(200, zip, QByteArrayLiteral("application/zip"));
     answer.headers.append({QByteArrayLiteral("Content-Disposition"), QStringLiteral("attachment; filename=\"%1\"").arg(name).toUtf8()});
     return answer;
+}
+
+void SandboxContainerServer::setSuggestedName(const QString &appId, const QString &name)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_apps.contains(appId))
+        m_apps[appId].suggestedName = name;
+}
+
+void SandboxContainerServer::setPackageBytes(const QString &appId, const QByteArray &zip)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_apps.contains(appId))
+        m_apps[appId].zip = zip;
 }
 
 void SandboxContainerServer::bumpVersion(const QString &appId)

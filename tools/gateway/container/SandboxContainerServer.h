@@ -50,6 +50,10 @@ public:
     void setMd5Mode(const QString &appId, Md5Mode mode);
     void setDownloadFailing(const QString &appId, bool failing);
     void setDownloadDelayMs(int ms);
+    // The file name the package's answer suggests from now on (empty: "<appId>_<id>.zip").
+    void setSuggestedName(const QString &appId, const QString &name);
+    // The bytes served (and digested) as the app's package from now on.
+    void setPackageBytes(const QString &appId, const QByteArray &zip);
     // The lifetime, in seconds, the next issued tokens are given (7200 by default).
     void setExpiresIn(int seconds);
     // The next initialisations succeed ("0") but carry no "data" (a broken server).
@@ -84,6 +88,7 @@ private:
         Md5Mode md5 = Md5Mode::Right;
         bool failing = false;
         int downloads = 0;
+        QString suggestedName;
     };
     struct Token
     {

@@ -1,5 +1,6 @@
 #include "QNMWBVantorGoAppWorkbenchApi.h"
 
+#include "QNMiniAppCallerPolicy.h"
 #include "QNMWBVantorPort.h"
 #include "QNTabBarViewController.h"
 
@@ -45,6 +46,12 @@ void QNMWBVantorGoAppWorkbenchApi::extCallApiWithParams(const QVariantMap &param
 {
     if (params.value(QStringLiteral("event")).toString() != QLatin1String("goAppWorkbench"))
         return;
+    // Closing every mini program and switching the host's tabs is for in-house mini programs only.
+    if (!QNMiniAppCallerPolicy::isInHouseCaller(params)) {
+        if (completionHandler)
+            completionHandler(QVariant(), QNMiniAppCallerPolicy::refusal());
+        return;
+    }
     const QVariant tab = params.value(QStringLiteral("vueParams")).toMap().value(QStringLiteral("tab"));
     if (tab.typeId() != QMetaType::QString || tab.toString().isEmpty()) {
         QMetaObject::invokeMethod(

@@ -1,5 +1,7 @@
 #include "QNMWBVantorOpenExternalAppsApi.h"
 
+#include "QNMiniAppCallerPolicy.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -31,6 +33,12 @@ void QNMWBVantorOpenExternalAppsApi::extCallApiWithParams(const QVariantMap &par
 {
     if (params.value(QStringLiteral("event")).toString() != QLatin1String("openExternalApps"))
         return;
+    // Opening other applications is for in-house mini programs only.
+    if (!QNMiniAppCallerPolicy::isInHouseCaller(params)) {
+        if (completionHandler)
+            completionHandler(QVariant(), QNMiniAppCallerPolicy::refusal());
+        return;
+    }
     const QVariant openObj = params.value(QStringLiteral("vueParams")).toMap().value(QStringLiteral("openObj"));
     const bool isNumber = openObj.typeId() == QMetaType::Int || openObj.typeId() == QMetaType::LongLong
                           || openObj.typeId() == QMetaType::Double || openObj.typeId() == QMetaType::UInt

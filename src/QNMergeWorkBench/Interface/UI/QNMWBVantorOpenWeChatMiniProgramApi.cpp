@@ -1,5 +1,7 @@
 #include "QNMWBVantorOpenWeChatMiniProgramApi.h"
 
+#include "QNMiniAppCallerPolicy.h"
+
 namespace {
 QNMWBVantorOpenWeChatMiniProgramApi::Launcher &launcher()
 {
@@ -25,6 +27,12 @@ void QNMWBVantorOpenWeChatMiniProgramApi::extCallApiWithParams(const QVariantMap
 {
     if (params.value(QStringLiteral("event")).toString() != QLatin1String("openWeChatMiniProgram") || !launcher())
         return;
+    // Launching another platform's programs is for in-house mini programs only.
+    if (!QNMiniAppCallerPolicy::isInHouseCaller(params)) {
+        if (completionHandler)
+            completionHandler(QVariant(), QNMiniAppCallerPolicy::refusal());
+        return;
+    }
     const QVariantMap vueParams = params.value(QStringLiteral("vueParams")).toMap();
     launcher()(vueParams.value(QStringLiteral("appId")).toString(), vueParams.value(QStringLiteral("pagePath")).toString(),
                0, QString(), QVariantMap(), [completionHandler](const QString &response) {

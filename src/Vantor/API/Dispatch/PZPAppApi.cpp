@@ -5,10 +5,13 @@
 #include "PZPLog.h"
 #include "PZPStringCategory.h"
 #include "QNClassRegistry.h"
+#include "QNMiniAppCallerPolicy.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -26,7 +29,29 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
         QObject::connect(page, &QObject::destroyed, handler, &QObject::deleteLater);
 }
 
+thread_local std::optional<QString> t_callingApp;
+
 } // namespace
+
+PZPAppApi::CallingApp::CallingApp(std::optional<QString> appId)
+    : m_previous(std::exchange(t_callingApp, std::move(appId)))
+{
+}
+
+PZPAppApi::CallingApp::~CallingApp() { t_callingApp = std::move(m_previous); }
+
+std::optional<QString> PZPAppApi::CallingApp::appId() { return t_callingApp; }
+
+std::optional<QString> PZPAppApi::callerAppIdOf(const QVariantMap &params)
+{
+    // The bridge always names the page's app; a named app that is empty or no text stays
+    // named (it reaches no app's data), it never falls back to the app on screen.
+    const QString key = QString::fromLatin1(QNMiniAppCallerPolicy::kCallerAppKey);
+    if (!params.contains(key))
+        return std::nullopt;
+    const QVariant value = params.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
 
 PZPAppApi::PZPAppApi(QObject *parent)
     : QObject(parent)
@@ -109,6 +134,7 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
         return nullptr;
     }
     const QVariantMap copy = params;
+    const CallingApp calling(callerAppIdOf(copy));
     handler->callApiWithParams(copy, std::move(completionHandler));
     ownHandler(handler, params, handler->m_held);
     return handler;
@@ -119,6 +145,7 @@ void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler c
     m_completionHandler = std::move(completionHandler);
     m_vueParams = params.value(QStringLiteral("vueParams")).toMap();
     m_currentVC = params.value(QStringLiteral("controller")).value<QObject *>();
+    m_callerAppId = callerAppIdOf(params);
 }
 
 void PZPAppApi::answer(const QString &tag, const QVariant &body)

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 class PZPAppApi : public QObject
 {
@@ -54,6 +55,28 @@ public:
     void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
     QVariantMap vueParams() const { return m_vueParams; }
     void setVueParams(const QVariantMap &params) { m_vueParams = params; }
+    // The app whose page made the call (its "appKey"); nothing for a call of the host's own.
+    std::optional<QString> callerAppId() const { return m_callerAppId; }
+
+    // While one lives, calls served on this thread act for the app it names: the folders, the
+    // store and the domain list an API uses are that app's, never merely the one on screen.
+    // The dispatch opens one around every handler run; a handler whose work answers later
+    // opens one with its callerAppId() around that work.
+    class CallingApp
+    {
+    public:
+        explicit CallingApp(std::optional<QString> appId);
+        ~CallingApp();
+        CallingApp(const CallingApp &) = delete;
+        CallingApp &operator=(const CallingApp &) = delete;
+        // The app of the innermost call being served; nothing when none is, or when the call
+        // names none (the host's own use: the app on screen).
+        static std::optional<QString> appId();
+
+    private:
+        std::optional<QString> m_previous;
+    };
+    static std::optional<QString> callerAppIdOf(const QVariantMap &params);
 
 protected:
     // A handler whose work answers after callApiWithParams returned keeps itself until it
@@ -69,5 +92,6 @@ private:
     QPointer<QObject> m_currentVC;
     CompletionHandler m_completionHandler;
     QVariantMap m_vueParams;
+    std::optional<QString> m_callerAppId;
     bool m_held = false;
 };

@@ -1,5 +1,6 @@
 #include "PZFileSystemManagerFileApi.h"
 
+#include "PZFileSystemManagerFolderApi.h"
 #include "PZFileSystemUtil.h"
 #include "PZPLog.h"
 #include "QNClassRegistry.h"
@@ -36,6 +37,12 @@ bool fileValid(const std::optional<QString> &path)
 bool fileInUsr(const QString &path)
 {
     return path == QLatin1String("pzfile://usr") || path.startsWith(QLatin1String("pzfile://usr/"));
+}
+
+// The answer of a write that the app's file quota (the store limit, over all its areas) stops.
+QString fileQuotaMessage()
+{
+    return QStringLiteral("本地存储空间超出%1MB大小的限制").arg(FILE_LIMIT_SIZE / 1024 / 1024);
 }
 
 // An integer given as a number or numeric text; nothing when absent or not a number.
@@ -162,6 +169,10 @@ void PZFileSystemManagerWriteFileApi::callApiWithParams(const QVariantMap &param
         fail()(fileMessage(QStringLiteral("writeFile:fail not support other type")));
         return;
     }
+    if (!PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, bytes->size(), entry.isFile() ? entry.size() : 0)) {
+        fail()(fileMessage(fileQuotaMessage()));
+        return;
+    }
     QSaveFile file(entry.filePath());
     if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit())
         success()(fileMessage(QStringLiteral("writeFile:ok")));
@@ -194,6 +205,10 @@ void PZFileSystemManagerAppendFileApi::callApiWithParams(const QVariantMap &para
     const std::optional<QByteArray> bytes = fileBytes(page);
     if (!bytes) {
         fail()(fileMessage(QStringLiteral("fs_appendFile:fail not support other type")));
+        return;
+    }
+    if (!PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, bytes->size())) {
+        fail()(fileMessage(fileQuotaMessage()));
         return;
     }
     // The write is checked: a file that cannot be opened or written is no success.
@@ -233,6 +248,10 @@ void PZFileSystemManagerTruncateApi::callApiWithParams(const QVariantMap &params
     }
     if (entry.isDir()) {
         fail()(fileMessage(QStringLiteral("truncate:fail Error: EISDIR: illegal operation on a directory, open %1").arg(*path)));
+        return;
+    }
+    if (!PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, length, entry.size())) {
+        fail()(fileMessage(fileQuotaMessage()));
         return;
     }
     QFile file(entry.filePath());

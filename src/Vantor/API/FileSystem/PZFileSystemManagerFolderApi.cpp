@@ -41,6 +41,12 @@ QString folderLastSegment(const QString &path)
     return text.section(QLatin1Char('/'), -1);
 }
 
+// The answer of a write that the app's file quota (the store limit, over all its areas) stops.
+QString folderQuotaMessage()
+{
+    return QStringLiteral("本地存储空间超出%1MB大小的限制").arg(FILE_LIMIT_SIZE / 1024 / 1024);
+}
+
 qint64 folderStoreSize()
 {
     qint64 total = 0;
@@ -225,6 +231,16 @@ void PZFileSystemManagerCopyFileApi::callApiWithParams(const QVariantMap &params
         fail()(folderMessage(denied));
         return;
     }
+    // A copy onto itself would remove the file before copying it: the file stays, and the
+    // answer is the one a failed copy gives.
+    if (QFileInfo::exists(to) && QFileInfo(to).canonicalFilePath() == from.canonicalFilePath()) {
+        fail()(folderMessage(denied));
+        return;
+    }
+    if (!PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, from.size(), QFileInfo(to).isFile() ? QFileInfo(to).size() : 0)) {
+        fail()(folderMessage(folderQuotaMessage()));
+        return;
+    }
     QFile::remove(to);
     if (QFile::copy(from.filePath(), to))
         success()(folderMessage(QStringLiteral("copyFile:ok")));
@@ -259,7 +275,7 @@ void PZFileSystemManagerSaveFileApi::callApiWithParams(const QVariantMap &params
         return;
     }
     if (folderStoreSize() + entry.size() > FILE_LIMIT_SIZE) {
-        fail()(folderMessage(QStringLiteral("本地存储空间超出%1MB大小的限制").arg(FILE_LIMIT_SIZE / 1024 / 1024)));
+        fail()(folderMessage(folderQuotaMessage()));
         return;
     }
     const QString stored = PZFileSystemUtil::storePath() + QLatin1Char('/') + entry.fileName();
@@ -298,10 +314,15 @@ void PZFileSystemManagerUnzipApi::callApiWithParams(const QVariantMap &params, C
         fail()(folderMessage(QStringLiteral("unzip:fail unzip failed")));
         return;
     }
-    // Every entry judged before anything is written; a refused archive leaves the folder as it was.
-    const QNZipReader::Result result = QNZipReader::extract(PZFileSystemUtil::realPath(*zip), folder);
+    // Every entry judged before anything is written; a refused archive leaves the folder as it
+    // was. What it may unpack is what is left of the app's quota.
+    QNZipReader::Limits limits;
+    limits.maxTotalBytes = qMin(limits.maxTotalBytes, PZFileSystemUtil::quotaLeft(FILE_LIMIT_SIZE));
+    const QNZipReader::Result result = QNZipReader::extract(PZFileSystemUtil::realPath(*zip), folder, limits);
     if (result.ok)
         success()(folderMessage(QStringLiteral("unzip:ok")));
+    else if (result.overLimit)
+        fail()(folderMessage(folderQuotaMessage()));
     else
         fail()(folderMessage(QStringLiteral("unzip:fail unzip failed")));
 }

@@ -1,18 +1,24 @@
 #include "PZFileSystemUtil.h"
 
 #include "PZFileSystemManager.h"
+#include "PZPAppApi.h"
 #include "PZPAppManager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStringConverter>
 
 namespace {
 const QString kFsScheme = QStringLiteral("pzfile://");
 
+// The folders are those of the app whose page called; the host's own use (no call being
+// served) reaches the app on screen.
 QString fsAppId()
 {
-    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    const PZPAppManager &manager = PZPAppManager::sharedManager();
+    const std::optional<QString> calling = PZPAppApi::CallingApp::appId();
+    const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     return app ? app->appInfo.appId : QString();
 }
 
@@ -91,6 +97,31 @@ bool PZFileSystemUtil::isUsrDirWithPath(const QString &path) { return fsBeginsWi
 QString PZFileSystemUtil::tmpPath() { return fsArea(QStringLiteral("tmp")); }
 QString PZFileSystemUtil::storePath() { return fsArea(QStringLiteral("store")); }
 QString PZFileSystemUtil::usrPath() { return fsArea(QStringLiteral("usr")); }
+
+qint64 PZFileSystemUtil::usedBytes()
+{
+    const QString root = PZFileSystemManager::appRootDirPath(fsAppId());
+    if (root.isEmpty())
+        return 0;
+    qint64 total = 0;
+    for (const char *area : {"tmp", "store", "usr"}) {
+        QDirIterator it(root + QLatin1Char('/') + QLatin1String(area),
+                        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (!it.fileInfo().isSymLink())
+                total += it.fileInfo().size();
+        }
+    }
+    return total;
+}
+
+bool PZFileSystemUtil::fitsQuota(qint64 quota, qint64 adding, qint64 replacing)
+{
+    return usedBytes() - qMax<qint64>(replacing, 0) + qMax<qint64>(adding, 0) <= quota;
+}
+
+qint64 PZFileSystemUtil::quotaLeft(qint64 quota) { return qMax<qint64>(quota - usedBytes(), 0); }
 
 bool PZFileSystemUtil::staysInArea(const QString &virtualPath)
 {

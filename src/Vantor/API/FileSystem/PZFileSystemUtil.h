@@ -33,6 +33,14 @@ public:
     static QString stringFromHexString(const QString &digits);
     static QString hexStringFormData(const QByteArray &bytes);
 
+    // The bytes the calling app's file areas ("tmp", "store", "usr") hold, links not followed.
+    static qint64 usedBytes();
+    // Whether the calling app's areas stay within `quota` when `adding` bytes come and
+    // `replacing` bytes (a file that the write replaces) go.
+    static bool fitsQuota(qint64 quota, qint64 adding, qint64 replacing = 0);
+    // What is left of `quota` for the calling app (0 when nothing).
+    static qint64 quotaLeft(qint64 quota);
+
     // Whether an existing entry's real place, links followed, still lies in the area folder
     // its virtual path names (a link planted in a folder must not lead out of it). True for a
     // path where nothing exists yet whose existing parent lies inside.

@@ -1,5 +1,6 @@
 #include "PZPDomainCheck.h"
 
+#include "PZPAppApi.h"
 #include "PZPAppGlobal.h"
 #include "PZPAppManager.h"
 
@@ -71,7 +72,10 @@ bool PZPDomainCheck::allows(const QUrl &url, const QJsonValue &domains, const ch
 
 bool PZPDomainCheck::allowsForCurrentApp(const QUrl &url, const char *kind)
 {
-    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    // The list of the app whose page called.
+    const PZPAppManager &manager = PZPAppManager::sharedManager();
+    const std::optional<QString> calling = PZPAppApi::CallingApp::appId();
+    const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     if (!app)
         return false;
     return allowsForApp(url, app->appInfo.appId, kind);

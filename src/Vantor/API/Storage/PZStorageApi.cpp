@@ -6,10 +6,17 @@
 #include "QNClassRegistry.h"
 #include "QNClock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <optional>
 
 
 #ifdef Q_OS_UNIX
@@ -116,16 +123,167 @@ QVariantMap storageRead(const QString &path)
     return store;
 }
 
-bool storageSave(const QVariantMap &store, const QString &path)
+// Store files are written behind the calls. A store being changed lives in memory (on the main
+// thread, where the calls run) and is handed to one worker thread, which writes it while the
+// calls go on; the changes made meanwhile go into the next write. So a burst of calls costs a
+// few writes, none of them on the calling thread. Once its newest state is in its file, the
+// store leaves memory and is read from its file again.
+class StoreWriter
 {
-    forgetStore();
-    return PZStorageUtil::saveDictionary(store, path);
+public:
+    struct Live
+    {
+        QVariantMap store;
+        // The file's size once written, by the size rule's estimate.
+        qint64 estimate = 0;
+        bool dirty = false;
+    };
+
+    static StoreWriter &shared()
+    {
+        static StoreWriter *writer = [] {
+            auto *made = new StoreWriter;
+            // What the calls were told is stored reaches the disk before the process ends.
+            if (QCoreApplication *app = QCoreApplication::instance())
+                QObject::connect(app, &QCoreApplication::aboutToQuit, app, [made] { made->waitForWrites(); });
+            return made;
+        }();
+        return *writer;
+    }
+
+    // The store of `path` in memory, or null when its file holds its newest state.
+    Live *live(const QString &path)
+    {
+        settle();
+        const auto it = m_live.find(path);
+        return it == m_live.end() ? nullptr : &*it;
+    }
+
+    // Takes the store of `path` into memory (from its file's content) to change it.
+    Live &take(const QString &path, const QVariantMap &store, qint64 estimate)
+    {
+        Live &entry = m_live[path];
+        entry.store = store;
+        entry.estimate = estimate;
+        return entry;
+    }
+
+    // The store of `path` was changed in memory: it is written soon.
+    void changed(const QString &path)
+    {
+        m_live[path].dirty = true;
+        handOff();
+    }
+
+    // Forgets the store of `path` (its file is about to go) and waits for a write of it under way.
+    void drop(const QString &path)
+    {
+        m_live.remove(path);
+        QMutexLocker lock(&m_mutex);
+        while (m_running && m_job.path == path)
+            m_idle.wait(&m_mutex);
+    }
+
+    void waitForWrites()
+    {
+        for (;;) {
+            {
+                QMutexLocker lock(&m_mutex);
+                while (m_running)
+                    m_idle.wait(&m_mutex);
+            }
+            settle();
+            bool dirty = false;
+            for (const Live &entry : std::as_const(m_live))
+                dirty = dirty || entry.dirty;
+            if (!dirty)
+                return;
+            handOff();
+        }
+    }
+
+private:
+    struct Job
+    {
+        QString path;
+        QVariantMap store;
+    };
+
+    StoreWriter() { m_pool.setMaxThreadCount(1); }
+
+    // Gives the worker, when it is idle, the next store whose newest state is not written.
+    void handOff()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_running)
+            return;
+        settleLocked();
+        for (auto it = m_live.begin(); it != m_live.end(); ++it) {
+            if (!it->dirty)
+                continue;
+            it->dirty = false;
+            m_job = Job{it.key(), it->store};
+            m_running = true;
+            m_pool.start([this] { work(); });
+            return;
+        }
+    }
+
+    void work()
+    {
+        PZStorageUtil::saveDictionary(m_job.store, m_job.path);
+        QMutexLocker lock(&m_mutex);
+        m_job.store = QVariantMap();
+        m_running = false;
+        m_idle.wakeAll();
+        // The changes made while it wrote go next, from the main thread.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [this] { handOff(); }, Qt::QueuedConnection);
+    }
+
+    // A store whose write is done and that was not changed since leaves memory.
+    void settle()
+    {
+        QMutexLocker lock(&m_mutex);
+        settleLocked();
+    }
+    void settleLocked()
+    {
+        if (m_running || m_job.path.isEmpty())
+            return;
+        const auto it = m_live.find(m_job.path);
+        if (it != m_live.end() && !it->dirty)
+            m_live.erase(it);
+        m_job.path.clear();
+    }
+
+    // Main thread only.
+    QHash<QString, Live> m_live;
+    // Shared with the worker.
+    QMutex m_mutex;
+    QWaitCondition m_idle;
+    Job m_job;
+    bool m_running = false;
+    QThreadPool m_pool;
+};
+
+// The store as the calls see it: in memory while its newest state waits for its file.
+QVariantMap storageCurrent(const QString &path)
+{
+    if (const StoreWriter::Live *live = StoreWriter::shared().live(path))
+        return live->store;
+    return storageRead(path);
 }
 } // namespace
 
+void PZStorageApis::waitForWrites() { StoreWriter::shared().waitForWrites(); }
+
 QString PZSetStorageApi::storeFilePath()
 {
-    const PZPAppPtr app = PZPAppManager::sharedManager().currentApp();
+    // The store of the app whose page called, never merely the one on screen.
+    const PZPAppManager &manager = PZPAppManager::sharedManager();
+    const std::optional<QString> calling = PZPAppApi::CallingApp::appId();
+    const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     if (!app)
         return {};
     const QString folder = PZFileSystemManager::appStorageDirPath(app->appInfo.appId);
@@ -151,22 +309,38 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
         fail()(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QFileInfo file(path);
-    if (file.exists()) {
-        const std::optional<QByteArray> entry = PZStorageUtil::dataWithDictionary({{key.toString(), data}});
-        const double estimate = double(file.size()) + double(entry ? entry->size() : 0);
-        if (estimate > double(STORAGE_LIMIT_SIZE)) {
-            fail()(storageMessage(QStringLiteral("setStorage:failed")));
-            return;
-        }
-    }
-    QVariantMap store = storageRead(path);
-    store.insert(key.toString(), data);
-    if (storageSave(store, path))
-        success()(storageMessage(QStringLiteral("setStorage:ok")));
-    else
+    // A value the file cannot hold (a null) fails here, as the whole store's write would.
+    const std::optional<QByteArray> entry = PZStorageUtil::dataWithDictionary({{key.toString(), data}});
+    if (!entry) {
         fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        return;
+    }
+    StoreWriter &writer = StoreWriter::shared();
+    StoreWriter::Live *live = writer.live(path);
+    // The file's size, or what it will be once the store in memory is written.
+    qint64 current = 0;
+    bool exists = live != nullptr;
+    if (!live) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QFileInfo file(path);
+        exists = file.exists();
+        current = exists ? file.size() : 0;
+    } else {
+        current = live->estimate;
+    }
+    const qint64 estimate = current + entry->size();
+    if (exists && double(estimate) > double(STORAGE_LIMIT_SIZE)) {
+        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        return;
+    }
+    if (!live) {
+        forgetStore();
+        live = &writer.take(path, storageRead(path), current);
+    }
+    live->store.insert(key.toString(), data);
+    live->estimate = estimate;
+    writer.changed(path);
+    success()(storageMessage(QStringLiteral("setStorage:ok")));
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -177,7 +351,7 @@ void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
         fail()(storageMessage(QStringLiteral("getStorage:fail key is empty")));
         return;
     }
-    const QVariantMap store = storageRead(PZSetStorageApi::storeFilePath());
+    const QVariantMap store = storageCurrent(PZSetStorageApi::storeFilePath());
     const QString key = page.value(QStringLiteral("key")).toString();
     if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !store.contains(key)) {
         fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
@@ -195,14 +369,19 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
         return;
     }
     const QString path = PZSetStorageApi::storeFilePath();
-    QVariantMap store = storageRead(path);
     const QString key = page.value(QStringLiteral("key")).toString();
-    if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !store.contains(key)) {
+    if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !storageCurrent(path).contains(key)) {
         fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
         return;
     }
-    store.remove(key);
-    storageSave(store, path);
+    StoreWriter &writer = StoreWriter::shared();
+    StoreWriter::Live *live = writer.live(path);
+    if (!live) {
+        forgetStore();
+        live = &writer.take(path, storageRead(path), QFileInfo(path).size());
+    }
+    live->store.remove(key);
+    writer.changed(path);
     success()(storageMessage(QStringLiteral("removeStorage:ok")));
 }
 
@@ -210,6 +389,7 @@ void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionH
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString path = PZSetStorageApi::storeFilePath();
+    StoreWriter::shared().drop(path);
     forgetStore();
     if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
         success()(storageMessage(QStringLiteral("clearStorage:ok")));
@@ -221,6 +401,8 @@ void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, Completio
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString path = PZSetStorageApi::storeFilePath();
+    // The size is the file's: the writes waiting for it land first.
+    StoreWriter::shared().waitForWrites();
     const QVariantMap store = storageRead(path);
     QVariant currentSize = 0;
     if (!store.isEmpty()) {

@@ -1,7 +1,10 @@
 #pragma once
 // The storage APIs: one key-value store per mini program and signed-in user, the file
-// "Storage/storage_<userId>" of the current mini program, read anew by every call. Each API has
-// a synchronous twin that does the same work and answers in the synchronous form.
+// "Storage/storage_<userId>" of the mini program whose page called, read anew by every call
+// (a store whose write is still waiting answers from memory). A change is written behind the
+// call, on one worker thread that writes each store's newest state: a page's many calls do not
+// each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
+// same work and answers in the synchronous form.
 
 #include "PZPAppApi.h"
 
@@ -14,8 +17,8 @@ class PZSetStorageApi : public PZPAppApi
 public:
     Q_INVOKABLE PZSetStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
-    // The store file of the current mini program and its user; empty when there is none (no
-    // running mini program, or a user id that would name another folder).
+    // The store file of the calling page's mini program (the one on screen for the host's own
+    // calls) and its user; empty when there is none (that mini program not running, or a user id that would name another folder).
     static QString storeFilePath();
 };
 
@@ -88,4 +91,6 @@ public:
 
 namespace PZStorageApis {
 void registerClasses();
+// Returns once every change already answered is in its file (the process's end waits so too).
+void waitForWrites();
 }

@@ -192,6 +192,8 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
         if (!ok)
             out->cancelWriting();
         if (self) {
+            // The answered path names the calling app's folder, whichever app is on screen now.
+            const PZPAppApi::CallingApp calling(self->callerAppId());
             if (ok) {
                 if (PZPLog::enabled())
                     PZPLog::write(QStringLiteral("存储文件的路径: %1").arg(out->fileName()));

@@ -2,6 +2,7 @@
 
 #include "PZPAppGlobal.h"
 #include "PZPBridge.h"
+#include "PZPDomainCheck.h"
 #include "PZPLaunchLoading.h"
 #include "PZPLoadingTitleView.h"
 #include "PZPLog.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-// Web addresses a mini program may open in its page: https, and http only on this machine.
+// The app's own start address (a web app): https, and http only on this machine.
 bool isAllowedWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -52,6 +53,8 @@ PZPPageController::~PZPPageController()
     if (PZPLog::enabled())
         PZPLog::write(QStringLiteral("PZPPageController::~PZPPageController"));
     QNNotificationCenter::defaultCenter().removeObserver(this);
+    if (m_bridge)
+        m_bridge->abandonWaits();
     // Gone before its hide was looked at (popped and deleted at once): the app leaves now.
     if (!m_removed && m_args.removeApp)
         m_args.removeApp();
@@ -221,7 +224,15 @@ bool PZPPageController::acceptNavigation(const QUrl &url, bool isMainFrame)
     }
     if (m_bridge && m_bridge->isPackageOrigin(url))
         return true;
-    return isMainFrame && isAllowedWebAddress(url);
+    // Beyond its package a page goes only where its app's domain list allows (a port of this
+    // machine or an https site it does not list stays closed), or to the app's own start address.
+    const bool allowed = isMainFrame
+        && ((!m_startAddress.isEmpty() && url == m_startAddress)
+            || PZPDomainCheck::allows(url, PZPAppGlobal::sharedPZPAppGlobal().domainList.value(m_args.app.appId),
+                                      PZPDomainCheck::kRequestDomain));
+    if (!allowed)
+        emit navigationRefused(url);
+    return allowed;
 }
 
 QString PZPPageController::htmlPath() const
@@ -242,8 +253,10 @@ void PZPPageController::loadPage()
     const QString appPath = m_args.app.appPath;
     if (appPath.toLower().startsWith(QLatin1String("http"))) {
         const QUrl address(appPath);
-        if (isAllowedWebAddress(address))
+        if (isAllowedWebAddress(address)) {
+            m_startAddress = address;
             view->surface()->load(address);
+        }
         return;
     }
     if (!isPackageExist())
@@ -317,6 +330,9 @@ void PZPPageController::hideEvent(QHideEvent *event)
         auto *nav = QNNavigationViewController::navigationControllerOf(self);
         if (!nav || !nav->viewControllers().contains(self.data())) {
             self->m_removed = true;
+            // A synchronous call of the page still waiting would hold the page's end.
+            if (self->m_bridge)
+                self->m_bridge->abandonWaits();
             if (self->m_args.removeApp)
                 self->m_args.removeApp();
         }

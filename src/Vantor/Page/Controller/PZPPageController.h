@@ -10,6 +10,7 @@
 #include "QNBaseViewController.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 
@@ -17,7 +18,6 @@ class PZPBridge;
 class PZPLaunchLoading;
 class PZPLoadingTitleView;
 class PZPWebView;
-class QUrl;
 
 class PZPPageController : public QNBaseViewController
 {
@@ -54,6 +54,10 @@ public:
     // The navigation stack's back item and edge swipe ask the page first.
     Q_INVOKABLE void navBackAction(QWidget *navigationController, bool isPresenPush);
 
+Q_SIGNALS:
+    // A navigation the page asked for and did not get (for tests and the log).
+    void navigationRefused(const QUrl &url);
+
 protected:
     void viewDidLoad() override;
     void hideEvent(QHideEvent *event) override;
@@ -68,6 +72,8 @@ private:
     PZPBridge *m_bridge = nullptr;
     PZPLoadingTitleView *m_titleView = nullptr;
     QPointer<PZPLaunchLoading> m_loadingView;
+    // The app's own web start address, when its start path is one.
+    QUrl m_startAddress;
     QWidget *m_content = nullptr;
     bool m_removed = false;
     // The next main-frame document is the stand-in that opens a route with a second "#".

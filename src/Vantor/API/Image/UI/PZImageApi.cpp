@@ -235,6 +235,8 @@ void PZChooseImageApi::successCallbackWithPhotos(const QList<QImage> &photos)
     if (m_answered)
         return;
     m_answered = true;
+    // The pictures go into the calling app's folder, whichever app is on screen when chosen.
+    const CallingApp calling(callerAppId());
     QVariantList paths;
     QVariantList files;
     const QString tmp = PZFileSystemUtil::tmpPath();
