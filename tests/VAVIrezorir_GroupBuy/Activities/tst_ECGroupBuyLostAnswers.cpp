@@ -100,7 +100,8 @@ class tst_ECGroupBuyLostAnswers : public QObject
     static QString goodsButton(ECGroupBuyActivityDetailController *detail)
     {
         auto *cell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
-        return cell ? cell->switchButton()->text() : QString();
+        // The goods' switch: on while the goods are in the solitaire.
+        return cell ? cell->switchImageName() : QString();
     }
     // Every toast told since the case began is one of `allowed`.
     static QStringList toldBeyond(const QSet<QString> &allowed)
@@ -187,15 +188,15 @@ private slots:
         QVERIFY(detail);
         if (change == QLatin1String("goods choice")) {
             const QString route = QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods");
-            QCOMPARE(goodsButton(detail), QStringLiteral("选择商品"));
+            QCOMPARE(goodsButton(detail), QStringLiteral("EC_GroupBuyActivity_Close"));
             gateway().setBehaviour(route, ECTestLostAnswer::behaviour(kind));
             auto *cell = qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}));
             QVERIFY(cell);
-            QN_TAP(cell->switchButton());
+            QN_TAP(cell->cellSwitchBtn());
             QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), route, kind));
             QVERIFY(QNTestToast::appears(kGbLostText));
             QVERIFY(activities().isSelected(QStringLiteral("42001"), QStringLiteral("4200101")));
-            QTRY_COMPARE(goodsButton(detail), QStringLiteral("取消选择"));
+            QTRY_COMPARE(goodsButton(detail), QStringLiteral("EC_GroupBuyActivity_Open"));
             QCOMPARE(gateway().count(route), 1);
             const QStringList beyond = toldBeyond({kGbLostText, QStringLiteral("操作成功")});
             QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1Char('|'))));
