@@ -124,7 +124,7 @@ void ECStatisticsSectionHeader::resizeEvent(QResizeEvent *event)
 
 int ECStatisticsSectionHeader::buttonWidth(QNButton *button)
 {
-    // A titled button ("查看详情", "提成方案") is as wide as its title and picture.
+    // A titled button ("查看详情", "提成方案") is as wide as its title.
     const int square = ECDataStyle::kSectionButtonSize;
     return button->titleForState(QNControlState::Normal).isEmpty() ? square : qMax(square, button->sizeHint().width());
 }
