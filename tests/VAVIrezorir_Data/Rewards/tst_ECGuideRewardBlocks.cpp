@@ -341,6 +341,11 @@ private slots:
         account.withDrawalTotalAmount = QStringLiteral("100.5");
         view->setInfoModel(account);
         QCOMPARE(view->totalAmountContent()->text(), QStringLiteral("￥100.5"));
+        // The divider above the available amount: #ECEBF1, half a point, W − 60 wide, centred.
+        QCOMPARE(view->line()->thickness(), 0.5);
+        QCOMPARE(view->line()->colour(), QColor(0xEC, 0xEB, 0xF1));
+        QCOMPARE(view->line()->width(), 375 - 60);
+        QCOMPARE(view->line()->geometry().center().x(), view->line()->parentWidget()->rect().center().x());
         QLineEdit *field = view->consumeInputView()->textField();
         QN_TYPE(field, QStringLiteral("100.5"));
         QCOMPARE(field->text(), QStringLiteral("100.5"));

@@ -59,7 +59,7 @@ ECGuideBindingWeChatView::ECGuideBindingWeChatView(QWidget *parent) : QWidget(pa
 void ECGuideBindingWeChatView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The window is the screen less 20; the Part's widths are the screen's less 60, 30 and 50.
+    // The window is the screen less 20; its parts are the screen less 60, 30 and 50 wide.
     const int w = width();
     const int h = height();
     const int titleWidth = qMax(0, w - 40);
