@@ -301,7 +301,7 @@ private slots:
         QWidget *banks = onTop("ECBaseBankListVC");
         QVERIFY(banks);
         QWidget *bank = nullptr;
-        QTRY_VERIFY((bank = labelled(banks, "QN_Title_Detail_Arrows", QStringLiteral("招商银行"))));
+        QTRY_VERIFY((bank = labelled(banks, "ECBaseBankListCell", QStringLiteral("招商银行"))));
         QN_TAP(bank);
         QVERIFY(onTop("ECGuideSettlementAccountViewController") == settle);
         QTRY_VERIFY(label(settle, QStringLiteral("招商银行")));
