@@ -15,6 +15,8 @@ const QStringList kGbApis{QStringLiteral("queryActivityList"), QStringLiteral("u
                           QStringLiteral("queryLeaderUserContent"), QStringLiteral("addLeaderUserWriteContent"),
                           QStringLiteral("appIndex"), QStringLiteral("updateAutoStatus"),
                           QStringLiteral("updateAutoGoodStatus")};
+// Each goods name of the fixture has its own picture, in the order of "goodsNames".
+QString gbGoodsPicture(qint64 index) { return QStringLiteral("gb_fruit_%1.png").arg(index % 12 + 1, 2, 10, QLatin1Char('0')); }
 const QStringList kGbPictures{QStringLiteral("cm_goods_a.png"), QStringLiteral("cm_goods_b.png"),
                               QStringLiteral("cm_goods_c.png")};
 constexpr quint64 kGbNotStarted = 100;
@@ -124,8 +126,7 @@ QJsonArray SandboxGroupBuyActivities::operationsOf(const Activity &activity) con
 QJsonObject SandboxGroupBuyActivities::goodsJson(const Activity &activity, const Goods &goods) const
 {
     const qint64 index = activity.goods.indexOf(goods);
-    // The goods are the fixture's fruit, named in order; each has its own picture.
-    const QString picture = QStringLiteral("gb_fruit_%1.png").arg(int(index % 12) + 1, 2, 10, QLatin1Char('0'));
+    const QString picture = gbGoodsPicture(index);
     return {{QStringLiteral("goodsId"), goods.goodsId},
             {QStringLiteral("goodsCode"), QStringLiteral("GB") + goods.goodsId},
             {QStringLiteral("goodsTitle"), goods.title},
@@ -338,7 +339,7 @@ QJsonObject SandboxGroupBuyActivities::answerFor(const QString &api, const Reque
         const QString marker = QString::fromLatin1(SandboxGateway::GatewayAddressMarker);
         QJsonArray images;
         for (qsizetype i = 0; i < activity->goods.size(); ++i)
-            images.append(marker + QStringLiteral("/download/") + kGbPictures.at(int(i % kGbPictures.size())));
+            images.append(marker + QStringLiteral("/download/") + gbGoodsPicture(i));
         return SandboxJsonText::success(QJsonObject{
             {QStringLiteral("shareTitle"), activity->name},
             {QStringLiteral("shareImageUrl"), marker + QStringLiteral("/download/") + kGbPictures.first()},
