@@ -105,3 +105,5 @@ void PZMiniAppCropPage::paintEvent(QPaintEvent *)
     painter.setPen(QPen(PZMiniAppSDKStyle::hudForeground(), 1));
     painter.drawRect(m_crop);
 }
+
+#include "moc_PZMiniAppCropPage.cpp"

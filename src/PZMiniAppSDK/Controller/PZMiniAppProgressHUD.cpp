@@ -153,3 +153,5 @@ void PZMiniAppProgressHUD::paintEvent(QPaintEvent *)
     // From twelve o'clock, clockwise.
     painter.drawArc(ring, 90 * 16, -int(m_progress * 360 * 16));
 }
+
+#include "moc_PZMiniAppProgressHUD.cpp"
