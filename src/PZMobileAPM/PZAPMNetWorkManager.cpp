@@ -1,5 +1,7 @@
 #include "PZAPMNetWorkManager.h"
 
+#include <QScopeGuard>
+
 #include "PZAPMConfig.h"
 #include "PZAPMLog.h"
 #include "QNModelMapper.h"
@@ -154,6 +156,12 @@ void PZAPMNetWorkManager::send(PZAPMTask task, PZAPMRequest request, QByteArray 
         m_heldSends.append([this, task, request, body, sign] { send(task, request, body, sign); });
         return;
     }
+    // At most five requests at once; the others wait their turn in order (and still learn at
+    // their turn whether they were cancelled meanwhile).
+    if (m_running >= kMaxOperations) {
+        m_waitingSends.append([this, task, request, body, sign] { send(task, request, body, sign); });
+        return;
+    }
     const auto fail = [this, task, &request](const PZAPMError &error) {
         removeRequest(task, request.requestClassName);
         responseJson(std::nullopt, request, error);
@@ -182,7 +190,13 @@ void PZAPMNetWorkManager::send(PZAPMTask task, PZAPMRequest request, QByteArray 
         QMutexLocker guard(&m_lock);
         m_replies.insert(task, reply);
     }
+    ++m_running;
     connect(reply, &QNetworkReply::finished, this, [this, reply, task, request, body] {
+        const auto nextTurn = qScopeGuard([this] {
+            --m_running;
+            if (!m_waitingSends.isEmpty() && m_running < kMaxOperations)
+                m_waitingSends.takeFirst()();
+        });
         reply->deleteLater();
         removeRequest(task, request.requestClassName);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

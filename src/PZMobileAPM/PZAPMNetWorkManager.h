@@ -64,6 +64,10 @@ class PZAPMNetWorkManager : public QObject
     Q_OBJECT
 public:
     static PZAPMNetWorkManager &sharedManager();
+    // Requests on the way at once; the others wait their turn.
+    static constexpr int kMaxOperations = 5;
+    int runningCount() const { return m_running; }
+    int waitingCount() const { return int(m_waitingSends.size()); }
 
     static PZAPMTask requestWithModel(PZAPMRequest request);
     // Builds the envelope from the answer (or the fixed timeout answer when there is only an
@@ -106,6 +110,9 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     bool m_sendingHeld = false; // main thread
     QList<std::function<void()>> m_heldSends;
+    // Sends past the limit of requests at once, oldest first.
+    QList<std::function<void()>> m_waitingSends;
+    int m_running = 0;
     mutable QMutex m_lock; // guards the three below
     QHash<QString, QSet<PZAPMTask>> m_allNeedAutoRecycleRequest;
     QHash<PZAPMTask, QPointer<QNetworkReply>> m_replies;

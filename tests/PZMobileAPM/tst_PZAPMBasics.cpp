@@ -288,6 +288,26 @@ private Q_SLOTS:
         }
     }
 
+    // Five requests go out at once; a sixth and seventh wait and go as the first ones end.
+    void atMostFiveAtOnce()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway.setBehaviour(kStrategyRoute, hold);
+        BasicsOutcome outcomes[7];
+        for (BasicsOutcome &outcome : outcomes)
+            basicsPost(strategyUrl(), strategyBody(), outcome);
+        PZAPMNetWorkManager &manager = PZAPMNetWorkManager::sharedManager();
+        QTRY_COMPARE(m_gateway.heldCount(kStrategyRoute), 5);
+        QCOMPARE(manager.runningCount(), 5);
+        QCOMPARE(manager.waitingCount(), 2);
+        m_gateway.clearBehaviours();
+        for (BasicsOutcome &outcome : outcomes)
+            QTRY_VERIFY(outcome.succeeded);
+        QCOMPARE(manager.runningCount(), 0);
+        QCOMPARE(manager.waitingCount(), 0);
+    }
+
     void cancellingByOwnerAndAll_data()
     {
         QTest::addColumn<bool>("all");

@@ -411,6 +411,17 @@ private slots:
         QCOMPARE(it->customView()->size(), item);
     }
 
+    // A text item keeps 8 points of air on each side of its title, so it never meets the edge.
+    void textItemsKeepAir()
+    {
+        QNBarButtonItem item(QStringLiteral("取消"));
+        auto *button = qobject_cast<QNButton *>(item.customView());
+        QVERIFY(button);
+        QCOMPARE(button->width(), button->intrinsicContentSize().width() + 16);
+        QVERIFY(button->minimumWidth() >= button->width());
+        QCOMPARE(button->titleFrame().left(), 8.0);
+    }
+
     void missingImageNameGivesEmptyButton()
     {
         int clicks = 0;
