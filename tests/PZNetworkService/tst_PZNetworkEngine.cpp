@@ -496,6 +496,9 @@ private Q_SLOTS:
         m_gateway->setBehaviour(QStringLiteral("/test/echo"), held);
         Answer answer;
         post(QStringLiteral("/test/echo"), QStringLiteral("0xtwice"), answer);
+        // Held by the server before it is stopped: a request still on its way when the test
+        // ends would reach the server in the next test, and be counted there.
+        QTRY_COMPARE(m_gateway->heldCount(QStringLiteral("/test/echo")), 1);
         QList<QNetworkReply *> replies = PZNetworkServiceManager::sharedManager().findChildren<QNetworkReply *>();
         replies.removeIf([](QNetworkReply *reply) { return !reply->isRunning(); });
         QCOMPARE(replies.size(), 1);
