@@ -10,6 +10,7 @@
 
 #include "ECCounterRoadSteps.h"
 #include "ECTestCart.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "CTMediator.h"
@@ -33,6 +34,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QAbstractButton>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -328,6 +330,63 @@ private Q_SLOTS:
         QCOMPARE(orderNo, gateway()->service<SandboxPayments>().lastParentOrderNo());
         QCOMPARE(gateway()->service<SandboxPayments>().order(orderNo)->value("status").toString(), QStringLiteral("paid"));
         backToSettlementAsMember(result);
+    }
+
+    // The paid card's order commit with its answer lost (held past the time-out, cut short, the
+    // connection reset): one order, paid once, the card bound on it and the result page, whether
+    // the read again finds the order or the cashier, told it failed, takes the cash again.
+    void paidCardCommitLost_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readAgainLost");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("%s, found by the read again", qPrintable(kind)) << kind << false;
+            QTest::addRow("%s, then a second tap", qPrintable(kind)) << kind << true;
+        }
+    }
+    void paidCardCommitLost()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readAgainLost);
+        const QString route = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        const auto orders = [this] { return gateway()->service<SandboxPayments>().state().value("orders").toArray().size(); };
+        QWidget *members = openingFromSettlement();
+        QVERIFY(members);
+        QVERIFY(fillOpening(members, QStringLiteral("金卡")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("付费￥99.00，立即开通")));
+        const qsizetype before = orders();
+        SandboxGateway::Behaviour lost = ECTestLostAnswer::behaviour(kind);
+        lost.times = readAgainLost ? 2 : 1;
+        gateway()->setBehaviour(route, lost);
+        QVERIFY(tapPay(members));
+        QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("现金收款")));
+        QVERIFY(ECCounterRoadSteps::confirmCashTaken(m_stage));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
+        if (readAgainLost) {
+            QTRY_COMPARE(gateway()->count(route), 2);
+            QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
+            QVERIFY(QNTestToast::appears());
+            QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            QCOMPARE(orders(), before + 1);
+            QVERIFY(!gateway()->service<SandboxOpenMembers>().card(kRoadCustomer));
+            QNTestToast::clearAll();
+            QTRY_VERIFY(topIs("ECOpenMembersController"));
+            QVERIFY(tapPay(top()));
+            QVERIFY(ECCounterRoadSteps::chooseMethod(m_stage, QStringLiteral("现金收款")));
+            QVERIFY(ECCounterRoadSteps::confirmCashTaken(m_stage));
+        }
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员成功"));
+        QVERIFY(result);
+        QCOMPARE(orders(), before + 1);
+        const auto card = gateway()->service<SandboxOpenMembers>().card(kRoadCustomer);
+        QVERIFY(card);
+        const qint64 orderNo = card->value(QStringLiteral("orderNo")).toInteger();
+        QCOMPARE(orderNo, gateway()->service<SandboxPayments>().lastParentOrderNo());
+        QCOMPARE(gateway()->service<SandboxPayments>().order(orderNo)->value("status").toString(), QStringLiteral("paid"));
+        if (!readAgainLost)
+            QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
     }
 
     // A pay code the payment keeps waiting on: the result page says the opening is unfinished;

@@ -96,9 +96,7 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
                            PZNetworkServiceManager::FinishBlock finish)
 {
     const QString key = vcName + QLatin1Char('\n') + QString::fromLatin1(route.m_key);
-    const QString body =
-        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(businessParams)).toJson(QJsonDocument::Compact));
-    const QString requestId = pendingChanges().idFor(key, body);
+    const QString requestId = pendingId(vcName, route, businessParams);
     post(business, route, addressing, vcName, requestId, businessParams, std::move(commonParams), needAutoRecycle,
          autoShowErrorMessage,
          [key, requestId, autoShowErrorMessage, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
@@ -110,6 +108,13 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
              if (finish)
                  finish(ok, response);
          });
+}
+
+QString QNChangeRequest::pendingId(const QString &scope, const QNChangeRoute &route, const QVariantMap &businessParams)
+{
+    const QString body =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(businessParams)).toJson(QJsonDocument::Compact));
+    return pendingChanges().idFor(scope + QLatin1Char('\n') + QString::fromLatin1(route.m_key), body);
 }
 
 void QNChangeRequest::settlePending(const QNChangeRoute &route, const QString &vcName)

@@ -114,6 +114,10 @@ public:
     // Ends the pending action of that page and route (sent by the form above): a re-read found
     // the change made, so the next send is a new action.
     static void settlePending(const QNChangeRoute &route, const QString &vcName);
+    // The pending id the form above uses, for a caller whose action outlives its page (the
+    // counter's order commit, sent again from a new collection of the same order): `scope` in
+    // place of the page's name. Ended by settlePending(route, scope).
+    static QString pendingId(const QString &scope, const QNChangeRoute &route, const QVariantMap &businessParams);
 
     // The failure of a change sent above. A server's own refusal: notMade(empty) at once. A lost
     // answer: reread, then Made -> made() and the toast lostAnswerText(); NotMade or Unknown ->

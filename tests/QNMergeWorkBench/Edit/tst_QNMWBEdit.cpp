@@ -16,6 +16,7 @@
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
 #include "QNMWBCell.h"
+#include "ECTestLostAnswer.h"
 #include "QNMWBController.h"
 #include "QNMWBEBaseController.h"
 #include "QNMWBEditCell.h"
@@ -358,6 +359,39 @@ private slots:
         QTRY_COMPARE(usual->menuList.size(), 8);
         QCOMPARE(usual->menuList.last().name, QStringLiteral("应用9"));
         QTRY_VERIFY(editor->hasEditModules());
+
+    // The save's answer lost on its way back (held past the time-out, cut short, the connection
+    // reset): the workbench read again holds the layout, so the editor leaves as after the
+    // answer, told "网络异常，已刷新最新状态" and no failure; the layout was saved once.
+    void lostSaveAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostSaveAnswer()
+    {
+        QFETCH(QString, kind);
+        const QString route = QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit");
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(4).center());
+        QTRY_VERIFY(editor->hasEditModules());
+        const int sends = m_gateway->count(route);
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_SETTLE(editor->saveButton());
+        QN_TAP(editor->saveButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));
+        const QJsonArray saved = m_gateway->service<SandboxWorkbenchLayout>().state().value("8002/7002").toArray();
+        QCOMPARE(saved.first().toObject().value("menuList").toArray().size(), 4);
+        QCOMPARE(m_gateway->count(route), sends + 1);
+        for (const QString &told : PZToastPresenter::recentMessages())
+            QVERIFY2(told == QStringLiteral("网络异常，已刷新最新状态"), qPrintable(told));
     }
 
     // Back after an edit asks "是否保存当前工作台"; "保存" saves and leaves.

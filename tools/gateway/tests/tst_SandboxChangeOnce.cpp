@@ -7,6 +7,7 @@
 #include "SandboxChangingRoutes.h"
 #include "SandboxCouponCodes.h"
 #include "SandboxGateway.h"
+#include "SandboxService.h"
 #include "SandboxTestClient.h"
 
 #include <QJsonObject>
@@ -148,6 +149,45 @@ private slots:
                      .value("errcode").toString(),
                  QStringLiteral("0"));
         QCOMPARE(m_gateway.count(kOnceCheck), checks + 2);
+    }
+
+    // Every marked change, of a store or of the account, sent twice with one request id by a
+    // member of the store: the repeat gets the first answer, whatever it was, and no service's
+    // state moves again.
+    void everyMarkedChangeIsDoneOncePerId_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const QString &route : SandboxChangingRoutes::all() + SandboxChangingRoutes::ofAccount())
+            QTest::newRow(qPrintable(route)) << route;
+    }
+    void everyMarkedChangeIsDoneOncePerId()
+    {
+        QFETCH(QString, route);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(onceSession(QStringLiteral("10006")));
+        const bool api = !route.contains(QLatin1Char('/'));
+        const QString path = api ? QStringLiteral("/api")
+                                 : route.startsWith(QLatin1String("manage/")) ? QLatin1Char('/') + route
+                                                                              : QStringLiteral("/zodud/") + route;
+        QJsonObject body{{"param", QJsonObject{{"storeId", "7001"}}}, {"requestId", "every-" + route}};
+        if (api)
+            body.insert("appApiName", route);
+        const auto state = [&gateway] {
+            QJsonObject all;
+            for (const SandboxService *service : gateway.services()) {
+                if (const QString key = service->stateKey(); !key.isEmpty())
+                    all.insert(key, service->state());
+            }
+            return all;
+        };
+        const QJsonObject first = SandboxTestClient::signedPost(gateway, path, body);
+        QVERIFY2(!first.isEmpty(), "no answer");
+        const QJsonObject after = state();
+        const QJsonObject again = SandboxTestClient::signedPost(gateway, path, body);
+        QCOMPARE(again, first);
+        QCOMPARE(state(), after);
+        gateway.stop();
     }
 };
 

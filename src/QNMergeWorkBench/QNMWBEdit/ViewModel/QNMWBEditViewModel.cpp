@@ -3,8 +3,32 @@
 #include "PZToastPresenter.h"
 #include "QNMWBService.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QPointer>
+
+namespace {
+
+// Whether the workbench read holds the layout saved: every module sent has the same entries in
+// the same order there (a module left without entries may come back hidden, its list left out).
+bool mwbHoldsLayout(const QJsonObject &held, const QJsonObject &sent)
+{
+    QHash<qint64, QJsonArray> heldLists;
+    for (const QJsonValue &module : held.value(QStringLiteral("moduleList")).toArray()) {
+        const QJsonObject object = module.toObject();
+        heldLists.insert(object.value(QStringLiteral("moduleType")).toInteger(),
+                         object.value(QStringLiteral("menuList")).toArray());
+    }
+    for (const QJsonValue &module : sent.value(QStringLiteral("moduleList")).toArray()) {
+        const QJsonObject object = module.toObject();
+        const qint64 type = object.value(QStringLiteral("moduleType")).toInteger();
+        if (!heldLists.contains(type) || heldLists.value(type) != object.value(QStringLiteral("menuList")).toArray())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QNMWBEModelPtr QNMWBEditViewModel::moduleAt(int index) const
 {
@@ -113,8 +137,8 @@ void QNMWBEditViewModel::rereadSaved(QNChangeRequest::FoundBlock found)
                 if (module.isObject())
                     held.append(QNMWBEModel::fromJson(module.toObject()));
             }
-            found(QNMWBEditSave::body(held) == self->m_savedBody ? QNChangeRequest::Found::Made
-                                                                 : QNChangeRequest::Found::NotMade);
+            found(mwbHoldsLayout(QNMWBEditSave::body(held), self->m_savedBody) ? QNChangeRequest::Found::Made
+                                                                                : QNChangeRequest::Found::NotMade);
         });
 }
 

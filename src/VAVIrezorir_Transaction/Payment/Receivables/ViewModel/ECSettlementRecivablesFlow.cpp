@@ -265,21 +265,15 @@ void ECSettlementRecivablesFlow::requestCommitOrderWithPaymentMethodModel(
         // The nested payment record keeps its zeros, even when all of them are.
         body.insert(QStringLiteral("paymentMethodInfo"), QNModelMapper::toJson(orderParamsModel.paymentMethodInfo));
     }
-    // One action per body: the same commit tapped again after a lost answer keeps its request
-    // id, so the server makes one order.
+    // One action per body, whichever collection sends it: the same commit tapped again after a
+    // lost answer (from this sheet or a new one) keeps its request id, so the server makes one
+    // order.
     const QVariantMap sent = ecRecivablesBody(body);
-    const QByteArray key = QCryptographicHash::hash(
-        QJsonDocument(QJsonObject::fromVariantMap(sent)).toJson(QJsonDocument::Compact), QCryptographicHash::Sha256);
-    if (key != m_commitKey)
-        m_commitAction.settle();
-    m_commitKey = key;
     QPointer<ECSettlementRecivablesFlow> self(this);
     sendCommit(rechargeLike, sent,
                [self, method, completion, rechargeLike, sent](const PZNetworkResponseModel &response) {
                    if (!self)
                        return;
-                   if (response.succeed() || !PZNetworkServiceManager::isAnswerLost(response))
-                       self->m_commitAction.settle();
                    if (response.succeed()) {
                        self->takeCommitAnswer(response, method, completion);
                        return;
@@ -287,7 +281,7 @@ void ECSettlementRecivablesFlow::requestCommitOrderWithPaymentMethodModel(
                    // A lost answer: the order may be made. The same commit asked again with its
                    // id is answered with what the server did the first time, and nothing is
                    // made twice; an order found is taken as if it had been answered.
-                   auto found = std::make_shared<PZNetworkResponseModel>();
+                   auto found = std::make_shared<PZNetworkResponseModel>(response);
                    ECChangeRequest::recover(
                        self, response,
                        [self, rechargeLike, sent, found](ECChangeRequest::FoundBlock block) {
@@ -304,16 +298,13 @@ void ECSettlementRecivablesFlow::requestCommitOrderWithPaymentMethodModel(
                                                                                        : ECChangeRequest::Found::NotMade);
                            });
                        },
-                       [self, found, method, completion] {
-                           self->m_commitAction.settle();
-                           self->takeCommitAnswer(*found, method, completion);
-                       },
+                       [self, found, method, completion] { self->takeCommitAnswer(*found, method, completion); },
                        [self, found, completion](const QString &lostText) {
-                           // Asked again, the server refused: its own words; still lost: the
-                           // failure, and the commit keeps its id for the next tap.
-                           if (!found->succeed() && !PZNetworkServiceManager::isAnswerLost(*found))
-                               self->m_commitAction.settle();
-                           const QString told = !found->succeed() && !found->message.isEmpty() ? found->message : lostText;
+                           // The server refused (at once, or asked again): its own words; still
+                           // lost: the failure, and the commit keeps its id for the next tap.
+                           const bool refused = !PZNetworkServiceManager::isAnswerLost(*found);
+                           const QString told = refused ? ECOrderOpReply::failureText(*found, QStringLiteral("下单出现异常"))
+                                                        : lostText;
                            if (!told.isEmpty())
                                self->presentToast(1, told);
                            completion(false, {});
@@ -326,17 +317,21 @@ void ECSettlementRecivablesFlow::sendCommit(bool rechargeLike, const QVariantMap
 {
     const QNChangeRoute api = rechargeLike ? QNChangeRoute{"ZODud.recharge.commitDirectTradeConfirmOrder"}
                                            : QNChangeRoute{"ZODud.billing.commitOrder"};
+    const QString scope = QString::fromLatin1(kCommitScope);
+    const QString requestId = ECChangeRequest::pendingId(scope, api, body);
     auto both = std::make_shared<std::function<void(const PZNetworkResponseModel &)>>(std::move(answered));
+    const auto finish = [both, api, scope](const PZNetworkResponseModel &response) {
+        // Answered by the server: the commit is over, the next one is a new action.
+        if (!PZNetworkServiceManager::isAnswerLost(response))
+            ECChangeRequest::settlePending(api, scope);
+        if (*both)
+            (*both)(response);
+    };
+    // The flow tells every failure itself: a refusal in the server's words, a lost answer only
+    // once the commit asked again could not tell.
     ECChangeRequest::postWithLumexorUrl(
-        api, parentName(), m_commitAction.requestId(), body,
-        [both](const PZNetworkResponseModel &response) {
-            if (*both)
-                (*both)(response);
-        },
-        [both](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (*both)
-                (*both)(response);
-        });
+        api, parentName(), requestId, body, finish,
+        [finish](const PZNetworkResponseModel &response, const PZNetworkError &) { finish(response); }, false);
 }
 
 void ECSettlementRecivablesFlow::takeCommitAnswer(

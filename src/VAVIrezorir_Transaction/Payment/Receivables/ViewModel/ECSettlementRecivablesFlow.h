@@ -37,6 +37,9 @@ class ECSettlementRecivablesFlow : public QNBaseViewModel
 public:
     static constexpr const char *kReceiveBackWithPaymentListDisappeared = "receiveBackWithPaymentListDisappeared";
     static constexpr const char *kCheckPointAndBalance = "checkPointAndBalance";
+    // Where the order commit's pending request id is kept: one per commit body, whichever
+    // collection sends it.
+    static constexpr const char *kCommitScope = "counter-commit";
     static constexpr const char *kNoMethodEnabledMessage = "未启用任何收款方式，请在后台启用后重试";
     static constexpr const char *kNoMethodMessage = "没有可用的支付方式";
     static constexpr const char *kBindAppletMessage = "请先绑定小程序或公众号";
@@ -139,8 +142,5 @@ private:
 
     QList<ECSettlementPaymentMethodModel> m_paymentMethodList;
     std::optional<ECSettlementOrderModel> m_recordOrderInfo;
-    // The order commit's action and the digest of the body it was sent with.
-    ECChangeAction m_commitAction;
-    QByteArray m_commitKey;
     QNLatestRequest m_queryRequests;
 };
