@@ -359,6 +359,7 @@ private slots:
         QTRY_COMPARE(usual->menuList.size(), 8);
         QCOMPARE(usual->menuList.last().name, QStringLiteral("应用9"));
         QTRY_VERIFY(editor->hasEditModules());
+    }
 
     // The save's answer lost on its way back (held past the time-out, cut short, the connection
     // reset): the workbench read again holds the layout, so the editor leaves as after the
