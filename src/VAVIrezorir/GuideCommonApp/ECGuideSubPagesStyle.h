@@ -31,6 +31,8 @@ inline constexpr const char *kCardBorder = "E1E0E6";
 // Data management.
 inline constexpr const char *kFocusBackground = "EDF0F7";
 inline constexpr const char *kDoneSelected = "A9D1FD";
+// The "完成" pill sits this far in from the window's right edge, as a bar's own items do.
+inline constexpr int kBarPillRightInset = 16;
 // The explanation sheet.
 inline constexpr const char *kDescCard = "F2F2F2";
 inline constexpr const char *kDescTitle = "191919";

@@ -591,6 +591,9 @@ private slots:
         QN_TAP(tab->comAppView()->comAppController()->tiles().last());
         QVERIFY(tab->isEdit());
         QN_SETTLE(tab->rightBarItemBtn());
+        // The "完成" pill stands 16 in from the window's right edge, not against it.
+        QPushButton *done = tab->rightBarItemBtn();
+        QCOMPARE(done->window()->width() - done->mapTo(done->window(), QPoint(done->width(), 0)).x(), 16);
         auto *first = qobject_cast<ECGuideAllAppListCell *>(tab->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(first);
         QCOMPARE(first->titleLabel()->text(), QStringLiteral("交易"));

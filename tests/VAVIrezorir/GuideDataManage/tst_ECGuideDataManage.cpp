@@ -263,6 +263,10 @@ private slots:
         ECGuideWorkBenchDMController *page = openPage();
         QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
         ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        // The "完成" pill stands 16 in from the window's right edge, not against it.
+        QPushButton *done = page->rightBarItemBtn();
+        QCOMPARE(done->window()->width() - done->mapTo(done->window(), QPoint(done->width(), 0)).x(), 16);
+        QCOMPARE(done->size(), QSize(50, 28));
         QCOMPARE(block->titleLabel()->text(), QStringLiteral("2026年12月"));
         QCOMPARE(block->height(), 170);
         QTRY_COMPARE_WITH_TIMEOUT(block->contentViewController()->tiles().size(), 5, kGdmWaitMs);

@@ -408,8 +408,16 @@ private slots:
         QVERIFY(page);
         ECNRGoodsModInvenSectionHeader *header = page->sectionHeader(1);
         QVERIFY(header);
+        // Folding one SKU fills only its own section again: the other section keeps its cells.
+        QList<QPointer<QNTableViewCell>> first;
+        for (int r = 0; r < page->tableView()->numberOfRowsInSection(0); ++r)
+            first << page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0));
         QN_TAP(header->foldButton());
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 0);
+        for (int r = 0; r < first.size(); ++r) {
+            QVERIFY(first.at(r));
+            QCOMPARE(page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0)), first.at(r).data());
+        }
         QVERIFY(page->unfoldSet().contains(5600012));
         QTRY_VERIFY(page->sectionHeader(1) && page->sectionHeader(1)->isFoldButtonSelected());
         QCOMPARE(page->sectionHeader(1)->foldPicture(), QStringLiteral("EC_Public_UpArrows"));

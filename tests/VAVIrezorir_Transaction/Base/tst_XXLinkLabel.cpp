@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QImage>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
@@ -281,6 +284,50 @@ private slots:
         QN_TAP(label, at);
         QCOMPARE(recorder.calls, calls);
         QVERIFY(label->selectedRange().isNone());
+    }
+
+    // A piece's picture hangs 0.15 of its height below the baseline of its line.
+    void inlinePicturesHangBelowTheBaseline_data()
+    {
+        QTest::addColumn<QSize>("showSize"); // (0, 0): the font's size, 16
+        QTest::newRow("font size") << QSize(0, 0);
+        QTest::newRow("its own size") << QSize(20, 40);
+    }
+    void inlinePicturesHangBelowTheBaseline()
+    {
+        QFETCH(QSize, showSize);
+        XXLinkLabel *label = makeLabel(80);
+        auto image = piece(QStringLiteral("客服"));
+        image->image = QImage(8, 8, QImage::Format_ARGB32);
+        image->image.fill(QColor(0, 0, 255));
+        image->imageShowSize = showSize;
+        label->setMessageModels({piece(QStringLiteral("电话 ")), image});
+        const double h = showSize.isEmpty() ? 16 : showSize.height();
+        // The baseline of the picture's line.
+        QTextDocument *text = label->textStorage();
+        (void)text->size(); // laid out
+        const QTextBlock block = text->begin();
+        const QTextLine line = block.layout()->lineForTextPosition(3);
+        QVERIFY(line.isValid());
+        const double baseline = block.layout()->position().y() + line.y() + line.ascent() + label->drawingOffsetY();
+        QImage shot(label->size(), QImage::Format_ARGB32);
+        shot.fill(Qt::white);
+        label->render(&shot);
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y) == QColor(0, 0, 255)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        QVERIFY(qAbs((bottom + 1) - (baseline + 0.15 * h)) <= 1.0);
+        QVERIFY(qAbs((bottom + 1 - top) - h) <= 1.0);
     }
 
     void missingMethodsAndBlocksAreSkipped()

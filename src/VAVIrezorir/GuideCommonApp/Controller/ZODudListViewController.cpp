@@ -80,7 +80,7 @@ void ZODudListViewController::viewDidLoad()
     layoutSubView();
     // The bar shows its item's view: the button inside it comes and goes with edit mode.
     auto *holder = new QWidget;
-    holder->setFixedSize(50, 28);
+    holder->setFixedSize(50 + ECGuideSubPagesStyle::kBarPillRightInset, 28);
     rightBarItemBtn()->setParent(holder);
     rightBarItemBtn()->move(0, 0);
     rightBarItemBtn()->setVisible(m_isEdit);

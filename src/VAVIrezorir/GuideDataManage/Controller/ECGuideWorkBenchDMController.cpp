@@ -107,7 +107,13 @@ void ECGuideWorkBenchDMController::viewDidLoad()
     usersFocusDataView()->show();
     usersAllDataChildController()->show();
     layoutViews();
-    auto *item = new QNBarButtonItem(rightBarItemBtn(), this);
+    // The pill keeps a bar item's distance from the window's right edge.
+    auto *holder = new QWidget;
+    holder->setFixedSize(50 + ECGuideSubPagesStyle::kBarPillRightInset, 28);
+    rightBarItemBtn()->setParent(holder);
+    rightBarItemBtn()->move(0, 0);
+    rightBarItemBtn()->show();
+    auto *item = new QNBarButtonItem(holder, this);
     QNNavigationViewController::setRightBarButtonItem(this, item);
     requestPerformanceDictList();
 }

@@ -19,6 +19,9 @@
 namespace TxKit = ECTSKitStyle;
 
 namespace {
+// Marks an inline picture drawn over its stand-in, lowered; its picture is under the suffixed name.
+constexpr int kLoweredImageProperty = QTextFormat::UserProperty + 0x118;
+constexpr const char *kLoweredSuffix = "-picture";
 // The run of characters from position 0 that share the first character's attributes.
 qint64 linkLabelFirstRunEnd(const QTextDocument &document)
 {
@@ -210,12 +213,21 @@ void XXLinkLabel::setMessageModels(const QList<XXLinkLabelModelPtr> &messageMode
         const qint64 start = built->characterCount() - 1;
         if (!piece->image.isNull()) {
             const QString name = QStringLiteral("xxlinklabel-image-%1").arg(imageNumber++);
-            built->addResource(QTextDocument::ImageResource, QUrl(name), piece->image);
+            const bool ownSize = piece->imageShowSize.width() > 0 && piece->imageShowSize.height() > 0;
+            const double imageWidth = ownSize ? piece->imageShowSize.width() : fontSize;
+            const double imageHeight = ownSize ? piece->imageShowSize.height() : fontSize;
+            // The line holds a clear stand-in of the picture's size; the picture itself is drawn
+            // over it 0.15 of its height lower (it hangs below the baseline, as the attachment's
+            // bounds say), which the text layout cannot place.
+            QImage standIn(QSize(qMax(1, int(std::ceil(imageWidth))), qMax(1, int(std::ceil(imageHeight)))), QImage::Format_ARGB32);
+            standIn.fill(Qt::transparent);
+            built->addResource(QTextDocument::ImageResource, QUrl(name), standIn);
+            built->addResource(QTextDocument::ImageResource, QUrl(name + QLatin1String(kLoweredSuffix)), piece->image);
             QTextImageFormat image;
             image.setName(name);
-            const bool ownSize = piece->imageShowSize.width() > 0 && piece->imageShowSize.height() > 0;
-            image.setWidth(ownSize ? piece->imageShowSize.width() : fontSize);
-            image.setHeight(ownSize ? piece->imageShowSize.height() : fontSize);
+            image.setProperty(kLoweredImageProperty, true);
+            image.setWidth(imageWidth);
+            image.setHeight(imageHeight);
             image.setFont(font());
             cursor.insertImage(image);
         }
@@ -304,6 +316,38 @@ void XXLinkLabel::paintEvent(QPaintEvent *)
     context.palette = palette();
     context.palette.setColor(QPalette::Text, m_textColor);
     m_textStorage->documentLayout()->draw(&painter, context);
+    for (const XXLinkLabel::LoweredImage &image : loweredImages())
+        painter.drawImage(image.rect, image.image);
+}
+
+QList<XXLinkLabel::LoweredImage> XXLinkLabel::loweredImages() const
+{
+    QList<LoweredImage> images;
+    for (QTextBlock block = m_textStorage->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || !format.boolProperty(kLoweredImageProperty))
+                continue;
+            const QTextImageFormat imageFormat = format.toImageFormat();
+            const int at = fragment.position() - block.position();
+            const QTextLine line = layout->lineForTextPosition(at);
+            if (!line.isValid())
+                continue;
+            const double h = imageFormat.height();
+            const QPointF origin = layout->position();
+            // Bottom on the baseline, then 0.15 of its height lower.
+            const QRectF rect(origin.x() + line.cursorToX(at), origin.y() + line.y() + line.ascent() - h + 0.15 * h,
+                              imageFormat.width(), h);
+            const QVariant real = m_textStorage->resource(QTextDocument::ImageResource,
+                                                          QUrl(imageFormat.name() + QLatin1String(kLoweredSuffix)));
+            images.append({rect, real.value<QImage>()});
+        }
+    }
+    return images;
 }
 
 qint64 XXLinkLabel::glyphIndexAt(const QPointF &textPoint) const

@@ -12,7 +12,9 @@
 #include "XXLinkLabelModel.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
+#include <QRectF>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -91,6 +93,14 @@ public:
 
     // What is drawn.
     QTextDocument *textStorage() const { return m_textStorage.get(); }
+    // The pieces' pictures as drawn: in the label's text coordinates (before the vertical
+    // centring), each 0.15 of its height below where the line puts it.
+    struct LoweredImage
+    {
+        QRectF rect;
+        QImage image;
+    };
+    QList<LoweredImage> loweredImages() const;
     const QStringList &linkRangeStrings() const { return m_linkRangeStrings; }
     XXLinkRange selectedRange() const { return m_selectedRange; }
     double count() const { return m_count; }

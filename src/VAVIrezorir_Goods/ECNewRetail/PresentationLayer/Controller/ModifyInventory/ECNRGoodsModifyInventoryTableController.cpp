@@ -12,6 +12,11 @@
 #include "UIView_Extension.h"
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
+#include "PZAnimationClock.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPointer>
+#include <QPropertyAnimation>
 
 ECNRGoodsModifyInventoryTableController::ECNRGoodsModifyInventoryTableController(QWidget *parent)
     : QNBaseGeneralTableController(int(QNTableView::Style::Grouped), parent)
@@ -273,7 +278,9 @@ QWidget *ECNRGoodsModifyInventoryTableController::tableViewViewForFooterInSectio
 void ECNRGoodsModifyInventoryTableController::foldSection(qint64 skuId)
 {
     // Found by identity: the header's section may have moved since it was laid out.
-    for (ECGoodsSkuStockInfomModel &sku : modifyViewModel()->skuStockList) {
+    QList<ECGoodsSkuStockInfomModel> &skus = modifyViewModel()->skuStockList;
+    for (int section = 0; section < skus.size(); ++section) {
+        ECGoodsSkuStockInfomModel &sku = skus[section];
         if (sku.skuId != skuId)
             continue;
         sku.isFold = !m_unfoldSet.contains(skuId);
@@ -281,9 +288,43 @@ void ECNRGoodsModifyInventoryTableController::foldSection(qint64 skuId)
             m_unfoldSet.insert(skuId);
         else
             m_unfoldSet.remove(skuId);
+        // Only this SKU's section is filled again; its rows fade in.
+        m_foldingSection = section;
         tableView()->reloadData();
+        m_foldingSection = -1;
+        const int ms = PZAnimationClock::milliseconds(0.25);
+        for (int row = 0; ms > 0 && row < tableView()->numberOfRowsInSection(section); ++row) {
+            QNTableViewCell *cell = tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
+            if (!cell || cell->graphicsEffect())
+                continue;
+            auto *fade = new QGraphicsOpacityEffect(cell);
+            fade->setOpacity(0);
+            cell->setGraphicsEffect(fade);
+            auto *in = new QPropertyAnimation(fade, "opacity", fade);
+            in->setDuration(ms);
+            in->setStartValue(0.0);
+            in->setEndValue(1.0);
+            QPointer<QNTableViewCell> faded(cell);
+            connect(in, &QAbstractAnimation::finished, cell, [faded] {
+                // Off after this signal: removing the effect deletes it and this animation.
+                QMetaObject::invokeMethod(
+                    faded,
+                    [faded] {
+                        if (faded)
+                            faded->setGraphicsEffect(nullptr);
+                    },
+                    Qt::QueuedConnection);
+            });
+            in->start(QAbstractAnimation::DeleteWhenStopped);
+        }
         return;
     }
+}
+
+bool ECNRGoodsModifyInventoryTableController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *,
+                                                                                  const QNIndexPath &indexPath)
+{
+    return m_foldingSection >= 0 && indexPath.section != m_foldingSection;
 }
 
 ECNRGoodsModifyInventoryTableController *ECNRGoodsModifyInventoryTableController::open(QWidget *from, const Args &args, bool animated)

@@ -76,6 +76,9 @@ public:
     int numberOfSectionsInTableView(QNTableView *tableView) override;
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // While one SKU folds or unfolds, the other sections keep their cells as they are.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     double tableViewHeightForFooterInSection(QNTableView *tableView, int section) override;
@@ -101,4 +104,5 @@ private:
     bool m_headerInstalled = false;
     qint64 m_channelType = 0;
     QSet<qint64> m_unfoldSet;
+    int m_foldingSection = -1; // the section a fold reloads; -1 outside one
 };
