@@ -50,9 +50,11 @@ std::optional<QJsonObject> nodeRefusal(const QJsonObject &fixture, const QJsonOb
     // An account without a chosen node works at its organisation as a whole.
     if (vid.isEmpty())
         return std::nullopt;
-    // A node is its organisation's: only the organisation's own accounts, working there, reach
-    // its workbench (the account's other organisations and stores do not make it theirs).
-    if (bosId.isEmpty() || bosId != text(fixture.value(QStringLiteral("bosId"))))
+    // A node is its organisation's: only the organisation's own accounts reach its workbench.
+    // Such an account may switch to the node from any of its places (its single store's
+    // workbench offers the organisation's nodes too); an account of another organisation never.
+    const QString owner = text(fixture.value(QStringLiteral("bosId")));
+    if (owner.isEmpty() || !account.value(QStringLiteral("bosIds")).toArray().contains(QJsonValue(owner)))
         return refused;
     for (const QJsonValue &type : fixture.value(QStringLiteral("nodeTypes")).toArray()) {
         for (const QJsonValue &node : type.toObject().value(QStringLiteral("nodes")).toArray()) {
