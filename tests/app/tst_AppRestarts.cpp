@@ -37,6 +37,9 @@
 #include "QNTableViewCell.h"
 #include "QNTestToast.h"
 #include "QNUserInput.h"
+#include "PZToastOverlay.h"
+#include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "SandboxGateway.h"
 
 #include <QApplication>
@@ -59,6 +62,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 // The sandbox's merchant of the merged workbench and the password of every fixture account.
@@ -138,6 +142,7 @@ private:
         // The version check of a tile refused because the start's own check still runs.
         if (QNTestToast::shown(QStringLiteral("获取信息中，请稍后重试")))
             m_report.insert(QStringLiteral("busyToast"), true);
+        noteToasts();
         if (m_workbench)
             noteCards(m_workbench->viewModel());
         if (m_clock.elapsed() > QNTestRunner::kPatienceMs * 2) {
@@ -169,6 +174,7 @@ private:
     {
         if (AMPrivacyPolicyAlertVC *consent = AMPrivacyPolicyAlertVC::current()) {
             m_waitingFor = QStringLiteral("the consent prompt");
+            notePopUp(consent, QStringLiteral("consent"));
             if (consent->isVisible())
                 (void)QNUserInput::tap(consent->firstAlertView()->sureBtn());
             return true;
@@ -176,6 +182,7 @@ private:
         bool promptShown = false;
         if (QNPublicVersionUpdatePopController *card = restartVisible<QNPublicVersionUpdatePopController>(m_window)) {
             m_waitingFor = QStringLiteral("the update prompt");
+            notePopUp(card, QStringLiteral("update"));
             if (!m_seen.contains(card)) {
                 m_seen.insert(card);
                 m_updatePrompts += 1;
@@ -191,6 +198,7 @@ private:
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
         if (auto *alert = restartVisible<QNAlertController>(m_window)) {
             m_waitingFor = QStringLiteral("a workbench notice");
+            notePopUp(alert, QStringLiteral("workbench"));
             if (!m_seen.contains(alert)) {
                 m_seen.insert(alert);
                 m_dialogs.append(QJsonObject{{QStringLiteral("title"), alert->title()},
@@ -202,6 +210,7 @@ private:
         }
         if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
             m_waitingFor = QStringLiteral("a workbench advert");
+            notePopUp(advert, QStringLiteral("workbench"));
             if (!m_seen.contains(advert)) {
                 m_seen.insert(advert);
                 m_advertShown.restart();
@@ -218,6 +227,32 @@ private:
             return true;
         }
         return promptShown;
+    }
+
+    // Every toast text of every channel, the HUD's busy indicator aside (it is no message).
+    void noteToasts()
+    {
+        QStringList texts = PZToastPresenter::recentMessages();
+        if (QNSVP::isShowing() && QNSVP::currentMode() == QNSVP::Mode::Text)
+            texts.append(QNSVP::lastMessage());
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(window))
+                texts.append(overlay->message());
+        }
+        for (const QString &text : std::as_const(texts)) {
+            if (!text.isEmpty() && !m_toasts.contains(text))
+                m_toasts.append(text);
+        }
+    }
+
+    // The kinds of pop-up in the order they first came up (one entry per kind's first showing).
+    void notePopUp(QObject *popUp, const QString &kind)
+    {
+        if (m_orderSeen.contains(popUp))
+            return;
+        m_orderSeen.insert(popUp);
+        if (m_order.isEmpty() || m_order.last().toString() != kind)
+            m_order.append(kind);
     }
 
     void onWorkbench(QNMWBController *workbench)
@@ -324,6 +359,8 @@ private:
                                 .arg(QNPublicVersionUpdateClass::versionUpdate().isChecking()));
         }
         m_report.insert(QStringLiteral("updatePrompts"), m_updatePrompts);
+        m_report.insert(QStringLiteral("toasts"), QJsonArray::fromStringList(m_toasts));
+        m_report.insert(QStringLiteral("popUps"), m_order);
         m_report.insert(QStringLiteral("dialogs"), m_dialogs);
         m_report.insert(QStringLiteral("day"), today.day());
         m_report.insert(QStringLiteral("month"), today.month());
@@ -343,6 +380,9 @@ private:
     QJsonObject m_report;
     QJsonArray m_dialogs;
     QSet<QObject *> m_seen;
+    QSet<QObject *> m_orderSeen;
+    QStringList m_toasts;
+    QJsonArray m_order;
     QPointer<QNMWBController> m_workbench;
     QString m_waitingFor;
     QString m_refused;
@@ -374,21 +414,23 @@ class tst_AppRestarts : public QObject
     QTemporaryDir m_home;
     SandboxGateway m_gateway{SandboxGateway::defaultFixturesDir()};
 
-    QJsonObject start(int number)
+    QJsonObject start(int number) { return start(number, m_home, m_gateway); }
+
+    QJsonObject start(int number, const QTemporaryDir &home, SandboxGateway &gateway)
     {
-        m_gateway.clearReceived();
-        const QString report = m_home.filePath(QStringLiteral("report-%1.json").arg(number));
+        gateway.clearReceived();
+        const QString report = home.filePath(QStringLiteral("report-%1.json").arg(number));
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // One data folder for every start, as one installation has.
         // The installed app's own secret store (a file in the data folder here), which keeps the
         // session between starts, not the memory one the suite gives its tests.
         environment.remove(QStringLiteral("QN_SECURE_STORAGE_BACKEND"));
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(m_gateway.port()));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(gateway.port()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -456,6 +498,66 @@ private Q_SLOTS:
         QVERIFY(updatePrompts >= 1);
         // The weekly report is one of the notices, and it did come once.
         QVERIFY2(periodsShown.contains(QStringLiteral("每周经营周报已生成")), qPrintable(periodsShown.keys().join(u',')));
+    }
+
+    // As scripts/run.sh starts it: the gateway too is a new process each time, finding in its
+    // state file what it kept (sessions, the container server's tokens, the services' data).
+    // The first start signs in and meets its pop-ups in their order: the privacy consent, then the
+    // update prompt, then the workbench's reminders and adverts. The second and third find the
+    // session and show no toast at all.
+    void threeStartsWithTheGatewayStartedAgain()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString stateFile = home.filePath(QStringLiteral("gateway-state.json"));
+        for (int number = 1; number <= 3; ++number) {
+            auto gateway = std::make_unique<SandboxGateway>(SandboxGateway::defaultFixturesDir());
+            QVERIFY(gateway->setStateFile(stateFile) || number == 1);
+            // Every refused answer of the start: a toast's cause even when it came after the
+            // start had looked (route, code, message).
+            const QString refusals = home.filePath(QStringLiteral("refusals-%1.tsv").arg(number));
+            gateway->setErrorLog(refusals);
+            QVERIFY(gateway->start());
+            const QJsonObject report = start(number, home, *gateway);
+            gateway->stop();
+            QFile refused(refusals);
+            QString refusedLines;
+            if (refused.open(QIODevice::ReadOnly)) {
+                for (const QString &line : QString::fromUtf8(refused.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+                    const QStringList fields = line.split(u'\t');
+                    // The configuration SDK's token is its process's own: a start re-authorises
+                    // on this code without a word to the user. The long poll the stop ended
+                    // outlived the app.
+                    if (fields.value(1) == QLatin1String(SandboxGateway::SdkTokenInvalidCode)
+                        || fields.value(0) == QLatin1String("/push/poll"))
+                        continue;
+                    refusedLines += line + u'\n';
+                }
+            }
+            const QByteArray where = "start " + QByteArray::number(number) + ": "
+                                     + QJsonDocument(report).toJson(QJsonDocument::Compact);
+            QVERIFY2(report.value(QStringLiteral("failure")).toString().isEmpty(), where.constData());
+            QVERIFY2(report.value(QStringLiteral("tileOpened")).toBool(), where.constData());
+            const QJsonArray popUps = report.value(QStringLiteral("popUps")).toArray();
+            if (number == 1) {
+                QVERIFY2(report.value(QStringLiteral("signedIn")).toBool(), where.constData());
+                // Each kind after the one before it. The tile's own product may prompt after
+                // them (its prompt key is the product's), nothing else.
+                const QStringList order{QStringLiteral("consent"), QStringLiteral("update"), QStringLiteral("workbench")};
+                QVERIFY2(popUps.size() == order.size() || popUps.size() == order.size() + 1, where.constData());
+                for (int i = 0; i < order.size(); ++i)
+                    QVERIFY2(popUps.at(i).toString() == order.at(i), where.constData());
+                if (popUps.size() > order.size())
+                    QVERIFY2(popUps.last().toString() == QStringLiteral("update"), where.constData());
+            } else {
+                QVERIFY2(!report.contains(QStringLiteral("signedIn")), where.constData());
+                QVERIFY2(report.value(QStringLiteral("toasts")).toArray().isEmpty(), where.constData());
+                QVERIFY2(refusedLines.isEmpty(), qPrintable(refusedLines));
+                // The consent was given and the prompt answered "以后再说" within the day.
+                QVERIFY2(!popUps.contains(QStringLiteral("consent")), where.constData());
+                QVERIFY2(!popUps.contains(QStringLiteral("update")), where.constData());
+            }
+        }
     }
 };
 

@@ -31,6 +31,7 @@
 #include "PZSearchBar.h"
 #include "PZAnimationClock.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +277,55 @@ private slots:
         QCOMPARE(search->tableView()->numberOfRowsInSection(0), rows);
         for (int i = 0; i < search->viewModel()->dataList().size(); ++i)
             QCOMPARE(search->viewModel()->nodeAt(i)->searchKey, QStringLiteral("门店"));
+    }
+
+    // The group section folded by opening the regions opens again with its three nodes, its
+    // arrow turned up, and the regions fold.
+    void aFoldedSectionOpensAgainWithItsNodes()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        auto *groups = qobject_cast<QNMWBChangeOrganizationHeaderView *>(table->headerViewForSection(0));
+        QVERIFY(groups);
+        QCOMPARE(groups->titleLabel()->text(), QString("集团 (3)"));
+        QN_TAP(qobject_cast<QWidget *>(table->headerViewForSection(1)));
+        QTRY_COMPARE(page->viewModel()->selectedSection, 1);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 0.0);
+        groups = qobject_cast<QNMWBChangeOrganizationHeaderView *>(table->headerViewForSection(0));
+        QN_TAP(groups);
+        QTRY_COMPARE(page->viewModel()->selectedSection, 0);
+        QCOMPARE(table->numberOfRowsInSection(0), 3);
+        for (int row = 0; row < 3; ++row)
+            QTRY_COMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(row, 0)).height(), 54.0);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)).height(), 0.0);
+        auto *cell = qobject_cast<QNMWBChangeOrganizationCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(2, 0)));
+        QVERIFY(cell);
+        QTRY_VERIFY(cell->isVisible() && cell->titleLabel()->isVisible());
+        QVERIFY(!cell->titleLabel()->text().isEmpty());
+    }
+
+    // The search page's field is a phone search bar's: drawn on the bar's own fill, not as a
+    // white framed line edit over it.
+    void theSearchFieldLiesOnTheBar()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QN_TAP(page->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBChangeOrganizationSearchController *>(top()));
+        auto *search = qobject_cast<QNMWBChangeOrganizationSearchController *>(top());
+        QVERIFY(settled());
+        QN_SETTLE(search->searchView());
+        PZSearchBar *bar = search->searchView()->searchBar();
+        QLineEdit *field = bar->searchTextFiled();
+        const QImage shot = bar->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect inField(field->mapTo(bar, QPoint(0, 0)), field->size());
+        // Right of the placeholder, inside the field; and the bar's fill left of its icon.
+        const QColor fieldFace = shot.pixelColor(QPoint(inField.right() - 6, inField.center().y()) * ratio);
+        const QColor barFill = shot.pixelColor(QPoint(3, bar->height() / 2) * ratio);
+        QCOMPARE(fieldFace.name(), barFill.name());
+        QVERIFY(barFill != QColor(Qt::white));
     }
 
     // Strip → search → a hit whose parent holds the key → both pages close, the home refreshes.

@@ -4,6 +4,7 @@
 #include "QNMergeWorkBenchStyle.h"
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -23,8 +24,12 @@ QNMWBPublicSearchView::QNMWBPublicSearchView(QWidget *parent)
 void QNMWBPublicSearchView::setUp()
 {
     using namespace QNMergeWorkBenchStyle;
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("QNMWBPublicSearchView{background:%1;}").arg(css(kWhite)));
+    // The white strip through the palette, not a style sheet: a sheet on this view would style
+    // the search bar's field too and draw it as a framed desktop line edit.
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, hex(kWhite));
+    setPalette(strip);
+    setAutoFillBackground(true);
     m_searchButton = new QPushButton(QStringLiteral("搜索"), this);
     m_searchButton->setObjectName(QStringLiteral("mwbSearchButton"));
     m_searchButton->setFlat(true);
