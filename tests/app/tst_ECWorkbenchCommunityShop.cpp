@@ -1,6 +1,7 @@
-// The e-commerce workbench's "社区店铺" as the running app wires it: a tap on the tile opens the
-// community store's share sheet over the workbench (no page is pushed), with the store's items
-// and without the activities' multi-image share.
+// The e-commerce workbench's community entries as the running app wires them: a tap on "社区店铺"
+// opens the community store's share sheet over the workbench (no page is pushed), with the store's
+// items and without the activities' multi-image share; a tap on "社区管理" pushes the leader's
+// community information through the group-buy target.
 
 #include "ECTestStore.h"
 #include "ECWorkbenchTestStage.h"
@@ -17,6 +18,7 @@
 #include "QNTestTransfers.h"
 #include "VAVIrezorir_GroupBuyModule.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +49,14 @@ class tst_ECWorkbenchCommunityShop : public QObject
             for (QNShareItemView *item : sheet->shareBGView()->itemViews())
                 titles << item->itemModel().title;
         return titles;
+    }
+
+    static bool communityInfoShows(QWidget *page, const QString &text)
+    {
+        for (QLabel *label : page->findChildren<QLabel *>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
     }
 
 private Q_SLOTS:
@@ -90,6 +100,27 @@ private Q_SLOTS:
         QCOMPARE(int(nav()->viewControllers().size()), pages);
         QN_TAP(sheet->cancelButton());
         QTRY_VERIFY(!visibleSheet());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+
+    void tileOpensTheCommunityInformation()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7030"), QStringLiteral("App#work;zoDud#work.communityshop#all"));
+        QWidget *workbench = WTS::pushWorkbench(m_stage);
+        QVERIFY(workbench);
+        QWidget *tile = nullptr;
+        QTRY_VERIFY((tile = WTS::entryTile(workbench, QStringLiteral("社区管理"))));
+        QTRY_VERIFY(!nav()->isTransitionRunning());
+        QN_TAP(tile);
+        QVERIFY2(m_calls.contains(QStringLiteral("VAVIrezorir_GroupBuy/ShowInfoVC")), qPrintable(m_calls.join(u' ')));
+        // The group-buy module's page, seen from the app as the router pushed it: its title and
+        // the first section's title once the community's answer is in.
+        QWidget *page = nullptr;
+        QTRY_VERIFY((page = nav()->topViewController()) && page->inherits("ECGroupBuyShowInfoListVC")
+                    && !nav()->isTransitionRunning());
+        QCOMPARE(page->windowTitle(), QStringLiteral("社区管理"));
+        QTRY_VERIFY(communityInfoShows(page, QStringLiteral("基本信息")));
+        QVERIFY(!QNTestToast::shown());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 };

@@ -181,6 +181,23 @@ private slots:
             QCOMPARE(page.bottomViewBottom(), inset);
     }
 
+    // Show type 1's top area, 50 high, is the sheet's title bar: no band left empty above the grid.
+    void topAreaCarriesItsTitle()
+    {
+        QNShareController page;
+        page.resize(375, 812);
+        page.setShareItemViewUI(shareSheetItems(3), 1);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.topView()->height(), 50);
+        QLabel *title = page.titleLabel();
+        QVERIFY(title && title->isVisible());
+        QVERIFY(!title->text().isEmpty());
+        QCOMPARE(title->geometry(), page.topView()->rect());
+        page.setShareItemViewUI(shareSheetItems(3), 0);
+        QVERIFY(!title->isVisible());
+    }
+
     // With the messaging app missing the per-row count still comes from the whole list: the
     // copy-link cell sits in the first third.
     void remainingTargetKeepsItsColumnWidth()

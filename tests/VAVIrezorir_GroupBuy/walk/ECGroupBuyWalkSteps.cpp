@@ -18,6 +18,8 @@
 #include "ECGroupBuyWechatPayEditInfoViewController.h"
 #include "ECGroupBuyShareController.h"
 #include "ECGroupBuyShareQRCodeController.h"
+#include "ECGroupBuyShowInfoListVC.h"
+#include "ECGroupBuyShowInfoListViewModel.h"
 #include "ECScrollImageBaseView.h"
 #include "QNShareBgView.h"
 #include "QNShareItemView.h"
@@ -476,6 +478,17 @@ void addWorkbenchHeader(QNWalk &walk)
              });
     walk.add(QStringLiteral("workbench after the solitaires"),
              [&walk] { return !walk.visible<ECGroupBuyKlondikeHomeList>() && groupBuyWalkHeader(walk); }, [] {});
+    // The workbench's "社区管理" entry: the leader's community information with its sections in.
+    walk.addOpenTile(QStringLiteral("社区管理"));
+    walk.add(QStringLiteral("community information"),
+             [&walk] {
+                 auto *page = walk.visible<ECGroupBuyShowInfoListVC>();
+                 return QNWalk::settled(page) && QNWalk::topOf(page) == page && !page->isLoadingShown()
+                        && page->viewModel()->sections().size() == 3;
+             },
+             [&walk] { walk.saveAndGoBack(QStringLiteral("groupbuy-community-info"), walk.visible<ECGroupBuyShowInfoListVC>()); });
+    walk.add(QStringLiteral("workbench after the community information"),
+             [&walk] { return !walk.visible<ECGroupBuyShowInfoListVC>() && walk.workbench(); }, [] {});
 }
 
 } // namespace ECGroupBuyWalkSteps

@@ -1,7 +1,9 @@
 // The photo picker as the container dresses it: the done button's title, fill and place, the
 // hidden count and badge, the centred original-size toggle, the preview page without toggle or
 // badge, the close button in place of the cancel button, hooks that do nothing once their
-// configuration is gone; the album title that opens the album list and switches the grid; and the image extension's named images and compressions to a limit.
+// configuration is gone; the album title that opens the album list and switches the grid; the
+// picker below the strip the window keeps for the floating tools; and the image extension's named
+// images and compressions to a limit.
 
 #include "QNTestMain.h"
 #include "QNTestInput.h"
@@ -116,6 +118,26 @@ private Q_SLOTS:
         m_page.reset();
         QTRY_VERIFY(!m_picker);
         m_config.reset();
+    }
+
+    // A developer build's window keeps a 20-point strip above its pages, where the floating tools
+    // sit: the picker, bar and buttons, starts below it and stays there when the window resizes.
+    void keepsBelowTheWindowsStrip()
+    {
+        m_page->setContentsMargins(0, 20, 0, 0);
+        auto *tool = new QWidget(m_page.get());
+        tool->setGeometry(0, 0, 375, 20);
+        tool->show();
+        present(false, 2);
+        tool->raise();
+        QCOMPARE(m_picker->geometry(), QRect(0, 20, 375, 792));
+        QPushButton *close = m_picker->leftBarButton();
+        for (QWidget *part : {static_cast<QWidget *>(close), m_picker->titleView(), m_picker->navigationBar()})
+            QVERIFY(part->mapTo(m_page.get(), QPoint(0, 0)).y() >= 20);
+        m_page->resize(390, 844);
+        QTRY_COMPARE(m_picker->geometry(), QRect(0, 20, 390, 824));
+        QN_TAP(close);
+        QTRY_VERIFY(!m_picker || !m_picker->isVisible());
     }
 
     void doneButton_data()

@@ -9,6 +9,8 @@
 #include "UIAlertController_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QFont>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +35,17 @@ QNShareController::QNShareController(QWidget *parent) : QNBaseViewController(par
     m_contentView->setObjectName(QStringLiteral("contentView"));
     m_topView = new QWidget(m_contentView);
     m_topView->setObjectName(QStringLiteral("topView"));
+    // The top area is the sheet's title bar; no derived sheet names itself, so it reads as the
+    // question the grid answers rather than an empty band.
+    m_titleLabel = new QLabel(QString::fromUtf8(QNShareStyle::kTopAreaTitle), m_topView);
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    QFont titleFont = m_titleLabel->font();
+    titleFont.setPixelSize(QNShareStyle::kTopAreaTitleFontSize);
+    m_titleLabel->setFont(titleFont);
+    QPalette titlePalette = m_titleLabel->palette();
+    titlePalette.setColor(QPalette::WindowText, QNShareStyle::theme(QNShareStyle::kTopAreaTitleColorId));
+    m_titleLabel->setPalette(titlePalette);
     m_shareBGView = new QNShareBgView(m_contentView);
     m_shareBGView->setObjectName(QStringLiteral("shareBGView"));
     m_bottomView = new QWidget(m_contentView);
@@ -75,6 +88,7 @@ void QNShareController::viewWillLayoutSubviews()
     m_contentView->setGeometry(
         QRectF(0, height() - m_contentViewBottom - m_contentViewHeight, w, m_contentViewHeight).toRect());
     m_topView->setGeometry(QRectF(0, 0, w, m_topViewHeight).toRect());
+    m_titleLabel->setGeometry(m_topView->rect());
     m_shareBGView->setGeometry(
         QRectF(0, m_topViewHeight, w, std::max(0.0, m_shareBGView->shareViewFrame.height())).toRect());
     m_bottomView->setGeometry(

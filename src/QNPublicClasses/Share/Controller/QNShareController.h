@@ -14,6 +14,7 @@
 
 class QNNavigationViewController;
 class QNShareBgView;
+class QLabel;
 class QPushButton;
 class QVariantAnimation;
 
@@ -31,6 +32,8 @@ public:
     QWidget *topView() const { return m_topView; }
     QWidget *bottomView() const { return m_bottomView; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+    // The top area's title (show type 1).
+    QLabel *titleLabel() const { return m_titleLabel; }
     // The sheet's constraints: its height, and its bottom edge above the page's (negative:
     // below the screen); the top and bottom areas' heights and the bottom area's lift.
     double contentViewHeight() const { return m_contentViewHeight; }
@@ -73,6 +76,7 @@ private:
     QWidget *m_topView = nullptr;
     QWidget *m_bottomView = nullptr;
     QPushButton *m_cancelButton = nullptr;
+    QLabel *m_titleLabel = nullptr;
     double m_contentViewHeight = 0;
     double m_contentViewBottom = 0;
     double m_topViewHeight = 0;

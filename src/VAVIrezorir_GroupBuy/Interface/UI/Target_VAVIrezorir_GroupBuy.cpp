@@ -24,7 +24,7 @@ void groupBuyTargetPush(const QVariantMap &params, const char *page, const QVari
 
 QStringList Target_VAVIrezorir_GroupBuy::configurationActions()
 {
-    return {QStringLiteral("BuyActivityVC")};
+    return {QStringLiteral("BuyActivityVC"), QStringLiteral("ShowInfoVC")};
 }
 
 void Target_VAVIrezorir_GroupBuy::Action_BuyActivityVC(const QVariantMap &params)

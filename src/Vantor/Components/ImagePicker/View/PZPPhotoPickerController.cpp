@@ -478,7 +478,9 @@ void PZPPhotoPickerController::presentFrom(QWidget *page)
         navLeftBarButtonSettingBlock(m_left);
     if (photoPickerPageUIConfigBlock)
         photoPickerPageUIConfigBlock(m_grid);
-    setGeometry(host->rect());
+    // The window's contents rect, as the stacks presented over it: a developer build's window
+    // keeps a strip above its pages for the floating tools, which would cover the bar's buttons.
+    setGeometry(host->contentsRect());
     host->installEventFilter(this);
     pickerPresented() = this;
     show();
@@ -506,7 +508,7 @@ void PZPPhotoPickerController::resizeEvent(QResizeEvent *event)
 bool PZPPhotoPickerController::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+        setGeometry(parentWidget()->contentsRect());
     // The title view sizes itself to its title; it stays centred.
     if (watched == m_titleView && event->type() == QEvent::Resize)
         resizeEvent(nullptr);
