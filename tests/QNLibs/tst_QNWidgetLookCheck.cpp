@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -275,6 +276,18 @@ private slots:
             QWidget *bar = panel(page, {0, 0, 200, 44}, "background: white;");
             phoneButton(bar, QStringLiteral("完成"), {210, 7, 60, 30});
         }) << QString();
+        QTest::newRow("card peeking in from a sideways list") << Sample([white](QWidget *page) {
+            white(page);
+            auto *list = new QScrollArea(page);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setGeometry(0, 20, 375, 120);
+            auto *cards = new QWidget;
+            cards->resize(700, 120);
+            (new QLabel(QStringLiteral("回访沉睡客户"), cards))->setGeometry(20, 10, 200, 20);
+            (new QLabel(QStringLiteral("推荐秋季新品"), cards))->setGeometry(300, 10, 120, 20);
+            list->setWidget(cards);
+        }) << QString();
         QTest::newRow("check box as ☐") << Sample([white](QWidget *page) {
             white(page);
             (new QLabel(QStringLiteral("☐"), page))->setGeometry(20, 20, 20, 20);
@@ -306,6 +319,19 @@ private slots:
             label->setStyleSheet(QStringLiteral("color: white; background: #00bcd4;"));
             label->setGeometry(20, 20, 120, 30);
         }) << QStringLiteral("QLabel '页面性能': its text #ffffff on #00bcd4 has a contrast of 2.");
+        QTest::newRow("faint secondary grey and a disabled button") << Sample([white](QWidget *page) {
+            white(page);
+            auto *time = new QLabel(QStringLiteral("2025/12/17 03:00"), page);
+            time->setStyleSheet(QStringLiteral("color: #c4c4c4;"));
+            time->setGeometry(20, 20, 200, 20);
+            auto *login = new QPushButton(page);
+            login->setStyleSheet(QStringLiteral("QPushButton { background: #8eb9ff; border: none; border-radius: 22px; }"));
+            login->setGeometry(20, 60, 335, 44);
+            auto *title = new QLabel(QStringLiteral("登录"), login);
+            title->setStyleSheet(QStringLiteral("color: white;"));
+            title->setGeometry(150, 12, 40, 20);
+            login->setEnabled(false);
+        }) << QString();
         QTest::newRow("pale text on the colour painted beneath") << Sample([white, panel](QWidget *page) {
             white(page);
             QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
@@ -320,8 +346,11 @@ private slots:
             panel(page, {0, 0, 375, 812}, "background: rgba(0, 0, 0, 0.6);");
             QWidget *panelView = panel(page, {0, 520, 375, 292}, "background: white;");
             panelView->setObjectName(QStringLiteral("shareSheet"));
-            (new QLabel(QStringLiteral("分享到"), panelView))->setGeometry(20, firstTop, 200, 20);
-            phoneButton(panelView, QStringLiteral("取消"), {20, 230, 335, 44});
+            // Its content in a panel of its whole size: the band is told once, for the sheet.
+            auto *content = new QWidget(panelView);
+            content->setGeometry(0, 0, 375, 292);
+            (new QLabel(QStringLiteral("分享到"), content))->setGeometry(20, firstTop, 200, 20);
+            phoneButton(content, QStringLiteral("取消"), {20, 230, 335, 44});
         };
         QTest::newRow("sheet with its title at the top") << Sample([sheet](QWidget *page) { sheet(page, 14); }) << QString();
         QTest::newRow("sheet with an empty band at the top") << Sample([sheet](QWidget *page) { sheet(page, 110); })

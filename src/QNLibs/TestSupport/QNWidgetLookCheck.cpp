@@ -3,6 +3,8 @@
 #include "QNUserInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -339,6 +341,13 @@ QString cutFault(const QWidget *widget, const QWidget *root)
     const QRect shown = visibleRect(widget, root) & full;
     if (shown.isEmpty() || full.right() <= shown.right() + kCutSlack || !exposedAt(widget, shown.center(), root))
         return {};
+    // Cut by a list that scrolls sideways and has more to its right: the card that peeks in is
+    // the sign that there is more, as phone carousels show it.
+    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w && area->horizontalScrollBar()->value() < area->horizontalScrollBar()->maximum())
+            return {};
+    }
     const QWidget *window = widget->window();
     const int windowRight = window->width() - 1 - root->mapTo(window, QPoint(0, 0)).x();
     const QString edge = full.right() > windowRight + kCutSlack && shown.right() >= windowRight - kCutSlack
@@ -398,10 +407,11 @@ QString greyBoxFault(const QAbstractButton *button, const QWidget *root, const P
         .arg(nameOf(button), fill.name());
 }
 
-// (d) Text a user can hardly read against what is painted beneath it.
+// (d) Text a user can hardly read against the coloured fill painted beneath it.
 QString contrastFault(const QLabel *label, const QWidget *root, const Picture &picture)
 {
-    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->graphicsEffect())
+    // A disabled control is faint on purpose.
+    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->graphicsEffect() || !label->isEnabled())
         return {};
     const QRect area = labelTextRect(label, root) & visibleRect(label, root);
     if (area.width() < 4 || area.height() < 4 || !exposedAt(label, area.center(), root))
@@ -409,7 +419,9 @@ QString contrastFault(const QLabel *label, const QWidget *root, const Picture &p
     // Glyphs fill much of a tight text box: the ground is read with a margin around it.
     const QRect shown = visibleRect(label, root);
     const auto ground = groundOf(picture, area.adjusted(-3, -3, 3, 3) & shown);
-    if (!ground)
+    // Light grey secondary text on a white or grey ground is the pages' design; text that fades
+    // into a coloured fill (white on cyan) is not.
+    if (!ground || ground->hsvSaturationF() < 0.25)
         return {};
     QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole());
     if (text.alpha() < 255) { // drawn over the ground
@@ -625,6 +637,7 @@ QStringList fitAndDrawingFaults(QWidget *root)
     QStringList faults;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
+    QList<const QWidget *> sheets; // told for their band; ancestors come before their children
     for (const QWidget *w : std::as_const(widgets)) {
         if (visibleRect(w, root).isEmpty() || allowed(w))
             continue;
@@ -633,7 +646,12 @@ QStringList fitAndDrawingFaults(QWidget *root)
             found << greyBoxFault(button, root, picture);
         if (const auto *label = qobject_cast<const QLabel *>(w))
             found << contrastFault(label, root, picture);
-        found << sheetBandFault(w, root, picture);
+        // A sheet's band is told once: not again for the panel inside it that starts with it.
+        const bool inToldSheet = std::any_of(sheets.cbegin(), sheets.cend(), [w](const QWidget *s) { return s->isAncestorOf(w); });
+        if (const QString band = inToldSheet ? QString() : sheetBandFault(w, root, picture); !band.isEmpty()) {
+            found << band;
+            sheets.append(w);
+        }
         for (const QString &fault : std::as_const(found)) {
             if (!fault.isEmpty())
                 faults.append(fault);
