@@ -285,7 +285,7 @@ private slots:
             auto *cards = new QWidget;
             cards->resize(700, 120);
             (new QLabel(QStringLiteral("回访沉睡客户"), cards))->setGeometry(20, 10, 200, 20);
-            (new QLabel(QStringLiteral("推荐秋季新品"), cards))->setGeometry(300, 10, 120, 20);
+            (new QLabel(QStringLiteral("推荐秋季新品 完成度 12.5%"), cards))->setGeometry(300, 10, 200, 20);
             list->setWidget(cards);
         }) << QString();
         QTest::newRow("check box as ☐") << Sample([white](QWidget *page) {
