@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +289,19 @@ private slots:
             (new QLabel(QStringLiteral("推荐秋季新品 完成度 12.5%"), cards))->setGeometry(300, 10, 200, 20);
             list->setWidget(cards);
         }) << QString();
+        QTest::newRow("customer card peeking in from a paged strip") << Sample([white](QWidget *page) {
+            white(page);
+            auto *cards = new QWidget(page);
+            cards->setGeometry(0, 20, 10 + 320 * 3 + 55, 120);
+            (new QLabel(QStringLiteral("林小雨"), cards))->setGeometry(20, 10, 100, 20);
+            (new QLabel(QStringLiteral("880002 一位名字很长的客户"), cards))->setGeometry(340, 10, 200, 20);
+        }) << QString();
+        QTest::newRow("row laid out wider than the page") << Sample([white](QWidget *page) {
+            white(page);
+            auto *row = new QWidget(page);
+            row->setGeometry(0, 20, 420, 44);
+            (new QLabel(QStringLiteral("佣金方案"), row))->setGeometry(340, 10, 80, 20);
+        }) << QStringLiteral("QLabel '佣金方案' is cut at the window's right edge");
         QTest::newRow("check box as ☐") << Sample([white](QWidget *page) {
             white(page);
             (new QLabel(QStringLiteral("☐"), page))->setGeometry(20, 20, 20, 20);
@@ -331,6 +345,16 @@ private slots:
             title->setStyleSheet(QStringLiteral("color: white;"));
             title->setGeometry(150, 12, 40, 20);
             login->setEnabled(false);
+            // A button that takes no taps yet, faded through an opacity effect.
+            auto *next = new QPushButton(page);
+            next->setStyleSheet(QStringLiteral("QPushButton { background: #1e6fff; border: none; border-radius: 22px; }"));
+            next->setGeometry(20, 120, 335, 44);
+            auto *nextTitle = new QLabel(QStringLiteral("下一步"), next);
+            nextTitle->setStyleSheet(QStringLiteral("color: white;"));
+            nextTitle->setGeometry(140, 12, 60, 20);
+            auto *faded = new QGraphicsOpacityEffect(next);
+            faded->setOpacity(0.5);
+            next->setGraphicsEffect(faded);
         }) << QString();
         QTest::newRow("pale text on the colour painted beneath") << Sample([white, panel](QWidget *page) {
             white(page);

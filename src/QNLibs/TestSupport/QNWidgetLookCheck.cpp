@@ -342,10 +342,15 @@ QString cutFault(const QWidget *widget, const QWidget *root)
     if (shown.isEmpty() || full.right() <= shown.right() + kCutSlack || !exposedAt(widget, shown.center(), root))
         return {};
     // Cut by a list that scrolls sideways and has more to its right: the card that peeks in is
-    // the sign that there is more, as phone carousels show it.
-    for (const QWidget *w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
-        const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
-        if (area && area->viewport() == w && area->horizontalScrollBar()->value() < area->horizontalScrollBar()->maximum())
+    // the sign that there is more, as phone carousels show it. A scroll area with room left, or
+    // a strip of cards or pages far wider than what shows it (a row laid out a little too wide
+    // is no list).
+    for (const QWidget *w = widget; w && w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *clip = w->parentWidget();
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(clip->parentWidget());
+        if (area && area->viewport() == clip && area->horizontalScrollBar()->value() < area->horizontalScrollBar()->maximum())
+            return {};
+        if (w->width() * 2 >= clip->width() * 3 && w->geometry().right() > clip->width())
             return {};
     }
     const QWidget *window = widget->window();
@@ -411,8 +416,13 @@ QString greyBoxFault(const QAbstractButton *button, const QWidget *root, const P
 QString contrastFault(const QLabel *label, const QWidget *root, const Picture &picture)
 {
     // A disabled control is faint on purpose.
-    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || label->graphicsEffect() || !label->isEnabled())
+    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !label->isEnabled())
         return {};
+    // Nor is a control faded while it takes no taps (drawn through an opacity effect).
+    for (const QWidget *w = label; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->graphicsEffect())
+            return {};
+    }
     const QRect area = labelTextRect(label, root) & visibleRect(label, root);
     if (area.width() < 4 || area.height() < 4 || !exposedAt(label, area.center(), root))
         return {};
