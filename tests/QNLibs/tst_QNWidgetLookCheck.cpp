@@ -6,10 +6,12 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <functional>
@@ -218,6 +220,176 @@ private slots:
         QFETCH(Sample, sample);
         QFETCH(QString, fault);
         const QStringList faults = check(sample, &QNWidgetLookCheck::textAndCoverFaults);
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void fitAndDrawing_data()
+    {
+        QTest::addColumn<Sample>("sample");
+        QTest::addColumn<QString>("fault"); // a piece of the one fault; empty: the page is sound
+
+        // A page painted white, as the app's pages are.
+        auto white = [](QWidget *page) {
+            QPalette palette = page->palette();
+            palette.setColor(QPalette::Window, Qt::white);
+            page->setPalette(palette);
+            page->setAutoFillBackground(true);
+        };
+        auto panel = [](QWidget *parent, const QRect &frame, const char *sheet) {
+            auto *w = new QWidget(parent);
+            w->setAttribute(Qt::WA_StyledBackground);
+            w->setStyleSheet(QString::fromLatin1(sheet));
+            w->setGeometry(frame);
+            return w;
+        };
+        QTest::newRow("sound page") << Sample([white](QWidget *page) {
+            white(page);
+            (new QLabel(QStringLiteral("订单金额"), page))->setGeometry(20, 20, 200, 20);
+            auto *secondary = new QLabel(QStringLiteral("2026-12-30 下单"), page);
+            secondary->setStyleSheet(QStringLiteral("color: #999999;"));
+            secondary->setGeometry(20, 50, 200, 20);
+            auto *done = new QLabel(QStringLiteral("完成"), page);
+            done->setStyleSheet(QStringLiteral("color: white; background: #ff6a00;"));
+            done->setGeometry(300, 80, 60, 30);
+            auto *grey = new QPushButton(QStringLiteral("取消"), page);
+            grey->setStyleSheet(QStringLiteral("QPushButton { background: #cccccc; border: none; border-radius: 6px; color: #333333; }"));
+            grey->setGeometry(20, 120, 100, 36);
+            auto *bar = new QPushButton(QStringLiteral("提交"), page);
+            bar->setStyleSheet(QStringLiteral("QPushButton { background: #cccccc; border: none; color: #333333; }"));
+            bar->setGeometry(0, 760, 375, 52);
+            (new QLabel(QStringLiteral("☑ 记住密码"), page))->setGeometry(20, 170, 150, 20);
+        }) << QString();
+        QTest::newRow("label cut at the window's right edge") << Sample([white](QWidget *page) {
+            white(page);
+            (new QLabel(QStringLiteral("销售明细"), page))->setGeometry(330, 20, 120, 20);
+        }) << QStringLiteral("QLabel '销售明细' is cut at the window's right edge");
+        QTest::newRow("pill cut by its parent") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *bar = panel(page, {0, 0, 200, 44}, "background: white;");
+            (new QPushButton(QStringLiteral("完成"), bar))->setGeometry(170, 7, 60, 30);
+            bar->findChild<QPushButton *>()->setStyleSheet(QString::fromLatin1(kPhoneButtonSheet));
+        }) << QStringLiteral("QPushButton '完成' is cut at the right edge of what its parent shows");
+        QTest::newRow("button out of sight is not cut") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *bar = panel(page, {0, 0, 200, 44}, "background: white;");
+            phoneButton(bar, QStringLiteral("完成"), {210, 7, 60, 30});
+        }) << QString();
+        QTest::newRow("card peeking in from a sideways list") << Sample([white](QWidget *page) {
+            white(page);
+            auto *list = new QScrollArea(page);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setGeometry(0, 20, 375, 120);
+            auto *cards = new QWidget;
+            cards->resize(700, 120);
+            (new QLabel(QStringLiteral("回访沉睡客户"), cards))->setGeometry(20, 10, 200, 20);
+            (new QLabel(QStringLiteral("推荐秋季新品 完成度 12.5%"), cards))->setGeometry(300, 10, 200, 20);
+            list->setWidget(cards);
+        }) << QString();
+        QTest::newRow("customer card peeking in from a paged strip") << Sample([white](QWidget *page) {
+            white(page);
+            auto *cards = new QWidget(page);
+            cards->setGeometry(0, 20, 10 + 320 * 3 + 55, 120);
+            (new QLabel(QStringLiteral("林小雨"), cards))->setGeometry(20, 10, 100, 20);
+            (new QLabel(QStringLiteral("880002 一位名字很长的客户"), cards))->setGeometry(340, 10, 200, 20);
+        }) << QString();
+        QTest::newRow("row laid out wider than the page") << Sample([white](QWidget *page) {
+            white(page);
+            auto *row = new QWidget(page);
+            row->setGeometry(0, 20, 420, 44);
+            (new QLabel(QStringLiteral("佣金方案"), row))->setGeometry(340, 10, 80, 20);
+        }) << QStringLiteral("QLabel '佣金方案' is cut at the window's right edge");
+        QTest::newRow("check box as ☐") << Sample([white](QWidget *page) {
+            white(page);
+            (new QLabel(QStringLiteral("☐"), page))->setGeometry(20, 20, 20, 20);
+        }) << QStringLiteral("draws a check box as the character «☐»");
+        QTest::newRow("check box as ☑") << Sample([white](QWidget *page) {
+            white(page);
+            (new QLabel(QStringLiteral(" ☑ "), page))->setGeometry(20, 20, 30, 20);
+        }) << QStringLiteral("draws a check box as the character «☑»");
+        QTest::newRow("tick as a button's title") << Sample([white](QWidget *page) {
+            white(page);
+            phoneButton(page, QStringLiteral("✓"), {20, 20, 30, 30});
+        }) << QStringLiteral("QPushButton '✓' draws a check box as the character «✓»");
+        QTest::newRow("flat grey rectangle button") << Sample([white](QWidget *page) {
+            white(page);
+            auto *button = new QPushButton(QStringLiteral("领取奖励"), page);
+            button->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; border: none; color: #333333; }"));
+            button->setGeometry(20, 20, 100, 36);
+        }) << QStringLiteral("QPushButton '领取奖励' is a flat grey rectangle");
+        QTest::newRow("grey button on a grey band") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *band = panel(page, {0, 0, 375, 80}, "background: #d4d4d4;");
+            auto *button = new QPushButton(QStringLiteral("筛选"), band);
+            button->setStyleSheet(QStringLiteral("QPushButton { background: #d4d4d4; border: none; color: #333333; }"));
+            button->setGeometry(20, 20, 100, 36);
+        }) << QString();
+        QTest::newRow("white on cyan") << Sample([white](QWidget *page) {
+            white(page);
+            auto *label = new QLabel(QStringLiteral("页面性能"), page);
+            label->setStyleSheet(QStringLiteral("color: white; background: #00bcd4;"));
+            label->setGeometry(20, 20, 120, 30);
+        }) << QStringLiteral("QLabel '页面性能': its text #ffffff on #00bcd4 has a contrast of 2.");
+        QTest::newRow("faint secondary grey and a disabled button") << Sample([white](QWidget *page) {
+            white(page);
+            auto *time = new QLabel(QStringLiteral("2025/12/17 03:00"), page);
+            time->setStyleSheet(QStringLiteral("color: #c4c4c4;"));
+            time->setGeometry(20, 20, 200, 20);
+            auto *login = new QPushButton(page);
+            login->setStyleSheet(QStringLiteral("QPushButton { background: #8eb9ff; border: none; border-radius: 22px; }"));
+            login->setGeometry(20, 60, 335, 44);
+            auto *title = new QLabel(QStringLiteral("登录"), login);
+            title->setStyleSheet(QStringLiteral("color: white;"));
+            title->setGeometry(150, 12, 40, 20);
+            login->setEnabled(false);
+            // A button that takes no taps yet, faded through an opacity effect.
+            auto *next = new QPushButton(page);
+            next->setStyleSheet(QStringLiteral("QPushButton { background: #1e6fff; border: none; border-radius: 22px; }"));
+            next->setGeometry(20, 120, 335, 44);
+            auto *nextTitle = new QLabel(QStringLiteral("下一步"), next);
+            nextTitle->setStyleSheet(QStringLiteral("color: white;"));
+            nextTitle->setGeometry(140, 12, 60, 20);
+            auto *faded = new QGraphicsOpacityEffect(next);
+            faded->setOpacity(0.5);
+            next->setGraphicsEffect(faded);
+        }) << QString();
+        QTest::newRow("pale text on the colour painted beneath") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
+            auto *label = new QLabel(QStringLiteral("加载耗时 120ms"), card);
+            label->setStyleSheet(QStringLiteral("color: #ffffff;"));
+            label->setGeometry(10, 10, 200, 30);
+        }) << QStringLiteral("has a contrast of 1.");
+        // A share sheet at the bottom over the dimmed page.
+        auto sheet = [white, panel](QWidget *page, int firstTop) {
+            white(page);
+            (new QLabel(QStringLiteral("商品详情"), page))->setGeometry(20, 100, 200, 20);
+            panel(page, {0, 0, 375, 812}, "background: rgba(0, 0, 0, 0.6);");
+            QWidget *panelView = panel(page, {0, 520, 375, 292}, "background: white;");
+            panelView->setObjectName(QStringLiteral("shareSheet"));
+            // Its content in a panel of its whole size: the band is told once, for the sheet.
+            auto *content = new QWidget(panelView);
+            content->setGeometry(0, 0, 375, 292);
+            (new QLabel(QStringLiteral("分享到"), content))->setGeometry(20, firstTop, 200, 20);
+            phoneButton(content, QStringLiteral("取消"), {20, 230, 335, 44});
+        };
+        QTest::newRow("sheet with its title at the top") << Sample([sheet](QWidget *page) { sheet(page, 14); }) << QString();
+        QTest::newRow("sheet with an empty band at the top") << Sample([sheet](QWidget *page) { sheet(page, 110); })
+            << QStringLiteral("QWidget#shareSheet leaves an empty band of");
+        QTest::newRow("empty page area at the bottom is no sheet") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *empty = panel(page, {0, 300, 375, 512}, "background: white;");
+            (new QLabel(QStringLiteral("暂无数据"), empty))->setGeometry(150, 200, 100, 20);
+        }) << QString();
+    }
+    void fitAndDrawing()
+    {
+        QFETCH(Sample, sample);
+        QFETCH(QString, fault);
+        const QStringList faults = check(sample, &QNWidgetLookCheck::fitAndDrawingFaults);
         if (fault.isEmpty())
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         else

@@ -11,10 +11,12 @@
 #include "QNUserDefaults.h"
 #include "QNUserInput.h"
 #include "QNWidgetLookCheck.h"
+#include "PZToastPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +27,41 @@ namespace {
 constexpr int kWalkPollMs = 100;
 constexpr int kWalkAttempts = 150; // 15 s per stop
 constexpr int kWalkSettleMs = 500;
+
+// Words of a toast that tells the user something failed.
+const QStringList &errorWords()
+{
+    static const QStringList words = {
+        QStringLiteral("失败"), QStringLiteral("异常"), QStringLiteral("错误"), QStringLiteral("无法"),
+        QStringLiteral("无权"), QStringLiteral("不是该门店"), QStringLiteral("请重新"), QStringLiteral("超时"),
+        QStringLiteral("服务出错"), QStringLiteral("无法连接")};
+    return words;
+}
+
+// The toasts the walk provokes on purpose: the first field of each line that is not a comment;
+// a text ending in "*" stands for every toast that starts with what comes before it.
+QStringList expectedToasts()
+{
+    QStringList texts;
+    QFile file(QStringLiteral(QN_WALK_EXPECTED_TOASTS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return texts;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString text = line.section(QLatin1Char('\t'), 0, 0).trimmed();
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('#')))
+            texts.append(text);
+    }
+    return texts;
+}
+
+bool listed(const QStringList &expected, const QString &text)
+{
+    for (const QString &e : expected) {
+        if (e == text || (e.endsWith(QLatin1Char('*')) && text.startsWith(e.chopped(1))))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 QNWalk::QNWalk(QWidget *window, QString directory, bool requestLog, QObject *parent)
@@ -50,6 +87,10 @@ void QNWalk::addInterruption(std::function<bool()> pass)
 void QNWalk::start()
 {
     quietRequestLog();
+    // Toasts come and go between steps: look for new ones often (the presenters keep twenty).
+    auto *toasts = new QTimer(this);
+    connect(toasts, &QTimer::timeout, this, &QNWalk::collectToasts);
+    toasts->start(kWalkPollMs);
     QTimer::singleShot(kWalkSettleMs, this, [this] { runStep(0, 0); });
 }
 
@@ -96,6 +137,30 @@ QString QNWalk::fallbackShown() const
     if (QNSVP::recentMessages().contains(CTMediator::kFallbackMessage))
         return QStringLiteral("the toast for a name no module registers «%1»").arg(CTMediator::kFallbackMessage);
     return {};
+}
+
+void QNWalk::collectToasts()
+{
+    for (const QString &text : QNSVP::recentMessages() + PZToastPresenter::recentMessages()) {
+        if (text.trimmed().isEmpty())
+            continue;
+        const bool known = std::any_of(m_toasts.cbegin(), m_toasts.cend(), [&](const Toast &t) { return t.text == text; });
+        if (!known)
+            m_toasts.append({text, QString()});
+    }
+}
+
+QStringList QNWalk::unexpectedErrorToasts() const
+{
+    const QStringList expected = expectedToasts();
+    QStringList lines;
+    for (const Toast &toast : m_toasts) {
+        const bool error = std::any_of(errorWords().cbegin(), errorWords().cend(),
+                                       [&](const QString &word) { return toast.text.contains(word); });
+        if (error && !listed(expected, toast.text))
+            lines.append(QStringLiteral("«%1» (before %2)").arg(toast.text, toast.beforePicture.isEmpty() ? QStringLiteral("the end") : toast.beforePicture));
+    }
+    return lines;
 }
 
 bool QNWalk::stopsHere()
@@ -199,6 +264,11 @@ void QNWalk::save(const QString &name)
     QDir().mkpath(m_directory);
     // Numbered as taken: the files sort in the walk's order, one number each.
     const QString file = QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(name);
+    collectToasts();
+    for (Toast &toast : m_toasts) {
+        if (toast.beforePicture.isEmpty())
+            toast.beforePicture = file;
+    }
     // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
     if (m_window->grab().save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
@@ -229,6 +299,22 @@ void QNWalk::finish(int status)
     if (m_finished)
         return;
     m_finished = true;
+    collectToasts();
+    if (!m_toasts.isEmpty()) {
+        std::printf("screens: %lld toasts shown:\n", static_cast<long long>(m_toasts.size()));
+        for (const Toast &toast : std::as_const(m_toasts))
+            std::printf("  %s: %s\n", qPrintable(toast.beforePicture.isEmpty() ? QStringLiteral("(after the last picture)") : toast.beforePicture),
+                        qPrintable(toast.text));
+        std::fflush(stdout);
+    }
+    if (const QStringList unexpected = unexpectedErrorToasts(); !unexpected.isEmpty()) {
+        std::fprintf(m_errors, "screens: %lld error toasts that no step provokes on purpose (tests/walk/expected_toasts.tsv):\n",
+                     static_cast<long long>(unexpected.size()));
+        for (const QString &line : unexpected)
+            std::fprintf(m_errors, "  %s\n", qPrintable(line));
+        std::fflush(m_errors);
+        status = 1;
+    }
     if (!m_lookFaults.isEmpty()) {
         std::fprintf(m_errors, "screens: %lld faults of what the pages show (phone widgets, text that fits, nothing covered):\n",
                      static_cast<long long>(m_lookFaults.size()));

@@ -10,7 +10,10 @@
 // belong inside the main window), or when the app shows the mediator's page or toast for a name
 // no module registers. Each saved page is also checked on its widgets (QNWidgetLookCheck: phone
 // widgets only, text that fits, no tappable widget over another); the faults of all pages are
-// told at the end and make the status 1. At the end it prints the folder and the PNGs saved.
+// told at the end and make the status 1. Every toast text shown during the walk is kept (once,
+// with the picture saved after it) and printed at the end; a toast a user reads as an error
+// ("…失败", "无法…", "请重新…") makes the status 1 unless tests/walk/expected_toasts.tsv lists it
+// as one the walk provokes on purpose. At the end it prints the folder and the PNGs saved.
 //
 // Lives as long as the walk program's event loop; GUI thread only.
 
@@ -123,6 +126,10 @@ private:
     QString fallbackShown() const;
     // Ends the walk (true) when a foreign window or the mediator's fallback is there.
     bool stopsHere();
+    // Notes the toasts shown since the last look (both presenters keep their latest texts).
+    void collectToasts();
+    // The toasts a user reads as errors that the expected list does not hold, one line each.
+    QStringList unexpectedErrorToasts() const;
 
     QWidget *m_window = nullptr;
     QString m_directory;
@@ -131,6 +138,12 @@ private:
     std::function<void()> m_restart;
     QStringList m_saved;
     QStringList m_lookFaults; // of the pages saved, by picture
+    struct Toast
+    {
+        QString text;
+        QString beforePicture; // the picture saved next; empty while none has been
+    };
+    QList<Toast> m_toasts; // in the order first shown, each text once
     int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;

@@ -3,6 +3,8 @@
 #include "QNUserInput.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScrollBar>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,9 +21,11 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -235,6 +240,277 @@ bool tappable(const QAbstractButton *button, const QRect &visible, const QWidget
     return false;
 }
 
+// The widget's whole rect, unclipped, in `root`'s coordinates.
+QRect fullRect(const QWidget *widget, const QWidget *root)
+{
+    const QWidget *window = widget->window();
+    return QRect(widget->mapTo(window, QPoint(0, 0)) - root->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The picture of `root` as painted, addressed in its logical pixels.
+struct Picture
+{
+    QImage image;
+    double ratio = 1;
+    bool has(QPoint p) const { return image.rect().contains(QPoint(int(p.x() * ratio), int(p.y() * ratio))); }
+    QColor at(QPoint p) const { return image.pixelColor(int(p.x() * ratio), int(p.y() * ratio)); }
+};
+
+bool near(const QColor &a, const QColor &b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Relative luminance of an sRGB colour, as the WCAG contrast formula defines it.
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of `rect` is painted with, when one colour holds at least a third of it (and no
+// other as much: a picture or a gradient beneath has no one colour).
+std::optional<QColor> groundOf(const Picture &picture, const QRect &rect)
+{
+    QHash<QRgb, int> counts;
+    int total = 0;
+    const int step = std::max(1, std::min(rect.width(), rect.height()) / 12);
+    for (int y = rect.top(); y <= rect.bottom(); y += step) {
+        for (int x = rect.left(); x <= rect.right(); x += step) {
+            if (!picture.has({x, y}))
+                continue;
+            ++counts[picture.at({x, y}).rgb() | 0xff000000u];
+            ++total;
+        }
+    }
+    QRgb best = 0;
+    int bestCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    if (total == 0 || bestCount * 3 < total)
+        return std::nullopt;
+    return QColor::fromRgb(best);
+}
+
+// Nothing lies over `widget` at `point` (in `root`'s coordinates): the window's widget there is it,
+// inside it, or one it sits in (a label that lets taps through leaves its parent there).
+bool exposedAt(const QWidget *widget, QPoint point, const QWidget *root)
+{
+    const QWidget *window = widget->window();
+    const QWidget *hit = window->childAt(root->mapTo(window, point));
+    if (!hit)
+        hit = window;
+    return hit == widget || widget->isAncestorOf(hit) || hit->isAncestorOf(widget);
+}
+
+constexpr int kCutSlack = 2;        // px past the edge before a widget counts as cut
+// WCAG ratio of text to what is painted beneath it. Under 2.5:1 text fades into its ground (white
+// on cyan is 1.3 to 2.3); the app's white on its orange (2.9) and grey #999999 on white (2.8) read well.
+constexpr double kMinContrast = 2.5;
+constexpr int kSheetBand = 48;      // px of nothing above a sheet's first content (a bar is 44)
+
+// (a) A label's text or a button that runs past the window's right edge or past the part of its
+// parents a user can see: the rest is cut off, with no sign that there is more.
+QString cutFault(const QWidget *widget, const QWidget *root)
+{
+    QRect full;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().trimmed().isEmpty() && label->pixmap().isNull())
+            return {};
+        full = label->pixmap().isNull() ? labelTextRect(label, root) : fullRect(label, root);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().trimmed().isEmpty() && button->icon().isNull())
+            return {};
+        full = fullRect(button, root);
+    } else if (widget->inherits("QNTableViewCell")) {
+        full = fullRect(widget, root);
+    } else {
+        return {};
+    }
+    const QRect shown = visibleRect(widget, root) & full;
+    if (shown.isEmpty() || full.right() <= shown.right() + kCutSlack || !exposedAt(widget, shown.center(), root))
+        return {};
+    // Cut by a list that scrolls sideways and has more to its right: the card that peeks in is
+    // the sign that there is more, as phone carousels show it. A scroll area with room left, or
+    // a strip of cards or pages far wider than what shows it (a row laid out a little too wide
+    // is no list).
+    for (const QWidget *w = widget; w && w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *clip = w->parentWidget();
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(clip->parentWidget());
+        if (area && area->viewport() == clip && area->horizontalScrollBar()->value() < area->horizontalScrollBar()->maximum())
+            return {};
+        if (w->width() * 2 >= clip->width() * 3 && w->geometry().right() > clip->width())
+            return {};
+    }
+    const QWidget *window = widget->window();
+    const int windowRight = window->width() - 1 - root->mapTo(window, QPoint(0, 0)).x();
+    const QString edge = full.right() > windowRight + kCutSlack && shown.right() >= windowRight - kCutSlack
+        ? QStringLiteral("the window's right edge") : QStringLiteral("the right edge of what its parent shows");
+    return QStringLiteral("%1 is cut at %2 (%3 of its %4 px shown)")
+        .arg(nameOf(widget), edge).arg(shown.right() - full.left() + 1).arg(full.width());
+}
+
+// (b) A check box drawn as a character: the glyph stands for a control a user taps.
+QString glyphFault(const QWidget *widget)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else
+        return {};
+    static const QStringList glyphs = {QStringLiteral("☑"), QStringLiteral("☐"), QStringLiteral("☒"),
+                                       QStringLiteral("✓"), QStringLiteral("✔")};
+    const QString shown = text.trimmed();
+    if (!glyphs.contains(shown))
+        return {};
+    return QStringLiteral("%1 draws a check box as the character «%2» (a control needs its picture)")
+        .arg(nameOf(widget), shown);
+}
+
+// (c) A button that is a plain grey rectangle: a flat fill to its square corners, no border and no
+// radius, standing out from what surrounds it (the platform's flat look, not the app's).
+QString greyBoxFault(const QAbstractButton *button, const QWidget *root, const Picture &picture)
+{
+    if (button->text().trimmed().isEmpty() || button->width() < 24 || button->height() < 20)
+        return {};
+    const QRect r = fullRect(button, root);
+    // A bar across the whole window is square by design.
+    if (r.width() >= button->window()->width() * 9 / 10 || visibleRect(button, root) != r || !exposedAt(button, r.center(), root))
+        return {};
+    const QColor fill = picture.at(r.topLeft() + QPoint(3, 3));
+    const int spread = std::max({fill.red(), fill.green(), fill.blue()}) - std::min({fill.red(), fill.green(), fill.blue()});
+    if (spread > 10 || fill.value() < 0x90 || fill.value() > 0xf2)
+        return {};
+    const QPoint square[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                             QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y()),
+                             r.topRight() + QPoint(-3, 3), r.bottomLeft() + QPoint(3, -3)};
+    for (const QPoint &p : square) {
+        if (!near(picture.at(p), fill, 3))
+            return {};
+    }
+    // Grey text on a grey page is not a rectangle: the fill must differ from around it.
+    const QPoint around[] = {r.topLeft() + QPoint(-3, r.height() / 2), r.topLeft() + QPoint(r.width() / 2, -3)};
+    bool standsOut = false;
+    for (const QPoint &p : around)
+        standsOut = standsOut || (picture.has(p) && !near(picture.at(p), fill, 12));
+    if (!standsOut)
+        return {};
+    return QStringLiteral("%1 is a flat grey rectangle (%2, square corners, no border): a button the app did not style")
+        .arg(nameOf(button), fill.name());
+}
+
+// (d) Text a user can hardly read against the coloured fill painted beneath it.
+QString contrastFault(const QLabel *label, const QWidget *root, const Picture &picture)
+{
+    // A disabled control is faint on purpose.
+    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !label->isEnabled())
+        return {};
+    // Nor is a control faded while it takes no taps (drawn through an opacity effect).
+    for (const QWidget *w = label; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->graphicsEffect())
+            return {};
+    }
+    const QRect area = labelTextRect(label, root) & visibleRect(label, root);
+    if (area.width() < 4 || area.height() < 4 || !exposedAt(label, area.center(), root))
+        return {};
+    // Glyphs fill much of a tight text box: the ground is read with a margin around it.
+    const QRect shown = visibleRect(label, root);
+    const auto ground = groundOf(picture, area.adjusted(-3, -3, 3, 3) & shown);
+    // Light grey secondary text on a white or grey ground is the pages' design; text that fades
+    // into a coloured fill (white on cyan) is not.
+    if (!ground || ground->hsvSaturationF() < 0.25)
+        return {};
+    QColor text = label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled, label->foregroundRole());
+    if (text.alpha() < 255) { // drawn over the ground
+        const double a = text.alphaF();
+        text = QColor::fromRgbF(float(text.redF() * a + ground->redF() * (1 - a)), float(text.greenF() * a + ground->greenF() * (1 - a)),
+                                float(text.blueF() * a + ground->blueF() * (1 - a)));
+    }
+    // The glyphs as painted: a style sheet's colour need not be in the palette. The palette's
+    // colour when the glyphs show it, else the painted pixel farthest from the ground.
+    auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    QColor farthest = *ground;
+    bool paletteShown = false;
+    for (int y = area.top(); y <= area.bottom() && !paletteShown; ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!picture.has({x, y}))
+                continue;
+            const QColor c = picture.at({x, y});
+            if (distance(c, text) <= 24) {
+                paletteShown = true;
+                break;
+            }
+            if (distance(c, *ground) > distance(farthest, *ground))
+                farthest = c;
+        }
+    }
+    if (!paletteShown) {
+        if (distance(farthest, *ground) <= 24)
+            return {}; // nothing drawn there
+        text = farthest;
+    }
+    const double ratio = contrastRatio(text, *ground);
+    if (ratio >= kMinContrast)
+        return {};
+    return QStringLiteral("%1: its text %2 on %3 has a contrast of %4:1 (under 2.5:1 it fades into its ground)")
+        .arg(nameOf(label), text.name(), ground->name()).arg(ratio, 0, 'f', 2);
+}
+
+// (e) A sheet (a full-width panel at the window's bottom over a dimmed page) whose first content
+// starts far below its top edge: an empty band the user sees as a gap.
+QString sheetBandFault(const QWidget *sheet, const QWidget *root, const Picture &picture)
+{
+    const QWidget *window = sheet->window();
+    const QRect r = fullRect(sheet, root);
+    const QRect windowRect(-root->mapTo(window, QPoint(0, 0)), window->size());
+    if (visibleRect(sheet, root) != r || r.width() < windowRect.width() * 95 / 100 || r.bottom() < windowRect.bottom() - 2
+        || r.top() < windowRect.top() + windowRect.height() / 4 || r.height() < 2 * kSheetBand)
+        return {};
+    // Over a dimmed page: what is just above the sheet is dark all along.
+    int dark = 0, samples = 0;
+    for (int x = r.left() + r.width() / 20; x < r.right(); x += r.width() / 10) {
+        const QPoint p(x, r.top() - 3);
+        if (!picture.has(p))
+            return {};
+        ++samples;
+        dark += picture.at(p).value() <= 128 ? 1 : 0;
+    }
+    if (samples == 0 || dark * 10 < samples * 9)
+        return {};
+    // Rows of the sheet's own colour across its middle (rounded corners aside) from its top down.
+    const int left = r.left() + r.width() / 10, right = r.right() - r.width() / 10;
+    const QColor fill = picture.at(QPoint(r.center().x(), r.top() + 1));
+    if (fill.value() <= 128)
+        return {};
+    int band = 0;
+    for (int y = r.top() + 1; y < r.bottom(); ++y, ++band) {
+        bool plain = true;
+        for (int x = left; x <= right && plain; x += 2)
+            plain = near(picture.at(QPoint(x, y)), fill, 4);
+        if (!plain)
+            break;
+    }
+    if (band < kSheetBand)
+        return {};
+    return QStringLiteral("%1 leaves an empty band of %2 px at its top above its first content")
+        .arg(nameOf(sheet)).arg(band);
+}
+
 } // namespace
 
 namespace QNWidgetLookCheck {
@@ -361,9 +637,42 @@ QStringList textAndCoverFaults(QWidget *root)
     return faults;
 }
 
+QStringList fitAndDrawingFaults(QWidget *root)
+{
+    if (!root)
+        return {QStringLiteral("there is no page to check")};
+    Picture picture;
+    picture.image = root->grab().toImage();
+    picture.ratio = picture.image.devicePixelRatio();
+    QStringList faults;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    QList<const QWidget *> sheets; // told for their band; ancestors come before their children
+    for (const QWidget *w : std::as_const(widgets)) {
+        if (visibleRect(w, root).isEmpty() || allowed(w))
+            continue;
+        QStringList found = {cutFault(w, root), glyphFault(w)};
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            found << greyBoxFault(button, root, picture);
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            found << contrastFault(label, root, picture);
+        // A sheet's band is told once: not again for the panel inside it that starts with it.
+        const bool inToldSheet = std::any_of(sheets.cbegin(), sheets.cend(), [w](const QWidget *s) { return s->isAncestorOf(w); });
+        if (const QString band = inToldSheet ? QString() : sheetBandFault(w, root, picture); !band.isEmpty()) {
+            found << band;
+            sheets.append(w);
+        }
+        for (const QString &fault : std::as_const(found)) {
+            if (!fault.isEmpty())
+                faults.append(fault);
+        }
+    }
+    return faults;
+}
+
 QStringList faults(QWidget *root)
 {
-    return phoneWidgetFaults(root) + textAndCoverFaults(root);
+    return phoneWidgetFaults(root) + textAndCoverFaults(root) + fitAndDrawingFaults(root);
 }
 
 } // namespace QNWidgetLookCheck

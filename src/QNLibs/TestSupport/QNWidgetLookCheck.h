@@ -17,6 +17,15 @@
 // overlap. A floating tool (a widget with the dynamic property "qnFloatingTool", which a
 // developer build keeps over every page) covers no tappable button and no label's text.
 //
+// Fit and drawing: no label text, button or table cell runs past the window's right edge or past
+// what its parents show (cut with no sign of more; a card peeking in from a list that scrolls
+// sideways is that sign); no check box drawn as a character ("☑", "☐",
+// "✓" as a label's or button's only text); no button that is a flat grey rectangle (a grey fill to
+// square corners, no border, standing out from around it; bars across the window aside); no enabled text
+// under 2.5:1 of contrast (WCAG) against the coloured fill painted beneath it (grey on white
+// aside); no sheet (a full-width panel at the bottom over a dimmed page) with an empty band of
+// 48 px or more above its first content.
+//
 // Each function paints `root` (as a grab does) and returns one line per fault naming the widget;
 // empty when the page is sound. GUI thread only.
 
@@ -32,7 +41,9 @@ void install();
 QStringList phoneWidgetFaults(QWidget *root);
 // Labels whose text does not fit, and overlapping tappable widgets, on `root`.
 QStringList textAndCoverFaults(QWidget *root);
-// Both.
+// Cut widgets, check boxes drawn as characters, grey rectangle buttons, low contrast, sheet bands.
+QStringList fitAndDrawingFaults(QWidget *root);
+// All of them.
 QStringList faults(QWidget *root);
 
 } // namespace QNWidgetLookCheck
