@@ -4,7 +4,8 @@
 // which the page leaves by itself and the detail shows the new points; a change the gateway
 // refuses (a store without the right, a lowering below 0) shows the server's message, keeps the
 // page and the points, and going back reloads nothing; two fast taps make one change, however
-// keys are pressed while it is on its way; typed or pasted points keep digits only and at most
+// keys are pressed while it is on its way; a change whose answer is lost is judged by the account
+// read again and made once, a resend carrying the same request id; typed or pasted points keep digits only and at most
 // 8 of them; the reason the body carries by business line and nickname.
 
 #include "QNTestMain.h"
@@ -19,6 +20,7 @@
 #include "ECMyCustomerModifyIntegralViewModel.h"
 #include "ECTestCustomerDetail.h"
 #include "ECTestCustomerPages.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNGeneralButtonsView.h"
 #include "QNModelMapper.h"
@@ -36,6 +38,8 @@
 
 #include <QInputMethodEvent>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -304,6 +308,84 @@ private slots:
         QTRY_COMPARE(detailPoints(), QStringLiteral("55"));
         QCOMPARE(m_gateway->count(kMipModify), 1);
         QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(55));
+    }
+
+    // The answer of a change is lost after the server made it: the account read again shows the
+    // new points, the user is told "网络异常，已刷新最新状态" and no failure, the page leaves as
+    // after a success, and the points moved once.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("lowers");
+        QTest::addColumn<QString>("after");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(kind + QStringLiteral(", raise"))) << kind << false << "55";
+            QTest::newRow(qPrintable(kind + QStringLiteral(", lower"))) << kind << true << "45";
+        }
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, lowers);
+        QFETCH(QString, after);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QPointer<ECCustomerModifyIntegralViewController> page = openPoints(1001, 2, QStringLiteral("50"));
+        QVERIFY(page);
+        ECCustomerModifyIntegralContentView *view = page->contentView();
+        if (lowers)
+            QN_TAP(view->deductionBtn());
+        QVERIFY(tapKeys(page, QStringLiteral("5")));
+        m_gateway->setBehaviour(kMipModify, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(view->commitBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kMipModify, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(backOnTheDetail());
+        QTRY_VERIFY(!page);
+        QTRY_COMPARE(detailPoints(), after);
+        QCOMPARE(m_gateway->count(kMipModify), 1);
+        QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(after.toLongLong()));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改积分失败，请稍后重试")));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and submit works again; a second
+    // tap resends the same change under the same request id and the server, which made it the
+    // first time, does not make it again.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QPointer<ECCustomerModifyIntegralViewController> page = openPoints(1001, 2, QStringLiteral("50"));
+        QVERIFY(page);
+        ECCustomerModifyIntegralContentView *view = page->contentView();
+        QVERIFY(tapKeys(page, QStringLiteral("5")));
+        m_gateway->setBehaviour(kMipModify, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour accountDown;
+        accountDown.httpStatus = 502;
+        accountDown.malformedBody = true;
+        accountDown.times = 1;
+        m_gateway->setBehaviour(kMipAccount, accountDown);
+        QN_TAP(view->commitBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_VERIFY(view->commitBtn()->isEnabled());
+        QCOMPARE(nav()->topViewController(), page.data());
+        QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(55));
+        QNTestToast::clearAll();
+
+        QN_TAP(view->commitBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("修改成功")));
+        QVERIFY(backOnTheDetail());
+        QTRY_COMPARE(detailPoints(), QStringLiteral("55"));
+        QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(55));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kMipModify)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     void typedPointsLimited_data()

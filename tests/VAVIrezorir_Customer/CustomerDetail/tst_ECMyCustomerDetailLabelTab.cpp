@@ -3,7 +3,8 @@
 // tag), asks with the customer's id under the back end's key, shows the empty state for a
 // customer without tags, removes a tag with a tap (gone at once, and gone when the tab reads
 // again on coming back), and puts the row back with a message when the server refuses or fails
-// the removal. The rows as the cell fills them (reused cells keep no old value) on their own.
+// the removal; a removal whose answer is lost is judged by the tags read again, made once, and a
+// resend carries the same request id. The rows as the cell fills them (reused cells keep no old value) on their own.
 
 #include "QNTestMain.h"
 #include "ECCustomerPublicViewModel.h"
@@ -11,6 +12,7 @@
 #include "ECMyCustomerDetailLabelViewController.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "ECTestCustomerDetail.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
@@ -26,6 +28,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -265,6 +268,81 @@ private slots:
         QVERIFY(QNTestToast::appears(toast));
         QTRY_COMPARE(shownRows(tab), before);
         QVERIFY(!QNTestToast::shown(QStringLiteral("标签删除成功")));
+    }
+
+    // The answer of a removal is lost after the server removed the tag: the tags read again no
+    // longer hold it, the user is told "网络异常，已刷新最新状态" and no failure, removed once.
+    void lostAnswerOfARemoval_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<QStringList>("after");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("2.0, ") + kind))
+                << kind << true << QStringList{"喜欢的颜色:|蓝色", "会员偏好:|线上", "备注:|喜欢喝咖啡", "老客户:|是"};
+            QTest::newRow(qPrintable(QStringLiteral("old, ") + kind)) << kind << false << QStringList{"新客|", "VIP|"};
+        }
+    }
+    void lostAnswerOfARemoval()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, upgraded);
+        QFETCH(QStringList, after);
+        useBackEnd(upgraded);
+        const QString route = upgraded ? kLabelTabRemove : kLabelTabDelete;
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECMyCustomerDetailLabelViewController *tab = openTab(1001);
+        QVERIFY(tab);
+        QTRY_VERIFY(tab->tableView()->numberOfRowsInSection(0) > 0);
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(rowCell(tab, 0)->deleteBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_COMPARE(shownRows(tab), after);
+        QCOMPARE(m_gateway->count(route), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("标签删除失败")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+        // Read again on coming back: still gone.
+        QVERIFY(comeBack(tab, upgraded ? kLabelTabByUser : kLabelTabOldList));
+        QTRY_COMPARE(shownRows(tab), after);
+    }
+
+    // A lost answer whose re-read fails too: the row comes back with the failure; a second tap
+    // on it resends the removal under the same request id and the server removes nothing again.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        useBackEnd(false);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECMyCustomerDetailLabelViewController *tab = openTab(1001);
+        QVERIFY(tab);
+        QTRY_VERIFY(tab->tableView()->numberOfRowsInSection(0) > 0);
+        const QStringList before = shownRows(tab);
+        m_gateway->setBehaviour(kLabelTabDelete, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        m_gateway->setBehaviour(kLabelTabOldList, listDown);
+        QN_TAP(rowCell(tab, 0)->deleteBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_COMPARE(shownRows(tab), before);
+        QNTestToast::clearAll();
+        QN_TAP(rowCell(tab, 0)->deleteBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("标签删除成功")));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kLabelTabDelete)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QVERIFY(comeBack(tab, kLabelTabOldList));
+        QTRY_COMPARE(shownRows(tab), (QStringList{"新客|", "VIP|"}));
     }
 
     // The cell on its own: a reused cell takes the new row whole.

@@ -16,6 +16,7 @@
 #include "ECCouponsManageValidCell.h"
 #include "ECCouponsManageViewController.h"
 #include "ECDeleteCouponsAlertViewController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "ECUpdateInventoryIncrementVC.h"
@@ -40,6 +41,8 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,6 +312,113 @@ private slots:
         QVERIFY(loaded(valid));
         QCOMPARE(card(valid, rowOf(valid, id))->remainingLabel()->text(), remaining);
         QVERIFY(!QNTestToast::shown());
+    }
+
+    // The answer of a stock change or a deletion is lost after the server made it: the list read
+    // again shows what the server holds, the user is told "网络异常，已刷新最新状态" and no failure,
+    // and the change was made once.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("deletion");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("stock, ") + kind)) << kind << false;
+            QTest::newRow(qPrintable(QStringLiteral("deletion, ") + kind)) << kind << true;
+        }
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, deletion);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        ECCouponsManageSubViewController *valid = page->validVC();
+        const qint64 id = deletion ? 61003 : 61001;
+        const QString route = deletion ? kCmDelete : kCmStock;
+        auto *cell = qobject_cast<ECCouponsManageValidCell *>(card(valid, rowOf(valid, id)));
+        QVERIFY(cell);
+        gateway().setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        if (deletion) {
+            QN_TAP(cell->removeBtn());
+            ECDeleteCouponsAlertViewController *alert = nullptr;
+            QTRY_VERIFY((alert = window()->findChild<ECDeleteCouponsAlertViewController *>()) && alert->isPresented());
+            QN_SETTLE(alert->deleteButton());
+            QN_TAP(alert->deleteButton());
+        } else {
+            QN_TAP(cell->updateInventoryBtn());
+            ECUpdateInventoryVC *dialog = valid->inventoryDialog();
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->isPresented());
+            ECUpdateInventoryView *content = dialog->styleView();
+            QN_SETTLE(content->textTF());
+            QN_TYPE(content->textTF(), QStringLiteral("3"), false);
+            QN_SETTLE(content->doneBtn());
+            QN_TAP(content->doneBtn());
+        }
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!valid->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(gateway().count(route), 1);
+        if (deletion) {
+            QVERIFY(rowOf(valid, id) < 0);
+            QVERIFY(!coupons().coupon(QStringLiteral("7001"), id).has_value());
+        } else {
+            QCOMPARE(card(valid, rowOf(valid, id))->remainingLabel()->text(), QStringLiteral("剩余：8/23"));
+        }
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the card keeps its figures;
+    // the same stock change once more goes under the same request id and the server, which made
+    // it the first time, moves the stock no further.
+    void secondStockChangeAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        ECCouponsManageSubViewController *valid = page->validVC();
+        gateway().setBehaviour(kCmStock, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        gateway().setBehaviour(QStringLiteral("ZODud.couponsManage.queryMerchantCouponList"), listDown);
+        for (int tap = 0; tap < 2; ++tap) {
+            auto *cell = qobject_cast<ECCouponsManageValidCell *>(card(valid, rowOf(valid, 61001)));
+            QVERIFY(cell);
+            QN_TAP(cell->updateInventoryBtn());
+            ECUpdateInventoryVC *dialog = valid->inventoryDialog();
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->isPresented());
+            ECUpdateInventoryView *content = dialog->styleView();
+            QN_SETTLE(content->textTF());
+            QN_TYPE(content->textTF(), QStringLiteral("3"), false);
+            QN_SETTLE(content->doneBtn());
+            QN_TAP(content->doneBtn());
+            QTRY_VERIFY(!valid->isLoadingShown() && QNTestTransfers::running() == 0);
+            if (tap == 0) {
+                QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+                QCOMPARE(card(valid, rowOf(valid, 61001))->remainingLabel()->text(), QStringLiteral("剩余：5/20"));
+                QTRY_VERIFY(!dialog->isPresented());
+                QNTestToast::clearAll();
+            }
+        }
+        QTRY_COMPARE(card(valid, rowOf(valid, 61001))->remainingLabel()->text(), QStringLiteral("剩余：8/23"));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == kCmStock)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        // The server moved the stock once: a refresh shows 8 of 23.
+        valid->tableHeaderBeginRefreshing();
+        QVERIFY(loaded(valid));
+        QCOMPARE(card(valid, rowOf(valid, 61001))->remainingLabel()->text(), QStringLiteral("剩余：8/23"));
     }
 
     // A refused change keeps the card; the server's message is the toast.

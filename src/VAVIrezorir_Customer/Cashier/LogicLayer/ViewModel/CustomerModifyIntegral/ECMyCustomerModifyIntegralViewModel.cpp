@@ -30,8 +30,10 @@ void ECMyCustomerModifyIntegralViewModel::apiQueryAccountInfo(AccountBlock succe
                     fail();
                 return;
             }
+            const auto account = QNModelMapper::map<ECCustomerModifyIntegralAccountInfoDataModel>(response.data.toObject());
+            self->m_readPoints = account.currentPoint;
             if (success)
-                success(QNModelMapper::map<ECCustomerModifyIntegralAccountInfoDataModel>(response.data.toObject()));
+                success(account);
         },
         [self, generation, fail](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (self && generation.isLatest() && fail)
@@ -72,12 +74,19 @@ QVariantMap ECMyCustomerModifyIntegralViewModel::modifyPointParams()
 
 void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock successBlock, FailBlock errorBlock)
 {
+    const QVariantMap params = modifyPointParams();
+    if (params != m_modifyBody)
+        m_modifyAction.settle();
+    if (!m_modifyAction.isPending())
+        m_pointsBeforeChange = m_readPoints;
+    m_modifyBody = params;
     QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
     ECChangeRequest::postWithUrl(
-        ModifyPointPath, requestVCName(), modifyPointParams(),
+        ModifyPointPath, requestVCName(), m_modifyAction.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            self->m_modifyAction.settle(); // the server answered: a next send is another action
             const auto result = QNModelMapper::map<ECMyCustomerModifyIntegralDataModel>(response.data.toObject());
             // Only a present, true "allSuccess" is a change done.
             if (response.data.isObject() && result.allSuccess) {
@@ -89,13 +98,34 @@ void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock
             if (message.isEmpty())
                 message = QStringLiteral("修改积分失败，请稍后重试");
             QNSVP::showSVPWithType(2, message, 2, true, {});
+            self->lastFailure = response; // an answer, told above: nothing to read again
             if (errorBlock)
                 errorBlock();
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && errorBlock)
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            // A refusal is the server's answer; a lost answer keeps the id for the resend.
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_modifyAction.settle();
+            self->lastFailure = response;
+            if (errorBlock)
                 errorBlock();
         });
+}
+
+ECChangeRequest::Found
+ECMyCustomerModifyIntegralViewModel::foundAfterModify(const ECCustomerModifyIntegralAccountInfoDataModel &account) const
+{
+    if (m_pointsBeforeChange < 0)
+        return ECChangeRequest::Found::Unknown;
+    const qint64 change = m_modifyBody.value(QStringLiteral("changePoint")).toLongLong();
+    const bool lowers = m_modifyBody.value(QStringLiteral("operatorType")).toLongLong() == OperatorDeduct;
+    const qint64 expected = lowers ? m_pointsBeforeChange - change : m_pointsBeforeChange + change;
+    if (account.currentPoint == expected)
+        return ECChangeRequest::Found::Made;
+    return account.currentPoint == m_pointsBeforeChange ? ECChangeRequest::Found::NotMade
+                                                        : ECChangeRequest::Found::Unknown;
 }
 
 #include "moc_ECMyCustomerModifyIntegralViewModel.cpp"

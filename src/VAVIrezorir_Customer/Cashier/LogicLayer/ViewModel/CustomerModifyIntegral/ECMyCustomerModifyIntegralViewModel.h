@@ -5,7 +5,9 @@
 // with the reason the business line names). The operator is the signed-in user; the server
 // takes it from the session anyway. A change counts as done only when the server says every
 // customer's change went through ("allSuccess" present and true); otherwise the first entry's
-// message is shown. Owned by its page; main thread, completions on it.
+// message is shown. A change whose answer is lost keeps its request id for the resend of the
+// same change and is judged by the account read again: the points moved by the change from what
+// the page had read before it went out. Owned by its page; main thread, completions on it.
 
 #include "ECCustomerModifyIntegralAccountInfoDataModel.h"
 #include "ECChangeRequest.h"
@@ -41,8 +43,14 @@ public:
 
     // Success gets the account record; a failed or malformed answer calls `fail` (may be empty).
     void apiQueryAccountInfo(AccountBlock success, FailBlock fail);
-    // Sends the change; `success` only for a change every customer took.
+    // Sends the change; `success` only for a change every customer took. On a failure
+    // lastFailure holds its answer (a lost one, or the server's own).
     void apiModifyPointSuccessBlock(ChangeBlock successBlock, FailBlock errorBlock);
+    PZNetworkResponseModel lastFailure;
+    // What an account read after a lost answer tells of the pending change.
+    ECChangeRequest::Found foundAfterModify(const ECCustomerModifyIntegralAccountInfoDataModel &account) const;
+    // A re-read found the change made: the next change is a new action.
+    void settleModify() { m_modifyAction.settle(); }
 
     // The change's body as it is sent now (also sets an unchosen operator to 1).
     QVariantMap modifyPointParams();
@@ -52,4 +60,8 @@ public:
 
 private:
     QNLatestRequest m_accountRequests;
+    ECChangeAction m_modifyAction;
+    QVariantMap m_modifyBody;        // what the pending change sends: another body is a new action
+    qint64 m_readPoints = -1;        // the points the last account read showed; -1 none yet
+    qint64 m_pointsBeforeChange = -1; // the points read when the pending change first went out
 };

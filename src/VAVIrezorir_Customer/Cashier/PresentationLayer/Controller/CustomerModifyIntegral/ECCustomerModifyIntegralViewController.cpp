@@ -129,8 +129,33 @@ void ECCustomerModifyIntegralViewController::apiModifyPoint()
         [self] {
             if (!self)
                 return;
-            self->m_changing = false;
-            self->contentView()->setCommitLocked(false);
+            ECChangeRequest::recover(
+                self, self->viewModel()->lastFailure,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    self->viewModel()->apiQueryAccountInfo(
+                        [self, found](const ECCustomerModifyIntegralAccountInfoDataModel &account) {
+                            if (!self)
+                                return;
+                            self->contentView()->dataFill(account);
+                            found(self->viewModel()->foundAfterModify(account));
+                        },
+                        [found] { found(ECChangeRequest::Found::Unknown); });
+                },
+                [self] {
+                    self->viewModel()->settleModify();
+                    self->m_changing = false;
+                    self->m_changed = true;
+                    self->m_needRefreshPrePageWhenback = true;
+                    self->leaveAfterChange();
+                },
+                [self](const QString &lostText) {
+                    self->m_changing = false;
+                    self->contentView()->setCommitLocked(false);
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, {});
+                });
         });
 }
 

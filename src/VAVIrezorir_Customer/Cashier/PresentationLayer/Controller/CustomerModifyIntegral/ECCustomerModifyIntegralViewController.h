@@ -8,7 +8,9 @@
 // The change's answer decides: when every change went through, the new balance shows, "修改成功"
 // is toasted and the page leaves a second later (only if it is still the top page; a page that
 // is gone by then is never touched), the account being read again meanwhile; a refusal shows
-// the server's message and the page stays, submit enabled again. Once a change went through,
+// the server's message and the page stays, submit enabled again. A lost answer is judged by the
+// account read again: a change found made is told "网络异常，已刷新最新状态" and the page leaves as
+// after a success; one not found keeps its request id, so submit sends the same change again. Once a change went through,
 // leaving the page asks the customer detail below to reload ("reloadData"). GUI thread; owned by
 // the navigation stack.
 

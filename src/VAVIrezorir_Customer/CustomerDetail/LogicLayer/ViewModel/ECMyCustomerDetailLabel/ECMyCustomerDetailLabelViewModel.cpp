@@ -82,23 +82,37 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
     // What was prepared now, whatever the lists hold when the status answers.
     const QVariantList ids = tagIds;
     const QVariantList entries = listRemoveUserTagInfo;
+    const QVariantList body{queryWid, ids, entries};
+    if (body != m_deleteBody)
+        m_deleteAction.settle();
+    m_deleteBody = body;
     QPointer<ECMyCustomerDetailLabelViewModel> self(this);
     ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
         [self, ids, entries, successBlock, errorBlock](qint64 status) {
             if (!self)
                 return;
             const bool upgraded = status == ECCustomerPublicViewModel::StatusTagSystem2;
-            auto failure = [self, errorBlock](const QNResponse &, const PZNetworkError &) {
-                if (self && errorBlock)
+            auto failure = [self, errorBlock](const QNResponse &response, const PZNetworkError &) {
+                if (!self)
+                    return;
+                // A refusal is the server's answer; a lost answer keeps the id for the resend.
+                if (!PZNetworkServiceManager::isAnswerLost(response))
+                    self->m_deleteAction.settle();
+                self->lastFailure = response;
+                if (errorBlock)
                     errorBlock(QString());
             };
+            const QString requestId = self->m_deleteAction.requestId();
             if (upgraded) {
                 const QVariantMap params{{QStringLiteral("customerWid"), self->queryWid},
                                          {QStringLiteral("listRemoveUserTagInfo"), entries}};
                 ECChangeRequest::postWithLumexorUrl(
-                    RemoveUserTagApi, self->requestVCName(), params,
+                    RemoveUserTagApi, self->requestVCName(), requestId, params,
                     [self, successBlock](const QNResponse &response) {
-                        if (!self || !successBlock)
+                        if (!self)
+                            return;
+                        self->m_deleteAction.settle();
+                        if (!successBlock)
                             return;
                         QVariant out = false;
                         successBlock(QNModelMapper::convert(response.data, QMetaType::fromType<bool>(), out) && out.toBool());
@@ -108,9 +122,12 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
             }
             const QVariantMap params{{QStringLiteral("customerWid"), self->queryWid}, {QStringLiteral("tagIds"), ids}};
             ECChangeRequest::postWithUrl(
-                DeleteCustomerTagPath, self->requestVCName(), params,
+                DeleteCustomerTagPath, self->requestVCName(), requestId, params,
                 [self, successBlock](const QNResponse &response) {
-                    if (!self || !successBlock)
+                    if (!self)
+                        return;
+                    self->m_deleteAction.settle();
+                    if (!successBlock)
                         return;
                     successBlock(QNModelMapper::map<ECMyCustomerDetailLabelDeleteDataModel>(response.data.toObject()).isSuccess);
                 },

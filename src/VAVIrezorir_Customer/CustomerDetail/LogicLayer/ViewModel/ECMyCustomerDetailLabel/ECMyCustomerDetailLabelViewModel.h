@@ -4,6 +4,8 @@
 // ECMyCustomerDetailLabelRow) and the removal of one tag. Only the latest load's answer is
 // applied; an answer whose data cannot be read shows "标签数据异常，请稍后重试" and changes
 // nothing. Each removal sends what was prepared when it was asked and answers its own blocks.
+// A removal whose answer is lost keeps its request id for the resend of the same removal, and
+// lastFailure holds the lost answer for the tab to read the tags again.
 // Owned by its tab; answers after it has gone do nothing. Main thread.
 
 #include "ECMyCustomerDetailLabelPageListModel.h"
@@ -40,7 +42,12 @@ public:
                                        std::function<void(const QString &)> errorBlock);
 
     ECMyCustomerDetailLabelRow rowAt(qsizetype index) const;
+    PZNetworkResponseModel lastFailure;
+    // A re-read found the removal made: the next removal is a new action.
+    void settleDelete() { m_deleteAction.settle(); }
 
 private:
     QNLatestRequest m_loadRequests;
+    ECChangeAction m_deleteAction;
+    QVariantList m_deleteBody; // the removal the pending action sends: another one is a new action
 };

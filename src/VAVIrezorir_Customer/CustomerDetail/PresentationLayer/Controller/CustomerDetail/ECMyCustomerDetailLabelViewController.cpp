@@ -118,9 +118,37 @@ void ECMyCustomerDetailLabelViewController::deleteTagIds()
             QNSVP::showSVPWithType(2, QStringLiteral("标签删除失败"), 2, true, nullptr);
         },
         [self, row, follower](const QString &) {
-            // The network layer has shown why.
-            if (self)
-                self->restoreRow(row, follower);
+            if (!self)
+                return;
+            // A refusal: the network layer has shown why. A lost answer: the tags read again tell.
+            ECChangeRequest::recover(
+                self, self->viewModel()->lastFailure,
+                [self, row](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    self->viewModel()->loadDatas(
+                        true,
+                        [self, row, found](bool) {
+                            if (!self)
+                                return;
+                            self->tableView()->reloadData();
+                            for (qsizetype i = 0; i < self->viewModel()->dataList().size(); ++i) {
+                                const ECMyCustomerDetailLabelRow held = self->viewModel()->rowAt(i);
+                                if (held && held->tagId == row->tagId && held->attrInfo.attrId == row->attrInfo.attrId) {
+                                    found(ECChangeRequest::Found::NotMade);
+                                    return;
+                                }
+                            }
+                            found(ECChangeRequest::Found::Made);
+                        },
+                        [found] { found(ECChangeRequest::Found::Unknown); });
+                },
+                [self] { self->viewModel()->settleDelete(); },
+                [self, row, follower](const QString &lostText) {
+                    self->restoreRow(row, follower);
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
+                });
         });
 }
 

@@ -69,13 +69,25 @@ void ECCouponsManageSubViewModel::requestAPIUpdateMerchantCouponStockWithCardTem
     qint64 cardTemplateId, qint64 stockChange, std::function<void(bool)> completeBlock, std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}, {QStringLiteral("stockChange"), stockChange}};
+    if (params != m_stockBody)
+        m_stockAction.settle();
+    m_stockBody = params;
+    QPointer<ECCouponsManageSubViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        StockApi, requestVCName(), params, true,
-        [completeBlock](const PZNetworkResponseModel &) {
+        StockApi, requestVCName(), m_stockAction.requestId(), params,
+        [self, completeBlock](const PZNetworkResponseModel &) {
+            if (self)
+                self->m_stockAction.settle(); // the server answered: a next send is another action
             if (completeBlock)
                 completeBlock(true);
         },
-        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self) {
+                // A refusal is the server's answer; a lost answer keeps the id for the resend.
+                if (!PZNetworkServiceManager::isAnswerLost(response))
+                    self->m_stockAction.settle();
+                self->lastFailure = response;
+            }
             if (errorBlock)
                 errorBlock();
         });
@@ -86,16 +98,27 @@ void ECCouponsManageSubViewModel::requestAPIDeleteMerchantCouponWithCardTemplate
                                                                                  std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}};
+    if (cardTemplateId != m_deleteId)
+        m_deleteAction.settle();
+    m_deleteId = cardTemplateId;
+    QPointer<ECCouponsManageSubViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        DeleteApi, requestVCName(), params, true,
-        [completeBlock](const PZNetworkResponseModel &response) {
+        DeleteApi, requestVCName(), m_deleteAction.requestId(), params,
+        [self, completeBlock](const PZNetworkResponseModel &response) {
+            if (self)
+                self->m_deleteAction.settle();
             const auto data = QNModelMapper::map<DeleteMerchantCouponDataModel>(response.data.toObject());
             if (!data.success && !data.reason.trimmed().isEmpty())
                 mcManageToast(data.reason);
             if (completeBlock)
                 completeBlock(data.success);
         },
-        [errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self) {
+                if (!PZNetworkServiceManager::isAnswerLost(response))
+                    self->m_deleteAction.settle();
+                self->lastFailure = response;
+            }
             if (errorBlock)
                 errorBlock();
         });

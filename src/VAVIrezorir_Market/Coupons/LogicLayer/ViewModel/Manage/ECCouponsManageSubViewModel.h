@@ -4,7 +4,9 @@
 // (ECCouponsManagePageListModelPtr) that the card actions edit in place; the stock change and
 // the deletion of one coupon. Only the answer to the latest list request is applied; a failed or
 // malformed answer keeps the rows (a malformed one shows a message). Requests go out under the
-// page's request name, so they end with the page. Widgets-free; main thread.
+// page's request name, so they end with the page. A stock change or deletion whose answer is
+// lost keeps its request id for the resend of the same change; lastFailure holds the answer for
+// the page to read the list again. Widgets-free; main thread.
 
 #include "ECCouponsManagePageListModel.h"
 #include "ECChangeRequest.h"
@@ -49,6 +51,15 @@ public:
     // stock, so the stock never goes below 0.
     static qint64 stockChangeFor(bool increase, qint64 amount, qint64 stock);
 
+    PZNetworkResponseModel lastFailure;
+    // A re-read found the change made: the next one is a new action.
+    void settleStock() { m_stockAction.settle(); }
+    void settleDelete() { m_deleteAction.settle(); }
+
 private:
     QNLatestRequest m_requests;
+    ECChangeAction m_stockAction;
+    QVariantMap m_stockBody; // what the pending stock change sends: another body is a new action
+    ECChangeAction m_deleteAction;
+    qint64 m_deleteId = 0; // the coupon the pending deletion removes
 };

@@ -6,6 +6,7 @@
 #include "ECCouponsManageValidCell.h"
 #include "ECUpdateInventoryVC.h"
 #include "QNDispatch.h"
+#include "QNSVP.h"
 #include "QNTableView.h"
 
 #include "ECDeleteCouponsAlertViewController.h"
@@ -162,9 +163,12 @@ void ECCouponsManageSubViewController::onClickUpdateInventoryBtnActionAction(con
                 coupon->totalCount += change;
                 self->refillCardOf(coupon.get());
             },
-            [self] {
+            [self, coupon, change] {
                 if (self)
-                    self->hideLoading();
+                    self->recoverChange(coupon->cardTemplateId, coupon->stock + change, -1, [self] {
+                        if (self)
+                            self->viewModel()->settleStock();
+                    });
             });
     };
     m_inventoryVC->showFromParentVC(this);
@@ -201,6 +205,7 @@ void ECCouponsManageSubViewController::onClickRemoveBtnAction(const ECCouponsMan
     const auto remove = [self, coupon] {
         if (!self)
             return;
+        const qsizetype rowBefore = self->viewModel()->rowOfCoupon(coupon.get());
         self->showLoading();
         self->viewModel()->requestAPIDeleteMerchantCouponWithCardTemplateId(
             coupon->cardTemplateId,
@@ -213,14 +218,67 @@ void ECCouponsManageSubViewController::onClickRemoveBtnAction(const ECCouponsMan
                 self->tableView()->reloadData();
                 self->updateEmptyView();
             },
-            [self] {
+            [self, coupon, rowBefore] {
                 if (self)
-                    self->hideLoading();
+                    self->recoverChange(coupon->cardTemplateId, -1, rowBefore, [self] {
+                        if (self)
+                            self->viewModel()->settleDelete();
+                    });
             });
     };
     auto *alert = new ECDeleteCouponsAlertViewController;
     alert->onClickDeleteButtonBlock = remove;
     alert->show();
+}
+
+void ECCouponsManageSubViewController::recoverChange(qint64 cardTemplateId, qint64 stockAfter, qsizetype rowBefore,
+                                                     std::function<void()> settle)
+{
+    QPointer<ECCouponsManageSubViewController> self(this);
+    ECChangeRequest::recover(
+        this, viewModel()->lastFailure,
+        [self, cardTemplateId, stockAfter, rowBefore](ECChangeRequest::FoundBlock found) {
+            if (!self)
+                return;
+            // The list read again from its first page, as a refresh does.
+            self->viewModel()->loadDatas(
+                true,
+                [self, cardTemplateId, stockAfter, rowBefore, found](bool haveMore) {
+                    if (!self)
+                        return;
+                    self->tableView()->reloadData();
+                    self->updateEmptyView();
+                    ECCouponsManagePageListModelPtr listed;
+                    for (qsizetype row = 0; row < self->viewModel()->dataList().size(); ++row) {
+                        if (const auto coupon = self->viewModel()->couponAt(row); coupon && coupon->cardTemplateId == cardTemplateId)
+                            listed = coupon;
+                    }
+                    if (stockAfter >= 0) { // a stock change: the stock read is the one it made
+                        if (!listed)
+                            found(ECChangeRequest::Found::Unknown);
+                        else
+                            found(listed->stock == stockAfter ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+                        return;
+                    }
+                    if (listed) {
+                        found(ECChangeRequest::Found::NotMade);
+                        return;
+                    }
+                    // Gone from rows that reach as far as where it was listed: deleted.
+                    const bool reached = !haveMore || self->viewModel()->dataList().size() > rowBefore;
+                    found(reached ? ECChangeRequest::Found::Made : ECChangeRequest::Found::Unknown);
+                },
+                [found] { found(ECChangeRequest::Found::Unknown); });
+        },
+        [self, settle] {
+            self->hideLoading();
+            settle();
+        },
+        [self](const QString &lostText) {
+            self->hideLoading();
+            if (!lostText.isEmpty())
+                QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
+        });
 }
 
 #include "moc_ECCouponsManageSubViewController.cpp"

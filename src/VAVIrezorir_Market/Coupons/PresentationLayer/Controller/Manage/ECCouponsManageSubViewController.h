@@ -63,6 +63,9 @@ protected:
 private:
     void applyEmptyStyle();
     void updateEmptyView();
+    // The failure of a stock change (`stockAfter`, the stock it makes) or of a deletion (`rowBefore`,
+    // the row the coupon showed in): a lost answer is judged by the list read again.
+    void recoverChange(qint64 cardTemplateId, qint64 stockAfter, qsizetype rowBefore, std::function<void()> settle);
     // The card of this very record, refilled when it is on screen.
     void refillCardOf(const ECCouponsManagePageListModel *coupon);
 
