@@ -379,6 +379,10 @@ void QNWalk::addOpenTile(const QString &title)
                     scroll(page, QPoint(0, -120));
                 else if (tile.top() < 0)
                     scroll(page, QPoint(0, 120));
+                else if (tile.center().y() > page->height() / 2)
+                    scroll(page, QPoint(0, -120)); // on screen but covered (a floating entry): moved up from under it
+                else
+                    scroll(page, QPoint(0, 120));
                 break;
             }
             return false;
