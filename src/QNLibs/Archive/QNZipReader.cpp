@@ -166,6 +166,27 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
     };
     QByteArray input(kZipReadChunk, Qt::Uninitialized);
     QByteArray output(kZipReadChunk, Qt::Uninitialized);
+    // One turn of the inflater into `output`, what it produced kept (written and summed).
+    struct Step
+    {
+        int rc = Z_OK;
+        qint64 produced = 0;
+        QString error;
+    };
+    const auto inflateStep = [&]() {
+        Step step;
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = uInt(output.size());
+        step.rc = inflate(&stream, Z_NO_FLUSH);
+        if (step.rc != Z_OK && step.rc != Z_STREAM_END && step.rc != Z_BUF_ERROR) {
+            step.error = QStringLiteral("压缩包条目已损坏：%1");
+            return step;
+        }
+        step.produced = output.size() - qint64(stream.avail_out);
+        if (step.produced > 0)
+            step.error = keep(output.constData(), step.produced);
+        return step;
+    };
     bool ended = !inflating;
     for (;;) {
         const int n = unzReadCurrentFile(file, input.data(), unsigned(input.size()));
@@ -184,20 +205,12 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
         stream.next_in = reinterpret_cast<Bytef *>(input.data());
         stream.avail_in = uInt(n);
         while (stream.avail_in > 0 && !ended) {
-            stream.next_out = reinterpret_cast<Bytef *>(output.data());
-            stream.avail_out = uInt(output.size());
-            const int rc = inflate(&stream, Z_NO_FLUSH);
-            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-                return finish(QStringLiteral("压缩包条目已损坏：%1"));
-            const qint64 produced = output.size() - qint64(stream.avail_out);
-            if (produced > 0) {
-                const QString error = keep(output.constData(), produced);
-                if (!error.isEmpty())
-                    return finish(error);
-            }
-            if (rc == Z_STREAM_END)
+            const Step step = inflateStep();
+            if (!step.error.isEmpty())
+                return finish(step.error);
+            if (step.rc == Z_STREAM_END)
                 ended = true;
-            else if (rc == Z_BUF_ERROR && produced == 0)
+            else if (step.rc == Z_BUF_ERROR && step.produced == 0)
                 break;
         }
     }
@@ -205,18 +218,12 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
     while (inflating && !ended) {
         stream.next_in = nullptr;
         stream.avail_in = 0;
-        stream.next_out = reinterpret_cast<Bytef *>(output.data());
-        stream.avail_out = uInt(output.size());
-        const int rc = inflate(&stream, Z_NO_FLUSH);
-        const qint64 produced = output.size() - qint64(stream.avail_out);
-        if (produced > 0) {
-            const QString error = keep(output.constData(), produced);
-            if (!error.isEmpty())
-                return finish(error);
-        }
-        if (rc == Z_STREAM_END)
+        const Step step = inflateStep();
+        if (!step.error.isEmpty())
+            return finish(step.error);
+        if (step.rc == Z_STREAM_END)
             ended = true;
-        else if (produced == 0)
+        else if (step.produced == 0)
             break;
     }
     if (!ended)
