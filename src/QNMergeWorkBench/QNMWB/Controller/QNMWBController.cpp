@@ -461,29 +461,7 @@ void QNMWBController::refreshAtIndex(int section)
         self->m_refreshingRow = section;
         self->tableView()->reloadData();
         self->m_refreshingRow = -1;
-        QNTableViewCell *cell = self->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(section, 0));
-        const int ms = PZAnimationClock::milliseconds(0.25);
-        if (!cell || ms <= 0 || cell->graphicsEffect())
-            return;
-        auto *fade = new QGraphicsOpacityEffect(cell);
-        fade->setOpacity(0);
-        cell->setGraphicsEffect(fade);
-        auto *in = new QPropertyAnimation(fade, "opacity", fade);
-        in->setDuration(ms);
-        in->setStartValue(0.0);
-        in->setEndValue(1.0);
-        QPointer<QNTableViewCell> faded(cell);
-        QObject::connect(in, &QAbstractAnimation::finished, cell, [faded] {
-            // Off after this signal: removing the effect deletes it and this animation.
-            QMetaObject::invokeMethod(
-                faded,
-                [faded] {
-                    if (faded)
-                        faded->setGraphicsEffect(nullptr);
-                },
-                Qt::QueuedConnection);
-        });
-        in->start(QAbstractAnimation::DeleteWhenStopped);
+        self->tableView()->fadeInRowAtIndexPath(QNIndexPath::indexPathForRow(section, 0));
     });
 }
 

@@ -1,15 +1,18 @@
 #include "QNTableView.h"
 
+#include "PZAnimationClock.h"
 #include "QNBaseStyle.h"
 #include "QNMarkupLabel.h"
 #include "QNRefreshControl.h"
 #include "QNTableViewCell.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 #include <QStyle>
@@ -1027,6 +1030,34 @@ void QNTableView::wheelEvent(QWheelEvent *event)
     if (event->angleDelta().y() < 0 && bar->value() == bar->maximum() && m_refreshFooter &&
         !m_refreshFooter->isRefreshHidden())
         m_refreshFooter->beginRefreshing();
+}
+
+
+void QNTableView::fadeInRowAtIndexPath(const QNIndexPath &indexPath) const
+{
+    QNTableViewCell *cell = cellForRowAtIndexPath(indexPath);
+    const int ms = PZAnimationClock::milliseconds(0.25);
+    if (!cell || ms <= 0 || cell->graphicsEffect())
+        return;
+    auto *fade = new QGraphicsOpacityEffect(cell);
+    fade->setOpacity(0);
+    cell->setGraphicsEffect(fade);
+    auto *in = new QPropertyAnimation(fade, "opacity", fade);
+    in->setDuration(ms);
+    in->setStartValue(0.0);
+    in->setEndValue(1.0);
+    QPointer<QNTableViewCell> faded(cell);
+    QObject::connect(in, &QAbstractAnimation::finished, cell, [faded] {
+        // Off after this signal: removing the effect deletes it and this animation.
+        QMetaObject::invokeMethod(
+            faded,
+            [faded] {
+                if (faded)
+                    faded->setGraphicsEffect(nullptr);
+            },
+            Qt::QueuedConnection);
+    });
+    in->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 #include "moc_QNTableView.cpp"

@@ -148,6 +148,9 @@ public:
     int numberOfRowsInSection(int section) const;
     int totalRows() const;
     QNTableViewCell *cellForRowAtIndexPath(const QNIndexPath &indexPath) const;
+    // Fades the row's cell in (a short row animation after a reload of that row alone); nothing
+    // for a row not in view or already fading, or while animations are instant.
+    void fadeInRowAtIndexPath(const QNIndexPath &indexPath) const;
     QList<QNIndexPath> indexPathsForVisibleRows() const { return m_visibleCells.keys(); }
     QList<QNTableViewCell *> visibleCells() const { return m_visibleCells.values(); }
     // Every cell the table holds: visible ones and those waiting in the reuse pool.

@@ -292,31 +292,8 @@ void ECNRGoodsModifyInventoryTableController::foldSection(qint64 skuId)
         m_foldingSection = section;
         tableView()->reloadData();
         m_foldingSection = -1;
-        const int ms = PZAnimationClock::milliseconds(0.25);
-        for (int row = 0; ms > 0 && row < tableView()->numberOfRowsInSection(section); ++row) {
-            QNTableViewCell *cell = tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
-            if (!cell || cell->graphicsEffect())
-                continue;
-            auto *fade = new QGraphicsOpacityEffect(cell);
-            fade->setOpacity(0);
-            cell->setGraphicsEffect(fade);
-            auto *in = new QPropertyAnimation(fade, "opacity", fade);
-            in->setDuration(ms);
-            in->setStartValue(0.0);
-            in->setEndValue(1.0);
-            QPointer<QNTableViewCell> faded(cell);
-            connect(in, &QAbstractAnimation::finished, cell, [faded] {
-                // Off after this signal: removing the effect deletes it and this animation.
-                QMetaObject::invokeMethod(
-                    faded,
-                    [faded] {
-                        if (faded)
-                            faded->setGraphicsEffect(nullptr);
-                    },
-                    Qt::QueuedConnection);
-            });
-            in->start(QAbstractAnimation::DeleteWhenStopped);
-        }
+        for (int row = 0; row < tableView()->numberOfRowsInSection(section); ++row)
+            tableView()->fadeInRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
         return;
     }
 }
