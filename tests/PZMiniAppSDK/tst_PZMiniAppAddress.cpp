@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 // A test API that answers the parameters it was handed.
 class PZEchoParamsTestApi : public PZMiniAppApi
 {
@@ -148,6 +151,10 @@ private slots:
         QTest::newRow("script") << QVariant(QStringLiteral("alert(1)")) << "";
         QTest::newRow("negative text") << QVariant(QStringLiteral("-1")) << "";
         QTest::newRow("absent") << QVariant() << "";
+        QTest::newRow("number past a whole id") << QVariant(7.77778e23) << "";
+        QTest::newRow("negative number") << QVariant(-3.0) << "";
+        QTest::newRow("not a number") << QVariant(std::nan("")) << "";
+        QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity()) << "";
     }
     void callbackIdsAreWholeNumbers()
     {

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 QHash<QString, std::function<PZMiniAppApi *()>> &builtIns()
 {
@@ -61,7 +63,9 @@ std::optional<QString> callbackIdText(const QVariant &callbackId)
     const QString text = callbackId.toString();
     if (callbackId.typeId() == QMetaType::Double) {
         const double value = callbackId.toDouble();
-        if (value != qint64(value))
+        // The same ids as the text form (at most 15 digits, not negative); checked before the
+        // cast, which is undefined for a value outside qint64 (NaN, infinities, 1e24).
+        if (!(value >= 0 && value < 1e15) || value != std::floor(value))
             return std::nullopt;
         return QString::number(qint64(value));
     }
