@@ -19,6 +19,7 @@
 #include "QNIndexPath.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMainWindow.h"
+#include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestMain.h"
@@ -87,10 +88,20 @@ class tst_ECRightsMerchantsLaunchedRightsPage : public ECRightsPageTest
     // The order list's tab scrolled, as a user does, until it shows `orderNo`.
     bool scrollListTo(ECOrderListController *list, const QString &orderNo)
     {
+        // A wheel at the end starts the next page; the footer stays refreshing until that page is
+        // shown (its request may leave after the wheel returns), so each turn waits for it.
+        QNRefreshFooter *footer = list->tableView()->refreshFooter();
+        const auto pageShown = [footer] {
+            return QNTestTransfers::running() == 0 && (!footer || !footer->isRefreshing());
+        };
         for (int turn = 0; turn < 20 && !ECTestOrders::shownOrders(list).contains(orderNo); ++turn) {
+            if (!QNTestRunner::waitFor(pageShown))
+                return false;
+            if (footer && footer->state() == QNRefreshFooter::State::NoMoreData)
+                break;
             if (!QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -2400)))
                 return false;
-            (void)QNTestRunner::waitFor([] { return QNTestTransfers::running() == 0; });
+            (void)QNTestRunner::waitFor(pageShown);
         }
         return ECTestOrders::shownOrders(list).contains(orderNo);
     }
