@@ -36,6 +36,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QAbstractButton>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -220,6 +221,18 @@ private Q_SLOTS:
         QCOMPARE(gateway()->service<SandboxRecharge>().addedBalanceCents(1001), qint64(10000));
         const qint64 orderNo = gateway()->service<SandboxPayments>().lastParentOrderNo();
         QCOMPARE(gateway()->service<SandboxPayments>().order(orderNo)->value("status").toString(), QStringLiteral("paid"));
+        // The receipt the result page prints (type 3, by the parent order number) is this
+        // recharge's: one line of what was paid for, the amount and the way it was paid.
+        const QJsonObject printed = gateway()->service<SandboxPayments>().answer(
+            QStringLiteral("ZODud.guideCommon.printReceipt"),
+            QJsonObject{{"param", QJsonObject{{"receiptFormat", 58}, {"receiptType", 3}, {"printRemark", 1},
+                                              {"printReceiptInfoVo", QJsonObject{{"orderNo", orderNo}}}}}},
+            QString());
+        QCOMPARE(printed.value("errcode").toString(), QStringLiteral("0"));
+        const QString body = printed.value("data").toObject().value("receiptPrintBody").toString();
+        for (const QString &text : {QStringLiteral("会员充值"), QStringLiteral("实付：￥100.00"), QStringLiteral("支付方式：现金收款"),
+                                    QStringLiteral("支付状态：已支付")})
+            QVERIFY2(body.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + body));
     }
 
     // Leaving after the order was priced asks first; "继续充值" stays, "放弃充值" leaves.

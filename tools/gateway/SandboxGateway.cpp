@@ -501,6 +501,8 @@ SandboxGateway::Private::Private(QString dir) : fixturesDir(std::move(dir))
                            {"discountCents", QString::number(sale->discountCents)},
                            {"orderCents", QString::number(sale->orderCents)}};
     });
+    // An order of the order list prints its own receipt from the order detail.
+    billing.payments.setOtherOrders([this](qint64 orderNo) { return orders.orders.order(QString::number(orderNo)); });
     billing.payments.setStoreNames([this](qint64 storeId) {
         const std::optional<SandboxStores::Store> store = account.stores.store(storeId);
         return store ? store->name : QString();

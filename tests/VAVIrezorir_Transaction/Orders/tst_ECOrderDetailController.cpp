@@ -71,6 +71,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -348,8 +349,18 @@ private slots:
         const QJsonObject sent = receiptRequests().constFirst();
         QCOMPARE(sent.value("receiptType").toInt(), receiptType);
         QCOMPARE(sent.value("printReceiptInfoVo").toObject().value("orderNo").toInteger(), orderNo.toLongLong());
-        // The printer double takes the receipt's bytes.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_centrals.last()->writes.isEmpty(), kODCWaitMs);
+        // The printer takes the slices until the link has nothing left to send: what came out is
+        // this order (its store, goods line and what it paid), not a sample receipt.
+        platform::MemoryBluetoothCentral *link = m_centrals.last();
+        QTRY_VERIFY_WITH_TIMEOUT((link->acknowledgeAll(), !link->writtenData().isEmpty()
+                                  && JWBluetoothManage::sharedInstance()->pendingJobCount() == 0),
+                                 kODCWaitMs);
+        QStringDecoder gb18030("GB18030");
+        const QString paper = gb18030(link->writtenData());
+        for (const QString &text : {QStringLiteral("测试电商门店"), QStringLiteral("纯棉 T 恤"), QStringLiteral("x1"),
+                                    QStringLiteral("￥59.90"), QStringLiteral("实付：￥119.80")})
+            QVERIFY2(paper.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + paper));
+        QVERIFY2(!paper.contains(QStringLiteral("示例旗舰店")), qPrintable(paper));
     }
 
     // Four action entries: three shown with "更多"; its list holds the fourth and "取消", and the

@@ -151,6 +151,8 @@ struct SandboxPayments::Private
     std::function<void(const QString &key)> rechargePaid;
     std::function<std::optional<QJsonObject>(const QString &key)> saleOf;
     std::function<QString(qint64)> storeName;
+    // The record of an order this service did not commit (the order list's), or none.
+    std::function<std::optional<QJsonObject>(qint64 orderNo)> otherOrder;
 
     // A paid recharge tells the recharge service (once per order: paid is final).
     void reportPaid(const Order &order) const
@@ -468,14 +470,35 @@ struct SandboxPayments::Private
         return payOk(QJsonObject{{"keyValues", rows}});
     }
 
-    // A counter sale's receipt, one line of text per row, as wide as the paper prints (32
-    // characters on 58 mm, 48 on 80 mm; a Chinese character takes two).
-    std::optional<QJsonObject> receipt(const QJsonObject &param)
+    // The order a receipt request names: by order number (types 1 to 3) or, for a membership
+    // opening (type 4), by one of its trade ids.
+    const Order *receiptOrder(const QJsonObject &param) const
     {
-        const Order *order =
-            findByNumber(payInteger(param.value(QStringLiteral("printReceiptInfoVo")).toObject().value(QStringLiteral("orderNo"))).value_or(-1));
-        if (!order || order->sourceType == 2 || order->sourceType == 3)
-            return std::nullopt;
+        const QJsonObject info = param.value(QStringLiteral("printReceiptInfoVo")).toObject();
+        if (const std::optional<qint64> number = payInteger(info.value(QStringLiteral("orderNo")))) {
+            for (const Order &order : orders) {
+                if (order.parentOrderNo == *number || order.orderNo == *number)
+                    return &order;
+            }
+            return nullptr;
+        }
+        const QString trace = payText(info.value(QStringLiteral("traceId")));
+        if (trace.isEmpty())
+            return nullptr;
+        for (const Order &order : orders) {
+            if (order.tradeIds.values().contains(trace) || order.oldTradeIds.contains(trace))
+                return &order;
+        }
+        return nullptr;
+    }
+
+    // A receipt, one line of text per row, as wide as the paper prints (32 characters on 58 mm,
+    // 48 on 80 mm; a Chinese character takes two). `sale` holds the store's name ("storeName"),
+    // the goods lines ("lines": "title", "count", "cents" of the line), the goods total and
+    // discount ("goodsCents", "discountCents"; absent: not printed), what was paid ("paidCents"),
+    // the payment method's name and state texts ("methodName", "stateText") and "orderNo".
+    static QJsonObject receiptOf(const QJsonObject &param, const QJsonObject &sale)
+    {
         const int width = payText(param.value(QStringLiteral("receiptFormat"))) == QLatin1String("80") ? 48 : 32;
         const auto columns = [](const QString &text) {
             int n = 0;
@@ -490,39 +513,100 @@ struct SandboxPayments::Private
         const QString yuan = QStringLiteral("￥");
         QStringList body{QStringLiteral("收银小票"), rule,
                          padded(QStringLiteral("商品"), width / 2 - 4) + padded(QStringLiteral("数量"), 8) + QStringLiteral("金额")};
-        for (const QJsonValue &value : order->sale.value(QStringLiteral("commodity")).toArray()) {
+        for (const QJsonValue &value : sale.value(QStringLiteral("lines")).toArray()) {
             const QJsonObject line = value.toObject();
-            const qint64 pieces = payInteger(line.value(QStringLiteral("buyNum"))).value_or(0);
-            const qint64 price = payCents(line.value(QStringLiteral("salePrice"))).value_or(0);
-            body << padded(payText(line.value(QStringLiteral("goodsTitle"))), width / 2 - 4)
-                        + padded(QStringLiteral("x%1").arg(pieces), 8) + yuan + payCentsText(price * pieces);
+            body << padded(payText(line.value(QStringLiteral("title"))), width / 2 - 4)
+                        + padded(QStringLiteral("x%1").arg(payInteger(line.value(QStringLiteral("count"))).value_or(0)), 8)
+                        + yuan + payCentsText(payInteger(line.value(QStringLiteral("cents"))).value_or(0));
         }
-        const qint64 goods = payInteger(order->sale.value(QStringLiteral("goodsCents"))).value_or(order->cents);
-        const qint64 discount = payInteger(order->sale.value(QStringLiteral("discountCents"))).value_or(0);
-        body << rule << QStringLiteral("合计：") + yuan + payCentsText(goods);
-        if (discount > 0)
+        body << rule;
+        if (const std::optional<qint64> goods = payInteger(sale.value(QStringLiteral("goodsCents"))))
+            body << QStringLiteral("合计：") + yuan + payCentsText(*goods);
+        if (const qint64 discount = payInteger(sale.value(QStringLiteral("discountCents"))).value_or(0); discount > 0)
             body << QStringLiteral("优惠：-") + yuan + payCentsText(discount);
-        body << QStringLiteral("实付：") + yuan + payCentsText(order->cents);
+        body << QStringLiteral("实付：") + yuan + payCentsText(payInteger(sale.value(QStringLiteral("paidCents"))).value_or(0));
+        if (const QString method = payText(sale.value(QStringLiteral("methodName"))); !method.isEmpty())
+            body << QStringLiteral("支付方式：") + method;
+        if (const QString state = payText(sale.value(QStringLiteral("stateText"))); !state.isEmpty())
+            body << QStringLiteral("支付状态：") + state;
+        const QString orderNo = payText(sale.value(QStringLiteral("orderNo")));
+        body << QStringLiteral("订单号：%1").arg(orderNo);
+        return QJsonObject{{"receiptType", payInteger(param.value(QStringLiteral("receiptType"))).value_or(1)},
+                           {"receiptPrintHead", payText(sale.value(QStringLiteral("storeName")))},
+                           {"receiptPrintBody", body.join(QLatin1Char('\n'))},
+                           {"receiptPrintFooter", QStringLiteral("谢谢惠顾，欢迎下次光临！")},
+                           {"orderNo", orderNo},
+                           {"qrCodeUrl", QStringLiteral("{{GATEWAY}}/download/print_qr.png")},
+                           {"qrCodeInfo", QStringLiteral("扫码查看电子小票")}};
+    }
+
+    // The receipt of an order this service committed: a counter sale's goods as its confirm
+    // order sold them; a recharge or a membership opening as one line of what was paid for.
+    std::optional<QJsonObject> receipt(const QJsonObject &param)
+    {
+        const Order *order = receiptOrder(param);
+        if (!order)
+            return std::nullopt;
+        QJsonArray lines;
+        QJsonObject sale;
+        if (order->sourceType == 2 || order->sourceType == 3) {
+            lines.append(QJsonObject{{"title", order->sourceType == 2 ? QStringLiteral("会员充值") : QStringLiteral("开通会员卡")},
+                                     {"count", 1},
+                                     {"cents", order->cents}});
+        } else {
+            for (const QJsonValue &value : order->sale.value(QStringLiteral("commodity")).toArray()) {
+                const QJsonObject line = value.toObject();
+                const qint64 pieces = payInteger(line.value(QStringLiteral("buyNum"))).value_or(0);
+                const qint64 price = payCents(line.value(QStringLiteral("salePrice"))).value_or(0);
+                lines.append(QJsonObject{{"title", payText(line.value(QStringLiteral("goodsTitle")))},
+                                         {"count", pieces},
+                                         {"cents", price * pieces}});
+            }
+            sale.insert(QStringLiteral("goodsCents"), payInteger(order->sale.value(QStringLiteral("goodsCents"))).value_or(order->cents));
+            sale.insert(QStringLiteral("discountCents"), payInteger(order->sale.value(QStringLiteral("discountCents"))).value_or(0));
+        }
         QString methodName;
         for (const QJsonValue &value : methods) {
             if (payMethodCode(value.toObject()) == order->productCode)
                 methodName = value.toObject().value(QStringLiteral("paymentMethodName")).toString();
         }
-        if (!methodName.isEmpty())
-            body << QStringLiteral("支付方式：") + methodName;
-        body << QStringLiteral("支付状态：")
-                    + (order->status == QLatin1String("paid")        ? QStringLiteral("已支付")
-                       : order->status == QLatin1String("cancelled") ? QStringLiteral("已取消")
-                                                                      : QStringLiteral("待支付"));
-        body << QStringLiteral("订单号：%1").arg(order->orderNo);
-        const QString head = storeName ? storeName(order->storeId) : QString();
-        return QJsonObject{{"receiptType", payInteger(param.value(QStringLiteral("receiptType"))).value_or(1)},
-                           {"receiptPrintHead", head},
-                           {"receiptPrintBody", body.join(QLatin1Char('\n'))},
-                           {"receiptPrintFooter", QStringLiteral("谢谢惠顾，欢迎下次光临！")},
-                           {"orderNo", QString::number(order->orderNo)},
-                           {"qrCodeUrl", QStringLiteral("{{GATEWAY}}/download/print_qr.png")},
-                           {"qrCodeInfo", QStringLiteral("扫码查看电子小票")}};
+        sale.insert(QStringLiteral("lines"), lines);
+        sale.insert(QStringLiteral("paidCents"), order->cents);
+        sale.insert(QStringLiteral("methodName"), methodName);
+        sale.insert(QStringLiteral("stateText"), order->status == QLatin1String("paid")        ? QStringLiteral("已支付")
+                                                 : order->status == QLatin1String("cancelled") ? QStringLiteral("已取消")
+                                                                                                : QStringLiteral("待支付"));
+        sale.insert(QStringLiteral("orderNo"), QString::number(order->orderNo));
+        sale.insert(QStringLiteral("storeName"), storeName ? storeName(order->storeId) : QString());
+        return receiptOf(param, sale);
+    }
+
+    // The receipt of another order the gateway holds, from its record as the order list carries
+    // it: each goods line with its count and what was paid for it, what the order paid, its
+    // payment method and state, at the store that handles it.
+    std::optional<QJsonObject> otherOrderReceipt(const QJsonObject &param) const
+    {
+        const std::optional<qint64> number =
+            payInteger(param.value(QStringLiteral("printReceiptInfoVo")).toObject().value(QStringLiteral("orderNo")));
+        if (!number || !otherOrder)
+            return std::nullopt;
+        const std::optional<QJsonObject> order = otherOrder(*number);
+        if (!order)
+            return std::nullopt;
+        QJsonArray lines;
+        for (const QJsonValue &value : order->value(QStringLiteral("itemList")).toArray()) {
+            const QJsonObject item = value.toObject();
+            lines.append(QJsonObject{{"title", payText(item.value(QStringLiteral("goodsTitle")))},
+                                     {"count", payInteger(item.value(QStringLiteral("skuNum"))).value_or(0)},
+                                     {"cents", payCents(item.value(QStringLiteral("paymentAmount"))).value_or(0)}});
+        }
+        const QJsonObject sale{{"storeName", payText(order->value(QStringLiteral("processStoreTitle")))},
+                               {"lines", lines},
+                               {"paidCents", payCents(order->value(QStringLiteral("paymentAmount"))).value_or(0)},
+                               {"methodName", payText(order->value(QStringLiteral("paymentTypeName")))},
+                               {"stateText", payText(order->value(QStringLiteral("orderStatusName")))},
+                               {"orderNo", payText(order->value(QStringLiteral("orderNo")))}};
+        return receiptOf(param, sale);
     }
 
     QJsonObject orderJson(const Order &order) const
@@ -561,14 +645,13 @@ bool SandboxPayments::handles(const QString &routeKey, const QJsonObject &body) 
     if (route != kPayCancelRoute && route != kPayReceiptApi)
         return handles(routeKey);
     const QJsonObject param = body.value(QStringLiteral("param")).toObject();
-    // A receipt is this service's for an order it committed; the fixtures answer the others.
-    const std::optional<qint64> number = payInteger(
-        route == kPayReceiptApi ? param.value(QStringLiteral("printReceiptInfoVo")).toObject().value(QStringLiteral("orderNo"))
-                                : param.value(QStringLiteral("orderNo")));
-    if (!number)
-        return false;
+    // A receipt is this service's for an order it committed or the gateway's order list holds;
+    // the fixtures answer the others (the device page's test print, the printing tests' orders).
     std::lock_guard lock(d->mutex);
-    return d->findByNumber(*number) != nullptr;
+    if (route == kPayReceiptApi)
+        return d->receiptOrder(param) != nullptr || d->otherOrderReceipt(param).has_value();
+    const std::optional<qint64> number = payInteger(param.value(QStringLiteral("orderNo")));
+    return number && d->findByNumber(*number) != nullptr;
 }
 
 QJsonObject SandboxPayments::answer(const QString &routeKey, const QJsonObject &body, const QString &wid)
@@ -586,6 +669,8 @@ QJsonObject SandboxPayments::answer(const QString &routeKey, const QJsonObject &
         return d->cancel(param);
     if (route == kPayReceiptApi) {
         if (std::optional<QJsonObject> printed = d->receipt(param))
+            return payOk(*printed);
+        if (std::optional<QJsonObject> printed = d->otherOrderReceipt(param))
             return payOk(*printed);
         return payError(NoOrderCode, QStringLiteral("订单不存在，无法打印小票"));
     }
@@ -669,6 +754,12 @@ void SandboxPayments::setConfirmOrders(std::function<std::optional<QJsonObject>(
 {
     std::lock_guard lock(d->mutex);
     d->saleOf = std::move(sale);
+}
+
+void SandboxPayments::setOtherOrders(std::function<std::optional<QJsonObject>(qint64 orderNo)> order)
+{
+    std::lock_guard lock(d->mutex);
+    d->otherOrder = std::move(order);
 }
 
 void SandboxPayments::setStoreNames(std::function<QString(qint64 storeId)> name)

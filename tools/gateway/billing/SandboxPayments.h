@@ -86,6 +86,11 @@ public:
     void setConfirmOrders(std::function<std::optional<QJsonObject>(const QString &key)> sale);
     // The store's name for a receipt's head.
     void setStoreNames(std::function<QString(qint64 storeId)> name);
+    // The record of an order it did not commit, as the order list carries it ("itemList",
+    // "paymentAmount", "paymentTypeName", "orderStatusName", "processStoreTitle"), for its
+    // receipt; none: not an order the gateway holds (the fixture answers). Called under this
+    // service's lock.
+    void setOtherOrders(std::function<std::optional<QJsonObject>(qint64 orderNo)> order);
     // The receipt of a counter sale or consume committed here ("ZODud.guideCommon.printReceipt"
     // with "printReceiptInfoVo"."orderNo" the parent or child order number), laid out for the
     // paper ("receiptFormat" 58 or 80) from what was sold and paid; nothing for a number the
