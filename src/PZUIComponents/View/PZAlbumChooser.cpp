@@ -9,6 +9,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -153,7 +154,7 @@ void PZAlbumCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect box = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(box, UIColor_PZ::shex(QStringLiteral("424242")));
+    painter.fillRect(box, UIColor_PZ::shex(PZUIComponentsStyle::kAlbumPlaceholderColor));
     if (!m_thumbnail.isNull()) {
         const QImage fitted = m_thumbnail.scaled(box.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         const QRect source((fitted.width() - box.width()) / 2, (fitted.height() - box.height()) / 2, box.width(),

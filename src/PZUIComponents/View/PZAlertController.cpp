@@ -11,6 +11,7 @@
 #include "UILabel_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -221,7 +222,7 @@ void PZAlertController::paintEvent(QPaintEvent *)
     if (m_backgroundAlpha <= 0)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), UIColor_PZ::shexA(QStringLiteral("000000"), m_backgroundAlpha));
+    painter.fillRect(rect(), UIColor_PZ::shexA(PZUIComponentsStyle::kAlertDimColor, m_backgroundAlpha));
 }
 
 void PZAlertController::mousePressEvent(QMouseEvent *event)
@@ -499,7 +500,7 @@ PZAlertController *PZAlertController::alertWithTitle(const QString &title, const
         textView->document()->setDefaultFont(UIFont_PZ::barndFont(14));
         textView->setFont(UIFont_PZ::barndFont(14));
         QPalette palette = textView->palette();
-        palette.setColor(QPalette::Text, UIColor_PZ::shex(QStringLiteral("212121")));
+        palette.setColor(QPalette::Text, UIColor_PZ::shex(PZUIComponentsStyle::kAlertFieldTextColor));
         palette.setColor(QPalette::Base, Qt::white);
         textView->setPalette(palette);
         textView->setPlainText(message);
@@ -681,7 +682,7 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
         const PZSheetItem &item = actions.at(i);
         QWidget *row = pzAlertPlainView(rows, pzAlertRect(0, i * sheetActionItemHeight, W, sheetActionItemHeight),
                                         QColor(Qt::white));
-        QWidget *separator = pzAlertPlainView(row, pzAlertRect(0, 0, W, 0.5), UIColor_PZ::shex(QStringLiteral("EEEEEE")));
+        QWidget *separator = pzAlertPlainView(row, pzAlertRect(0, 0, W, 0.5), UIColor_PZ::shex(PZUIComponentsStyle::kAlertSeparatorColor));
         separator->setObjectName(QStringLiteral("sheetRowSeparator"));
         separator->setVisible(!(i == 0 && !titleItem));
         auto *holder = new QWidget(row);
@@ -789,7 +790,7 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
         UIView_PZ::setBackgroundColor(sureButton, std::nullopt);
         sureButton->setFrame(QRectF(W - 40 - 15, 18, 40, 20));
         if (hasCancel) {
-            cancelButton = PZButton::button(cancel, UIColor_PZ::shex(QStringLiteral("999999")),
+            cancelButton = PZButton::button(cancel, UIColor_PZ::shex(PZUIComponentsStyle::kAlertCancelTitleColor),
                                             UIFont_PZ::barndFont(PZFontSize(15)));
             cancelButton->setParent(header);
             cancelButton->setObjectName(QStringLiteral("sheetCancel"));
@@ -818,7 +819,7 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
     }
     double F = 0;
     if (cancelBarForm) {
-        QWidget *gap = pzAlertPlainView(container, pzAlertRect(0, H + C, W, 10), UIColor_PZ::shex(QStringLiteral("f9f9f9")));
+        QWidget *gap = pzAlertPlainView(container, pzAlertRect(0, H + C, W, 10), UIColor_PZ::shex(PZUIComponentsStyle::kSheetGapColor));
         gap->setObjectName(QStringLiteral("sheetCancelGap"));
         F = 10;
         QWidget *bar = PZButton::bottomTooBarContainerView();
@@ -827,7 +828,7 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
         bar->setParent(container);
         bar->setGeometry(pzAlertRect(0, H + C + 10, barFrame.width(), barFrame.height()));
         F = 10 + B;
-        cancelButton = PZButton::button(cancel, UIColor_PZ::shex(QStringLiteral("333333")),
+        cancelButton = PZButton::button(cancel, UIColor_PZ::shex(PZUIComponentsStyle::kSheetCancelTitleColor),
                                         UIFont_PZ::barndFont(PZFontSize(15)));
         cancelButton->setParent(bar);
         cancelButton->setObjectName(QStringLiteral("sheetCancel"));
@@ -968,7 +969,7 @@ void PZAlertController::sheetTopViewWithContainerView(QWidget *containerView, Ac
     backdrop->setObjectName(QStringLiteral("sheetTopBackdrop"));
     UIView_PZ::setTag(backdrop, sheetTopViewtapBtnTag);
     backdrop->setProperty("pz_topSheet", true);
-    UIView_PZ::setBackgroundColor(backdrop, QBrush(UIColor_PZ::shexA(QStringLiteral("000000"), 0)));
+    UIView_PZ::setBackgroundColor(backdrop, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kAlertDimColor, 0)));
     backdrop->setActionBlock([](PZButton *, int) { PZAlertController::dismissSheetTopView(); });
 
     QPointer<QWidget> panel(containerView);
@@ -994,7 +995,7 @@ void PZAlertController::sheetTopViewWithContainerView(QWidget *containerView, Ac
             if (panel)
                 panel->setGeometry(pzAlertLerp(start, rest, t));
             if (tapButton)
-                UIView_PZ::setBackgroundColor(tapButton, QBrush(UIColor_PZ::shexA(QStringLiteral("000000"), 0.6 * t)));
+                UIView_PZ::setBackgroundColor(tapButton, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kAlertDimColor, 0.6 * t)));
         });
     });
 }
@@ -1020,7 +1021,7 @@ void PZAlertController::dismissSheetTopView()
                     panel->setGeometry(pzAlertLerp(start, target, t));
                 if (backdrop)
                     UIView_PZ::setBackgroundColor(backdrop,
-                                                  QBrush(UIColor_PZ::shexA(QStringLiteral("000000"), 0.6 * (1 - t))));
+                                                  QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kAlertDimColor, 0.6 * (1 - t))));
             },
             [panel, backdrop] {
                 if (panel) {

@@ -8,6 +8,7 @@
 #include "UIImageView_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -17,7 +18,7 @@
 #include <QPointer>
 
 namespace {
-const QColor kPressedTint() { return UIColor_PZ::shexA(QStringLiteral("000000"), 0.1); }
+const QColor kPressedTint() { return UIColor_PZ::shexA(PZUIComponentsStyle::kButtonPressedTintColor, 0.1); }
 
 QString colorName(const QColor &c) { return c.name(QColor::HexArgb); }
 
@@ -44,9 +45,9 @@ bool pageStartsBelowNavigationBar()
 
 const QBrush barGradient(const QSizeF &size)
 {
-    return UIColor_PZ::gColor(UIColor_PZ::shex(QStringLiteral("2589FF")), UIColor_PZ::shex(QStringLiteral("256BFF")),
+    return UIColor_PZ::gColor(UIColor_PZ::shex(PZUIComponentsStyle::kButtonGradientStartColor), UIColor_PZ::shex(PZUIComponentsStyle::kButtonGradientEndColor),
                               GCColorDirection::leftToRight, size)
-        .value_or(QBrush(UIColor_PZ::shex(QStringLiteral("2589FF"))));
+        .value_or(QBrush(UIColor_PZ::shex(PZUIComponentsStyle::kButtonGradientStartColor)));
 }
 
 // The styled factories' common start: the title in the height's font size, as wide as its text.
@@ -77,7 +78,7 @@ PZButton::PZButton(const QRectF &frame, QWidget *parent)
     if (frame.width() > 0 && frame.height() > 0) {
         m_backgroundImages.insert(UIControlState::highlighted, UIImage_PZ::image(kPressedTint(), frame.size(), 0));
         m_backgroundImages.insert(UIControlState::disabled,
-                                  UIImage_PZ::image(UIColor_PZ::shexA(QStringLiteral("ffffff"), 0.1), frame.size(), 0));
+                                  UIImage_PZ::image(UIColor_PZ::shexA(PZUIComponentsStyle::kButtonDisabledVeilColor, 0.1), frame.size(), 0));
     }
     setFrame(frame);
     connect(this, &QAbstractButton::clicked, this, [this] { pz_btnAction(); });
@@ -179,7 +180,7 @@ PZButton *PZButton::facetButton(PZButtonHeight height, const QString &text, PZBu
         b->update(text, UIColor_PZ::brandColor(1), UIFont_PZ::barndMediumFont(size));
         break;
     case PZButtonShowType::disabled:
-        UIView_PZ::setBackgroundColor(b, QBrush(UIColor_PZ::shex(QStringLiteral("E0E0E0"))));
+        UIView_PZ::setBackgroundColor(b, QBrush(UIColor_PZ::shex(PZUIComponentsStyle::kButtonDisabledFillColor)));
         b->update(text, QColor(Qt::white), UIFont_PZ::barndFont(size));
         b->setUserInteractionEnabled(false);
         break;
@@ -191,8 +192,8 @@ PZButton *PZButton::linearlyButton(PZButtonHeight height, const QString &text, P
 {
     PZButton *b = styled(height, text, UIColor_PZ::brandColor(1));
     const int size = PZButtonMetrics::titleFontSize(height);
-    const QColor grey = UIColor_PZ::shex(QStringLiteral("C4C4C4"));
-    const QColor greyTitle = UIColor_PZ::shex(QStringLiteral("757575"));
+    const QColor grey = UIColor_PZ::shex(PZUIComponentsStyle::kButtonGreyBorderColor);
+    const QColor greyTitle = UIColor_PZ::shex(PZUIComponentsStyle::kButtonGreyTitleColor);
     switch (type) {
     case PZButtonShowType::normal:
         UIView_PZ::setBorder(b, 1, UIColor_PZ::brandColor(1), 4);

@@ -6,6 +6,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QTimeZone>
 
@@ -29,18 +30,18 @@ QDate calendarDayCellBoundDay(const QDateTime &bound)
 PZCalendarDayCell::PZCalendarDayCell(const QRect &frame, QWidget *parent)
     : QWidget(parent)
 {
-    const QColor text = UIColor_PZ::shex(QStringLiteral("333333"));
+    const QColor text = UIColor_PZ::shex(PZUIComponentsStyle::kCalendarDayTextColor);
     m_dayTitleLabel = PZLabel::label(QString(), text);
     m_dayTitleLabel->setAlignment(Qt::AlignCenter);
     m_dayTitleLabel->setBackgroundColor(std::nullopt);
 
     m_enabledView = new QWidget;
     m_enabledView->setObjectName(QStringLiteral("enabledView"));
-    UIView_PZ::setBackgroundColor(m_enabledView, QBrush(UIColor_PZ::shexA(QStringLiteral("ffffff"), 0.8)));
+    UIView_PZ::setBackgroundColor(m_enabledView, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kCalendarDisabledVeilColor, 0.8)));
     m_enabledView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_enabledView->hide();
 
-    m_todayTitleLabel = PZLabel::label(QStringLiteral("今天"), UIColor_PZ::shex(QStringLiteral("A6A9AF")),
+    m_todayTitleLabel = PZLabel::label(QStringLiteral("今天"), UIColor_PZ::shex(PZUIComponentsStyle::kCalendarTodayTitleColor),
                                        calendarDayCellCaptionFont());
     m_todayTitleLabel->setAlignment(Qt::AlignCenter);
     m_todayTitleLabel->setBackgroundColor(std::nullopt);
@@ -85,10 +86,10 @@ void PZCalendarDayCell::updateWithDate(const QDateTime &date, const QDateTime &c
     setEnabled(!veiled);
 
     if (day == QNClock::now().toTimeZone(Date_PZ::currentTimeZone()).date())
-        m_todayTitleLabel->update(QStringLiteral("今天"), UIColor_PZ::shex(QStringLiteral("A6A9AF")),
+        m_todayTitleLabel->update(QStringLiteral("今天"), UIColor_PZ::shex(PZUIComponentsStyle::kCalendarTodayTitleColor),
                                   calendarDayCellCaptionFont(), std::nullopt);
 
-    const QColor plainText = UIColor_PZ::shex(QStringLiteral("333333"));
+    const QColor plainText = UIColor_PZ::shex(PZUIComponentsStyle::kCalendarDayTextColor);
     m_dayTitleLabel->setBackgroundColor(std::nullopt);
     m_dayTitleLabel->setTextColor(plainText);
     m_startEndTitleLabel->setText(QString());
@@ -106,7 +107,7 @@ void PZCalendarDayCell::updateWithDate(const QDateTime &date, const QDateTime &c
     if (startDate && endDate) {
         if (date > *startDate && date < *endDate) {
             UIView_PZ::setCornerRadius(m_dayTitleLabel, 0, UIRectCorner::allCorners);
-            m_dayTitleLabel->setBackgroundColor(UIColor_PZ::shexA(QStringLiteral("0060FF"), 0.1));
+            m_dayTitleLabel->setBackgroundColor(UIColor_PZ::shexA(PZUIComponentsStyle::kCalendarSelectedTintColor, 0.1));
         } else if (date == *startDate && date == *endDate) {
             m_todayTitleLabel->update(QStringLiteral("开始"), QColor(Qt::white), calendarDayCellCaptionFont(),
                                       std::nullopt);

@@ -3,6 +3,7 @@
 #include "PZLabel.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QPainter>
 
@@ -12,7 +13,7 @@ PZCalendarYearMonthView::PZCalendarYearMonthView(const QRect &frame, QWidget *pa
     QFont font(UIFont_PZ::systemFontFamily());
     font.setPixelSize(14);
     font.setBold(true);
-    m_yearMonthLabel = PZLabel::label(QString(), UIColor_PZ::shex(QStringLiteral("333333")), font);
+    m_yearMonthLabel = PZLabel::label(QString(), UIColor_PZ::shex(PZUIComponentsStyle::kCalendarYearMonthColor), font);
     m_yearMonthLabel->setAlignment(Qt::AlignCenter);
     m_yearMonthLabel->setBackgroundColor(std::nullopt);
     m_yearMonthLabel->setParent(this);

@@ -8,6 +8,7 @@
 #include "QNImageAsset.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -66,9 +67,9 @@ void PZCameraAlbumService::defoutConfiguration()
 {
     PZPickerConfiguration &config = PZPickerConfiguration::shared();
     config.allowSelectOriginal = false;
-    config.navBarColor = UIColor_PZ::shex(QStringLiteral("212121"));
-    config.bottomToolBarBgColor = UIColor_PZ::shex(QStringLiteral("212121"));
-    config.albumListBgColor = UIColor_PZ::shex(QStringLiteral("212121"));
+    config.navBarColor = UIColor_PZ::shex(PZUIComponentsStyle::kAlbumBarColor);
+    config.bottomToolBarBgColor = UIColor_PZ::shex(PZUIComponentsStyle::kAlbumBarColor);
+    config.albumListBgColor = UIColor_PZ::shex(PZUIComponentsStyle::kAlbumBarColor);
     config.bottomBtnsNormalBgColor = UIColor_PZ::brandColor(1);
     config.indexLabelBgColor = UIColor_PZ::brandColor(1);
     config.separatorColor = QColor(Qt::transparent);

@@ -8,6 +8,7 @@
 #include "UIFont_PZ.h"
 #include "UIImageView_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -32,9 +33,9 @@ PZEmptyStatusView::PZEmptyStatusView(const QRectF &frame, QWidget *parent)
     setGeometry(frame.toRect());
     m_imageView = new PZImageView(UIImageView_PZ::imageNamed(QStringLiteral("pzui_image_empty")));
     m_imageView->setObjectName(QStringLiteral("PZEmptyImageView"));
-    m_titleLabel = makeLabel(UIColor_PZ::shex(QStringLiteral("757575")), 14);
+    m_titleLabel = makeLabel(UIColor_PZ::shex(PZUIComponentsStyle::kEmptyTitleColor), 14);
     m_titleLabel->setObjectName(QStringLiteral("PZEmptyTitleLabel"));
-    m_subTitleLabel = makeLabel(UIColor_PZ::shex(QStringLiteral("C4C4C4")), 12);
+    m_subTitleLabel = makeLabel(UIColor_PZ::shex(PZUIComponentsStyle::kEmptySubtitleColor), 12);
     m_subTitleLabel->setObjectName(QStringLiteral("PZEmptySubTitleLabel"));
     // Parentless until attached on the next turn; a panel that never attaches them deletes them.
     m_pending = {m_imageView, m_titleLabel, m_subTitleLabel};

@@ -8,6 +8,7 @@
 #include "UIFont_PZ.h"
 #include "UILabel_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -58,7 +59,7 @@ PZFoldContentView::PZFoldContentView(const QRectF &frame, QWidget *parent)
     m_arrowBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("pzui_icon_arrow_black_up")));
 
     m_lineImageView = new QWidget(this);
-    UIView_PZ::setBackgroundColor(m_lineImageView, QBrush(UIColor_PZ::shex(QStringLiteral("EFEFEF"))));
+    UIView_PZ::setBackgroundColor(m_lineImageView, QBrush(UIColor_PZ::shex(PZUIComponentsStyle::kFoldLineColor)));
 }
 
 void PZFoldContentView::setArrowSelected(bool selected)
@@ -139,9 +140,9 @@ void PZFoldSectionView::update(const QString &title, const std::optional<QString
 PZFoldView::PZFoldView(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_unfoldItemFont(UIFont_PZ::defoutFont())
-    , m_unfoldItemTextColor(UIColor_PZ::shex(QStringLiteral("333333")))
+    , m_unfoldItemTextColor(UIColor_PZ::shex(PZUIComponentsStyle::kFoldUnfoldItemTextColor))
     , m_foldItemFont(UIFont_PZ::defoutFont())
-    , m_foldItemTextColor(UIColor_PZ::shex(QStringLiteral("999999")))
+    , m_foldItemTextColor(UIColor_PZ::shex(PZUIComponentsStyle::kFoldFoldItemTextColor))
 {
     setGeometry(frame);
 }

@@ -11,6 +11,7 @@
 #include "UIFont_PZ.h"
 #include "UILabel_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QTimer>
 
@@ -85,7 +86,7 @@ void PZIcycleImageView::updatePageIndex(int pageIndex)
     }
     const int page = std::clamp(pageIndex, 1, n);
     m_pageIndexLabel->update(PZIcyclePaging::badgeText(page, n), QColor(Qt::white), UIFont_PZ::barndFont(PZFontSize::size11),
-                             UIColor_PZ::shexA(QStringLiteral("212121"), 0.8));
+                             UIColor_PZ::shexA(PZUIComponentsStyle::kCycleImagePageBadgeColor, 0.8));
     const double textWidth = UILabel_PZ::titleSize(m_pageIndexLabel).width();
     m_pageIndexLabel->setFrame(PZIcyclePaging::badgeFrame(QSizeF(size()), textWidth));
     UIView_PZ::setCornerRadius(m_pageIndexLabel, 4, UIRectCorner::allCorners);

@@ -8,6 +8,7 @@
 #include "UIFont_PZ.h"
 #include "UIImageView_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -52,7 +53,7 @@ PZLoadingView::PZLoadingView(QWidget *host, const QString &message)
     m_box->setObjectName(QStringLiteral("PZLoadingBox"));
     m_boxFrame = boxFrameIn(host);
     m_box->setGeometry(loadingPlaced(m_boxFrame));
-    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(QStringLiteral("212121"), 0.8)));
+    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kLoadingBezelColor, 0.8)));
     UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
 
     m_imageView = new PZImageView(m_box);

@@ -8,6 +8,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UILabel_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -30,7 +31,7 @@ QFont menuBarBoldSystemFont(int size)
 PZMenuBar::PZMenuBar(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_selectedLineBackgroundColor(UIColor_PZ::brandColor(1))
-    , m_normalTitleColor(UIColor_PZ::shex(QStringLiteral("666666")))
+    , m_normalTitleColor(UIColor_PZ::shex(PZUIComponentsStyle::kMenuNormalTitleColor))
     , m_normalTitleFont(UIFont_PZ::barndFont(14))
     , m_selectedTitleColor(UIColor_PZ::brandColor(1))
     , m_selectedTitleFont(menuBarBoldSystemFont(14))

@@ -6,6 +6,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ protected:
     {
         QPainter painter(this);
         const QRect band = m_column->bandRect();
-        const QColor line = UIColor_PZ::shex(QStringLiteral("E5E5E5"));
+        const QColor line = UIColor_PZ::shex(PZUIComponentsStyle::kPickerLineColor);
         painter.fillRect(QRect(0, band.top(), width(), 1), line);
         painter.fillRect(QRect(0, band.bottom(), width(), 1), line);
     }
@@ -274,7 +275,7 @@ PZPickerView::PZPickerView(const QRect &frame, const QList<QStringList> &section
     m_pickerView->numberOfRowsInComponent = [this](int c) { return int(m_sections.value(c).size()); };
     m_pickerView->rowHeightForComponent = [](int) { return kPickerRowHeight; };
     m_pickerView->viewForRow = [this](int row, int c) -> QWidget * {
-        PZLabel *label = PZLabel::label(m_sections.value(c).value(row), UIColor_PZ::shex(QStringLiteral("212112")),
+        PZLabel *label = PZLabel::label(m_sections.value(c).value(row), UIColor_PZ::shex(PZUIComponentsStyle::kPickerRowTitleColor),
                                         UIFont_PZ::barndFont(16));
         label->setAlignment(Qt::AlignCenter);
         if (m_pickerView->selectedRowInComponent(c) == row)
@@ -300,7 +301,7 @@ void PZPickerView::setSelectedRowContainerView(int, int component)
 {
     if (component >= (m_selectedRowTitles ? m_selectedRowTitles->size() : 0))
         return;
-    PZLabel *caption = PZLabel::label(m_selectedRowTitles->at(component), UIColor_PZ::shex(QStringLiteral("212121")),
+    PZLabel *caption = PZLabel::label(m_selectedRowTitles->at(component), UIColor_PZ::shex(PZUIComponentsStyle::kPickerCaptionColor),
                                       UIFont_PZ::barndMediumFont(17));
     caption->setBackgroundColor(std::nullopt);
     // A caption names the column; taps go to the wheel under it.

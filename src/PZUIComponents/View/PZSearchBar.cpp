@@ -8,6 +8,7 @@
 #include "UIFont_PZ.h"
 #include "UIImageView_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@ QIcon clearIcon()
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(UIColor_PZ::shex(QStringLiteral("BDBDBD")));
+    painter.setBrush(UIColor_PZ::shex(PZUIComponentsStyle::kSearchIconColor));
     painter.drawEllipse(QRectF(1, 1, 14, 14));
     painter.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
@@ -67,7 +68,7 @@ PZSearchBar::PZSearchBar(const QRectF &frame, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PZSearchBar"));
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F2F2F2"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(PZUIComponentsStyle::kSearchBarBackground)));
     setFrame(frame);
     // Rounded and clipped: the mask follows the size on every resize (resizeEvent).
     setProperty("pz_searchBarRadius", 6.0);
@@ -139,7 +140,7 @@ QLineEdit *PZSearchBar::searchTextFiled()
         field->setAttribute(Qt::WA_MacShowFocusRect, false);
         QPalette pal = field->palette();
         pal.setColor(QPalette::Base, Qt::transparent);
-        pal.setColor(QPalette::Text, UIColor_PZ::shex(QStringLiteral("212121")));
+        pal.setColor(QPalette::Text, UIColor_PZ::shex(PZUIComponentsStyle::kSearchTextColor));
         field->setPalette(pal);
         field->setFont(UIFont_PZ::barndFont(14));
         field->show();

@@ -9,6 +9,7 @@
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -95,7 +96,7 @@ void PZShareItemCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (isDown())
-        painter.fillRect(rect(), QColor(0, 0, 0, 20));
+        painter.fillRect(rect(), PZUIComponentsStyle::kSharePressedTintColor);
 }
 
 PZShareView::PZShareView(const QRectF &frame, QWidget *parent)

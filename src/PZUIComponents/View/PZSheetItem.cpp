@@ -1,10 +1,11 @@
 #include "PZSheetItem.h"
 
 #include "UIColor_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 namespace {
-QColor pzSheetItemDarkGrey() { return UIColor_PZ::shex(QStringLiteral("333333")); }
-QColor pzSheetItemMidGrey() { return UIColor_PZ::shex(QStringLiteral("666666")); }
+QColor pzSheetItemDarkGrey() { return UIColor_PZ::shex(PZUIComponentsStyle::kSheetItemDarkGrey); }
+QColor pzSheetItemMidGrey() { return UIColor_PZ::shex(PZUIComponentsStyle::kSheetItemMidGrey); }
 } // namespace
 
 PZSheetItem PZSheetItem::itemWithTitle(const QString &title) { return itemWithTitle(title, QString()); }

@@ -4,6 +4,7 @@
 #include "PZFrame.h"
 #include "PZSwitchMetrics.h"
 #include "UIColor_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,7 +41,7 @@ void paint(QLabel *view, const QColor &color, const std::optional<QImage> &image
 PZSwitch::PZSwitch(const QRectF &frame, QWidget *parent)
     : QWidget(parent)
     , onTintColor(UIColor_PZ::brandColor(1))
-    , offTintColor(UIColor_PZ::shex(QStringLiteral("CFCFCF")))
+    , offTintColor(UIColor_PZ::shex(PZUIComponentsStyle::kSwitchOffTintColor))
     , onThumbTintColor(Qt::white)
     , offThumbTintColor(Qt::white)
     , thumbSize(PZSwitchMetrics::defaultThumbSize())

@@ -7,6 +7,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
     m_box = new QWidget(this);
     m_box->setObjectName(QStringLiteral("PZToastBox"));
     m_box->setGeometry(m_boxFrame.toRect());
-    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(QStringLiteral("212121"), 0.8)));
+    UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kToastBezelColor, 0.8)));
     UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
 
     m_label = new QLabel(m_box);

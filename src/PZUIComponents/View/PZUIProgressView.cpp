@@ -2,6 +2,7 @@
 
 #include "CALayer_PZ.h"
 #include "UIColor_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ PZUIProgressView::PZUIProgressView(const QRectF &frame, QWidget *parent)
     m_progressView->setTextFormat(Qt::PlainText);
     setBaseFrame(frame);
     setProgress(0);
-    fill(this, UIColor_PZ::shex(QStringLiteral("F5F5F5")));
+    fill(this, UIColor_PZ::shex(PZUIComponentsStyle::kProgressTrackColor));
     fill(m_progressView, UIColor_PZ::brandColor(1));
     m_progressView->setParent(this);
 }

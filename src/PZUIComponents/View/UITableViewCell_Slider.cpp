@@ -6,6 +6,7 @@
 #include "PZTVCellSliderActionView.h"
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
+#include "PZUIComponentsStyle.h"
 
 #include <QEasingCurve>
 #include <QMouseEvent>
@@ -230,7 +231,7 @@ void UITableViewCell_Slider::addSwipeGesture(QWidget *cell)
     cell->setProperty("selectionStyle", 0);
     cell->setAutoFillBackground(true);
     QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, UIColor_PZ::shex(QStringLiteral("FAFAFA")));
+    palette.setColor(QPalette::Window, UIColor_PZ::shex(PZUIComponentsStyle::kSliderCellBackground));
     cell->setPalette(palette);
     if (QWidget *content = contentView(cell)) {
         content->installEventFilter(new SwipeRecognizer(cell, true));

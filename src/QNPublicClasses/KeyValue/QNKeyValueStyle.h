@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QColor>
 
 namespace QNKeyValueStyle {
 inline constexpr double kDefaultFontSize = 15;
@@ -25,4 +26,6 @@ void setMainScreenWidth(double width);
 QFont systemFont(double size);
 // The named font at `size`; falls back to the system family when the name is unknown.
 QFont namedFont(const QString &family, double size);
+inline constexpr QColor kArrowColor(0xC7, 0xC7, 0xCC);
+inline constexpr QColor kFoldArrowColor(0x99, 0x99, 0x99);
 } // namespace QNKeyValueStyle

@@ -34,4 +34,5 @@ inline QColor subEnv_colorWithHexStr(QString text)
 
 inline QColor subEnvColor(const char *hex) { return subEnv_colorWithHexStr(QString::fromLatin1(hex)); }
 
+inline constexpr QColor kPopDimColor(0, 0, 0, 153);
 } // namespace QNTestToolStyle

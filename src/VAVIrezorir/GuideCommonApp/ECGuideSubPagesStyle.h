@@ -39,4 +39,6 @@ inline constexpr const char *kDescTitle = "191919";
 // The plug-in page.
 inline constexpr const char *kPluginTitle = "191919";
 inline constexpr const char *kPluginSeparator = "E1E0E6";
+inline constexpr QColor kSegmentShadowColor(0, 0, 0, 26);
+inline constexpr QColor kDataDescMaskColor(0, 0, 0, 77);
 } // namespace ECGuideSubPagesStyle

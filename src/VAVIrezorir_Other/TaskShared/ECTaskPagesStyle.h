@@ -37,4 +37,5 @@ inline constexpr double kCardRowHeight = 105;
 inline constexpr double kBottomBarHeight = 50;
 inline constexpr double kHomeIndicator = 34;
 inline constexpr int kSlideMs = 300;
+inline constexpr QColor calendarSheetDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECTaskPagesStyle

@@ -1,6 +1,8 @@
 #pragma once
 // The container components' colours, as six-digit hexadecimal texts.
 
+#include <QColor>
+
 namespace PZPComponentsStyle {
 inline constexpr auto kSheetTitle = "1A1A1A";
 inline constexpr auto kSheetHint = "808080";
@@ -14,4 +16,9 @@ inline constexpr auto kFilterButton = "A6A6A6";
 // The launch loading view's ring border and its running dot.
 inline constexpr auto kLaunchRingBorder = "EDEDED";
 inline constexpr auto kLaunchDot = "2589FF";
+// The modal view's default button titles and the divider above them.
+inline constexpr const char *kModalCancelTitle = "000";
+inline constexpr const char *kModalConfirmTitle = "5B6A91";
+inline constexpr const char *kModalDivider = "E5E5E5";
+inline constexpr QColor modalDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace PZPComponentsStyle

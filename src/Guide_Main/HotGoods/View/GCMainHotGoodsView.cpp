@@ -22,9 +22,9 @@
 
 namespace {
 const QString kHotGoodsPage = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/hotgoods");
-constexpr const char *kHotGoodsRankingColour = "D9A393";
-constexpr const char *kHotGoodsTitleColour = "61616A";
-constexpr const char *kHotGoodsShareBackground = "E7ECF2";
+using GuideMainStyle::kHotGoodsRankingColour;
+using GuideMainStyle::kHotGoodsTitleColour;
+using GuideMainStyle::kHotGoodsShareBackground;
 
 void hotGoodsOpenPage(const QVariantMap &params)
 {

@@ -30,4 +30,12 @@ inline constexpr const char *kPageDotCurrent = "FF8C00"; // the current dot: ora
 
 inline constexpr double kCardRadius = 10;
 inline constexpr double kBorderWidth = 0.5;
+inline constexpr const char *kHotGoodsRankingColour = "D9A393";
+inline constexpr const char *kHotGoodsTitleColour = "61616A";
+inline constexpr const char *kHotGoodsShareBackground = "E7ECF2";
+inline constexpr const char *kCustomerNameColour = "212121";
+inline constexpr const char *kCustomerRowColour = "8A8A8F";
+inline constexpr const char *kCustomerLineColour = "E1E0E6";
+inline constexpr const char *kCustomerDotOther = "E5E6E9";
+inline constexpr const char *kCustomerDotCurrent = "004DA8";
 } // namespace GuideMainStyle

@@ -26,11 +26,11 @@
 
 namespace {
 const QString kCustomerPagePrefix = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");
-constexpr const char *kCustomerNameColour = "212121";
-constexpr const char *kCustomerRowColour = "8A8A8F";
-constexpr const char *kCustomerLineColour = "E1E0E6";
-constexpr const char *kCustomerDotOther = "E5E6E9";
-constexpr const char *kCustomerDotCurrent = "004DA8";
+using GuideMainStyle::kCustomerNameColour;
+using GuideMainStyle::kCustomerRowColour;
+using GuideMainStyle::kCustomerLineColour;
+using GuideMainStyle::kCustomerDotOther;
+using GuideMainStyle::kCustomerDotCurrent;
 constexpr int kCustomerMaxRows = 4;
 // A drag shorter than this is a tap, not a page turn.
 constexpr int kCustomerSwipeThreshold = 20;

@@ -4,6 +4,7 @@
 #include "QNLog.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "PZMemoryRuntimeStyle.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -19,7 +20,7 @@ void PZ_MDListController::viewDidLoad()
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     QNTableView *table = tableView();
-    table->setSeparatorColor(QColor(225, 224, 230));
+    table->setSeparatorColor(PZMemoryRuntimeStyle::kListSeparatorColor);
     table->setTableHeaderView(new QWidget);
     table->setTableHeaderViewHeight(0.1);
     // A phone with a home indicator keeps 34 points free under the last row.

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
+#include <QColor>
 
 namespace AMChooseAppStyle {
 inline const QString kSetupInfoText = QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作");
@@ -61,4 +62,12 @@ inline double rateHeight(const QWidget *page, double value)
     const double height = window && window->height() > 0 ? window->height() : 812.0;
     return value * height / 812.0;
 }
+inline constexpr const char *kPageBackgroundHex = "F9F9F9";
+inline constexpr const char *kCategoryListBackgroundHex = "F2F2F2";
+inline constexpr const char *kExpiredTagHex = "FF2E2e";
+inline constexpr const char *kTrialTagHex = "FF8008";
+inline constexpr QColor kSolutionAppRowBackground(0xF9, 0xF9, 0xF9);
+inline constexpr const char *kSolutionCardTopHex = "F8FAFF";
+inline constexpr const char *kSolutionCardBottomHex = "F2F6FF";
+inline constexpr QColor kLinkBlue(0x25, 0x89, 0xFF);
 } // namespace AMChooseAppStyle

@@ -49,10 +49,10 @@ QNBaseViewModel *AMChooseAppVC::viewModel()
 void AMChooseAppVC::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     QNTableView *table = tableView();
-    UIView_PZ::setBackgroundColor(table, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
-    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(table, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
+    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     table->setSeparatorColor(Qt::white);
     auto *inset = new QWidget;
     inset->setFixedHeight(10);
@@ -169,7 +169,7 @@ QWidget *AMChooseAppVC::tableViewViewForHeaderInSection(QNTableView *tableView, 
 QWidget *AMChooseAppVC::tableViewViewForFooterInSection(QNTableView *, int)
 {
     auto *footer = new QWidget;
-    UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     return footer;
 }
 

@@ -90,10 +90,10 @@ QScrollArea *AMChooseIndustryVC::mainCollectionView()
         m_mainCollectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_mainCollectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_mainCollectionView->setWidgetResizable(false);
-        UIView_PZ::setBackgroundColor(m_mainCollectionView, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+        UIView_PZ::setBackgroundColor(m_mainCollectionView, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
         UIView_PZ::setBorder(m_mainCollectionView, 0, std::nullopt, 8);
         auto *content = new QWidget;
-        UIView_PZ::setBackgroundColor(content, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+        UIView_PZ::setBackgroundColor(content, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
         m_mainCollectionView->setWidget(content);
     }
     return m_mainCollectionView;
@@ -108,7 +108,7 @@ void AMChooseIndustryVC::viewDidLoad()
 
 void AMChooseIndustryVC::initUI()
 {
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     mainCollectionView()->show();
     resizeEvent(nullptr);
 }
@@ -189,13 +189,13 @@ void AMChooseIndustryVC::reloadData()
         logo->setObjectName(QStringLiteral("logoImageView"));
         const int logoSide = qRound(AMChooseAppStyle::rateWidth(this, 20));
         logo->setGeometry(qRound(AMChooseAppStyle::rateWidth(this, 18)), (headerHeight - logoSide) / 2, logoSide, logoSide);
-        UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(QStringLiteral("F5F5F5"))));
+        UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex)));
         UIView_PZ::setBorder(logo, 0, std::nullopt, 4);
         logo->setProperty("logoUrl", group.logoMobile);
         if (!group.logoMobile.isEmpty()) {
             UIImageView_QNExtension::qn_setImageWithURLString(
                 logo, group.logoMobile,
-                UIImage_PZ::image(UIColor_PZ::shex(QStringLiteral("F5F5F5")), QSizeF(logoSide, logoSide), 4).image);
+                UIImage_PZ::image(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex), QSizeF(logoSide, logoSide), 4).image);
         }
         auto *name = new QLabel(group.industryName, header);
         name->setObjectName(QStringLiteral("industryNameLabel"));

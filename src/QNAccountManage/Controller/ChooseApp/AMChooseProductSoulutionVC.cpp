@@ -52,7 +52,7 @@ void AMChooseProductSoulutionVC::viewDidLoad()
     m_menuBar->setItemSpace(0);
     m_menuBar->setSelectedLineCornerRadius(1.5);
     m_menuBar->setMinItemSize(QSizeF(std::max(width(), 3) / 3.0, kProductMenuHeight));
-    m_menuBar->setSelectedTitleColor(UIColor_PZ::shex(QStringLiteral("212121")));
+    m_menuBar->setSelectedTitleColor(UIColor_PZ::shex(AMChooseAppStyle::kTitleHex));
     m_menuBar->updateWithTitleItems(menuItemTitles());
     m_menuBar->show();
     QPointer<AMChooseProductSoulutionVC> self(this);
@@ -62,8 +62,8 @@ void AMChooseProductSoulutionVC::viewDidLoad()
     });
 
     QNTableView *table = tableView();
-    UIView_PZ::setBackgroundColor(table, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
-    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(table, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
+    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     table->setTableFooterView(nullptr);
     table->setSeparatorColor(Qt::transparent);
     connect(table, &QNTableView::contentOffsetChanged, this, [this](int) { followList(); });
@@ -158,7 +158,7 @@ QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView
     const int w = tableView ? tableView->viewport()->width() : width();
     auto *header = new QWidget;
     header->resize(w, int(kProductHeaderHeight));
-    UIView_PZ::setBackgroundColor(header, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(header, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     auto *card = new QWidget(header);
     card->setGeometry(10, 0, std::max(0, w - 20), int(kProductHeaderHeight));
     UIView_PZ::setBackgroundColor(card, QBrush(Qt::white));
@@ -174,7 +174,7 @@ QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView
 QWidget *AMChooseProductSoulutionVC::tableViewViewForFooterInSection(QNTableView *, int)
 {
     auto *footer = new QWidget;
-    UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(footer, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     return footer;
 }
 

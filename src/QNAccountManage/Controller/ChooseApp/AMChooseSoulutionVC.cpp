@@ -60,8 +60,8 @@ QNTableView *AMChooseSoulutionVC::leftTableView()
         m_leftTableView->setDelegate(this);
         m_leftTableView->setSeparatorColor(Qt::transparent);
         m_leftTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        UIView_PZ::setBackgroundColor(m_leftTableView, QBrush(UIColor_PZ::shex(QStringLiteral("F2F2F2"))));
-        UIView_PZ::setBackgroundColor(m_leftTableView->viewport(), QBrush(UIColor_PZ::shex(QStringLiteral("F2F2F2"))));
+        UIView_PZ::setBackgroundColor(m_leftTableView, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kCategoryListBackgroundHex)));
+        UIView_PZ::setBackgroundColor(m_leftTableView->viewport(), QBrush(UIColor_PZ::shex(AMChooseAppStyle::kCategoryListBackgroundHex)));
     }
     return m_leftTableView;
 }
@@ -75,8 +75,8 @@ QNTableView *AMChooseSoulutionVC::rightTableView()
         m_rightTableView->setDelegate(this);
         m_rightTableView->setSeparatorColor(Qt::transparent);
         m_rightTableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        UIView_PZ::setBackgroundColor(m_rightTableView, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
-        UIView_PZ::setBackgroundColor(m_rightTableView->viewport(), QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+        UIView_PZ::setBackgroundColor(m_rightTableView, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
+        UIView_PZ::setBackgroundColor(m_rightTableView->viewport(), QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     }
     return m_rightTableView;
 }
@@ -84,7 +84,7 @@ QNTableView *AMChooseSoulutionVC::rightTableView()
 void AMChooseSoulutionVC::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     leftTableView()->show();
     rightTableView()->show();
     QPointer<AMChooseSoulutionVC> self(this);

@@ -62,14 +62,14 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     });
 
     m_linkView = new QWidget(this);
-    UIView_PZ::setBackgroundColor(m_linkView, QBrush(UIColor_PZ::shex(QStringLiteral("FAFAFA"))));
+    UIView_PZ::setBackgroundColor(m_linkView, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLinkBackgroundHex)));
     UIView_PZ::setBorder(m_linkView, 0, std::nullopt, 4);
     m_linkLabel = new QLabel(m_accountModel.homePageUrl, m_linkView);
     m_linkLabel->setFont(AMChooseAppStyle::brandFont(14, true));
     m_linkLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, AMChooseAppStyle::kLinkBackgroundHex));
     m_copyBtn = PZButton::button(QStringLiteral("复制"), UIColor_PZ::brandColor(), AMChooseAppStyle::brandFont(14));
     m_copyBtn->setParent(m_linkView);
-    UIView_PZ::setBackgroundColor(m_copyBtn, QBrush(UIColor_PZ::shex(QStringLiteral("FAFAFA"))));
+    UIView_PZ::setBackgroundColor(m_copyBtn, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLinkBackgroundHex)));
     m_copyBtn->setActionBlock([self](PZButton *, int) {
         if (self)
             self->copyAddress();

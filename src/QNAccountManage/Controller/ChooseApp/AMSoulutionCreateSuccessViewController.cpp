@@ -27,7 +27,7 @@ QFont pingFang(const QString &face, int pixelSize)
     return font;
 }
 
-const QColor kLinkBlue(0x25, 0x89, 0xFF);
+const QColor kLinkBlue = AMChooseAppStyle::kLinkBlue;
 const QString kArrowImage = QN_PICTURE("am_icon_arrow_right_bule");
 
 QImage bundleImage(const QString &name)
@@ -57,7 +57,7 @@ AMSoulutionCreateSuccessViewController::AMSoulutionCreateSuccessViewController(Q
 
     // Where the merchant finishes the set-up when the server names no address of its own: a
     // build setting, since each deployment has its own back office.
-    m_showUrlBtn = PZButton::button(QString::fromUtf8(QNBuildSettings::QNMerchantBackOfficeUrl), UIColor_PZ::shex(QStringLiteral("8A8A8F")),
+    m_showUrlBtn = PZButton::button(QString::fromUtf8(QNBuildSettings::QNMerchantBackOfficeUrl), UIColor_PZ::shex(AMChooseAppStyle::kSuccessContentHex),
                                     pingFang(QStringLiteral("PingFangSC-Regular"), 13));
     m_showUrlBtn->setParent(this);
     m_showUrlBtn->setImage(bundleImage(QN_PICTURE("am_icon_copy")));

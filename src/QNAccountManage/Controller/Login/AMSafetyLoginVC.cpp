@@ -74,11 +74,11 @@ void AMSafetyLoginVC::viewDidLoad()
     AMCodeFormVC::viewDidLoad();
     UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
 
-    m_titleLabel = PZLabel::label(QStringLiteral("已开启安全保护"), QNHexColor::colorWithHexString(QStringLiteral("212121")),
+    m_titleLabel = PZLabel::label(QStringLiteral("已开启安全保护"), QNHexColor::colorWithHexString(AMLoginStyle::kTitleHex),
                                   UIFont_PZ::barndMediumFont(22));
     const QString factor = m_isVerificationCodeLogin ? QStringLiteral("验证码") : QStringLiteral("密码");
     m_tipLabel = PZLabel::label(QStringLiteral("您已开启登录保护，还需输入「%1」才能登录").arg(factor),
-                                QNHexColor::colorWithHexString(QStringLiteral("9E9E9E")), UIFont_PZ::barndFont(13));
+                                QNHexColor::colorWithHexString(AMLoginStyle::kGreyTextHex), UIFont_PZ::barndFont(13));
 
     m_phoneNumberView = new AMPhoneNumberView(QRectF(0, 0, 315, kInputHeight));
     m_phoneNumberView->phoneTextFiled()->searchTextFiled()->setText(phone());
@@ -89,7 +89,7 @@ void AMSafetyLoginVC::viewDidLoad()
                                                                               ? QStringLiteral("请输入验证码")
                                                                               : QStringLiteral("请输入密码"));
     m_passwordView->setSendVerificationCodeBtnEnabled(true);
-    UIView_PZ::setBackgroundColor(m_passwordView, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(m_passwordView, QBrush(*QNHexColor::colorWithHexString(AMLoginStyle::kRowBackgroundHex)));
     UIView_PZ::setCornerRadius(m_passwordView, 4, UIRectCorner::allCorners);
 
     m_loginBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("安全登录"), PZButtonShowType::normal);

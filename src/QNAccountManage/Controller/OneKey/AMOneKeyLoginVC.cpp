@@ -21,6 +21,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "AMLoginStyle.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -223,7 +224,7 @@ void AMOneKeyLoginVC::buildCustomArea(QObject *container)
     if (!area)
         return;
     const double screenWidth = UIScreen_PZ::width();
-    auto *label = PZLabel::label(QStringLiteral("本机号码未注册将自动创建新账号"), UIColor_PZ::shex(QStringLiteral("212121")),
+    auto *label = PZLabel::label(QStringLiteral("本机号码未注册将自动创建新账号"), UIColor_PZ::shex(AMLoginStyle::kTitleHex),
                                  UIFont_PZ::barndFont(13));
     label->setParent(area);
     label->setGeometry(QRectF((screenWidth - 200) / 2, UIScreen_PZ::rateHeight(348), 200, 17).toRect());
@@ -264,18 +265,18 @@ const platform::OneTapUIConfiguration &AMOneKeyLoginVC::oneKeyLoginUIConfigure()
     c.logoCornerRadius = 0;
     c.logoLayout = centred(h(50.5), 211, 244);
 
-    c.numberStyle = {QStringLiteral("212121"), 22, true, true};
+    c.numberStyle = {AMLoginStyle::kTitleHex, 22, true, true};
     c.numberLayout = centred(h(314), screenWidth, 26);
-    c.sloganStyle = {QStringLiteral("9E9E9E"), 13, false, true};
+    c.sloganStyle = {AMLoginStyle::kGreyTextHex, 13, false, true};
     c.sloganLayout = centred(h(373), 135, 15);
     c.brandLineHidden = true;
 
     c.loginButtonTitle = m_isLogin ? QStringLiteral("本机号码一键登录") : QStringLiteral("本机号码一键注册");
-    c.loginButtonTitleStyle = {QStringLiteral("FFFFFF"), 16, true, true};
+    c.loginButtonTitleStyle = {AMLoginStyle::kLoginButtonTitleHex, 16, true, true};
     c.loginButtonBackgroundColor = brand;
     const QSize imageSize(int((screenWidth - 60) / 2), 48);
     c.loginButtonNormalImage = {brand, imageSize, 4};
-    c.loginButtonDisabledImage = {QStringLiteral("A9D1FD"), imageSize, 4};
+    c.loginButtonDisabledImage = {AMLoginStyle::kLoginButtonDisabledHex, imageSize, 4};
     c.loginButtonCornerRadius = 4;
     c.loginButtonLayout = centred(h(403), h(315), 48);
 
@@ -291,7 +292,7 @@ const platform::OneTapUIConfiguration &AMOneKeyLoginVC::oneKeyLoginUIConfigure()
                               : platform::OneTapAgreement{QStringLiteral("《注册协议》"), AMConfig::register_url()},
                     platform::OneTapAgreement{QStringLiteral("《个人信息处理规则》"), AMConfig::secret_url()}};
     c.agreementFontSize = 11;
-    c.agreementTextColor = QStringLiteral("9E9E9E");
+    c.agreementTextColor = AMLoginStyle::kGreyTextHex;
     c.agreementNameColor = brand;
     c.agreementLineSpacing = 4.5;
     c.agreementAlignedLeft = true;

@@ -17,6 +17,7 @@
 #include "QNUserDefaults.h"
 #include "UIAlertController_PZ.h"
 #include "UIViewController_PZ.h"
+#include "AMPrivacyStyle.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -327,7 +328,7 @@ void AMPrivacyPolicyAlertVC::resizeEvent(QResizeEvent *event)
 void AMPrivacyPolicyAlertVC::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 128));
+    painter.fillRect(rect(), AMPrivacyStyle::kAlertDimColor);
 }
 
 #include "moc_AMPrivacyPolicyAlertVC.cpp"

@@ -6,6 +6,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "AMPrivacyStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,14 +16,14 @@ AMPrivacyPolicyTVCell::AMPrivacyPolicyTVCell(QWidget *parent)
 {
     setShowsSeparator(false);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_titleLabel = PZLabel::label(QString(), UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFont(14));
+    m_titleLabel = PZLabel::label(QString(), UIColor_PZ::shex(AMPrivacyStyle::kRowTitleHex), UIFont_PZ::barndFont(14));
     m_titleLabel->setParent(contentView());
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_iconArrow = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), contentView());
     m_iconArrow->setObjectName(QStringLiteral("iconArrow"));
     m_topLineView = new QWidget(contentView());
     m_topLineView->setObjectName(QStringLiteral("topLineView"));
-    UIView_PZ::setBackgroundColor(m_topLineView, QBrush(UIColor_PZ::shex(QStringLiteral("F2F2F2"))));
+    UIView_PZ::setBackgroundColor(m_topLineView, QBrush(UIColor_PZ::shex(AMPrivacyStyle::kRowLineHex)));
     layoutParts();
 }
 

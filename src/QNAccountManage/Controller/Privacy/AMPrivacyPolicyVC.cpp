@@ -8,6 +8,7 @@
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMPrivacyStyle.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ void AMPrivacyPolicyVC::viewDidLoad()
 
 void AMPrivacyPolicyVC::initUI()
 {
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMPrivacyStyle::kPageBackgroundHex)));
     tableView();
 }
 
@@ -61,7 +62,7 @@ QNTableView *AMPrivacyPolicyVC::tableView()
         inset->resize(1, kTopInset);
         m_tableView->setTableHeaderView(inset);
         m_tableView->setTableHeaderViewHeight(kTopInset);
-        UIView_PZ::setBackgroundColor(m_tableView, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+        UIView_PZ::setBackgroundColor(m_tableView, QBrush(UIColor_PZ::shex(AMPrivacyStyle::kPageBackgroundHex)));
         m_tableView->setGeometry(rect());
         m_tableView->show();
     }

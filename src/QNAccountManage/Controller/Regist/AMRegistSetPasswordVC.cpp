@@ -74,7 +74,7 @@ void AMRegistSetPasswordVC::initUI()
     setPalette(pal);
     setWindowTitle(QStringLiteral("泰珑店宝"));
 
-    m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(QStringLiteral("212121")),
+    m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(AMLoginStyle::kTitleHex),
                                   UIFont_PZ::barndMediumFont(22));
     m_titleLabel->setParent(this);
 
@@ -104,7 +104,7 @@ void AMRegistSetPasswordVC::initUI()
     m_finishBtn->setObjectName(QStringLiteral("finishBtn"));
     m_finishBtn->update(QStringLiteral("完成"), QColor(Qt::white), UIFont_PZ::barndMediumFont(16));
 
-    m_skipBtn = PZButton::button(QStringLiteral("跳过"), UIColor_PZ::shex(QStringLiteral("9E9E9E")),
+    m_skipBtn = PZButton::button(QStringLiteral("跳过"), UIColor_PZ::shex(AMLoginStyle::kGreyTextHex),
                                  UIFont_PZ::barndFont(13));
     m_skipBtn->setParent(this);
     m_skipBtn->setObjectName(QStringLiteral("skipBtn"));

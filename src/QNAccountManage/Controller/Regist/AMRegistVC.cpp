@@ -74,7 +74,7 @@ void AMRegistVC::viewDidLoad()
 
 void AMRegistVC::initUI()
 {
-    m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(QStringLiteral("212121")),
+    m_titleLabel = PZLabel::label(QStringLiteral("欢迎注册泰珑"), UIColor_PZ::shex(AMLoginStyle::kTitleHex),
                                   UIFont_PZ::barndMediumFont(22));
     m_titleLabel->setParent(this);
 
@@ -89,7 +89,7 @@ void AMRegistVC::initUI()
     m_chooseAddressView->setCursor(Qt::PointingHandCursor);
     m_chooseAddressView->installEventFilter(this);
     // Clear, so that the row's own background shows behind the text.
-    m_addressLabel = PZLabel::label(kAreaPlaceholder, UIColor_PZ::shex(QStringLiteral("C4C4C4")),
+    m_addressLabel = PZLabel::label(kAreaPlaceholder, UIColor_PZ::shex(AMLoginStyle::kPlaceholderHex),
                                     UIFont_PZ::barndFont(15), std::nullopt);
     m_addressLabel->setParent(m_chooseAddressView);
     m_addressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -102,7 +102,7 @@ void AMRegistVC::initUI()
 
     for (QWidget *row : {static_cast<QWidget *>(m_phoneNumberView), static_cast<QWidget *>(m_codeView),
                          m_chooseAddressView}) {
-        UIView_PZ::setBackgroundColor(row, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+        UIView_PZ::setBackgroundColor(row, QBrush(UIColor_PZ::shex(AMLoginStyle::kRowBackgroundHex)));
         UIView_PZ::setBorder(row, 0, std::nullopt, 4);
     }
 
@@ -171,7 +171,7 @@ QString AMRegistVC::locatedText(const QList<QNAreaModel> &areas)
 void AMRegistVC::showRegion(const QString &text)
 {
     m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_addressLabel->update(text, UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFont(15),
+    m_addressLabel->update(text, UIColor_PZ::shex(AMLoginStyle::kTitleHex), UIFont_PZ::barndFont(15),
                            std::nullopt);
 }
 

@@ -16,6 +16,7 @@
 #include "UIBarButtonItem_Extension.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMSelectAccountStyle.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -78,13 +79,13 @@ void AMSelectAccountVC::viewDidLoad()
 {
     // The base first: it paints the page in the common background, which this page replaces.
     QNBaseGeneralTableController::viewDidLoad();
-    UIView_PZ::setBackgroundColor(this, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(*QNHexColor::colorWithHexString(AMSelectAccountStyle::kPageBackgroundHex)));
     QNTableView *table = tableView();
     table->setSeparatorColor(Qt::white);
     table->setTableHeaderViewHeight(kAccountTopInset);
-    UIView_PZ::setBackgroundColor(table, QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(table, QBrush(*QNHexColor::colorWithHexString(AMSelectAccountStyle::kPageBackgroundHex)));
     // The base gave the viewport the common page colour of its own: the list's shows there too.
-    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(*QNHexColor::colorWithHexString(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(table->viewport(), QBrush(*QNHexColor::colorWithHexString(AMSelectAccountStyle::kPageBackgroundHex)));
 }
 
 void AMSelectAccountVC::showEvent(QShowEvent *event)

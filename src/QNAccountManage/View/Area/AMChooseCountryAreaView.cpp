@@ -10,6 +10,7 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMAreaStyle.h"
 
 #include <QEvent>
 #include <QJsonArray>
@@ -246,9 +247,9 @@ void AMChooseCountryAreaView::initViews()
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
     m_menuBar->setItemSpace(0);
     m_menuBar->setSelectedTitleFont(UIFont_PZ::barndMediumFont(15));
-    m_menuBar->setSelectedTitleColor(UIColor_PZ::shex(QStringLiteral("212121")));
+    m_menuBar->setSelectedTitleColor(UIColor_PZ::shex(AMAreaStyle::kSelectedTitleHex));
     m_menuBar->setNormalTitleFont(UIFont_PZ::barndFont(15));
-    m_menuBar->setNormalTitleColor(UIColor_PZ::shex(QStringLiteral("757575")));
+    m_menuBar->setNormalTitleColor(UIColor_PZ::shex(AMAreaStyle::kNormalTitleHex));
     m_menuBar->setSelectedlineSize(QSizeF(16, 2));
     m_menuBar->updateWithTitleItems(m_titlesArray);
 

@@ -7,6 +7,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "AMAreaStyle.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -64,7 +65,7 @@ QNTableViewCell *AMSelectedAreaCodeView::tableViewCellForRowAtIndexPath(QNTableV
     const bool selected = indexPath.row == m_selectedRow;
     label->setFont(selected ? UIFont_PZ::barndMediumFont(16) : UIFont_PZ::barndFont(15));
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, UIColor_PZ::shex(selected ? QStringLiteral("212121") : QStringLiteral("9E9E9E")));
+    palette.setColor(QPalette::WindowText, UIColor_PZ::shex(selected ? AMAreaStyle::kSelectedTitleHex : AMAreaStyle::kUnselectedTitleHex));
     label->setPalette(palette);
     return cell;
 }

@@ -7,13 +7,14 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMAreaStyle.h"
 
 QNCountryAreaTVCell::QNCountryAreaTVCell(double height, QWidget *parent)
     : QNTableViewCell(CellStyle::Default, reuseIdentifier(), parent)
 {
     setShowsSeparator(false);
     const double width = UIScreen_PZ::width();
-    m_nameLabel = PZLabel::label(QString(), UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFont(14),
+    m_nameLabel = PZLabel::label(QString(), UIColor_PZ::shex(AMAreaStyle::kAreaNameHex), UIFont_PZ::barndFont(14),
                                  QColor(Qt::white));
     m_nameLabel->setParent(contentView());
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
@@ -22,7 +23,7 @@ QNCountryAreaTVCell::QNCountryAreaTVCell(double height, QWidget *parent)
 
     m_bottomLine = new QWidget(contentView());
     m_bottomLine->setObjectName(QStringLiteral("bottomLine"));
-    UIView_PZ::setBackgroundColor(m_bottomLine, QBrush(UIColor_PZ::shex(QStringLiteral("F2F2F2"))));
+    UIView_PZ::setBackgroundColor(m_bottomLine, QBrush(UIColor_PZ::shex(AMAreaStyle::kRowLineHex)));
     // Half a point rounds up to one device pixel.
     m_bottomLine->setGeometry(QRectF(14, height - 1, width - 28, 1).toRect());
     m_bottomLine->hide();

@@ -14,13 +14,13 @@ AMChooseAppTVCell::AMChooseAppTVCell(CellStyle style, const QString &reuseIdenti
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     m_card = new QWidget(contentView());
     UIView_PZ::setBackgroundColor(m_card, QBrush(Qt::white));
 
     m_storeLogo = new QLabel(m_card);
     m_storeLogo->setScaledContents(true);
-    UIView_PZ::setBackgroundColor(m_storeLogo, QBrush(UIColor_PZ::shex(QStringLiteral("F5F5F5"))));
+    UIView_PZ::setBackgroundColor(m_storeLogo, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex)));
     UIView_PZ::setBorder(m_storeLogo, 0, std::nullopt, 16);
 
     m_solutionNameLabel = new QLabel(m_card);
@@ -56,9 +56,9 @@ QString AMChooseAppTVCell::tagText(qint64 tag)
 QString AMChooseAppTVCell::tagColor(qint64 tag)
 {
     if (tag == 1 || tag == 3)
-        return QStringLiteral("FF2E2e");
+        return AMChooseAppStyle::kExpiredTagHex;
     if (tag == 2)
-        return QStringLiteral("FF8008");
+        return AMChooseAppStyle::kTrialTagHex;
     return QString();
 }
 
@@ -69,7 +69,7 @@ void AMChooseAppTVCell::setSolution(const AMSolutionInfoModel &solution)
     m_storeLogoUrl = solution.storeLogo;
     // Without an address the grey round placeholder stays.
     UIImageView_QNExtension::qn_setImageWithURLString(
-        m_storeLogo, solution.storeLogo, UIImage_PZ::image(UIColor_PZ::shex(QStringLiteral("F5F5F5")), QSizeF(32, 32), 16).image);
+        m_storeLogo, solution.storeLogo, UIImage_PZ::image(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex), QSizeF(32, 32), 16).image);
     const QString text = tagText(solution.tag);
     if (text.isEmpty()) {
         m_tagLabel->hide();

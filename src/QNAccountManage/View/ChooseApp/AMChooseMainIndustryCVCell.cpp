@@ -24,7 +24,7 @@ AMChooseMainIndustryCVCell::AMChooseMainIndustryCVCell(QWidget *parent) : QWidge
     m_titleLabel = new PZLabel(QRectF(), this);
     m_titleLabel->setFont(AMChooseAppStyle::brandFont(12, true));
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    styleChip(m_titleLabel, Qt::white, UIColor_PZ::shex(QStringLiteral("212121")));
+    styleChip(m_titleLabel, Qt::white, UIColor_PZ::shex(AMChooseAppStyle::kTitleHex));
     m_iconImage = new QLabel(this);
     m_iconImage->setObjectName(QStringLiteral("am_icon_Industry_selected"));
     m_iconImage->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_Industry_selected"))));
@@ -38,7 +38,7 @@ void AMChooseMainIndustryCVCell::updateTitle(const QString &title, bool isSelect
         m_titleLabel->setText(QString());
         m_iconImage->hide();
         m_chosen = false;
-        styleChip(m_titleLabel, Qt::white, UIColor_PZ::shex(QStringLiteral("212121")));
+        styleChip(m_titleLabel, Qt::white, UIColor_PZ::shex(AMChooseAppStyle::kTitleHex));
         return;
     }
     m_titleLabel->setText(title);
@@ -47,7 +47,7 @@ void AMChooseMainIndustryCVCell::updateTitle(const QString &title, bool isSelect
     if (isSelected)
         styleChip(m_titleLabel, UIColor_PZ::brandColor(0.1), UIColor_PZ::brandColor(1));
     else
-        styleChip(m_titleLabel, UIColor_PZ::shex(QStringLiteral("F9F9F9")), UIColor_PZ::shex(QStringLiteral("212121")));
+        styleChip(m_titleLabel, UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex), UIColor_PZ::shex(AMChooseAppStyle::kTitleHex));
     const int column = indexPath.row % 3;
     m_leading = column == 0 ? 18 : 6;
     m_trailing = column == 2 ? 18 : 6;

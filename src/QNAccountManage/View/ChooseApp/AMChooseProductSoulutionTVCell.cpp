@@ -17,7 +17,7 @@ AMChooseProductSoulutionTVCell::AMChooseProductSoulutionTVCell(CellStyle style, 
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     m_card = new QWidget(contentView());
     UIView_PZ::setBackgroundColor(m_card, QBrush(Qt::white));
 

@@ -20,7 +20,7 @@ AMChooseSolutionAppTVCell::AMChooseSolutionAppTVCell(CellStyle style, const QStr
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     setShowsSeparator(false);
-    UIView_PZ::setBackgroundColor(this, QBrush(QColor(0xF9, 0xF9, 0xF9)));
+    UIView_PZ::setBackgroundColor(this, QBrush(AMChooseAppStyle::kSolutionAppRowBackground));
     m_bgContentView = new QWidget(contentView());
     UIView_PZ::setBackgroundColor(m_bgContentView, QBrush(Qt::white));
     UIView_PZ::setBorder(m_bgContentView, 0, std::nullopt, 4);

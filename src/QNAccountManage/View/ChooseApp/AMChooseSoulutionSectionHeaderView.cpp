@@ -87,7 +87,7 @@ void AMChooseSoulutionSectionHeaderView::updateSoulutionCategory(const QString &
     m_titleLabel->setFont(brandFont(13, true));
     m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex));
     m_arrowIcon->setVisible(!isUnFold);
-    setBackground(isUnFold ? Qt::white : UIColor_PZ::shex(QStringLiteral("F2F2F2")));
+    setBackground(isUnFold ? Qt::white : UIColor_PZ::shex(AMChooseAppStyle::kCategoryListBackgroundHex));
 }
 
 void AMChooseSoulutionSectionHeaderView::updateAppCategory(const QString &name)
@@ -96,7 +96,7 @@ void AMChooseSoulutionSectionHeaderView::updateAppCategory(const QString &name)
     m_titleLabel->setFont(brandFont(13, false));
     m_titleLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex));
     m_arrowIcon->setVisible(false);
-    setBackground(UIColor_PZ::shex(QStringLiteral("F9F9F9")));
+    setBackground(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex));
 }
 
 void AMChooseSoulutionSectionHeaderView::setBackground(const QColor &color)

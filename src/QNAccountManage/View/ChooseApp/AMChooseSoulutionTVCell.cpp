@@ -1,6 +1,7 @@
 #include "AMChooseSoulutionTVCell.h"
 
 #include "UIColor_PZ.h"
+#include "AMChooseAppStyle.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -39,7 +40,7 @@ void AMChooseSoulutionTVCell::updateTitle(const QString &text, bool isSelected)
     m_selected = isSelected;
     m_titleLabel->setText(title(text, kSoulutionTitleWidth));
     m_lineView->setVisible(isSelected);
-    const QColor color = isSelected ? UIColor_PZ::brandColor() : UIColor_PZ::shex(QStringLiteral("757575"));
+    const QColor color = isSelected ? UIColor_PZ::brandColor() : UIColor_PZ::shex(AMChooseAppStyle::kIntroduceHex);
     m_titleLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name()));
     update();
 }
@@ -77,8 +78,8 @@ void AMChooseSoulutionTVCell::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (m_selected) {
         QLinearGradient gradient(rect().topLeft(), rect().topRight());
-        gradient.setColorAt(0, UIColor_PZ::shex(QStringLiteral("F8FAFF")));
-        gradient.setColorAt(1, UIColor_PZ::shex(QStringLiteral("F2F6FF")));
+        gradient.setColorAt(0, UIColor_PZ::shex(AMChooseAppStyle::kSolutionCardTopHex));
+        gradient.setColorAt(1, UIColor_PZ::shex(AMChooseAppStyle::kSolutionCardBottomHex));
         painter.fillRect(rect(), gradient);
     } else {
         painter.fillRect(rect(), Qt::white);

@@ -9,7 +9,7 @@
 
 AMChooseStoreView::AMChooseStoreView(const QString &title, QWidget *parent) : QWidget(parent)
 {
-    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     UIView_PZ::setBorder(this, 0, std::nullopt, 4);
     m_titleLabel = new QLabel(title.isEmpty() ? QStringLiteral("选择店铺") : title, this);
     m_titleLabel->setFont(AMChooseAppStyle::brandFont(14));

@@ -3,6 +3,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "AMLoginStyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -133,7 +134,7 @@ QLabel *AMConfiGurableTextView::placeholderLabel()
         m_placeholderLabel->setAutoFillBackground(true);
         QPalette pal = m_placeholderLabel->palette();
         pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, QColor(0xC7, 0xC7, 0xCD));
+        pal.setColor(QPalette::WindowText, AMLoginStyle::kPlaceholderColor);
         m_placeholderLabel->setPalette(pal);
         m_placeholderLabel->setFont(systemFont(15));
         m_placeholderLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -184,7 +185,7 @@ void AMConfiGurableTextView::setAttributedString(const QString &text)
         } else {
             QTextCharFormat format;
             format.setFont(linkFont);
-            format.setForeground(UIColor_PZ::shex(QStringLiteral("68A4DE")));
+            format.setForeground(UIColor_PZ::shex(AMLoginStyle::kLinkHex));
             cursor.setCharFormat(format);
         }
     }

@@ -52,4 +52,13 @@ inline void styleInputRow(QWidget *row)
     UIView_PZ::setBackgroundColor(row, QBrush(rowBackgroundColor()));
     UIView_PZ::setBorder(row, 0, std::nullopt, kRowCornerRadius);
 }
+inline constexpr const char *kTitleHex = "212121";
+inline constexpr const char *kGreyTextHex = "9E9E9E";
+inline constexpr const char *kRowBackgroundHex = "F9F9F9";
+inline constexpr const char *kLoginButtonTitleHex = "FFFFFF";
+inline constexpr const char *kLoginButtonDisabledHex = "A9D1FD";
+inline constexpr const char *kPlaceholderHex = "C4C4C4";
+inline constexpr QColor kPlaceholderColor(0xC7, 0xC7, 0xCD);
+inline constexpr const char *kLinkHex = "68A4DE";
+inline constexpr const char *kTopSubtitleHex = "B1B1B1";
 } // namespace AMLoginStyle

@@ -3,6 +3,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
+#include "AMLoginStyle.h"
 
 #include <QLabel>
 
@@ -25,11 +26,11 @@ QLabel *makeLabel(QWidget *parent, const QString &family, int size, const QStrin
 AMLoginTopView::AMLoginTopView(QWidget *parent)
     : QWidget(parent)
 {
-    m_titleLabel = makeLabel(this, QStringLiteral("PingFangSC-Semibold"), 30, QStringLiteral("333333"));
+    m_titleLabel = makeLabel(this, QStringLiteral("PingFangSC-Semibold"), 30, AMLoginStyle::kWelcomeTitleHex);
     QFont bold = m_titleLabel->font();
     bold.setWeight(QFont::DemiBold);
     m_titleLabel->setFont(bold);
-    m_subTitleLabel = makeLabel(this, QStringLiteral("PingFangSC-Regular"), 15, QStringLiteral("B1B1B1"));
+    m_subTitleLabel = makeLabel(this, QStringLiteral("PingFangSC-Regular"), 15, AMLoginStyle::kTopSubtitleHex);
     m_subTitleLabel->setText(QStringLiteral("泰珑店宝"));
     layoutSubviews();
 }

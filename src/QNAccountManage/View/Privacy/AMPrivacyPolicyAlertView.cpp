@@ -6,6 +6,7 @@
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
+#include "AMPrivacyStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -72,7 +73,7 @@ void AMPrivacyPolicyAlertView::initUI()
         m_links.insert(kServiceLink, m_serviceUrl);
     m_links.insert(kSecretLink, AMConfig::secret_url());
 
-    m_titleLabel = PZLabel::label(m_title, UIColor_PZ::shex(QStringLiteral("191919")),
+    m_titleLabel = PZLabel::label(m_title, UIColor_PZ::shex(AMPrivacyStyle::kAlertTitleHex),
                                   UIFont_PZ::barndMediumFont(18));
     m_titleLabel->setParent(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
@@ -88,7 +89,7 @@ void AMPrivacyPolicyAlertView::initUI()
     m_contentView->placeholderLabel()->setText(QString());
     AMTextAttributes body;
     body.font = UIFont_PZ::barndFontWithFontType(15);
-    body.foregroundColor = UIColor_PZ::shex(QStringLiteral("666666"));
+    body.foregroundColor = UIColor_PZ::shex(AMPrivacyStyle::kAlertBodyHex);
     body.lineSpacing = 3;
     body.alignment = Qt::AlignLeft;
     m_contentView->setAttributeDic(body);
@@ -123,7 +124,7 @@ void AMPrivacyPolicyAlertView::initUI()
     UIView_PZ::setBackgroundColor(m_sureBtn, QBrush(UIColor_PZ::brandColor()));
     UIView_PZ::setBorder(m_sureBtn, 0, std::nullopt, 8);
 
-    m_cancelBtn = PZButton::button(m_cancelTitle, UIColor_PZ::shex(QStringLiteral("999999")),
+    m_cancelBtn = PZButton::button(m_cancelTitle, UIColor_PZ::shex(AMPrivacyStyle::kAlertCancelTitleHex),
                                    UIFont_PZ::barndFontWithFontType(15));
     m_cancelBtn->setParent(this);
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));

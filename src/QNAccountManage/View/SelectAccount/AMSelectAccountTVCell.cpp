@@ -8,6 +8,7 @@
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
 #include "UIImageView_QNExtension.h"
+#include "AMSelectAccountStyle.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -34,7 +35,7 @@ AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reu
     UIView_PZ::setCornerRadius(m_shopLogoImageView, kLogoSide / 2.0, UIRectCorner::allCorners);
 
     m_effectiveLabel = PZLabel::label(QStringLiteral("过期"), QColor(Qt::white), UIFont_PZ::barndMediumFont(8),
-                                      QNHexColor::colorWithHexString(QStringLiteral("212121"), 0.8));
+                                      QNHexColor::colorWithHexString(AMSelectAccountStyle::kExpiredBadgeHex, 0.8));
     m_effectiveLabel->setParent(content);
     m_effectiveLabel->setObjectName(QStringLiteral("effectiveLabel"));
     m_effectiveLabel->setAlignment(Qt::AlignCenter);
@@ -43,7 +44,7 @@ AMSelectAccountTVCell::AMSelectAccountTVCell(CellStyle style, const QString &reu
     m_effectiveLabel->setBackgroundColor(std::nullopt);
     m_effectiveLabel->installEventFilter(this);
 
-    m_shopNameLabel = PZLabel::label(QString(), QNHexColor::colorWithHexString(QStringLiteral("191919")),
+    m_shopNameLabel = PZLabel::label(QString(), QNHexColor::colorWithHexString(AMSelectAccountStyle::kShopNameHex),
                                      UIFont_PZ::barndMediumFont(14));
     m_shopNameLabel->setParent(content);
     // Clear: the row's white shows behind the name.
@@ -74,7 +75,7 @@ bool AMSelectAccountTVCell::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lineView && event->type() == QEvent::Paint) {
         QPainter painter(m_lineView);
-        painter.fillRect(m_lineView->rect(), *QNHexColor::colorWithHexString(QStringLiteral("F2F2F2")));
+        painter.fillRect(m_lineView->rect(), *QNHexColor::colorWithHexString(AMSelectAccountStyle::kRowLineHex));
         return true;
     }
     if (watched == m_effectiveLabel && event->type() == QEvent::Paint) {
@@ -82,7 +83,7 @@ bool AMSelectAccountTVCell::eventFilter(QObject *watched, QEvent *event)
         QPainter painter(m_effectiveLabel);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QNHexColor::colorWithHexString(QStringLiteral("212121"), 0.8));
+        painter.setBrush(QNHexColor::colorWithHexString(AMSelectAccountStyle::kExpiredBadgeHex, 0.8));
         painter.drawEllipse(QRectF(m_effectiveLabel->rect()));
         return false;
     }

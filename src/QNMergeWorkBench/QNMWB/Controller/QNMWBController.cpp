@@ -203,7 +203,7 @@ QWidget *QNMWBController::placeholderView()
 {
     if (!m_placeholderView) {
         m_placeholderView = new QWidget(tableView()->viewport());
-        fill(m_placeholderView, hex("1D72FF"));
+        fill(m_placeholderView, hex(QNMergeWorkBenchStyle::kHeaderBlueColor));
         m_placeholderView->hide();
         m_placeholderView->lower();
     }
@@ -296,7 +296,7 @@ void QNMWBController::viewDidLoad()
     QNTableView *table = tableView();
     if (QNRefreshHeader *header = table->refreshHeader()) {
         header->stateLabel()->hide();
-        fill(header, hex("1D72FF"));
+        fill(header, hex(QNMergeWorkBenchStyle::kHeaderBlueColor));
     }
     table->setTableHeaderView(nullptr);
     table->setTableHeaderViewHeight(0);
@@ -439,7 +439,7 @@ void QNMWBController::refreshModules()
     placeholderView()->setVisible(model->showPlaceholder());
     const bool hasData = model->hasData().value_or(false);
     QPalette pal = tableView()->viewport()->palette();
-    pal.setColor(QPalette::Window, hasData ? hex("F9F9F9") : QColor(Qt::white));
+    pal.setColor(QPalette::Window, hasData ? hex(QNMergeWorkBenchStyle::kListBackgroundColor) : QColor(Qt::white));
     tableView()->viewport()->setPalette(pal);
     tableView()->reloadData();
     if (model->hasData() && !*model->hasData())

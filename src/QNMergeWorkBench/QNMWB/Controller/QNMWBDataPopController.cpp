@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include "QNMarkupLabel.h"
+#include "QNMergeWorkBenchStyle.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ constexpr int kPointerHeight = 8;
 
 QNMWBDataPopController::QNMWBDataPopController(QWidget *parent) : QNMWBPublicPopController(parent)
 {
-    m_backgroundColor = QColor(0, 0, 0, 153);
+    m_backgroundColor = QNMergeWorkBenchStyle::kDataPopDimColor;
     m_dataLabel = new QNMarkupLabel(QNMarkup::composedRules(), popContainer());
     m_arrow = new QWidget(this);
     m_arrow->setAttribute(Qt::WA_StyledBackground);

@@ -67,4 +67,12 @@ inline QString chipSelectedBackgroundCss()
     const QColor c = hex(kBrandBlue);
     return QStringLiteral("rgba(%1,%2,%3,0.1)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
+inline constexpr const char *kHeaderBlueColor = "1D72FF";
+inline constexpr const char *kListBackgroundColor = "F9F9F9";
+inline constexpr QColor kDataPopDimColor(0, 0, 0, 153);
+inline constexpr QColor kAlertDimColor(0, 0, 0, 102);
+inline constexpr const char *kImitateKeyColor = "212121";
+inline constexpr const char *kImitateMustColor = "FF5050";
+inline constexpr const char *kImitateDescColor = "61616A";
+inline constexpr QColor kImitateLineColor(0xE0, 0xE0, 0xE1);
 } // namespace QNMergeWorkBenchStyle

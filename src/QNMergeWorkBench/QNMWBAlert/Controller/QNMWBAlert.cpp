@@ -11,6 +11,7 @@
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
 #include "QNSessionParams.h"
+#include "QNMergeWorkBenchStyle.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -64,7 +65,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 0, 0, 102));
+        painter.fillRect(rect(), QNMergeWorkBenchStyle::kAlertDimColor);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceCell.h"
+#include "QNMergeWorkBenchStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +22,9 @@ QNMWBImitateEntranceCell::QNMWBImitateEntranceCell(CellStyle style, const QStrin
 {
     setShowsSeparator(false);
     QWidget *content = contentView();
-    m_keyLabel = label(content, 15, true, "212121");
-    m_mustLabel = label(content, 15, true, "FF5050");
-    m_descLabel = label(content, 12, false, "61616A");
+    m_keyLabel = label(content, 15, true, QNMergeWorkBenchStyle::kImitateKeyColor);
+    m_mustLabel = label(content, 15, true, QNMergeWorkBenchStyle::kImitateMustColor);
+    m_descLabel = label(content, 12, false, QNMergeWorkBenchStyle::kImitateDescColor);
     m_valueTestField = new QLineEdit(content);
     QFont font = m_valueTestField->font();
     font.setPixelSize(14);
@@ -31,7 +32,7 @@ QNMWBImitateEntranceCell::QNMWBImitateEntranceCell(CellStyle style, const QStrin
     m_lineView = new QWidget(content);
     m_lineView->setAutoFillBackground(true);
     QPalette pal = m_lineView->palette();
-    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE1));
+    pal.setColor(QPalette::Window, QNMergeWorkBenchStyle::kImitateLineColor);
     m_lineView->setPalette(pal);
     // Only the user's edits change the row; filling the field for a row does not.
     connect(m_valueTestField, &QLineEdit::textEdited, this, [this](const QString &text) {

@@ -39,4 +39,6 @@ inline constexpr int kScrollIndicatorMinLength = 36;
 using ColorResolver = std::function<QColor(const QString &id)>;
 void setColorResolver(ColorResolver resolver);
 QColor color(const char *id);
+inline constexpr const char *kClosedNoticeTextColor = "757575";
+inline constexpr QColor closedNoticeDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace QNBaseStyle

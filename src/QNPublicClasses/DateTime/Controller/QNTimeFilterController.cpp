@@ -10,6 +10,7 @@
 #include "QNTimeFilterModel.h"
 #include "QNTimeFilterView.h"
 #include "QNCommonTool.h"
+#include "QNTimeFilterStyle.h"
 
 #include <QDateTime>
 
@@ -95,7 +96,7 @@ void QNTimeFilterController::configButton(QNButton *button, const QString &timeS
     if (!button)
         return;
     button->setTitle(timeStr.isEmpty() ? defautStr : timeStr);
-    button->setTitleColor(filterPageHex(timeStr.isEmpty() ? "BBBBBB" : "595961"));
+    button->setTitleColor(filterPageHex(timeStr.isEmpty() ? QNTimeFilterStyle::kFilterPlaceholderTitleColor : QNTimeFilterStyle::kFilterTimeTitleColor));
 }
 
 void QNTimeFilterController::setStartTimeStamp(const QString &stamp)

@@ -2,6 +2,7 @@
 
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
+#include "QNSelectTimerStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -311,8 +312,8 @@ double QNSelectTimerPickerView::columnWidth() const
     return columns > 0 ? UIScreen_PZ::width() / columns : UIScreen_PZ::width();
 }
 
-QColor QNSelectTimerPickerView::titleColor() const { return UIColor_PZ::shex(QStringLiteral("E6E6E6")); }
-QColor QNSelectTimerPickerView::separatorColor() const { return UIColor_PZ::shex(QStringLiteral("2A2933")); }
+QColor QNSelectTimerPickerView::titleColor() const { return UIColor_PZ::shex(QNSelectTimerStyle::kPickerTitleColor); }
+QColor QNSelectTimerPickerView::separatorColor() const { return UIColor_PZ::shex(QNSelectTimerStyle::kPickerSeparatorColor); }
 
 // ---- smooth picker --------------------------------------------------------------------------
 
@@ -376,6 +377,6 @@ bool QNSmoothPicker::showsTitle(int section, const QStringList &titles) const
 }
 
 QColor QNSmoothPicker::titleColor() const { return palette().color(QPalette::WindowText); }
-QColor QNSmoothPicker::separatorColor() const { return UIColor_PZ::shex(QStringLiteral("E4E4EE")); }
+QColor QNSmoothPicker::separatorColor() const { return UIColor_PZ::shex(QNSelectTimerStyle::kSmoothPickerSeparatorColor); }
 
 #include "moc_QNSelectTimerPickerView.cpp"

@@ -23,4 +23,10 @@ inline constexpr double kDefaultBackgroundAlpha = 0.6;
 inline constexpr double kShowSeconds = 0.15;
 inline constexpr double kHideSeconds = 0.5;
 inline constexpr int kConfirmTag = 111;
+inline constexpr const char *kPickerTitleColor = "E6E6E6";
+inline constexpr const char *kPickerSeparatorColor = "2A2933";
+inline constexpr const char *kSmoothPickerSeparatorColor = "E4E4EE";
+inline constexpr QColor kClearBackdropColor(0, 0, 0, 0);
+inline constexpr const char *kTiledPickerSeparatorColor = "CCCCCC";
+inline constexpr QColor backdropDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace QNSelectTimerStyle

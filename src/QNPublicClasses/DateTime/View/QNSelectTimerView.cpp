@@ -82,7 +82,7 @@ QNSelectTimerView::QNSelectTimerView(QWidget *parent) : QWidget(parent)
     m_suitView = new QWidget(m_popView);
     setAutoFillBackground(true);
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
+    backdrop.setColor(QPalette::Window, QNSelectTimerStyle::kClearBackdropColor);
     setPalette(backdrop);
 }
 
@@ -623,7 +623,7 @@ void QNSelectTimerView::show()
     raise();
     m_panelShift = panelHeight();
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, int(qBound(0.0, backgroundAlpha, 1.0) * 255)));
+    backdrop.setColor(QPalette::Window, QNSelectTimerStyle::backdropDimColor(int(qBound(0.0, backgroundAlpha, 1.0) * 255)));
     setPalette(backdrop);
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kShowSeconds));
@@ -648,7 +648,7 @@ void QNSelectTimerView::hide()
 {
     m_panelShift = 0;
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
+    backdrop.setColor(QPalette::Window, QNSelectTimerStyle::kClearBackdropColor);
     setPalette(backdrop);
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kHideSeconds));

@@ -2,6 +2,7 @@
 
 #include "QNClock.h"
 #include "UIColor_PZ.h"
+#include "QNSelectTimerStyle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -95,7 +96,7 @@ double QNTiledPickerView::columnWidth() const
 }
 
 QColor QNTiledPickerView::titleColor() const { return palette().color(QPalette::WindowText); }
-QColor QNTiledPickerView::separatorColor() const { return UIColor_PZ::shex(QStringLiteral("CCCCCC")); }
+QColor QNTiledPickerView::separatorColor() const { return UIColor_PZ::shex(QNSelectTimerStyle::kTiledPickerSeparatorColor); }
 
 void QNTiledPickerView::addSeparators(int c, int columns, double width)
 {

@@ -12,6 +12,7 @@
 #include "QNSVP.h"
 #include "QNTiledPickerView.h"
 #include "UIScreen_PZ.h"
+#include "QNTimeFilterStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,7 +58,7 @@ QNTimeFilterView::QNTimeFilterView(QWidget *parent) : QWidget(parent)
     auto makeSide = [this](const QString &title, int tag, QWidget *&line) {
         auto *button = new QNButton(m_headerView);
         button->setTitle(title);
-        button->setTitleColor(filterHex("333333"));
+        button->setTitleColor(filterHex(QNTimeFilterStyle::kFilterTitleColor));
         button->setTitleColor(filterMain(), QNControlState::Selected);
         QFont font = button->titleFont();
         font.setPixelSize(15);
@@ -66,7 +67,7 @@ QNTimeFilterView::QNTimeFilterView(QWidget *parent) : QWidget(parent)
         connect(button, &QNButton::clicked, this, [this, button] { selectTime(button); });
         line = new QWidget(m_headerView);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        filterFill(line, filterHex("CACCD1"));
+        filterFill(line, filterHex(QNTimeFilterStyle::kFilterLineColor));
         return button;
     };
     m_startTimeBtn = makeSide(QStringLiteral("开始时间"), kStartTag, m_statTimeLine);
@@ -75,7 +76,7 @@ QNTimeFilterView::QNTimeFilterView(QWidget *parent) : QWidget(parent)
     m_warningLabel = new QLabel(m_popView);
     m_warningLabel->setAlignment(Qt::AlignCenter);
     QPalette warning = m_warningLabel->palette();
-    warning.setColor(QPalette::WindowText, filterHex("FF4D4F"));
+    warning.setColor(QPalette::WindowText, filterHex(QNTimeFilterStyle::kFilterWarningColor));
     m_warningLabel->setPalette(warning);
     m_warningLabel->hide();
 
@@ -141,9 +142,9 @@ QNGeneralButtonsViewButton *QNTimeFilterView::creatButtonWithTitle(const QString
     QFont font = button->titleFont();
     font.setPixelSize(13);
     button->setTitleFont(font);
-    button->setTitleColor(filterHex("333333"));
+    button->setTitleColor(filterHex(QNTimeFilterStyle::kFilterTitleColor));
     button->setCornerRadius(cornerRadius);
-    button->setBorderColor(filterHex("DDDDDD"));
+    button->setBorderColor(filterHex(QNTimeFilterStyle::kFilterBorderColor));
     button->setBorderWidth(0.5);
     button->setProperty("tag", tag);
     connect(button, &QNButton::clicked, this, [this, button] { quickSelectedTime(button); });
@@ -207,7 +208,7 @@ void QNTimeFilterView::updateSelectedStatus(bool start)
     m_startTimeBtn->setSelected(start);
     m_endTimeBtn->setSelected(!start);
     filterFill(start ? m_statTimeLine : m_endTimeLine, filterMain());
-    filterFill(start ? m_endTimeLine : m_statTimeLine, filterHex("CACCD1"));
+    filterFill(start ? m_endTimeLine : m_statTimeLine, filterHex(QNTimeFilterStyle::kFilterLineColor));
 }
 
 void QNTimeFilterView::dateChange()
@@ -242,8 +243,8 @@ void QNTimeFilterView::dateChange()
 void QNTimeFilterView::resetButtonsUnSelected()
 {
     for (QNGeneralButtonsViewButton *button : std::as_const(m_quickBtns)) {
-        button->setBorderColor(filterHex("DDDDDD"));
-        button->setTitleColor(filterHex("333333"));
+        button->setBorderColor(filterHex(QNTimeFilterStyle::kFilterBorderColor));
+        button->setTitleColor(filterHex(QNTimeFilterStyle::kFilterTitleColor));
     }
 }
 
@@ -344,7 +345,7 @@ void QNTimeFilterView::resizeEvent(QResizeEvent *event)
 void QNTimeFilterView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, int(m_backdropAlpha * 255)));
+    painter.fillRect(rect(), QNTimeFilterStyle::backdropDimColor(int(m_backdropAlpha * 255)));
 }
 
 void QNTimeFilterView::mousePressEvent(QMouseEvent *event)

@@ -182,7 +182,7 @@ void QNCommonCell::paintEvent(QPaintEvent *event)
     // The platform's disclosure chevron, drawn at the right edge.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xC7, 0xC7, 0xCC), 2));
+    painter.setPen(QPen(QNKeyValueStyle::kArrowColor, 2));
     const double x = width() - 20;
     const double y = height() / 2.0;
     painter.drawPolyline(QPolygonF({QPointF(x - 4, y - 6), QPointF(x + 2, y), QPointF(x - 4, y + 6)}));

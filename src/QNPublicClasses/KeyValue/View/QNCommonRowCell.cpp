@@ -19,7 +19,7 @@ QPixmap arrowImage()
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xC7, 0xC7, 0xCC), 2));
+    painter.setPen(QPen(QNKeyValueStyle::kArrowColor, 2));
     painter.drawPolyline(QPolygonF({QPointF(8, 5), QPointF(14, 11), QPointF(8, 17)}));
     return pixmap;
 }

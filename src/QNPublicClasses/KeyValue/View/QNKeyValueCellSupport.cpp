@@ -4,6 +4,7 @@
 #include "QNCallManagerVC.h"
 #include "QNCommonTool.h"
 #include "UIView_Copy.h"
+#include "QNKeyValueStyle.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,7 +44,7 @@ QPixmap QNKeyValueCellSupport::foldArrowPixmap(int rotation)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(kArrowSize / 2.0, kArrowSize / 2.0);
     painter.rotate(rotation);
-    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1.5));
+    painter.setPen(QPen(QNKeyValueStyle::kFoldArrowColor, 1.5));
     painter.drawPolyline(QPolygonF({QPointF(-4, -2), QPointF(0, 2), QPointF(4, -2)}));
     return pixmap;
 }

@@ -10,6 +10,7 @@
 #include "QNNavigationBar.h"
 #include "QNPresenPushPopManage.h"
 #include "UIBarButtonItem_Extension.h"
+#include "QNNavigationStyle.h"
 
 #include <QEvent>
 #include <QMetaMethod>
@@ -463,8 +464,8 @@ void QNNavigationViewController::setupBarButtonItemTheme()
     // takes it, whichever navigation controller shows it.
     QFont font;
     font.setPixelSize(kBarItemFontSize);
-    QNBarButtonItem::setTitleTextAttributes({font, hex("000000")}, QNControlState::Normal);
-    QNBarButtonItem::setTitleTextAttributes({font, hex("000000")}, QNControlState::Highlighted);
+    QNBarButtonItem::setTitleTextAttributes({font, hex(QNNavigationStyle::kBarItemTitleColor)}, QNControlState::Normal);
+    QNBarButtonItem::setTitleTextAttributes({font, hex(QNNavigationStyle::kBarItemTitleColor)}, QNControlState::Highlighted);
     QNBarButtonItem::setTitleTextAttributes({font, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"))},
                                             QNControlState::Disabled);
 }
@@ -473,15 +474,15 @@ void QNNavigationViewController::setupNavigationBarTheme()
 {
     switch (m_themeType) {
     case 0:
-        m_bar->setBarColor(hex("FFFFFF"));
-        m_bar->setTitleColor(hex("1A1A1A"));
+        m_bar->setBarColor(hex(QNNavigationStyle::kLightBarColor));
+        m_bar->setTitleColor(hex(QNNavigationStyle::kLightBarTitleColor));
         break;
     case 1:
-        m_bar->setBarColor(hex("161922"));
-        m_bar->setTitleColor(hex("FFFFFF"));
+        m_bar->setBarColor(hex(QNNavigationStyle::kDarkBarColor));
+        m_bar->setTitleColor(hex(QNNavigationStyle::kDarkBarTitleColor));
         break;
     default:
-        m_bar->setBarColor(hex("FFFFFF"));
+        m_bar->setBarColor(hex(QNNavigationStyle::kLightBarColor));
         m_bar->setTitleColor(std::nullopt);
         break;
     }

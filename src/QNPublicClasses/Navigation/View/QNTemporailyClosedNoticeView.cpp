@@ -53,7 +53,7 @@ QNTemporailyClosedNoticeView::QNTemporailyClosedNoticeView(const QString &messag
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setAlignment(Qt::AlignCenter);
     QPalette pal = m_messageLabel->palette();
-    pal.setColor(QPalette::WindowText, QNHexColor::colorWithHexString(QStringLiteral("757575")).value_or(Qt::gray));
+    pal.setColor(QPalette::WindowText, QNHexColor::colorWithHexString(QNBaseStyle::kClosedNoticeTextColor).value_or(Qt::gray));
     m_messageLabel->setPalette(pal);
     layout->addWidget(m_messageLabel);
 
@@ -89,7 +89,7 @@ void QNTemporailyClosedNoticeView::resizeEvent(QResizeEvent *event)
 void QNTemporailyClosedNoticeView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * 0.6 * m_opacity)));
+    painter.fillRect(rect(), QNBaseStyle::closedNoticeDimColor(qRound(255 * 0.6 * m_opacity)));
 }
 
 bool QNTemporailyClosedNoticeView::show()

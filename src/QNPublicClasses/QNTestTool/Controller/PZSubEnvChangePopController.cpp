@@ -169,7 +169,7 @@ void PZSubEnvChangePopController::resizeEvent(QResizeEvent *event)
 void PZSubEnvChangePopController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 153));
+    painter.fillRect(rect(), QNTestToolStyle::kPopDimColor);
 }
 
 void PZSubEnvChangePopController::mousePressEvent(QMouseEvent *event)

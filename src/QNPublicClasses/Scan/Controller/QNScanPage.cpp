@@ -2,6 +2,7 @@
 
 #include "QNCodeReader.h"
 #include "QNScanFrameSource.h"
+#include "QNShellStyle.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -156,8 +157,8 @@ void QNScanPage::paintEvent(QPaintEvent *event)
     outside.addRect(rect());
     QPainterPath inside;
     inside.addRect(frame);
-    painter.fillPath(outside.subtracted(inside), QColor(0, 0, 0, 120));
-    painter.setPen(QPen(QColor(0x1D, 0x72, 0xFF), 3));
+    painter.fillPath(outside.subtracted(inside), QNShellStyle::kScanOutsideDimColor);
+    painter.setPen(QPen(QNShellStyle::kScanFrameColor, 3));
     const int c = 18;
     for (const QPoint &corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
         const int dx = corner.x() == frame.left() ? c : -c;

@@ -7,6 +7,7 @@
 #include "QNHexColor.h"
 #include "QNScreen.h"
 #include "UIView_PZ.h"
+#include "QNShellStyle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -103,7 +104,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
 {
     setAutoFillBackground(true);
     QPalette dim = palette();
-    dim.setColor(QPalette::Window, QNHexColor::colorWithHexString(QStringLiteral("212121"), 0.8));
+    dim.setColor(QPalette::Window, QNHexColor::colorWithHexString(QNShellStyle::kVersionDimColor, 0.8));
     setPalette(dim);
 
     m_popContainer = new QWidget(this);
@@ -136,7 +137,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
 
     m_buttonView = new QWidget(m_popContainer);
     const QFont buttonFont = mediumFont(13);
-    const QColor brand = QNHexColor::colorWithHexString(QStringLiteral("1D72FF")).value_or(QColor(0x1D, 0x72, 0xFF));
+    const QColor brand = QNHexColor::colorWithHexString(QNShellStyle::kVersionBrandColor).value_or(QNShellStyle::kVersionBrandFallback);
     m_confirm = PZButton::button(m_confirmTitle, QColor(Qt::white), buttonFont);
     m_confirm->setParent(m_buttonView);
     // The component button paints no style-sheet background: fill it through its palette.
@@ -145,7 +146,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     if (!m_cancelTitle.isEmpty()) {
         m_cancel = PZButton::button(m_cancelTitle, brand, buttonFont);
         m_cancel->setParent(m_buttonView);
-        UIView_PZ::setBackgroundColor(m_cancel, QBrush(QColor(29, 114, 255, 26)));
+        UIView_PZ::setBackgroundColor(m_cancel, QBrush(QNShellStyle::kVersionCancelFillColor));
         m_cancel->setActionBlock([this](PZButton *, int) { tapped(2); });
     }
     layoutCard();

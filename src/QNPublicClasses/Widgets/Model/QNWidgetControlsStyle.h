@@ -51,4 +51,5 @@ inline QFont systemFont(double size, bool bold = false)
                             QNStyleKit::boldWeight(bold));
 }
 
+inline constexpr const char *kLabelDefaultTextColor = "000000";
 } // namespace QNWidgetControlsStyle

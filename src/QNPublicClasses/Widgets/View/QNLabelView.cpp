@@ -182,7 +182,7 @@ namespace {
 // Hex digits from the server, black when there are none.
 QColor tagLabelColor(const QString &hex)
 {
-    return QNHexColor::colorWithHexString(hex.isEmpty() ? QStringLiteral("000000") : hex, 1.0);
+    return QNHexColor::colorWithHexString(hex.isEmpty() ? QNWidgetControlsStyle::kLabelDefaultTextColor : hex, 1.0);
 }
 
 constexpr double kTagLabelLineSpacing = 2;

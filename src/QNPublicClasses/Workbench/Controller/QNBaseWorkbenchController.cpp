@@ -21,6 +21,7 @@
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
 #include "QNWorkbenchFooterView.h"
+#include "QNWorkbenchStyle.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ void QNBaseWorkbenchController::buildViews()
     m_noticeView->setFixedHeight(kNoticeHeight);
     m_noticeView->setAutoFillBackground(true);
     QPalette noticePalette = m_noticeView->palette();
-    noticePalette.setColor(QPalette::Window, QColor(0xFF, 0xF7, 0xE8));
+    noticePalette.setColor(QPalette::Window, QNWorkbenchStyle::kNoticeBackgroundColor);
     m_noticeView->setPalette(noticePalette);
     auto *notice = new QHBoxLayout(m_noticeView);
     notice->setContentsMargins(15, 0, 10, 0);

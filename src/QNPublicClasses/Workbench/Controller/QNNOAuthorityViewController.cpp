@@ -1,6 +1,7 @@
 #include "QNNOAuthorityViewController.h"
 
 #include "QNHexColor.h"
+#include "QNWorkbenchStyle.h"
 
 #include <QLabel>
 
@@ -30,7 +31,7 @@ void QNNOAuthorityViewController::viewDidLoad()
     font.setPixelSize(15);
     m_contentLabel->setFont(font);
     QPalette palette = m_contentLabel->palette();
-    palette.setColor(QPalette::WindowText, QNHexColor::colorWithHexString(QStringLiteral("BBBBBB")).value_or(QColor(0xBB, 0xBB, 0xBB)));
+    palette.setColor(QPalette::WindowText, QNHexColor::colorWithHexString(QNWorkbenchStyle::kNoAuthorityTextColor).value_or(QNWorkbenchStyle::kNoAuthorityTextFallback));
     m_contentLabel->setPalette(palette);
     m_contentLabel->setText(m_noAuthorityContent);
     m_contentLabel->show();

@@ -2,6 +2,7 @@
 
 #include "PZIphoneAdaptation.h"
 #include "QNLog.h"
+#include "QNWorkbenchStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ QLabel *makeText(const QString &text, QWidget *parent)
     font.setPixelSize(15);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x99, 0x99, 0x99));
+    palette.setColor(QPalette::WindowText, QNWorkbenchStyle::kNoJurisdictionTextColor);
     label->setPalette(palette);
     return label;
 }
@@ -188,7 +189,7 @@ void QNCommonNoJurisdictionView::drawLoadingImage()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(16, 16);
     painter.rotate(90.0 * (m_quarterTurns % 4));
-    painter.setPen(QPen(QColor(0xBB, 0xBB, 0xBB), 3));
+    painter.setPen(QPen(QNWorkbenchStyle::kNoJurisdictionSpinnerColor, 3));
     painter.drawArc(QRectF(-12, -12, 24, 24), 0, 270 * 16);
     m_imgLoading->setPixmap(pixmap);
 }

@@ -4,6 +4,7 @@
 // permission or badge count changes. Owned by the footer; GUI thread.
 
 #include "QNBaseWorkbenchModel.h"
+#include "QNWorkbenchStyle.h"
 
 #include <QWidget>
 
@@ -18,8 +19,8 @@ class QNWorkbenchFooterItem : public QWidget
     Q_OBJECT
 public:
     static constexpr double kDimmedOpacity = 0.2;
-    static constexpr const char *kPermittedTitleColor = "61616A";
-    static constexpr const char *kDimmedTitleColor = "8A8A8F";
+    static constexpr const char *kPermittedTitleColor = QNWorkbenchStyle::kPermittedTitleColor;
+    static constexpr const char *kDimmedTitleColor = QNWorkbenchStyle::kDimmedTitleColor;
 
     explicit QNWorkbenchFooterItem(QWidget *parent = nullptr);
     ~QNWorkbenchFooterItem() override;

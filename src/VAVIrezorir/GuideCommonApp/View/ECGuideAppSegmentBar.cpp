@@ -20,7 +20,7 @@ ECGuideAppSegmentBar::ECGuideAppSegmentBar(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#guideAppSegmentBar { background: white; }"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(0, 0, 0, 26));
+    shadow->setColor(ECGuideSubPagesStyle::kSegmentShadowColor);
     shadow->setOffset(0, 4);
     shadow->setBlurRadius(8);
     setGraphicsEffect(shadow);

@@ -193,7 +193,7 @@ QWidget *ECGuideWB_DataDescViewController::tableViewViewForFooterInSection(QNTab
 void ECGuideWB_DataDescViewController::show()
 {
     // Every showing comes with the dimmed backdrop.
-    setMaskColor(QColor(0, 0, 0, 77));
+    setMaskColor(ECGuideSubPagesStyle::kDataDescMaskColor);
     ECModalPresentationViewController::show();
 }
 

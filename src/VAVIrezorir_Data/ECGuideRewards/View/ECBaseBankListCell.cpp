@@ -9,7 +9,7 @@ ECBaseBankListCell::ECBaseBankListCell(CellStyle style, const QString &reuseIden
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     namespace S = ECGuideRewardStyle;
-    m_bankNameLabel = S::label(contentView(), S::systemFont(15), S::hex("000000"));
+    m_bankNameLabel = S::label(contentView(), S::systemFont(15), S::hex(S::kBankNameColour));
     m_selectImageView = new QLabel(contentView());
     m_selectImageView->setAlignment(Qt::AlignCenter);
     m_selectImageView->setPixmap(

@@ -17,7 +17,7 @@ ECBottomBtnView::ECBottomBtnView(QWidget *parent) : QWidget(parent)
     namespace S = ECGuideRewardStyle;
     m_bgView = new QWidget(this);
     m_bgView->setAttribute(Qt::WA_StyledBackground, true);
-    S::setBackground(m_bgView, S::hex("FFFFFF"));
+    S::setBackground(m_bgView, S::hex(S::kCardColour));
     m_button = new QPushButton(this);
     m_button->setFont(S::systemFont(18));
     m_button->setGraphicsEffect(new QGraphicsOpacityEffect(m_button));
@@ -113,7 +113,7 @@ void ECBottomBtnView::setButtonBackgroundColor(const QColor &colour)
 void ECBottomBtnView::reloadButtonType()
 {
     namespace S = ECGuideRewardStyle;
-    QColor title = S::hex("FFFFFF");
+    QColor title = S::hex(S::kButtonTitleWhite);
     QColor fill = S::theme("kMain_one");
     QColor border;
     double opacity = 1.0;
@@ -122,16 +122,16 @@ void ECBottomBtnView::reloadButtonType()
         opacity = m_buttonEnabled ? 1.0 : 0.4;
         break;
     case 1:
-        title = S::hex("000000");
+        title = S::hex(S::kOutlineButtonTitle);
         fill = Qt::transparent;
         border = S::theme("kMain_four");
         break;
     case 2:
-        fill = S::hex("BDDBFF");
+        fill = S::hex(S::kLightButtonFill);
         break;
     case 3:
         title = S::theme("kMain_one");
-        fill = S::hex("FFFFFF");
+        fill = S::hex(S::kCardColour);
         break;
     case 4:
         title = m_titleColor;

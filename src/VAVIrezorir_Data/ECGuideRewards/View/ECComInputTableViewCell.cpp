@@ -10,7 +10,7 @@ ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString 
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     namespace S = ECGuideRewardStyle;
-    S::setBackground(contentView(), S::hex("FFFFFF"));
+    S::setBackground(contentView(), S::hex(S::kCardColour));
     m_keyLabel = S::label(contentView(), S::systemFont(15), S::hex(S::kTitleColour));
     m_valueTF = new QLineEdit(contentView());
     m_valueTF->setFont(S::systemFont(15));
@@ -18,7 +18,7 @@ ECComInputTableViewCell::ECComInputTableViewCell(CellStyle style, const QString 
     m_valueTF->setFrame(false);
     m_valueTF->setPlaceholderText(QStringLiteral("请输入"));
     m_valueTF->setStyleSheet(S::boxSheet("QLineEdit", Qt::transparent, S::hex(S::kTitleColour)));
-    m_line = new S::HalfLine(contentView(), S::hex("E1E0E6"));
+    m_line = new S::HalfLine(contentView(), S::hex(S::kRowLine));
     connect(m_valueTF, &QLineEdit::textEdited, this, &ECComInputTableViewCell::textEdited);
     connect(m_valueTF, &QLineEdit::editingFinished, this, [this] {
         if (inputBlock)

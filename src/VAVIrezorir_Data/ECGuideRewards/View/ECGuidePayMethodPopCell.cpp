@@ -2,6 +2,7 @@
 
 #include "ECGuideSettlementAccountModel.h"
 #include "QNImageAsset.h"
+#include "ECGuideRewardStyle.h"
 
 #include <QLabel>
 
@@ -11,11 +12,11 @@ ECGuidePayMethodPopCell::ECGuidePayMethodPopCell(CellStyle style, const QString 
     namespace S = ECGuideRewardStyle;
     // The row draws its own line; the table's separators stay off.
     setShowsSeparator(false);
-    S::setBackground(contentView(), S::hex("FFFFFF"));
+    S::setBackground(contentView(), S::hex(S::kCardColour));
     m_icon = new QLabel(contentView());
     m_icon->setAlignment(Qt::AlignCenter);
     m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex(S::kPromptText));
-    m_separatedLine = new S::HalfLine(contentView(), S::hex("E1E0E6"));
+    m_separatedLine = new S::HalfLine(contentView(), S::hex(S::kRowLine));
 }
 
 void ECGuidePayMethodPopCell::dataFill(const QNBaseModelPtr &model)

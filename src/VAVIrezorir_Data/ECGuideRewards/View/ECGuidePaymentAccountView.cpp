@@ -13,7 +13,7 @@ ECGuidePaymentAccountView::ECGuidePaymentAccountView(QWidget *parent) : QWidget(
     namespace S = ECGuideRewardStyle;
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("paymentAccountCard"));
-    S::card(m_contentView, S::hex("FFFFFF"), 5);
+    S::card(m_contentView, S::hex(S::kCardColour), 5);
     m_titleLabel = S::label(m_contentView, S::systemFont(15), S::hex(S::kTitleColour));
     m_titleLabel->setText(QStringLiteral("收款账户"));
     m_contentLabel = S::label(m_contentView, S::systemFont(15), S::hex(S::kTitleColour), Qt::AlignRight | Qt::AlignVCenter);

@@ -14,7 +14,7 @@ ECGuidePaymentInfoView::ECGuidePaymentInfoView(QWidget *parent) : QWidget(parent
     namespace S = ECGuideRewardStyle;
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("paymentInfoCard"));
-    S::card(m_contentView, S::hex("FFFFFF"), 5);
+    S::card(m_contentView, S::hex(S::kCardColour), 5);
     m_titleLabel = S::label(m_contentView, S::systemFont(15), S::hex(S::kTitleColour));
     m_titleLabel->setText(QStringLiteral("提现金额"));
     m_unit = S::label(m_contentView, S::numberFont(30), S::hex(S::kTitleColour));
@@ -28,9 +28,9 @@ ECGuidePaymentInfoView::ECGuidePaymentInfoView(QWidget *parent) : QWidget(parent
     m_input->setValueFont(S::numberFont(30));
     m_input->observeTextFieldValueChangedBlock = [this](const QString &) { updateConfirmButtonStatus(); };
     m_line = new S::HalfLine(m_contentView, S::hex(S::kLine), true);
-    m_totalAmount = S::label(m_contentView, S::systemFont(14), S::hex("8a8a8f"));
+    m_totalAmount = S::label(m_contentView, S::systemFont(14), S::hex(S::kTotalAmountColour));
     m_totalAmount->setText(QStringLiteral("可提现金额:"));
-    m_totalAmountContent = S::label(m_contentView, S::systemFont(18, true), S::hex("8a8a8f"));
+    m_totalAmountContent = S::label(m_contentView, S::systemFont(18, true), S::hex(S::kTotalAmountColour));
     m_extractButton = new QPushButton(QStringLiteral("全部提现"), m_contentView);
     m_extractButton->setFont(S::systemFont(15));
     m_extractButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; }")

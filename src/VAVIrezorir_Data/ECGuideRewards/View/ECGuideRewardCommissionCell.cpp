@@ -29,7 +29,7 @@ ECGuideRewardCommissionCell::ECGuideRewardCommissionCell(CellStyle style, const 
     S::setBackground(contentView(), S::theme("kAssist_sex"));
     m_contentBG = new QWidget(contentView());
     m_contentBG->setObjectName(QStringLiteral("rewardRecordCard"));
-    S::card(m_contentBG, S::hex("FFFFFF"), 0);
+    S::card(m_contentBG, S::hex(S::kCardColour), 0);
     m_orderNumberLabel = S::label(m_contentBG, S::systemFont(14), S::theme("kMain_three"));
     m_amountLabel = S::label(m_contentBG, S::systemFont(14, true), S::theme("kMain_two"), Qt::AlignRight | Qt::AlignVCenter);
     m_dateLabel = S::label(m_contentBG, S::systemFont(13), S::theme("kMain_three"));

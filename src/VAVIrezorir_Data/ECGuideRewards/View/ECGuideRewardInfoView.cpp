@@ -12,13 +12,13 @@ ECGuideRewardInfoView::ECGuideRewardInfoView(QWidget *parent) : QWidget(parent)
     namespace S = ECGuideRewardStyle;
     m_contentView = new QWidget(this);
     m_contentView->setObjectName(QStringLiteral("rewardInfoCard"));
-    S::card(m_contentView, S::hex("FFFFFF"), 5);
+    S::card(m_contentView, S::hex(S::kCardColour), 5);
     m_titleLabel = S::label(m_contentView, S::systemFont(15), S::hex(S::kTitleColour));
     m_titleLabel->setText(QStringLiteral("待结算提成金额"));
     m_amountLabel = S::label(m_contentView, S::numberFont(35), S::hex(S::kTitleColour));
     m_amountLabel->setText(QStringLiteral("￥0.00"));
     m_actionButton = new QPushButton(QStringLiteral("提现"), m_contentView);
-    S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex("FFFFFF"), 15, S::systemFont(13, true));
+    S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex(S::kButtonTitleWhite), 15, S::systemFont(13, true));
     auto *opacity = new QGraphicsOpacityEffect(m_actionButton);
     opacity->setOpacity(1.0);
     m_actionButton->setGraphicsEffect(opacity);

@@ -13,12 +13,12 @@ ECGuideRewardListCell::ECGuideRewardListCell(CellStyle style, const QString &reu
     S::setBackground(contentView(), S::hex(S::kPage));
     m_bgView = new QWidget(contentView());
     m_bgView->setObjectName(QStringLiteral("rewardListCard"));
-    S::card(m_bgView, S::hex("FFFFFF"), 5);
+    S::card(m_bgView, S::hex(S::kCardColour), 5);
     m_titleLabel = S::label(m_bgView, S::systemFont(15), S::hex(S::kTitleColour));
     m_amountLabel = S::label(m_bgView, S::numberFont(35), S::hex(S::kTitleColour));
     m_amountLabel->setText(QStringLiteral("￥0.00"));
     m_actionButton = new QPushButton(QStringLiteral("提现"), m_bgView);
-    S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex("FFFFFF"), 15, S::systemFont(13, true));
+    S::filledButton(m_actionButton, S::theme("kMain_one"), S::hex(S::kButtonTitleWhite), 15, S::systemFont(13, true));
     auto *opacity = new QGraphicsOpacityEffect(m_actionButton);
     opacity->setOpacity(1.0);
     m_actionButton->setGraphicsEffect(opacity);

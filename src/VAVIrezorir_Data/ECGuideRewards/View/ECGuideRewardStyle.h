@@ -111,4 +111,16 @@ private:
     QColor m_colour;
     bool m_atTop = false;
 };
+inline constexpr const char *kBankNameColour = "000000";
+inline constexpr const char *kCardColour = "FFFFFF";
+inline constexpr const char *kButtonTitleWhite = "FFFFFF";
+inline constexpr const char *kOutlineButtonTitle = "000000";
+inline constexpr const char *kLightButtonFill = "BDDBFF";
+inline constexpr const char *kRowLine = "E1E0E6";
+inline constexpr const char *kTotalAmountColour = "8a8a8f";
+inline constexpr const char *kWaitTitleColour = "1b1c26";
+inline constexpr const char *kTagTextColour = "424B60";
+inline constexpr const char *kTagFillColour = "E0E5F2";
+inline constexpr const char *kLookupButtonBorder = "e1e0e6";
+inline constexpr const char *kLookupButtonBlue = "2589FF";
 } // namespace ECGuideRewardStyle

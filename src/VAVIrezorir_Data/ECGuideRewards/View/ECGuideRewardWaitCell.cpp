@@ -11,17 +11,17 @@ ECGuideRewardWaitCell::ECGuideRewardWaitCell(CellStyle style, const QString &reu
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
     namespace S = ECGuideRewardStyle;
-    S::setBackground(contentView(), S::hex("FFFFFF"));
+    S::setBackground(contentView(), S::hex(S::kCardColour));
     m_avatar = new PZImageView(contentView());
     CALayer_PZ::setCornerRadius(m_avatar, 25); // a round avatar
-    m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex("1b1c26"));
-    m_tagLabel = S::label(contentView(), S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
-    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
+    m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex(S::kWaitTitleColour));
+    m_tagLabel = S::label(contentView(), S::systemFont(11), S::hex(S::kTagTextColour), Qt::AlignCenter);
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex(S::kTagFillColour), S::hex(S::kTagTextColour), QColor(), 9));
     m_subTitle = S::label(contentView(), S::systemFont(15), S::hex(S::kPromptText));
     m_changeLabel = S::label(contentView(), S::systemFont(15), S::theme("kMain_one"), Qt::AlignRight | Qt::AlignVCenter);
     m_changeLabel->setText(QStringLiteral("更换账号"));
     m_line = new QWidget(contentView());
-    S::setBackground(m_line, S::hex("E1E0E6"));
+    S::setBackground(m_line, S::hex(S::kRowLine));
 }
 
 void ECGuideRewardWaitCell::setCellData(const ECGuideSettlementAccountInfoModel &row)

@@ -19,19 +19,19 @@ void gwlOutlined(QPushButton *button)
 {
     button->setFont(ECGuideRewardStyle::systemFont(15));
     namespace S = ECGuideRewardStyle;
-    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("FFFFFF"), S::hex(S::kPromptText), S::hex("e1e0e6"), 20));
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex(S::kCardColour), S::hex(S::kPromptText), S::hex(S::kLookupButtonBorder), 20));
 }
 
 void gwlFilled(QPushButton *button)
 {
     button->setFont(ECGuideRewardStyle::systemFont(15));
     namespace S = ECGuideRewardStyle;
-    button->setStyleSheet(S::boxSheet("QPushButton", S::hex("2589FF"), S::hex("FFFFFF"), S::hex("2589FF"), 20));
+    button->setStyleSheet(S::boxSheet("QPushButton", S::hex(S::kLookupButtonBlue), S::hex(S::kButtonTitleWhite), S::hex(S::kLookupButtonBlue), 20));
 }
 
 void gwlWhite(QWidget *view)
 {
-    ECGuideRewardStyle::card(view, ECGuideRewardStyle::hex("FFFFFF"), 10);
+    ECGuideRewardStyle::card(view, ECGuideRewardStyle::hex(ECGuideRewardStyle::kCardColour), 10);
 }
 } // namespace
 
@@ -97,7 +97,7 @@ ECGuideSearchWechatInfoView::ECGuideSearchWechatInfoView(QWidget *parent) : QWid
     colours.setColor(QPalette::Text, S::hex(S::kTitleColour));
     colours.setColor(QPalette::PlaceholderText, S::hex(S::kHintText));
     m_phoneNumField->setPalette(colours);
-    m_line = new S::HalfLine(this, S::hex("e1e0e6"));
+    m_line = new S::HalfLine(this, S::hex(S::kLookupButtonBorder));
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
     gwlOutlined(m_cancelBtn);
     m_submitBtn = new QPushButton(QStringLiteral("查询账号"), this);
@@ -140,9 +140,9 @@ ECGuideWechatInfoCell::ECGuideWechatInfoCell(QWidget *parent) : QWidget(parent)
     S::card(this, S::hex(S::kPage), 5);
     m_avatar = new PZImageView(this);
     CALayer_PZ::setCornerRadius(m_avatar, 25); // a round avatar
-    m_titleLabel = S::label(this, S::systemFont(15, true), S::hex("1b1c26"));
-    m_tagLabel = S::label(this, S::systemFont(11), S::hex("424B60"), Qt::AlignCenter);
-    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex("E0E5F2"), S::hex("424B60"), QColor(), 9));
+    m_titleLabel = S::label(this, S::systemFont(15, true), S::hex(S::kWaitTitleColour));
+    m_tagLabel = S::label(this, S::systemFont(11), S::hex(S::kTagTextColour), Qt::AlignCenter);
+    m_tagLabel->setStyleSheet(S::boxSheet("QLabel", S::hex(S::kTagFillColour), S::hex(S::kTagTextColour), QColor(), 9));
     m_subTitle = S::label(this, S::systemFont(15), S::hex(S::kPromptText));
     m_rightIcon = new QLabel(this);
     m_rightIcon->setAlignment(Qt::AlignCenter);
@@ -193,7 +193,7 @@ ECGuideWechatInfoListView::ECGuideWechatInfoListView(QWidget *parent) : QWidget(
     m_listBgView->setFrameShape(QFrame::NoFrame);
     m_listBgView->setWidgetResizable(false);
     m_listContent = new QWidget;
-    S::setBackground(m_listContent, S::hex("FFFFFF"));
+    S::setBackground(m_listContent, S::hex(S::kCardColour));
     m_listBgView->setWidget(m_listContent);
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), this);
     gwlOutlined(m_cancelBtn);

@@ -1,9 +1,10 @@
 #include "ECGoodsSearchEmptyText.h"
 
 #include "QNStyleHelpers.h"
+#include "ECGoodsSupportingStyle.h"
 
 namespace {
-constexpr const char *kSearchEmptyPrefixHex = "111111";
+using ECGoodsSupportingStyle::kSearchEmptyPrefixHex;
 constexpr const char *kSearchEmptyKeyThemeId = "kMain_one";
 constexpr int kSearchEmptyFontSize = 13;
 } // namespace

@@ -82,15 +82,15 @@ ECGroupBuyActivityListCell::ButtonColours ECGroupBuyActivityListCell::coloursOf(
 {
     switch (code) {
     case ECGroupBuyOperation::kRemind:
-        return {QStringLiteral("FFFFFF"), QStringLiteral("FFB025"), QStringLiteral("FFB025")};
+        return {Style::kButtonTitleWhite, Style::kRemindColor, Style::kRemindColor};
     case ECGroupBuyOperation::kCancelRemind:
-        return {QStringLiteral("FFFFFF"), QStringLiteral("FFB0254D"), QStringLiteral("FFB0254D")};
+        return {Style::kButtonTitleWhite, Style::kCancelRemindColor, Style::kCancelRemindColor};
     case ECGroupBuyOperation::kView:
-        return {QStringLiteral("61616A"), QStringLiteral("FFFFFF"), QStringLiteral("E1E0E6")};
+        return {Style::kHintColor, Style::kCardColor, Style::kLineColor};
     case ECGroupBuyOperation::kStartSolitaire:
     case ECGroupBuyOperation::kStartSolitaireAgain:
     case ECGroupBuyOperation::kShare:
-        return {QStringLiteral("FFFFFF"), QStringLiteral("2589FF"), QStringLiteral("2589FF")};
+        return {Style::kButtonTitleWhite, Style::kBlueColor, Style::kBlueColor};
     default:
         return {};
     }

@@ -89,13 +89,13 @@ QList<QNGeneralButtonsModel> ECGroupBuyKlondikeListCell::buttonModels(const QLis
     QList<QNGeneralButtonsModel> models;
     for (auto it = operations.crbegin(); it != operations.crend(); ++it) {
         QNGeneralButtonsModel model = QNGeneralButtonsModel::model(it->name, QString::number(it->operationType), 4);
-        QString border = QStringLiteral("2589FF"), background = QStringLiteral("FFFFFF"), title = QStringLiteral("2589FF");
+        QString border = Style::kBlueColor, background = Style::kCardColor, title = Style::kBlueColor;
         if (it->operationType == 400) {
-            background = QStringLiteral("2589FF");
-            title = QStringLiteral("FFFFFF");
+            background = Style::kBlueColor;
+            title = Style::kButtonTitleWhite;
         } else if (it->operationType == 100 || it->operationType == 110) {
-            border = background = QStringLiteral("FFB025");
-            title = QStringLiteral("FFFFFF");
+            border = background = Style::kRemindColor;
+            title = Style::kButtonTitleWhite;
         }
         model.boderColor = Style::hex(border);
         model.backgroundColor = Style::hex(background);
@@ -154,7 +154,7 @@ void ECGroupBuyKlondikeListCell::dataFill(const QNBaseModelPtr &base)
         m_timeCountDown->stop();
     if (m_isActive) {
         const bool toStart = m_model->countsToStart();
-        m_countDownBackground = toStart ? QStringLiteral("EEF6FF") : QStringLiteral("FFB025");
+        m_countDownBackground = toStart ? Style::kCountDownIdleColor : Style::kCountDownRunningColor;
         Style::paint(m_cellCountDownBGView, Style::hex(m_countDownBackground));
         const QColor text = toStart ? Style::theme("kMain_one") : QColor(Qt::white);
         klondikeLabelColours(m_cellCountDownTimeLabel, text);

@@ -65,7 +65,7 @@ void ECGroupBuyShareQRCodeController::setUpUI()
         layout->setContentsMargins(25, 0, 25, 0);
     imageView()->show();
     VAVIrezorir_GroupBuyStyle::paint(shareBGView(),
-                                     VAVIrezorir_GroupBuyStyle::hex(QStringLiteral("F2F2F6")));
+                                     VAVIrezorir_GroupBuyStyle::hex(VAVIrezorir_GroupBuyStyle::kSharePageColor));
     addBottomView();
 }
 

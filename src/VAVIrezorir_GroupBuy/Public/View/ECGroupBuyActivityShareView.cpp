@@ -21,7 +21,7 @@ ECGroupBuyActivityShareView *ECGroupBuyActivityShareView::loadView()
     image->setStyleSheet(QStringLiteral("border-radius: 5px; background-color: white;"));
     // The shadow lies outside the picture, so nothing clips it.
     auto *shadow = new QGraphicsDropShadowEffect(image);
-    QColor colour = VAVIrezorir_GroupBuyStyle::hex(QStringLiteral("D6D2E4"));
+    QColor colour = VAVIrezorir_GroupBuyStyle::hex(VAVIrezorir_GroupBuyStyle::kShareShadowColor);
     colour.setAlphaF(0.6);
     shadow->setColor(colour);
     shadow->setOffset(0, 5);

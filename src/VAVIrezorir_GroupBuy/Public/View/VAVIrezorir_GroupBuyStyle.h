@@ -61,4 +61,15 @@ inline constexpr const char *kFillInfoHeaderTextColor = "0064FF";
 inline constexpr int kStripSlot = 60;
 inline constexpr int kStripPitch = 70;
 inline constexpr int kStripPriceWidth = 80;
+inline constexpr const char *kButtonTitleWhite = "FFFFFF";
+inline constexpr const char *kRemindColor = "FFB025";
+inline constexpr const char *kCancelRemindColor = "FFB0254D";
+inline constexpr const char *kShowInfoTitleColor = "333333";
+inline constexpr const char *kShowInfoContentColor = "666666";
+inline constexpr const char *kWarningColor = "FF5050";
+inline constexpr const char *kCountDownRunningColor = "FFB025";
+inline constexpr const char *kSharePageColor = "F2F2F6";
+inline constexpr const char *kShareShadowColor = "D6D2E4";
+inline constexpr QColor kHeaderCaptionColor(255, 255, 255, 220);
+inline constexpr const char *kHeaderTipColor = "FF8A00";
 } // namespace VAVIrezorir_GroupBuyStyle

@@ -98,7 +98,7 @@ void ECWorkBenchGroupBuyHeaderController::buildViews()
         tile->setProperty("tag", 100 + i);
         connect(tile, &QPushButton::clicked, this, [this, tile] { typeAction(tile); });
         m_tiles << tile;
-        QLabel *caption = gbHeaderLabel(m_figuresView, 13, false, QColor(255, 255, 255, 220), captions.at(i));
+        QLabel *caption = gbHeaderLabel(m_figuresView, 13, false, VAVIrezorir_GroupBuyStyle::kHeaderCaptionColor, captions.at(i));
         caption->setAlignment(Qt::AlignCenter);
         m_captions << caption;
     }
@@ -117,7 +117,7 @@ void ECWorkBenchGroupBuyHeaderController::buildViews()
     m_tipButton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: none; }")
                                    .arg(VAVIrezorir_GroupBuyStyle::sheetColour(VAVIrezorir_GroupBuyStyle::kTipBackgroundColor)));
     connect(m_tipButton, &QPushButton::clicked, this, [this] { toWritePayAccountAction(); });
-    m_contentLabel = gbHeaderLabel(m_tipButton, 13, false, hex(QStringLiteral("FF8A00")));
+    m_contentLabel = gbHeaderLabel(m_tipButton, 13, false, hex(VAVIrezorir_GroupBuyStyle::kHeaderTipColor));
     m_contentLabel->setTextFormat(Qt::PlainText);
     m_tipArrow = new QLabel(m_tipButton);
     m_tipArrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("qn_cell_arrow_right"), QSize(16, 16))));

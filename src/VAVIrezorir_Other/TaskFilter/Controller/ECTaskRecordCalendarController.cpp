@@ -41,7 +41,7 @@ void ECTaskRecordCalendarController::viewDidLoad()
 void ECTaskRecordCalendarController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, int(255 * kCalendarSheetDim)));
+    painter.fillRect(rect(), ECTaskPagesStyle::calendarSheetDimColor(int(255 * kCalendarSheetDim)));
 }
 
 void ECTaskRecordCalendarController::layoutPanel()

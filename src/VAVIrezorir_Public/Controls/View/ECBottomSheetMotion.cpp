@@ -2,6 +2,7 @@
 
 #include "PZAnimationClock.h"
 #include "QNCommonTool.h"
+#include "ECControlsStyle.h"
 
 #include <QPropertyAnimation>
 #include <QWidget>
@@ -10,7 +11,7 @@ namespace {
 void sheetBackdrop(QWidget *overlay, int alpha)
 {
     QPalette backdrop = overlay->palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, alpha));
+    backdrop.setColor(QPalette::Window, ECControlsStyle::sheetDimColor(alpha));
     overlay->setPalette(backdrop);
 }
 

@@ -60,4 +60,6 @@ inline constexpr double kSheetAnimationDuration = 0.3;
 // Navigation title.
 inline constexpr int kNavTitleViewWidth = 200;
 inline constexpr int kNavTitleViewHeight = 44;
+inline constexpr QColor kClearBackdropColor(0, 0, 0, 0);
+inline constexpr QColor sheetDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECControlsStyle

@@ -24,7 +24,7 @@ ECNRGoodsSubFiliter::ECNRGoodsSubFiliter(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
+    backdrop.setColor(QPalette::Window, ECControlsStyle::kClearBackdropColor);
     setPalette(backdrop);
     m_popView = new QWidget(this);
     m_popView->setAutoFillBackground(true);

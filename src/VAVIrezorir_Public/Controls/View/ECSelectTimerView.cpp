@@ -56,7 +56,7 @@ ECSelectTimerView::ECSelectTimerView(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QColor(0, 0, 0, 0));
+    backdrop.setColor(QPalette::Window, ECControlsStyle::kClearBackdropColor);
     setPalette(backdrop);
     m_popView = new QWidget(this);
     m_popView->setObjectName(QStringLiteral("popView"));

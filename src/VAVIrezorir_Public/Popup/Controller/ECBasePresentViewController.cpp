@@ -1,9 +1,10 @@
 #include "ECBasePresentViewController.h"
 
 #include "UIAlertController_PZ.h"
+#include "ECPopupStyle.h"
 
 namespace {
-QColor ecBasePresentMask() { return QColor(0, 0, 0, qRound(0.8 * 255)); }
+QColor ecBasePresentMask() { return ECPopupStyle::presentMaskColor(qRound(0.8 * 255)); }
 } // namespace
 
 ECBasePresentViewController::ECBasePresentViewController(QWidget *parent)

@@ -1,9 +1,10 @@
 #include "ECModalPresentationViewController.h"
 
 #include "UIAlertController_PZ.h"
+#include "ECPopupStyle.h"
 
 namespace {
-QColor ecModalPresentationMask() { return QColor(0, 0, 0, qRound(0.3 * 255)); }
+QColor ecModalPresentationMask() { return ECPopupStyle::presentMaskColor(qRound(0.3 * 255)); }
 } // namespace
 
 ECModalPresentationViewController::ECModalPresentationViewController(QWidget *parent)

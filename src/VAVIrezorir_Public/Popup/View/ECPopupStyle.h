@@ -15,4 +15,5 @@ inline constexpr const char *kPopListLineHex = "292832";
 inline constexpr int kPopListRowHeight = 55;
 inline constexpr int kPopListGap = 10;
 inline constexpr int kPopListCancelHeight = 65;
+inline constexpr QColor presentMaskColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECPopupStyle

@@ -1,6 +1,7 @@
 #include "ECTaskProgressPopController.h"
 
 #include "ECTaskProgressPopCell.h"
+#include "ECTaskProgressStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,7 +26,7 @@ ECTaskProgressPopController::ECTaskProgressPopController(QWidget *parent)
 void ECTaskProgressPopController::viewDidLoad()
 {
     ECBasePresentViewController::viewDidLoad();
-    setMaskColor(QColor(0, 0, 0, 153));
+    setMaskColor(ECTaskProgressStyle::kPopMaskColor);
     m_popView = new QWidget(this);
     m_popView->setAutoFillBackground(true);
     m_popView->setStyleSheet(QStringLiteral("background:white;border-radius:8px;"));

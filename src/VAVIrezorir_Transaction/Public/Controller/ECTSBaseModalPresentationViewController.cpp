@@ -2,12 +2,13 @@
 
 #include "PZAnimationClock.h"
 #include "UIAlertController_PZ.h"
+#include "ECTSKitStyle.h"
 
 #include <QMouseEvent>
 #include <QVariantAnimation>
 
 namespace {
-QColor ecTSModalMask() { return QColor(0, 0, 0, qRound(0.6 * 255)); }
+QColor ecTSModalMask() { return ECTSKitStyle::modalMaskColor(qRound(0.6 * 255)); }
 } // namespace
 
 ECTSBaseModalPresentationViewController::ECTSBaseModalPresentationViewController(QWidget *parent)

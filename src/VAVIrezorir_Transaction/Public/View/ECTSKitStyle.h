@@ -35,4 +35,5 @@ inline constexpr double kFilterItemHeight = 50;
 inline constexpr double kFilterHeaderHeight = 20;
 inline constexpr double kFilterPillRadius = 15;
 inline constexpr double kFilterPillBorder = 0.5;
+inline constexpr QColor modalMaskColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECTSKitStyle

@@ -118,7 +118,7 @@ void ECTSGoodsCombinationController::setDimAlpha(double alpha)
 {
     m_dimAlpha = alpha;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 0, qBound(0, int(alpha * 255 + 0.5), 255)));
+    pal.setColor(QPalette::Window, ECTSPublicStyle::sheetDimColor(qBound(0, int(alpha * 255 + 0.5), 255)));
     setPalette(pal);
 }
 

@@ -40,4 +40,7 @@ inline constexpr double kSheetHomeIndicator = 34;
 inline constexpr double kSheetMaxScreenShare = 0.66;
 inline constexpr double kSheetDimAlpha = 0.6;
 inline constexpr double kSheetSeconds = 0.25;
+inline constexpr QColor sheetDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
+inline constexpr const char *kGMVTitleHex = "212121";
+inline constexpr const char *kORSTitleHex = "212121";
 } // namespace ECTSPublicStyle

@@ -2,6 +2,7 @@
 
 #include "PZAnimationClock.h"
 #include "QNHexColor.h"
+#include "PZPComponentsStyle.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -14,9 +15,9 @@
 namespace {
 
 const QString kModalDefaultCancelText = QStringLiteral("取消");
-const QString kModalDefaultCancelColor = QStringLiteral("000");
+const QString kModalDefaultCancelColor = PZPComponentsStyle::kModalCancelTitle;
 const QString kModalDefaultConfirmText = QStringLiteral("确定");
-const QString kModalDefaultConfirmColor = QStringLiteral("5B6A91");
+const QString kModalDefaultConfirmColor = PZPComponentsStyle::kModalConfirmTitle;
 constexpr int kModalSideInset = 96;
 constexpr int kModalTitleGap = 25;
 constexpr int kModalContentTopWithoutTitle = 40;
@@ -71,7 +72,7 @@ PZPModalView::PZPModalView(QWidget *parent)
     m_bottomView = new QWidget(m_popView);
     m_bottomView->setAttribute(Qt::WA_StyledBackground, true);
     m_bottomView->setObjectName(QStringLiteral("pzp_modalBottom"));
-    m_bottomView->setStyleSheet(QStringLiteral("#pzp_modalBottom { background: %1; }").arg(modalColourName(QStringLiteral("E5E5E5"))));
+    m_bottomView->setStyleSheet(QStringLiteral("#pzp_modalBottom { background: %1; }").arg(modalColourName(PZPComponentsStyle::kModalDivider)));
 
     m_cancelBtn = new QPushButton(kModalDefaultCancelText, m_bottomView);
     m_cancelBtn->setObjectName(QStringLiteral("pzp_modalCancel"));
@@ -238,7 +239,7 @@ void PZPModalView::layoutDialog()
 void PZPModalView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(255 * 0.6 * m_dim)));
+    painter.fillRect(rect(), PZPComponentsStyle::modalDimColor(qRound(255 * 0.6 * m_dim)));
 }
 
 void PZPModalView::resizeEvent(QResizeEvent *event)

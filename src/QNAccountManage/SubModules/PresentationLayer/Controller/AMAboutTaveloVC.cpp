@@ -88,7 +88,7 @@ void AMAboutTaveloVC::viewDidLoad()
                                UIRectCorner(unsigned(UIRectCorner::bottomLeft) | unsigned(UIRectCorner::bottomRight)));
     auto *logo = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_image_application_logo")), m_topBgView);
     logo->setObjectName(QStringLiteral("aboutLogo"));
-    auto *name = PZLabel::label(QStringLiteral("泰珑店宝"), UIColor_PZ::shex(QStringLiteral("757575")),
+    auto *name = PZLabel::label(QStringLiteral("泰珑店宝"), UIColor_PZ::shex(AMAccountCentreStyle::kSecondaryTextHex),
                                 UIFont_PZ::barndFontWithFontType(12));
     name->setParent(m_topBgView);
     name->setObjectName(QStringLiteral("aboutName"));
@@ -128,7 +128,7 @@ void AMAboutTaveloVC::viewDidLoad()
     m_serviceBtn = PZButton::button(QStringLiteral("《服务协议》"), brand, UIFont_PZ::barndFont(12));
     m_serviceBtn->setParent(this);
     m_serviceBtn->setObjectName(QStringLiteral("serviceBtn"));
-    m_yuLabel = PZLabel::label(QStringLiteral("与"), UIColor_PZ::shex(QStringLiteral("757575")), UIFont_PZ::barndFont(12));
+    m_yuLabel = PZLabel::label(QStringLiteral("与"), UIColor_PZ::shex(AMAccountCentreStyle::kSecondaryTextHex), UIFont_PZ::barndFont(12));
     m_yuLabel->setParent(this);
     m_yuLabel->setAlignment(Qt::AlignCenter);
     m_yuLabel->setBackgroundColor(std::nullopt);
@@ -136,7 +136,7 @@ void AMAboutTaveloVC::viewDidLoad()
     m_privacyBtn->setParent(this);
     m_privacyBtn->setObjectName(QStringLiteral("privacyBtn"));
     m_infoLabel = PZLabel::label(QStringLiteral("Copyright © 2019-%1 泰珑 版权所有").arg(QDate::currentDate().year()),
-                                 UIColor_PZ::shex(QStringLiteral("868DA1")), UIFont_PZ::barndFontWithFontType(10));
+                                 UIColor_PZ::shex(AMAccountCentreStyle::kCopyrightHex), UIFont_PZ::barndFontWithFontType(10));
     m_infoLabel->setParent(this);
     m_infoLabel->setObjectName(QStringLiteral("infoLabel"));
     m_infoLabel->setAlignment(Qt::AlignCenter);

@@ -15,6 +15,7 @@
 #include "UIImage_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMAccountCentreStyle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -58,7 +59,7 @@ AMCancelAccountConditionTVCell::AMCancelAccountConditionTVCell(CellStyle style, 
                                        UIControlState::normal);
     m_selelctedBtn->setBackgroundImage(conditionCircle(QStringLiteral("am_icon_choose_circle_gary_selected")),
                                        UIControlState::selected);
-    m_label = PZLabel::label(QString(), UIColor_PZ::shex(QStringLiteral("212121")), UIFont_PZ::barndFontWithFontType(14));
+    m_label = PZLabel::label(QString(), UIColor_PZ::shex(AMAccountCentreStyle::kTextHex), UIFont_PZ::barndFontWithFontType(14));
     m_label->setParent(content);
     m_label->setObjectName(QStringLiteral("label"));
     // Reasons come from the server: shown as they are, never as markup.
@@ -93,7 +94,7 @@ void AMCancelAccountConditionVC::viewDidLoad()
     auto *header = new QWidget();
     header->resize(int(width), int(headerHeight));
     UIView_PZ::setBackgroundColor(header, QBrush(Qt::white));
-    PZLabel *heading = PZLabel::label(QStringLiteral("请选择注销原因"), UIColor_PZ::shex(QStringLiteral("212121")),
+    PZLabel *heading = PZLabel::label(QStringLiteral("请选择注销原因"), UIColor_PZ::shex(AMAccountCentreStyle::kTextHex),
                                       UIFont_PZ::barndMediumFont(16));
     heading->setParent(header);
     heading->setBackgroundColor(std::nullopt);

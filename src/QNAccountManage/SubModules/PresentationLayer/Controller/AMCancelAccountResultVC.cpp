@@ -10,6 +10,7 @@
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
 #include "UrlOpener.h"
+#include "AMAccountCentreStyle.h"
 
 #include <QFontMetricsF>
 #include <QUrl>
@@ -51,17 +52,17 @@ void AMCancelAccountResultVC::viewDidLoad()
     m_imageView->setObjectName(QStringLiteral("imageView"));
     UIView_PZ::setBackgroundColor(m_imageView, QBrush(Qt::white));
     m_phoneTitleLabel = resultLabel(QStringLiteral("您的账号 %1 申请注销成功").arg(user.countryCodePhone()),
-                                    QStringLiteral("212121"), UIFont_PZ::barndMediumFont(17), this);
+                                    AMAccountCentreStyle::kTextHex, UIFont_PZ::barndMediumFont(17), this);
     m_phoneTitleLabel->setObjectName(QStringLiteral("phoneTitleLabel"));
     m_phoneTitleLabel->setAlignment(Qt::AlignCenter);
-    m_subTitleLabel = resultLabel(QStringLiteral("客服会在3个工作日内处理完成，请耐心等待"), QStringLiteral("9E9E9E"),
+    m_subTitleLabel = resultLabel(QStringLiteral("客服会在3个工作日内处理完成，请耐心等待"), AMAccountCentreStyle::kGreyTextHex,
                                   UIFont_PZ::barndFontWithFontType(15), this);
     m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
 
     m_phoneRow = new QWidget(this);
     UIView_PZ::setBackgroundColor(m_phoneRow, QBrush(Qt::white));
-    m_kfPhoneLabel = resultLabel(QStringLiteral("客服电话："), QStringLiteral("9E9E9E"),
+    m_kfPhoneLabel = resultLabel(QStringLiteral("客服电话："), AMAccountCentreStyle::kGreyTextHex,
                                  UIFont_PZ::barndFontWithFontType(15), m_phoneRow);
     m_kfPhoneLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QString number = QString::fromUtf8(QNBuildSettings::AMServicePhoneNumber);

@@ -16,6 +16,7 @@
 #include "UIImage_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "AMAccountCentreStyle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -44,13 +45,13 @@ PZImage warningCircle(const QString &name)
 AMCancelAccountWarningTVCell::AMCancelAccountWarningTVCell(QWidget *parent) : QWidget(parent)
 {
     m_dotImageView = new QLabel(this);
-    UIView_PZ::setBackgroundColor(m_dotImageView, QBrush(UIColor_PZ::shex(QStringLiteral("757575"))));
+    UIView_PZ::setBackgroundColor(m_dotImageView, QBrush(UIColor_PZ::shex(AMAccountCentreStyle::kSecondaryTextHex)));
     UIView_PZ::setCornerRadius(m_dotImageView, 1, UIRectCorner::allCorners);
     // Styled text: 13-point brand font in 757575, 6 points between lines, flush left.
     m_label = new QNMarkupLabel(this);
     m_label->setFont(UIFont_PZ::barndFontWithFontType(13));
     QPalette colours = m_label->palette();
-    colours.setColor(QPalette::WindowText, UIColor_PZ::shex(QStringLiteral("757575")));
+    colours.setColor(QPalette::WindowText, UIColor_PZ::shex(AMAccountCentreStyle::kSecondaryTextHex));
     m_label->setPalette(colours);
     m_label->setLineSpacing(6);
     m_label->setWordWrap(true);
@@ -100,7 +101,7 @@ void AMCancelAccountWarningVC::viewDidLoad()
     const double width = UIScreen_PZ::width();
     double y = 0;
     const double headerHeight = UIScreen_PZ::rateHeight(46);
-    PZLabel *heading = warningLabel(QStringLiteral("注销账号有以下风险"), QStringLiteral("212121"),
+    PZLabel *heading = warningLabel(QStringLiteral("注销账号有以下风险"), AMAccountCentreStyle::kTextHex,
                                     UIFont_PZ::barndMediumFont(16), this);
     heading->setFrame(QRectF(kWarningSide, y, width - kWarningSide, headerHeight));
     y += headerHeight;
@@ -110,7 +111,7 @@ void AMCancelAccountWarningVC::viewDidLoad()
     const double sectionHeight = UIScreen_PZ::rateHeight(49);
     const double rowHeight = UIScreen_PZ::rateHeight(38);
     for (int section = 0; section < titles.size(); ++section) {
-        PZLabel *title = warningLabel(titles.at(section), QStringLiteral("212121"), UIFont_PZ::barndMediumFont(14), this);
+        PZLabel *title = warningLabel(titles.at(section), AMAccountCentreStyle::kTextHex, UIFont_PZ::barndMediumFont(14), this);
         title->setFrame(QRectF(kWarningSide, y, width - 2 * kWarningSide, sectionHeight));
         y += sectionHeight;
         // One row in the first section, three in every other.
@@ -147,7 +148,7 @@ void AMCancelAccountWarningVC::viewDidLoad()
     m_agreeBtn->setBackgroundImage(warningCircle(QStringLiteral("am_icon_choose_circle_gary_normal")), UIControlState::normal);
     m_agreeBtn->setBackgroundImage(warningCircle(QStringLiteral("am_icon_choose_circle_gary_selected")),
                                    UIControlState::selected);
-    PZLabel *hint = warningLabel(QStringLiteral("勾选即表示已阅读并同意"), QStringLiteral("9E9E9E"),
+    PZLabel *hint = warningLabel(QStringLiteral("勾选即表示已阅读并同意"), AMAccountCentreStyle::kGreyTextHex,
                                  UIFont_PZ::barndFontWithFontType(11), footer);
     hint->setFrame(QRectF(50, iknow.bottom() + 20, 128, 15));
     m_agreementBtn = PZButton::button(QStringLiteral("《注销协议》"), UIColor_PZ::brandColor(1),

@@ -21,4 +21,10 @@ inline QColor textColor() { return UIColor_PZ::shex(QStringLiteral("212121")); }
 inline QColor secondaryTextColor() { return UIColor_PZ::shex(QStringLiteral("757575")); }
 inline QColor greyTextColor() { return UIColor_PZ::shex(QStringLiteral("9E9E9E")); }
 inline QColor brandBlue() { return UIColor_PZ::shex(QStringLiteral("2589FF")); }
+inline constexpr const char *kSecondaryTextHex = "757575";
+inline constexpr const char *kCopyrightHex = "868DA1";
+inline constexpr const char *kTextHex = "212121";
+inline constexpr const char *kGreyTextHex = "9E9E9E";
+inline constexpr const char *kExpiredMaskHex = "000000";
+inline constexpr const char *kPageHex = "F9F9F9";
 } // namespace AMAccountCentreStyle

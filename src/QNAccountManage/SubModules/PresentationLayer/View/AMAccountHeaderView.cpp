@@ -32,7 +32,7 @@ AMAccountHeaderView::AMAccountHeaderView(const QRect &frame, QWidget *parent) : 
     UIView_PZ::setCornerRadius(m_iconImgView, kHeaderLogoSide / 2.0, UIRectCorner::allCorners);
 
     m_maskView = PZLabel::label(QStringLiteral("已过期"), QColor(Qt::white), UIFont_PZ::barndFontWithFontType(15),
-                                QNHexColor::colorWithHexString(QStringLiteral("000000"), 0.7));
+                                QNHexColor::colorWithHexString(AMAccountCentreStyle::kExpiredMaskHex, 0.7));
     m_maskView->setParent(this);
     m_maskView->setObjectName(QStringLiteral("maskView"));
     m_maskView->setAlignment(Qt::AlignCenter);

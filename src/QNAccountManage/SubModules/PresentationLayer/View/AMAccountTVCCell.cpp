@@ -54,7 +54,7 @@ AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifi
     m_rightImgView = new PZImageView(QNImageAsset::imageNamed(kDefaultAvatar), content);
     m_rightImgView->setObjectName(QStringLiteral("rightImgView"));
     UIView_PZ::setCornerRadius(m_rightImgView, kCellAvatarSide / 2.0, UIRectCorner::allCorners);
-    UIView_PZ::setBackgroundColor(m_rightImgView, QBrush(UIColor_PZ::shex(QStringLiteral("F9F9F9"))));
+    UIView_PZ::setBackgroundColor(m_rightImgView, QBrush(UIColor_PZ::shex(AMAccountCentreStyle::kPageHex)));
     m_rightImgView->hide();
     m_rightArrowView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), content);
     m_rightArrowView->setObjectName(QStringLiteral("rightArrowView"));

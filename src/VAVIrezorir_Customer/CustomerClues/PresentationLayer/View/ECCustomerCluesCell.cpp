@@ -29,7 +29,7 @@ QNMarkupLabel *ccDetailLabel(QWidget *parent)
     auto *label = new QNMarkupLabel(ccBehaviorRules(), parent);
     label->setWordWrap(true);
     label->setFont(ECCustomerStyle::systemFont(14));
-    ECCustomerStyle::setTextColor(label, ECCustomerStyle::hex("666666"));
+    ECCustomerStyle::setTextColor(label, ECCustomerStyle::hex(ECCustomerStyle::kCluesDetailHex));
     return label;
 }
 
@@ -50,15 +50,15 @@ ECCustomerCluesCell::ECCustomerCluesCell(CellStyle style, const QString &reuseId
     m_title = new QLabel(contentView());
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFont(ECCustomerStyle::systemFont(15));
-    ECCustomerStyle::setTextColor(m_title, ECCustomerStyle::hex("333333"));
+    ECCustomerStyle::setTextColor(m_title, ECCustomerStyle::hex(ECCustomerStyle::kCluesTitleHex));
     m_time = new QLabel(contentView());
     m_time->setTextFormat(Qt::PlainText);
     m_time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_time->setFont(ECCustomerStyle::systemFont(12));
-    ECCustomerStyle::setTextColor(m_time, ECCustomerStyle::hex("999999"));
+    ECCustomerStyle::setTextColor(m_time, ECCustomerStyle::hex(ECCustomerStyle::kCluesTimeHex));
     m_detail = ccDetailLabel(contentView());
     m_line = new QWidget(contentView());
-    ECCustomerStyle::paint(m_line, ECCustomerStyle::hex("EEEEEE"));
+    ECCustomerStyle::paint(m_line, ECCustomerStyle::hex(ECCustomerStyle::kCluesLineHex));
 }
 
 void ECCustomerCluesCell::setHiddenLine(bool hidden)

@@ -11,7 +11,7 @@ ECCustomerCluesHeaderView::ECCustomerCluesHeaderView(QWidget *parent)
     m_titleLabel = new QLabel(this);
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setFont(ECCustomerStyle::systemFont(14, true));
-    ECCustomerStyle::setTextColor(m_titleLabel, ECCustomerStyle::hex("333333"));
+    ECCustomerStyle::setTextColor(m_titleLabel, ECCustomerStyle::hex(ECCustomerStyle::kCluesTitleHex));
 }
 
 void ECCustomerCluesHeaderView::resizeEvent(QResizeEvent *event)

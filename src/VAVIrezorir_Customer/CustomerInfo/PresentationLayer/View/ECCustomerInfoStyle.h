@@ -51,4 +51,5 @@ inline constexpr double kRemarkPicture = 60;
 inline constexpr double kRemarkMargin = 15;
 inline constexpr double kInputMinHeight = 36;
 inline constexpr double kInputMaxHeight = 100;
+inline constexpr QColor kRemarksGreyVeil(0, 0, 0, 26);
 } // namespace ECCustomerInfoStyle

@@ -36,4 +36,10 @@ inline constexpr double kStatusBarHeightNotched = 44;
 inline constexpr double kWheelStep = 60;
 // Paging between tabs.
 inline constexpr double kPagingSeconds = 0.25;
+inline constexpr const char *kAccountDetailGain = "000000";
+inline constexpr const char *kAccountDetailLoss = "FF5050";
+inline constexpr const char *kCouponsGrey = "A5A5AD";
+inline constexpr const char *kNearOneTipsBackground = "FFF7E6";
+inline constexpr const char *kNearOneTipsText = "FF8A00";
+inline constexpr const char *kDetailLabelDeleteColor = "61616A";
 } // namespace ECCustomerDetailStyle

@@ -8,9 +8,10 @@
 #include "UIView_PZ.h"
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
+#include "ECCusmainStyle.h"
 
 namespace {
-QColor tipPopMask() { return QColor(0, 0, 0, qRound(0.05 * 255)); }
+QColor tipPopMask() { return ECCusmainStyle::tipPopMaskColor(qRound(0.05 * 255)); }
 } // namespace
 
 ECTipInfoPopViewController::ECTipInfoPopViewController(QWidget *parent)

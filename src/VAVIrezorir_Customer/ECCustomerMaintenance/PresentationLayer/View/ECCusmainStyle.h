@@ -5,6 +5,7 @@
 #include "ECBasicStyle.h"
 #include <QLabel>
 #include <QString>
+#include <QColor>
 
 namespace ECCusmainStyle {
 using ECBasicStyle::theme;
@@ -34,4 +35,7 @@ inline QString highlightedMarkup(const QString &text, const QString &key)
            + text.mid(at, key.size()).toHtmlEscaped() + QStringLiteral("</span>")
            + text.mid(at + key.size()).toHtmlEscaped();
 }
+inline constexpr const char *kTipCellNameHex = "61616A";
+inline constexpr const char *kTipCellContentHex = "8A8A8F";
+inline constexpr QColor tipPopMaskColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECCusmainStyle

@@ -2,6 +2,7 @@
 
 #include "ECCustomerStyle.h"
 #include "ECTipInfoPopViewModel.h"
+#include "ECCusmainStyle.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -10,8 +11,8 @@ namespace {
 constexpr int kTipCellContentLeft = 77;
 constexpr int kTipCellSide = 15;
 constexpr int kTipCellVertical = 5;
-constexpr const char *kTipCellNameHex = "61616A";
-constexpr const char *kTipCellContentHex = "8A8A8F";
+using ECCusmainStyle::kTipCellNameHex;
+using ECCusmainStyle::kTipCellContentHex;
 
 QFont tipCellFont(bool bold) { return ECCustomerStyle::systemFont(12, bold); }
 } // namespace

@@ -32,7 +32,7 @@ ECGuideTaskListPopController::ECGuideTaskListPopController(QWidget *parent)
 void ECGuideTaskListPopController::initData()
 {
     ECModalPresentationViewController::initData();
-    setMaskColor(QColor(0, 0, 0, qRound(0.6 * 255)));
+    setMaskColor(ECGuideTaskStyle::listPopMaskColor(qRound(0.6 * 255)));
 }
 
 void ECGuideTaskListPopController::viewDidLoad()

@@ -3,6 +3,7 @@
 // related-task lines. Theme colours by id, hex colours without the mark. GUI thread.
 
 #include "ECCustomerStyle.h"
+#include <QColor>
 
 namespace ECGuideTaskCustomerStyle {
 using namespace ECCustomerStyle;
@@ -22,4 +23,6 @@ inline QColor colorOf(const QString &name)
     const QByteArray text = name.toLatin1();
     return name.startsWith(QLatin1Char('k')) ? theme(text.constData()) : hex(text.constData());
 }
+inline constexpr QColor kListPopMask(0, 0, 0, 153);
+inline constexpr const char *kListLineColor = "EEEEEE";
 } // namespace ECGuideTaskCustomerStyle

@@ -49,4 +49,5 @@ inline constexpr double kChipHeight = 25;
 inline constexpr double kChipBarHeight = 49;
 inline constexpr double kRowHeight = 119;
 inline constexpr double kListTopInset = 10;
+inline constexpr QColor listPopMaskColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECGuideTaskStyle

@@ -52,4 +52,8 @@ inline constexpr const char *kMainFourId = "kMain_four";
 inline constexpr const char *kWhiteHex = "FFFFFF";
 inline constexpr const char *kTitleHex = "191919";
 inline constexpr const char *kPlaceholderHex = "CACCD1";
+inline constexpr const char *kCluesDetailHex = "666666";
+inline constexpr const char *kCluesTitleHex = "333333";
+inline constexpr const char *kCluesTimeHex = "999999";
+inline constexpr const char *kCluesLineHex = "EEEEEE";
 } // namespace ECCustomerStyle

@@ -383,7 +383,7 @@ QWidget *ECRechargeController::tableViewViewForHeaderInSection(QNTableView *tabl
     if (!header) {
         header = new QWidget;
         header->setObjectName(identifier);
-        RcStyle::paint(header, RcStyle::hex("FFFFFF"));
+        RcStyle::paint(header, RcStyle::hex(RcStyle::kHeaderBackgroundHex));
         auto *title = new QLabel(QStringLiteral("充值活动"), header);
         title->setFont(RcStyle::systemFont(15, true));
         RcStyle::setTextColor(title, RcStyle::hex(RcStyle::kTextHex));

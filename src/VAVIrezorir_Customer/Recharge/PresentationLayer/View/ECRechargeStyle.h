@@ -38,4 +38,5 @@ inline constexpr int kGridRow = 70;
 inline constexpr int kItemHeight = 55;
 inline constexpr int kItemRadius = 5;
 inline constexpr int kColumns = 3;
+inline constexpr const char *kHeaderBackgroundHex = "FFFFFF";
 } // namespace ECRechargeStyle

@@ -50,4 +50,5 @@ inline constexpr int kRightsRowHeight = 65;
 inline constexpr int kLastRightsRowHeight = 75;
 inline constexpr int kMoneyRightPlain = 15;
 inline constexpr int kMoneyRightWithIndicator = 42;
+inline constexpr const char *kRankTitleColor = "AFAFB6";
 } // namespace ECGroupBuyDataStyle

@@ -15,7 +15,7 @@ ECGroupBuyGoodsCell::ECGroupBuyGoodsCell(CellStyle style, const QString &reuseId
     QWidget *content = contentView();
     m_rankBtn = new QNButton(content);
     m_rankBtn->setTitleFont(ECGroupBuyDataStyle::systemFont(16, true));
-    m_rankBtn->setTitleColor(ECGroupBuyDataStyle::hex("AFAFB6"));
+    m_rankBtn->setTitleColor(ECGroupBuyDataStyle::hex(ECGroupBuyDataStyle::kRankTitleColor));
     m_rankBtn->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cellImageView = new PZImageView(content);
     m_cellTitleLabel = new QLabel(content);

@@ -40,7 +40,7 @@ void ECStatisticsPassengerFlowController::viewDidLoad()
     buildViews();
     addWaveLinView();
     m_scrollowContentHeight = m_scrollowContentHeightCon.constant();
-    Style::setBackground(m_headerView, Style::hex("FFFFFF"));
+    Style::setBackground(m_headerView, Style::hex(Style::kHeaderBackground));
     m_headerView->setAutoFillBackground(true);
     relayout();
 }

@@ -84,4 +84,5 @@ inline void plate(QWidget *widget, const QColor &fill, double radius = 0)
                               .arg(widget->objectName(), fill.name(QColor::HexArgb))
                               .arg(radius));
 }
+inline constexpr const char *kHeaderBackground = "FFFFFF";
 } // namespace ECStatisticsFlowStyle

@@ -23,4 +23,6 @@ inline constexpr double kHomeIndicator = 34;
 inline constexpr double kRowHeight = 50;
 inline constexpr double kStripHeight = 85;
 inline constexpr double kThumbWidth = 73;
+inline constexpr QColor kCropBackdropColor(0, 0, 0);
+inline constexpr QColor kPopDimColor(0, 0, 0, 150);
 } // namespace ECGSCreatGoodsStyle

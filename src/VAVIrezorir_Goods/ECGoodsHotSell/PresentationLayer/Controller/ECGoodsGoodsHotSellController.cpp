@@ -38,7 +38,7 @@ ECNavTitleView *ECGoodsGoodsHotSellController::navTitleView()
         m_navTitleView->setTitle(QStringLiteral("热销商品榜"));
         m_navTitleView->setSubTitle(QString());
         m_navTitleView->setIsShowArrow(false);
-        m_navTitleView->setSubTitleColor(QStringLiteral("191919"));
+        m_navTitleView->setSubTitleColor(ECPurchaseGoodsStyle::kHotSellSubtitleColor);
         m_navTitleView->setSubTitleFontSize(13);
     }
     return m_navTitleView;

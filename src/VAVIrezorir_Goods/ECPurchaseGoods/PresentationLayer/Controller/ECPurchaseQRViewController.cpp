@@ -16,6 +16,7 @@
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
 #include "UIScreen_PZ.h"
+#include "ECPurchaseGoodsStyle.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -114,9 +115,9 @@ QList<QNShareItemModel> ECPurchaseQRViewController::shareItems()
 void ECPurchaseQRViewController::viewDidLoad()
 {
     QNShareQRController::viewDidLoad();
-    QNStylePalette::setBackground(this, QNStyleKit::hex("F2F2F6", QColor(Qt::white)));
+    QNStylePalette::setBackground(this, QNStyleKit::hex(ECPurchaseGoodsStyle::kQRPageBackground, QColor(Qt::white)));
     if (QWidget *content = contentView())
-        QNStylePalette::setBackground(content, QNStyleKit::hex("F2F2F6", QColor(Qt::white)));
+        QNStylePalette::setBackground(content, QNStyleKit::hex(ECPurchaseGoodsStyle::kQRPageBackground, QColor(Qt::white)));
     shareQRCodeView()->show();
     setShareItemViewUI(shareItems());
     layoutPoster();

@@ -59,4 +59,6 @@ inline constexpr int kHotRowHeight = 100;
 inline constexpr int kHotSortBarHeight = 40;
 inline constexpr double kHotSectionHeaderHeight = 10;
 inline constexpr double kHotSortFontSize = 15;
+inline constexpr const char *kHotSellSubtitleColor = "191919";
+inline constexpr const char *kQRPageBackground = "F2F2F6";
 } // namespace ECPurchaseGoodsStyle

@@ -29,8 +29,8 @@ QLabel *showInfoLabel(QWidget *parent, double size, const char *colour)
 ECGroupBuyShowInfoFloatTextCell::ECGroupBuyShowInfoFloatTextCell(CellStyle style, const QString &reuseIdentifier,
                                                                  QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
-    , m_titleLabel(showInfoLabel(contentView(), 15, "333333"))
-    , m_contentLabel(showInfoLabel(contentView(), 15, "666666"))
+    , m_titleLabel(showInfoLabel(contentView(), 15, Style::kShowInfoTitleColor))
+    , m_contentLabel(showInfoLabel(contentView(), 15, Style::kShowInfoContentColor))
     , m_imageButton(new QPushButton(contentView()))
 {
     Style::paint(contentView(), Qt::white);
@@ -89,7 +89,7 @@ void ECGroupBuyShowInfoFloatTextCell::place()
 
 ECGroupBuyLogoInfoCell::ECGroupBuyLogoInfoCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
-    , m_titleLabel(showInfoLabel(contentView(), 15, "333333"))
+    , m_titleLabel(showInfoLabel(contentView(), 15, Style::kShowInfoTitleColor))
     , m_logoView(new QLabel(contentView()))
     , m_arrowView(new QLabel(contentView()))
 {
@@ -137,7 +137,7 @@ void ECGroupBuyLogoInfoCell::place()
 }
 
 ECGroupBuyEditInfoListHeaderView::ECGroupBuyEditInfoListHeaderView(QWidget *parent)
-    : QWidget(parent), m_titleLabel(showInfoLabel(this, 14, "8A8A8F")), m_linkButton(new QPushButton(this))
+    : QWidget(parent), m_titleLabel(showInfoLabel(this, 14, Style::kGreyColor)), m_linkButton(new QPushButton(this))
 {
     m_titleLabel->setFont(Style::font(14, true));
     m_linkButton->setFont(Style::font(13));

@@ -128,8 +128,8 @@ ECGroupBuySearchWechatInfoView::ECGroupBuySearchWechatInfoView(QWidget *parent) 
     QPalette palette = m_phone->palette();
     palette.setColor(QPalette::PlaceholderText, Style::hex(QString::fromLatin1(Style::kPlaceholderColor)));
     m_phone->setPalette(palette);
-    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, "FFFFFF", "E1E0E6", this);
-    m_submit = wechatPopButton(QStringLiteral("下一步"), "FFFFFF", Style::kBlueColor, Style::kBlueColor, this);
+    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, Style::kCardColor, Style::kLineColor, this);
+    m_submit = wechatPopButton(QStringLiteral("下一步"), Style::kButtonTitleWhite, Style::kBlueColor, Style::kBlueColor, this);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (cancleBlock)
             cancleBlock();
@@ -169,7 +169,7 @@ ECGroupBuyNoneWechatInfoView::ECGroupBuyNoneWechatInfoView(QWidget *parent) : QW
     m_content = wechatPopLabel(QStringLiteral("当前手机号未查询到客户信息"), Style::kTitleColor, Style::font(15), Qt::AlignCenter, this);
     m_message = wechatPopLabel(QStringLiteral("请于商城-个人信息中添加此手机号"), Style::kBlueColor, Style::font(14), Qt::AlignCenter, this);
     m_message->setWordWrap(true);
-    m_submit = wechatPopButton(QStringLiteral("确定"), Style::kBlueColor, "FFFFFF", Style::kBlueColor, this);
+    m_submit = wechatPopButton(QStringLiteral("确定"), Style::kBlueColor, Style::kCardColor, Style::kBlueColor, this);
     connect(m_submit, &QPushButton::clicked, this, [this] {
         if (cancleBlock)
             cancleBlock();
@@ -240,7 +240,7 @@ void ECGroupWechatInfoCell::resizeEvent(QResizeEvent *event)
 ECGroupBuyWechatInfoListView::ECGroupBuyWechatInfoListView(QWidget *parent) : QWidget(parent)
 {
     wechatPopCard(this);
-    m_title = wechatPopLabel(QStringLiteral("选定保存后即会生效，请谨慎操作"), "FF5050", Style::font(14), Qt::AlignCenter, this);
+    m_title = wechatPopLabel(QStringLiteral("选定保存后即会生效，请谨慎操作"), Style::kWarningColor, Style::font(14), Qt::AlignCenter, this);
     m_list = new QScrollArea(this);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -249,8 +249,8 @@ ECGroupBuyWechatInfoListView::ECGroupBuyWechatInfoListView(QWidget *parent) : QW
     m_content = new QWidget;
     m_content->setStyleSheet(QStringLiteral("background: #%1;").arg(QLatin1String(Style::kCardColor)));
     m_list->setWidget(m_content);
-    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, "FFFFFF", "E1E0E6", this);
-    m_submit = wechatPopButton(QStringLiteral("确定"), "FFFFFF", Style::kBlueColor, Style::kBlueColor, this);
+    m_cancel = wechatPopButton(QStringLiteral("取消"), Style::kHintColor, Style::kCardColor, Style::kLineColor, this);
+    m_submit = wechatPopButton(QStringLiteral("确定"), Style::kButtonTitleWhite, Style::kBlueColor, Style::kBlueColor, this);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (cancleBlock)
             cancleBlock();

@@ -149,7 +149,7 @@ void ECAlertController::addBgckImageView()
 void ECAlertController::addContainerView()
 {
     // Replaces the base's darker mask.
-    setMaskColor(QColor(0, 0, 0, 128));
+    setMaskColor(ECAlertStyle::kAlertMaskColor);
     m_containerView = new QWidget(this);
     m_containerView->setObjectName(QStringLiteral("ECAlertCard"));
     m_containerView->setAttribute(Qt::WA_StyledBackground, true);
@@ -206,7 +206,7 @@ QPushButton *ECAlertController::createButtonWithTitle(const QString &title, qint
         border = main;
         text = Qt::white;
     } else if (type == 3) {
-        background = QColor(29, 114, 255, 26);
+        background = ECAlertStyle::kLightBlueButtonColor;
         border = background;
         text = main;
     }

@@ -15,4 +15,6 @@ inline constexpr int kCardInset = 15;
 inline constexpr int kCardRadius = 10;
 inline constexpr int kBarHeight = 60;
 inline constexpr int kButtonRadius = 20;
+inline constexpr QColor kAlertMaskColor(0, 0, 0, 128);
+inline constexpr QColor kLightBlueButtonColor(29, 114, 255, 26);
 } // namespace ECAlertStyle

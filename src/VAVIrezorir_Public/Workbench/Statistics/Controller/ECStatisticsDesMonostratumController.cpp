@@ -6,6 +6,7 @@
 #include "QNScreen.h"
 #include "UIAlertController_PZ.h"
 #include "UIScreen_PZ.h"
+#include "ECWorkbenchStatisticsStyle.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -135,7 +136,7 @@ void ECStatisticsDesMonostratumController::tapAction()
 void ECStatisticsDesMonostratumController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, qRound(0.1 * 255)));
+    painter.fillRect(rect(), ECWorkbenchStatisticsStyle::sheetDimColor(qRound(0.1 * 255)));
 }
 
 void ECStatisticsDesMonostratumController::mouseReleaseEvent(QMouseEvent *event)

@@ -4,6 +4,7 @@
 // Hex colours without the mark; theme colours by their colour-map id.
 
 #include "ECTSPublicStyle.h"
+#include <QColor>
 
 namespace ECOrderDetailCellsStyle {
 using ECTSPublicStyle::hex;
@@ -45,4 +46,7 @@ inline constexpr const char *kCouponInactiveHex = "CACCD1";
 inline constexpr const char *kCouponTitleHex = "111111";
 inline constexpr double kCouponDimAlpha = 0.5;
 inline constexpr double kCouponSlideSeconds = 0.25;
+inline constexpr QColor couponDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
+inline constexpr const char *kExtendedTrackingGreyHex = "E0E0E0";
+inline constexpr const char *kFreightInsuranceLineHex = "E1E0E6";
 } // namespace ECOrderDetailCellsStyle

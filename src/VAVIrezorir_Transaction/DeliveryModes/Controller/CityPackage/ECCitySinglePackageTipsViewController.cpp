@@ -126,7 +126,7 @@ void ECCitySinglePackageTipsViewController::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     // The dimmed overlay over the host.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, int(std::lround(255 * ECCityPackageStyle::kSheetDimAlpha))));
+    painter.fillRect(rect(), ECCityPackageStyle::sheetDimColor(int(std::lround(255 * ECCityPackageStyle::kSheetDimAlpha))));
 }
 
 void ECCitySinglePackageTipsViewController::addBottomView()

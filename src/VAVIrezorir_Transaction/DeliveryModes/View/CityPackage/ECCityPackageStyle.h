@@ -2,6 +2,8 @@
 // Metrics and theme-colour ids of the city-delivery and self-pickup package pages and the rider
 // tip sheet.
 
+#include <QColor>
+
 namespace ECCityPackageStyle {
 inline constexpr const char *kWhite = "kMain_white";
 inline constexpr const char *kBlack = "kMain_black";
@@ -40,4 +42,5 @@ constexpr int kSheetTitleFont = 15;
 
 constexpr int kToastType = 2;
 constexpr double kToastSeconds = 2.0;
+inline constexpr QColor sheetDimColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECCityPackageStyle

@@ -30,4 +30,17 @@ inline constexpr const char *SeparatorLine = "E1E0E6";
 inline constexpr const char *CartText = "191919";
 inline constexpr const char *CartShadow = "616681";
 inline constexpr const char *White = "FFFFFF";
+inline constexpr const char *kSkuPopWhiteHex = "FFFFFF";
+inline constexpr const char *kVirtualPopWhiteHex = "FFFFFF";
+inline constexpr const char *kVirtualPopTextHex = "191919";
+inline constexpr const char *kVirtualPopNoticeBgHex = "FFEDED";
+inline constexpr const char *kVirtualPopNoticeHex = "FF5050";
+inline constexpr const char *kSkuItemGreyHex = "BBBBBB";
+inline constexpr const char *kVirtualItemTextHex = "61616A";
+inline constexpr const char *kVirtualHeaderTextHex = "191919";
+inline constexpr const char *kVirtualHeaderStockHex = "8A8A8F";
+inline constexpr const char *kVirtualNumberTextHex = "191919";
+inline constexpr const char *kVirtualNumberLineHex = "E1E0E6";
+inline constexpr const char *kScanListWhiteHex = "FFFFFF";
+inline constexpr const char *kScanListFooterHex = "FFFFFF";
 } // namespace ECOpenBillStyle

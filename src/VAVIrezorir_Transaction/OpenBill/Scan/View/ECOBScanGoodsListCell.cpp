@@ -12,7 +12,7 @@
 namespace {
 constexpr const char *kScanListPriceId = "kMain_two";
 constexpr const char *kScanListAccentId = "kMain_one";
-constexpr const char *kScanListWhiteHex = "FFFFFF";
+using ECOpenBillStyle::kScanListWhiteHex;
 } // namespace
 
 ECOBScanGoodsListCell::ECOBScanGoodsListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)

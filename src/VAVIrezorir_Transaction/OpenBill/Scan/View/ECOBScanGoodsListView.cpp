@@ -8,7 +8,7 @@
 #include <QPointer>
 
 namespace {
-constexpr const char *kScanListFooterHex = "FFFFFF";
+using ECOpenBillStyle::kScanListFooterHex;
 constexpr int kScanListHomeIndicator = 34;
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "UIBarButtonItem_Extension.h"
+#include "ECOpenBillCartStyle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -20,8 +21,8 @@
 #include <QShowEvent>
 
 namespace {
-constexpr const char *kCollectBillsTipFill = "EAF4FF";
-constexpr const char *kCollectBillsBackBorder = "CACCD1";
+using ECOpenBillCartStyle::kCollectBillsTipFill;
+using ECOpenBillCartStyle::kCollectBillsBackBorder;
 constexpr const char *kCollectBillsTipTextId = "kMain_one";
 constexpr const char *kCollectBillsBackTextId = "kMain_three";
 constexpr int kCollectBillsHeaderGap = 10;

@@ -8,6 +8,7 @@
 #include "QNScreen.h"
 #include "UIButton_Block.h"
 #include "UIView_ECExt.h"
+#include "ECOpenBillCartStyle.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,11 +18,11 @@ constexpr int kGiftsSheetHeight = 455;
 constexpr int kGiftsTitleHeight = 50;
 constexpr int kGiftsButtonArea = 60;
 constexpr int kGiftsRowHeight = 35;
-constexpr const char *kGiftsTitleHex = "212121";
-constexpr const char *kGiftsGiveHex = "2589FF";
+using ECOpenBillCartStyle::kGiftsTitleHex;
+using ECOpenBillCartStyle::kGiftsGiveHex;
 constexpr const char *kGiftsGiveDisabledId = "kMain_four";
 constexpr const char *kGiftsNoGiveTextId = "kMain_two";
-constexpr const char *kGiftsNoGiveBorderHex = "e1e0e6";
+using ECOpenBillCartStyle::kGiftsNoGiveBorderHex;
 } // namespace
 
 ECOpenBillShoppingGiftsViewController::ECOpenBillShoppingGiftsViewController(QWidget *parent)

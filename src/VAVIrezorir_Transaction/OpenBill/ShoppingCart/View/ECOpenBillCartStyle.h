@@ -19,4 +19,10 @@ inline constexpr int kGoodsRowHeight = 90;
 inline constexpr int kGiftStripRowHeight = 35;
 inline constexpr int kGiftStripToggleHeight = 24;
 inline constexpr int kGiftStripMaxListHeight = 400;
+inline constexpr const char *kCollectBillsTipFill = "EAF4FF";
+inline constexpr const char *kCollectBillsBackBorder = "CACCD1";
+inline constexpr const char *kGiftsTitleHex = "212121";
+inline constexpr const char *kGiftsGiveHex = "2589FF";
+inline constexpr const char *kGiftsNoGiveBorderHex = "e1e0e6";
+inline constexpr const char *kGiftsCellCountHex = "9E9E9E";
 } // namespace ECOpenBillCartStyle

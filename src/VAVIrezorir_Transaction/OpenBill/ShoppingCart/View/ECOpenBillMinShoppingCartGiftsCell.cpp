@@ -1,12 +1,13 @@
 #include "ECOpenBillMinShoppingCartGiftsCell.h"
 
 #include "ECOpenBillStyle.h"
+#include "ECOpenBillCartStyle.h"
 
 #include <QLabel>
 
 namespace {
 constexpr const char *kGiftsCellTitleId = "kMain_two";
-constexpr const char *kGiftsCellCountHex = "9E9E9E";
+using ECOpenBillCartStyle::kGiftsCellCountHex;
 } // namespace
 
 ECOpenBillMinShoppingCartGiftsCell::ECOpenBillMinShoppingCartGiftsCell(CellStyle style, const QString &reuseIdentifier,

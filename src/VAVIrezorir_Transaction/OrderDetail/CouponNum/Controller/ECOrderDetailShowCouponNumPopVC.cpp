@@ -211,7 +211,7 @@ void ECOrderDetailShowCouponNumPopVC::layoutPanel()
 void ECOrderDetailShowCouponNumPopVC::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, int(255 * ECOrderDetailCellsStyle::kCouponDimAlpha * m_dim)));
+    painter.fillRect(rect(), ECOrderDetailCellsStyle::couponDimColor(int(255 * ECOrderDetailCellsStyle::kCouponDimAlpha * m_dim)));
 }
 
 void ECOrderDetailShowCouponNumPopVC::mousePressEvent(QMouseEvent *event)

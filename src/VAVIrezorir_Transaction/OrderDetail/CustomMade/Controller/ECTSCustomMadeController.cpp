@@ -95,7 +95,7 @@ void ECTSCustomMadeController::resizeEvent(QResizeEvent *event)
 void ECTSCustomMadeController::setMask(double alpha)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 0, qBound(0, int(alpha * 255 + 0.5), 255)));
+    pal.setColor(QPalette::Window, ECTSPublicStyle::sheetDimColor(qBound(0, int(alpha * 255 + 0.5), 255)));
     setPalette(pal);
 }
 

@@ -5,12 +5,13 @@
 
 #include "ECExtendTrackingListModel.h"
 #include "ECOrderRecordTimelineCell.h"
+#include "ECOrderDetailCellsStyle.h"
 
 class ECExtendedTrackingListCell : public ECOrderRecordTimelineCell
 {
     Q_OBJECT
 public:
-    static constexpr const char *kGreyHex = "E0E0E0";
+    static constexpr const char *kGreyHex = ECOrderDetailCellsStyle::kExtendedTrackingGreyHex;
 
     explicit ECExtendedTrackingListCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
                                         QWidget *parent = nullptr);

@@ -6,12 +6,13 @@
 
 #include "ECFreightInsuranceListModel.h"
 #include "ECOrderRecordTimelineCell.h"
+#include "ECOrderDetailCellsStyle.h"
 
 class ECFreightInsuranceListCell : public ECOrderRecordTimelineCell
 {
     Q_OBJECT
 public:
-    static constexpr const char *kLineHex = "E1E0E6";
+    static constexpr const char *kLineHex = ECOrderDetailCellsStyle::kFreightInsuranceLineHex;
     static constexpr double kMinimumHeight = 92.5;
     static constexpr double kBaseHeight = 55;
 

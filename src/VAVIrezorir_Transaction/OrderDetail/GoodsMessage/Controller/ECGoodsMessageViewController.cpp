@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr const char *kGMVTitleHex = "212121";
+using ECTSPublicStyle::kGMVTitleHex;
 constexpr int kGMVClose = 30;
 } // namespace
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr const char *kORSTitleHex = "212121";
+using ECTSPublicStyle::kORSTitleHex;
 constexpr int kORSCloseSize = 30;
 constexpr int kORSInset = 15;
 } // namespace

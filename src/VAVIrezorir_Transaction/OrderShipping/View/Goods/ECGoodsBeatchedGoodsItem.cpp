@@ -32,7 +32,7 @@ QLabel *ECGoodsBeatchedGoodsItem::countLabel()
         m_countLabel->setFont(shipFont(kGoodsItemBandFont));
         setTextColor(m_countLabel, hex(kWhiteHex));
         // RGB (33, 33, 33) at 80 %.
-        setBackground(m_countLabel, QColor(33, 33, 33, 204));
+        setBackground(m_countLabel, ECShipGoodsStyle::kBatchCountBadgeColor);
         m_countLabel->setText(m_countText);
         m_countLabel->setVisible(m_showCount);
         layoutBand();

@@ -64,4 +64,5 @@ inline const QString kDistributionShipText = QStringLiteral("说明：分销市�
 // The package goods strip.
 inline constexpr int kStripPicture = 60;
 inline constexpr int kStripSpacing = 15;
+inline constexpr QColor kBatchCountBadgeColor(33, 33, 33, 204);
 } // namespace ECShipGoodsStyle

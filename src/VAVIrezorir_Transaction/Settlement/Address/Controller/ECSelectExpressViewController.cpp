@@ -55,7 +55,7 @@ void ECSelectExpressViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
     setAutoFillBackground(true);
-    ECSettlementStyle::setBackground(this, QColor(0, 0, 0, kSeTintAlpha));
+    ECSettlementStyle::setBackground(this, ECSettlementStyle::expressTintColor(kSeTintAlpha));
     initData();
 }
 
@@ -128,7 +128,7 @@ void ECSelectExpressViewController::setUI()
     m_cancelButton->show();
     m_bgView->show();
     m_list->loadViewIfNeeded();
-    ECSettlementStyle::setBackground(this, QColor(0, 0, 0, kSeTintAlpha));
+    ECSettlementStyle::setBackground(this, ECSettlementStyle::expressTintColor(kSeTintAlpha));
 }
 
 void ECSelectExpressViewController::placeSheet()

@@ -12,8 +12,8 @@ constexpr int kExCellSide = 15;
 constexpr int kExCellTop = 12;
 constexpr int kExCellLine = 22;
 constexpr int kExCellEditSide = 44;
-constexpr const char *kExCellTextHex = "191919";
-constexpr const char *kExCellAddressHex = "666666";
+using ECSettlementStyle::kExCellTextHex;
+using ECSettlementStyle::kExCellAddressHex;
 
 int exCellAddressWidth(int width)
 {

@@ -12,7 +12,7 @@ ECOBExpressHeaderView::ECOBExpressHeaderView(QWidget *parent) : QWidget(parent)
     m_titleLabel = new QLabel(QStringLiteral("选择收货地址"), this);
     m_titleLabel->setObjectName(QStringLiteral("expressHeaderTitle"));
     m_titleLabel->setFont(S::systemFont(16, true));
-    S::setTextColor(m_titleLabel, S::hex("191919"));
+    S::setTextColor(m_titleLabel, S::hex(S::kExpressTitleHex));
     m_addButton = new QPushButton(QStringLiteral("新增地址"), this);
     m_addButton->setObjectName(QStringLiteral("expressHeaderAdd"));
     m_addButton->setFlat(true);

@@ -15,7 +15,7 @@ constexpr int kExFormRow = 53;
 constexpr int kExFormSide = 15;
 constexpr int kExFormTitleWidth = 80;
 constexpr int kExFormZoneWidth = 56;
-constexpr const char *kExFormTextHex = "191919";
+using ECSettlementStyle::kExFormTextHex;
 
 QLineEdit *exFormField(QWidget *parent, const char *name, const QString &placeholder)
 {

@@ -52,7 +52,7 @@ void ECOBMoreLevelCustomFieldViewController::viewDidLoad()
     m_titleLabel->setObjectName(QStringLiteral("moreLevelTitle"));
     m_titleLabel->setFont(S::systemFont(18, true));
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    S::setTextColor(m_titleLabel, S::hex("191919"));
+    S::setTextColor(m_titleLabel, S::hex(S::kCustomFieldTitleHex));
     m_titleLabel->setText(m_params.value(QStringLiteral("title")).toString());
 
     m_pageController = new ECCustomFieldPageController(m_contentView);

@@ -10,7 +10,7 @@
 namespace {
 constexpr int kCfOptionSide = 15;
 constexpr int kCfOptionIconSide = 22;
-constexpr const char *kCfOptionTextHex = "191919";
+using ECSettlementStyle::kCfOptionTextHex;
 } // namespace
 
 ECCustomFieldPageListCell::ECCustomFieldPageListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)

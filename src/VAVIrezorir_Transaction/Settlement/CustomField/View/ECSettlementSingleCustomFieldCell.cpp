@@ -19,9 +19,9 @@ constexpr int kCfCellArrowSide = 20;
 constexpr int kCfCellThumbSide = 36;
 constexpr int kCfCellTickSide = 30;
 constexpr int kCfCellDotSide = 6;
-constexpr const char *kCfCellTitleHex = "191919";
-constexpr const char *kCfCellValueHex = "333333";
-constexpr const char *kCfCellDotHex = "FF5050";
+using ECSettlementStyle::kCfCellTitleHex;
+using ECSettlementStyle::kCfCellValueHex;
+using ECSettlementStyle::kCfCellDotHex;
 
 // The platform keyboard kinds the field model names, as input hints.
 Qt::InputMethodHints cfCellHints(int keyboardType)

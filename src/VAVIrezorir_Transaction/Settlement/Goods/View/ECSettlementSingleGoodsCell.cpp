@@ -8,6 +8,7 @@
 #include "UIColor_PZ.h"
 #include "UIImageView_PZ.h"
 #include "UIImageView_QNExtension.h"
+#include "ECSettlementStyle.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -17,7 +18,7 @@ constexpr int kSsgInset = 15;
 constexpr int kSsgImageSide = 60;
 constexpr int kSsgMarkGap = 4;
 constexpr int kSsgMarkSpacing = 10;
-constexpr const char *kSsgMarkText = "8A8A8F";
+using ECSettlementStyle::kSsgMarkText;
 constexpr const char *kSsgNotAvailable = "ec_virtualGoods_inavailable";
 constexpr const char *kSsgAvailable = "ec_virtualGoods_available";
 } // namespace

@@ -103,7 +103,7 @@ void ECSettlementAddIDCardViewController::addBottomView()
             &ECSettlementAddIDCardViewController::handleClickConfirmButtonAction);
     m_bottomHeight = kAicBarHeight + (hasBottomSafeArea() ? kAicNotchExtra : 0);
     m_bottomView->show();
-    UIView_ShadowPath::shadowPathWith(m_bottomView, ECSettlementStyle::hex("616681"), 0.1, 10, ECShadowSide::Top, 5);
+    UIView_ShadowPath::shadowPathWith(m_bottomView, ECSettlementStyle::hex(ECSettlementStyle::kIDCardBottomShadowHex), 0.1, 10, ECShadowSide::Top, 5);
 }
 
 void ECSettlementAddIDCardViewController::resizeEvent(QResizeEvent *event)

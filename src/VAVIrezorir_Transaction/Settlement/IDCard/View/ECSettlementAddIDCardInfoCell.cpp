@@ -24,7 +24,7 @@ QLabel *aicTitle(QWidget *parent, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(ECSettlementStyle::systemFont(15));
-    ECSettlementStyle::setTextColor(label, ECSettlementStyle::hex("333333"));
+    ECSettlementStyle::setTextColor(label, ECSettlementStyle::hex(ECSettlementStyle::kIDCardLabelHex));
     return label;
 }
 } // namespace
@@ -38,7 +38,7 @@ ECSettlementAddIDCardInfoCell::ECSettlementAddIDCardInfoCell(CellStyle style, co
     m_inputNameView = aicField(contentView(), QStringLiteral("inputNameView"), QStringLiteral("请输入客户的真实姓名"));
     m_inputIDCardView = aicField(contentView(), QStringLiteral("inputIDCardView"), QStringLiteral("请输入客户的身份号码"));
     m_line = new QWidget(contentView());
-    ECSettlementStyle::setBackground(m_line, ECSettlementStyle::hex("EEEEEE"));
+    ECSettlementStyle::setBackground(m_line, ECSettlementStyle::hex(ECSettlementStyle::kIDCardLineHex));
     for (QLineEdit *field : {m_inputNameView.data(), m_inputIDCardView.data()}) {
         connect(field, &QLineEdit::editingFinished, this, [this, field] { textFieldDidEndEditing(field); });
     }

@@ -31,7 +31,7 @@ ECSettlementAddIDCardPhotoCell::ECSettlementAddIDCardPhotoCell(CellStyle style, 
     m_tipLabel->setObjectName(QStringLiteral("tipLabel"));
     m_tipLabel->setAlignment(Qt::AlignCenter);
     m_tipLabel->setFont(ECSettlementStyle::systemFont(14));
-    ECSettlementStyle::setTextColor(m_tipLabel, ECSettlementStyle::hex("999999"));
+    ECSettlementStyle::setTextColor(m_tipLabel, ECSettlementStyle::hex(ECSettlementStyle::kIDCardTipHex));
     m_deleteButton = new QPushButton(QStringLiteral("×"), contentView());
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
     m_deleteButton->setAccessibleName(QStringLiteral("删除"));

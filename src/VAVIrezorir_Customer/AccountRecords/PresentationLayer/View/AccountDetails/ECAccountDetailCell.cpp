@@ -9,8 +9,8 @@
 namespace {
 const QString kAccountDetailCellTwo = QStringLiteral("ECAccountDetailCellTwo");
 const QString kAccountDetailCellThree = QStringLiteral("ECAccountDetailCellThree");
-const char *const kAccountDetailGain = "000000";
-const char *const kAccountDetailLoss = "FF5050";
+using ECCustomerDetailStyle::kAccountDetailGain;
+using ECCustomerDetailStyle::kAccountDetailLoss;
 
 // The app's style sheet wins over palettes: the colour goes into a sheet of the label's own too.
 void accountDetailColour(QLabel *label, const QColor &colour)

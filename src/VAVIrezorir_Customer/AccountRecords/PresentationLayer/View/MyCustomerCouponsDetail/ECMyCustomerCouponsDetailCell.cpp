@@ -12,7 +12,7 @@
 #include <charconv>
 
 namespace {
-const char *const kCouponsGrey = "A5A5AD";
+using ECCustomerDetailStyle::kCouponsGrey;
 constexpr int kCouponsValueWidth = 110;
 
 // "%f" whatever the locale, then its trailing zeros and point dropped.

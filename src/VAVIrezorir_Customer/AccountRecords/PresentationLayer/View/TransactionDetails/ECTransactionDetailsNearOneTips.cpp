@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 namespace {
-const char *const kNearOneTipsBackground = "FFF7E6";
-const char *const kNearOneTipsText = "FF8A00";
+using ECCustomerDetailStyle::kNearOneTipsBackground;
+using ECCustomerDetailStyle::kNearOneTipsText;
 } // namespace
 
 ECTransactionDetailsNearOneTips::ECTransactionDetailsNearOneTips(QWidget *parent)

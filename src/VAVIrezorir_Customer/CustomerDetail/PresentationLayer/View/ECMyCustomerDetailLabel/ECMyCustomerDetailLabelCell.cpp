@@ -11,7 +11,7 @@ constexpr int kDetailLabelMargin = 15;
 constexpr int kDetailLabelGap = 4;
 constexpr int kDetailLabelButtonWidth = 60;
 constexpr int kDetailLabelButtonHeight = 44;
-constexpr const char *kDetailLabelDeleteColor = "61616A";
+using ECCustomerDetailStyle::kDetailLabelDeleteColor;
 
 QLabel *detailLabelText(QWidget *parent, const char *color)
 {

@@ -75,7 +75,7 @@ QWidget *ECCustomerRemarksViewController::bgGrayView()
         // Black at 10 %: a tap on it ends the editing, which hands the text to the page.
         auto *gray = new QWidget(this);
         gray->setObjectName(QStringLiteral("bgGrayView"));
-        ECCustomerInfoStyle::paint(gray, QColor(0, 0, 0, 26));
+        ECCustomerInfoStyle::paint(gray, ECCustomerInfoStyle::kRemarksGreyVeil);
         gray->installEventFilter(this);
         gray->hide();
         m_bgGrayView = gray;

@@ -38,7 +38,7 @@ ECGuideTaskGustomerListController *ECGuideTaskCustomerListPopController::listVC(
 void ECGuideTaskCustomerListPopController::viewDidLoad()
 {
     ECBasePresentViewController::viewDidLoad();
-    setMaskColor(QColor(0, 0, 0, 153));
+    setMaskColor(ECGuideTaskCustomerStyle::kListPopMask);
     m_popView = new QWidget(this);
     m_popView->setObjectName(QStringLiteral("guideTaskRelatedPanel"));
     ECGuideTaskCustomerStyle::paint(m_popView, Qt::white);

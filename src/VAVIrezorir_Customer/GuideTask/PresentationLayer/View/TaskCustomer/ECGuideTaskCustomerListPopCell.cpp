@@ -15,7 +15,7 @@ ECGuideTaskCustomerListPopCell::ECGuideTaskCustomerListPopCell(CellStyle style, 
     m_title->setFont(ECGuideTaskCustomerStyle::systemFont(14));
     ECGuideTaskCustomerStyle::setTextColor(m_title, ECGuideTaskCustomerStyle::hex(ECGuideTaskCustomerStyle::kTitleColor));
     m_line = new QWidget(contentView());
-    ECGuideTaskCustomerStyle::paint(m_line, ECGuideTaskCustomerStyle::hex("EEEEEE"));
+    ECGuideTaskCustomerStyle::paint(m_line, ECGuideTaskCustomerStyle::hex(ECGuideTaskCustomerStyle::kListLineColor));
 }
 
 void ECGuideTaskCustomerListPopCell::dataFill(const QNBaseModelPtr &model)

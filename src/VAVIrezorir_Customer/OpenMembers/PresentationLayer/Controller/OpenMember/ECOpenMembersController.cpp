@@ -123,7 +123,7 @@ ECOpenMembersViewModel *ECOpenMembersController::viewModel()
 QWidget *ECOpenMembersController::makeRow(QWidget *parent, const QString &title)
 {
     auto *row = new QWidget(parent);
-    OMStyle::paint(row, OMStyle::hex("FFFFFF"));
+    OMStyle::paint(row, OMStyle::hex(OMStyle::kRowBackgroundHex));
     auto *label = omPageLabel(row, title, OMStyle::kTextHex);
     label->setObjectName(QStringLiteral("title"));
     label->setGeometry(OMStyle::kSide, 0, 80, OMStyle::kRowHeight);

@@ -180,7 +180,7 @@ QRect ECRechargeCouponsController::parkedFrame() const
 void ECRechargeCouponsController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, m_backdropAlpha));
+    painter.fillRect(rect(), OMStyle::couponsBackdropColor(m_backdropAlpha));
 }
 
 void ECRechargeCouponsController::resizeEvent(QResizeEvent *event)

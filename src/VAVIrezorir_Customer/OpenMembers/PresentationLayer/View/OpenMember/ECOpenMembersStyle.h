@@ -5,6 +5,7 @@
 #include "ECCustomerStyle.h"
 
 #include <QFont>
+#include <QColor>
 
 namespace ECOpenMembersStyle {
 using ECCustomerStyle::hex;
@@ -30,4 +31,9 @@ inline constexpr int kGiftLine = 30;
 inline constexpr int kPayButtonHeight = 40;
 inline constexpr int kCouponRowHeight = 70;
 inline constexpr int kCouponSheetMaxRows = 5;
+inline constexpr const char *kRowBackgroundHex = "FFFFFF";
+inline constexpr const char *kGiftHex = "FF5050";
+inline constexpr const char *kOmCouponValueHex = "2589FF";
+inline constexpr const char *kOmCouponCardHex = "F7F7FA";
+inline constexpr QColor couponsBackdropColor(int alpha) { return QColor(0, 0, 0, alpha); }
 } // namespace ECOpenMembersStyle

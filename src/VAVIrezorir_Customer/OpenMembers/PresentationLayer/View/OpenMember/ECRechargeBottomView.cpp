@@ -12,11 +12,11 @@ namespace OMStyle = ECOpenMembersStyle;
 
 ECRechargeBottomView::ECRechargeBottomView(QWidget *parent) : QWidget(parent)
 {
-    OMStyle::paint(this, OMStyle::hex("FFFFFF"));
+    OMStyle::paint(this, OMStyle::hex(OMStyle::kRowBackgroundHex));
     m_giftLabel = new QLabel(this);
     m_giftLabel->setTextFormat(Qt::PlainText);
     m_giftLabel->setFont(OMStyle::systemFont(13));
-    OMStyle::setTextColor(m_giftLabel, OMStyle::hex("FF5050"));
+    OMStyle::setTextColor(m_giftLabel, OMStyle::hex(OMStyle::kGiftHex));
     m_arrow = new QLabel(this);
     m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ec_openmember_result_arrow"), QSize(15, 15))));
     m_arrow->hide();

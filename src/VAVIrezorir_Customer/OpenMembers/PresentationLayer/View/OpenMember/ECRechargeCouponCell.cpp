@@ -15,8 +15,8 @@ namespace OMStyle = ECOpenMembersStyle;
 namespace {
 constexpr int kOmCouponRow = 105;
 constexpr int kOmCouponValueWidth = 110;
-constexpr const char *kOmCouponValueHex = "2589FF";
-constexpr const char *kOmCouponCardHex = "F7F7FA";
+using ECOpenMembersStyle::kOmCouponValueHex;
+using ECOpenMembersStyle::kOmCouponCardHex;
 
 QLabel *omCouponLabel(QWidget *parent, int size, const char *hexColour, bool bold = false)
 {

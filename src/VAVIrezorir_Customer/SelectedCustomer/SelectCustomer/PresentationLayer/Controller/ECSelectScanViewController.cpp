@@ -12,13 +12,14 @@
 #include <QPushButton>
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
+#include "ECSettlementSelectCustomerStyle.h"
 
 namespace {
 constexpr int kSelectScanBarHeight = 60;
 constexpr int kSelectScanSafeArea = 34;
 constexpr quint64 kSelectScanPickerType = 2;
 constexpr quint64 kSelectScanRechargeType = 4;
-const char *const kSelectScanWhiteHex = "FFFFFF";
+const char *const kSelectScanWhiteHex = ECSettlementSelectCustomerStyle::kWhiteHex;
 const char *const kSelectScanMainId = "kMain_one";
 } // namespace
 

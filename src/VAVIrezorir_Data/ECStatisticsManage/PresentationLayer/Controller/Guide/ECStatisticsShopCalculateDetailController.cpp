@@ -39,7 +39,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(0, 0, width(), 0);
         gradient.setColorAt(0, accent());
-        gradient.setColorAt(1, hex("4CBEFF"));
+        gradient.setColorAt(1, hex(ECStatisticsGuideStyle::kCalculateGradientEnd));
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 8, 8);
         painter.fillPath(path, gradient);

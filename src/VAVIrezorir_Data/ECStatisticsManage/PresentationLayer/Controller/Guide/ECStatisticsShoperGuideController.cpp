@@ -10,6 +10,7 @@
 #include "ECBasicStyle.h"
 #include "QNButton.h"
 #include "QNRefreshControl.h"
+#include "ECStatisticsGuideStyle.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -45,7 +46,7 @@ void ECStatisticsShoperGuideController::viewDidLoad()
     m_table->setDataSource(this);
     m_table->setDelegate(this);
     m_table->setSeparatorColor(Qt::transparent);
-    ECBasicStyle::setBackground(m_table, ECBasicStyle::hex("FFFFFF"));
+    ECBasicStyle::setBackground(m_table, ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperListBackground));
     QPointer<ECStatisticsShoperGuideController> self(this);
     auto *footer = new QNRefreshFooter([self] {
         if (self)

@@ -131,7 +131,7 @@ QList<ECExcelView::Cell> ECExcelView::drawList(QPainter *painter, const QRectF &
     if (rows <= 0 || columns <= 0)
         return cells;
     const double h = rect.height() / rows;
-    const QPen line(hex("E1E0E6"), 0.5);
+    const QPen line(hex(ECStatisticsGuideStyle::kExcelLineHex), 0.5);
     QFont regular = systemFont(13);
     int k = 0;
     for (int i = 0; i < rows; ++i) {
@@ -224,7 +224,7 @@ QColor ECExcelView::textColorOf(int index) const
     if (const auto it = m_textColorInfo.constFind(index); it != m_textColorInfo.cend())
         return *it;
     const ECExcelModelPtr model = m_datas.value(index);
-    return hex(model ? model->shownColor().toLatin1().constData() : "61616A");
+    return hex(model ? model->shownColor().toLatin1().constData() : ECStatisticsGuideStyle::kExcelDefaultTextHex);
 }
 
 QColor ECExcelView::backgroundColorOf(int index) const
@@ -244,7 +244,7 @@ void ECExcelView::labelClick(int index)
         return;
     if (clickBlock && !clickBlock(row))
         return;
-    setColorrow(row, accent(), hex("2589FF1A"));
+    setColorrow(row, accent(), hex(ECStatisticsGuideStyle::kExcelSelectedRowHex));
     showExcel();
 }
 

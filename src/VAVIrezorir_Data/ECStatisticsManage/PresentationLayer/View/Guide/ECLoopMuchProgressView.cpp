@@ -18,7 +18,7 @@ ECLoopMuchProgressView::ECLoopMuchProgressView(QWidget *parent) : QWidget(parent
 
 QColor ECLoopMuchProgressView::startColor()
 {
-    return hex("21E8F4");
+    return hex(ECStatisticsGuideStyle::kLoopProgressStart);
 }
 
 QColor ECLoopMuchProgressView::endColor()

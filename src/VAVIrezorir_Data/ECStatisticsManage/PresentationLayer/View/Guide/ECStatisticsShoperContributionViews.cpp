@@ -6,6 +6,7 @@
 #include "QNString.h"
 #include "QNMarkupLabel.h"
 #include "UIImageView_ECExtension.h"
+#include "ECStatisticsGuideStyle.h"
 
 #include <QLabel>
 
@@ -32,10 +33,10 @@ QLabel *sccMarkupLabel(QWidget *parent, double size, const QColor &colour)
     return label;
 }
 
-QColor sccTitle() { return ECBasicStyle::hex("191919"); }
-QColor sccDetail() { return ECBasicStyle::hex("A6A9AF"); }
-QColor sccLine() { return ECBasicStyle::hex("E1E0E6"); }
-QColor sccPodium() { return ECBasicStyle::hex("F7F7FA"); }
+QColor sccTitle() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperTitle); }
+QColor sccDetail() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperDetail); }
+QColor sccLine() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperLine); }
+QColor sccPodium() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperCard); }
 
 QString sccName(const QString &name)
 {

@@ -4,6 +4,7 @@
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "UIImageView_ECExtension.h"
+#include "ECStatisticsGuideStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,10 +22,10 @@ QLabel *sgcLabel(QWidget *parent, double size, const QColor &colour, Qt::Alignme
     return label;
 }
 
-QColor sgcTitle() { return ECBasicStyle::hex("191919"); }
-QColor sgcDetail() { return ECBasicStyle::hex("A6A9AF"); }
-QColor sgcCard() { return ECBasicStyle::hex("F7F7FA"); }
-QColor sgcLine() { return ECBasicStyle::hex("E1E0E6"); }
+QColor sgcTitle() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperTitle); }
+QColor sgcDetail() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperDetail); }
+QColor sgcCard() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperCard); }
+QColor sgcLine() { return ECBasicStyle::hex(ECStatisticsGuideStyle::kShoperLine); }
 
 QWidget *sgcCardView(QWidget *parent)
 {

@@ -51,4 +51,14 @@ inline constexpr const char *kExcelIndicatorHex = "A6A6A6";
 inline constexpr int kExcelIndicatorThickness = 3;
 inline constexpr int kExcelIndicatorMargin = 2;
 inline constexpr int kExcelIndicatorMinLength = 36;
+inline constexpr const char *kCalculateGradientEnd = "4CBEFF";
+inline constexpr const char *kShoperListBackground = "FFFFFF";
+inline constexpr const char *kExcelLineHex = "E1E0E6";
+inline constexpr const char *kExcelDefaultTextHex = "61616A";
+inline constexpr const char *kExcelSelectedRowHex = "2589FF1A";
+inline constexpr const char *kLoopProgressStart = "21E8F4";
+inline constexpr const char *kShoperTitle = "191919";
+inline constexpr const char *kShoperDetail = "A6A9AF";
+inline constexpr const char *kShoperLine = "E1E0E6";
+inline constexpr const char *kShoperCard = "F7F7FA";
 } // namespace ECStatisticsGuideStyle

@@ -79,7 +79,7 @@ void ECGSSquareCropController::finish(bool confirmed)
 void ECGSSquareCropController::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0));
+    painter.fillRect(rect(), ECGSCreatGoodsStyle::kCropBackdropColor);
     const QRect frame = cropFrame();
     const QImage square = squareCrop(m_image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,6 +2,7 @@
 
 #include "PZViewAnimation.h"
 #include "UIAlertController_PZ.h"
+#include "ECGSCreatGoodsStyle.h"
 
 #include <QAbstractButton>
 #include <QChildEvent>
@@ -60,7 +61,7 @@ void ECPopController::viewDidLoad()
         m_effectView->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_effectView->setAutoFillBackground(true);
         QPalette palette = m_effectView->palette();
-        palette.setColor(QPalette::Window, QColor(0, 0, 0, 150));
+        palette.setColor(QPalette::Window, ECGSCreatGoodsStyle::kPopDimColor);
         m_effectView->setPalette(palette);
         m_effectView->lower();
         m_effectView->setGeometry(panel->rect());

@@ -23,7 +23,7 @@
 namespace {
 constexpr const char *kSkuPopAccentId = "kMain_one";
 constexpr const char *kSkuPopTextId = "kMain_two";
-constexpr const char *kSkuPopWhiteHex = "FFFFFF";
+using ECOpenBillStyle::kSkuPopWhiteHex;
 constexpr const char *kSkuPopGreyId = "kMain_three";
 constexpr int kSkuPopHeadHeight = 110;
 constexpr int kSkuPopImageSide = 80;

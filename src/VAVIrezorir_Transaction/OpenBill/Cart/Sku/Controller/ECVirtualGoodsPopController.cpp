@@ -19,10 +19,10 @@
 #include <QPushButton>
 
 namespace {
-constexpr const char *kVirtualPopWhiteHex = "FFFFFF";
-constexpr const char *kVirtualPopTextHex = "191919";
-constexpr const char *kVirtualPopNoticeBgHex = "FFEDED";
-constexpr const char *kVirtualPopNoticeHex = "FF5050";
+using ECOpenBillStyle::kVirtualPopWhiteHex;
+using ECOpenBillStyle::kVirtualPopTextHex;
+using ECOpenBillStyle::kVirtualPopNoticeBgHex;
+using ECOpenBillStyle::kVirtualPopNoticeHex;
 constexpr const char *kVirtualPopMainId = "kMain_one";
 constexpr double kVirtualPopHeader = 105.5;
 constexpr int kVirtualPopDetailHeader = 43;

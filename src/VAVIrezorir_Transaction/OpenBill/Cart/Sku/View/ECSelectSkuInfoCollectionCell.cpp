@@ -8,7 +8,7 @@ namespace {
 constexpr const char *kSkuItemAccentId = "kMain_one";
 constexpr const char *kSkuItemTextId = "kMain_two";
 constexpr const char *kSkuItemFillId = "kAssist_sex";
-constexpr const char *kSkuItemGreyHex = "BBBBBB";
+using ECOpenBillStyle::kSkuItemGreyHex;
 constexpr int kSkuItemPadding = 12;
 } // namespace
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-constexpr const char *kVirtualItemTextHex = "61616A";
+using ECOpenBillStyle::kVirtualItemTextHex;
 constexpr int kVirtualItemInset = 15;
 constexpr int kVirtualItemTitleWidth = 50;
 constexpr int kVirtualItemGap = 20;

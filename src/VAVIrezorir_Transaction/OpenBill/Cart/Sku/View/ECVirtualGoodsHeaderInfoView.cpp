@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr const char *kVirtualHeaderTextHex = "191919";
-constexpr const char *kVirtualHeaderStockHex = "8A8A8F";
+using ECOpenBillStyle::kVirtualHeaderTextHex;
+using ECOpenBillStyle::kVirtualHeaderStockHex;
 constexpr const char *kVirtualHeaderPriceId = "kMain_one";
 } // namespace
 

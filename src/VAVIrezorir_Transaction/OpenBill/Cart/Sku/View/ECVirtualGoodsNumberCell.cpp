@@ -6,8 +6,8 @@
 #include <QLabel>
 
 namespace {
-constexpr const char *kVirtualNumberTextHex = "191919";
-constexpr const char *kVirtualNumberLineHex = "E1E0E6";
+using ECOpenBillStyle::kVirtualNumberTextHex;
+using ECOpenBillStyle::kVirtualNumberLineHex;
 } // namespace
 
 ECVirtualGoodsNumberCell::ECVirtualGoodsNumberCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)

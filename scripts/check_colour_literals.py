@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Fails when a view or controller source spells a colour itself instead of naming it.
+
+    python3 scripts/check_colour_literals.py            # this tree
+    ... --root DIR                                       # another tree (the check's broken sample)
+    ... --list                                           # print every finding, count per module
+    ... --root DIR --expect-marked                       # passes when exactly the sample's lines
+                                                         # marked "// refused" are refused
+
+Colours belong in the modules' style headers (`<Module>Style.h`, or a folder's `...Style.h`) and
+the colour map, where one change reaches every page. Over every .h and .cpp under a View/ or
+Controller/ folder of src/, the style headers aside, and with comments blanked, it refuses:
+  - a string literal holding a "#RGB", "#RRGGBB" or "#AARRGGBB" colour anywhere in it (style
+    sheets included);
+  - a string literal that is a bare 6- or 8-digit hex colour ("333333", "FFB0254D"), as the hex
+    helpers (QNHexColor::colorWithHexString, UIColor_PZ::shex, the style headers' hex()) read it;
+  - a `QColor(r, g, b)` / `QColor(r, g, b, a)` (also `QColor{...}` and `QColor name(...)`) whose
+    red, green and blue are integer or hex number literals.
+A 6- or 8-digit hex text compared with `==`/`!=` (or as a QLatin1String/QStringLiteral operand of
+one) is a code or an id read from an answer, and one read as a number (`ECDecimal::fromString`,
+`toInt`...) is an amount: neither is a colour, both are left alone. No allow-list.
+"""
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+args = sys.argv[1:]
+if '--root' in args:
+    ROOT = os.path.abspath(args[args.index('--root') + 1])
+LIST = '--list' in args
+EXPECT_MARKED = '--expect-marked' in args
+SRC = os.path.join(ROOT, 'src')
+
+STRING_RE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+HASH_RE = re.compile(r'#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})(?![0-9A-Za-z_])')
+BARE_RE = re.compile(r'[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?')
+NUM = r'\s*(?:0[xX][0-9A-Fa-f]+|\d+)[uU]?\s*'
+# Red, green and blue as number literals; the alpha, if any, may be worked out (a dimming mask).
+QCOLOR_RE = re.compile(r'\bQColor(?:\s+[A-Za-z_][A-Za-z0-9_]*)?\s*[({]' + NUM + ',' + NUM + ',' + NUM + '[,)}]')
+# A literal (possibly wrapped in QLatin1String(...) / QStringLiteral(...)) next to == or !=.
+WRAP = r'(?:\b(?:QLatin1String|QStringLiteral|QString|QLatin1StringView|u)\s*\(\s*)?'
+COMPARED_BEFORE_RE = re.compile(r'[!=]=\s*' + WRAP + r'$')
+COMPARED_AFTER_RE = re.compile(r'^\s*\)?\s*[!=]=')
+# A literal read as a number ("100000" yuan) is an amount, not a colour.
+NUMBER_READ_RE = re.compile(r'\b(?:fromString|fromText|fromCents|toInt|toLongLong|toDouble|parse\w*)\s*\(\s*' + WRAP + r'$')
+VIEW_PATH_RE = re.compile(r'(^|/)(View|Controller)/')
+
+
+def without_comments(text):
+    """The text with // and /* */ comments blanked (string literals kept, lines kept)."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c == '"' or c == "'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        elif text.startswith('//', i):
+            j = text.find('\n', i)
+            j = n if j < 0 else j
+            out.append(' ' * (j - i))
+            i = j
+        elif text.startswith('/*', i):
+            j = text.find('*/', i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return ''.join(out)
+
+
+def not_a_colour(text, m):
+    line_start = text.rfind('\n', 0, m.start()) + 1
+    line_end = text.find('\n', m.end())
+    line_end = len(text) if line_end < 0 else line_end
+    before = text[line_start:m.start()]
+    return bool(COMPARED_BEFORE_RE.search(before) or NUMBER_READ_RE.search(before)
+                or COMPARED_AFTER_RE.match(text[m.end():line_end]))
+
+
+def findings(path):
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = without_comments(f.read())
+    found = []
+    for m in STRING_RE.finditer(text):
+        body = m.group(1)
+        if HASH_RE.search(body):
+            found.append((m.start(), 'a "#..." colour in "%s"' % body))
+        elif BARE_RE.fullmatch(body) and not not_a_colour(text, m):
+            found.append((m.start(), 'the bare hex colour "%s"' % body))
+    for m in QCOLOR_RE.finditer(text):
+        call = re.sub(r'\s+', ' ', m.group(0))
+        found.append((m.start(), 'the number colour %s' % (call + ' ...' if call.endswith(',') else call)))
+    return [(text.count('\n', 0, pos) + 1, what) for pos, what in sorted(found)]
+
+
+def module_of(rel):
+    parts = rel.split('/')
+    return parts[1] if len(parts) > 2 else parts[0]
+
+
+def main():
+    if not os.path.isdir(SRC):
+        print('check_colour_literals: no src/ under %s' % ROOT)
+        return 1
+    problems = []
+    per_module = {}
+    scanned = 0
+    found_at = set()
+    marked_at = set()
+    for folder, dirs, names in os.walk(SRC):
+        dirs.sort()
+        for name in sorted(names):
+            if not name.endswith(('.h', '.cpp')) or name.endswith('Style.h'):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
+            if not VIEW_PATH_RE.search(os.path.relpath(path, SRC).replace(os.sep, '/')):
+                continue
+            scanned += 1
+            with open(path, encoding='utf-8', errors='replace') as f:
+                for number, text in enumerate(f, 1):
+                    if text.rstrip().endswith('// refused'):
+                        marked_at.add((rel, number))
+            for line, what in findings(path):
+                found_at.add((rel, line))
+                problems.append('%s:%d: %s' % (rel, line, what))
+                per_module[module_of(rel)] = per_module.get(module_of(rel), 0) + 1
+    if EXPECT_MARKED:
+        for rel, line in sorted(marked_at - found_at):
+            print('%s:%d: marked "refused" but let through' % (rel, line))
+        for rel, line in sorted(found_at - marked_at):
+            print('%s:%d: refused but not marked "refused"' % (rel, line))
+        if not marked_at or found_at != marked_at:
+            print('check_colour_literals: the sample is not refused line for line')
+            return 1
+        print('check_colour_literals: the sample\'s %d marked line(s) refused, nothing else' % len(marked_at))
+        return 0
+    if problems:
+        print('\n'.join(problems))
+        if LIST:
+            for module in sorted(per_module):
+                print('  %-40s %d' % (module, per_module[module]))
+        print('check_colour_literals: %d colour(s) spelled in views and controllers; name them in the '
+              'module\'s style header (a "...Style.h" beside the views) or use a colour-map id' % len(problems))
+        return 1
+    print('check_colour_literals: %d view and controller source(s), no colour spelled outside the style headers'
+          % scanned)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
