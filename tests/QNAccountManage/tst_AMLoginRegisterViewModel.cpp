@@ -628,6 +628,41 @@ private slots:
         verifyNothingStored(); // a reset signs nobody in
     }
 
+    // A reset whose answer was lost (the server changed the password) has no record to read
+    // again; the same reset sent once more is the same action: the same request id though the
+    // password travels freshly encrypted, so the server does it once. Another password is
+    // another action with an id of its own.
+    void passwordResetAgainAfterALostAnswerIsOneChange()
+    {
+        const QString route = QStringLiteral("/manage/user/modifyPassword");
+        auto model = makeModel();
+        QVERIFY(requestCode(*model, kNormal, 1));
+        const QString msgId = model->msgId();
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 1;
+        m_gateway->setBehaviour(route, cut);
+        const auto reset = [&](const QString &password) {
+            return run(*model, [&](auto &m, auto f) { m.modifyPasswordWithPhone(kNormal, kSmsCode, msgId, password, f); });
+        };
+        QVERIFY(!reset(QStringLiteral("NewPassw0rd!")).success);
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("NewPassw0rd!")));
+        const Result again = reset(QStringLiteral("NewPassw0rd!"));
+        QVERIFY2(again.success, qPrintable(again.message));
+        QCOMPARE(again.message, QStringLiteral("重置成功"));
+        QVERIFY(reset(QStringLiteral("OtherPassw0rd!")).success);
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("OtherPassw0rd!")));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == route)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        QCOMPARE(ids.size(), 3);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.at(1), ids.first());
+        QVERIFY(!ids.last().isEmpty() && ids.last() != ids.first());
+    }
+
     // The one-tap configuration is kept only from an answer that carries it.
     void oneClickConfig_data()
     {

@@ -41,6 +41,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -266,8 +268,26 @@ private slots:
         QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         type(setPassword->password(), QStringLiteral("Newpass88"));
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
+        // The first answer is lost after the server set the password: the page tells the failure
+        // and stays; "完成" once more is the same action (the same request id, though the
+        // password is encrypted afresh), which the server answers as the first time.
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 1;
+        m_gateway->setBehaviour(kModifyPassword, cut);
+        QN_TAP(setPassword->finishBtn());
+        QTRY_VERIFY(m_gateway->count(kModifyPassword) == 1 && !setPassword->isSubmitting());
+        QVERIFY(m_routes.isEmpty());
         QN_TAP(setPassword->finishBtn());
         QTRY_COMPARE(m_routes.size(), 1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kModifyPassword)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
         QCOMPARE(m_routes.first(), QNAccountManageRoutes::Destination::CreationWizard);
         // The server's word on success is shown while the wizard opens.
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("success")));

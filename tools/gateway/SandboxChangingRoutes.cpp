@@ -94,11 +94,14 @@ const QStringList &all()
         QStringLiteral("ec/guideOpenBill/payOperate"),
         QStringLiteral("ZODud.recharge.payOrder"),
         QStringLiteral("ZODud.openMember.offlineQuickBindCard"),
-        // Community group-buy: the leader's attention, goods choice and solitaire start.
+        // Community group-buy: the leader's attention, goods choice, solitaire start and its
+        // automatic switches.
         QStringLiteral("VAVIrezorir.communityGroupon.updateAttentionStatus"),
         QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods"),
         QStringLiteral("VAVIrezorir.communityGroupon.saveGroupon"),
         QStringLiteral("VAVIrezorir.communityGroupon.addLeaderUserWriteContent"),
+        QStringLiteral("VAVIrezorir.communityGroupon.updateAutoStatus"),
+        QStringLiteral("VAVIrezorir.communityGroupon.updateAutoGoodStatus"),
     };
     return routes;
 }

@@ -10,6 +10,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNSessionParams.h"
 
+#include <QCryptographicHash>
 #include <QJsonObject>
 
 namespace {
@@ -192,6 +193,52 @@ void AMNetworkService::modifyPasswordWithRequestVCName(const QString &requestVCN
              .number("type", type)
              .text("shortKey", shortKey),
          true, std::move(finish));
+}
+
+QString AMNetworkService::modifyPasswordActionId(const QString &requestVCName, const QString &phone,
+                                                const QString &password, const QString &countryCode,
+                                                const QString &verifyCode, const QString &msgId,
+                                                std::optional<qint64> type)
+{
+    // The password only as its digest: the table of pending actions keeps no secret.
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QNChangeRequest::pendingId(requestVCName, AMNetworkUrlPath::modifyPassword(),
+                                      Params()
+                                          .text("phone", phone)
+                                          .text("password", digest)
+                                          .text("countryCode", countryCode)
+                                          .text("verifyCode", verifyCode)
+                                          .text("msgId", msgId)
+                                          .number("type", type)
+                                          .map());
+}
+
+void AMNetworkService::modifyPasswordWithRequestVCName(const QString &requestVCName, const QString &requestId,
+                                                       const QString &phone, const QString &password,
+                                                       const QString &countryCode, const QString &verifyCode,
+                                                       const QString &msgId, std::optional<qint64> type,
+                                                       const QString &shortKey, Finish finish)
+{
+    const QNChangeRoute route = AMNetworkUrlPath::modifyPassword();
+    QNChangeRequest::post(kBusiness, route, QNChangeRequest::Addressing::ByPath, requestVCName, requestId,
+                          Params()
+                              .text("phone", phone)
+                              .text("password", password)
+                              .text("countryCode", countryCode)
+                              .text("verifyCode", verifyCode)
+                              .text("msgId", msgId)
+                              .number("type", type)
+                              .text("shortKey", shortKey)
+                              .map(),
+                          QVariantMap(), true, false,
+                          [route, requestVCName, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+                              // Any answer the server gave ends the action; a lost one keeps its id.
+                              if (!PZNetworkServiceManager::isAnswerLost(response))
+                                  QNChangeRequest::settlePending(route, requestVCName);
+                              if (finish)
+                                  finish(ok, response);
+                          });
 }
 
 void AMNetworkService::loginByPhoneCodeWithRequestVCName(const QString &requestVCName, const QString &phone,

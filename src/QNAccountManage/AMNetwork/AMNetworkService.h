@@ -54,6 +54,18 @@ public:
                                                 const QString &password, const QString &countryCode,
                                                 const QString &verifyCode, const QString &msgId,
                                                 std::optional<qint64> type, const QString &shortKey, Finish finish);
+    // The password travels freshly encrypted under a new key pair on every send, so its body
+    // cannot tell one reset from another: the caller, who holds the password in clear, names the
+    // action by its id (modifyPasswordActionId: the same inputs on the same page give the same id
+    // while its answer is lost) and sends it with the form below.
+    static QString modifyPasswordActionId(const QString &requestVCName, const QString &phone,
+                                          const QString &password, const QString &countryCode,
+                                          const QString &verifyCode, const QString &msgId, std::optional<qint64> type);
+    static void modifyPasswordWithRequestVCName(const QString &requestVCName, const QString &requestId,
+                                                const QString &phone, const QString &password,
+                                                const QString &countryCode, const QString &verifyCode,
+                                                const QString &msgId, std::optional<qint64> type,
+                                                const QString &shortKey, Finish finish);
     static void loginByPhoneCodeWithRequestVCName(const QString &requestVCName, const QString &phone,
                                                   const QString &countryCode, const QString &msgId,
                                                   const QString &verifyCode, const QString &shortKey,

@@ -300,11 +300,15 @@ void AMLoginRegisterViewModel::modifyPasswordWithPhone(const QString &phone, con
     // The page checks the password's rules; an empty one would still reach the server unencrypted.
     if (!inputsGiven(finish, {{phone, kPhoneMissing}, {verifyCode, kCodeMissing}, {password, kPasswordMissing}}))
         return;
+    // The same reset sent again (after a lost answer) is the same action, though its password is
+    // encrypted afresh.
+    const QString requestId = AMNetworkService::modifyPasswordActionId(
+        requestVCName(), phone, password, AMZoneInfoModel::zoneInfo().zone, verifyCode, msgId, 1);
     QPointer<AMLoginRegisterViewModel> self(this);
     exchangeKeys(password, false, QString(), finish,
-                 [self, phone, verifyCode, msgId, finish](const KeyExchange &exchange) {
+                 [self, requestId, phone, verifyCode, msgId, finish](const KeyExchange &exchange) {
                      AMNetworkService::modifyPasswordWithRequestVCName(
-                         self->requestVCName(), phone, exchange.password, AMZoneInfoModel::zoneInfo().zone,
+                         self->requestVCName(), requestId, phone, exchange.password, AMZoneInfoModel::zoneInfo().zone,
                          verifyCode, msgId, 1, exchange.shortKey,
                          relay(self, finish, QStringLiteral("重置成功")));
                  });

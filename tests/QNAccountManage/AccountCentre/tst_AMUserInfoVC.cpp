@@ -29,6 +29,7 @@
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -278,6 +279,37 @@ private slots:
         QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
         QTRY_COMPARE_WITH_TIMEOUT(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("店长老王"),
                                   QNTestRunner::kPatienceMs);
+    }
+
+    // The account server answers the user record only at sign-in: a nickname whose answer was
+    // lost has no record to read again. The failure is told and the page stays; saving again
+    // sends the same change under the same request id, which the server does once.
+    void nickNameSavedAgainAfterALostAnswerIsOneChange()
+    {
+        AMUserInfoVC *page = openPage();
+        AMUpdateUserNickNameVC *nick = openNickName(page);
+        QVERIFY(nick);
+        QN_TYPE(nick->nameTextField(), QStringLiteral("店长老王"));
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 1;
+        m_gateway->setBehaviour(kUpdateRoute, cut);
+        QN_TAP(nick->saveBtn());
+        QVERIFY(QNTestToast::appears());
+        QTRY_VERIFY_WITH_TIMEOUT(!nick->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(m_stage.navigation()->topViewController(), nick);
+        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("小王"));
+        QN_TAP(nick->saveBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), page, QNTestRunner::kPatienceMs);
+        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kUpdateRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     void refusedNickNameKeepsTheOld()

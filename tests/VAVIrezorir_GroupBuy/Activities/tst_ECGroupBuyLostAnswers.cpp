@@ -7,6 +7,7 @@
 #include "CTMediatorFallbackPage.h"
 #include "CalendarStore.h"
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityDetailSettingCell.h"
 #include "ECGroupBuyActivityGoodsCell.h"
 #include "ECGroupBuyActivityHomeList.h"
 #include "ECGroupBuyActivityList.h"
@@ -156,7 +157,8 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("kind");
-        for (const char *change : {"goods choice", "solitaire start", "start reminder"}) {
+        for (const char *change : {"goods choice", "solitaire start", "start reminder", "automatic solitaire",
+                                   "automatic goods"}) {
             for (const QString &kind : ECTestLostAnswer::kinds())
                 QTest::addRow("%s, %s", change, qPrintable(kind)) << QString::fromLatin1(change) << kind;
         }
@@ -186,6 +188,34 @@ private slots:
 
         ECGroupBuyActivityDetailController *detail = openDetail(QStringLiteral("42001"));
         QVERIFY(detail);
+        if (change.startsWith(QLatin1String("automatic"))) {
+            // The two switches of the detail: the next activity's solitaire, the goods put on by themselves.
+            const bool solitaire = change == QLatin1String("automatic solitaire");
+            const QString route = solitaire ? QStringLiteral("VAVIrezorir.communityGroupon.updateAutoStatus")
+                                            : QStringLiteral("VAVIrezorir.communityGroupon.updateAutoGoodStatus");
+            const auto button = [&]() -> QAbstractButton * {
+                if (solitaire)
+                    return detail->initiateButton();
+                auto *cell = qobject_cast<ECGroupBuyActivityDetailSettingCell *>(detail->tableView()->cellForRowAtIndexPath({1, 0}));
+                return cell ? cell->switchButton() : nullptr;
+            };
+            const auto held = [&] {
+                return solitaire ? activities().autoStatus(QStringLiteral("7030")) : activities().autoGoodStatus(QStringLiteral("7030"));
+            };
+            QTRY_VERIFY(button());
+            QVERIFY(!button()->property("selected").toBool());
+            QVERIFY(!held());
+            gateway().setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+            QN_TAP(button());
+            QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), route, kind));
+            QVERIFY(QNTestToast::appears(kGbLostText));
+            QVERIFY(held());
+            QTRY_VERIFY(button() && button()->property("selected").toBool() && !detail->isLoadingShown());
+            QCOMPARE(gateway().count(route), 1);
+            const QStringList beyond = toldBeyond({kGbLostText});
+            QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1Char('|'))));
+            return;
+        }
         if (change == QLatin1String("goods choice")) {
             const QString route = QStringLiteral("VAVIrezorir.communityGroupon.updateGrouponGoods");
             QCOMPARE(goodsButton(detail), QStringLiteral("EC_GroupBuyActivity_Close"));

@@ -25,6 +25,7 @@
 #include "ECTestContentMaterial.h"
 #include "ECTestStage.h"
 #include "ECToastView.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNBaseViewController.h"
 #include "MessagingPlatform.h"
@@ -293,6 +294,50 @@ private slots:
             QTRY_COMPARE(ecToastText(), toast);
             QCOMPARE(button->isChecked(), !collected);
         }
+    }
+
+
+    // The answer of a collect tap is lost after the server took it (held past the time-out, cut
+    // short, the connection reset): the material's page read again shows it collected, so the
+    // card shows the server's state and count, "收藏成功" with "网络异常，已刷新最新状态" and no
+    // failure, and the server took it once.
+    void lostAnswerOfACollect_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfACollect()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        SandboxContentMaterial &library = ECTestContentMaterial::service(gateway());
+        // Collections are kept per signed-in user.
+        const QString wid = gateway().session().wid;
+        ECMContentMaterialVC *page = open({{"viewModel.isFromShare", true}});
+        QVERIFY(page);
+        QTRY_VERIFY(table(page)->numberOfSections() > 0 && settled());
+        ECMContentMaterialCell *card = firstCard(page);
+        QVERIFY(card);
+        const QString id = page->viewModel()->materialAt(0)->ID;
+        QVERIFY(!library.isCollected(wid, id));
+        const qint64 before = library.collectNum(id);
+        QVERIFY(!card->titleView()->collectionBtn()->isChecked());
+        gateway().setBehaviour(kCollectApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(card->titleView()->collectionBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kCollectApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(settled());
+        QVERIFY(library.isCollected(wid, id));
+        QCOMPARE(library.collectNum(id), before + 1);
+        card = firstCard(page);
+        QVERIFY(card);
+        QTRY_VERIFY(card->titleView()->collectionBtn()->isChecked());
+        QCOMPARE(card->titleView()->collectionBtn()->text(), QString::number(before + 1));
+        QTRY_COMPARE(ecToastText(), QStringLiteral("收藏成功"));
+        QCOMPARE(gateway().count(kCollectApi), 1);
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
     }
 
     void linkedPage_data()

@@ -14,6 +14,7 @@
 #include "ECSelectTimeStyleView.h"
 #include "ECSelectTimeStyleViewController.h"
 #include "ECSelectTimeViewController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECUpdateCouponsDescView.h"
 #include "ECService.h"
@@ -41,6 +42,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -534,6 +536,112 @@ private slots:
         QTRY_VERIFY(!page->tapDoneFlag());
         QCOMPARE(nav()->topViewController(), page);
         QVERIFY(doneButton(page)->isEnabled());
+    }
+
+    // The answer of a save is lost after the server made it (held past the time-out, cut short,
+    // the connection reset): the coupon read again holds the form, so the save completes as one
+    // answered — the record handed back with the coupon's id, the page closed, "网络异常，已刷新
+    // 最新状态" and no failure — and the server made it once.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("create, %s", qPrintable(kind)) << true << kind;
+            QTest::addRow("edit, %s", qPrintable(kind)) << false << kind;
+        }
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(bool, create);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        SandboxMerchantCoupons &coupons = gateway().service<SandboxMerchantCoupons>();
+        const QString route = create ? kUcpAdd : kUcpUpdate;
+        ECUpdateCouponsViewController *page = create
+            ? open({{"displayType", 0}})
+            : open({{"displayType", 1}, {"cardTemplateId", kUcpFixedCoupon}});
+        QVERIFY(page);
+        qint64 version = 0;
+        if (create) {
+            QTRY_VERIFY(page->nameView()->nameTF()->hasFocus());
+            QVERIFY(fill(page, {QStringLiteral("夏日满减券"), QStringLiteral("99.5"), QStringLiteral("9.9"),
+                                QStringLiteral("40"), QStringLiteral("2")}));
+        } else {
+            QTRY_VERIFY(page->isDetailLoaded() && QNTestTransfers::running() == 0 && !page->isLoadingShown());
+            version = coupons.coupon(kUcpStore, kUcpFixedCoupon)->value("version").toInteger();
+            QN_TAP(page->descView()->descBtn());
+            ECCouponsInputViewController *input = nullptr;
+            QTRY_VERIFY(settled() && (input = qobject_cast<ECCouponsInputViewController *>(nav()->topViewController())));
+            QN_TYPE(input->textView()->textView(), QStringLiteral("老客专享"));
+            QN_TAP(input->doneButton());
+            QTRY_VERIFY(settled() && nav()->topViewController() == page);
+        }
+        ECCouponsManagePageListModelPtr handed;
+        page->onUpdateCouponsSuccess = [&](bool, const ECCouponsManagePageListModelPtr &record) { handed = record; };
+        gateway().setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(doneButton(page));
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(popped(page));
+        QCOMPARE(gateway().count(route), 1);
+        QVERIFY(handed);
+        if (create) {
+            const std::optional<QJsonObject> stored = coupons.coupon(kUcpStore, handed->cardTemplateId);
+            QVERIFY(stored);
+            QCOMPARE(stored->value("name").toString(), QStringLiteral("夏日满减券"));
+            QCOMPARE(stored->value("stock").toInteger(), 40);
+            QVERIFY(!coupons.coupon(kUcpStore, handed->cardTemplateId + 1));
+        } else {
+            const QJsonObject saved = *coupons.coupon(kUcpStore, kUcpFixedCoupon);
+            QCOMPARE(saved.value("couponDesc").toString(), QStringLiteral("老客专享"));
+            QCOMPARE(saved.value("version").toInteger(), version + 1);
+            QCOMPARE(handed->couponDesc, QStringLiteral("老客专享"));
+        }
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the form stays; "完成"
+    // tapped again sends the same add under the same request id, and the server, which made it
+    // the first time, makes no second coupon.
+    void secondSaveAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        ECUpdateCouponsViewController *page = open({{"displayType", 0}});
+        QVERIFY(page);
+        QTRY_VERIFY(page->nameView()->nameTF()->hasFocus());
+        QVERIFY(fill(page, {QStringLiteral("夏日满减券"), QStringLiteral("99.5"), QStringLiteral("9.9"),
+                            QStringLiteral("40"), QStringLiteral("2")}));
+        ECCouponsManagePageListModelPtr handed;
+        page->onUpdateCouponsSuccess = [&](bool, const ECCouponsManagePageListModelPtr &record) { handed = record; };
+        gateway().setBehaviour(kUcpAdd, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        gateway().setBehaviour(QStringLiteral("ZODud.couponsManage.queryMerchantCouponList"), listDown);
+        QN_TAP(doneButton(page));
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_VERIFY(!page->tapDoneFlag() && !page->isLoadingShown());
+        QCOMPARE(nav()->topViewController(), page);
+        QVERIFY(!handed);
+        QN_TAP(doneButton(page));
+        QVERIFY(popped(page));
+        QVERIFY(handed);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == kUcpAdd)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        SandboxMerchantCoupons &coupons = gateway().service<SandboxMerchantCoupons>();
+        QVERIFY(coupons.coupon(kUcpStore, handed->cardTemplateId));
+        QVERIFY(!coupons.coupon(kUcpStore, handed->cardTemplateId + 1));
+        QVERIFY(!coupons.coupon(kUcpStore, handed->cardTemplateId - 1)
+                || coupons.coupon(kUcpStore, handed->cardTemplateId - 1)->value("name").toString() != QStringLiteral("夏日满减券"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "ECApptDisposeVC.h"
 #include "ECCurrencySetting.h"
 #include "ECEditGateTextField.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
@@ -327,6 +328,55 @@ private slots:
         QCOMPARE(gateway().count(kDsDeal), 1);
         QCOMPARE(appointments().appointment(kDsWaiting).value("status").toInt(), 0);
         QCOMPARE(appointments().dealt(), 0);
+    }
+
+    // The answer of a save is lost after the server took the outcome (held past the time-out,
+    // cut short, the connection reset): the appointment read again holds it, so the sheet ends
+    // as after a save — "操作成功", the outcome's code, "网络异常，已刷新最新状态" — with no
+    // "操作失败", and the server took it once.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("did not come, %s", qPrintable(kind)) << 1 << 1 << 1 << kind;
+            QTest::addRow("came without spending, %s", qPrintable(kind)) << 2 << 2 << 2 << kind;
+            QTest::addRow("came and spent, %s", qPrintable(kind)) << 3 << 3 << 2 << kind;
+        }
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, code);
+        QFETCH(int, status);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        gateway().setBehaviour(kDsDeal, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECApptDisposeVC> sheet;
+        if (tag == 3) {
+            ECApptDisposeInputPopView *pop = openAmount(&sheet);
+            QVERIFY(pop);
+            QN_TYPE(pop->moneyTextField(), QStringLiteral("12.5"));
+            QN_TAP(pop->confirmButton());
+        } else {
+            sheet = openSheet();
+            QVERIFY(sheet);
+            QN_TAP(sheet->buttonWithTag(tag));
+            QNAlertController *alert = waitAlert();
+            QVERIFY(alert);
+            QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
+        }
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kDsDeal, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!sheet);
+        QTRY_COMPARE(m_codes, QList<int>{code});
+        QVERIFY(QNTestToast::shown(QStringLiteral("操作成功")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("操作失败")));
+        QCOMPARE(appointments().appointment(kDsWaiting).value("status").toInt(), status);
+        QCOMPARE(gateway().count(kDsDeal), 1);
+        QCOMPARE(appointments().dealt(), 1);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "ECAssociatedOrderListVC.h"
 #include "ECCurrencySetting.h"
 #include "ECTestStage.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -331,6 +332,41 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
         QTRY_VERIFY(settled() && nav()->topViewController() == m_start);
         QCOMPARE(m_operated, 1);
+    }
+
+    // The answer of a submission is lost after the server linked the orders (held past the
+    // time-out, cut short, the connection reset): the appointment read again holds them, so the
+    // page ends as after a submission — "操作成功", the opener told, "网络异常，已刷新最新状态" —
+    // with no "操作失败", and the server took it once.
+    void lostAnswerOfTheSubmit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfTheSubmit()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        ECAssociatedOrderListVC *list = openList();
+        QVERIFY(list);
+        const int s = sectionsWithGoods(list).first();
+        QN_TAP_ROW(list->tableView(), {s, 0});
+        QTRY_COMPARE(list->selectArray.size(), 1);
+        gateway().setBehaviour(kAoDeal, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECAssociatedOrderListVC> guard(list);
+        QN_TAP(list->submitButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kAoDeal, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!guard && settled() && nav()->topViewController() == m_start);
+        QCOMPARE(m_operated, 1);
+        QVERIFY(QNTestToast::shown(QStringLiteral("操作成功")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("操作失败")));
+        const QJsonObject saved = appointments().appointment(kAoAppointment);
+        QCOMPARE(saved.value("status").toInt(), 2);
+        QCOMPARE(saved.value("consumeType").toInt(), 2);
+        QCOMPARE(gateway().count(kAoDeal), 1);
+        QCOMPARE(appointments().dealt(), 1);
     }
 };
 

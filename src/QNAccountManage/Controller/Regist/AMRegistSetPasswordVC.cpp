@@ -209,9 +209,14 @@ void AMRegistSetPasswordVC::setPassword(const QString &shortKey, const QString &
         makeToastWithMessage(QStringLiteral("获取临时码错误!"));
         return;
     }
+    // Named by its inputs in clear: the same password sent again (after a lost answer) is the
+    // same action, though it is encrypted afresh.
+    const QString zone = AMZoneInfoModel::zoneInfo().zone;
+    const QString requestId = AMNetworkService::modifyPasswordActionId(QString(), m_phone, password, zone,
+                                                                       m_verifyCode, m_msgId, kCodeType);
     QPointer<AMRegistSetPasswordVC> self(this);
     AMNetworkService::modifyPasswordWithRequestVCName(
-        QString(), m_phone, *encrypted, AMZoneInfoModel::zoneInfo().zone, m_verifyCode, m_msgId, kCodeType,
+        QString(), requestId, m_phone, *encrypted, zone, m_verifyCode, m_msgId, kCodeType,
         shortKey, [self](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;

@@ -271,27 +271,19 @@ bool ECGroupBuyActivityDetailViewModel::isResult(const QJsonObject &data)
 void ECGroupBuyActivityDetailViewModel::requestUpdateAutoStatusSuccessBlock(
     std::function<void(const QJsonObject &)> successBlock, Message errorBlock)
 {
+    const bool wanted = autoStatus;
     const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId},
-                             {QStringLiteral("autoStatus"), autoStatus ? QStringLiteral("1") : QStringLiteral("0")}};
-    QPointer<ECGroupBuyActivityDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AutoStatusApi), requestVCName(), params, false,
-        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            const QJsonObject data = response.data.toObject();
-            if (!isResult(data)) {
-                if (errorBlock)
-                    errorBlock(groupBuyDetailFailure(response.message));
-                return;
-            }
-            if (successBlock)
-                successBlock(data);
-        },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(groupBuyDetailFailure(response.message));
-        });
+                             {QStringLiteral("autoStatus"), wanted ? QStringLiteral("1") : QStringLiteral("0")}};
+    // After a lost answer the switch is judged on the activity read again, as the page reads it.
+    const auto judge = [wanted](const QJsonObject &detail) {
+        if (!detail.contains(QStringLiteral("autoStatus")))
+            return ECChangeRequest::Found::Unknown;
+        return ECGroupBuyActivityDetailModel::fromJson(detail, QNClock::now()).autoStatus == wanted
+                   ? ECChangeRequest::Found::Made
+                   : ECChangeRequest::Found::NotMade;
+    };
+    postChange(AutoStatusApi, m_autoStatusAction, params, judge, isResult, std::move(successBlock),
+               std::move(errorBlock));
 }
 
 void ECGroupBuyActivityDetailViewModel::requestUpdateAutoGoodStatusSuccessBlock(
@@ -299,27 +291,24 @@ void ECGroupBuyActivityDetailViewModel::requestUpdateAutoGoodStatusSuccessBlock(
 {
     const bool wanted = autoGoodStatus;
     const QVariantMap params{{QStringLiteral("communityId"), store.workbenchId}, {QStringLiteral("autoGoodStatus"), wanted}};
+    const auto judge = [wanted](const QJsonObject &detail) {
+        if (!detail.contains(QStringLiteral("autoGoodStatus")))
+            return ECChangeRequest::Found::Unknown;
+        return ECGroupBuyActivityDetailModel::fromJson(detail, QNClock::now()).autoGoodStatus == wanted
+                   ? ECChangeRequest::Found::Made
+                   : ECChangeRequest::Found::NotMade;
+    };
     QPointer<ECGroupBuyActivityDetailViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AutoGoodStatusApi), requestVCName(), params, false,
-        [self, wanted, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            const QJsonObject data = response.data.toObject();
-            if (!isResult(data)) {
-                if (errorBlock)
-                    errorBlock(groupBuyDetailFailure(response.message));
-                return;
-            }
-            if (self->detailModel)
-                self->detailModel->autoGoodStatus = wanted;
-            if (successBlock)
-                successBlock(data);
-        },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(groupBuyDetailFailure(response.message));
-        });
+    postChange(AutoGoodStatusApi, m_autoGoodStatusAction, params, judge, isResult,
+               [self, wanted, successBlock](const QJsonObject &data) {
+                   if (!self)
+                       return;
+                   if (self->detailModel)
+                       self->detailModel->autoGoodStatus = wanted;
+                   if (successBlock)
+                       successBlock(data);
+               },
+               std::move(errorBlock));
 }
 
 bool ECGroupBuyActivityDetailViewModel::flipFoldedRow(qsizetype group, qsizetype row)

@@ -27,8 +27,8 @@ public:
     static constexpr QNChangeRoute SaveApi{"VAVIrezorir.communityGroupon.saveGroupon"};
     static constexpr const char *UserContentApi = "VAVIrezorir.communityGroupon.queryLeaderUserContent";
     static constexpr QNChangeRoute AddUserContentApi{"VAVIrezorir.communityGroupon.addLeaderUserWriteContent"};
-    static constexpr const char *AutoStatusApi = "VAVIrezorir.communityGroupon.updateAutoStatus";
-    static constexpr const char *AutoGoodStatusApi = "VAVIrezorir.communityGroupon.updateAutoGoodStatus";
+    static constexpr QNChangeRoute AutoStatusApi{"VAVIrezorir.communityGroupon.updateAutoStatus"};
+    static constexpr QNChangeRoute AutoGoodStatusApi{"VAVIrezorir.communityGroupon.updateAutoGoodStatus"};
 
     using Message = std::function<void(const QString &)>;
 
@@ -69,7 +69,9 @@ public:
 
     // The automatic solitaire of the next activity ("autoStatus" sent as the text "1" or "0") and
     // the automatic goods of a solitaire (a JSON boolean; the record takes the value once the
-    // server accepted it). Done only when the reply's data says "result" true.
+    // server accepted it). Done only when the reply's data says "result" true. Both are changes
+    // of the activity as the others: a lost answer is judged by the switch on the activity read
+    // again.
     void requestUpdateAutoStatusSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
     void requestUpdateAutoGoodStatusSuccessBlock(std::function<void(const QJsonObject &)> successBlock, Message errorBlock);
     // Flips a foldable information row, found by its group and row; false when there is none.
@@ -102,5 +104,7 @@ private:
     ECChangeAction m_goodsAction;
     ECChangeAction m_saveAction;
     ECChangeAction m_contentAction;
+    ECChangeAction m_autoStatusAction;
+    ECChangeAction m_autoGoodStatusAction;
     QHash<const ECChangeAction *, QString> m_actionBodies; // the body each action was sent with
 };

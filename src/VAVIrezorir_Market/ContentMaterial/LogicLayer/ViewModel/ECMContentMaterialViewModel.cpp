@@ -3,6 +3,8 @@
 #include "ECMContentMaterialJson.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
 #include "QNString.h"
 
 #include <QCoreApplication>
@@ -283,10 +285,14 @@ void ECMContentMaterialViewModel::requestCollectionApiWithItemModel(const ECMCon
     const bool collect = !itemModel->isCollected;
     const QVariantMap params{{QStringLiteral("materialId"), itemModel->ID},
                              {QStringLiteral("isCollected"), collect}};
+    const QString vcName = requestVCName();
+    // The same tap sent again after a lost answer is the same action.
+    const QString requestId = ECChangeRequest::pendingId(vcName, CollectApi, params);
     QPointer<ECMContentMaterialViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        CollectApi, requestVCName(), params,
-        [self, itemModel, collect, completionBlock](const QNResponse &response) {
+        CollectApi, vcName, requestId, params,
+        [self, vcName, itemModel, collect, completionBlock](const QNResponse &response) {
+            ECChangeRequest::settlePending(CollectApi, vcName);
             if (!self)
                 return;
             if (!answerSucceeded(response)) {
@@ -306,9 +312,74 @@ void ECMContentMaterialViewModel::requestCollectionApiWithItemModel(const ECMCon
             if (completionBlock)
                 completionBlock(true);
         },
-        [self, completionBlock](const QNResponse &, const PZNetworkError &) {
-            if (self && completionBlock)
-                completionBlock(false);
+        [self, vcName, itemModel, collect, completionBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(CollectApi, vcName);
+            if (!self)
+                return;
+            // A lost answer is judged by the material as its list page reads it again.
+            ECChangeRequest::recover(
+                self, response,
+                [self, itemModel, collect](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadCollect(itemModel, collect, std::move(found));
+                },
+                [vcName, completionBlock] {
+                    ECChangeRequest::settlePending(CollectApi, vcName);
+                    if (completionBlock)
+                        completionBlock(true);
+                },
+                [completionBlock](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (completionBlock)
+                        completionBlock(false);
+                });
+        });
+}
+
+void ECMContentMaterialViewModel::rereadCollect(const ECMContentMaterialListItemModelPtr &itemModel, bool collect,
+                                                ECChangeRequest::FoundBlock found)
+{
+    // The list page that holds the material, read again with the list's own conditions.
+    qsizetype row = -1;
+    for (qsizetype at = 0; at < dataList().size(); ++at) {
+        if (dataList().at(at) == itemModel) {
+            row = at;
+            break;
+        }
+    }
+    const qint64 page = row < 0 ? 1 : row / kPageSize + 1;
+    QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
+                       {QStringLiteral("pageIndex"), page},
+                       {QStringLiteral("pageNum"), page}};
+    if (!queryParameter.isEmpty())
+        params.insert(QStringLiteral("queryParameter"), queryParameter);
+    QPointer<ECMContentMaterialViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryListApi), requestVCName(), params, false,
+        [self, itemModel, collect, found](const QNResponse &response) {
+            if (!self)
+                return;
+            if (!answerSucceeded(response)) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const ECMContentMaterialDataModelPtr read = ECMContentMaterialDataModel::modelWithJson(response.data);
+            for (const ECMContentMaterialListItemModelPtr &held : std::as_const(read->pageList)) {
+                if (held->ID != itemModel->ID)
+                    continue;
+                // The record takes what the server holds, made or not.
+                itemModel->isCollected = held->isCollected;
+                itemModel->collectNum = held->collectNum;
+                found(held->isCollected == collect ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+                return;
+            }
+            found(ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

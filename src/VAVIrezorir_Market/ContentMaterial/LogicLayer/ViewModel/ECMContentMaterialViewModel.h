@@ -74,7 +74,9 @@ public:
                                           WaterMarkListBlock completionBlock);
     virtual void getWateMarkMoreGoodsWithShareInfo(const ECMContentMaterialMoreGoodsShareInfoModelPtr &shareInfo,
                                                    WaterMarkBlock completionBlock);
-    // Toggles the material's collect state; on success the record changes in place.
+    // Toggles the material's collect state; on success the record changes in place. After a lost
+    // answer the material's list page is read again: the record takes the collect state read,
+    // and the toggle counts as done when that state is the wanted one.
     void requestCollectionApiWithItemModel(const ECMContentMaterialListItemModelPtr &itemModel,
                                            CollectBlock completionBlock);
 
@@ -91,6 +93,9 @@ private:
     QVariantMap waterMarkParameters(QVariantMap params) const;
     void requestShareInfo(const QString &materialId, qint64 relatedType,
                           std::function<void(const ECMContentMaterialShareInfoModelPtr &)> completed);
+
+    void rereadCollect(const ECMContentMaterialListItemModelPtr &itemModel, bool collect,
+                       ECChangeRequest::FoundBlock found);
 
     QNLatestRequest m_pageRequests;
 };

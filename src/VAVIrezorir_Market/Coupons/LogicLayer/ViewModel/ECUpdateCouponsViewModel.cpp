@@ -3,6 +3,8 @@
 #include "ECService.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
+#include "PZNetworkServiceManager.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -22,13 +24,35 @@ double ECUpdateCouponsViewModel::currentExpireTimeStamp()
     return double(QDateTime(today.addDays(1), QTime(0, 0)).toMSecsSinceEpoch() - 1000);
 }
 
+namespace {
+
+bool sameAmount(const QString &a, const QString &b)
+{
+    const auto x = QNDecimalNumber::fromString(a);
+    const auto y = QNDecimalNumber::fromString(b);
+    return x && y ? x->compare(*y) == 0 : a == b;
+}
+
+// Texts the body leaves out (null) are kept by the server as they were: they say nothing.
+bool sameText(const QString &sent, const QString &held)
+{
+    return sent.isNull() || sent == held;
+}
+
+} // namespace
+
 void ECUpdateCouponsViewModel::postSave(const QNChangeRoute &api, const ECUpdateCouponsRequestModel &request,
                                         SaveCompleteBlock completeBlock, FailBlock errorBlock, bool isAdd)
 {
+    const QVariantMap params = request.toParams();
+    const QString vcName = requestVCName();
+    // The same form sent again (a second tap after a lost answer) is the same action.
+    const QString requestId = ECChangeRequest::pendingId(vcName, api, params);
     QPointer<ECUpdateCouponsViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        api, requestVCName(), request.toParams(), true,
-        [self, completeBlock, isAdd](const PZNetworkResponseModel &response) {
+        api, vcName, requestId, params,
+        [self, api, vcName, completeBlock, isAdd](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(api, vcName);
             if (!self)
                 return;
             if (isAdd)
@@ -36,9 +60,106 @@ void ECUpdateCouponsViewModel::postSave(const QNChangeRoute &api, const ECUpdate
             if (completeBlock)
                 completeBlock(true);
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock();
+        [self, api, vcName, request, completeBlock, errorBlock, isAdd](const PZNetworkResponseModel &response,
+                                                                       const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(api, vcName);
+            if (!self)
+                return;
+            // A refusal was shown by the request layer; a lost answer is judged by the coupon read again.
+            ECChangeRequest::recover(
+                self, response,
+                [self, request, isAdd](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    if (isAdd)
+                        self->rereadAfterAdd(request, std::move(found));
+                    else
+                        self->rereadAfterUpdate(request, std::move(found));
+                },
+                [api, vcName, completeBlock] {
+                    ECChangeRequest::settlePending(api, vcName);
+                    if (completeBlock)
+                        completeBlock(true);
+                },
+                [errorBlock](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2.0, true, nullptr);
+                    if (errorBlock)
+                        errorBlock();
+                });
+        },
+        true);
+}
+
+void ECUpdateCouponsViewModel::rereadAfterUpdate(const ECUpdateCouponsRequestModel &request,
+                                                 ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECUpdateCouponsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kDetailApi), requestVCName(), {{QStringLiteral("cardTemplateId"), request.cardTemplateId}},
+        false,
+        [self, request, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const auto held = QNModelMapper::map<ECCouponsManagePageListModel>(response.data.toObject());
+            // The coupon still at the version the form was read at has not been saved; saved, it
+            // holds what the form sent.
+            if (held.version == request.version) {
+                found(ECChangeRequest::Found::NotMade);
+                return;
+            }
+            const bool asSent = sameText(request.useNotice, held.useNotice) && sameText(request.couponDesc, held.couponDesc)
+                && (request.expireDateType != 1 || request.expireDate == held.expireDate);
+            found(asSent ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
+        });
+}
+
+void ECUpdateCouponsViewModel::rereadAfterAdd(const ECUpdateCouponsRequestModel &request,
+                                              ECChangeRequest::FoundBlock found)
+{
+    const QVariantMap params{{QStringLiteral("pageNum"), 1},
+                             {QStringLiteral("pageSize"), kPageSize},
+                             {QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("status"), 5}}}};
+    QPointer<ECUpdateCouponsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kListApi), requestVCName(), params, false,
+        [self, request, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!rows.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            // The list starts with the newest coupons: the newest one holding the whole form is
+            // the one this add made.
+            for (const QJsonValue &row : rows.toArray()) {
+                const auto held = QNModelMapper::map<ECCouponsManagePageListModel>(row.toObject());
+                const bool asSent = held.name == request.name
+                    && sameAmount(request.cashTicketCondition, held.cashTicketCondition)
+                    && sameAmount(request.cashTicketAmt, held.cashTicketAmt) && held.totalCount == request.stock
+                    && held.userTakeLimit == request.userTakeLimit && held.expireDateType == request.expireDateType
+                    && sameText(request.useNotice, held.useNotice) && sameText(request.couponDesc, held.couponDesc);
+                if (asSent && held.cardTemplateId > 0) {
+                    self->addData.cardTemplateId = held.cardTemplateId;
+                    found(ECChangeRequest::Found::Made);
+                    return;
+                }
+            }
+            found(ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

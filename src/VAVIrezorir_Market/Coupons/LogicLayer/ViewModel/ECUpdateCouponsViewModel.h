@@ -28,6 +28,8 @@ public:
     static constexpr QNChangeRoute kAddApi{"ZODud.couponsManage.addMerchantCoupon"};
     static constexpr QNChangeRoute kUpdateApi{"ZODud.couponsManage.updateMerchantCoupon"};
     static constexpr const char *kDetailApi = "ZODud.couponsManage.queryMerchantCouponDetail";
+    // Read again after a lost answer of an add: the newest valid coupons.
+    static constexpr const char *kListApi = "ZODud.couponsManage.queryMerchantCouponList";
 
     Q_INVOKABLE explicit ECUpdateCouponsViewModel(QObject *parent = nullptr);
 
@@ -36,6 +38,9 @@ public:
     static double currentExpireTimeStamp();
 
     // Each block runs at most once, on the main thread; none after the view model is gone.
+    // Both go through the change road: the same form sent again carries the same request id; a
+    // lost answer is judged by the coupon read again (the detail after an update, the newest
+    // valid coupons after an add) and a save found made completes as one answered.
     void requestAPIAddMerchantCoupon(const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
                                      FailBlock errorBlock);
     void requestAPIUpdateMerchantCoupon(const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
@@ -59,4 +64,6 @@ public:
 private:
     void postSave(const QNChangeRoute &api, const ECUpdateCouponsRequestModel &request, SaveCompleteBlock completeBlock,
                   FailBlock errorBlock, bool isAdd);
+    void rereadAfterUpdate(const ECUpdateCouponsRequestModel &request, ECChangeRequest::FoundBlock found);
+    void rereadAfterAdd(const ECUpdateCouponsRequestModel &request, ECChangeRequest::FoundBlock found);
 };

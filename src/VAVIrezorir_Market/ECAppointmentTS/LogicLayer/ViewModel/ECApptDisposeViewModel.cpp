@@ -2,6 +2,7 @@
 
 #include "QNMoney.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
@@ -12,13 +13,29 @@ ECApptDisposeViewModel::ECApptDisposeViewModel(QObject *parent) : QNBaseViewMode
 {
 }
 
+namespace {
+
+// The detail's number as the server gave it (a number or its text); -1 when it holds none.
+qint64 detailNumber(const QJsonObject &detail, const char *key)
+{
+    QVariant number;
+    return QNModelMapper::convert(detail.value(QLatin1String(key)), QMetaType::fromType<qint64>(), number)
+        ? number.toLongLong()
+        : -1;
+}
+
+} // namespace
+
 void ECApptDisposeViewModel::postDealWithBook(const QString &vcName, const QVariantMap &params, const QObject *guard,
                                               Block successBlock, Block failBlock)
 {
     QPointer<const QObject> alive(guard);
+    // The same outcome sent again (a second tap after a lost answer) is the same action.
+    const QString requestId = ECChangeRequest::pendingId(vcName, kDealWithBookPath, params);
     ECChangeRequest::postWithUrl(
-        kDealWithBookPath, vcName, params,
-        [alive, successBlock, failBlock](const PZNetworkResponseModel &response) {
+        kDealWithBookPath, vcName, requestId, params,
+        [alive, vcName, successBlock, failBlock](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(kDealWithBookPath, vcName);
             if (!alive)
                 return;
             // Only a data object saying so counts as saved: an answer without it, or with it
@@ -34,9 +51,61 @@ void ECApptDisposeViewModel::postDealWithBook(const QString &vcName, const QVari
                 failBlock();
             }
         },
-        [alive, failBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (alive && failBlock)
-                failBlock();
+        [alive, vcName, params, successBlock, failBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(kDealWithBookPath, vcName);
+            if (!alive)
+                return;
+            // A lost answer is judged by the appointment read again: holding the outcome sent,
+            // it was saved.
+            ECChangeRequest::recover(
+                alive, response,
+                [alive, vcName, params](ECChangeRequest::FoundBlock found) {
+                    if (alive)
+                        rereadAppointment(vcName, params, alive, std::move(found));
+                },
+                [vcName, successBlock] {
+                    ECChangeRequest::settlePending(kDealWithBookPath, vcName);
+                    if (successBlock)
+                        successBlock();
+                },
+                [failBlock](const QString &) {
+                    // The sheet tells the failure in its own words.
+                    if (failBlock)
+                        failBlock();
+                });
+        });
+}
+
+void ECApptDisposeViewModel::rereadAppointment(const QString &vcName, const QVariantMap &params, const QObject *guard,
+                                               ECChangeRequest::FoundBlock found)
+{
+    QPointer<const QObject> alive(guard);
+    const qint64 wantedStatus = params.value(QStringLiteral("status")).toLongLong();
+    const qint64 wantedConsume = params.value(QStringLiteral("consumeType"), -1).toLongLong();
+    ECService::postWithUrl(
+        QString::fromLatin1(kBookDetailPath), vcName, true, false,
+        {{QStringLiteral("reserveOrderId"), params.value(QStringLiteral("reserveOrderId"))}},
+        [alive, wantedStatus, wantedConsume, found](const PZNetworkResponseModel &response) {
+            if (!alive)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const QJsonObject detail = response.data.toObject();
+            const qint64 status = detailNumber(detail, "status");
+            if (status < 0) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const bool asSent = status == wantedStatus
+                && (wantedStatus != 2 || wantedConsume < 0 || detailNumber(detail, "consumeType") == wantedConsume);
+            found(asSent ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [alive, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (alive)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

@@ -20,6 +20,8 @@ public:
     using Block = std::function<void()>;
 
     static constexpr QNChangeRoute kDealWithBookPath{"ec/book/dealWithBook"};
+    // Read again after a lost answer: the appointment's status and outcome.
+    static constexpr const char *kBookDetailPath = "ec/book/queryBookDetail";
 
     Q_INVOKABLE explicit ECApptDisposeViewModel(QObject *parent = nullptr);
 
@@ -38,5 +40,7 @@ public:
                                  Block successBlock, Block failBlock);
 
 private:
+    static void rereadAppointment(const QString &vcName, const QVariantMap &params, const QObject *guard,
+                                  ECChangeRequest::FoundBlock found);
     void post(QVariantMap params, Block successBlock, Block failBlock);
 };
