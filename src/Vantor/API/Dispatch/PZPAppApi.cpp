@@ -22,7 +22,16 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
     // A handler that goes on the next turn needs no tie to its page: only one that holds itself
     // is tied, so a page's many calls leave no connections behind to undo one by one.
     if (!held) {
-        handler->deleteLater();
+        // The handlers of one turn share one deferred deletion: each deleteLater() posts an
+        // event, and every posted event wakes the event loop through a system call, once per
+        // call of a page's burst. They go with this turn's bin, which goes when the loop next
+        // deletes what was deferred.
+        thread_local QPointer<QObject> bin;
+        if (!bin) {
+            bin = new QObject;
+            bin->deleteLater();
+        }
+        handler->setParent(bin);
         return;
     }
     if (QObject *page = params.value(QStringLiteral("controller")).value<QObject *>())

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QAtomicInt>
 #include <QMutex>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -200,6 +201,11 @@ public:
         }
         {
             QMutexLocker lock(&m_mutex);
+            // A state the worker is writing that a newer one here replaces need not reach the disk.
+            for (const auto &written : std::as_const(newest)) {
+                if (m_running && written.first == m_job.path)
+                    m_jobSuperseded.storeRelaxed(1);
+            }
             while (m_running)
                 m_idle.wait(&m_mutex);
         }
@@ -209,8 +215,17 @@ public:
         }
         settle();
         // Nothing changed them meanwhile (the calls run on this thread): their files hold them.
-        for (const auto &written : std::as_const(newest))
-            m_live.remove(written.first);
+        // A big store's memory is given back on the worker, not while the caller waits.
+        QList<QVariantMap> released;
+        for (const auto &written : std::as_const(newest)) {
+            const auto it = m_live.find(written.first);
+            if (it == m_live.end())
+                continue;
+            released.append(std::move(it->store));
+            m_live.erase(it);
+        }
+        if (!released.isEmpty())
+            m_pool.start([released = std::move(released)]() mutable { released.clear(); });
     }
 
 private:
@@ -242,8 +257,11 @@ private:
 
     void work()
     {
-        PZStorageUtil::saveDictionary(m_job.store, m_job.path);
+        const std::optional<QByteArray> bytes = PZStorageUtil::dataWithDictionary(m_job.store);
+        if (bytes && !m_jobSuperseded.loadRelaxed())
+            PZStorageUtil::saveData(*bytes, m_job.path);
         QMutexLocker lock(&m_mutex);
+        m_jobSuperseded.storeRelaxed(0);
         m_job.store = QVariantMap();
         m_running = false;
         m_idle.wakeAll();
@@ -275,6 +293,8 @@ private:
     QWaitCondition m_idle;
     Job m_job;
     bool m_running = false;
+    // Set while the job runs: a newer state of its store is being written by the waiting thread.
+    QAtomicInt m_jobSuperseded;
     QThreadPool m_pool;
 };
 
