@@ -1,6 +1,8 @@
 // A mini program's burst of setStorage calls: 3,000 calls through the dispatch (one handler per
-// call, its answers made), each a new key of the same store, until the store's file holds them
-// all, against writing that same store into its file once. Target: at most 3x.
+// call, its parameters as the bridge hands them and its answers made), each a new key of the
+// same store, until the store's file holds them all, against writing that same store into its
+// file once. Both sides start from the same keys and values, made before either is timed.
+// Target: at most 3x.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,26 @@ constexpr int kVssRounds = 9;
 QString vssKey(int i) { return QStringLiteral("key%1").arg(i); }
 QString vssValue(int i) { return QStringLiteral("value of the page's entry %1").arg(i); }
 
+// The page's entries, the same for both sides.
+struct VssEntries
+{
+    QStringList keys;
+    QStringList values;
+};
+
+const VssEntries &vssEntries()
+{
+    static const VssEntries entries = [] {
+        VssEntries made;
+        for (int i = 0; i < kVssCalls; ++i) {
+            made.keys.append(vssKey(i));
+            made.values.append(vssValue(i));
+        }
+        return made;
+    }();
+    return entries;
+}
+
 // The store file of the bench's mini program, removed.
 QString vssFreshStore()
 {
@@ -38,9 +60,10 @@ QString vssFreshStore()
 bool vssCalls()
 {
     vssFreshStore();
+    const VssEntries &entries = vssEntries();
     int answered = 0;
     for (int i = 0; i < kVssCalls; ++i) {
-        QVariantMap params{{QStringLiteral("vueParams"), QVariantMap{{QStringLiteral("key"), vssKey(i)}, {QStringLiteral("data"), vssValue(i)}}},
+        QVariantMap params{{QStringLiteral("vueParams"), QVariantMap{{QStringLiteral("key"), entries.keys.at(i)}, {QStringLiteral("data"), entries.values.at(i)}}},
                            {QStringLiteral("appKey"), QStringLiteral("benchApp")}};
         PZPAppApi::didRecieveHybridApi(QStringLiteral("setStorage"), params,
                                        [&answered](const QVariant &, const QVariant &) { ++answered; });
@@ -72,7 +95,7 @@ int main(int argc, char **argv)
     QDir().mkpath(PZFileSystemManager::appStorageDirPath(info.appId));
     QVariantMap store;
     for (int i = 0; i < kVssCalls; ++i)
-        store.insert(vssKey(i), vssValue(i));
+        store.insert(vssEntries().keys.at(i), vssEntries().values.at(i));
     if (!vssCalls() || PZStorageUtil::dictionaryWithFilePath(PZSetStorageApi::storeFilePath()).value_or(QVariantMap()) != store
         || !vssOnce(store)) {
         std::fprintf(stderr, "the calls did not store the data\n");

@@ -36,6 +36,7 @@ public:
         stop();
         m_endpoint = endpoint;
         m_running = true;
+        m_refusedToken.clear();
         // A new start acknowledges nothing yet: whatever is still queued comes (again).
         m_lastSeq = 0;
         poll();
@@ -61,7 +62,9 @@ private:
         if (!m_running || m_reply)
             return;
         const QString token = m_endpoint.token ? m_endpoint.token() : QString();
-        if (token.isEmpty() || !m_endpoint.baseUrl.isValid()) {
+        // A session the queue refused has ended (signed out elsewhere, the account cancelled):
+        // its token is not sent again, and the next session's token polls anew.
+        if (token.isEmpty() || token == m_refusedToken || !m_endpoint.baseUrl.isValid()) {
             m_retry.start(m_retryMs);
             return;
         }
@@ -76,12 +79,15 @@ private:
         request.setTransferTimeout(m_waitMs + 10000);
         m_reply = m_network.get(request);
         QPointer<QNetworkReply> reply(m_reply);
-        connect(m_reply, &QNetworkReply::finished, this, [this, reply] {
+        connect(m_reply, &QNetworkReply::finished, this, [this, reply, token] {
             if (!reply || reply != m_reply)
                 return;
             m_reply = nullptr;
             reply->deleteLater();
-            const bool delivered = reply->error() == QNetworkReply::NoError && deliver(reply->readAll());
+            const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+            const bool delivered = !body.isEmpty() && deliver(body);
+            if (!delivered && isSessionRefusal(body))
+                m_refusedToken = token;
             if (!m_running)
                 return;
             // A refused or broken answer waits before the next try, so a gateway that is down
@@ -91,6 +97,13 @@ private:
             else
                 m_retry.start(m_retryMs);
         });
+    }
+
+    // The queue's answer to a token that is not the signed-in session's.
+    static bool isSessionRefusal(const QByteArray &body)
+    {
+        const QJsonValue code = QJsonDocument::fromJson(body).object().value(QStringLiteral("errcode"));
+        return code.toVariant().toString() == QLatin1String("401");
     }
 
     // True for a well-formed answer (with or without messages).
@@ -121,6 +134,7 @@ private:
     bool m_running = false;
     qint64 m_lastSeq = 0;
     Endpoint m_endpoint;
+    QString m_refusedToken;
     QNetworkAccessManager m_network;
     QNetworkReply *m_reply = nullptr;
     QTimer m_retry;

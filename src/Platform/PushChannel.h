@@ -28,7 +28,8 @@ class PushChannel : public QObject
     Q_OBJECT
 public:
     // Where to poll and with which session token (asked anew before every poll, so a renewed
-    // token is used; an empty token pauses the channel until the next poll).
+    // token is used; an empty token, or one the queue refused as no session's, pauses the
+    // channel until the token changes).
     struct Endpoint
     {
         QUrl baseUrl;

@@ -12,7 +12,15 @@
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "PZAppConfigClass.h"
+#include "PZAppConfigSDK.h"
+#include "QNAlertSortManager.h"
+#include "QNClock.h"
+#include "QNMainWindow.h"
+#include "QNPublicVersionUpdateClass.h"
+#include "QNPublicVersionUpdatePopController.h"
 
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +125,72 @@ private Q_SLOTS:
         QCOMPARE(failure.value(QStringLiteral("desc")), QVariant(QStringLiteral("不可用")));
         QCOMPARE(failure.value(QStringLiteral("sdkAppID")), QVariant(QString::fromLatin1(QNBuildSettings::QNOneTapAppId)));
         QCOMPARE(failure.value(QStringLiteral("pagename")), QVariant(QStringLiteral("activationApp")));
+    }
+
+    // Each return to the app (after another application was active, or the window was
+    // minimised) asks for the version again, once; the prompt it brings shows, unless the
+    // user put that product off ("以后再说") within the last 24 hours.
+    void returningToTheAppChecksTheVersion_data()
+    {
+        QTest::addColumn<bool>("putOff");
+        QTest::newRow("not put off: the prompt shows") << false;
+        QTest::newRow("put off within the day: quiet") << true;
+    }
+    void returningToTheAppChecksTheVersion()
+    {
+        QFETCH(bool, putOff);
+        AMAppDelegate delegate;
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
+        // The launch pointed the servers at the build's addresses: this gateway answers.
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
+        PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
+                                       QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
+        QNMainWindow window;
+        window.setRootPage(new QWidget);
+        window.show();
+        QNAlertSortManager &order = QNAlertSortManager::sharedManager();
+        order.resetForTesting();
+        QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
+        QNUserDefaults::removeObjectForKey(QStringLiteral("kPublicVersionUpdateNotForceUpMapKey"));
+        if (putOff)
+            QNUserDefaults::setDict({{QNPublicVersionUpdateClass::promptKey(QString(), QString(), QString()),
+                                      QString::number(double(QNClock::nowMs()) / 1000.0 - 3600, 'f', 3)}},
+                                    QStringLiteral("kPublicVersionUpdateNotForceUpMapKey"));
+        const auto versionRequests = [this] {
+            return m_gateway->count(QStringLiteral("/sdk/version/getMainVersion"))
+                + m_gateway->count(QStringLiteral("/sdk/version/getNewestVersion"));
+        };
+        delegate.applicationDidBecomeActive(nullptr);
+        QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
+        QTRY_VERIFY_WITH_TIMEOUT(!QNPublicVersionUpdateClass::versionUpdate().isChecking(), QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        const int first = versionRequests();
+        QVERIFY(first >= 1);
+
+        // Becoming active without having been left asks nothing.
+        auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        QVERIFY(app);
+        emit app->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
+
+        // Left and back: one check.
+        emit app->applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
+        emit app->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
+        emit app->applicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY_WITH_TIMEOUT(!QNPublicVersionUpdateClass::versionUpdate().isChecking(), QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QVERIFY(versionRequests() > first);
+        // The start-up pop-ups settled (the privacy answer may have settled them already): the
+        // prompt's turn.
+        if (order.needAlertVersionUpdate())
+            order.setCanAlertVersionUpdate(true);
+        QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
+        QCOMPARE(card != nullptr && card->isVisible(), !putOff);
+        delete card;
+        order.resetForTesting();
     }
 
     // Install and attribution events follow the stored account and the consent, every time.

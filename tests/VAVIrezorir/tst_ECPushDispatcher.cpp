@@ -11,6 +11,10 @@
 #include "ECPushDispatcher.h"
 #include "PZAnimationClock.h"
 #include "PushChannel.h"
+#include "QNClock.h"
+#include "QNConfig.h"
+#include "QNNetworkGlobal.h"
+#include "QNNotificationNames.h"
 #include "QNBaseViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNPageHarness.h"
@@ -39,6 +43,29 @@ class tst_ECPushDispatcher : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     QList<PushCall> m_calls;
+
+    // The polls the gateway received with `token`.
+    int polls(const QString &token) const
+    {
+        int count = 0;
+        for (const SandboxGateway::Received &request : m_stage.gateway()->received())
+            count += request.routeKey == QLatin1String("/push/poll") && request.headers.value(QStringLiteral("x-session-token")) == token;
+        return count;
+    }
+    // Another device signs in and completes three long polls of 100 ms: time in which a channel
+    // still polling with an old token would have sent it again.
+    void awaitAnotherDevice(const QString &token)
+    {
+        SandboxGateway *gateway = m_stage.gateway();
+        SandboxGateway::Session session = gateway->session();
+        session.token = token;
+        gateway->setSession(session);
+        std::unique_ptr<platform::PushChannel> device = platform::makeDesktopPushChannel(100, 50);
+        device->start(gatewayEndpoint(token));
+        QTRY_VERIFY_WITH_TIMEOUT(polls(token) >= 4, kPushWaitMs);
+        device->stop();
+        gateway->setSession({});
+    }
 
     platform::PushChannel::Endpoint gatewayEndpoint(const QString &token) const
     {
@@ -188,6 +215,58 @@ private slots:
         QCOMPARE(notices.size(), 0);
         QCOMPARE(m_stage.gateway()->service<SandboxPushQueue>().pending(), 1);
         channel->stop();
+    }
+
+    // The app's channel follows the session: sign-out stops it and the ended session's token
+    // is never sent again; sign-in starts it with the new one. A session the queue refused (ended
+    // at the server, as a cancelled account's) is polled once and then no more.
+    void appChannelFollowsTheSession()
+    {
+        SandboxGateway *gateway = m_stage.gateway();
+        const QString address = QNConfig::sharedQNConfig().serverAddress();
+        QNConfig::sharedQNConfig().setServerAddress(gateway->baseUrl() + QStringLiteral("/"));
+        platform::PushChannel::setInstance(platform::makeDesktopPushChannel(100, 50));
+        QVERIFY(ECPushDispatcher::forAppChannel());
+        ECPushDispatcher::startForApp();
+        platform::PushChannel &channel = platform::PushChannel::instance();
+        QVERIFY(channel.isRunning());
+        QSignalSpy notices(&channel, &platform::PushChannel::noticeOpened);
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "S1"}});
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 1, kPushWaitMs);
+        const SandboxGateway::Session signedIn = gateway->session();
+
+        // The session ends at the server, then the app signs out; another device signs in.
+        gateway->setSession({});
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLogoutNotificationName);
+        QVERIFY(!channel.isRunning());
+        const int ended = polls(signedIn.token);
+        awaitAnotherDevice(QStringLiteral("tok-other"));
+        QCOMPARE(polls(signedIn.token), ended);
+        gateway->service<SandboxPushQueue>().enqueue({{"kind", "notice"}, {"orderType", "ec_delivery_order"}, {"orderNum", "S2"}});
+
+        // Signed in again, with the new session's token: what is queued arrives.
+        SandboxGateway::Session next = signedIn;
+        next.token = QStringLiteral("tok-2");
+        gateway->setSession(next);
+        QNNetworkGlobal::sharedInstance().setWid(next.wid, next.token, next.signSalt, next.refreshToken, 7200, double(QNClock::nowMs()));
+        QNNotificationCenter::defaultCenter().postNotificationName(QNAccountLoginNotificationName);
+        QVERIFY(channel.isRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(notices.size(), 2, kPushWaitMs);
+        QCOMPARE(notices.at(1).first().toMap().value(QStringLiteral("orderNum")).toString(), QStringLiteral("S2"));
+
+        // The session ends at the server alone: its token is refused once, then not sent again.
+        gateway->setSession({});
+        const int atEnd = polls(next.token);
+        QTRY_COMPARE_WITH_TIMEOUT(polls(next.token), atEnd + 1, kPushWaitMs);
+        awaitAnotherDevice(QStringLiteral("tok-other-2"));
+        QCOMPARE(polls(next.token), atEnd + 1);
+
+        gateway->setSession(signedIn);
+        QNNetworkGlobal::sharedInstance().setWid(signedIn.wid, signedIn.token, signedIn.signSalt, signedIn.refreshToken, 7200,
+                                                 double(QNClock::nowMs()));
+        QNNotificationCenter::defaultCenter().removeObserver(ECPushDispatcher::forAppChannel());
+        platform::PushChannel::setInstance(nullptr);
+        QNConfig::sharedQNConfig().setServerAddress(address);
     }
 
     // A gateway that answers garbage or fails is retried, not given up on.

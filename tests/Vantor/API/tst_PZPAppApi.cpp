@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSize>
 #include <QTest>
 
 // Handlers a test page calls: each answers with what it was given, as its kind answers.
@@ -38,6 +39,26 @@ class PZDispatchProbeSyncApi : public PZDispatchProbeApi
 public:
     Q_INVOKABLE PZDispatchProbeSyncApi() = default;
 };
+
+// Answers with the body it is handed, as success or failure.
+class PZDispatchEchoApi : public PZPAppApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchEchoApi() = default;
+    static QVariant body;
+    static bool fails;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        if (fails)
+            fail()(body);
+        else
+            success()(body);
+    }
+};
+QVariant PZDispatchEchoApi::body;
+bool PZDispatchEchoApi::fails = false;
 
 // Answers later: holds itself until then.
 class PZDispatchLaterApi : public PZPAppApi
@@ -100,6 +121,7 @@ private Q_SLOTS:
         registry.registerClass<PZDispatchProbeApi>();
         registry.registerClass<PZDispatchProbeSyncApi>();
         registry.registerClass<PZDispatchLaterApi>();
+        registry.registerClass<PZDispatchEchoApi>();
         registry.registerClass<QNDispatchTestExtension>();
         registry.registerClass<PZDispatchStrangerApi>();
     }
@@ -159,6 +181,85 @@ private Q_SLOTS:
                            {QStringLiteral("paramsString"), fails ? QStringLiteral("{\"fail\":true}") : QStringLiteral("{}")}};
         QVERIFY(dispatch(api, params));
         QCOMPARE(m_answers, answers);
+    }
+
+    // The answer texts are what a JSON document of {"tag", "body"} writes, whatever the body:
+    // texts with every kind of character, numbers, nesting, and values JSON cannot carry.
+    void answerTexts_data()
+    {
+        QTest::addColumn<QVariant>("body");
+        QTest::newRow("plain text") << QVariant(QStringLiteral("setStorage:ok"));
+        QTest::newRow("empty and null texts") << QVariant(QVariantMap{{QStringLiteral("a"), QString()}, {QStringLiteral("b"), QStringLiteral("")}});
+        QTest::newRow("escapes") << QVariant(QStringLiteral("q\"b\\s/\b\f\n\r\t") + QChar(0x01) + QChar(0x1f) + QChar(0x7f));
+        QTest::newRow("unicode") << QVariant(QStringLiteral("价格 é") + QChar(0x2028) + QChar(0xfeff));
+        QTest::newRow("surrogate pair") << QVariant(QString::fromUtf8("\xf0\x9f\x98\x80 smile"));
+        QTest::newRow("lone surrogate") << QVariant(QString(QChar(0xd800)) + QStringLiteral("x"));
+        QTest::newRow("keys sorted as JSON sorts") << QVariant(QVariantMap{{QStringLiteral("b"), 1}, {QStringLiteral("aa"), 2}, {QStringLiteral("B"), 3},
+                                                                          {QStringLiteral("é"), 4}, {QStringLiteral("a_"), true}});
+        QTest::newRow("escaped key") << QVariant(QVariantMap{{QStringLiteral("k\"\n"), false}});
+        QTest::newRow("whole numbers") << QVariant(QVariantList{0, -1, qlonglong(9007199254740993LL), uint(4294967295U), qulonglong(18446744073709551615ULL)});
+        QTest::newRow("reals") << QVariant(QVariantList{1.5, 1.0, 1e20, -0.0, 3.14159265358979, qQNaN(), qInf(), 1.5f});
+        QTest::newRow("nested") << QVariant(QVariantMap{{QStringLiteral("list"), QVariantList{QVariantMap{{QStringLiteral("x"), QStringList{"a", "b"}}}, QVariant()}},
+                                                        {QStringLiteral("empty"), QVariantMap()}, {QStringLiteral("none"), QVariantList()}});
+        QTest::newRow("null") << QVariant();
+        QTest::newRow("text list") << QVariant(QStringList{QStringLiteral("a\tb"), QString()});
+        QTest::newRow("JSON cannot carry: no body") << QVariant(QByteArray("x"));
+        QTest::newRow("inside a map") << QVariant(QVariantMap{{QStringLiteral("a"), QVariant::fromValue(QSize(1, 2))}, {QStringLiteral("b"), 1}});
+        QVariant deep = QStringLiteral("bottom");
+        for (int i = 0; i < 40; ++i)
+            deep = QVariantList{deep};
+        QTest::newRow("deep") << deep;
+    }
+    void answerTexts()
+    {
+        QFETCH(QVariant, body);
+        const auto expected = [&body](const char *tag) {
+            QJsonObject answer{{QStringLiteral("tag"), QString::fromLatin1(tag)}};
+            answer.insert(QStringLiteral("body"), QJsonValue::fromVariant(body));
+            return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        };
+        QStringList texts;
+        const auto echo = [&](bool fails) {
+            texts.clear();
+            PZDispatchEchoApi::body = body;
+            PZDispatchEchoApi::fails = fails;
+            QVariantMap params{{QStringLiteral("paramsString"), QStringLiteral("{}")}};
+            QVERIFY(PZPAppApi::didRecieveHybridApi(QStringLiteral("dispatchEcho"), params,
+                                                   [&texts](const QVariant &result, const QVariant &) { texts.append(result.toString()); }));
+        };
+        // Twice each, so an answer given again is still the one of its body.
+        for (int round = 0; round < 2; ++round) {
+            echo(false);
+            QCOMPARE(texts, (QStringList{expected("success"), expected("complete")}));
+            echo(true);
+            QCOMPARE(texts, (QStringList{expected("fail"), expected("complete")}));
+        }
+        PZDispatchEchoApi::body = QVariant();
+    }
+
+    // A map answered again after it changed answers what it holds now.
+    void changedBodyAnswersAnew()
+    {
+        QVariantMap body{{QStringLiteral("errMsg"), QStringLiteral("a:ok")}};
+        QStringList texts;
+        const auto echo = [&] {
+            texts.clear();
+            PZDispatchEchoApi::body = body;
+            PZDispatchEchoApi::fails = false;
+            QVariantMap params{{QStringLiteral("paramsString"), QStringLiteral("{}")}};
+            PZPAppApi::didRecieveHybridApi(QStringLiteral("dispatchEcho"), params,
+                                           [&texts](const QVariant &result, const QVariant &) { texts.append(result.toString()); });
+            PZDispatchEchoApi::body = QVariant();
+            return texts.value(0);
+        };
+        QCOMPARE(echo(), QStringLiteral("{\"body\":{\"errMsg\":\"a:ok\"},\"tag\":\"success\"}"));
+        body.insert(QStringLiteral("errMsg"), QStringLiteral("b:ok"));
+        QCOMPARE(echo(), QStringLiteral("{\"body\":{\"errMsg\":\"b:ok\"},\"tag\":\"success\"}"));
+        const QVariantMap kept = body;
+        body.insert(QStringLiteral("n"), 1);
+        QCOMPARE(echo(), QStringLiteral("{\"body\":{\"errMsg\":\"b:ok\",\"n\":1},\"tag\":\"success\"}"));
+        body = kept;
+        QCOMPARE(echo(), QStringLiteral("{\"body\":{\"errMsg\":\"b:ok\"},\"tag\":\"success\"}"));
     }
 
     void parametersReachTheHandler_data()

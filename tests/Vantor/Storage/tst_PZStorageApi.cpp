@@ -249,6 +249,49 @@ private Q_SLOTS:
                      QJsonArray{QStringLiteral("big")});
     }
 
+    // The size rule's estimate is the size of the bytes the store writes, worked out without
+    // writing them: around each edge of the format's markers, references and offsets.
+    void estimatedSizeIsTheWrittenSize_data()
+    {
+        QTest::addColumn<QVariantMap>("dictionary");
+        const auto text = [](int length) { return QString(length, QLatin1Char('t')); };
+        QTest::newRow("empty") << QVariantMap();
+        QTest::newRow("short text") << QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}};
+        QTest::newRow("14 and 15 characters") << QVariantMap{{text(14), text(15)}};
+        QTest::newRow("non-ASCII") << QVariantMap{{QStringLiteral("键"), QStringLiteral("价格 é")}};
+        QTest::newRow("numbers and booleans") << QVariantMap{{QStringLiteral("i"), 7}, {QStringLiteral("l"), qlonglong(1) << 40},
+                                                             {QStringLiteral("d"), 1.5}, {QStringLiteral("f"), 2.5f}, {QStringLiteral("b"), true}};
+        QTest::newRow("lists and maps") << QVariantMap{{QStringLiteral("list"), QVariantList{1, QStringLiteral("x"), QVariantMap{{QStringLiteral("y"), false}}}},
+                                                       {QStringLiteral("texts"), QStringList{QStringLiteral("a"), text(20)}},
+                                                       {QStringLiteral("wide"), QVariantList(15, 1)}};
+        QVariantMap many;
+        for (int i = 0; i < 130; ++i)
+            many.insert(QStringLiteral("k%1").arg(i), i);
+        QTest::newRow("over 255 objects") << many;
+        QTest::newRow("offsets past 255 bytes") << QVariantMap{{QStringLiteral("k"), text(300)}};
+        QTest::newRow("offsets past 65535 bytes") << QVariantMap{{QStringLiteral("k"), text(70000)}};
+        QVariantMap huge;
+        for (int i = 0; i < 33000; ++i)
+            huge.insert(QStringLiteral("k%1").arg(i), i);
+        QTest::newRow("over 65535 objects") << huge;
+    }
+    void estimatedSizeIsTheWrittenSize()
+    {
+        QFETCH(QVariantMap, dictionary);
+        const std::optional<QByteArray> bytes = PZStorageUtil::dataWithDictionary(dictionary);
+        QVERIFY(bytes);
+        QCOMPARE(PZStorageUtil::sizeWithDictionary(dictionary), std::optional<qint64>(bytes->size()));
+        for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+            QCOMPARE(PZStorageUtil::sizeWithEntry(it.key(), it.value()),
+                     std::optional<qint64>(PZStorageUtil::dataWithDictionary({{it.key(), it.value()}})->size()));
+            if (dictionary.size() > 20)
+                break;
+        }
+        // What the file cannot hold has no size, at any depth.
+        QVERIFY(!PZStorageUtil::sizeWithEntry(QStringLiteral("k"), QVariant()));
+        QVERIFY(!PZStorageUtil::sizeWithEntry(QStringLiteral("k"), QVariantList{1, QVariantMap{{QStringLiteral("n"), QVariant()}}}));
+    }
+
     // The first store of a user is written whatever its size.
     void firstStoreHasNoLimit()
     {

@@ -17,6 +17,9 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPublicVersionUpdateClass.h"
+#include "QNPublicVersionUpdatePopController.h"
+
+#include <QGuiApplication>
 
 #include <QPointer>
 
@@ -91,6 +94,26 @@ void AMAppDelegate::applicationDidBecomeActive(QObject *)
     }
     AMCheckMerchantViewModel::checkBusiness();
     AMVersionViewModel::checkVersion();
+    // The launch tells of the first activation only; each return to the app asks for the
+    // version again (an answered prompt stays away for its day all the same).
+    if (!m_leftSinceActive) {
+        m_leftSinceActive = false;
+        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive) {
+                    m_leftSinceActive = true;
+                    return;
+                }
+                if (!*m_leftSinceActive)
+                    return;
+                m_leftSinceActive = false;
+                // A prompt still on screen is the answer to this question already.
+                const QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
+                if (!card || !card->isVisible())
+                    checkVersionUpdate();
+            });
+        }
+    }
 
     const auto user = AMUserInfoModel::userInfo();
     if (user && user->isNewAccount == 1) {

@@ -2,8 +2,9 @@
 // The account module's application delegate. At launch it registers the account server,
 // starts the install-attribution and carrier one-tap SDKs and hooks the staff override login;
 // at its first activation it fetches the privacy-rules version; at every activation it runs the
-// merchant check and the version check and reports the attribution events. The shell forwards application events to
-// it by name. Main thread.
+// merchant check and the version check and reports the attribution events; each time the app
+// becomes active again after it was left, the version check runs again. The shell forwards
+// application events to it by name. Main thread.
 
 #include "OneTapLogin.h"
 
@@ -33,4 +34,7 @@ public:
 private:
     std::optional<platform::OneTapResult> m_completeResult;
     bool m_askedSecretVersion = false;
+    // The app was left (another application active, the window minimised) since it last became
+    // active; null until the first activation watches for it.
+    std::optional<bool> m_leftSinceActive;
 };

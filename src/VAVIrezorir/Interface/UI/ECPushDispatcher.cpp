@@ -5,6 +5,8 @@
 #include "QNCommonTool.h"
 #include "QNConfig.h"
 #include "QNNetworkGlobal.h"
+#include "QNNotificationCenter.h"
+#include "QNNotificationNames.h"
 
 #include <QHostAddress>
 #include <QPointer>
@@ -52,8 +54,15 @@ ECPushDispatcher *ECPushDispatcher::forAppChannel()
 {
     static QPointer<ECPushDispatcher> dispatcher;
     platform::PushChannel &channel = platform::PushChannel::instance();
-    if (!dispatcher || dispatcher->parent() != &channel)
+    if (!dispatcher || dispatcher->parent() != &channel) {
         dispatcher = new ECPushDispatcher(channel);
+        // The queue is the signed-in session's: the poll ends with the session and starts
+        // again with the next one, so a signed-out device sends it nothing.
+        QNNotificationCenter &center = QNNotificationCenter::defaultCenter();
+        center.addObserver(dispatcher, QNAccountLogoutNotificationName,
+                           [&channel](const QNNotification &) { channel.stop(); });
+        center.addObserver(dispatcher, QNAccountLoginNotificationName, [](const QNNotification &) { startForApp(); });
+    }
     return dispatcher;
 }
 

@@ -19,6 +19,7 @@ public:
     // Starts the process-wide channel against the app's server when that is a loopback sandbox
     // (the desktop has no other push service), with the session token of the moment.
     static void startForApp();
-    // The dispatcher of the process-wide channel (made on first call).
+    // The dispatcher of the process-wide channel (made on first call); it also stops the
+    // channel at sign-out and starts it at sign-in.
     static ECPushDispatcher *forAppChannel();
 };

@@ -22,7 +22,16 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
     // A handler that goes on the next turn needs no tie to its page: only one that holds itself
     // is tied, so a page's many calls leave no connections behind to undo one by one.
     if (!held) {
-        handler->deleteLater();
+        // The handlers of one turn share one deferred deletion: each deleteLater() posts an
+        // event, and every posted event wakes the event loop through a system call, once per
+        // call of a page's burst. They go with this turn's bin, which goes when the loop next
+        // deletes what was deferred.
+        thread_local QPointer<QObject> bin;
+        if (!bin) {
+            bin = new QObject;
+            bin->deleteLater();
+        }
+        handler->setParent(bin);
         return;
     }
     if (QObject *page = params.value(QStringLiteral("controller")).value<QObject *>())
@@ -30,6 +39,157 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
 }
 
 thread_local std::optional<QString> t_callingApp;
+
+// Writes `value` as QJsonDocument's compact form would (the same escapes, keys in the same
+// order), for the values answers mostly carry: texts, booleans, whole numbers, null, and maps
+// and lists of them. Answers false for anything else (reals, other types, a text with a
+// surrogate, deep nesting), which goes through QJsonDocument instead; a page's many calls then
+// build no JSON objects of their own.
+bool appendPlainJson(QString &out, const QVariant &value, int depth);
+
+bool appendPlainJsonText(QString &out, QStringView text)
+{
+    out.append(QLatin1Char('"'));
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isSurrogate(u))
+            return false;
+        if (u >= 0x20 && u != u'"' && u != u'\\')
+            continue;
+        out.append(text.mid(plain, i - plain));
+        plain = i + 1;
+        out.append(QLatin1Char('\\'));
+        switch (u) {
+        case u'"': out.append(QLatin1Char('"')); break;
+        case u'\\': out.append(QLatin1Char('\\')); break;
+        case u'\b': out.append(QLatin1Char('b')); break;
+        case u'\f': out.append(QLatin1Char('f')); break;
+        case u'\n': out.append(QLatin1Char('n')); break;
+        case u'\r': out.append(QLatin1Char('r')); break;
+        case u'\t': out.append(QLatin1Char('t')); break;
+        default: {
+            static const char hex[] = "0123456789abcdef";
+            out.append(QLatin1String("u00"));
+            out.append(QLatin1Char(hex[u >> 4]));
+            out.append(QLatin1Char(hex[u & 0xf]));
+        }
+        }
+    }
+    out.append(text.mid(plain));
+    out.append(QLatin1Char('"'));
+    return true;
+}
+
+bool appendPlainJson(QString &out, const QVariant &value, int depth)
+{
+    if (depth > 32)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        out.append(QLatin1String("null"));
+        return true;
+    case QMetaType::QString:
+        return appendPlainJsonText(out, *static_cast<const QString *>(value.constData()));
+    case QMetaType::Bool:
+        out.append(value.toBool() ? QLatin1String("true") : QLatin1String("false"));
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        out.append(QString::number(value.toLongLong()));
+        return true;
+    case QMetaType::QStringList: {
+        out.append(QLatin1Char('['));
+        bool first = true;
+        for (const QString &item : *static_cast<const QStringList *>(value.constData())) {
+            if (!first)
+                out.append(QLatin1Char(','));
+            first = false;
+            if (!appendPlainJsonText(out, item))
+                return false;
+        }
+        out.append(QLatin1Char(']'));
+        return true;
+    }
+    case QMetaType::QVariantList: {
+        out.append(QLatin1Char('['));
+        bool first = true;
+        for (const QVariant &item : *static_cast<const QVariantList *>(value.constData())) {
+            if (!first)
+                out.append(QLatin1Char(','));
+            first = false;
+            if (!appendPlainJson(out, item, depth + 1))
+                return false;
+        }
+        out.append(QLatin1Char(']'));
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        // A map's order is its keys' order, as a JSON object sorts them.
+        const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+        out.append(QLatin1Char('{'));
+        bool first = true;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!first)
+                out.append(QLatin1Char(','));
+            first = false;
+            if (!appendPlainJsonText(out, it.key()))
+                return false;
+            out.append(QLatin1Char(':'));
+            if (!appendPlainJson(out, it.value(), depth + 1))
+                return false;
+        }
+        out.append(QLatin1Char('}'));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+QString plainAnswerBodyJson(const QVariant &body);
+
+// The body of an answer as JSON text, converted once for its outcome and its completion; null
+// for a body JSON cannot carry (the answer then has no "body", as a JSON object drops it).
+QString answerBodyJson(const QVariant &body)
+{
+    // A handler that answers the same small map every call (its message) converts it once: the
+    // map kept here shares its data with the body only while neither was changed.
+    struct LastBody
+    {
+        QVariantMap body;
+        QString json;
+    };
+    thread_local LastBody last;
+    const bool smallMap = body.typeId() == QMetaType::QVariantMap
+        && static_cast<const QVariantMap *>(body.constData())->size() <= 4;
+    if (smallMap) {
+        const QVariantMap &map = *static_cast<const QVariantMap *>(body.constData());
+        if (!map.isEmpty() && map.isSharedWith(last.body))
+            return last.json;
+    }
+    QString text = plainAnswerBodyJson(body);
+    if (smallMap)
+        last = LastBody{*static_cast<const QVariantMap *>(body.constData()), text};
+    return text;
+}
+
+QString plainAnswerBodyJson(const QVariant &body)
+{
+    QString text;
+    text.reserve(64);
+    if (appendPlainJson(text, body, 0))
+        return text;
+    QJsonObject wrapper;
+    wrapper.insert(QStringLiteral("body"), QJsonValue::fromVariant(body));
+    if (wrapper.isEmpty())
+        return QString();
+    // {"body":…}: the value between the key and the closing brace.
+    const QByteArray json = QJsonDocument(wrapper).toJson(QJsonDocument::Compact);
+    constexpr qsizetype prefix = sizeof("{\"body\":") - 1;
+    return QString::fromUtf8(json.constData() + prefix, json.size() - prefix - 1);
+}
 
 } // namespace
 
@@ -46,10 +206,11 @@ std::optional<QString> PZPAppApi::callerAppIdOf(const QVariantMap &params)
 {
     // The bridge always names the page's app; a named app that is empty or no text stays
     // named (it reaches no app's data), it never falls back to the app on screen.
-    const QString key = QString::fromLatin1(QNMiniAppCallerPolicy::kCallerAppKey);
-    if (!params.contains(key))
+    static const QString key = QString::fromLatin1(QNMiniAppCallerPolicy::kCallerAppKey);
+    const auto it = params.constFind(key);
+    if (it == params.cend())
         return std::nullopt;
-    const QVariant value = params.value(key);
+    const QVariant &value = *it;
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
@@ -119,7 +280,16 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
         return object;
     }
 
-    const QString className = handlerClassName(api);
+    // The name rule is worked out once per API name (a page calls the same few many times).
+    thread_local QHash<QString, QString> classNames;
+    auto named = classNames.constFind(api);
+    if (named == classNames.cend()) {
+        // A page naming ever new APIs does not grow it without end.
+        if (classNames.size() >= 512)
+            classNames.clear();
+        named = classNames.insert(api, handlerClassName(api));
+    }
+    const QString className = *named;
     if (className.isEmpty())
         return nullptr;
     // Only the container's own handler classes: a registered class of another kind by the
@@ -152,26 +322,51 @@ void PZPAppApi::answer(const QString &tag, const QVariant &body)
 {
     if (!m_completionHandler)
         return;
-    answerJson(tag, QJsonValue::fromVariant(body));
+    answerJson(tag, answerBodyJson(body));
 }
 
-void PZPAppApi::answerJson(const QString &tag, const QJsonValue &body)
+void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 {
     if (!m_completionHandler)
         return;
-    QJsonObject answer;
-    answer.insert(QStringLiteral("tag"), tag);
-    answer.insert(QStringLiteral("body"), body);
-    m_completionHandler(QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)), QVariant());
+    // A burst of calls answers the same texts again and again: the last answer of each tag is
+    // kept and given again while its body is the same.
+    struct LastAnswer
+    {
+        QString tag;
+        QString bodyJson;
+        QString answer;
+    };
+    thread_local LastAnswer last[5];
+    // "success", "fail" and "complete" each have their own.
+    LastAnswer &kept = last[tag.size() % 5];
+    if (kept.tag == tag && kept.bodyJson == bodyJson && kept.bodyJson.isNull() == bodyJson.isNull()) {
+        m_completionHandler(kept.answer, QVariant());
+        return;
+    }
+    // {"body": …, "tag": …}: a JSON object's keys in their order.
+    QString answer;
+    answer.reserve(bodyJson.size() + tag.size() + 20);
+    if (!bodyJson.isNull()) {
+        answer.append(QLatin1String("{\"body\":"));
+        answer.append(bodyJson);
+        answer.append(QLatin1String(",\"tag\":\""));
+    } else {
+        answer.append(QLatin1String("{\"tag\":\""));
+    }
+    answer.append(tag);
+    answer.append(QLatin1String("\"}"));
+    kept = LastAnswer{tag, bodyJson, answer};
+    m_completionHandler(answer, QVariant());
 }
 
 PZPAppApi::AnswerBlock PZPAppApi::success()
 {
     QPointer<PZPAppApi> self(this);
     return [self](const QVariant &body) {
-        if (!self)
+        if (!self || !self->m_completionHandler)
             return;
-        const QJsonValue json = QJsonValue::fromVariant(body);
+        const QString json = answerBodyJson(body);
         self->answerJson(QStringLiteral("success"), json);
         if (self && !self->isSyncApi())
             self->answerJson(QStringLiteral("complete"), json);
@@ -182,14 +377,14 @@ PZPAppApi::AnswerBlock PZPAppApi::fail()
 {
     QPointer<PZPAppApi> self(this);
     return [self](const QVariant &body) {
-        if (!self)
+        if (!self || !self->m_completionHandler)
             return;
         // A synchronous caller gets an empty value, never a failure it could not tell apart.
         if (self->isSyncApi()) {
             self->answer(QStringLiteral("success"), QString());
             return;
         }
-        const QJsonValue json = QJsonValue::fromVariant(body);
+        const QString json = answerBodyJson(body);
         self->answerJson(QStringLiteral("fail"), json);
         if (self)
             self->answerJson(QStringLiteral("complete"), json);
@@ -200,7 +395,7 @@ void PZPAppApi::completeWithBody(const QVariant &body) { answer(QStringLiteral("
 
 bool PZPAppApi::isSyncApi() const
 {
-    return QString::fromLatin1(metaObject()->className()).toLower().contains(QLatin1String("syncapi"));
+    return QLatin1String(metaObject()->className()).contains(QLatin1String("syncapi"), Qt::CaseInsensitive);
 }
 
 void PZPAppApi::release()

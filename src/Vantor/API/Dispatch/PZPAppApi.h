@@ -14,7 +14,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QJsonValue>
 #include <QPointer>
 #include <QVariantMap>
 #include <functional>
@@ -86,8 +85,9 @@ protected:
 
 private:
     void answer(const QString &tag, const QVariant &body);
-    // The same with the body as JSON already: an answer and its "complete" share one conversion.
-    void answerJson(const QString &tag, const QJsonValue &body);
+    // The same with the body as JSON text already (null: no body): an answer and its
+    // "complete" share one conversion.
+    void answerJson(const QString &tag, const QString &bodyJson);
 
     QPointer<QObject> m_currentVC;
     CompletionHandler m_completionHandler;

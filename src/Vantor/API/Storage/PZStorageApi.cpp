@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
+#include <QAtomicInt>
 #include <QMutex>
 #include <QThreadPool>
 #include <QWaitCondition>
@@ -168,10 +170,10 @@ public:
         return entry;
     }
 
-    // The store of `path` was changed in memory: it is written soon.
-    void changed(const QString &path)
+    // The store `entry` (of live() or take()) was changed in memory: it is written soon.
+    void changed(Live &entry)
     {
-        m_live[path].dirty = true;
+        entry.dirty = true;
         handOff();
     }
 
@@ -184,22 +186,46 @@ public:
             m_idle.wait(&m_mutex);
     }
 
+    // Writes the newest state of every store changed in memory, here: its bytes are made while
+    // the worker finishes the older state it may be writing, and go to the file once it has.
+    // A caller so waits about one write, not the worker's (already stale) one and then another.
     void waitForWrites()
     {
-        for (;;) {
-            {
-                QMutexLocker lock(&m_mutex);
-                while (m_running)
-                    m_idle.wait(&m_mutex);
-            }
-            settle();
-            bool dirty = false;
-            for (const Live &entry : std::as_const(m_live))
-                dirty = dirty || entry.dirty;
-            if (!dirty)
-                return;
-            handOff();
+        settle();
+        QList<std::pair<QString, std::optional<QByteArray>>> newest;
+        for (auto it = m_live.begin(); it != m_live.end(); ++it) {
+            if (!it->dirty)
+                continue;
+            it->dirty = false;
+            newest.append({it.key(), PZStorageUtil::dataWithDictionary(it->store)});
         }
+        {
+            QMutexLocker lock(&m_mutex);
+            // A state the worker is writing that a newer one here replaces need not reach the disk.
+            for (const auto &written : std::as_const(newest)) {
+                if (m_running && written.first == m_job.path)
+                    m_jobSuperseded.storeRelaxed(1);
+            }
+            while (m_running)
+                m_idle.wait(&m_mutex);
+        }
+        for (const auto &[path, bytes] : std::as_const(newest)) {
+            if (bytes)
+                PZStorageUtil::saveData(*bytes, path);
+        }
+        settle();
+        // Nothing changed them meanwhile (the calls run on this thread): their files hold them.
+        // A big store's memory is given back on the worker, not while the caller waits.
+        QList<QVariantMap> released;
+        for (const auto &written : std::as_const(newest)) {
+            const auto it = m_live.find(written.first);
+            if (it == m_live.end())
+                continue;
+            released.append(std::move(it->store));
+            m_live.erase(it);
+        }
+        if (!released.isEmpty())
+            m_pool.start([released = std::move(released)]() mutable { released.clear(); });
     }
 
 private:
@@ -231,8 +257,11 @@ private:
 
     void work()
     {
-        PZStorageUtil::saveDictionary(m_job.store, m_job.path);
+        const std::optional<QByteArray> bytes = PZStorageUtil::dataWithDictionary(m_job.store);
+        if (bytes && !m_jobSuperseded.loadRelaxed())
+            PZStorageUtil::saveData(*bytes, m_job.path);
         QMutexLocker lock(&m_mutex);
+        m_jobSuperseded.storeRelaxed(0);
         m_job.store = QVariantMap();
         m_running = false;
         m_idle.wakeAll();
@@ -264,6 +293,8 @@ private:
     QWaitCondition m_idle;
     Job m_job;
     bool m_running = false;
+    // Set while the job runs: a newer state of its store is being written by the waiting thread.
+    QAtomicInt m_jobSuperseded;
     QThreadPool m_pool;
 };
 
@@ -278,6 +309,31 @@ QVariantMap storageCurrent(const QString &path)
 
 void PZStorageApis::waitForWrites() { StoreWriter::shared().waitForWrites(); }
 
+namespace {
+// The store file of an app and its user as last worked out, per app: the data folder comes
+// from the system's standard paths, whose answer changes only with the application's names or
+// the test mode, and a page's burst of calls asks for it every call.
+struct StorePath
+{
+    QString userId;
+    bool userIsNull = false;
+    bool testMode = false;
+    QString applicationName;
+    QString organizationName;
+    QString path;
+};
+
+QString workOutStorePath(const QString &appId, const QString &userId)
+{
+    const QString folder = PZFileSystemManager::appStorageDirPath(appId);
+    // The user id becomes part of a file name: one that could name another folder has no store.
+    const QString user = userId.isNull() ? QStringLiteral("(null)") : userId;
+    if (folder.isEmpty() || user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('\\')) || user.contains(QChar(0)))
+        return {};
+    return QStringLiteral("%1/storage_%2").arg(folder, user);
+}
+} // namespace
+
 QString PZSetStorageApi::storeFilePath()
 {
     // The store of the app whose page called, never merely the one on screen.
@@ -286,12 +342,19 @@ QString PZSetStorageApi::storeFilePath()
     const PZPAppPtr app = calling ? manager.runningApp(*calling) : manager.currentApp();
     if (!app)
         return {};
-    const QString folder = PZFileSystemManager::appStorageDirPath(app->appInfo.appId);
-    // The user id becomes part of a file name: one that could name another folder has no store.
-    const QString user = app->appInfo.userId.isNull() ? QStringLiteral("(null)") : app->appInfo.userId;
-    if (folder.isEmpty() || user.contains(QLatin1Char('/')) || user.contains(QLatin1Char('\\')) || user.contains(QChar(0)))
-        return {};
-    return QStringLiteral("%1/storage_%2").arg(folder, user);
+    const QString &appId = app->appInfo.appId;
+    const QString &userId = app->appInfo.userId;
+    thread_local QHash<QString, StorePath> known;
+    const bool testMode = QStandardPaths::isTestModeEnabled();
+    const QString applicationName = QCoreApplication::applicationName();
+    const QString organizationName = QCoreApplication::organizationName();
+    const auto it = known.constFind(appId);
+    if (it != known.cend() && it->userId == userId && it->userIsNull == userId.isNull() && it->testMode == testMode
+        && it->applicationName == applicationName && it->organizationName == organizationName)
+        return it->path;
+    StorePath entry{userId, userId.isNull(), testMode, applicationName, organizationName, workOutStorePath(appId, userId)};
+    known.insert(appId, entry);
+    return entry.path;
 }
 
 void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -310,7 +373,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
         return;
     }
     // A value the file cannot hold (a null) fails here, as the whole store's write would.
-    const std::optional<QByteArray> entry = PZStorageUtil::dataWithDictionary({{key.toString(), data}});
+    const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(key.toString(), data);
     if (!entry) {
         fail()(storageMessage(QStringLiteral("setStorage:failed")));
         return;
@@ -328,7 +391,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     } else {
         current = live->estimate;
     }
-    const qint64 estimate = current + entry->size();
+    const qint64 estimate = current + *entry;
     if (exists && double(estimate) > double(STORAGE_LIMIT_SIZE)) {
         fail()(storageMessage(QStringLiteral("setStorage:failed")));
         return;
@@ -339,8 +402,9 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     live->store.insert(key.toString(), data);
     live->estimate = estimate;
-    writer.changed(path);
-    success()(storageMessage(QStringLiteral("setStorage:ok")));
+    writer.changed(*live);
+    static const QVariant stored = storageMessage(QStringLiteral("setStorage:ok"));
+    success()(stored);
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -381,7 +445,7 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
         live = &writer.take(path, storageRead(path), QFileInfo(path).size());
     }
     live->store.remove(key);
-    writer.changed(path);
+    writer.changed(*live);
     success()(storageMessage(QStringLiteral("removeStorage:ok")));
 }
 

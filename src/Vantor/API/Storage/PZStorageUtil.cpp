@@ -144,6 +144,103 @@ private:
     QHash<int, std::pair<int, QList<int>>> m_refs;
 };
 
+// The size of what PZStoragePlistWriter writes for a value, without writing it: the same
+// objects in the same order, counted.
+class PZStoragePlistMeasure
+{
+public:
+    bool add(const QVariant &value)
+    {
+        ++m_objects;
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            m_bytes += 1;
+            return true;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            m_bytes += 9;
+            return true;
+        case QMetaType::QString:
+            addString(*static_cast<const QString *>(value.constData()));
+            return true;
+        case QMetaType::QStringList: {
+            const QStringList &list = *static_cast<const QStringList *>(value.constData());
+            addContainer(list.size(), list.size());
+            for (const QString &item : list) {
+                ++m_objects;
+                addString(item);
+            }
+            return true;
+        }
+        case QMetaType::QVariantList: {
+            const QVariantList &list = *static_cast<const QVariantList *>(value.constData());
+            addContainer(list.size(), list.size());
+            for (const QVariant &item : list) {
+                if (!add(item))
+                    return false;
+            }
+            return true;
+        }
+        case QMetaType::QVariantMap: {
+            const QVariantMap &map = *static_cast<const QVariantMap *>(value.constData());
+            addContainer(map.size(), 2 * map.size());
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                ++m_objects;
+                addString(it.key());
+                if (!add(it.value()))
+                    return false;
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // A dictionary of one entry, without making it.
+    bool addEntry(const QString &key, const QVariant &value)
+    {
+        ++m_objects;
+        addContainer(1, 2);
+        ++m_objects;
+        addString(key);
+        return add(value);
+    }
+
+    qint64 bytes() const
+    {
+        const qint64 refSize = m_objects < 0x100 ? 1 : m_objects < 0x10000 ? 2 : 4;
+        const quint64 tableOffset = quint64(8 + m_bytes + m_refs * refSize);
+        const qint64 offsetSize = tableOffset < 0x100 ? 1 : tableOffset < 0x10000 ? 2 : tableOffset < 0x100000000ULL ? 4 : 8;
+        return qint64(tableOffset) + m_objects * offsetSize + 32;
+    }
+
+private:
+    static qint64 markerSize(qsizetype count) { return count < 15 ? 1 : 10; }
+    void addString(const QString &text)
+    {
+        bool ascii = true;
+        for (QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        m_bytes += markerSize(text.size()) + (ascii ? 1 : 2) * qint64(text.size());
+    }
+    void addContainer(qsizetype count, qsizetype refs)
+    {
+        m_bytes += markerSize(count);
+        m_refs += refs;
+    }
+
+    qint64 m_objects = 0;
+    qint64 m_bytes = 0;
+    qint64 m_refs = 0;
+};
+
 // Reads any bplist00 file, trusting none of its numbers: every offset and count is checked
 // against the buffer, nesting is bounded and an object that contains itself is refused.
 class PZStoragePlistReader
@@ -315,15 +412,39 @@ std::optional<QByteArray> PZStorageUtil::dataWithDictionary(const QVariantMap &d
     return writer.bytes();
 }
 
+std::optional<qint64> PZStorageUtil::sizeWithDictionary(const QVariantMap &dictionary)
+{
+    PZStoragePlistMeasure measure;
+    if (!measure.add(QVariant(dictionary))) {
+        // The writer says why.
+        (void)dataWithDictionary(dictionary);
+        return std::nullopt;
+    }
+    return measure.bytes();
+}
+
+std::optional<qint64> PZStorageUtil::sizeWithEntry(const QString &key, const QVariant &value)
+{
+    PZStoragePlistMeasure measure;
+    if (!measure.addEntry(key, value))
+        return sizeWithDictionary({{key, value}});
+    return measure.bytes();
+}
+
 bool PZStorageUtil::saveDictionary(const QVariantMap &dictionary, const QString &path)
 {
     const std::optional<QByteArray> bytes = dataWithDictionary(dictionary);
-    if (!bytes || path.isEmpty())
+    return bytes && saveData(*bytes, path);
+}
+
+bool PZStorageUtil::saveData(const QByteArray &bytes, const QString &path)
+{
+    if (path.isEmpty())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(*bytes) != bytes->size()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
