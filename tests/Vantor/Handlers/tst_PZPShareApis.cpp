@@ -131,6 +131,25 @@ private Q_SLOTS:
         PZPAppManager::sharedManager().resetForTesting();
     }
 
+    // A page of a mini program covered by another one fetches by its own program's domain list,
+    // not by the list of the one on screen ("shareApp" allows the gateway, the page's own not).
+    void pictureFetchedByTheCallingPagesOwnDomains()
+    {
+        m_stage.page()->setProperty("pzpAppId", QStringLiteral("coveredApp"));
+        PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(QStringLiteral("coveredApp"),
+                                                             QJsonObject{{QStringLiteral("downloadDomain"), QJsonArray{}}});
+        call(QStringLiteral("{\"dataType\":0,\"url\":\"https://shop.example/a\",\"imgPath\":\"%1\"}")
+                 .arg(picture(QStringLiteral("album_red.png"))));
+        QTRY_COMPARE(m_platform->sentLinks.size(), 1);
+        QVERIFY(m_platform->sentLinks.first().thumbData.isEmpty());
+
+        m_stage.page()->setProperty("pzpAppId", QStringLiteral("shareApp"));
+        call(QStringLiteral("{\"dataType\":0,\"url\":\"https://shop.example/b\",\"imgPath\":\"%1\"}")
+                 .arg(picture(QStringLiteral("album_red.png"))));
+        QTRY_COMPARE(m_platform->sentLinks.size(), 2);
+        QVERIFY(!m_platform->sentLinks.last().thumbData.isEmpty());
+    }
+
     void unknownKindSharesNothing()
     {
         call("{\"dataType\":5,\"url\":\"https://shop.example/a\"}");

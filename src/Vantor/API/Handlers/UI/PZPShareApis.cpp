@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kWxShareFetchTimeoutMs = 15000;
 
-// A web picture is fetched only inside the mini program's download domains, as every other
-// network use of a mini program is.
-bool wxShareFetchable(const QUrl &url)
+// A web picture is fetched only inside the download domains of the calling page's own mini
+// program (not of the one on screen), as every other network use of a mini program is.
+bool wxShareFetchable(const QUrl &url, const QString &appId)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && PZPDomainCheck::allowsForCurrentApp(url, PZPDomainCheck::kDownloadDomain);
+           && PZPDomainCheck::allowsForApp(url, appId, PZPDomainCheck::kDownloadDomain);
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void PZWxShareApi::callApiWithParams(const QVariantMap &params, CompletionHandle
         return;
     }
     const QUrl address(p.value(QStringLiteral("imgPath")).toString());
-    if (!wxShareFetchable(address)) {
+    if (!wxShareFetchable(address, PZPDomainCheck::appIdOfPage(currentVC()))) {
         share(QImage());
         return;
     }
@@ -69,7 +69,8 @@ void PZWxShareApi::presentNext(QStringList addresses, QList<QImage> images)
 {
     // The mini program's own pictures (virtual paths inside their area) are read at once; other
     // addresses than web ones are passed over.
-    while (!addresses.isEmpty() && !wxShareFetchable(QUrl(addresses.first()))) {
+    const QString appId = PZPDomainCheck::appIdOfPage(currentVC());
+    while (!addresses.isEmpty() && !wxShareFetchable(QUrl(addresses.first()), appId)) {
         const QString entry = addresses.takeFirst();
         if (PZFileSystemUtil::hasSchemaWithPath(entry) && PZFileSystemUtil::staysInArea(entry)) {
             const QImage own = QImageReader(PZFileSystemUtil::realPath(entry)).read();
