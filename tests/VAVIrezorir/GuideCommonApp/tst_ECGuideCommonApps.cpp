@@ -138,6 +138,34 @@ class tst_ECGuideCommonApps : public QObject
         return QTest::qWaitFor([&] { return list && catalogue; }, kGcaWaitMs);
     }
 
+    // The apps tab in edit mode with one app of the catalogue added (five in the list).
+    ZODudListViewController *editedTab()
+    {
+        auto *tab = m_stage.push(new ZODudListViewController);
+        ECGuideComAppController *grid = tab->comAppView()->comAppController();
+        if (!QTest::qWaitFor([&] { return grid->tiles().size() == 5 && tab->tableView()->numberOfRowsInSection(0) == 3; },
+                             kGcaWaitMs))
+            return nullptr;
+        if (!QNTestInput::tap(grid->tiles().last()) || !tab->isEdit() || !QNTestInput::settle(tab->rightBarItemBtn()))
+            return nullptr;
+        auto *first = qobject_cast<ECGuideAllAppListCell *>(tab->tableView()->cellForRowAtIndexPath({0, 0}));
+        ECGuideComAppCell *free = nullptr;
+        for (ECGuideComAppCell *app : first ? first->tiles() : QList<ECGuideComAppCell *>()) {
+            if (!free && app->infoModel() && !app->infoModel()->isSelected && !app->infoModel()->isSpace)
+                free = app;
+        }
+        if (!free || !QNTestInput::tap(free->actionBtn()))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return tab->viewModel()->responseUserAppList().size() == 5; }, kGcaWaitMs))
+            return nullptr;
+        return tab;
+    }
+    int savedApps()
+    {
+        ECGuideCommonAppViewModel again;
+        return loadBoth(again) ? int(again.responseUserAppList().size()) : -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -630,34 +658,6 @@ private slots:
         QVERIFY(loadBoth(again));
         QCOMPARE(again.responseUserAppList().size(), 4);
         QCOMPARE(again.responseUserAppList().last()->appName, QStringLiteral("售后管理"));
-    }
-
-    // The apps tab in edit mode with one app of the catalogue added (five in the list).
-    ZODudListViewController *editedTab()
-    {
-        auto *tab = m_stage.push(new ZODudListViewController);
-        ECGuideComAppController *grid = tab->comAppView()->comAppController();
-        if (!QTest::qWaitFor([&] { return grid->tiles().size() == 5 && tab->tableView()->numberOfRowsInSection(0) == 3; },
-                             kGcaWaitMs))
-            return nullptr;
-        if (!QNTestInput::tap(grid->tiles().last()) || !tab->isEdit() || !QNTestInput::settle(tab->rightBarItemBtn()))
-            return nullptr;
-        auto *first = qobject_cast<ECGuideAllAppListCell *>(tab->tableView()->cellForRowAtIndexPath({0, 0}));
-        ECGuideComAppCell *free = nullptr;
-        for (ECGuideComAppCell *app : first ? first->tiles() : QList<ECGuideComAppCell *>()) {
-            if (!free && app->infoModel() && !app->infoModel()->isSelected && !app->infoModel()->isSpace)
-                free = app;
-        }
-        if (!free || !QNTestInput::tap(free->actionBtn()))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return tab->viewModel()->responseUserAppList().size() == 5; }, kGcaWaitMs))
-            return nullptr;
-        return tab;
-    }
-    int savedApps()
-    {
-        ECGuideCommonAppViewModel again;
-        return loadBoth(again) ? int(again.responseUserAppList().size()) : -1;
     }
 
     // "完成" with its answer lost (held past the time-out, cut short, the connection reset): the

@@ -205,6 +205,42 @@ class tst_ECGSCreatGoodsController : public QObject
             vm->skuList = {QVariantMap{{"salePrice", "12.5"}, {"editStockNum", "3"}, {"availableStockNum", ""}}};
     }
 
+    // The goods of the acting store whose title holds `title`, as the management list reads them.
+    QJsonArray listedGoods(const QString &title) const
+    {
+        return m_gateway->service<SandboxGoods>()
+            .answer(QStringLiteral("/ec/goods/queryGoodsList"),
+                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"pageSize", 10}, {"start", 0},
+                                                      {"queryDrawGoods", true}, {"search", title}}}})
+            .value("data").toObject().value("pageList").toArray();
+    }
+    // A new goods filled in as a merchant fills it: two album covers, the title, a category, a
+    // price and a stock.
+    ECGSCreatGoodsController *filledNewGoods(const QString &title)
+    {
+        ECGSCreatGoodsController *page = openPage();
+        if (!page || !QTest::qWaitFor([page] { return page->freightLabel()->text() == QStringLiteral("全国包邮"); },
+                                      QNTestRunner::kPatienceMs))
+            return nullptr;
+        if (!chooseCovers(page, page->coverSelectBGView(), {"red.png", "blue.png"})
+            || !QNTestInput::type(page->titleTextView(), title) || !chooseCategory(page, 1, 0)
+            || !priceAndStock(page, QStringLiteral("12.5"), QStringLiteral("20"), QStringLiteral("30")))
+            return nullptr;
+        return page;
+    }
+    // The goods 81001 open for editing, " 新款" added to its title.
+    ECGSCreatGoodsController *editedGoods()
+    {
+        ECGSCreatGoodsController *page = openPage({{"goodsId", "81001"}, {"index", 3}});
+        if (!page || !QTest::qWaitFor([page] { return page->titleTextBtn()->isVisible()
+                                                      && page->freightLabel()->text() == QStringLiteral("按件计费"); },
+                                      QNTestRunner::kPatienceMs))
+            return nullptr;
+        if (!QNTestInput::tap(page->titleTextBtn()) || !QNTestInput::type(page->titleTextView(), QStringLiteral(" 新款"), false))
+            return nullptr;
+        return page;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -552,42 +588,6 @@ private slots:
         QN_TAP(page->coverImagesView()->items().at(1)->deleteBtn());
         QCOMPARE(vm->coverIndex, qint64(0));
         QCOMPARE(vm->coverImages, QStringList{"https://img.example.com/b.png"});
-    }
-
-    // The goods of the acting store whose title holds `title`, as the management list reads them.
-    QJsonArray listedGoods(const QString &title) const
-    {
-        return m_gateway->service<SandboxGoods>()
-            .answer(QStringLiteral("/ec/goods/queryGoodsList"),
-                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"pageSize", 10}, {"start", 0},
-                                                      {"queryDrawGoods", true}, {"search", title}}}})
-            .value("data").toObject().value("pageList").toArray();
-    }
-    // A new goods filled in as a merchant fills it: two album covers, the title, a category, a
-    // price and a stock.
-    ECGSCreatGoodsController *filledNewGoods(const QString &title)
-    {
-        ECGSCreatGoodsController *page = openPage();
-        if (!page || !QTest::qWaitFor([page] { return page->freightLabel()->text() == QStringLiteral("全国包邮"); },
-                                      QNTestRunner::kPatienceMs))
-            return nullptr;
-        if (!chooseCovers(page, page->coverSelectBGView(), {"red.png", "blue.png"})
-            || !QNTestInput::type(page->titleTextView(), title) || !chooseCategory(page, 1, 0)
-            || !priceAndStock(page, QStringLiteral("12.5"), QStringLiteral("20"), QStringLiteral("30")))
-            return nullptr;
-        return page;
-    }
-    // The goods 81001 open for editing, " 新款" added to its title.
-    ECGSCreatGoodsController *editedGoods()
-    {
-        ECGSCreatGoodsController *page = openPage({{"goodsId", "81001"}, {"index", 3}});
-        if (!page || !QTest::qWaitFor([page] { return page->titleTextBtn()->isVisible()
-                                                      && page->freightLabel()->text() == QStringLiteral("按件计费"); },
-                                      QNTestRunner::kPatienceMs))
-            return nullptr;
-        if (!QNTestInput::tap(page->titleTextBtn()) || !QNTestInput::type(page->titleTextView(), QStringLiteral(" 新款"), false))
-            return nullptr;
-        return page;
     }
 
     // "完成" with its answer lost (held past the time-out, cut short, the connection reset): a new

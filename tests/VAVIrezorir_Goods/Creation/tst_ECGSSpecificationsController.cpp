@@ -100,6 +100,39 @@ class tst_ECGSSpecificationsController : public QObject
         return item ? item->customView() : nullptr;
     }
 
+    // The category's attributes as the gateway holds them for the acting store.
+    QJsonArray heldAttributes(const QString &category) const
+    {
+        return m_gateway->service<SandboxGoodsAttributes>()
+            .answer(QStringLiteral("VAVIrezorir.goods.queryCategoryAttrInfo"),
+                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"categoryId", category}}}})
+            .value("data").toObject().value("saleAttrList").toArray();
+    }
+    // Types an attribute's name into the input row and adds it; the row it made.
+    ECGSSpecificationsCell *typeAttribute(ECGSSpecificationsController *page, const QString &name)
+    {
+        ECGSSpecificationsAddInputCell *input = page->addInputCell();
+        if (!QTest::qWaitFor([input] { return input->isVisible() && input->cellTextField()->hasFocus(); },
+                             QNTestRunner::kPatienceMs)
+            || !QNTestInput::type(input->cellTextField(), name, false)
+            || !QNTestInput::key(input->cellTextField(), Qt::Key_Return))
+            return nullptr;
+        return QTest::qWaitFor([page] { return page->specificationsCellAt(0) && !page->isLoadingShown(); },
+                               QNTestRunner::kPatienceMs)
+                   ? page->specificationsCellAt(0)
+                   : nullptr;
+    }
+    // Types a value into the row's add chip and adds it.
+    static bool typeValue(ECGSSpecificationsCell *row, const QString &value)
+    {
+        ECGSSpecificationsValueAddView *add = addChip(row);
+        if (!add || !QNTestInput::tap(add->addBtn())
+            || !QTest::qWaitFor([add] { return add->textFieldView()->hasFocus(); }, QNTestRunner::kPatienceMs)
+            || !QNTestInput::type(add->textFieldView(), value, false) || !QNTestInput::key(add->textFieldView(), Qt::Key_Return))
+            return false;
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -398,40 +431,6 @@ private slots:
         QTRY_VERIFY(page->addCell()->isVisible());
     }
 
-    // The category's attributes as the gateway holds them for the acting store.
-    QJsonArray heldAttributes(const QString &category) const
-    {
-        return m_gateway->service<SandboxGoodsAttributes>()
-            .answer(QStringLiteral("VAVIrezorir.goods.queryCategoryAttrInfo"),
-                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"categoryId", category}}}})
-            .value("data").toObject().value("saleAttrList").toArray();
-    }
-    // Types an attribute's name into the input row and adds it; the row it made.
-    ECGSSpecificationsCell *typeAttribute(ECGSSpecificationsController *page, const QString &name)
-    {
-        ECGSSpecificationsAddInputCell *input = page->addInputCell();
-        if (!QTest::qWaitFor([input] { return input->isVisible() && input->cellTextField()->hasFocus(); },
-                             QNTestRunner::kPatienceMs)
-            || !QNTestInput::type(input->cellTextField(), name, false)
-            || !QNTestInput::key(input->cellTextField(), Qt::Key_Return))
-            return nullptr;
-        return QTest::qWaitFor([page] { return page->specificationsCellAt(0) && !page->isLoadingShown(); },
-                               QNTestRunner::kPatienceMs)
-                   ? page->specificationsCellAt(0)
-                   : nullptr;
-    }
-    // Types a value into the row's add chip and adds it.
-    bool typeValue(ECGSSpecificationsController *page, ECGSSpecificationsCell *row, const QString &value)
-    {
-        ECGSSpecificationsValueAddView *add = addChip(row);
-        if (!add || !QNTestInput::tap(add->addBtn())
-            || !QTest::qWaitFor([add] { return add->textFieldView()->hasFocus(); }, QNTestRunner::kPatienceMs)
-            || !QNTestInput::type(add->textFieldView(), value, false) || !QNTestInput::key(add->textFieldView(), Qt::Key_Return))
-            return false;
-        Q_UNUSED(page);
-        return true;
-    }
-
     // Each change of the merchant's own attributes with its answer lost (held past the time-out,
     // cut short, the connection reset): the attributes are read again, the change is found made
     // once, the page shows it as after an answer and only "网络异常，已刷新最新状态" is told.
@@ -470,7 +469,7 @@ private slots:
                 route = QStringLiteral("VAVIrezorir.goods.addAttrValue");
                 m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
             }
-            QVERIFY(typeValue(page, row, QStringLiteral("纯棉")));
+            QVERIFY(typeValue(row, QStringLiteral("纯棉")));
             if (change == QLatin1String("add value")) {
                 QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
                 QVERIFY(QNTestToast::appears(lost));
