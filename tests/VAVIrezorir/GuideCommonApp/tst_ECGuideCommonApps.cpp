@@ -14,10 +14,13 @@
 #include "ECGuideComAppView.h"
 #include "ECGuideCommonAppViewModel.h"
 #include "ECGuideRightCode.h"
+#include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
+#include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -29,6 +32,7 @@
 #include "ZODudListViewController.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -132,6 +136,34 @@ class tst_ECGuideCommonApps : public QObject
         model.requestUserAppInfoSuccessBlock([&list](const ECGuideCommonAppModel &) { list = true; }, {});
         model.requestAppInfoListSuccessBlock([&catalogue](const ECGuideCommonAppModel &) { catalogue = true; }, {});
         return QTest::qWaitFor([&] { return list && catalogue; }, kGcaWaitMs);
+    }
+
+    // The apps tab in edit mode with one app of the catalogue added (five in the list).
+    ZODudListViewController *editedTab()
+    {
+        auto *tab = m_stage.push(new ZODudListViewController);
+        ECGuideComAppController *grid = tab->comAppView()->comAppController();
+        if (!QTest::qWaitFor([&] { return grid->tiles().size() == 5 && tab->tableView()->numberOfRowsInSection(0) == 3; },
+                             kGcaWaitMs))
+            return nullptr;
+        if (!QNTestInput::tap(grid->tiles().last()) || !tab->isEdit() || !QNTestInput::settle(tab->rightBarItemBtn()))
+            return nullptr;
+        auto *first = qobject_cast<ECGuideAllAppListCell *>(tab->tableView()->cellForRowAtIndexPath({0, 0}));
+        ECGuideComAppCell *free = nullptr;
+        for (ECGuideComAppCell *app : first ? first->tiles() : QList<ECGuideComAppCell *>()) {
+            if (!free && app->infoModel() && !app->infoModel()->isSelected && !app->infoModel()->isSpace)
+                free = app;
+        }
+        if (!free || !QNTestInput::tap(free->actionBtn()))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return tab->viewModel()->responseUserAppList().size() == 5; }, kGcaWaitMs))
+            return nullptr;
+        return tab;
+    }
+    int savedApps()
+    {
+        ECGuideCommonAppViewModel again;
+        return loadBoth(again) ? int(again.responseUserAppList().size()) : -1;
     }
 
 private slots:
@@ -626,6 +658,69 @@ private slots:
         QVERIFY(loadBoth(again));
         QCOMPARE(again.responseUserAppList().size(), 4);
         QCOMPARE(again.responseUserAppList().last()->appName, QStringLiteral("售后管理"));
+    }
+
+    // "完成" with its answer lost (held past the time-out, cut short, the connection reset): the
+    // list is read again, found saved once, the tab leaves edit mode as after a save and only
+    // "网络异常，已刷新最新状态" is told.
+    void lostAnswerOfTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfTheSave()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QNTestToast::clearAll();
+        QCOMPARE(savedApps(), 4);
+        ZODudListViewController *tab = editedTab();
+        QVERIFY(tab);
+        gateway()->setBehaviour(kGcaEditApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(tab->rightBarItemBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kGcaEditApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isEdit(), kGcaWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->comAppView()->comAppController()->tiles().size(), 6, kGcaWaitMs);
+        QCOMPARE(gateway()->count(kGcaEditApi), 1);
+        QCOMPARE(savedApps(), 5);
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(QStringLiteral("网络异常，已刷新最新状态"));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the tab stays in edit mode;
+    // "完成" again sends the same save under the same request id.
+    void secondTapAfterALostAnswerIsTheSameSave()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QNTestToast::clearAll();
+        ZODudListViewController *tab = editedTab();
+        QVERIFY(tab);
+        gateway()->setBehaviour(kGcaEditApi, ECTestLostAnswer::behaviour(QStringLiteral("reset after the change")));
+        SandboxGateway::Behaviour readDown;
+        readDown.httpStatus = 502;
+        readDown.malformedBody = true;
+        readDown.times = 1;
+        gateway()->setBehaviour(kGcaUserListApi, readDown);
+        QN_TAP(tab->rightBarItemBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kGcaEditApi, QStringLiteral("reset after the change")));
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown() && gateway()->count(kGcaUserListApi) >= 2, kGcaWaitMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(tab->isEdit());
+
+        QN_TAP(tab->rightBarItemBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isEdit(), kGcaWaitMs);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == kGcaEditApi)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(savedApps(), 5);
     }
 };
 

@@ -15,12 +15,15 @@
 #include "ECGuideWB_DataDescViewController.h"
 #include "ECGuideWorkBenchDMController.h"
 #include "ECGuideWorkBenchDMViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNMarkup.h"
 #include "QNNavigationViewController.h"
 #include "QNMarkupLabel.h"
 #include "QNNetworkGlobal.h"
+#include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNUserInput.h"
@@ -32,6 +35,7 @@
 #include "VAVIrezorirModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QJsonObject>
 #include <QLabel>
@@ -304,6 +308,79 @@ private slots:
         QN_TAP(page->rightBarItemBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
         QCOMPARE(gdmSentCodes(gateway()->lastParam(kGdmUpdateApi)), (QStringList{"c10004", "c10001", "c10002", "c10003"}));
+    }
+
+    // "完成" with its answer lost (held past the time-out, cut short, the connection reset): the
+    // figures are read again, the guide's choice is found saved once, the page goes back as after
+    // a save and only "网络异常，已刷新最新状态" is told.
+    void lostAnswerOfTheSave_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfTheSave()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QNTestToast::clearAll();
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        QTRY_COMPARE_WITH_TIMEOUT(block->contentViewController()->tiles().size(), 5, kGdmWaitMs);
+        QN_TAP(block->contentViewController()->tiles().at(1)->actionBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->settingList().size(), 4, kGdmWaitMs);
+        gateway()->setBehaviour(kGdmUpdateApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->rightBarItemBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kGdmUpdateApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
+        QCOMPARE(gateway()->count(kGdmUpdateApi), 1);
+        ECGuideWorkBenchDMViewModel again;
+        QVERIFY(load(again));
+        QCOMPARE(gdmCodes(again.settingList()), (QStringList{"c10001", "c10002", "c10003", "c10004"}));
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(QStringLiteral("网络异常，已刷新最新状态"));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the page stays; "完成" again
+    // sends the same save under the same request id, and the guide's choice is saved once.
+    void secondTapAfterALostAnswerIsTheSameSave()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QNTestToast::clearAll();
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        ECGuideUserFocusDataView *block = page->usersFocusDataView();
+        QTRY_COMPARE_WITH_TIMEOUT(block->contentViewController()->tiles().size(), 5, kGdmWaitMs);
+        QN_TAP(block->contentViewController()->tiles().at(1)->actionBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->settingList().size(), 4, kGdmWaitMs);
+        gateway()->setBehaviour(kGdmUpdateApi, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour readDown;
+        readDown.httpStatus = 502;
+        readDown.malformedBody = true;
+        readDown.times = 1;
+        gateway()->setBehaviour(kGdmQueryApi, readDown);
+        QN_TAP(page->rightBarItemBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+
+        QN_TAP(page->rightBarItemBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == kGdmUpdateApi)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        ECGuideWorkBenchDMViewModel again;
+        QVERIFY(load(again));
+        QCOMPARE(gdmCodes(again.settingList()), (QStringList{"c10001", "c10002", "c10003", "c10004"}));
     }
 
     void blockGrowsAndShrinks()

@@ -14,6 +14,7 @@
 #include "ECGSStockPricesController.h"
 #include "ECGSStockPricesStockCell.h"
 #include "ECGSAttributedLabel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "InstallAttribution.h"
 #include "MCNetworkDomainManager.h"
@@ -21,6 +22,7 @@
 #include "PZAlbumChooser.h"
 #include "PZButton.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "PZMediaCenterConfig.h"
 #include "PZThemeManager.h"
 #include "PhotoAlbum.h"
@@ -46,6 +48,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -202,6 +205,42 @@ class tst_ECGSCreatGoodsController : public QObject
             vm->skuList = {QVariantMap{{"salePrice", "12.5"}, {"editStockNum", "3"}, {"availableStockNum", ""}}};
     }
 
+    // The goods of the acting store whose title holds `title`, as the management list reads them.
+    QJsonArray listedGoods(const QString &title) const
+    {
+        return m_gateway->service<SandboxGoods>()
+            .answer(QStringLiteral("/ec/goods/queryGoodsList"),
+                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"pageSize", 10}, {"start", 0},
+                                                      {"queryDrawGoods", true}, {"search", title}}}})
+            .value("data").toObject().value("pageList").toArray();
+    }
+    // A new goods filled in as a merchant fills it: two album covers, the title, a category, a
+    // price and a stock.
+    ECGSCreatGoodsController *filledNewGoods(const QString &title)
+    {
+        ECGSCreatGoodsController *page = openPage();
+        if (!page || !QTest::qWaitFor([page] { return page->freightLabel()->text() == QStringLiteral("全国包邮"); },
+                                      QNTestRunner::kPatienceMs))
+            return nullptr;
+        if (!chooseCovers(page, page->coverSelectBGView(), {"red.png", "blue.png"})
+            || !QNTestInput::type(page->titleTextView(), title) || !chooseCategory(page, 1, 0)
+            || !priceAndStock(page, QStringLiteral("12.5"), QStringLiteral("20"), QStringLiteral("30")))
+            return nullptr;
+        return page;
+    }
+    // The goods 81001 open for editing, " 新款" added to its title.
+    ECGSCreatGoodsController *editedGoods()
+    {
+        ECGSCreatGoodsController *page = openPage({{"goodsId", "81001"}, {"index", 3}});
+        if (!page || !QTest::qWaitFor([page] { return page->titleTextBtn()->isVisible()
+                                                      && page->freightLabel()->text() == QStringLiteral("按件计费"); },
+                                      QNTestRunner::kPatienceMs))
+            return nullptr;
+        if (!QNTestInput::tap(page->titleTextBtn()) || !QNTestInput::type(page->titleTextView(), QStringLiteral(" 新款"), false))
+            return nullptr;
+        return page;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -231,6 +270,8 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         QNTestSession::registerBusiness(*m_gateway, QStringLiteral("lumexor"));
+        // The goods list, where a new goods is looked up after a lost answer.
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("zodud"), QStringLiteral("/zodud"));
         MCNetworkDomainManager::sharedManager().setNetworkBusiness(
             QString::fromLatin1(PZMediaCenterConfig::kBusiness),
             {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), m_gateway->baseUrl() + QStringLiteral("/"))});
@@ -547,6 +588,90 @@ private slots:
         QN_TAP(page->coverImagesView()->items().at(1)->deleteBtn());
         QCOMPARE(vm->coverIndex, qint64(0));
         QCOMPARE(vm->coverImages, QStringList{"https://img.example.com/b.png"});
+    }
+
+    // "完成" with its answer lost (held past the time-out, cut short, the connection reset): a new
+    // goods is looked up in the list by its title and cover, an edit read again; either is found
+    // made once, the page closes as after a save and reports it, and only
+    // "网络异常，已刷新最新状态" is told.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        for (const char *change : {"create", "edit"}) {
+            for (const QString &kind : ECTestLostAnswer::kinds())
+                QTest::addRow("%s, %s", change, qPrintable(kind)) << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        const bool create = change == QLatin1String("create");
+        const QString route = create ? kCreatPageCreateApi : kCreatPageUpdateApi;
+        ECGSCreatGoodsController *page = create ? filledNewGoods(QStringLiteral("新品 卫衣")) : editedGoods();
+        QVERIFY(page);
+        QPointer<ECGSCreatGoodsController> alive(page);
+        QNTestToast::clearAll();
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->doneItem()->customView());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->count(route), 1);
+        if (create) {
+            QCOMPARE(m_reports.finished, 1);
+            QCOMPARE(m_attribution->customEvents(), QStringList{"event_1"});
+            const QJsonArray listed = listedGoods(QStringLiteral("新品 卫衣"));
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.first().toObject().value("avaliableStockNum").toVariant().toLongLong(), 30);
+        } else {
+            QCOMPARE(m_reports.updated, 1);
+            QCOMPARE(m_reports.updatedWith.value("goodsId").toString(), QStringLiteral("81001"));
+            QCOMPARE(m_gateway->service<SandboxGoods>().goods(81001)->value("title").toString(),
+                     QStringLiteral("纯棉圆领T恤 新款"));
+        }
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(QStringLiteral("网络异常，已刷新最新状态"));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    }
+
+    // A lost answer whose look-up fails too: the failure is told and the page stays; "完成" again
+    // sends the same goods under the same request id, and the store holds it once.
+    void secondTapAfterALostCreateIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECGSCreatGoodsController *page = filledNewGoods(QStringLiteral("新品 卫衣"));
+        QVERIFY(page);
+        QPointer<ECGSCreatGoodsController> alive(page);
+        QNTestToast::clearAll();
+        m_gateway->setBehaviour(kCreatPageCreateApi, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        m_gateway->setBehaviour(QStringLiteral("/zodud/ec/goods/queryGoodsList"), listDown);
+        QN_TAP(page->doneItem()->customView());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(alive);
+        QCOMPARE(listedGoods(QStringLiteral("新品 卫衣")).size(), 1);
+
+        QNClock::advance(5'000); // past the "完成" guard
+        QN_TAP(page->doneItem()->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_reports.finished, 1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kCreatPageCreateApi)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(listedGoods(QStringLiteral("新品 卫衣")).size(), 1);
     }
 };
 

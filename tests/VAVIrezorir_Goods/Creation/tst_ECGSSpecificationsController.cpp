@@ -11,12 +11,15 @@
 #include "ECGSSpecificationsValueAddView.h"
 #include "ECGSSpecificationsValueView.h"
 #include "ECGSSpecificationsViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNStyleKit.h"
@@ -95,6 +98,39 @@ class tst_ECGSSpecificationsController : public QObject
     {
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
         return item ? item->customView() : nullptr;
+    }
+
+    // The category's attributes as the gateway holds them for the acting store.
+    QJsonArray heldAttributes(const QString &category) const
+    {
+        return m_gateway->service<SandboxGoodsAttributes>()
+            .answer(QStringLiteral("VAVIrezorir.goods.queryCategoryAttrInfo"),
+                    QJsonObject{{"param", QJsonObject{{"storeId", "7001"}, {"categoryId", category}}}})
+            .value("data").toObject().value("saleAttrList").toArray();
+    }
+    // Types an attribute's name into the input row and adds it; the row it made.
+    ECGSSpecificationsCell *typeAttribute(ECGSSpecificationsController *page, const QString &name)
+    {
+        ECGSSpecificationsAddInputCell *input = page->addInputCell();
+        if (!QTest::qWaitFor([input] { return input->isVisible() && input->cellTextField()->hasFocus(); },
+                             QNTestRunner::kPatienceMs)
+            || !QNTestInput::type(input->cellTextField(), name, false)
+            || !QNTestInput::key(input->cellTextField(), Qt::Key_Return))
+            return nullptr;
+        return QTest::qWaitFor([page] { return page->specificationsCellAt(0) && !page->isLoadingShown(); },
+                               QNTestRunner::kPatienceMs)
+                   ? page->specificationsCellAt(0)
+                   : nullptr;
+    }
+    // Types a value into the row's add chip and adds it.
+    static bool typeValue(ECGSSpecificationsCell *row, const QString &value)
+    {
+        ECGSSpecificationsValueAddView *add = addChip(row);
+        if (!add || !QNTestInput::tap(add->addBtn())
+            || !QTest::qWaitFor([add] { return add->textFieldView()->hasFocus(); }, QNTestRunner::kPatienceMs)
+            || !QNTestInput::type(add->textFieldView(), value, false) || !QNTestInput::key(add->textFieldView(), Qt::Key_Return))
+            return false;
+        return true;
     }
 
 private slots:
@@ -393,6 +429,84 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("类目规格加载失败")));
         QVERIFY(page->viewModel()->dataList().isEmpty());
         QTRY_VERIFY(page->addCell()->isVisible());
+    }
+
+    // Each change of the merchant's own attributes with its answer lost (held past the time-out,
+    // cut short, the connection reset): the attributes are read again, the change is found made
+    // once, the page shows it as after an answer and only "网络异常，已刷新最新状态" is told.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        for (const char *change : {"add attribute", "add value", "delete value", "delete attribute"}) {
+            for (const QString &kind : ECTestLostAnswer::kinds())
+                QTest::addRow("%s, %s", change, qPrintable(kind)) << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECGSSpecificationsController *page = openPage(QStringLiteral("1002"));
+        const QString lost = QStringLiteral("网络异常，已刷新最新状态");
+        QString route;
+        if (change == QLatin1String("add attribute")) {
+            route = QStringLiteral("VAVIrezorir.goods.addAttribute");
+            m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        }
+        ECGSSpecificationsCell *row = typeAttribute(page, QStringLiteral("面料"));
+        if (change == QLatin1String("add attribute")) {
+            QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+            QVERIFY(QNTestToast::appears(lost));
+            QTRY_VERIFY(page->specificationsCellAt(0) && !page->isLoadingShown());
+            QCOMPARE(page->specificationsCellAt(0)->specificationsLabel()->text(), QStringLiteral("面料"));
+            QVERIFY(page->specificationsCellAt(0)->deleteBtn()->isVisible());
+            QTRY_VERIFY(page->addCell()->isVisible());
+        } else {
+            QVERIFY(row);
+            if (change == QLatin1String("add value")) {
+                route = QStringLiteral("VAVIrezorir.goods.addAttrValue");
+                m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+            }
+            QVERIFY(typeValue(row, QStringLiteral("纯棉")));
+            if (change == QLatin1String("add value")) {
+                QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+                QVERIFY(QNTestToast::appears(lost));
+            }
+            QTRY_VERIFY(page->specificationsCellAt(0) && chips(page->specificationsCellAt(0)).size() == 1
+                        && !page->isLoadingShown());
+            ECGSSpecificationsValueView *chip = chips(page->specificationsCellAt(0)).first();
+            QCOMPARE(chip->valueBtn()->text(), QStringLiteral("纯棉"));
+            QVERIFY(chip->selectImageView()->isVisible());
+            if (change == QLatin1String("delete value")) {
+                route = QStringLiteral("VAVIrezorir.goods.deleteAttrValue");
+                m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+                QN_TAP(chip->deletebtn());
+                QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+                QVERIFY(QNTestToast::appears(lost));
+                QTRY_VERIFY(chips(page->specificationsCellAt(0)).isEmpty() && !page->isLoadingShown());
+            } else if (change == QLatin1String("delete attribute")) {
+                route = QStringLiteral("VAVIrezorir.goods.deleteAttribute");
+                m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+                QN_TAP(page->specificationsCellAt(0)->deleteBtn());
+                QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+                QVERIFY(QNTestToast::appears(lost));
+                QTRY_VERIFY(page->addInputCell()->isVisible() && !page->isLoadingShown());
+                QVERIFY(!page->specificationsCellAt(0));
+            }
+        }
+        QCOMPARE(m_gateway->count(route), 1);
+        const QJsonArray held = heldAttributes(QStringLiteral("1002"));
+        const qsizetype attributes = change == QLatin1String("delete attribute") ? 0 : 1;
+        QCOMPARE(held.size(), attributes);
+        if (attributes) {
+            const qsizetype values = change == QLatin1String("add attribute") || change == QLatin1String("delete value") ? 0 : 1;
+            QCOMPARE(held.first().toObject().value("attrValueList").toArray().size(), values);
+        }
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(lost);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
     }
 };
 

@@ -17,12 +17,14 @@
 #include "ECGoodsListTableViewCell.h"
 #include "ECGoodsSharesController.h"
 #include "ECNavSingleTitleView.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "InstallAttribution.h"
 #include "QNBaseWebViewController.h"
 #include "QNAlertView.h"
 #include "QNAlertController.h"
 #include "PZAnimationClock.h"
+#include "PZToastPresenter.h"
 #include "PZThemeManager.h"
 #include "QNFilterViewController.h"
 #include "QNMediatorRegistration.h"
@@ -46,6 +48,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -445,6 +448,126 @@ private slots:
         QTRY_COMPARE(page->bottomBatchView()->titleLabel()->text(), QStringLiteral("商品共24件"));
         QCOMPARE(m_gateway->lastParam(kManageDeleteRoute).value("goodsIdList").toArray(), QJsonArray{goodsId});
         QVERIFY(!m_gateway->service<SandboxGoods>().goods(goodsId));
+    }
+
+    // The shelf and delete changes with their answer lost (held past the time-out, cut short, the
+    // connection reset): the goods are read again, the change is found made once, the list shows
+    // it as after an answer and only "网络异常，已刷新最新状态" and the change's own text are told.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        for (const char *change : {"row take-off", "batch take-off", "delete"}) {
+            for (const QString &kind : ECTestLostAnswer::kinds())
+                QTest::addRow("%s, %s", change, qPrintable(kind)) << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        const QString lost = QStringLiteral("网络异常，已刷新最新状态");
+        const QString route = change == QLatin1String("delete") ? kManageDeleteRoute : kManageShelfRoute;
+        QString done;
+        QList<qint64> changed;
+        ECGoodsListController *list = nullptr;
+        if (change == QLatin1String("batch take-off")) {
+            ECGoodsListManagerController *page = openFromWorkbench();
+            QVERIFY(page);
+            QN_TAP(page->menuView(), page->menuView()->itemRect(1).center().toPoint());
+            QTRY_COMPARE(page->selectedIndex(), 1);
+            list = page->currentViewController();
+            QVERIFY(loaded(list));
+            QN_TAP(page->bottomBatchView()->batchLabel());
+            ECGoodsListBottomOperationView *bar = page->bottomOperationView();
+            QN_SETTLE(bar->cancelButton());
+            QN_TAP_ROW(list->tableView(), {0, 0});
+            QN_TAP_ROW(list->tableView(), {0, 1});
+            QTRY_COMPARE(bar->titleLabel()->text(), QStringLiteral("已选2件上架中商品"));
+            changed = {list->viewModel()->goodsAt(0)->goodsId, list->viewModel()->goodsAt(1)->goodsId};
+            m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+            QN_TAP(bar->offSaleLabel());
+            done = QStringLiteral("下架完成");
+        } else {
+            ECGoodsListManagerController *page = nullptr;
+            list = openLoadedTab(&page);
+            QVERIFY(list);
+            ECGoodsListTableViewCell *cell = panelAt(list, 0);
+            QVERIFY(cell);
+            changed = {cell->model()->goodsId};
+            QAbstractButton *button = change == QLatin1String("delete") ? cell->deleteButton() : cell->onOffSaleButton();
+            QN_SETTLE(button);
+            m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+            QN_TAP(button);
+            done = change == QLatin1String("delete") ? QStringLiteral("已删除该商品") : QStringLiteral("已下架该商品");
+        }
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(lost));
+        QTRY_VERIFY(!list->isLoadingShown());
+        QCOMPARE(m_gateway->count(route), 1);
+        if (change == QLatin1String("row take-off")) {
+            // On "全部" the row stays and now offers "上架".
+            QCOMPARE(rowOf(list, changed.first()), 0);
+            QTRY_COMPARE(cellAt(list, 0)->onOffSaleButton()->text(), QStringLiteral("上架"));
+        } else {
+            for (qint64 goodsId : changed)
+                QTRY_COMPARE(rowOf(list, goodsId), -1);
+        }
+        for (qint64 goodsId : changed) {
+            if (change == QLatin1String("delete"))
+                QVERIFY(!m_gateway->service<SandboxGoods>().goods(goodsId));
+            else
+                QCOMPARE(m_gateway->service<SandboxGoods>().row(goodsId)->value("isPutAway").toVariant().toInt(), 1);
+        }
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(lost);
+        told.removeAll(done);
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
+    }
+
+    // A lost answer of a deletion whose re-read fails too: the failure is told and the row stays;
+    // the second deletion goes under the same request id and the goods is deleted once.
+    void secondDeleteAfterALostAnswerIsTheSameAction()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
+        ECGoodsListTableViewCell *cell = panelAt(all, 1);
+        QVERIFY(cell);
+        const qint64 goodsId = cell->model()->goodsId;
+        QN_SETTLE(cell->deleteButton());
+        m_gateway->setBehaviour(kManageDeleteRoute, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour readDown;
+        readDown.httpStatus = 502;
+        readDown.malformedBody = true;
+        readDown.times = 1;
+        m_gateway->setBehaviour(kManageInfoRoute, readDown);
+        QN_TAP(cell->deleteButton());
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!all->isLoadingShown());
+        QCOMPARE(rowOf(all, goodsId), 1);
+        QVERIFY(!m_gateway->service<SandboxGoods>().goods(goodsId));
+
+        cell = panelAt(all, 1);
+        QVERIFY(cell);
+        QN_SETTLE(cell->deleteButton());
+        QN_TAP(cell->deleteButton());
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("已删除该商品")));
+        QTRY_COMPARE(rowOf(all, goodsId), -1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kManageDeleteRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     void rowShareCopiesTheShortLink()

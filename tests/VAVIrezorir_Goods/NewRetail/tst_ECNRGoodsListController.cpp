@@ -13,6 +13,7 @@
 #include "ECNRGoodsModifyInventoryTableController.h"
 #include "ECNRGoodsShareController.h"
 #include "ECNRGoodsListTableViewCell.h"
+#include "ECTestLostAnswer.h"
 #include "NRGoodsTestStage.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -20,6 +21,7 @@
 #include "QNMainWindow.h"
 #include "QNClassRegistry.h"
 #include "QNRefreshControl.h"
+#include "PZToastPresenter.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -354,6 +356,38 @@ private slots:
         // The next row tap opens that row's detail at once.
         QN_TAP_ROW(page->tableView(), {0, 1});
         QTRY_COMPARE(g_nrListOpened.count, 1);
+    }
+
+    // A take-off with its answer lost (held past the time-out, cut short, the connection reset):
+    // the goods is read again, found off the shelf once, the row flips as after an answer and
+    // only "网络异常，已刷新最新状态" and "已下架该商品" are told.
+    void lostAnswerOfATakeOff_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfATakeOff()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        ECNRGoodsListController *page = openList(0);
+        QVERIFY(page);
+        QCOMPARE(page->viewModel()->goodsAt(0)->goodsId, qint64(560001));
+        QVERIFY(openPanel(page, 0));
+        QNTestToast::clearAll();
+        gateway()->setBehaviour(kNRListShelfRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(cell(page, 0)->saleBtn());
+        QVERIFY(answerAlert(QStringLiteral("确认下架该商品"), QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kNRListShelfRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(cell(page, 0)->saleBtn()->text(), QStringLiteral("上架"));
+        QCOMPARE(gateway()->count(kNRListShelfRoute), 1);
+        QVERIFY(gateway()->service<SandboxNewRetailGoods>().goods(560001)->value("isPutAway").toVariant().toInt() != 0);
+        QStringList told = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+        told.removeAll(QStringLiteral("网络异常，已刷新最新状态"));
+        told.removeAll(QStringLiteral("已下架该商品"));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1Char('|'))));
     }
 
     void putOnAsksItsOwnQuestion()

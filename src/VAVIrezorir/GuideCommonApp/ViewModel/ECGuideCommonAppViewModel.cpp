@@ -1,10 +1,12 @@
 #include "ECGuideCommonAppViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -96,7 +98,17 @@ void ECGuideCommonAppViewModel::requestAppInfoListSuccessBlock(ModelBlock succes
 void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock success, ErrorBlock error)
 {
     QVariantMap params = gcaSceneParams();
-    params.insert(QStringLiteral("appInfoList"), formatSettingArr());
+    const QVariantList entries = formatSettingArr();
+    params.insert(QStringLiteral("appInfoList"), entries);
+    // The same list sent again (a second tap after a lost answer) is the same action; another
+    // list is a new one.
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    if (body != m_saveBody)
+        m_saveAction.settle();
+    m_saveBody = body;
+    QStringList sentCodes;
+    for (const QVariant &entry : entries)
+        sentCodes << entry.toMap().value(QStringLiteral("privilegeCode")).toString();
     QPointer<ECGuideCommonAppViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         EditUserAppApi, requestVCName(), m_saveAction.requestId(), params,
@@ -107,13 +119,64 @@ void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock suc
             if (success)
                 success(response);
         },
-        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [self, sentCodes, success, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self)
                 return;
-            // The whole list is sent each time, so a resend may be a new action.
-            self->m_saveAction.settle();
-            if (error)
-                error(response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_saveAction.settle();
+            auto read = std::make_shared<PZNetworkResponseModel>();
+            ECChangeRequest::recover(
+                self, response,
+                [self, sentCodes, read](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadUserApps(sentCodes, read, std::move(found));
+                },
+                [self, read, success] {
+                    if (!self)
+                        return;
+                    self->m_saveAction.settle();
+                    if (success)
+                        success(*read);
+                },
+                [self, error, response](const QString &lostText) {
+                    if (!self)
+                        return;
+                    // The engine held its toast back for the lost answer: it is told here.
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (error)
+                        error(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECGuideCommonAppViewModel::rereadUserApps(const QStringList &sentCodes, std::shared_ptr<PZNetworkResponseModel> read,
+                                               ECChangeRequest::FoundBlock found)
+{
+    // The guide's list read again, apart from the list being edited: it holds the apps sent, in
+    // their order, when the save was made.
+    QPointer<ECGuideCommonAppViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryUserAppListApi), requestVCName(), gcaSceneParams(), false,
+        [self, sentCodes, read, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            *read = response;
+            const ECGuideCommonAppModel model = QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject());
+            QStringList codes;
+            for (const ECGuideCommonAppInfoModel &app : model.userAppInfoList) {
+                if (!QNString::isEmpty(app.privilegeCode))
+                    codes << app.privilegeCode;
+            }
+            found(codes == sentCodes ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

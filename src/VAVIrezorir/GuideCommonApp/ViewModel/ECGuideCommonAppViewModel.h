@@ -11,10 +11,12 @@
 #include "QNBaseViewModel.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ECGuideCommonAppViewModel : public QNBaseViewModel
@@ -38,7 +40,9 @@ public:
     void requestUserAppInfoSuccessBlock(ModelBlock success, ErrorBlock error);
     // The catalogue, fresh records each time.
     void requestAppInfoListSuccessBlock(ModelBlock success, ErrorBlock error);
-    // Sends the whole list, in display order.
+    // Sends the whole list, in display order. A lost answer is judged on the guide's list read
+    // again: holding the list sent, the save goes on as made; otherwise the failure is told and a
+    // resend of the same list is the same action.
     void requestEditUserAppSuccessBlock(ResponseBlock success, ErrorBlock error);
 
     // Records are taken by value: a caller may hand in an element of the very list that changes.
@@ -69,6 +73,9 @@ public:
 
 private:
     void syncCatalogueMarks();
+    // The re-read after a lost answer of a save: the guide's list read again (kept in `read`).
+    void rereadUserApps(const QStringList &sentCodes, std::shared_ptr<PZNetworkResponseModel> read,
+                        ECChangeRequest::FoundBlock found);
 
     QList<ECGuideCommonAppInfoPtr> m_responseUserAppList;
     QList<ECGuideCommonAppGroup> m_appGroupInfoList;
@@ -78,4 +85,5 @@ private:
     QNLatestRequest m_userListRequests;
     QNLatestRequest m_catalogueRequests;
     ECChangeAction m_saveAction;
+    QString m_saveBody; // the body the action's id was made for
 };

@@ -1,10 +1,13 @@
 #include "ECGuideWorkBenchDMViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
+#include <QJsonDocument>
 #include <QPointer>
+#include <QStringList>
 
 namespace {
 const char *const kGdmMaxToast = "最多添加 6 个数据";
@@ -61,6 +64,15 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataUpdateAddedPerformanceDict
     const QVariantMap params{{QStringLiteral("guiderWid"), m_guideWid},
                              {QStringLiteral("settingId"), m_settingId},
                              {QStringLiteral("dataCodeList"), formatDataCodeList()}};
+    // The same choice sent again (a second tap after a lost answer) is the same action; another
+    // choice is a new one.
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    if (body != m_saveBody)
+        m_saveAction.settle();
+    m_saveBody = body;
+    QStringList sentCodes;
+    for (const QVariant &entry : params.value(QStringLiteral("dataCodeList")).toList())
+        sentCodes << entry.toMap().value(QStringLiteral("code")).toString();
     QPointer<ECGuideWorkBenchDMViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         UpdateApi, requestVCName(), m_saveAction.requestId(), params,
@@ -71,13 +83,59 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataUpdateAddedPerformanceDict
             if (success)
                 success(response.data.toObject().value(QStringLiteral("result")));
         },
-        [self, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [self, sentCodes, success, error](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self)
                 return;
-            // The whole choice is sent each time: a resend may be a new action.
-            self->m_saveAction.settle();
-            if (error)
-                error(response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_saveAction.settle();
+            ECChangeRequest::recover(
+                self, response,
+                [self, sentCodes](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadFollowed(sentCodes, std::move(found));
+                },
+                [self, success] {
+                    if (!self)
+                        return;
+                    self->m_saveAction.settle();
+                    if (success)
+                        success(QJsonValue(true));
+                },
+                [self, error, response](const QString &lostText) {
+                    if (!self)
+                        return;
+                    // The engine held its toast back for the lost answer: it is told here.
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (error)
+                        error(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECGuideWorkBenchDMViewModel::rereadFollowed(const QStringList &sentCodes, ECChangeRequest::FoundBlock found)
+{
+    // The guide's figures read again, apart from the choice being edited: following the figures
+    // sent, in their order, the save was made.
+    QPointer<ECGuideWorkBenchDMViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryApi), requestVCName(), QVariantMap{{QStringLiteral("guiderWid"), m_guideWid}}, false,
+        [self, sentCodes, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            if (!response.data.isObject()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const ECGuideWorkBenchDMModel model = QNModelMapper::map<ECGuideWorkBenchDMModel>(response.data.toObject());
+            QStringList codes;
+            for (const ECGuideWorkBenchDMItemInfoModel &item : model.settingList)
+                codes << item.code;
+            found(codes == sentCodes ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

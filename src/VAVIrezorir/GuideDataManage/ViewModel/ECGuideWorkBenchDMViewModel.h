@@ -34,6 +34,9 @@ public:
     void setGuideWid(qint64 wid) { m_guideWid = wid; }
 
     void requestWorkBenchDataPerformanceDictListSuccessBlock(DataBlock success, ErrorBlock error);
+    // Saves the whole choice. A lost answer is judged on the figures read again: following the
+    // choice sent, the save goes on as made; otherwise the failure is told and a resend of the
+    // same choice is the same action.
     void requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock(ResultBlock success, ErrorBlock error);
 
     // Records are taken by value: a caller may hand in an element of the very list that changes.
@@ -55,6 +58,8 @@ public:
 
 private:
     void syncMarks();
+    // The re-read after a lost answer of a save.
+    void rereadFollowed(const QStringList &sentCodes, ECChangeRequest::FoundBlock found);
 
     qint64 m_guideWid = 0;
     QList<ECGuideWorkBenchDMItemPtr> m_settingList;
@@ -64,4 +69,5 @@ private:
     bool m_loaded = false;
     QNLatestRequest m_loads;
     ECChangeAction m_saveAction;
+    QString m_saveBody; // the body the action's id was made for
 };

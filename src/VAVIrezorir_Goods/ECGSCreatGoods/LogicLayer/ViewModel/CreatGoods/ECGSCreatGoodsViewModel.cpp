@@ -4,17 +4,20 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECGSDeliveryTypeModel.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
 #include "QNScreen.h"
 #include "QNStyleKit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QJsonArray>
 #include <QPointer>
 
 namespace {
 constexpr const char *kGoodsDetailApi = "VAVIrezorir.goods.creatGoodQueryGoodsDetail";
+constexpr const char *kGoodsListPath = "/ec/goods/queryGoodsList";
 constexpr QNChangeRoute kCreateGoodsApi{"VAVIrezorir.goods.createGoods"};
 constexpr QNChangeRoute kUpdateGoodsApi{"VAVIrezorir.goods.updateGoods"};
 constexpr const char *kFreightTemplateApi = "VAVIrezorir.goods.findFreightTemplateList";
@@ -262,22 +265,92 @@ QVariantMap ECGSCreatGoodsViewModel::createGoodsMap() const
 
 void ECGSCreatGoodsViewModel::requesetAddGoodsSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock)
 {
+    const QVariantMap goods = createGoodsMap();
+    const QVariantMap params{{QStringLiteral("goods"), goods}};
+    const QString vcName = requestVCName();
     QPointer<ECGSCreatGoodsViewModel> self(this);
+    const auto created = [self, successBlock](const QJsonValue &goodsId) {
+        if (self && !goodsId.isUndefined()) {
+            QVariant id = qint64(0);
+            QNModelMapper::convert(goodsId, QMetaType::fromType<qint64>(), id);
+            self->addGoodsPageCompleteButtonTapDotWithGoodsId(id.toLongLong());
+        }
+        if (successBlock)
+            successBlock(QStringLiteral("添加成功"));
+    };
+    // The same draft sent again (a second tap after a lost answer) is the same action.
     ECChangeRequest::postWithLumexorUrl(
-        kCreateGoodsApi, requestVCName(), {{QStringLiteral("goods"), createGoodsMap()}},
-        [self, successBlock](const QNResponse &response) {
-            if (self && response.data.isObject()) {
-                QVariant id = qint64(0);
-                QNModelMapper::convert(response.data.toObject().value(QStringLiteral("goodsId")),
-                                       QMetaType::fromType<qint64>(), id);
-                self->addGoodsPageCompleteButtonTapDotWithGoodsId(id.toLongLong());
-            }
-            if (successBlock)
-                successBlock(QStringLiteral("添加成功"));
+        kCreateGoodsApi, vcName, ECChangeRequest::pendingId(vcName, kCreateGoodsApi, params), params,
+        [vcName, created](const QNResponse &response) {
+            ECChangeRequest::settlePending(kCreateGoodsApi, vcName);
+            created(response.data.isObject() ? response.data.toObject().value(QStringLiteral("goodsId"))
+                                             : QJsonValue(QJsonValue::Undefined));
         },
-        [errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, vcName, goods, created, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(kCreateGoodsApi, vcName);
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
+            }
+            auto foundId = std::make_shared<QJsonValue>(QJsonValue::Undefined);
+            ECChangeRequest::recover(
+                self, response,
+                [self, goods, foundId](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadCreated(goods, foundId, std::move(found));
+                },
+                [vcName, created, foundId] {
+                    ECChangeRequest::settlePending(kCreateGoodsApi, vcName);
+                    created(*foundId);
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECGSCreatGoodsViewModel::rereadCreated(const QVariantMap &goods, std::shared_ptr<QJsonValue> foundId,
+                                            ECChangeRequest::FoundBlock found)
+{
+    // A new goods has no id before its answer: it is looked up in the store's list, newest
+    // first, by its title and its cover. The covers were uploaded for this draft, so a goods
+    // holding the same title and cover is the one this draft made.
+    const QString sentTitle = goods.value(QStringLiteral("title")).toString();
+    const QStringList covers = goods.value(QStringLiteral("goodsImageUrl")).toStringList();
+    const QString cover = covers.isEmpty() ? QString() : covers.constFirst();
+    const QVariantMap params{{QStringLiteral("queryDrawGoods"), true},
+                             {QStringLiteral("source"), 0},
+                             {QStringLiteral("search"), sentTitle},
+                             {QStringLiteral("pageSize"), 10},
+                             {QStringLiteral("start"), 0}};
+    QPointer<ECGSCreatGoodsViewModel> self(this);
+    ECService::postWithUrl(
+        creatKey(kGoodsListPath), requestVCName(), true, false, params,
+        [self, sentTitle, cover, foundId, found](const QNResponse &response) {
+            if (!self)
+                return;
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!rows.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            for (const QJsonValue &value : rows.toArray()) {
+                const QJsonObject row = value.toObject();
+                if (QNModelMapper::textOf(row.value(QStringLiteral("title"))) == sentTitle
+                    && QNModelMapper::textOf(row.value(QStringLiteral("defaultImageUrl"))) == cover) {
+                    *foundId = row.value(QStringLiteral("goodsId"));
+                    found(ECChangeRequest::Found::Made);
+                    return;
+                }
+            }
+            found(ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 
@@ -373,19 +446,104 @@ void ECGSCreatGoodsViewModel::applyDraftToGoodsDetail()
 void ECGSCreatGoodsViewModel::queryUpdateGoodsSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock)
 {
     applyDraftToGoodsDetail();
+    const QJsonObject sent = m_goodsDetail;
+    const QVariantMap params{{QStringLiteral("goods"), sent.toVariantMap()}};
+    const QString vcName = requestVCName();
     QPointer<ECGSCreatGoodsViewModel> self(this);
+    const auto edited = [self, successBlock](const QJsonObject &goods) {
+        if (!self)
+            return;
+        self->m_goodsDetail = goods;
+        if (successBlock)
+            successBlock(QStringLiteral("编辑成功"));
+    };
+    // The same edit sent again (a second tap after a lost answer) is the same action.
     ECChangeRequest::postWithLumexorUrl(
-        kUpdateGoodsApi, requestVCName(), {{QStringLiteral("goods"), m_goodsDetail.toVariantMap()}},
-        [self, successBlock](const QNResponse &response) {
+        kUpdateGoodsApi, vcName, ECChangeRequest::pendingId(vcName, kUpdateGoodsApi, params), params,
+        [vcName, edited](const QNResponse &response) {
+            ECChangeRequest::settlePending(kUpdateGoodsApi, vcName);
+            edited(response.data.toObject().value(QStringLiteral("goods")).toObject());
+        },
+        [self, vcName, sent, edited, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(kUpdateGoodsApi, vcName);
             if (!self)
                 return;
-            self->m_goodsDetail = response.data.toObject().value(QStringLiteral("goods")).toObject();
-            if (successBlock)
-                successBlock(QStringLiteral("编辑成功"));
+            auto read = std::make_shared<QJsonObject>();
+            ECChangeRequest::recover(
+                self, response,
+                [self, sent, read](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadEdited(sent, read, std::move(found));
+                },
+                [vcName, edited, read] {
+                    ECChangeRequest::settlePending(kUpdateGoodsApi, vcName);
+                    edited(*read);
+                },
+                [self, errorBlock, response](const QString &lostText) {
+                    if (self && errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+ECChangeRequest::Found ECGSCreatGoodsViewModel::editFound(const QJsonObject &sent, const QJsonObject &read)
+{
+    if (read.isEmpty())
+        return ECChangeRequest::Found::Unknown;
+    // What an edit writes as it is: the title and the pictures.
+    if (QNModelMapper::textOf(read.value(QStringLiteral("title"))) != QNModelMapper::textOf(sent.value(QStringLiteral("title"))))
+        return ECChangeRequest::Found::NotMade;
+    for (const char *key : {"goodsImageUrl", "goodsDescImageList"}) {
+        QStringList had, wanted;
+        for (const QJsonValue &url : read.value(creatKey(key)).toArray())
+            had << QNModelMapper::textOf(url);
+        for (const QJsonValue &url : sent.value(creatKey(key)).toArray())
+            wanted << QNModelMapper::textOf(url);
+        if (had != wanted)
+            return ECChangeRequest::Found::NotMade;
+    }
+    // A stored SKU: its sale price as sent, its stock moved by the entered change from the stock
+    // the edit started from.
+    QHash<QString, QJsonObject> readSkus;
+    for (const QJsonValue &value : read.value(QStringLiteral("skuList")).toArray()) {
+        const QJsonObject sku = value.toObject();
+        if (!creatEmpty(sku.value(QStringLiteral("skuId"))))
+            readSkus.insert(QNModelMapper::textOf(sku.value(QStringLiteral("skuId"))), sku);
+    }
+    for (const QJsonValue &value : sent.value(QStringLiteral("skuList")).toArray()) {
+        const QJsonObject sku = value.toObject();
+        if (creatEmpty(sku.value(QStringLiteral("skuId"))))
+            continue;
+        const auto it = readSkus.constFind(QNModelMapper::textOf(sku.value(QStringLiteral("skuId"))));
+        if (it == readSkus.cend())
+            return ECChangeRequest::Found::NotMade;
+        const auto amount = [](const QJsonValue &v) { return QNModelMapper::textOf(v).toDouble(); };
+        if (qRound64(amount(it->value(QStringLiteral("salePrice"))) * 100) != qRound64(amount(sku.value(QStringLiteral("salePrice"))) * 100))
+            return ECChangeRequest::Found::NotMade;
+        const qint64 expected = creatStock(QNModelMapper::textOf(sku.value(QStringLiteral("availableStockNum"))))
+                                + creatStock(QNModelMapper::textOf(sku.value(QStringLiteral("editStockNum"))));
+        if (creatStock(QNModelMapper::textOf(it->value(QStringLiteral("availableStockNum")))) != expected)
+            return ECChangeRequest::Found::NotMade;
+    }
+    return ECChangeRequest::Found::Made;
+}
+
+void ECGSCreatGoodsViewModel::rereadEdited(const QJsonObject &sent, std::shared_ptr<QJsonObject> read,
+                                           ECChangeRequest::FoundBlock found)
+{
+    QPointer<ECGSCreatGoodsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        creatKey(kGoodsDetailApi), requestVCName(), {{QStringLiteral("goodsId"), goodsid}}, false,
+        [self, sent, read, found](const QNResponse &response) {
+            if (!self)
+                return;
+            *read = response.data.toObject().value(QStringLiteral("goods")).toObject();
+            found(editFound(sent, *read));
         },
-        [self, errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

@@ -12,6 +12,7 @@
 // it there and every callback runs there; an answer arriving after the service is gone is
 // dropped (the create's success callback still runs, without the completion event).
 
+#include "ECChangeRequest.h"
 #include "ECGSCategoryModel.h"
 #include "ECGSCreatGoodsDetailPictureModel.h"
 #include "ECGSFreightTemplateItemModel.h"
@@ -107,7 +108,15 @@ public:
     void addGoodsPageViewPvDot(qint64 source);
     void addGoodsPageCompleteButtonTapDotWithGoodsId(qint64 goodsId);
 
+    // Whether the edit `sent` is found made in the goods `read` again after a lost answer.
+    static ECChangeRequest::Found editFound(const QJsonObject &sent, const QJsonObject &read);
+
 private:
+    // The re-reads after a lost answer: the new goods looked up in the list (its id kept in
+    // `foundId`), the edited goods read again as the page loads it (kept in `read`).
+    void rereadCreated(const QVariantMap &goods, std::shared_ptr<QJsonValue> foundId, ECChangeRequest::FoundBlock found);
+    void rereadEdited(const QJsonObject &sent, std::shared_ptr<QJsonObject> read, ECChangeRequest::FoundBlock found);
+
     QJsonObject m_goodsDetail;
     QJsonArray m_olskuList;
     QDateTime m_lastDate;

@@ -6,10 +6,14 @@
 #include "ECGSNumberText.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -146,6 +150,75 @@ void ECGSSpecificationsViewModel::updateSelectSpecificationsValue()
     }
 }
 
+void ECGSSpecificationsViewModel::postChange(const QNChangeRoute &route, const QVariantMap &params,
+                                             std::function<void(const QNResponse &)> answered, Judge judge,
+                                             SuccessBlock made, ErrorBlock errorBlock)
+{
+    const QString vcName = requestVCName();
+    QPointer<ECGSSpecificationsViewModel> self(this);
+    // The same change sent again (a second tap after a lost answer) is the same action.
+    ECChangeRequest::postWithLumexorUrl(
+        route, vcName, ECChangeRequest::pendingId(vcName, route, params), params,
+        [self, route, vcName, answered](const QNResponse &response) {
+            ECChangeRequest::settlePending(route, vcName);
+            if (self && answered)
+                answered(response);
+        },
+        [self, route, vcName, judge, made, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(route, vcName);
+            if (!self)
+                return;
+            ECChangeRequest::recover(
+                self, response,
+                [self, judge](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadAttributes(judge, std::move(found));
+                },
+                [route, vcName, made] {
+                    ECChangeRequest::settlePending(route, vcName);
+                    if (made)
+                        made();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECGSSpecificationsViewModel::rereadAttributes(const Judge &judge, ECChangeRequest::FoundBlock found)
+{
+    // The category's attributes read again as the page loads them.
+    QPointer<ECGSSpecificationsViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kSpecQueryApi), requestVCName(), {{QStringLiteral("categoryId"), categoryId}}, false,
+        [self, judge, found](const QNResponse &response) {
+            if (!self)
+                return;
+            const QJsonValue list = response.data.toObject().value(QLatin1String("saleAttrList"));
+            found(list.isArray() && !ECOrderOpReply::refused(response) ? judge(list.toArray())
+                                                                       : ECChangeRequest::Found::Unknown);
+        },
+        [self, found](const QNResponse &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
+        });
+}
+
+namespace {
+// The attribute of `attrId` in a read list, or none.
+std::optional<QJsonObject> specAttributeIn(const QJsonArray &list, qint64 attrId)
+{
+    for (const QJsonValue &element : list) {
+        const QJsonObject attribute = element.toObject();
+        if (ECGSSpecificationsModel::fromJson(attribute).attributeId == attrId)
+            return attribute;
+    }
+    return std::nullopt;
+}
+} // namespace
+
 void ECGSSpecificationsViewModel::queryAddSpecifications(const QString &name, SuccessBlock successBlock,
                                                          ErrorBlock errorBlock)
 {
@@ -153,13 +226,43 @@ void ECGSSpecificationsViewModel::queryAddSpecifications(const QString &name, Su
     pending->name = name;
     opSpecificationsModel = pending;
     QPointer<ECGSSpecificationsViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        kSpecAddAttributeApi, requestVCName(),
+    const auto add = [self, name, successBlock](const QJsonObject &attribute) {
+        if (!self)
+            return;
+        auto added = std::make_shared<ECGSSpecificationsModel>(ECGSSpecificationsModel::fromJson(attribute));
+        added->name = name;
+        added->isCustomDefined = 1;
+        self->opSpecificationsModel.reset();
+        self->showInputAdd = false;
+        self->dataList().append(added);
+        if (successBlock)
+            successBlock();
+    };
+    // After a lost answer: an attribute of that name the page does not hold yet was added.
+    auto readBack = std::make_shared<QJsonObject>();
+    const auto judge = [self, name, readBack](const QJsonArray &list) {
+        for (const QJsonValue &element : list) {
+            const QJsonObject attribute = element.toObject();
+            const qint64 id = ECGSSpecificationsModel::fromJson(attribute).attributeId;
+            if (QNModelMapper::textOf(attribute.value(QStringLiteral("name"))) != name)
+                continue;
+            bool held = false;
+            for (const ECGSSpecificationsModelPtr &row : self ? self->attributes() : QList<ECGSSpecificationsModelPtr>())
+                held = held || row->attributeId == id;
+            if (!held) {
+                *readBack = attribute;
+                return ECChangeRequest::Found::Made;
+            }
+        }
+        return ECChangeRequest::Found::NotMade;
+    };
+    postChange(
+        kSpecAddAttributeApi,
         {{QStringLiteral("categoryId"), categoryId},
          {QStringLiteral("attrName"), name},
          {QStringLiteral("attrType"), QStringLiteral("2")}},
-        [self, name, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || specRefused(response, errorBlock))
+        [add, errorBlock](const QNResponse &response) {
+            if (specRefused(response, errorBlock))
                 return;
             // Without the new attribute's id nothing could be added to it or delete it later.
             if (!response.data.isObject()) {
@@ -167,17 +270,9 @@ void ECGSSpecificationsViewModel::queryAddSpecifications(const QString &name, Su
                     errorBlock(QString::fromUtf8(kSpecBadAttributeAnswer));
                 return;
             }
-            auto added = std::make_shared<ECGSSpecificationsModel>(
-                ECGSSpecificationsModel::fromJson(response.data.toObject()));
-            added->name = name;
-            added->isCustomDefined = 1;
-            self->opSpecificationsModel.reset();
-            self->showInputAdd = false;
-            self->dataList().append(added);
-            if (successBlock)
-                successBlock();
+            add(response.data.toObject());
         },
-        specFail(errorBlock));
+        judge, [add, readBack] { add(*readBack); }, errorBlock);
 }
 
 void ECGSSpecificationsViewModel::queryDeleteAttribute(const ECGSSpecificationsModelPtr &attribute,
@@ -187,20 +282,27 @@ void ECGSSpecificationsViewModel::queryDeleteAttribute(const ECGSSpecificationsM
         return;
     opSpecificationsModel = attribute;
     QPointer<ECGSSpecificationsViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        kSpecDeleteAttributeApi, requestVCName(),
-        {{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("attrId"), attribute->attributeId}},
-        [self, attribute, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || specRefused(response, errorBlock))
-                return;
-            QList<QNBaseModelPtr> &rows = self->dataList();
-            rows.removeIf([&attribute](const QNBaseModelPtr &row) { return row.get() == attribute.get(); });
-            self->opSpecificationsModel.reset();
-            self->showInputAdd = rows.isEmpty();
-            if (successBlock)
-                successBlock();
+    const auto remove = [self, attribute, successBlock] {
+        if (!self)
+            return;
+        QList<QNBaseModelPtr> &rows = self->dataList();
+        rows.removeIf([&attribute](const QNBaseModelPtr &row) { return row.get() == attribute.get(); });
+        self->opSpecificationsModel.reset();
+        self->showInputAdd = rows.isEmpty();
+        if (successBlock)
+            successBlock();
+    };
+    const qint64 attrId = attribute->attributeId;
+    postChange(
+        kSpecDeleteAttributeApi, {{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("attrId"), attrId}},
+        [remove, errorBlock](const QNResponse &response) {
+            if (!specRefused(response, errorBlock))
+                remove();
         },
-        specFail(errorBlock));
+        [attrId](const QJsonArray &list) {
+            return specAttributeIn(list, attrId) ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Made;
+        },
+        remove, errorBlock);
 }
 
 void ECGSSpecificationsViewModel::queryAddSpecificationsValue(const QString &value,
@@ -210,27 +312,43 @@ void ECGSSpecificationsViewModel::queryAddSpecificationsValue(const QString &val
     if (!attribute)
         return;
     opSpecificationsModel = attribute;
-    QPointer<ECGSSpecificationsViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        kSpecAddValueApi, requestVCName(),
+    const auto add = [attribute, successBlock](QList<ECGSSpecificationsValueModel> added) {
+        for (ECGSSpecificationsValueModel &one : added) {
+            one.isSelect = true;
+            one.isCustomDefined = 1;
+        }
+        attribute->attrValueList.append(added);
+        specShowMoreAfterChange(*attribute);
+        if (successBlock)
+            successBlock();
+    };
+    // After a lost answer: a value of that text the attribute does not hold yet was added.
+    auto readBack = std::make_shared<QList<ECGSSpecificationsValueModel>>();
+    const qint64 attrId = attribute->attributeId;
+    const auto judge = [attribute, attrId, value, readBack](const QJsonArray &list) {
+        const std::optional<QJsonObject> read = specAttributeIn(list, attrId);
+        if (!read)
+            return ECChangeRequest::Found::Unknown;
+        readBack->clear();
+        for (const ECGSSpecificationsValueModel &one :
+             QNModelMapper::mapList<ECGSSpecificationsValueModel>(read->value(QStringLiteral("attrValueList")).toArray())) {
+            const bool held = std::any_of(attribute->attrValueList.cbegin(), attribute->attrValueList.cend(),
+                                          [&one](const ECGSSpecificationsValueModel &v) { return v.key == one.key; });
+            if (!held && one.value == value)
+                readBack->append(one);
+        }
+        return readBack->isEmpty() ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Made;
+    };
+    postChange(
+        kSpecAddValueApi,
         {{QStringLiteral("categoryId"), categoryId},
-         {QStringLiteral("attrId"), attribute->attributeId},
+         {QStringLiteral("attrId"), attrId},
          {QStringLiteral("attrValueList"), QVariantList{QVariantMap{{QStringLiteral("value"), value}}}}},
-        [self, attribute, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || specRefused(response, errorBlock))
-                return;
-            QList<ECGSSpecificationsValueModel> added =
-                QNModelMapper::mapList<ECGSSpecificationsValueModel>(response.data.toArray());
-            for (ECGSSpecificationsValueModel &one : added) {
-                one.isSelect = true;
-                one.isCustomDefined = 1;
-            }
-            attribute->attrValueList.append(added);
-            specShowMoreAfterChange(*attribute);
-            if (successBlock)
-                successBlock();
+        [add, errorBlock](const QNResponse &response) {
+            if (!specRefused(response, errorBlock))
+                add(QNModelMapper::mapList<ECGSSpecificationsValueModel>(response.data.toArray()));
         },
-        specFail(errorBlock));
+        judge, [add, readBack] { add(*readBack); }, errorBlock);
 }
 
 void ECGSSpecificationsViewModel::queryDeleteAttrValue(const ECGSSpecificationsValueModel &value,
@@ -243,25 +361,39 @@ void ECGSSpecificationsViewModel::queryDeleteAttrValue(const ECGSSpecificationsV
     opSpecificationsValueModel = value;
     QPointer<ECGSSpecificationsViewModel> self(this);
     const QString key = value.key;
-    ECChangeRequest::postWithLumexorUrl(
-        kSpecDeleteValueApi, requestVCName(),
-        {{QStringLiteral("categoryId"), categoryId},
-         {QStringLiteral("attrId"), attribute->attributeId},
-         {QStringLiteral("key"), key}},
-        [self, attribute, key, successBlock, errorBlock](const QNResponse &response) {
-            if (!self || specRefused(response, errorBlock))
-                return;
-            QList<ECGSSpecificationsValueModel> &values = attribute->attrValueList;
-            const auto found = std::find_if(values.begin(), values.end(),
-                                            [&key](const ECGSSpecificationsValueModel &v) { return v.key == key; });
-            if (found != values.end())
-                values.erase(found);
-            self->opSpecificationsValueModel.reset();
-            specShowMoreAfterChange(*attribute);
-            if (successBlock)
-                successBlock();
+    const auto remove = [self, attribute, key, successBlock] {
+        if (!self)
+            return;
+        QList<ECGSSpecificationsValueModel> &values = attribute->attrValueList;
+        const auto found = std::find_if(values.begin(), values.end(),
+                                        [&key](const ECGSSpecificationsValueModel &v) { return v.key == key; });
+        if (found != values.end())
+            values.erase(found);
+        self->opSpecificationsValueModel.reset();
+        specShowMoreAfterChange(*attribute);
+        if (successBlock)
+            successBlock();
+    };
+    const qint64 attrId = attribute->attributeId;
+    // After a lost answer: the value gone from the attribute (or the attribute gone) was deleted.
+    const auto judge = [attrId, key](const QJsonArray &list) {
+        const std::optional<QJsonObject> read = specAttributeIn(list, attrId);
+        if (!read)
+            return ECChangeRequest::Found::Made;
+        for (const QJsonValue &one : read->value(QStringLiteral("attrValueList")).toArray()) {
+            if (QNModelMapper::textOf(one.toObject().value(QStringLiteral("key"))) == key)
+                return ECChangeRequest::Found::NotMade;
+        }
+        return ECChangeRequest::Found::Made;
+    };
+    postChange(
+        kSpecDeleteValueApi,
+        {{QStringLiteral("categoryId"), categoryId}, {QStringLiteral("attrId"), attrId}, {QStringLiteral("key"), key}},
+        [remove, errorBlock](const QNResponse &response) {
+            if (!specRefused(response, errorBlock))
+                remove();
         },
-        specFail(errorBlock));
+        judge, remove, errorBlock);
 }
 
 bool ECGSSpecificationsViewModel::canSelectValue(const ECGSSpecificationsModelPtr &attribute, qsizetype index) const

@@ -6,10 +6,12 @@
 // `isSelect` in place. One operation at a time (the page's loading view covers it). Owned by
 // the page; main thread.
 
+#include "ECChangeRequest.h"
 #include "ECGSSpecificationsModel.h"
 #include "ECGSSpecificationsValueModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -72,5 +74,13 @@ public:
     void specificationPageAddSpecificationDot();
 
 private:
+    // Whether a change is found made in the category's attributes read again.
+    using Judge = std::function<ECChangeRequest::Found(const QJsonArray &saleAttrList)>;
+    // Sends one change of the attributes: `answered` takes the server's answer; a lost answer is
+    // judged on the attributes read again, and `made` runs when they hold the change.
+    void postChange(const QNChangeRoute &route, const QVariantMap &params,
+                    std::function<void(const QNResponse &)> answered, Judge judge, SuccessBlock made,
+                    ErrorBlock errorBlock);
+    void rereadAttributes(const Judge &judge, ECChangeRequest::FoundBlock found);
     void setAttributes(const QList<ECGSSpecificationsModelPtr> &attributes);
 };

@@ -1,6 +1,7 @@
 #include "ECGoodsListBaseViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -129,10 +130,19 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
 {
     const QVariantMap params{{QStringLiteral("isPutAway"), isPutAway},
                              {QStringLiteral("goodsIdList"), goodsListBaseIdsBody(ids)}};
+    const QString vcName = requestVCName();
     QPointer<ECGoodsListBaseViewModel> self(this);
+    const auto made = [batch, isPutAway, changed] {
+        toast(isPutAway != 0 ? (batch ? QStringLiteral("下架完成") : QStringLiteral("已下架该商品"))
+                             : (batch ? QStringLiteral("上架完成") : QStringLiteral("已上架该商品")));
+        if (changed)
+            changed();
+    };
+    // The same change sent again (a second tap after a lost answer) is the same action.
     ECChangeRequest::postWithUrl(
-        ShelfStatusPath, requestVCName(), params,
-        [self, batch, isPutAway, changed, errorBlock](const PZNetworkResponseModel &response) {
+        ShelfStatusPath, vcName, ECChangeRequest::pendingId(vcName, ShelfStatusPath, params), params,
+        [self, vcName, made, errorBlock](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(ShelfStatusPath, vcName);
             if (!self)
                 return;
             if (goodsListBaseRefused(response, self->m_kind.shelfNeedsResult)) {
@@ -144,15 +154,58 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
                     errorBlock(message);
                 return;
             }
-            toast(isPutAway != 0 ? (batch ? QStringLiteral("下架完成") : QStringLiteral("已下架该商品"))
-                                 : (batch ? QStringLiteral("上架完成") : QStringLiteral("已上架该商品")));
-            if (changed)
-                changed();
+            made();
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, vcName, ids, isPutAway, made, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(ShelfStatusPath, vcName);
+            if (!self)
+                return;
+            ECChangeRequest::recover(
+                self, response,
+                [self, ids, isPutAway](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadShelf(ids, isPutAway, std::move(found));
+                },
+                [self, vcName, made] {
+                    ECChangeRequest::settlePending(ShelfStatusPath, vcName);
+                    if (self)
+                        made();
+                },
+                [self, errorBlock, response](const QString &lostText) {
+                    if (!self)
+                        return;
+                    if (!lostText.isEmpty())
+                        toast(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
+}
+
+void ECGoodsListBaseViewModel::rereadShelf(const QList<qint64> &ids, qint64 isPutAway, ECChangeRequest::FoundBlock found)
+{
+    // The goods of the change read again one after another: all of them in the wanted state, it
+    // was made; the first one still in the other state shows it was not (the server changes all
+    // or none), and the rest need no reading.
+    if (ids.isEmpty()) {
+        found(ECChangeRequest::Found::Unknown);
+        return;
+    }
+    QPointer<ECGoodsListBaseViewModel> self(this);
+    readShelfOf(ids.constFirst(), [self, ids, isPutAway, found](std::optional<qint64> shelf) {
+        if (!self)
+            return;
+        if (!shelf) {
+            found(ECChangeRequest::Found::Unknown);
+        } else if ((*shelf != 0) != (isPutAway != 0)) {
+            found(ECChangeRequest::Found::NotMade);
+        } else if (ids.size() == 1) {
+            found(ECChangeRequest::Found::Made);
+        } else {
+            self->rereadShelf(ids.mid(1), isPutAway, found);
+        }
+    });
 }
 
 #include "moc_ECGoodsListBaseViewModel.cpp"

@@ -103,12 +103,19 @@ protected:
     // Refuses a change with no goods chosen; true when `ids` is empty (and it was refused).
     bool refuseEmptyChoice(const QList<qint64> &ids, const MessageError &errorBlock) const;
     // Sends the shelf change of `ids`. A change the answer refuses is toasted with its message
-    // (or "操作失败") and handed to `errorBlock`; a made one is toasted and `changed` runs.
+    // (or "操作失败") and handed to `errorBlock`; a made one is toasted and `changed` runs. A
+    // lost answer is judged on the goods read again (readShelfOf): found made, it goes on as
+    // made; otherwise the failure is toasted and handed on, and a resend is the same action.
     void postShelfChange(const QList<qint64> &ids, qint64 isPutAway, bool batch, std::function<void()> changed,
                          MessageError errorBlock);
     static void toast(const QString &message);
+    // Reads one goods again for the shelf state it holds now (0 on the shelf, 1 off); none when
+    // it could not be read. The re-read after a shelf change's lost answer.
+    virtual void readShelfOf(qint64 goodsId, std::function<void(std::optional<qint64> isPutAway)> done) = 0;
 
 private:
+    void rereadShelf(const QList<qint64> &ids, qint64 isPutAway, ECChangeRequest::FoundBlock found);
+
     const ECGoodsListKind m_kind;
     bool m_isBatch = false;
     bool m_isShowAnimation = false;

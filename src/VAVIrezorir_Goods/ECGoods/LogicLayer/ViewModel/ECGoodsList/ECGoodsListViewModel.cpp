@@ -1,6 +1,7 @@
 #include "ECGoodsListViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNLog.h"
 
 #include <QJsonArray>
@@ -95,23 +96,97 @@ void ECGoodsListViewModel::deleteGoods(const ECGoodsListModelPtr &model, DeleteS
     if (!model)
         return;
     const QVariantMap params{{QStringLiteral("goodsIdList"), QVariantList{model->goodsId}}};
+    const QString vcName = requestVCName();
     QPointer<ECGoodsListViewModel> self(this);
+    const auto deleted = [self, model, successBlock] {
+        if (!self)
+            return;
+        const std::optional<QNIndexPath> at = self->handleDataList(model);
+        toast(QStringLiteral("已删除该商品"));
+        if (successBlock)
+            successBlock(at);
+        if (self)
+            self->setAllGoodsCount(self->m_allGoodsCount - 1);
+    };
+    // The same deletion sent again (a second tap after a lost answer) is the same action.
     ECChangeRequest::postWithUrl(
-        DeleteGoodsPath, requestVCName(), params,
-        [self, model, successBlock](const PZNetworkResponseModel &) {
+        DeleteGoodsPath, vcName, ECChangeRequest::pendingId(vcName, DeleteGoodsPath, params), params,
+        [vcName, deleted](const PZNetworkResponseModel &) {
+            ECChangeRequest::settlePending(DeleteGoodsPath, vcName);
+            deleted();
+        },
+        [self, vcName, model, source = model->source, deleted, errorBlock](const PZNetworkResponseModel &response,
+                                                                            const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(DeleteGoodsPath, vcName);
             if (!self)
                 return;
-            const std::optional<QNIndexPath> at = self->handleDataList(model);
-            toast(QStringLiteral("已删除该商品"));
-            if (successBlock)
-                successBlock(at);
-            if (self)
-                self->setAllGoodsCount(self->m_allGoodsCount - 1);
-        },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+            const qint64 goodsId = model->goodsId;
+            ECChangeRequest::recover(
+                self, response,
+                [self, source, goodsId](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    // The goods read again: still answered, it was not deleted; refused by the
+                    // server (it no longer has it), it was.
+                    self->readGoodsRow(source, goodsId, [found](const PZNetworkResponseModel &read, bool answered) {
+                        if (!answered)
+                            found(ECChangeRequest::Found::Unknown);
+                        else if (read.succeed())
+                            found(read.data.isObject() ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Unknown);
+                        else
+                            found(ECChangeRequest::Found::Made);
+                    });
+                },
+                [vcName, deleted] {
+                    ECChangeRequest::settlePending(DeleteGoodsPath, vcName);
+                    deleted();
+                },
+                [self, errorBlock, response](const QString &lostText) {
+                    if (!self)
+                        return;
+                    if (!lostText.isEmpty())
+                        toast(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
+}
+
+void ECGoodsListViewModel::readGoodsRow(qint64 source, qint64 goodsId,
+                                        std::function<void(const PZNetworkResponseModel &, bool answered)> done)
+{
+    // The one-row read, quiet: what it finds is the caller's to tell.
+    QVariantMap params{{QStringLiteral("goodsId"), QString::number(goodsId)}, {QStringLiteral("source"), source}};
+    if (source == ECGoodsListModel::SourceOwn)
+        params.insert(QStringLiteral("queryProfit"), false);
+    else if (source == ECGoodsListModel::SourceDistribution)
+        params.insert(QStringLiteral("queryProfit"), true);
+    QPointer<ECGoodsListViewModel> self(this);
+    ECService::postWithUrl(
+        QString::fromLatin1(GoodsInfoPath), requestVCName(), true, false, params,
+        [self, done](const PZNetworkResponseModel &response) {
+            if (self)
+                done(response, true);
+        },
+        [self, done](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (self)
+                done(response, !PZNetworkServiceManager::isAnswerLost(response) && !response.errcode.trimmed().isEmpty()
+                                   && !response.succeed());
+        });
+}
+
+void ECGoodsListViewModel::readShelfOf(qint64 goodsId, std::function<void(std::optional<qint64>)> done)
+{
+    const std::optional<QNIndexPath> at = indexPathOfGoodsId(goodsId);
+    const ECGoodsListModelPtr row = at ? goodsAt(at->row) : ECGoodsListModelPtr();
+    readGoodsRow(row ? row->source : source, goodsId, [done](const PZNetworkResponseModel &read, bool answered) {
+        const QJsonValue shelf = read.data.toObject().value(QStringLiteral("isPutAway"));
+        if (!answered || !read.succeed() || shelf.isUndefined() || shelf.isNull())
+            done(std::nullopt);
+        else
+            done(shelf.toVariant().toLongLong());
+    });
 }
 
 void ECGoodsListViewModel::queryGoodsInfo(const ECGoodsListModelPtr &model, RowSuccess successBlock, MessageError errorBlock)

@@ -81,8 +81,13 @@ protected:
     void refreshSelection(ECGoodsListModel &row) const override { row.isSelected = isGoodsSelected(row.goodsId); }
     // A goods that left the list comes back unselected-as-the-rest if a later page brings it.
     void rowLeft(const ECGoodsListModel &row) override { m_selectionFlipped.remove(row.goodsId); }
+    void readShelfOf(qint64 goodsId, std::function<void(std::optional<qint64>)> done) override;
 
 private:
+    // Reads one goods row without telling anything; `answered` when the server gave an answer
+    // (a row, or its own refusal), false when it could not be read.
+    void readGoodsRow(qint64 source, qint64 goodsId,
+                      std::function<void(const PZNetworkResponseModel &response, bool answered)> done);
     void setGoodsSelected(qint64 goodsId, bool selected);
 
     // The batch selection, kept apart from the rows so that selecting every row or loading one

@@ -1,7 +1,10 @@
 #include "ECNRGoodsListViewModel.h"
 
+#include "ECService.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 ECGoodsListKind newRetailGoodsListKind()
@@ -88,6 +91,30 @@ void ECNRGoodsListViewModel::updateGoodsShelfStatusGoodsModel(const ECNRGoodsLis
                                                               MessageError errorBlock)
 {
     changeShelfOfRows(model, isPutAway, std::move(successBlock), std::move(errorBlock));
+}
+
+void ECNRGoodsListViewModel::readShelfOf(qint64 goodsId, std::function<void(std::optional<qint64>)> done)
+{
+    // The goods' detail, as its detail page reads it: "isPutAway" true off the shelf.
+    QPointer<ECNRGoodsListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QStringLiteral("VAVIrezorir.goods.queryGoodsDetail"), requestVCName(), {{QStringLiteral("goodsId"), goodsId}},
+        false,
+        [self, done](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonValue shelf = response.data.toObject().value(QStringLiteral("isPutAway"));
+            if (shelf.isBool())
+                done(shelf.toBool() ? ECNRGoodsListModel::OffShelf : ECNRGoodsListModel::OnShelf);
+            else if (shelf.isDouble() || shelf.isString())
+                done(shelf.toVariant().toLongLong() != 0 ? ECNRGoodsListModel::OffShelf : ECNRGoodsListModel::OnShelf);
+            else
+                done(std::nullopt);
+        },
+        [self, done](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                done(std::nullopt);
+        });
 }
 
 void ECNRGoodsListViewModel::resetSelectedStatus()

@@ -72,6 +72,9 @@ public:
     void didSelectRowAtIndexPath(QNIndexPath indexPath, IndexPathBlock batchReloadBlock,
                                  NormalReloadBlock normalReloadBlock);
 
+protected:
+    void readShelfOf(qint64 goodsId, std::function<void(std::optional<qint64>)> done) override;
+
 private:
     QString m_searchKey;
     QString m_scanKey;
