@@ -3,7 +3,8 @@
 // the server records before the number is dialled and that moves the customer to the visited
 // tab, a customer without a number, only digits, "+" and "-" dialled, coupons sent to one
 // customer, and the batch page: the rows handed over, the choice kept by customer in the order
-// made, the chosen customers handed to the coupon page, a pull starting the choice afresh.
+// made, the chosen customers handed to the coupon page, a pull starting the choice afresh; a call
+// whose answer is lost judged by the visited customers read again, recorded once.
 
 #include "QNTestMain.h"
 #include "ECMyCustomerPageListModel.h"
@@ -16,6 +17,7 @@
 #include "ECSearchBar.h"
 #include "ECSendCouponsPageController.h"
 #include "ECSendCouponsPageViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNBarButtonItem.h"
@@ -38,6 +40,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -269,6 +272,63 @@ private slots:
         QVERIFY(tapTab(page, 0));
         QVERIFY(loaded(toVisit, 2));
         QTRY_COMPARE(toVisit->batchView()->batchTip()->text(), QStringLiteral("共2个客户"));
+    }
+
+    // The answer of the call's record is lost after the server made it: the visited customers read
+    // again show it, the user is told "网络异常，已刷新最新状态" and no failure, the number is
+    // dialled and the call recorded once. With the re-read down too, the failure is told and a
+    // second tap resends the same call under the same request id.
+    void lostAnswerOfACall_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("rereadDown");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind << false;
+        QTest::newRow("truncated body, its re-read down, then a second tap") << QStringLiteral("truncated body") << true;
+    }
+    void lostAnswerOfACall()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, rereadDown);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(loaded(toVisit, 3));
+        m_gateway->setBehaviour(kRevisitCallRoute, ECTestLostAnswer::behaviour(kind));
+        if (rereadDown) {
+            SandboxGateway::Behaviour listDown;
+            listDown.httpStatus = 502;
+            listDown.malformedBody = true;
+            listDown.times = 1;
+            m_gateway->setBehaviour(QStringLiteral("ZODud.guideReturnVisit.queryCyclicQuestCustomerList"), listDown);
+        }
+        QVERIFY(revisit(toVisit, 0, QStringLiteral("打电话"), 3));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRevisitCallRoute, kind));
+        if (rereadDown) {
+            QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+            QTRY_COMPARE(QNTestTransfers::running(), 0);
+            QVERIFY(m_dialled.isEmpty());
+            QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+            QVERIFY(revisit(toVisit, 0, QStringLiteral("打电话"), 3));
+        } else {
+            QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+            for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+                QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+        }
+        QTRY_COMPARE(m_dialled.size(), 1);
+        QCOMPARE(m_dialled.first().path(), QStringLiteral("13900002008"));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kRevisitCallRoute)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), rereadDown ? 2 : 1);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QVERIFY(tapTab(page, 1));
+        QVERIFY(loaded(tab(page, 1), 2));
+        QVERIFY(revisitWids(tab(page, 1)->viewModel()).contains(2008));
     }
 
     void aCustomerWithoutNumber()

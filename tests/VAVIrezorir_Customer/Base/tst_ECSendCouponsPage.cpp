@@ -1,7 +1,8 @@
 // The coupon-sending page on the main window against the sandbox gateway, as a user: the bottom
 // area and the list's side by the opener's entry, the choice with its totals in the band and the
 // bar, a tab change emptying the choice, the nothing-chosen toast, a send to the chosen customers,
-// and a guide task's coupons sent to the task's customers through the customer picker.
+// a guide task's coupons sent to the task's customers through the customer picker, and a send
+// whose answer was lost sent once by the second tap.
 
 #include "QNTestMain.h"
 #include "ECFaceSendViewController.h"
@@ -17,6 +18,7 @@
 #include "ECSendCouponsCell.h"
 #include "ECSendCouponsPageController.h"
 #include "ECTestCustomerDetail.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAlertController.h"
 #include "QNButton.h"
@@ -31,8 +33,11 @@
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "SandboxCustomerSends.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -199,6 +204,49 @@ private slots:
         QCOMPARE(sent.value("acquireChannel").toInt(), 944);
         QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
         QTRY_VERIFY(QNTestAlert::button(m_stage.window(), QStringLiteral("确认")));
+    }
+
+    // A send has no record any page reads back: a lost answer is told, and the second tap carries
+    // the same request id, so the coupon goes out once and the page shows the server's own answer.
+    void secondTapAfterALostSendIsSentOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void secondTapAfterALostSendIsSentOnce()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_stage.gateway(), 0);
+        ECSendCouponsPageController *page =
+            openPage({{"from", 2}, {"selectedCustomerArr", QVariant::fromValue(oneCustomer(1001, QStringLiteral("王芳")))}});
+        QVERIFY(page);
+        ECSendCouponsViewController *list = page->currentList();
+        QVERIFY(plus(list, 0));
+        ECSendCouponsBottomView *bar = list->bottomView();
+        QTRY_VERIFY(!bar->sendCouponsBtnState());
+        SandboxCustomerSends &sends = m_stage.gateway()->service<SandboxCustomerSends>();
+        const qsizetype sentBefore = sends.sends().size();
+        m_stage.gateway()->setBehaviour(kScpBatchApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(bar->sendCouponsBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_stage.gateway(), kScpBatchApi, kind));
+        QVERIFY(QNTestToast::appears());
+        QVERIFY(scpIdle());
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
+        QVERIFY(!QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
+
+        QTRY_VERIFY(!bar->sendCouponsBtnState());
+        QN_TAP(bar->sendCouponsBtn());
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_stage.gateway()->received()) {
+            if (each.routeKey == kScpBatchApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     // A guide task's coupons: the opener's title stays, the list asks with the task, and the

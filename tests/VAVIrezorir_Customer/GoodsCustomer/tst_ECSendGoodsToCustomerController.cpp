@@ -2,12 +2,14 @@
 // page opened by class name as the router opens it: free choice across pages sends the ticked
 // wids in list order and sums the answer up in an alert whose button closes the page; nothing
 // ticked is refused by the bar; task mode ("任务客户") sends to the task's customers without a
-// customer list; the list type the caller names (or the page's own 2) reaches the list query.
+// customer list; the list type the caller names (or the page's own 2) reaches the list query; a
+// send whose answer was lost goes out once on the second tap, under the same request id.
 
 #include "QNTestMain.h"
 #include "ECSearchCustomerBottomView.h"
 #include "ECSendCustomerSubListController.h"
 #include "ECSendGoodsToCustomerController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -263,6 +265,60 @@ private slots:
         QN_SETTLE(ok);
         QN_TAP(ok);
         QTRY_VERIFY(m_harness.navigation()->topViewController() != page);
+    }
+
+    // A send has no record any page reads back: a lost answer is told and the page stays; the
+    // second tap carries the same request id, so the customers are reached once and the page
+    // shows the server's own answer.
+    void secondTapAfterALostSendIsSentOnce_data()
+    {
+        QTest::addColumn<bool>("task");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("ticked customers, ") + kind)) << false << kind;
+            QTest::newRow(qPrintable(QStringLiteral("task's customers, ") + kind)) << true << kind;
+        }
+    }
+    void secondTapAfterALostSendIsSentOnce()
+    {
+        QFETCH(bool, task);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QVariantMap params = sendPageGoodsParams();
+        if (task) {
+            params.insert("isAppointCustomer", true);
+            params.insert("cyclicQuestId", 9101);
+            params.insert("dataId", "80002");
+            params.insert("msgType", 2);
+        }
+        ECSendGoodsToCustomerController *page = openByName(params);
+        QVERIFY(page);
+        ECSendCustomerSubListController *list = page->sendListViewController();
+        if (!task)
+            QN_TAP_ROW(list->tableView(), {0, 0});
+        const QString route = task ? kSendPageAppointRoute : kSendPageSendRoute;
+        SandboxCustomerSends &sends = gateway()->service<SandboxCustomerSends>();
+        const qsizetype sentBefore = sends.sends().size();
+        gateway()->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
+        QVERIFY(QNTestToast::appears());
+        QTRY_COMPARE(sends.sends().size(), sentBefore + 1);
+        QCOMPARE(m_harness.navigation()->topViewController(), page);
+        QVERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
+
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() && QNAlertView::lastPresented()->isVisible(); }));
+        QVERIFY(QNAlertView::lastPresented()->message().startsWith(QStringLiteral("成功")));
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == route)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     // The caller's list type reaches the list query; without one the page's own 2 does.

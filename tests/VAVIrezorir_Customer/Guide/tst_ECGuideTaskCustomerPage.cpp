@@ -2,7 +2,9 @@
 // the two tabs and the progress badge, a phone revisit that records the call, dials the number
 // and moves the customer to the visited tab, a customer without a phone, the sheet's cancel, a
 // message revisit in two steps, the visited row's grey button, the customer detail, the
-// search page, the related-task pop-up, and which numbers reach the dialler.
+// search page, the related-task pop-up, and which numbers reach the dialler; a revisit whose
+// answer is lost judged by the visited customers read again, recorded once, a second tap
+// carrying the same request id.
 
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
@@ -14,6 +16,7 @@
 #include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECGuideTaskGustomerListController.h"
 #include "ECTaskProgressView.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNCallManagerVC.h"
@@ -30,6 +33,8 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +248,81 @@ private slots:
         QCOMPARE(gateway()->lastParam(gtpMessageRoute).value("terminal"), QJsonValue(2));
         QTRY_COMPARE(page->progressView()->progressLabel()->text(), QStringLiteral("(进度3/7)"));
         QVERIFY(m_dialled.isEmpty());
+    }
+
+    // The answer of a revisit is lost after the server recorded it: the visited customers read
+    // again show it, the user is told "网络异常，已刷新最新状态" and no failure, the call is
+    // dialled as after its answer, the badge counts the visit, and it was recorded once.
+    void lostAnswerOfARevisit_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("call, ") + kind)) << QStringLiteral("打电话") << gtpCallApi << kind;
+            QTest::newRow(qPrintable(QStringLiteral("message, ") + kind)) << QStringLiteral("发消息") << gtpSmsApi << kind;
+        }
+    }
+    void lostAnswerOfARevisit()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, route);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        ECGuideTaskCustomerPageController *page = open();
+        QVERIFY(page);
+        ECGuideTaskCustomerListController *toVisit = page->listAt(0);
+        QCOMPARE(cellAt(toVisit, 1)->titleLabel()->text(), QStringLiteral("李伟"));
+        gateway()->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(revisit(toVisit, 1, mode));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(page->progressView()->progressLabel()->text(), QStringLiteral("(进度3/7)"));
+        if (mode == QStringLiteral("打电话")) {
+            QTRY_COMPARE(m_dialled.size(), 1);
+            QCOMPARE(m_dialled.first().toString(), QStringLiteral("tel:13900002002"));
+        }
+        QCOMPARE(gateway()->count(route), 1);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+        QVERIFY(tapMenu(page, 1));
+        QTRY_VERIFY(listShows(page->listAt(1), 3));
+        QCOMPARE(cellAt(page->listAt(1), 0)->titleLabel()->text(), QStringLiteral("李伟"));
+    }
+
+    // A lost answer whose re-read fails too: the failure is told, nothing is dialled; the second
+    // tap resends the same revisit under the same request id, recorded once.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        ECGuideTaskCustomerPageController *page = open();
+        QVERIFY(page);
+        ECGuideTaskCustomerListController *toVisit = page->listAt(0);
+        gateway()->setBehaviour(gtpCallApi, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour listDown;
+        listDown.httpStatus = 502;
+        listDown.malformedBody = true;
+        listDown.times = 1;
+        gateway()->setBehaviour(gtpListApi, listDown);
+        QVERIFY(revisit(toVisit, 1, QStringLiteral("打电话")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(m_dialled.isEmpty());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QNTestToast::clearAll();
+
+        QTRY_VERIFY(listShows(toVisit, 5));
+        QVERIFY(revisit(toVisit, 1, QStringLiteral("打电话")));
+        QTRY_COMPARE(m_dialled.size(), 1);
+        QTRY_COMPARE(page->progressView()->progressLabel()->text(), QStringLiteral("(进度3/7)"));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == gtpCallApi)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     void rowOpensTheCustomer()

@@ -3,7 +3,8 @@
 // the card that asks for the member's data shows its form; every field kind is filled through
 // its own picker and submitted, and the result page follows; "暂不补充"; a required field left
 // empty; a date before the field's earliest day; a bind the sandbox refuses, back to the
-// open-membership page; a card that asks for no data goes straight to the result page.
+// open-membership page; a card that asks for no data goes straight to the result page; a bind
+// whose answer is lost judged by the phone's check read again, bound once.
 
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
@@ -15,6 +16,7 @@
 #include "ECOpenMemeberGroupHeaderCell.h"
 #include "ECSelectTimerView.h"
 #include "ECService.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "MCNetworkDomainManager.h"
 #include "PZAnimationClock.h"
@@ -533,6 +535,46 @@ private slots:
         // The open-membership page takes the payment as made.
         QVERIFY(m_opener->viewModel()->isPaySuccess());
         QVERIFY(!gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
+    }
+
+    // The answer of the quick bind is lost after the server bound the card: the phone's check read
+    // again shows the customer a member, the user is told "网络异常，已刷新最新状态" and no
+    // failure, and the flow goes on as after the answer (the form, or the result page); bound once.
+    void lostAnswerOfTheBind_data()
+    {
+        QTest::addColumn<qint64>("templateId");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("a card with member data, ") + kind)) << kOmFormTemplate << kind;
+            QTest::newRow(qPrintable(QStringLiteral("a card without, ") + kind)) << kOmPlainTemplate << kind;
+        }
+    }
+    void lostAnswerOfTheBind()
+    {
+        QFETCH(qint64, templateId);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        const QString route = QString::fromLatin1(SandboxOpenMembers::QuickBindApi);
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, templateId);
+        gateway().setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        openForm(templateId, code);
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        if (templateId == kOmFormTemplate) {
+            auto *form = qobject_cast<ECOpenMembersAddDataController *>(nav()->topViewController());
+            QVERIFY(form && formReady(form));
+        } else {
+            QTRY_VERIFY(settled() && nav()->topViewController()
+                        && QByteArray(nav()->topViewController()->metaObject()->className()) == "ECOpenMembersResultController");
+        }
+        QCOMPARE(gateway().count(route), 1);
+        QVERIFY(gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
+        // No failure dialog on the way ("开卡失败" or the engine's text over "即将返回开通会员").
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QVERIFY2(!alert || !alert->isVisible() || alert->message() != QStringLiteral("即将返回开通会员，请重新操作"),
+                 qPrintable(alert ? alert->title() + QLatin1Char('/') + alert->message() : QString()));
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // A card that asks for no data, and a payment that did not succeed: no form, the result

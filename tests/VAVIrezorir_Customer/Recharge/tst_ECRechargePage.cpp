@@ -1,13 +1,15 @@
 // The recharge page against the sandbox, opened by class name as the picker opens it: the guide
 // row hidden until the confirm order says it is offered, the customer row fixed by sourceType 1,
 // the grants strip and its coupon fold-out, the pay button's check before any amount was
-// accepted, and the customer handed back by membership opening.
+// accepted, and the customer handed back by membership opening; a confirm order whose answer is
+// lost (on opening, on choosing an amount) asked again under its kept request id and made once.
 
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
 #include "ECRechargeBottomView.h"
 #include "ECRechargeCouponsController.h"
 #include "ECRechargeViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "QNJumpVCViewModel.h"
@@ -25,6 +27,8 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QAbstractButton>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -173,6 +177,98 @@ private slots:
         QTRY_VERIFY((coupons = m_stage.window()->findChild<ECRechargeCouponsController *>()) && coupons->isShown());
         QCOMPARE(coupons->couponsList().size(), 2);
         QCOMPARE(coupons->couponsList().at(1).coupon, QStringLiteral("8折优惠券"));
+    }
+
+    // The answer of the confirm order is lost after the server made it: the page asks again under
+    // the same request id and shows the order the server made, once; the user is told "网络异常，
+    // 已刷新最新状态" and no failure.
+    void lostAnswerOfTheOrder_data()
+    {
+        QTest::addColumn<bool>("choosing");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("opening, ") + kind)) << false << kind;
+            QTest::newRow(qPrintable(QStringLiteral("choosing 100, ") + kind)) << true << kind;
+        }
+    }
+    void lostAnswerOfTheOrder()
+    {
+        QFETCH(bool, choosing);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        SandboxRecharge &orders = gateway().service<SandboxRecharge>();
+        QWidget *page = nullptr;
+        if (choosing) {
+            page = open();
+            QVERIFY(page);
+            QNTestToast::clearAll();
+        }
+        const QString keyBefore = orders.lastKey();
+        gateway().clearReceived();
+        gateway().setBehaviour(kRcPageApi, ECTestLostAnswer::behaviour(kind));
+        if (choosing)
+            QN_TAP(rcPageButton(page, QStringLiteral("￥100")));
+        else
+            QVERIFY((page = open(0, false)));
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kRcPageApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(model(page)->responseModel && QNTestTransfers::running() == 0);
+        const QString key = orders.lastKey();
+        QCOMPARE(model(page)->responseModel->confirmOrderKey, key);
+        if (choosing) {
+            QCOMPARE(key, keyBefore);
+            QCOMPARE(orders.orderCents(key), std::optional<qint64>(10000));
+            auto *bar = page->findChild<ECRechargeBottomView *>();
+            QTRY_COMPARE(bar->giftLabel()->text(), QStringLiteral("100积分，5.00余额，优惠券2张"));
+        } else {
+            QVERIFY(key != keyBefore);
+            QTRY_VERIFY(row(page, 0) && row(page, 0)->isVisible() && row(page, 0)->cellTitle() == QStringLiteral("导购"));
+        }
+        // Asked twice under one id: one order, made once.
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == kRcPageApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+    }
+
+    // Both the answer and the order asked again are lost: the failure is told, the amount goes
+    // back; the second tap resends the same change under the same id, and the order is priced once.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(gateway(), 0);
+        QWidget *page = open();
+        QVERIFY(page);
+        SandboxRecharge &orders = gateway().service<SandboxRecharge>();
+        const QString key = orders.lastKey();
+        gateway().clearReceived();
+        SandboxGateway::Behaviour lost = ECTestLostAnswer::behaviour(QStringLiteral("truncated body"));
+        lost.times = 2;
+        gateway().setBehaviour(kRcPageApi, lost);
+        QN_TAP(rcPageButton(page, QStringLiteral("￥100")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(orders.orderCents(key), std::optional<qint64>(10000));
+        QNTestToast::clearAll();
+
+        QN_TAP(rcPageButton(page, QStringLiteral("￥100")));
+        auto *bar = page->findChild<ECRechargeBottomView *>();
+        QTRY_VERIFY(bar->giftLabel()->text() == QStringLiteral("100积分，5.00余额，优惠券2张") && QNTestTransfers::running() == 0);
+        QCOMPARE(orders.lastKey(), key);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway().received()) {
+            if (each.routeKey == kRcPageApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), 3);
+        QCOMPARE(ids.at(1), ids.at(0));
+        QCOMPARE(ids.at(2), ids.at(0));
     }
 
     void membershipOpeningHandsTheCustomerBack()

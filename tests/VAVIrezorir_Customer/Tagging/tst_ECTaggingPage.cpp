@@ -3,7 +3,8 @@
 // tags refused with its message, a business tag created from the search and found first in the
 // library, a search and the return to the library, one marking per tap while a marking is on
 // its way, a value sheet closed by the dimmed area withdrawing its tag, the batch header, and the
-// load-more text only where a further page may follow.
+// load-more text only where a further page may follow; a creation or marking whose answer is
+// lost judged by the tags read again, done once, a second tap carrying the same request id.
 
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
@@ -23,6 +24,7 @@
 #include "QNRefreshControl.h"
 #include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
+#include "ECTestLostAnswer.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNGeneralButtonsView.h"
@@ -42,6 +44,8 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QAbstractButton>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -53,6 +57,8 @@ const QString kTgpAddUserTag = QStringLiteral("ZODud.guideCustomer.addUserTag");
 const QString kTgpAddTagAttr = QStringLiteral("ZODud.guideCustomer.addTagAttr");
 const QString kTgpMarkOld = QStringLiteral("/zodud/ec/guideCustomer/markCustomerTag");
 const QString kTgpOldSearch = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerBusinessTagList");
+const QString kTgpAddOldTag = QStringLiteral("/zodud/ec/guideCustomer/addCustomerBusinessTag");
+const QString kTgpTagsByUser = QStringLiteral("VAVIrezorir.guideCustomer.queryTagAttrByUser");
 const QString kTgpRights = QStringLiteral(
     "zoDud#work.customermanage#all;zoDud#work.customermanage#tagging;zoDud#work.customermanage#newTags");
 
@@ -186,6 +192,33 @@ class tst_ECTaggingPage : public QObject
             return !nav()->viewControllers().contains(watched.data()) && !nav()->isTransitionRunning()
                 && QNTestTransfers::running() == 0;
         }, ECTestCustomerDetail::kPatienceMs);
+    }
+
+    // The request ids every request on the route carried, oldest first.
+    QStringList requestIds(const QString &route) const
+    {
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == route)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        return ids;
+    }
+    static void verifyNoFailureTold()
+    {
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+    }
+    // Types `name` into the search (old back end) and taps the create-tag bar.
+    [[nodiscard]] bool tapCreate(ECTaggingViewController *page, const QString &name)
+    {
+        if (!QNTestInput::type(page->searchBar()->searchBarField(), name))
+            return false;
+        ECTaggingListViewController *list = page->listViewController();
+        if (!QTest::qWaitFor([&] { return list->isVisible() && QNTestTransfers::running() == 0 && list->headerView(); },
+                             ECTestCustomerDetail::kPatienceMs))
+            return false;
+        return QNTestInput::tap(list->headerView());
     }
 
     void useBackEnd(int status)
@@ -522,6 +555,121 @@ private slots:
         QCOMPARE(tags().attrIds(1002, 81003).size(), 1);
         // A new value for the new text, not the value another customer holds.
         QVERIFY(!tags().attrIds(1002, 81003).contains(890001));
+    }
+
+    // The answer of a change is lost after the server made it: the tags read again show it made,
+    // the user is told "网络异常，已刷新最新状态" and no failure, the page ends as after its
+    // answer, and the server made the change once.
+    void lostAnswerOfAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            for (const char *change : {"mark, tag system 2.0", "mark, old back end", "create a business tag"})
+                QTest::newRow(qPrintable(QString::fromLatin1(change) + QStringLiteral(", ") + kind)) << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerOfAChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        const bool upgraded = change.contains(QStringLiteral("2.0"));
+        useBackEnd(upgraded ? 2 : 1);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        if (change.startsWith(QStringLiteral("create"))) {
+            const QString name = QStringLiteral("周末客");
+            m_gateway->setBehaviour(kTgpAddOldTag, ECTestLostAnswer::behaviour(kind));
+            QVERIFY(tapCreate(page, name));
+            QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kTgpAddOldTag, kind));
+            QTRY_VERIFY(QNAlertView::lastPresented() && QNAlertView::lastPresented()->isVisible());
+            QNAlertController *alert = QNAlertView::lastPresented();
+            QCOMPARE(alert->message(), QStringLiteral("标签增加成功"));
+            QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+            QN_TAP(alert->buttonWithTitle(QStringLiteral("知道了")));
+            const qint64 created = tags().oldTagNamed(name);
+            QVERIFY(created != 0);
+            QTRY_COMPARE(cloudNames(page).value(0), name);
+            QCOMPARE(m_gateway->count(kTgpAddOldTag), 1);
+            QCOMPARE(page->tagsViewController()->selectTagsArr().value(0)->tagId, created);
+            verifyNoFailureTold();
+            return;
+        }
+        const QString route = upgraded ? kTgpAddUserTag : kTgpMarkOld;
+        if (upgraded) {
+            QVERIFY(tapTag(page, QStringLiteral("喜欢的颜色")));
+            QVERIFY(chooseValues({QStringLiteral("红色")}, true));
+        } else {
+            QVERIFY(chooseOld(page, QStringLiteral("高价值")));
+        }
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECTaggingViewController> watched(page);
+        QN_TAP(confirmButton(page));
+        // The submit also brings the library's next page; the user's time-out is the change's alone.
+        QTRY_VERIFY(m_gateway->count(route) == 1 && QNTestTransfers::running() <= 1);
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!nav()->viewControllers().contains(watched.data()));
+        QCOMPARE(m_gateway->count(route), 1);
+        if (upgraded) {
+            QCOMPARE(tags().tagIds(1002), (QList<qint64>{81001}));
+            QCOMPARE(tags().attrIds(1002, 81001), (QList<qint64>{810011}));
+        } else {
+            QCOMPARE(tags().oldTagIds(1002), (QList<qint64>{82001}));
+        }
+        verifyNoFailureTold();
+    }
+
+    // A lost answer whose re-read fails, or that lost the text values before any marking: the
+    // failure is told and the page stays; a second tap resends the same change under the same
+    // request id and the customer ends with each tag and value once.
+    void secondTapAfterALostAnswerIsDoneOnce_data()
+    {
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("marking, its re-read down") << kTgpAddUserTag;
+        QTest::newRow("the text's value, before the marking") << kTgpAddTagAttr;
+    }
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        QFETCH(QString, lost);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        useBackEnd(2);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QVERIFY(tapTag(page, QStringLiteral("备注")));
+        ECTagTextPopController *pop = nullptr;
+        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
+        QN_SETTLE(pop->confirmButton());
+        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
+        QN_TAP(pop->confirmButton());
+        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
+                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        m_gateway->setBehaviour(lost, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        if (lost == kTgpAddUserTag) {
+            SandboxGateway::Behaviour readDown;
+            readDown.httpStatus = 502;
+            readDown.malformedBody = true;
+            readDown.times = 1;
+            m_gateway->setBehaviour(kTgpTagsByUser, readDown);
+        }
+        QN_TAP(confirmButton(page));
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(confirmButton(page)->isEnabled());
+        QCOMPARE(nav()->topViewController(), page);
+        QNTestToast::clearAll();
+
+        QPointer<ECTaggingViewController> watched(page);
+        QN_TAP(confirmButton(page));
+        QVERIFY(QNTestToast::appears(QStringLiteral("打标签成功")));
+        QTRY_VERIFY(!nav()->viewControllers().contains(watched.data()));
+        QCOMPARE(tags().tagIds(1002), (QList<qint64>{81003}));
+        QCOMPARE(tags().attrIds(1002, 81003).size(), 1);
+        const QStringList ids = requestIds(lost);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     // The delayed return to the library never reaches a page that was closed meanwhile.

@@ -3,8 +3,10 @@
 #include "ECService.h"
 #include "QNDispatch.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 ECRevisitAllCustomerViewModel::ECRevisitAllCustomerViewModel(QObject *parent) : ECCusmainBaseViewModel(parent) {}
@@ -106,10 +108,14 @@ void ECRevisitAllCustomerViewModel::queryRevisitMethodsWithCompletion(
 void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)
 {
     QPointer<ECRevisitAllCustomerViewModel> self(this);
+    const QVariantMap params{{QStringLiteral("customerWids"), QVariantList{customerWid}}};
     ECChangeRequest::postWithLumexorUrl(
-        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
+        kVisitCallApi, requestVCName(), m_call.idFor(params), params,
         [self, completion](const QNResponse &response) {
-            if (!self || !completion)
+            if (!self)
+                return;
+            self->m_call.answered(response);
+            if (!completion)
                 return;
             // Only an explicit yes is a recorded call.
             QVariant recorded(false);
@@ -117,10 +123,65 @@ void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid
                                    QMetaType::fromType<bool>(), recorded);
             completion(recorded.toBool());
         },
-        [self, completion](const QNResponse &, const PZNetworkError &) {
-            if (self && completion)
-                completion(false);
+        [self, customerWid, completion](const QNResponse &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            self->m_call.answered(response);
+            ECChangeRequest::recover(
+                self, response,
+                [self, customerWid](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadVisited(customerWid, 1, std::move(found));
+                },
+                [self, completion] {
+                    self->m_call.settle();
+                    if (completion)
+                        completion(true);
+                },
+                [completion](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, {});
+                    if (completion)
+                        completion(false);
+                });
         });
+}
+
+void ECRevisitAllCustomerViewModel::rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found)
+{
+    const QVariantMap params{{QStringLiteral("pageSize"), kRereadPageSize},
+                             {QStringLiteral("pageIndex"), pageIndex},
+                             {QStringLiteral("cyclicQuestId"), cyclicQuestId},
+                             {QStringLiteral("visitStatus"), 1}};
+    QPointer<ECRevisitAllCustomerViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kCustomerListApi, requestVCName(), params,
+        [self, customerWid, pageIndex, found](const QNResponse &response) {
+            if (!self)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue rows = data.value(QStringLiteral("pageList"));
+            if (!rows.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            for (const QJsonValue &row : rows.toArray()) {
+                if (QNModelMapper::textOf(row.toObject().value(QStringLiteral("customerWid"))).toLongLong() == customerWid) {
+                    found(ECChangeRequest::Found::Made);
+                    return;
+                }
+            }
+            QVariant finished(false);
+            QNModelMapper::convert(data.value(QStringLiteral("isFinished")), QMetaType::fromType<bool>(), finished);
+            // A full page that is not the last may hold the customer further on.
+            if (rows.toArray().size() < kRereadPageSize || finished.toBool())
+                found(ECChangeRequest::Found::NotMade);
+            else if (pageIndex < kRereadPages)
+                self->rereadVisited(customerWid, pageIndex + 1, found);
+            else
+                found(ECChangeRequest::Found::Unknown);
+        },
+        [found](const QNResponse &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 void ECRevisitAllCustomerViewModel::sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)

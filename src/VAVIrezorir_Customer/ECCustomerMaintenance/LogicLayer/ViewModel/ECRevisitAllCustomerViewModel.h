@@ -5,11 +5,15 @@
 // ("ZODud.guideReturnVisit.getVisitSetting", kept once a non-empty list came), the call record
 // ("ZODud.guideReturnVisit.visitCall") and the message record ("ec/guideCustomer/
 // customerMessage"). Whether a customer counts as visited is the server's to say; this only
-// announces and re-reads. Rows in dataList are ECRevisitAllCustomerModel. Owned by its page;
+// announces and re-reads. A call whose answer is lost keeps its request id for the resend of
+// the same call and is judged by the task's visited customers read again: found there, it is
+// dialled as after its answer; else the failure is told. Rows in dataList are
+// ECRevisitAllCustomerModel. Owned by its page;
 // main thread; every block runs on the main thread.
 
 #include "ECCusmainBaseViewModel.h"
 #include "ECChangeRequest.h"
+#include "ECCustomerChange.h"
 #include "ECRevisitAllCustomerModel.h"
 
 #include <QStringList>
@@ -44,4 +48,12 @@ public:
     void sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion);
 
     void copySearchStateTo(ECCusmainBaseViewModel *copy) const override;
+
+private:
+    static constexpr qint64 kRereadPageSize = 100;
+    static constexpr qint64 kRereadPages = 10; // a re-read looks this far, then cannot tell
+    // Reads the task's visited customers (pages of a hundred, from `pageIndex`) for the customer.
+    void rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found);
+
+    ECCustomerChange m_call;
 };

@@ -131,10 +131,14 @@ void ECRechargeViewModel::send(QList<Completion> completions)
                 completion(false);
         }
     };
+    const QString requestId = m_order.idFor(body);
     ECChangeRequest::postWithLumexorUrl(
-        kRcOrderApi, requestVCName(), body,
+        kRcOrderApi, requestVCName(), requestId, body,
         [self, generation, finish](const PZNetworkResponseModel &response) {
-            if (!self || !generation.isLatest())
+            if (!self)
+                return;
+            self->m_order.answered(response);
+            if (!generation.isLatest())
                 return;
             if (!response.data.isObject()) {
                 rcOrderToast(QStringLiteral("充值信息读取失败，请稍后重试"));
@@ -145,11 +149,44 @@ void ECRechargeViewModel::send(QList<Completion> completions)
             self->handleSuccessRequest(response.data.toObject());
             finish(true);
         },
-        [self, generation, finish](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (!self || !generation.isLatest())
+        [self, generation, finish, body, requestId](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
                 return;
-            self->handleErrorRequest();
-            finish(false);
+            self->m_order.answered(response);
+            if (!generation.isLatest())
+                return;
+            // The confirm order has no read of its own but this very request: read again, it is
+            // the same request under the kept id, which the server answers with the order as the
+            // lost request left it, making nothing a second time.
+            ECChangeRequest::recover(
+                self, response,
+                [self, generation, body, requestId](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    ECChangeRequest::postWithLumexorUrl(
+                        kRcOrderApi, self->requestVCName(), requestId, body,
+                        [self, generation, found](const PZNetworkResponseModel &again) {
+                            if (!self || !generation.isLatest())
+                                return;
+                            self->m_order.answered(again);
+                            if (!again.data.isObject()) {
+                                found(ECChangeRequest::Found::Unknown);
+                                return;
+                            }
+                            self->handleSuccessRequest(again.data.toObject());
+                            found(ECChangeRequest::Found::Made);
+                        },
+                        [found](const PZNetworkResponseModel &, const PZNetworkError &) {
+                            found(ECChangeRequest::Found::Unknown);
+                        });
+                },
+                [finish] { finish(true); },
+                [self, finish](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        rcOrderToast(lostText);
+                    self->handleErrorRequest();
+                    finish(false);
+                });
         });
 }
 

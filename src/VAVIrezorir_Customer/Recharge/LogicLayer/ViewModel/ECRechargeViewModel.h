@@ -8,7 +8,9 @@
 // overtakes a later one). Payment is refused while a re-price runs, so the order handed to
 // payment always carries the amount the server last accepted.
 // Amounts are exact decimal text. Owned by its page; talks to it through ECRechargePageHooks
-// behind a guarded pointer; GUI thread.
+// behind a guarded pointer; GUI thread. A re-price whose answer is lost is asked again under
+// its kept request id (the server answers it with the order as it made it, once), and only a
+// second loss is told as a failure.
 
 #include "ECRechargeActivityInfoModel.h"
 #include "ECRechargeFixAmountInfoModel.h"
@@ -17,6 +19,7 @@
 #include "ECRechargeRewardInfoModel.h"
 #include "ECSettlementGuideInfoModel.h"
 #include "ECSettlementSelectCustomerModel.h"
+#include "ECCustomerChange.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -123,5 +126,6 @@ private:
     std::optional<ECRechargeRequestModel> m_sent;
     QList<Completion> m_waiting;
     QNLatestRequest m_requests;
+    ECCustomerChange m_order; // the confirm order's action: its id kept while an answer is lost
     bool m_inFlight = false;
 };

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QStringList>
 
 namespace {
 QString taggingUnreadable()
@@ -201,28 +202,87 @@ void ECTaggingViewModel::addCustomerBusinessTagSuccessBlock(NewTagBlock successB
         params.insert(QStringLiteral("intro"), intro);
     // The answer needs only the name it was asked with: it does not depend on the service.
     const QString name = tagName;
+    const auto created = [name, successBlock](qint64 tagId) {
+        if (!successBlock)
+            return;
+        if (tagId == 0) {
+            successBlock(nullptr);
+            return;
+        }
+        auto tag = std::make_shared<ECCTagsPageListModel>();
+        tag->tagName = name;
+        tag->isSelected = true;
+        tag->tagId = tagId;
+        successBlock(tag);
+    };
+    QPointer<ECTaggingViewModel> self(this);
     ECChangeRequest::postWithUrl(
-        AddBusinessTagPath, requestVCName(), params,
-        [name, successBlock](const QNResponse &response) {
+        AddBusinessTagPath, requestVCName(), m_newTag.idFor(params), params,
+        [self, created](const QNResponse &response) {
+            if (self)
+                self->m_newTag.answered(response);
             bool ok = false;
             const qint64 tagId =
                 QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("tagId"))).toLongLong(&ok);
-            if (!successBlock)
-                return;
-            if (!ok || tagId == 0) {
-                successBlock(nullptr);
+            created(ok ? tagId : 0);
+        },
+        [self, name, created, error](const QNResponse &response, const PZNetworkError &) {
+            if (!self) {
+                if (error)
+                    error();
                 return;
             }
-            auto tag = std::make_shared<ECCTagsPageListModel>();
-            tag->tagName = name;
-            tag->isSelected = true;
-            tag->tagId = tagId;
-            successBlock(tag);
-        },
-        [error](const QNResponse &, const PZNetworkError &) {
-            if (error)
-                error();
+            self->m_newTag.answered(response);
+            auto foundId = std::make_shared<qint64>(0);
+            ECChangeRequest::recover(
+                self, response,
+                [self, name, foundId](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    self->rereadNewTag(name, [foundId, found](qint64 tagId) {
+                        *foundId = tagId;
+                        found(tagId > 0 ? ECChangeRequest::Found::Made
+                                        : tagId == 0 ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Unknown);
+                    });
+                },
+                [self, created, foundId] {
+                    self->m_newTag.settle();
+                    created(*foundId);
+                },
+                [error](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        taggingToast(2, lostText);
+                    if (error)
+                        error();
+                });
         });
+}
+
+void ECTaggingViewModel::rereadNewTag(const QString &name, std::function<void(qint64 tagId)> found)
+{
+    // The business tags whose name holds the new one; the new tag is the one of that very name.
+    const QVariantMap params{{QStringLiteral("tagName"), name},
+                             {QStringLiteral("pageIndex"), 1},
+                             {QStringLiteral("pageSize"), kRereadPageSize}};
+    ECService::postWithUrl(
+        QString::fromLatin1(BusinessTagListPath), requestVCName(), params,
+        [name, found](const QNResponse &response) {
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!list.isArray()) {
+                found(-1);
+                return;
+            }
+            for (const QJsonValue &row : list.toArray()) {
+                const QJsonObject tag = row.toObject();
+                if (tag.value(QStringLiteral("tagName")).toString() == name) {
+                    const qint64 id = QNModelMapper::textOf(tag.value(QStringLiteral("tagId"))).toLongLong();
+                    found(id > 0 ? id : -1);
+                    return;
+                }
+            }
+            found(0);
+        },
+        [found](const QNResponse &, const PZNetworkError &) { found(-1); });
 }
 
 // ---- marking ----
@@ -271,6 +331,7 @@ void ECTaggingViewModel::markCustomerTaguccessBlock(MarkSuccessBlock successBloc
             if (!self)
                 return;
             const bool upgraded = status == ECCustomerPublicViewModel::StatusTagSystem2;
+            self->m_markUpgraded = upgraded;
             const Refusal refusal = self->markingRefusal(upgraded);
             if (!refusal.message.isEmpty()) {
                 taggingToast(refusal.toastType, refusal.message);
@@ -295,19 +356,21 @@ void ECTaggingViewModel::addTagreloadNoUpgrade()
     QPointer<ECTaggingViewModel> self(this);
     const MarkSuccessBlock success = addTagSuccessBlock;
     const MarkErrorBlock failure = addTagErrorBlock;
+    const QVariantList ids = taggingNumbers(tagIds);
     ECChangeRequest::postWithUrl(
-        MarkTagPath, requestVCName(), params,
+        MarkTagPath, requestVCName(), m_mark.idFor(params), params,
         [self, success](const QNResponse &response) {
             if (!self)
                 return;
+            self->m_mark.answered(response);
             if (success)
                 success(taggingBool(response.data.toObject().value(QStringLiteral("isSuccess"))));
         },
-        [self, failure](const QNResponse &, const PZNetworkError &) {
+        [self, ids, success, failure](const QNResponse &response, const PZNetworkError &) {
             if (!self)
                 return;
-            if (failure)
-                failure(QString());
+            self->m_mark.answered(response);
+            self->recoverMarking(response, ids, success, failure);
         });
 }
 
@@ -340,9 +403,12 @@ void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textT
     const QVariantList kept = listAddUserTagInfo;
     const QList<qint64> wids = customerWids;
     const QString vcName = requestVCName();
+    const QVariantMap params{{QStringLiteral("tagInfoList"), textTagInfoList}};
     ECChangeRequest::postWithLumexorUrl(
-        AddTagAttrApi, vcName, {{QStringLiteral("tagInfoList"), textTagInfoList}},
+        AddTagAttrApi, vcName, m_textValues.idFor(params), params,
         [self, success, failure, kept, wids, vcName](const QNResponse &response) {
+            if (self)
+                self->m_textValues.answered(response);
             if (!response.data.isArray()) {
                 taggingToast(1, taggingUnreadable());
                 if (self && failure)
@@ -361,9 +427,13 @@ void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textT
                                {QStringLiteral("listAddUserTagInfo"), entries}};
             ECChangeRequest::postWithLumexorUrl(AddUserTagApi, vcName, params, nullptr, nullptr);
         },
-        [self, failure](const QNResponse &, const PZNetworkError &) {
-            if (self && failure)
-                failure(QString());
+        [self, success, failure, kept, textTagInfoList](const QNResponse &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            // The values' answer is lost: the marking is judged as a whole, the text tags by
+            // their texts (their values' ids were in that answer).
+            self->m_textValues.answered(response);
+            self->recoverMarking(response, kept + textTagInfoList, success, failure);
         });
 }
 
@@ -379,19 +449,127 @@ void ECTaggingViewModel::postUserTags(const QVariantList &entries, MarkSuccessBl
                              {QStringLiteral("listAddUserTagInfo"), entries}};
     QPointer<ECTaggingViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        AddUserTagApi, requestVCName(), params,
+        AddUserTagApi, requestVCName(), m_userTags.idFor(params), params,
         [self, success](const QNResponse &response) {
             if (!self)
                 return;
+            self->m_userTags.answered(response);
             if (success)
                 success(taggingBool(response.data));
         },
-        [self, failure](const QNResponse &, const PZNetworkError &) {
+        [self, entries, success, failure](const QNResponse &response, const PZNetworkError &) {
             if (!self)
                 return;
+            self->m_userTags.answered(response);
+            self->recoverMarking(response, entries, success, failure);
+        });
+}
+
+void ECTaggingViewModel::recoverMarking(const QNResponse &response, const QVariantList &entries,
+                                        MarkSuccessBlock success, MarkErrorBlock failure)
+{
+    QPointer<ECTaggingViewModel> self(this);
+    const bool upgraded = m_markUpgraded;
+    const QList<qint64> wids = customerWids;
+    ECChangeRequest::recover(
+        this, response,
+        [self, upgraded, wids, entries](ECChangeRequest::FoundBlock found) {
+            if (self)
+                self->rereadMarking(upgraded, wids, entries, std::move(found));
+        },
+        [self, success] {
+            self->m_mark.settle();
+            self->m_textValues.settle();
+            self->m_userTags.settle();
+            if (success)
+                success(true);
+        },
+        [failure](const QString &lostText) {
+            if (!lostText.isEmpty())
+                taggingToast(2, lostText);
             if (failure)
                 failure(QString());
         });
+}
+
+namespace {
+// Whether the rows a customer's tags were read as hold the marking entry: on the old back end
+// an entry is a tag id; on the 2.0 one a user-tag entry, held when its tag is held with every
+// chosen value (by id) and every entered text.
+bool taggingHolds(bool upgraded, const QJsonArray &rows, const QVariant &entry)
+{
+    if (!upgraded) {
+        const qint64 wanted = entry.toLongLong();
+        for (const QJsonValue &row : rows) {
+            if (QNModelMapper::textOf(row.toObject().value(QStringLiteral("tagId"))).toLongLong() == wanted)
+                return true;
+        }
+        return false;
+    }
+    const QVariantMap wanted = entry.toMap();
+    const qint64 tagId = wanted.value(QStringLiteral("tagId")).toLongLong();
+    bool tagHeld = false;
+    QList<qint64> heldIds;
+    QStringList heldTexts;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        if (QNModelMapper::textOf(row.value(QStringLiteral("tagId"))).toLongLong() != tagId)
+            continue;
+        tagHeld = true;
+        const QJsonObject attr = row.value(QStringLiteral("attrInfo")).toObject();
+        heldIds << QNModelMapper::textOf(attr.value(QStringLiteral("attrId"))).toLongLong();
+        heldTexts << attr.value(QStringLiteral("text")).toString();
+    }
+    if (!tagHeld)
+        return false;
+    for (const QVariant &id : wanted.value(QStringLiteral("listAttrId")).toList()) {
+        if (!heldIds.contains(id.toLongLong()))
+            return false;
+    }
+    for (const QVariant &text : wanted.value(QStringLiteral("attrInfoList")).toList()) {
+        if (!heldTexts.contains(text.toMap().value(QStringLiteral("text")).toString()))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void ECTaggingViewModel::rereadMarking(bool upgraded, QList<qint64> wids, const QVariantList &entries,
+                                       ECChangeRequest::FoundBlock found)
+{
+    if (wids.isEmpty()) {
+        found(ECChangeRequest::Found::Made);
+        return;
+    }
+    const qint64 wid = wids.takeFirst();
+    QVariantMap params{{QStringLiteral("pageIndex"), 1}, {QStringLiteral("pageSize"), kRereadPageSize}};
+    params.insert(upgraded ? QStringLiteral("customerWid") : QStringLiteral("queryWid"), wid);
+    QPointer<ECTaggingViewModel> self(this);
+    ECService::Success read = [self, upgraded, wids, entries, found](const QNResponse &response) {
+        if (!self)
+            return;
+        const QJsonValue rows =
+            response.data.toObject().value(upgraded ? QStringLiteral("userTagInfoList") : QStringLiteral("pageList"));
+        if (!rows.isArray()) {
+            found(ECChangeRequest::Found::Unknown);
+            return;
+        }
+        for (const QVariant &entry : entries) {
+            if (!taggingHolds(upgraded, rows.toArray(), entry)) {
+                // A marking is taken whole or refused whole: one customer without it is none.
+                found(ECChangeRequest::Found::NotMade);
+                return;
+            }
+        }
+        self->rereadMarking(upgraded, wids, entries, found);
+    };
+    ECService::Fail failed = [found](const QNResponse &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); };
+    if (upgraded)
+        ECService::postWithLumexorUrl(QString::fromLatin1(TagAttrByUserApi), requestVCName(), params, std::move(read),
+                                      std::move(failed));
+    else
+        ECService::postWithUrl(QString::fromLatin1(CustomerTagListPath), requestVCName(), params, std::move(read),
+                               std::move(failed));
 }
 
 #include "moc_ECTaggingViewModel.cpp"

@@ -9,12 +9,17 @@
 // sent: at most 10 tags, an attribute tag only with a chosen value, a text tag only with a
 // non-blank text of at most 15 characters; a refused marking shows why and answers the error
 // block. Answers that cannot be read show "标签数据异常，请稍后重试" and change nothing.
+// A creation or marking whose answer is lost keeps its request id for the resend of the same
+// change and is judged by what it changes read again: the business tags searched by the new
+// name, each customer's tags holding every chosen tag (and value); found made, it ends as after
+// its answer, else the failure is told.
 //
 // Made by its page (viewModelWithVC), whose request name every request carries, so the requests
 // end with the page; answers arriving after the service is gone do nothing. Main thread.
 
 #include "ECCTagsPageListModel.h"
 #include "ECChangeRequest.h"
+#include "ECCustomerChange.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -38,6 +43,7 @@ public:
     static constexpr QNChangeRoute MarkTagPath{"ec/guideCustomer/markCustomerTag"};
     // Tag system 2.0.
     static constexpr const char *AllTagListApi = "ZODud.guideCustomer.queryAllTagList";
+    static constexpr const char *TagAttrByUserApi = "VAVIrezorir.guideCustomer.queryTagAttrByUser";
     static constexpr QNChangeRoute AddTagAttrApi{"ZODud.guideCustomer.addTagAttr"};
     static constexpr QNChangeRoute AddUserTagApi{"ZODud.guideCustomer.addUserTag"};
 
@@ -48,6 +54,9 @@ public:
     static constexpr int MaxTagsPerMarking = 10;
     static constexpr int MaxNewTagNameLength = 10; // UTF-16 units
     static constexpr int MaxTextTagLength = 15;
+    // A re-read after a lost answer reads one page this long: a customer holds at most 10 tags
+    // (one row per value on the 2.0 back end).
+    static constexpr int kRereadPageSize = 100;
 
     using MarkSuccessBlock = std::function<void(bool isSuccess)>;
     // The message is always empty: the reason has been shown already.
@@ -110,6 +119,14 @@ private:
     };
     Refusal markingRefusal(bool upgraded) const;
     void postUserTags(const QVariantList &entries, MarkSuccessBlock successBlock, MarkErrorBlock errorBlock);
+    // A failed step of the marking: a refusal ends it; a lost answer is judged by the customers'
+    // tags read again.
+    void recoverMarking(const QNResponse &response, const QVariantList &entries, MarkSuccessBlock success,
+                        MarkErrorBlock failure);
+    // Reads the tags of `wids` one by one (from the first) and tells whether each holds every
+    // entry: on the old back end the ids of `entries`, on the tag system 2.0 its user-tag entries.
+    void rereadMarking(bool upgraded, QList<qint64> wids, const QVariantList &entries, ECChangeRequest::FoundBlock found);
+    void rereadNewTag(const QString &name, std::function<void(qint64 tagId)> found);
 
     // Where a list load puts a page that passed the checks both back ends share.
     using PageStore = std::function<void(ECTaggingViewModel &service, const ECCTagsDataModel &page)>;
@@ -119,4 +136,9 @@ private:
     void postListQuery(bool tagSystem2, const QString &route, const QVariantMap &params, PageStore store);
 
     QNLatestRequest m_loadRequests;
+    ECCustomerChange m_newTag;
+    ECCustomerChange m_mark;      // old back end
+    ECCustomerChange m_textValues; // 2.0: the values of text tags
+    ECCustomerChange m_userTags;  // 2.0
+    bool m_markUpgraded = false;  // the back end of the running marking
 };

@@ -3,6 +3,7 @@
 #include "ECPagedListSupport.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -106,16 +107,82 @@ void ECGuideTaskCustomerListViewModel::callActionWithCustomerWid(qint64 customer
                                                                  std::function<void(bool isSuccess)> completion)
 {
     QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    const QVariantMap params{{QStringLiteral("customerWids"), QVariantList{customerWid}}};
     ECChangeRequest::postWithLumexorUrl(
-        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
+        kVisitCallApi, requestVCName(), m_call.idFor(params), params,
         [self, completion](const PZNetworkResponseModel &response) {
-            if (self && completion)
+            if (!self)
+                return;
+            self->m_call.answered(response);
+            if (completion)
                 completion(gtcFlag(response.data.toObject().value(QStringLiteral("isSuccess"))));
         },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && completion)
+        [self, customerWid, completion](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            self->m_call.answered(response);
+            self->recoverRevisit(response, customerWid, &self->m_call, completion);
+        });
+}
+
+void ECGuideTaskCustomerListViewModel::recoverRevisit(const PZNetworkResponseModel &response, qint64 customerWid,
+                                                      ECCustomerChange *change,
+                                                      std::function<void(bool isSuccess)> completion)
+{
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    ECChangeRequest::recover(
+        this, response,
+        [self, customerWid](ECChangeRequest::FoundBlock found) {
+            if (self)
+                self->rereadVisited(customerWid, 1, std::move(found));
+        },
+        [change, completion] {
+            change->settle();
+            if (completion)
+                completion(true);
+        },
+        [completion](const QString &lostText) {
+            if (!lostText.isEmpty())
+                QNSVP::showSVPWithType(2, lostText, 2, true, {});
+            if (completion)
                 completion(false);
         });
+}
+
+void ECGuideTaskCustomerListViewModel::rereadVisited(qint64 customerWid, qint64 pageIndex,
+                                                     ECChangeRequest::FoundBlock found)
+{
+    const QVariantMap params{{QStringLiteral("pageSize"), kCustomerPageSize},
+                             {QStringLiteral("pageIndex"), pageIndex},
+                             {QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong()},
+                             {QStringLiteral("visitStatus"), kStatusVisited}};
+    QPointer<ECGuideTaskCustomerListViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kCustomerListApi, requestVCName(), params,
+        [self, customerWid, pageIndex, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue rows = data.value(QStringLiteral("pageList"));
+            if (!rows.isArray()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            for (const QJsonValue &row : rows.toArray()) {
+                if (QNModelMapper::textOf(row.toObject().value(QStringLiteral("customerWid"))).toLongLong() == customerWid) {
+                    found(ECChangeRequest::Found::Made);
+                    return;
+                }
+            }
+            // A full page that is not the last may hold the customer further on.
+            if (rows.toArray().size() < kCustomerPageSize || gtcFlag(data.value(QStringLiteral("isFinished"))))
+                found(ECChangeRequest::Found::NotMade);
+            else if (pageIndex < kRereadPages)
+                self->rereadVisited(customerWid, pageIndex + 1, found);
+            else
+                found(ECChangeRequest::Found::Unknown);
+        },
+        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 customerWid,
@@ -129,15 +196,21 @@ void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 custome
             if (!self)
                 return;
             // The second step only after the first succeeded.
+            const QVariantMap params{{QStringLiteral("customerWids"), QVariantList{customerWid}}};
             ECChangeRequest::postWithLumexorUrl(
-                kVisitSmsApi, vcName, {{QStringLiteral("customerWids"), QVariantList{customerWid}}},
-                [self, completion](const PZNetworkResponseModel &) {
-                    if (self && completion)
+                kVisitSmsApi, vcName, self->m_message.idFor(params), params,
+                [self, completion](const PZNetworkResponseModel &response) {
+                    if (!self)
+                        return;
+                    self->m_message.answered(response);
+                    if (completion)
                         completion(true);
                 },
-                [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-                    if (self && completion)
-                        completion(false);
+                [self, customerWid, completion](const PZNetworkResponseModel &response, const PZNetworkError &) {
+                    if (!self)
+                        return;
+                    self->m_message.answered(response);
+                    self->recoverRevisit(response, customerWid, &self->m_message, completion);
                 });
         },
         [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {

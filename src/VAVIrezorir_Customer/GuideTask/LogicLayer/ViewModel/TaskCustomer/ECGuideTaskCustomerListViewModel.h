@@ -4,10 +4,13 @@
 // title came back) and records a revisit on the server before the page dials the customer or
 // opens the customer-service chat. Requests carry the page's request name, so they die with the
 // page; only the latest list answer is applied. Owned by its list page; main thread, every block
-// runs on it.
+// runs on it. A revisit whose answer is lost keeps its request id for the resend of the same
+// revisit and is judged by the task's visited customers read again: found there, it ends as
+// after its answer; else the failure is told.
 
 #include "ECGuideTaskCustomerListModel.h"
 #include "ECChangeRequest.h"
+#include "ECCustomerChange.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
@@ -30,6 +33,7 @@ public:
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
     static constexpr QNChangeRoute kVisitSmsApi{"VAVIrezorir.guiderTask.visitSMS"};
     static constexpr int kCustomerPageSize = 100;
+    static constexpr qint64 kRereadPages = 10; // a re-read looks this far, then cannot tell
     static constexpr quint64 kStatusToVisit = 0;
     static constexpr quint64 kStatusVisited = 1;
     static constexpr quint64 kStatusAll = 999;
@@ -56,5 +60,13 @@ public:
     void sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool isSuccess)> completion);
 
 private:
+    // A failed revisit: a refusal ends it; a lost answer is judged by the visited list.
+    void recoverRevisit(const PZNetworkResponseModel &response, qint64 customerWid, ECCustomerChange *change,
+                        std::function<void(bool isSuccess)> completion);
+    // Reads the task's visited customers (pages of a hundred, from `pageIndex`) for the customer.
+    void rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found);
+
     QNLatestRequest m_listRequests;
+    ECCustomerChange m_call;
+    ECCustomerChange m_message;
 };

@@ -69,9 +69,12 @@ void ECOpenMembersAddDataViewModel::requestQuickBindCardWithSuccessBlock(std::fu
     QPointer<ECOpenMembersAddDataViewModel> self(this);
     const QVariantMap body = QNModelMapper::toJson(quickBindCardParams).toVariantMap();
     ECChangeRequest::postWithLumexorUrl(
-        kQuickBindApi, requestVCName(), body, false,
+        kQuickBindApi, requestVCName(), m_bind.idFor(body), body,
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
-            if (!self || !generation.isLatest())
+            if (!self)
+                return;
+            self->m_bind.answered(response);
+            if (!generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue result = data.value(QStringLiteral("result"));
@@ -90,12 +93,67 @@ void ECOpenMembersAddDataViewModel::requestQuickBindCardWithSuccessBlock(std::fu
             if (success)
                 success(code != 1);
         },
-        [self, generation, failure](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (!self || !generation.isLatest())
+        [self, generation, success, failure](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
                 return;
-            if (failure)
-                failure(response.message);
-        });
+            self->m_bind.answered(response);
+            if (!generation.isLatest())
+                return;
+            ECChangeRequest::recover(
+                self, response,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadBind(std::move(found));
+                },
+                [self, success] {
+                    self->m_bind.settle();
+                    self->membershipCardTemplateId = self->quickBindCardParams.membershipCardTemplateId;
+                    self->customerWid = self->quickBindCardParams.customerWid;
+                    self->phone = self->quickBindCardParams.phone;
+                    // The lost answer told whether the card asks for the member's data; its
+                    // card info tells it too. Unread, the card is bound all the same: the result.
+                    QPointer<ECOpenMembersAddDataViewModel> guard(self);
+                    self->requestQueryCardInfoWithSuccessBlock(
+                        [guard, success] {
+                            if (guard && success)
+                                success(!guard->cardGroupList.isEmpty());
+                        },
+                        [guard, success](const QString &) {
+                            if (guard && success)
+                                success(false);
+                        });
+                },
+                [response, failure](const QString &lostText) {
+                    if (failure)
+                        failure(lostText.isEmpty() ? response.message : lostText);
+                });
+        },
+        false);
+}
+
+void ECOpenMembersAddDataViewModel::rereadBind(ECChangeRequest::FoundBlock found)
+{
+    QVariantMap params{{QStringLiteral("phone"), quickBindCardParams.phone},
+                       {QStringLiteral("membershipCardTemplateId"), quickBindCardParams.membershipCardTemplateId}};
+    if (!quickBindCardParams.regionCode.isEmpty())
+        params.insert(QStringLiteral("regionCode"), quickBindCardParams.regionCode);
+    if (quickBindCardParams.customerWid != 0)
+        params.insert(QStringLiteral("customerWid"), quickBindCardParams.customerWid);
+    const qint64 wid = quickBindCardParams.customerWid;
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kVerifyPhoneApi), requestVCName(), params, false,
+        [wid, found](const PZNetworkResponseModel &response) {
+            const QJsonObject data = response.data.toObject();
+            if (!response.data.isObject() || !data.contains(QStringLiteral("status"))) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const qint64 status = QNModelMapper::textOf(data.value(QStringLiteral("status"))).toLongLong();
+            const qint64 bound = QNModelMapper::textOf(data.value(QStringLiteral("phoneBindWid"))).toLongLong();
+            found(status == kPhoneOfAMember && (wid == 0 || bound == wid) ? ECChangeRequest::Found::Made
+                                                                          : ECChangeRequest::Found::NotMade);
+        },
+        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 void ECOpenMembersAddDataViewModel::requestQueryCardInfoWithSuccessBlock(std::function<void()> success,

@@ -7,10 +7,15 @@
 // value, adding and removing units of repeatable groups, and the bounds of date and number
 // fields. The groups live here (cardGroupList) and are edited in memory; nothing reaches the
 // server before the submit. The bind parameters are held in memory only, never persisted.
-// Answers older than the latest request of their kind are dropped. GUI thread; owned by its page.
+// Answers older than the latest request of their kind are dropped. A quick bind whose answer is
+// lost keeps its request id for a resend and is judged by the phone's check read again (the
+// customer holding a card): found bound, the flow goes on as after its answer (the card info
+// telling whether the member's data is asked); else the failure is told. GUI thread; owned by
+// its page.
 
 #include "ECOMQucikBindCardRequestModel.h"
 #include "ECChangeRequest.h"
+#include "ECCustomerChange.h"
 #include "ECOpenMemberSingleCardModel.h"
 #include "ECOpenMemeberCardGroupListModel.h"
 #include "ECSettlementPayResultModel.h"
@@ -41,6 +46,8 @@ public:
     ECStoreContext store;
     static constexpr const char *kQueryCardInfoApi = "ZODud.openMember.queryOfflineCustomerAndCardInfo";
     static constexpr const char *kBindCardApi = "ZODud.openMember.offlineCustomerBindCardV2";
+    static constexpr const char *kVerifyPhoneApi = "ZODud.openMember.verifyCustomerPhone";
+    static constexpr qint64 kPhoneOfAMember = 3; // the phone check's status of a member's phone
 
     // What a row of the form shows.
     enum class RowKind { None, Info, UnitHeader, Field };
@@ -130,6 +137,9 @@ private:
     std::optional<QNCommonCellModel> amountRow() const;
 
     QNLatestRequest m_bindRequests;
+    ECCustomerChange m_bind;
+    // Reads the phone's check again: Made when the bind's customer holds a card now.
+    void rereadBind(ECChangeRequest::FoundBlock found);
     QNLatestRequest m_queryRequests;
     QNLatestRequest m_submitRequests;
 };
