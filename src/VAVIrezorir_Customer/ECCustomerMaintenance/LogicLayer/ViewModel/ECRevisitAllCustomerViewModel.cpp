@@ -1,6 +1,7 @@
 #include "ECRevisitAllCustomerViewModel.h"
 
 #include "ECService.h"
+#include "ECVisitedCustomerReread.h"
 #include "QNDispatch.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -131,7 +132,7 @@ void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid
                 self, response,
                 [self, customerWid](ECChangeRequest::FoundBlock found) {
                     if (self)
-                        self->rereadVisited(customerWid, 1, std::move(found));
+                        ECVisitedCustomerReread::find(self, self->requestVCName(), self->cyclicQuestId, customerWid, std::move(found));
                 },
                 [self, completion] {
                     self->m_call.settle();
@@ -145,43 +146,6 @@ void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid
                         completion(false);
                 });
         });
-}
-
-void ECRevisitAllCustomerViewModel::rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found)
-{
-    const QVariantMap params{{QStringLiteral("pageSize"), kRereadPageSize},
-                             {QStringLiteral("pageIndex"), pageIndex},
-                             {QStringLiteral("cyclicQuestId"), cyclicQuestId},
-                             {QStringLiteral("visitStatus"), 1}};
-    QPointer<ECRevisitAllCustomerViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kCustomerListApi, requestVCName(), params,
-        [self, customerWid, pageIndex, found](const QNResponse &response) {
-            if (!self)
-                return;
-            const QJsonObject data = response.data.toObject();
-            const QJsonValue rows = data.value(QStringLiteral("pageList"));
-            if (!rows.isArray()) {
-                found(ECChangeRequest::Found::Unknown);
-                return;
-            }
-            for (const QJsonValue &row : rows.toArray()) {
-                if (QNModelMapper::textOf(row.toObject().value(QStringLiteral("customerWid"))).toLongLong() == customerWid) {
-                    found(ECChangeRequest::Found::Made);
-                    return;
-                }
-            }
-            QVariant finished(false);
-            QNModelMapper::convert(data.value(QStringLiteral("isFinished")), QMetaType::fromType<bool>(), finished);
-            // A full page that is not the last may hold the customer further on.
-            if (rows.toArray().size() < kRereadPageSize || finished.toBool())
-                found(ECChangeRequest::Found::NotMade);
-            else if (pageIndex < kRereadPages)
-                self->rereadVisited(customerWid, pageIndex + 1, found);
-            else
-                found(ECChangeRequest::Found::Unknown);
-        },
-        [found](const QNResponse &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 void ECRevisitAllCustomerViewModel::sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)

@@ -50,10 +50,5 @@ public:
     void copySearchStateTo(ECCusmainBaseViewModel *copy) const override;
 
 private:
-    static constexpr qint64 kRereadPageSize = 100;
-    static constexpr qint64 kRereadPages = 10; // a re-read looks this far, then cannot tell
-    // Reads the task's visited customers (pages of a hundred, from `pageIndex`) for the customer.
-    void rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found);
-
     ECCustomerChange m_call;
 };

@@ -2,6 +2,7 @@
 
 #include "ECPagedListSupport.h"
 #include "ECService.h"
+#include "ECVisitedCustomerReread.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
 
@@ -134,7 +135,7 @@ void ECGuideTaskCustomerListViewModel::recoverRevisit(const PZNetworkResponseMod
         this, response,
         [self, customerWid](ECChangeRequest::FoundBlock found) {
             if (self)
-                self->rereadVisited(customerWid, 1, std::move(found));
+                ECVisitedCustomerReread::find(self, self->requestVCName(), self->cyclicQuestId.toLongLong(), customerWid, std::move(found));
         },
         [change, completion] {
             change->settle();
@@ -147,42 +148,6 @@ void ECGuideTaskCustomerListViewModel::recoverRevisit(const PZNetworkResponseMod
             if (completion)
                 completion(false);
         });
-}
-
-void ECGuideTaskCustomerListViewModel::rereadVisited(qint64 customerWid, qint64 pageIndex,
-                                                     ECChangeRequest::FoundBlock found)
-{
-    const QVariantMap params{{QStringLiteral("pageSize"), kCustomerPageSize},
-                             {QStringLiteral("pageIndex"), pageIndex},
-                             {QStringLiteral("cyclicQuestId"), cyclicQuestId.toLongLong()},
-                             {QStringLiteral("visitStatus"), kStatusVisited}};
-    QPointer<ECGuideTaskCustomerListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        kCustomerListApi, requestVCName(), params,
-        [self, customerWid, pageIndex, found](const PZNetworkResponseModel &response) {
-            if (!self)
-                return;
-            const QJsonObject data = response.data.toObject();
-            const QJsonValue rows = data.value(QStringLiteral("pageList"));
-            if (!rows.isArray()) {
-                found(ECChangeRequest::Found::Unknown);
-                return;
-            }
-            for (const QJsonValue &row : rows.toArray()) {
-                if (QNModelMapper::textOf(row.toObject().value(QStringLiteral("customerWid"))).toLongLong() == customerWid) {
-                    found(ECChangeRequest::Found::Made);
-                    return;
-                }
-            }
-            // A full page that is not the last may hold the customer further on.
-            if (rows.toArray().size() < kCustomerPageSize || gtcFlag(data.value(QStringLiteral("isFinished"))))
-                found(ECChangeRequest::Found::NotMade);
-            else if (pageIndex < kRereadPages)
-                self->rereadVisited(customerWid, pageIndex + 1, found);
-            else
-                found(ECChangeRequest::Found::Unknown);
-        },
-        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 customerWid,

@@ -33,7 +33,6 @@ public:
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
     static constexpr QNChangeRoute kVisitSmsApi{"VAVIrezorir.guiderTask.visitSMS"};
     static constexpr int kCustomerPageSize = 100;
-    static constexpr qint64 kRereadPages = 10; // a re-read looks this far, then cannot tell
     static constexpr quint64 kStatusToVisit = 0;
     static constexpr quint64 kStatusVisited = 1;
     static constexpr quint64 kStatusAll = 999;
@@ -63,8 +62,6 @@ private:
     // A failed revisit: a refusal ends it; a lost answer is judged by the visited list.
     void recoverRevisit(const PZNetworkResponseModel &response, qint64 customerWid, ECCustomerChange *change,
                         std::function<void(bool isSuccess)> completion);
-    // Reads the task's visited customers (pages of a hundred, from `pageIndex`) for the customer.
-    void rereadVisited(qint64 customerWid, qint64 pageIndex, ECChangeRequest::FoundBlock found);
 
     QNLatestRequest m_listRequests;
     ECCustomerChange m_call;
