@@ -142,11 +142,6 @@ namespace {
 constexpr qint64 kExInfoRereadPageSize = 50;
 constexpr int kExInfoRereadPages = 20;
 
-QString exInfoText(const QJsonValue &value)
-{
-    return QNModelMapper::textOf(value).trimmed();
-}
-
 } // namespace
 
 void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_ptr<QString> savedId,
@@ -170,9 +165,9 @@ void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_pt
                     found(ECChangeRequest::Found::Unknown);
                     return;
                 }
-                const bool made = exInfoText(address.value(QStringLiteral("name"))) == name
-                                  && exInfoText(address.value(QStringLiteral("phone"))) == phone
-                                  && exInfoText(address.value(QStringLiteral("address"))) == street;
+                const bool made = QNModelMapper::textOf(address.value(QStringLiteral("name"))).trimmed() == name
+                                  && QNModelMapper::textOf(address.value(QStringLiteral("phone"))).trimmed() == phone
+                                  && QNModelMapper::textOf(address.value(QStringLiteral("address"))).trimmed() == street;
                 *savedId = id;
                 found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
             },
@@ -208,16 +203,16 @@ void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_pt
                 }
                 for (const QJsonValue &entry : data.value(QStringLiteral("addressList")).toArray()) {
                     const QJsonObject address = entry.toObject();
-                    if (exInfoText(address.value(QStringLiteral("name"))) == name
-                        && exInfoText(address.value(QStringLiteral("phone"))) == phone
-                        && exInfoText(address.value(QStringLiteral("address"))).endsWith(street)) {
-                        *savedId = exInfoText(address.value(QStringLiteral("id")));
+                    if (QNModelMapper::textOf(address.value(QStringLiteral("name"))).trimmed() == name
+                        && QNModelMapper::textOf(address.value(QStringLiteral("phone"))).trimmed() == phone
+                        && QNModelMapper::textOf(address.value(QStringLiteral("address"))).trimmed().endsWith(street)) {
+                        *savedId = QNModelMapper::textOf(address.value(QStringLiteral("id"))).trimmed();
                         found(ECChangeRequest::Found::Made);
                         *page = nullptr;
                         return;
                     }
                 }
-                const QString next = exInfoText(data.value(QStringLiteral("nextStartCursorId")));
+                const QString next = QNModelMapper::textOf(data.value(QStringLiteral("nextStartCursorId"))).trimmed();
                 if (!ECOrderOpReply::isTrue(data.value(QStringLiteral("hasNext"))) || next.isEmpty()) {
                     found(ECChangeRequest::Found::NotMade);
                     *page = nullptr;
