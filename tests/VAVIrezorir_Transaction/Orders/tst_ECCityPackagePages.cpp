@@ -15,6 +15,7 @@
 #include "ECSelfPickPackageManagePageController.h"
 #include "ECSelfPickSinglePackageInfoController.h"
 #include "ECSinglePackageInfoViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "PZToastPresenter.h"
 #include "QNAlertView.h"
@@ -252,6 +253,50 @@ private slots:
         QVERIFY(resend);
         QCOMPARE(resend->deliveryOrderId, kCityRiderPackage);
         QVERIFY(resend->isRecreate);
+    }
+
+    // The answer of a package's confirmation or of a rider's cancel is lost after the server made
+    // it: the order read again shows it made, the pages go back to the list as after a success
+    // with "网络异常，已刷新最新状态", no failure is told and the change was made once.
+    void lostAnswerOfAPackageChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kind");
+        for (const char *change : {"confirm delivery", "rider cancel"}) {
+            for (const QString &kind : ECTestLostAnswer::kinds())
+                QTest::newRow(qPrintable(QString::fromLatin1(change) + QStringLiteral(", ") + kind))
+                    << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerOfAPackageChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        const bool confirm = change == QLatin1String("confirm delivery");
+        const QString route = confirm ? kCityConfirmRoute : kCityOperateApi;
+        ECOrderListController *list = nullptr;
+        auto *page = openPackages<ECCityPackageManagePageController>(30, kCityOrder, &list);
+        QVERIFY(page);
+        ECCitySinglePackageInfoController *rider = cityTab(page, 0);
+        QVERIFY(traceLoaded(rider));
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(ECTestOrders::barButton(rider->buttonsView(), confirm ? QStringLiteral("确认送达") : QStringLiteral("取消配送")));
+        QVERIFY(ECTestOrders::answerAlert(confirm ? QStringLiteral("确认送达？") : QStringLiteral("确认取消物流配送？"),
+                                          QStringLiteral("确认")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kCityWaitMs);
+        QCOMPARE(m_gateway->count(route), 1);
+        const auto now = cityPackageNow(kCityRiderPackage);
+        QVERIFY(now);
+        if (confirm)
+            QVERIFY(now->operationList().isEmpty());
+        else
+            QVERIFY(now->needRepeatDelivery);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "操作失败"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // A tip: the sheet lists the delivery's rows and fee text, sends the amount as typed, closes

@@ -15,6 +15,7 @@
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderListController.h"
 #include "ECQueryDeliveryDetailViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "PZToastPresenter.h"
@@ -317,6 +318,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ECTestOrders::shownOrders(list).contains(kCitySendWhole)
                                      || !ECTestOrders::operationButton(list, kCitySendWhole, QStringLiteral("同城配送")),
                                  kCitySendWaitMs);
+    }
+
+    // The dispatch's answer is lost after the service took the order: the ship detail read again
+    // shows it with a rider, the frame goes as after a success with "网络异常，已刷新最新状态", no
+    // failure is told and the order was dispatched once.
+    void lostAnswerOfADispatch_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfADispatch()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECOrderListController *list = nullptr;
+        ECCitySendPackageManageController *frame = openFromList(kCitySendWhole, 1, &list);
+        QVERIFY(frame);
+        auto *page = qobject_cast<ECBeachCitySendGoodController *>(shownTab(frame));
+        QVERIFY(page);
+        m_gateway->setBehaviour(kCitySendCreate, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->sendButton());
+        QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kCitySendCreate, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kCitySendWaitMs);
+        QCOMPARE(m_gateway->count(kCitySendCreate), 1);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // From the order detail: one package of a split order; the detail reloads.

@@ -15,6 +15,7 @@
 #include "ECOrderLogisticsViewModel.h"
 #include "ECOrderSendGoodsScanSnNo.h"
 #include "ECQueryDeliveryDetailViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "PZToastPresenter.h"
@@ -29,6 +30,7 @@
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxPackages.h"
@@ -466,6 +468,37 @@ private slots:
     }
 
     // The by-name path takes only the declared keys: the order form ignores "packageID".
+    // The edit's answer is lost after the server made it: the ship detail read again shows the
+    // new waybill, the page leaves as after a save with "网络异常，已刷新最新状态", no failure is
+    // told and the package changed once.
+    void lostAnswerOfAnEdit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfAnEdit()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECEditLogisticsController *page = openBeatch(kEditFirstPackage);
+        QVERIFY(page);
+        QVERIFY(chooseCompany(page, QStringLiteral("顺丰速运-手填单号")));
+        QVERIFY(typeWaybill(page, QStringLiteral("SF2000000042")));
+        m_gateway->setBehaviour(kEditUpdateRoute, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(saveAndConfirm(page));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kEditUpdateRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<ECEditLogisticsController *>(top()), kEditWaitMs);
+        QCOMPARE(m_gateway->count(kEditUpdateRoute), 1);
+        const auto changed = packageNow(kEditFirstPackage);
+        QVERIFY(changed);
+        QCOMPARE(changed->deliveryNo, QStringLiteral("SF2000000042"));
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "修改失败"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+    }
+
     void byNameKeys()
     {
         auto *from = new QNBaseViewController;

@@ -5,9 +5,11 @@
 // of the order's kind; "更多" runs the entry chosen from its list; and the gateway refuses the
 // detail to a store without the right or for another store's order.
 
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "ECTestPrinter.h"
+#include "QNTestToast.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
@@ -761,6 +763,42 @@ private slots:
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功"))
                     || QNSVP::lastMessage() == QStringLiteral("延长收货成功"));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute), reads + 1, kODCWaitMs);
+    }
+
+    // The extension's answer is lost after the server made it: the order read again shows one
+    // extension, "网络异常，已刷新最新状态" is told and no failure, and the order was extended once.
+    void lostAnswerOfAnExtension_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfAnExtension()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECOrderDetailController *detail = openDetail("2026121800000006");
+        QCOMPARE(ECOrderDetailViewModel::extensionsShown(detail->viewModelDetail()->orderDetail.get()), 0);
+        QPushButton *extend = entryButton(detail, QStringLiteral("延长收货"));
+        QVERIFY(extend);
+        QN_TAP(extend);
+        ECAlertController *alert = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((alert = ECAlertController::lastPresented()) && alert->isVisible(), kODCWaitMs);
+        QPushButton *button = alert->buttonWithTag(1);
+        QVERIFY(button);
+        QN_SETTLE(button);
+        m_gateway->setBehaviour(kODCDelayApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(button);
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kODCDelayApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoadingShown()
+                                     && ECOrderDetailViewModel::extensionsShown(detail->viewModelDetail()->orderDetail.get()) == 1,
+                                 kODCWaitMs);
+        QCOMPARE(m_gateway->count(kODCDelayApi), 1);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000006")->value("delayReceivedRecords").toArray().size(), 1);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "延长收货失败，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // The receiver row opens its edit only for a user holding the shipping right, and hands it

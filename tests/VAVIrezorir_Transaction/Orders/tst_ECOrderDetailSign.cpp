@@ -4,6 +4,7 @@
 // replaces the typed one within the remark's limit and makes "保存" usable; a refused save keeps
 // the page open with the input.
 
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
@@ -23,6 +24,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -125,6 +127,39 @@ private slots:
         QVERIFY(reopened);
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(reopened->signButtonCollection().at(colour - 1)));
         QCOMPARE(reopened->textView()->toPlainText(), remark);
+    }
+
+    // The flag's answer is lost after the server saved it: the order read again carries the flag,
+    // the page ends as after a save with "网络异常，已刷新最新状态", no failure is told and the
+    // flag was saved once.
+    void lostAnswerOfAFlag_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfAFlag()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, QStringLiteral("2026121800000001"));
+        ECOrderDetailSignController *page = openFlag(detail);
+        QVERIFY(page);
+        QN_TAP(page->signButtonCollection().at(2));
+        QN_TYPE(page->textView(), QStringLiteral("加急发顺丰"));
+        m_gateway->setBehaviour(kODSFlagRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(page->confirmButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kODSFlagRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(nav()->topViewController(), detail);
+        QCOMPARE(detail->viewModelDetail()->orderDetail->flagRank, qint64(3));
+        QCOMPARE(detail->viewModelDetail()->orderDetail->flagContent, QStringLiteral("加急发顺丰"));
+        QCOMPARE(m_gateway->count(kODSFlagRoute), 1);
+        const auto saved = m_gateway->service<SandboxOrders>().order(QStringLiteral("2026121800000001"));
+        QCOMPARE(saved->value("flagRank").toInt(), 3);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "标记失败，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // A scan fills the remark in full, within the limit, and "保存" becomes usable on an order

@@ -20,7 +20,9 @@
 #include "QNNavigationViewController.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
@@ -328,6 +330,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kRetryWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kRetryInfoRoute) >= 1, kRetryWaitMs);
         QCOMPARE(m_gateway->lastParam(kRetryInfoRoute).value("orderNo").toString(), kRetryOrder);
+    }
+
+    // The retry's answer is lost after the platform sent the waybill order again: the ship detail
+    // read again shows the package on its way, the page goes back as after a success with
+    // "网络异常，已刷新最新状态", no failure is told and the order was sent again once.
+    void lostAnswerOfARetry_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfARetry()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECOrderListController *list = ECTestOrders::openTab(m_stage, 30, kRetryOrder);
+        QN_TAP(ECTestOrders::operationButton(list, kRetryOrder, QStringLiteral("重新发单")));
+        ECRetrySendGoodsController *page = retryPageOnTop();
+        QVERIFY(page);
+        QVERIFY(chooseCompany(page, QStringLiteral("顺丰速运-电子面单")));
+        QVERIFY(tapFormRow(page, QStringLiteral("serviceType")));
+        QNFilterViewController *menu = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((menu = page->logisticsController()->serviceTypeFilterController()) && menu->isVisible(),
+                                 kRetryWaitMs);
+        QN_TAP_ROW(menu->tableView(), {0, 0});
+        QNButton *button = ECTestOrders::barButton(page->buttonsView(), QStringLiteral("重新发单"));
+        QVERIFY(button);
+        QN_TAP(button);
+        QTRY_VERIFY_WITH_TIMEOUT(ECTestOrders::alertShows(QStringLiteral("确认重新发单？")), kRetryWaitMs);
+        QPushButton *confirm = QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("重新发单"));
+        QVERIFY(confirm);
+        QN_SETTLE(confirm);
+        m_gateway->setBehaviour(kRetryApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(confirm);
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRetryApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kRetryWaitMs);
+        QCOMPARE(m_gateway->count(kRetryApi), 1);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "重新发单失败"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // A platform that answers without saying it sent the order again: the page says so and

@@ -8,6 +8,7 @@
 #include "ECExpressInfoViewController.h"
 #include "ECSelectedAreaViewController.h"
 #include "ECTestCart.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZThemeManager.h"
 #include "QNGeneralButtonsView.h"
@@ -212,6 +213,51 @@ private slots:
         QVERIFY(saved);
         QCOMPARE(saved->value("detailAddress").toString(), QStringLiteral("文三路8号"));
         QCOMPARE(saved->value("postCode").toString(), QStringLiteral("310012"));
+    }
+
+    // The save's answer is lost after the server made it: the customer's addresses read again
+    // show it, the form hands the address on and leaves as after a save with "网络异常，已刷新
+    // 最新状态", no failure is told and the address was saved once.
+    void lostAnswerOfASave_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::newRow(qPrintable(QStringLiteral("add, ") + kind)) << false << kind;
+            QTest::newRow(qPrintable(QStringLiteral("edit, ") + kind)) << true << kind;
+        }
+    }
+    void lostAnswerOfASave()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        ECExpressInfoViewController *form = edit ? openForm(1, QStringLiteral("9003")) : openForm(0);
+        QVERIFY(form);
+        ECOBExpressItemView *view = form->expressItemView();
+        QTRY_VERIFY(!form->viewModel()->areaZoneList.isEmpty());
+        if (edit) {
+            QN_TYPE(view->nameLabel(), QStringLiteral("王五五"));
+        } else {
+            QN_TYPE(view->nameLabel(), QStringLiteral("林一"));
+            QN_TYPE(view->phoneNumLabel(), QStringLiteral("13912345678"));
+            QVERIFY(chooseRegion(form, {"浙江省", "杭州市", "西湖区"}));
+            QN_TYPE(view->detailAddressTextField(), QStringLiteral("文三路8号"));
+        }
+        gateway()->setBehaviour(kEiSaveRoute, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECExpressInfoViewController> alive(form);
+        QN_TAP(form->sureButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kEiSaveRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE(m_delegate.ids, QStringList{edit ? "9003" : "9501"});
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QCOMPARE(gateway()->count(kEiSaveRoute), 1);
+        QCOMPARE(gateway()->service<SandboxAddressBook>().addresses(kEiMember).size(), edit ? 26 : 27);
+        if (edit)
+            QCOMPARE(gateway()->service<SandboxAddressBook>().address(kEiMember, 9003)->value("name").toString(),
+                     QStringLiteral("王五五"));
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "保存失败"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // Editing a Hong Kong number: the zone shows as "+852", the number bare; saving without a

@@ -20,6 +20,7 @@
 #include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
 #include "QNHexColor.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"

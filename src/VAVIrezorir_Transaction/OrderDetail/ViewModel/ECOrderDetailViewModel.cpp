@@ -2,6 +2,7 @@
 #include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
+#include "ECOrderReread.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -10,6 +11,7 @@
 
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -71,9 +73,17 @@ void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrde
     QVariantMap params{{QStringLiteral("orderNo"), orderNo}};
     if (!deliveryOrderId.isEmpty())
         params.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
+    // A resend of the same confirmation (a second tap after a lost answer) is the same action.
+    if (params != m_confirmBody)
+        m_confirmAction.settle();
+    m_confirmBody = params;
+    QPointer<ECOrderDetailViewModel> self(this);
+    const QString order = orderNo;
     ECChangeRequest::postWithUrl(
-        kODVMConfirmPath, requestVCName(), params,
-        [successBlock, errorBlock](const QNResponse &response) {
+        kODVMConfirmPath, requestVCName(), m_confirmAction.requestId(), params,
+        [self, successBlock, errorBlock](const QNResponse &response) {
+            if (self)
+                self->m_confirmAction.settle();
             // An answer whose own flag says it did not happen is no confirmation.
             if (ECOrderOpReply::refused(response)) {
                 const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kConfirmFailedMessage));
@@ -85,9 +95,38 @@ void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrde
             if (successBlock)
                 successBlock(QString::fromUtf8(kConfirmedMessage));
         },
-        [errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, order, deliveryOrderId, successBlock, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
+            }
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_confirmAction.settle();
+            // A lost answer is judged by the order read again: the order completed (or the
+            // package arrived) ends as a success; not, the engine's failure is told.
+            ECChangeRequest::recover(
+                self, response,
+                [self, order, deliveryOrderId](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    ECOrderReread::detail(*self, order,
+                                          deliveryOrderId.isEmpty()
+                                              ? ECOrderReread::statusIs(ECOrderReread::kCompletedStatus)
+                                              : ECOrderReread::packageArrived(deliveryOrderId),
+                                          std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_confirmAction.settle();
+                    if (successBlock)
+                        successBlock(QString::fromUtf8(kConfirmedMessage));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 
@@ -123,9 +162,18 @@ void ECOrderDetailViewModel::querySettingDelayReceivedTimeSuccess(MessageBlock s
 void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock successBlock, MessageBlock errorBlock)
 {
     const QString number = orderDetail ? orderDetail->orderNo : QString();
+    const QVariantMap params{{QStringLiteral("orderNo"), number}};
+    if (params != m_delayBody || !m_delayAction.isPending())
+        m_delaysBefore = extensionsShown(orderDetail.get());
+    if (params != m_delayBody)
+        m_delayAction.settle();
+    m_delayBody = params;
+    QPointer<ECOrderDetailViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        kODVMDelayApi, requestVCName(), {{QStringLiteral("orderNo"), number}},
-        [successBlock, errorBlock](const QNResponse &response) {
+        kODVMDelayApi, requestVCName(), m_delayAction.requestId(), params,
+        [self, successBlock, errorBlock](const QNResponse &response) {
+            if (self)
+                self->m_delayAction.settle();
             if (ECOrderOpReply::refused(response)) {
                 const QString reason = ECOrderOpReply::failureText(response, QString::fromUtf8(kDelayFailedMessage));
                 PZToastPresenter::makeToastWithMessage(reason);
@@ -138,10 +186,68 @@ void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock succe
             if (successBlock)
                 successBlock();
         },
-        [errorBlock](const QNResponse &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, number, successBlock, errorBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
+            }
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_delayAction.settle();
+            // A lost answer is judged by the extensions the order read again shows: one more
+            // than before the tap is the extension made.
+            ECChangeRequest::recover(
+                self, response,
+                [self, number](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    const qint64 before = self->m_delaysBefore;
+                    ECOrderReread::detail(
+                        *self, number,
+                        [before](const ECOrderModel &order) {
+                            if (before < 0 || order.orderNo.isEmpty())
+                                return ECChangeRequest::Found::Unknown;
+                            const qint64 now = extensionsShown(&order);
+                            if (now == before + 1)
+                                return ECChangeRequest::Found::Made;
+                            return now == before ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Unknown;
+                        },
+                        std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_delayAction.settle();
+                    if (successBlock)
+                        successBlock();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
+}
+
+qint64 ECOrderDetailViewModel::extensionsShown(const ECOrderModel *order)
+{
+    if (!order)
+        return -1;
+    // The detail's extension row ("延长收货", "已延长N次"); none before the first extension.
+    for (const QNCommonCellModelPtr &row : order->keyValues()) {
+        if (!row || row->style != ExtensionRecordRow)
+            continue;
+        QString digits;
+        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+        const QString text = QString(row->value).remove(tags);
+        for (const QChar c : text) {
+            if (c.isDigit())
+                digits.append(c);
+        }
+        bool ok = false;
+        const qint64 count = digits.toLongLong(&ok);
+        return ok ? count : -1;
+    }
+    return 0;
 }
 
 void ECOrderDetailViewModel::sepOrderOpListModel()

@@ -7,6 +7,7 @@
 // Holds no view. Owned by its page (or by a package page that only confirms receipt); main
 // thread. Only the answer to the latest load is applied; a failed load changes nothing.
 
+#include "ECChangeRequest.h"
 #include "ECOrderModel.h"
 #include "ECOrderOpListModel.h"
 #include "QNBaseViewModel.h"
@@ -37,6 +38,7 @@ public:
         LaunchedRightsRow = -15,
         PrintRow = -17,
         ExtendReceiptRow = -21,
+        ExtensionRecordRow = -22,
         MoreEntry = -799,
         OperationsRow = -199999,
     };
@@ -58,12 +60,16 @@ public:
     // rebuilt; failure gets the server's message and leaves everything as it was.
     void loadOrderdetaiSuccessBlock(DoneBlock successBlock, MessageBlock errorBlock);
     // Success gets "操作成功", failure the server's message. An empty package id confirms the order.
+    // A lost answer is judged by the order read again (completed, or the package arrived): made,
+    // it ends as a success with the toast "网络异常，已刷新最新状态"; not, the engine's failure is
+    // shown and a resend of the same confirmation keeps its request id.
     void merchantConfirmReceived(const QString &deliveryOrderId, MessageBlock successBlock, MessageBlock errorBlock);
     void merchantConfirmReceivedSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock);
     // Success gets the days the receipt may be extended by. An answer without days offers no
     // extension: the failure block gets a message saying so (the toast is shown here).
     void querySettingDelayReceivedTimeSuccess(MessageBlock successBlock, MessageBlock errorBlock);
-    // Shows the server's message as a toast, then calls success.
+    // Shows the server's message as a toast, then calls success. A lost answer is judged by the
+    // extensions the order read again shows, as the confirmation's.
     void delayAutoConfirmReceivedTimeSuccess(DoneBlock successBlock, MessageBlock errorBlock);
 
     // The steps run after each load, public so the page and tests can run them on a given order.
@@ -91,6 +97,15 @@ public:
     static constexpr const char *kConfirmFailedMessage = "确认收货失败，请稍后重试";
     static constexpr const char *kDelayFailedMessage = "延长收货失败，请稍后重试";
 
+    // The extensions the detail's record row counts (0 without the row; -1 without an order or
+    // a count to read).
+    static qint64 extensionsShown(const ECOrderModel *order);
+
 private:
     QNLatestRequest m_loadRequests;
+    ECChangeAction m_confirmAction;
+    QVariantMap m_confirmBody;
+    ECChangeAction m_delayAction;
+    QVariantMap m_delayBody;
+    qint64 m_delaysBefore = -1;
 };

@@ -236,6 +236,7 @@ void ECCitySinglePackageInfoController::cityGoodsCancel(const ECOrderOpListModel
     showLoading();
     ECSinglePackageInfoViewModel *model = singlePackageInfoViewModel();
     model->operateType = operation.operationType;
+    model->orderNo = packageManagePage ? packageManagePage->orderNo : QString();
     QPointer<ECCitySinglePackageInfoController> self(this);
     model->merchantCancelSuccessBlock(
         [self](const QString &message) {

@@ -335,6 +335,7 @@ void ECCyclePurchaseLogisticsDetailViewController::cityGoodsCancel(const ECOrder
     showLoading();
     ECSinglePackageInfoViewModel *request = singlePackageInfoViewModel();
     request->operateType = operation.operationType;
+    request->orderNo = pageManage ? pageManage->orderNo : beatchModelsDetail.orderNo;
     QPointer<ECCyclePurchaseLogisticsDetailViewController> self(this);
     request->merchantCancelSuccessBlock(
         [self](const QString &message) {

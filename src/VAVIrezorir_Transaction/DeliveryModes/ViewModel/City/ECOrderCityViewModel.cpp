@@ -1,6 +1,7 @@
 #include "ECOrderCityViewModel.h"
 
 #include "ECOrderOpReply.h"
+#include "ECOrderReread.h"
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -88,12 +89,20 @@ void ECOrderCityViewModel::cityDeliverySendSuccess(std::function<void(const QStr
         refuse(noDispatchablePeriodMessage());
         return;
     }
+    const QVariantMap params = cityDeliveryParams();
+    // A resend of the same dispatch (a second tap after a lost answer) is the same action.
+    if (params != m_createBody)
+        m_createAction.settle();
+    m_createBody = params;
     QPointer<ECOrderCityViewModel> self(this);
+    const QString order = orderNo;
+    const QString package = deliveryOrderId;
     ECChangeRequest::postWithUrl(
-        CreateCityDeliveryPath, requestVCName(), cityDeliveryParams(),
+        CreateCityDeliveryPath, requestVCName(), m_createAction.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            self->m_createAction.settle();
             if (ECOrderOpReply::refused(response)) {
                 // The envelope said yes, so the network layer showed nothing.
                 const QString message =
@@ -106,12 +115,66 @@ void ECOrderCityViewModel::cityDeliverySendSuccess(std::function<void(const QStr
             if (successBlock)
                 successBlock(QStringLiteral("发单成功"));
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [self, order, package, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                         const PZNetworkError &) {
             if (!self)
                 return;
-            if (errorBlock)
-                errorBlock(response.message);
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_createAction.settle();
+            // A lost answer is judged by the packages the ship detail lists again: the package
+            // (or, for a whole order, one of its packages) out with a rider is the dispatch made.
+            ECChangeRequest::recover(
+                self, response,
+                [self, order, package](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECOrderReread::shipDetail(*self, order,
+                                                  [package](const QList<ECOrderBeatchLogisticsOrderModel> &packages) {
+                                                      return foundAfterDispatch(package, packages);
+                                                  },
+                                                  std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_createAction.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("发单成功"));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        cityRefusalToast(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
+}
+
+ECChangeRequest::Found ECOrderCityViewModel::foundAfterDispatch(const QString &packageId,
+                                                                const QList<ECOrderBeatchLogisticsOrderModel> &packages)
+{
+    constexpr qint64 kByService = 3;
+    constexpr qint64 kByOwnRider = 4;
+    constexpr qint64 kResendOperation = 9;
+    const auto outWithRider = [](const ECOrderBeatchLogisticsOrderModel &package) {
+        if (package.deliveryMethod != kByService && package.deliveryMethod != kByOwnRider)
+            return false;
+        if (package.packageStatus == kCityWaitingPeriod)
+            return false;
+        for (const ECOrderOpListModel &op : package.operationList()) {
+            if (op.operationType == kResendOperation)
+                return false;
+        }
+        return true;
+    };
+    if (!packageId.isEmpty()) {
+        const ECOrderBeatchLogisticsOrderModel *package = ECOrderReread::packageById(packages, packageId);
+        if (!package)
+            return ECChangeRequest::Found::Unknown;
+        return outWithRider(*package) ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade;
+    }
+    for (const ECOrderBeatchLogisticsOrderModel &package : packages) {
+        if (outWithRider(package))
+            return ECChangeRequest::Found::Made;
+    }
+    return ECChangeRequest::Found::NotMade;
 }
 
 void ECOrderCityViewModel::setUpSelectedCycleNumArray()

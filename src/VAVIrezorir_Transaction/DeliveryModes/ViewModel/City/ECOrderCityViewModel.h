@@ -70,7 +70,10 @@ public:
     // Creates the city delivery order from the fields as they are now. Success gets "发单成功";
     // failure the server's message. Refused without a request (toast and errorBlock): no order
     // number, or a period menu that was built but offers no period to dispatch. An answer whose
-    // "success" flag is present but false is a failure too.
+    // "success" flag is present but false is a failure too. A lost answer is judged by the
+    // packages the ship detail lists again: out with a rider, it ends as a success (with the
+    // toast "网络异常，已刷新最新状态"); not, the engine's failure is shown and a resend of the same
+    // dispatch keeps its request id.
     void cityDeliverySendSuccess(std::function<void(const QString &message)> successBlock,
                                  std::function<void(const QString &message)> errorBlock);
 
@@ -90,7 +93,13 @@ public:
 
     static QString noDispatchablePeriodMessage() { return QStringLiteral("暂无可配送的期数"); }
 
+    // Whether `packages` show the dispatch of `packageId` (or, when empty, of the whole order).
+    static ECChangeRequest::Found foundAfterDispatch(const QString &packageId,
+                                                     const QList<ECOrderBeatchLogisticsOrderModel> &packages);
+
 private:
+    ECChangeAction m_createAction;
+    QVariantMap m_createBody;
     qint64 m_cyclePurchaseSelectedIndex = 0;
     bool m_periodMenuBuilt = false;
     QNLatestRequest m_lookupRequests;

@@ -6,6 +6,7 @@
 #include "ECChangeRequest.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -20,7 +21,14 @@ public:
 
     QString orderNo;
 
-    // Success gets "标记成功"; failure the answer's message.
+    // Success gets "标记成功"; failure the answer's message (an answer that says no is shown
+    // here). A lost answer is judged by the order's flag read again: as sent, it ends as a
+    // success (with the toast "网络异常，已刷新最新状态"); not, the engine's failure is shown and a
+    // resend of the same flag keeps its request id.
     void requestWithSignIconId(qint64 iconId, const QString &signContent, std::function<void(const QString &)> successBlock,
                                std::function<void(const QString &)> errorBlock);
+
+private:
+    ECChangeAction m_flagAction;
+    QVariantMap m_flagBody;
 };

@@ -1,6 +1,7 @@
 #include "ECOrderCalcelReasonViewModel.h"
 
 #include "ECOrderOpReply.h"
+#include "ECOrderReread.h"
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
@@ -66,12 +67,18 @@ QVariantMap ECOrderCalcelReasonViewModel::cancelParams() const
 void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(const QString &)> successBlock,
                                                            std::function<void(const QString &)> errorBlock)
 {
+    const QVariantMap params = cancelParams();
+    if (params != m_cancelBody)
+        m_cancelAction.settle();
+    m_cancelBody = params;
     QPointer<ECOrderCalcelReasonViewModel> self(this);
+    const QString order = orderNo;
     ECChangeRequest::postWithUrl(
-        CancelPath, requestVCName(), cancelParams(),
+        CancelPath, requestVCName(), m_cancelAction.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            self->m_cancelAction.settle(); // the server answered: a next send is another action
             if (ECOrderOpReply::refused(response)) {
                 const QString text = ECOrderOpReply::failureText(response, QStringLiteral("取消失败，请稍后重试"));
                 PZToastPresenter::makeToastWithMessage(text);
@@ -82,9 +89,29 @@ void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(co
             if (successBlock)
                 successBlock(QStringLiteral("已取消"));
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(QString());
+        [self, order, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_cancelAction.settle();
+            ECChangeRequest::recover(
+                self, response,
+                [self, order](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECOrderReread::listRow(*self, order, ECOrderReread::statusIs(ECOrderReread::kCancelledStatus),
+                                               std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_cancelAction.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("已取消"));
+                },
+                [errorBlock](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (errorBlock)
+                        errorBlock(QString());
+                });
         });
 }
 

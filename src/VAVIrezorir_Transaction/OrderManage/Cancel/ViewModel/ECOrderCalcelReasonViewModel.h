@@ -38,7 +38,14 @@ public:
     // The cancellation's body (without the common e-commerce keys).
     QVariantMap cancelParams() const;
     // Sends the cancellation; success gets "已取消". The request service shows the server's
-    // message on failure (here too when the answer says it did not happen).
+    // message on failure (here too when the answer says it did not happen). A lost answer is
+    // judged by the order read again: cancelled, it ends as a success (with the toast
+    // "网络异常，已刷新最新状态"); not, the engine's failure is shown and a resend of the same
+    // cancellation carries the same request id.
     void cancleOrderSuccessBlock(std::function<void(const QString &)> successBlock,
                                  std::function<void(const QString &)> errorBlock);
+
+private:
+    ECChangeAction m_cancelAction;
+    QVariantMap m_cancelBody; // what the pending cancellation sends: another body is a new action
 };

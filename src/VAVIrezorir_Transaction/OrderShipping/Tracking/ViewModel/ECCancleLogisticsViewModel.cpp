@@ -1,10 +1,12 @@
 #include "ECCancleLogisticsViewModel.h"
 
 #include "ECOrderOpReply.h"
+#include "ECOrderReread.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 
 #include <QJsonObject>
+#include <QPointer>
 
 ECCancleLogisticsViewModel::ECCancleLogisticsViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -28,9 +30,19 @@ QVariantMap ECCancleLogisticsViewModel::params() const
 void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
     std::function<void(const QString &message)> successBlock, std::function<void(const QString &message)> errorBlock)
 {
+    const QVariantMap body = params();
+    // A resend of the same cancellation (a second tap after a lost answer) is the same action.
+    if (body != m_cancelBody)
+        m_cancelAction.settle();
+    m_cancelBody = body;
+    QPointer<ECCancleLogisticsViewModel> self(this);
+    const QString order = orderNo;
+    const QString package = deliveryId;
     ECChangeRequest::postWithLumexorUrl(
-        ApiName, requestVCName(), params(),
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+        ApiName, requestVCName(), m_cancelAction.requestId(), body,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (self)
+                self->m_cancelAction.settle();
             // Only an explicit yes cancels: an answer without the flag has not said so.
             const QJsonObject data = response.data.toObject();
             if (ECOrderOpReply::isTrue(data.value(QStringLiteral("success")))) {
@@ -43,9 +55,32 @@ void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
             if (errorBlock)
                 errorBlock(text);
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, order, package, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                         const PZNetworkError &) {
+            if (!self) {
+                if (errorBlock)
+                    errorBlock(response.message);
+                return;
+            }
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_cancelAction.settle();
+            // A lost answer is judged by the order's packages read again: the package gone is
+            // the cancellation made; still listed, the engine's failure is handed on.
+            ECChangeRequest::recover(
+                self, response,
+                [self, order, package](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECOrderReread::detail(*self, order, ECOrderReread::packageGone(package), std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_cancelAction.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("取消成功"));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

@@ -33,7 +33,13 @@ public:
     // Success gets "取消成功" when the answer's data says success is true. A refusal inside a
     // successful answer hands on its failReason, or "取消失败" when the server gave none, so the
     // merchant is never left without a word; a failed request hands on the server's message
-    // (already shown by the network layer).
+    // (already shown by the network layer). A lost answer is judged by the order's packages read
+    // again: the package gone ends as a success (with the toast "网络异常，已刷新最新状态"); still
+    // listed, the engine's failure text is handed on and a resend keeps the request id.
     void cancelLogisticsOrderSuccessBlock(std::function<void(const QString &message)> successBlock,
                                           std::function<void(const QString &message)> errorBlock);
+
+private:
+    ECChangeAction m_cancelAction;
+    QVariantMap m_cancelBody;
 };

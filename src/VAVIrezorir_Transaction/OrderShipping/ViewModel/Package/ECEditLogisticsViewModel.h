@@ -6,6 +6,7 @@
 // the main thread.
 
 #include "ECExpressesModel.h"
+#include "ECOrderBeatchLogisticsOrderModel.h"
 #include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 #include "QNCommonCellModel.h"
@@ -44,12 +45,20 @@ public:
 
     // Success gets "修改成功". A failed request hands on the server's message (already shown by the
     // network layer); an answer whose success flag says no hands on its reason, else "修改失败".
+    // A lost answer is judged by the package the ship detail lists again: carrying what was sent,
+    // it ends as a success (with the toast "网络异常，已刷新最新状态"); not, the engine's failure
+    // text is handed on and a resend keeps the request id.
     void updateDeliveryOrderSuccessBlock(std::function<void(const QString &message)> successBlock,
                                          std::function<void(const QString &message)> errorBlock);
+    // Whether `packages` show the update `sent` made (Unknown when its package is not listed).
+    static ECChangeRequest::Found foundAfterUpdate(const QVariantMap &sent,
+                                                   const QList<ECOrderBeatchLogisticsOrderModel> &packages);
 
     // "取消" (plain) and "保存" (primary).
     QList<QNGeneralButtonsModel> loadOpBtnsModel() const;
 
 private:
     QList<QNCommonCellModelPtr> m_keyValues;
+    ECChangeAction m_updateAction;
+    QVariantMap m_updateBody;
 };

@@ -1,6 +1,8 @@
 #include "ECSinglePackageInfoViewModel.h"
 
 #include "ECOrderOpReply.h"
+#include "ECOrderReread.h"
+#include "PZToastPresenter.h"
 #include "ECService.h"
 
 #include <QPointer>
@@ -173,24 +175,73 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
             errorBlock(QStringLiteral("未找到配送单，请刷新后重试"));
         return;
     }
+    // A resend of the same operation (a second tap after a lost answer) is the same action.
+    if (params != m_operateBody)
+        m_operateAction.settle();
+    m_operateBody = params;
     QPointer<ECSinglePackageInfoViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        OperateCityDeliveryApi, requestVCName(), params,
+        OperateCityDeliveryApi, requestVCName(), m_operateAction.requestId(), params,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // A "success" that says no is the platform refusing, whatever the envelope says.
+            self->m_operateAction.settle();
+            // A "success" that says no is the platform refusing, whatever the envelope says; the
+            // network layer showed nothing of it.
             if (ECOrderOpReply::refused(response)) {
+                const QString text = ECOrderOpReply::failureText(response, QStringLiteral("操作失败"));
+                PZToastPresenter::makeToastWithMessage(text);
                 if (errorBlock)
-                    errorBlock(ECOrderOpReply::failureText(response, QStringLiteral("操作失败")));
+                    errorBlock(text);
                 return;
             }
             if (successBlock)
                 successBlock(QStringLiteral("操作成功"));
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, params, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_operateAction.settle();
+            // A lost rider cancellation is judged by the package the ship detail lists again: no
+            // longer offering the cancellation, the rider was released. A tip shows in no record
+            // the pages read: its lost answer is told, and a resend is the same action.
+            ECChangeRequest::Reread reread;
+            const QString waybill = params.value(QStringLiteral("deliveryOrderNo")).toString();
+            if (params.value(QStringLiteral("operateType")).toLongLong() == kRiderCancelOperation && !self->orderNo.isEmpty()) {
+                reread = [self, waybill](ECChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    ECOrderReread::shipDetail(
+                        *self, self->orderNo,
+                        [waybill](const QList<ECOrderBeatchLogisticsOrderModel> &packages) {
+                            for (const ECOrderBeatchLogisticsOrderModel &package : packages) {
+                                if (package.deliveryNo != waybill)
+                                    continue;
+                                for (const ECOrderOpListModel &op : package.operationList()) {
+                                    if (op.operationType == kRiderCancelOperation)
+                                        return ECChangeRequest::Found::NotMade;
+                                }
+                                return ECChangeRequest::Found::Made;
+                            }
+                            return ECChangeRequest::Found::Unknown;
+                        },
+                        std::move(found));
+                };
+            }
+            ECChangeRequest::recover(
+                self, response, reread,
+                [self, successBlock] {
+                    self->m_operateAction.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("操作成功"));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

@@ -74,13 +74,19 @@ public:
 
     // Sent with a rider operation: the caller sets it to the chosen operation's type (27, 28).
     qint64 operateType = 0;
+    static constexpr qint64 kRiderCancelOperation = 27;
+    // The package's order, never sent: a lost rider cancellation reads the order's packages again.
+    QString orderNo;
     // The tip exactly as typed.
     QString tipsStr;
 
     // "deliveryOrderNo" (the package's waybill number, when there is one) and "operateType".
     QVariantMap getParams() const;
     // Rider cancel. Success gets "操作成功"; failure the server's message (already toasted by the
-    // network layer) or, for a refusal inside the answer, its reason. Without a package nothing is
+    // network layer) or, for a refusal inside the answer, its reason (toasted here). A lost answer
+    // is judged by the order's packages read again (orderNo): the package no longer offering the
+    // cancellation ends as a success with the toast "网络异常，已刷新最新状态"; else the engine's
+    // failure is toasted and a resend keeps the request id. Without a package nothing is
     // sent and the failure block says so.
     void merchantCancelSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock);
     // The tip, "tipFee" sent as the typed text. A tip that is not a positive amount of at most
@@ -97,4 +103,6 @@ private:
     bool m_hasPackInfo = false;
     QList<ECOrderOpListModel> m_operationList;
     bool m_hasRightGoods = false;
+    ECChangeAction m_operateAction;
+    QVariantMap m_operateBody;
 };

@@ -38,7 +38,14 @@ public:
     QVariantMap retryParams() const;
 
     // Success gets "重新发单成功"; failure "重新发单失败" when the platform did not say it sent the
-    // order again, else the server's message. Either block may be empty.
+    // order again, else the server's message. Either block may be empty. A lost answer is judged
+    // by the package the ship detail lists again: on its way again, it ends as a success (with the
+    // toast "网络异常，已刷新最新状态"); not, the engine's failure text is handed on and a resend
+    // keeps the request id.
     void retryExpressOrderSuccessBlock(std::function<void(const QString &message)> successBlock,
                                        std::function<void(const QString &message)> errorBlock);
+
+private:
+    ECChangeAction m_retryAction;
+    QVariantMap m_retryBody;
 };

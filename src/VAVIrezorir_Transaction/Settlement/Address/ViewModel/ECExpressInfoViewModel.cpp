@@ -1,13 +1,17 @@
 #include "ECExpressInfoViewModel.h"
 
 #include "ECOpenBillSettlementViewModel.h"
+#include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <memory>
 
 ECExpressInfoViewModel::ECExpressInfoViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -78,13 +82,18 @@ void ECExpressInfoViewModel::addAddress(const ECExpressDetailInfoModel &record, 
 {
     const QVariantMap params{{QStringLiteral("addressInfo"), addressInfoFor(record)},
                              {QStringLiteral("ecBizWid"), customerId}};
+    // A resend of the same address (a second tap after a lost answer) is the same action.
+    if (params != m_saveBody)
+        m_saveAction.settle();
+    m_saveBody = params;
     QPointer<ECExpressInfoViewModel> self(this);
     saveAnswered = false;
     ECChangeRequest::postWithUrl(
-        SavePath, requestVCName(), params,
+        SavePath, requestVCName(), m_saveAction.requestId(), params,
         [self, comleteBlock](const QNResponse &response) {
             if (!self)
                 return;
+            self->m_saveAction.settle();
             self->saveAnswered = true;
             if (!response.data.isObject()) {
                 if (comleteBlock)
@@ -95,10 +104,136 @@ void ECExpressInfoViewModel::addAddress(const ECExpressDetailInfoModel &record, 
             if (comleteBlock)
                 comleteBlock(self->infoModel.status);
         },
-        [self, comleteBlock](const QNResponse &, const PZNetworkError &) {
-            if (self && comleteBlock)
-                comleteBlock(false);
+        [self, params, comleteBlock](const QNResponse &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_saveAction.settle();
+            // A lost answer is judged by the customer's addresses read again: the address as it
+            // was sent found, the form ends as after a save; not, the engine's failure is told.
+            auto savedId = std::make_shared<QString>();
+            ECChangeRequest::recover(
+                self, response,
+                [self, params, savedId](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadSaved(params.value(QStringLiteral("addressInfo")).toMap(), savedId,
+                                          std::move(found));
+                },
+                [self, savedId, comleteBlock] {
+                    self->m_saveAction.settle();
+                    ECExpressInfoModel saved;
+                    saved.addressId = *savedId;
+                    saved.status = true;
+                    self->infoModel = saved;
+                    if (comleteBlock)
+                        comleteBlock(true);
+                },
+                [comleteBlock](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        PZToastPresenter::makeToastWithMessage(lostText);
+                    if (comleteBlock)
+                        comleteBlock(false);
+                });
         });
+}
+
+namespace {
+
+constexpr qint64 kExInfoRereadPageSize = 50;
+constexpr int kExInfoRereadPages = 20;
+
+} // namespace
+
+void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_ptr<QString> savedId,
+                                         ECChangeRequest::FoundBlock found)
+{
+    const QString id = sent.value(QStringLiteral("id")).toString();
+    const QString name = sent.value(QStringLiteral("name")).toString().trimmed();
+    const QString phone = sent.value(QStringLiteral("phone")).toString().trimmed();
+    const QString street = sent.value(QStringLiteral("address")).toString().trimmed();
+    QPointer<ECExpressInfoViewModel> self(this);
+    if (!id.isEmpty()) {
+        // An edit: the address itself read again holds what was sent, or still what it held.
+        ECService::postWithUrl(
+            QString::fromLatin1(DetailPath), requestVCName(), true, false,
+            {{QStringLiteral("addressId"), id}, {QStringLiteral("ecBizWid"), customerId}},
+            [self, id, name, phone, street, savedId, found](const QNResponse &response) {
+                if (!self)
+                    return;
+                const QJsonObject address = response.data.toObject();
+                if (address.isEmpty()) {
+                    found(ECChangeRequest::Found::Unknown);
+                    return;
+                }
+                const bool made = QNModelMapper::textOf(address.value(QStringLiteral("name"))).trimmed() == name
+                                  && QNModelMapper::textOf(address.value(QStringLiteral("phone"))).trimmed() == phone
+                                  && QNModelMapper::textOf(address.value(QStringLiteral("address"))).trimmed() == street;
+                *savedId = id;
+                found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+            },
+            [self, found](const QNResponse &, const PZNetworkError &) {
+                if (self)
+                    found(ECChangeRequest::Found::Unknown);
+            });
+        return;
+    }
+    // A new address: the customer's list, page after page, holds one with this receiver, phone
+    // and street.
+    auto page = std::make_shared<std::function<void(const QString &cursor, int left)>>();
+    *page = [self, page, name, phone, street, savedId, found](const QString &cursor, int left) {
+        if (!self) {
+            *page = nullptr;
+            return;
+        }
+        QVariantMap params{{QStringLiteral("ecBizWid"), self->customerId}, {QStringLiteral("size"), kExInfoRereadPageSize}};
+        if (!cursor.isEmpty())
+            params.insert(QStringLiteral("nextStartCursorId"), cursor);
+        ECService::postWithUrl(
+            QStringLiteral("ec/guideCommon/queryAddressList"), self->requestVCName(), true, false, params,
+            [self, page, name, phone, street, savedId, found, left](const QNResponse &response) {
+                if (!self) {
+                    *page = nullptr;
+                    return;
+                }
+                const QJsonObject data = response.data.toObject();
+                if (data.isEmpty()) {
+                    found(ECChangeRequest::Found::Unknown);
+                    *page = nullptr;
+                    return;
+                }
+                for (const QJsonValue &entry : data.value(QStringLiteral("addressList")).toArray()) {
+                    const QJsonObject address = entry.toObject();
+                    if (QNModelMapper::textOf(address.value(QStringLiteral("name"))).trimmed() == name
+                        && QNModelMapper::textOf(address.value(QStringLiteral("phone"))).trimmed() == phone
+                        && QNModelMapper::textOf(address.value(QStringLiteral("address"))).trimmed().endsWith(street)) {
+                        *savedId = QNModelMapper::textOf(address.value(QStringLiteral("id"))).trimmed();
+                        found(ECChangeRequest::Found::Made);
+                        *page = nullptr;
+                        return;
+                    }
+                }
+                const QString next = QNModelMapper::textOf(data.value(QStringLiteral("nextStartCursorId"))).trimmed();
+                if (!ECOrderOpReply::isTrue(data.value(QStringLiteral("hasNext"))) || next.isEmpty()) {
+                    found(ECChangeRequest::Found::NotMade);
+                    *page = nullptr;
+                    return;
+                }
+                if (left <= 1) {
+                    found(ECChangeRequest::Found::Unknown);
+                    *page = nullptr;
+                    return;
+                }
+                const auto again = *page;
+                again(next, left - 1);
+            },
+            [self, page, found](const QNResponse &, const PZNetworkError &) {
+                if (self)
+                    found(ECChangeRequest::Found::Unknown);
+                *page = nullptr;
+            });
+    };
+    const auto first = *page;
+    first(QString(), kExInfoRereadPages);
 }
 
 std::optional<QVariantMap> ECExpressInfoViewModel::zoneEntry(const QString &displayName) const

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ECExpressInfoViewModel : public QNBaseViewModel
@@ -42,7 +43,10 @@ public:
 
     void queryAddressDetailInfo(CompleteBlock completeBlock);
     void getAllZonesWithCompleteBlock(CompleteBlock completeBlock);
-    // Reports the answer's status on success, false on failure.
+    // Reports the answer's status on success, false on failure. A lost answer is judged by the
+    // customer's addresses read again (the edited one, or the list for a new one): found as sent,
+    // it reports true (with the toast "网络异常，已刷新最新状态") and infoModel names the address;
+    // not, the engine's failure is shown and a resend of the same address keeps its request id.
     void addAddress(const ECExpressDetailInfoModel &record, CompleteBlock comleteBlock);
     // The addressInfo object a save sends for `record`: every field by name ("id" only when the
     // loaded detail has one).
@@ -56,6 +60,10 @@ public:
     static bool phoneMatches(const QString &phone, const QString &regexp);
 
 private:
+    void rereadSaved(const QVariantMap &sent, std::shared_ptr<QString> savedId, ECChangeRequest::FoundBlock found);
+
     QNLatestRequest m_detailRequests;
+    ECChangeAction m_saveAction;
+    QVariantMap m_saveBody;
     QNLatestRequest m_zoneRequests;
 };
