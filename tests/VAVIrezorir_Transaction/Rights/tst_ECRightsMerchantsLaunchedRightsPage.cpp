@@ -12,6 +12,7 @@
 #include "ECRightsMerchantsLaunchedRightsOpBtn.h"
 #include "ECRightsMerchantsLaunchedRightsViewModel.h"
 #include "ECRightsPageTest.h"
+#include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
 #include "QNButton.h"
@@ -28,6 +29,8 @@
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
 #include "SandboxRightsApply.h"
+
+#include <QPointer>
 
 #include <QApplication>
 #include <QJsonArray>
@@ -341,6 +344,45 @@ private slots:
         QN_TAP(option->btn());
         QCOMPARE(reported, QList<qint64>{2});
         delete option;
+    }
+
+    // The submission's answer lost (held past the time-out, cut short, reset): the order read
+    // again shows the lines under after-sale, so the page goes on as after an answer, told
+    // "网络异常，已刷新最新状态"; submitted once.
+    void lostAnswerOfASubmission_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfASubmission()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        Page *page = openByName();
+        QVERIFY(page);
+        QPointer<Page> guard(page);
+        QN_TAP(cell(page, kRlPgShoes)->goodsView());
+        QVERIFY(answered(page));
+        m_gateway->setBehaviour(kRlPgApply, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("提交申请")));
+        QVERIFY(answerAlert(QStringLiteral("确认发起售后？"), QStringLiteral("确定")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRlPgApply, kind));
+        QTRY_VERIFY_WITH_TIMEOUT(PZToastPresenter::recentMessages().contains(QStringLiteral("网络异常，已刷新最新状态")),
+                                 kRlPgWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || (top() != page && stackSettled()), kRlPgWaitMs);
+        QCOMPARE(m_gateway->count(kRlPgApply), 1);
+        const QJsonObject query{{"param", QJsonObject{{"storeId", "7001"}, {"orderNo", kRlPgOrder}, {"operationSource", 3}}}};
+        bool shoesUnder = false;
+        for (const QJsonValue &each : m_gateway->service<SandboxRightsApply>()
+                                          .answer(QStringLiteral("VAVIrezorir.order.queryOrderDetailToRights"), query)
+                                          .value("data").toObject().value("itemList").toArray())
+            if (each.toObject().value("id").toVariant().toLongLong() == kRlPgShoes)
+                shoesUnder = each.toObject().value("rightsStatus").toInt() != 0;
+        QVERIFY(shoesUnder);
+        for (const QString &failure : {QStringLiteral("请求超时，请稍后重试"), QStringLiteral("服务出错，请稍后重试"),
+                                       QStringLiteral("无法连接服务器，请稍后重试")})
+            QVERIFY(!PZToastPresenter::recentMessages().contains(failure) && !QNSVP::recentMessages().contains(failure));
     }
 
     void refusedSubmissionKeepsTheChoices()

@@ -12,6 +12,7 @@
 #include "ECRightsGroupGoodsCell.h"
 #include "ECRightsGroupTextCell.h"
 #include "ECRightsPageTest.h"
+#include "ECTestLostAnswer.h"
 #include "ECRightsStatusFooterView.h"
 #include "ECRightsStatusHeaderView.h"
 #include "ECRightsStatusViewController.h"
@@ -204,6 +205,36 @@ private slots:
         // Agreed refunds are paid back at once (7); the rest still waits (1).
         for (const qint64 id : {kRspSuit, qint64(9208), qint64(9209)})
             QCOMPARE(statusOf(id), moved.contains(id) ? 7 : 1);
+    }
+
+    // The whole suit agreed with its answer lost (held past the time-out, cut short, reset): the
+    // cases read again have moved on, so the page ends on the detail as after an answer, told
+    // "网络异常，已刷新最新状态", the suit agreed once.
+    void lostAnswerOfTheWholeSuit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfTheWholeSuit()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECRightsDetailViewController *detail = openDetail(kRspSuit);
+        QVERIFY(detail);
+        ECRightsStatusViewController *page = openStatus(detail, 1);
+        QVERIFY(page);
+        m_gateway->setBehaviour(kRspBatchAgreeRoute, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(tapBar(page, QStringLiteral("全部处理")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRspBatchAgreeRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
+        QCOMPARE(m_gateway->count(kRspBatchAgreeRoute), 1);
+        for (const qint64 id : {kRspSuit, qint64(9208), qint64(9209)})
+            QCOMPARE(statusOf(id), 7);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
     }
 
     // The whole suit is sent with each case's own kind, whatever the current record says.

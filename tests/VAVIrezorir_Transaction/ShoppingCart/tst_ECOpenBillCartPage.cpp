@@ -27,6 +27,7 @@
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillShoppingGiftsViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
+#include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"

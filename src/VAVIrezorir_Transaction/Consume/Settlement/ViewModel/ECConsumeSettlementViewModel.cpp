@@ -1,5 +1,6 @@
 #include "ECConsumeSettlementViewModel.h"
 
+#include "ECCartSession.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -54,9 +55,11 @@ void ECConsumeSettlementViewModel::send(Block success, Block failure, bool resto
         if (failure)
             failure();
     };
-    ECChangeRequest::postWithLumexorUrl(
-        ConfirmOrderApi, requestVCName(), m_requestModel.toJson().toVariantMap(),
-        [self, generation, success, fail](const PZNetworkResponseModel &response) {
+    // The confirm order's only record is its own answer: a lost one is asked again as the same
+    // action, which the server does once.
+    ECCartSession::sendReplayedChange(
+        this, ConfirmOrderApi, requestVCName(), m_requestModel.toJson().toVariantMap(),
+        [self, generation, success, fail](const PZNetworkResponseModel &response, bool) {
             if (!self || !generation.isLatest())
                 return; // a later call owns the page now
             if (!self->handleSuccessRequest(response.data)) {

@@ -5,6 +5,8 @@
 #include "QNGlobalVariable.h"
 #include "QNNotificationCenter.h"
 #include "QNString.h"
+#include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -14,6 +16,65 @@ namespace {
 bool ecSessionTextBlank(const QString &text)
 {
     return text.trimmed().isEmpty();
+}
+
+// What the read after a lost change brought: the answer handed on when the change was made, or
+// the server's refusal of the action sent again.
+struct ECCartReread
+{
+    std::optional<PZNetworkResponseModel> answer;
+    std::optional<PZNetworkResponseModel> refusal;
+};
+
+// The same action sent again with its id: the server does it once and answers what it did.
+void ecCartReplay(const QNChangeRoute &route, const QString &vcName, const QString &requestId,
+                  const QVariantMap &params, const std::shared_ptr<ECCartReread> &read,
+                  const QNChangeRequest::FoundBlock &found)
+{
+    ECChangeRequest::postWithLumexorUrl(
+        route, vcName, requestId, params,
+        [read, found](const PZNetworkResponseModel &response) {
+            read->answer = response;
+            found(QNChangeRequest::Found::Made);
+        },
+        [read, found](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (PZNetworkServiceManager::isAnswerLost(response)) {
+                found(QNChangeRequest::Found::Unknown);
+                return;
+            }
+            read->refusal = response;
+            found(QNChangeRequest::Found::NotMade);
+        },
+        false);
+}
+
+// The failure of a cart change: a refusal handed on as the server gave it; a lost answer read
+// again first (`reread` fills `read`).
+void ecCartRecover(const QObject *context, const PZNetworkResponseModel &response, const PZNetworkError &error,
+                   const QNChangeRoute &route, const QString &vcName, const std::shared_ptr<ECCartReread> &read,
+                   QNChangeRequest::Reread reread, ECCartSession::ChangeAnswer success,
+                   ECCartSession::ChangeFailure failure)
+{
+    if (!PZNetworkServiceManager::isAnswerLost(response))
+        ECChangeRequest::settlePending(route, vcName);
+    ECChangeRequest::recover(
+        context ? context : QCoreApplication::instance(), response, std::move(reread),
+        [read, route, vcName, success] {
+            ECChangeRequest::settlePending(route, vcName);
+            if (success && read->answer)
+                success(*read->answer, true);
+        },
+        [read, route, vcName, response, error, failure](const QString &lostText) {
+            // The action sent again was refused: the server's word on it, and the action is over.
+            const std::optional<PZNetworkResponseModel> &refusal = read->refusal;
+            if (refusal)
+                ECChangeRequest::settlePending(route, vcName);
+            const QString told = refusal ? QNChangeRequest::failureText(*refusal) : lostText;
+            if (!told.isEmpty())
+                PZToastPresenter::makeToastWithMessage(told);
+            if (failure)
+                failure(refusal ? *refusal : response, refusal ? refusal->error : error);
+        });
 }
 } // namespace
 
@@ -142,6 +203,7 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     if (serial < m_cartAnswerSerial)
         return;
     m_cartAnswerSerial = serial;
+    m_heldCartData = response.data.toObject();
     m_lineMemo.beginAnswer(response.rawBody);
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
     // The answer before and its lines are freed once the frame showing this one is painted.
@@ -215,6 +277,7 @@ void ECCartSession::clearCartKeepingCustomer()
     cartKey.clear();
     tradeTrackId.clear();
     giftActivityGroupList.clear();
+    m_heldCartData = {};
     postChange();
 }
 
@@ -243,6 +306,105 @@ void ECCartSession::updateShoppingCartStatusWithRequestVC(const QString &request
         [completionBlock](const QNResponse &, const PZNetworkError &) {
             if (completionBlock)
                 completionBlock(false);
+        });
+}
+
+void ECCartSession::sendCartChange(const QNChangeRoute &route, const QString &vcName, const QVariantMap &params,
+                                   ChangeJudge judge, ChangeAnswer success, ChangeFailure failure)
+{
+    const QString requestId = ECChangeRequest::pendingId(vcName, route, params);
+    const QJsonObject before = m_heldCartData;
+    QPointer<ECCartSession> self(this);
+    ECChangeRequest::postWithLumexorUrl(
+        route, vcName, requestId, params,
+        [route, vcName, success](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(route, vcName);
+            if (success)
+                success(response, false);
+        },
+        [self, route, vcName, requestId, params, before, judge, success, failure](const PZNetworkResponseModel &response,
+                                                                                  const PZNetworkError &error) {
+            auto read = std::make_shared<ECCartReread>();
+            ecCartRecover(
+                self, response, error, route, vcName, read,
+                [self, route, vcName, requestId, params, before, judge, read](QNChangeRequest::FoundBlock found) {
+                    if (!self)
+                        return;
+                    if (ecSessionTextBlank(self->cartKey)) {
+                        ecCartReplay(route, vcName, requestId, params, read, found);
+                        return;
+                    }
+                    self->rereadAfterLostChange(
+                        vcName, before, judge, [read](const PZNetworkResponseModel &cart) { read->answer = cart; },
+                        std::move(found));
+                },
+                success, failure);
+        });
+}
+
+void ECCartSession::rereadAfterLostChange(const QString &vcName, const QJsonObject &before, const ChangeJudge &judge,
+                                          std::function<void(const PZNetworkResponseModel &cart)> keepMade,
+                                          QNChangeRequest::FoundBlock found)
+{
+    const auto decide = [before, judge](const PZNetworkResponseModel &cart) {
+        if (judge)
+            return judge(cart);
+        if (!cart.succeed() || !cart.data.isObject())
+            return QNChangeRequest::Found::Unknown;
+        // Nobody else edits this counter's cart: what differs from the cart held before is the change.
+        return cart.data.toObject() != before ? QNChangeRequest::Found::Made : QNChangeRequest::Found::NotMade;
+    };
+    QPointer<ECCartSession> self(this);
+    const quint64 serial = nextCartRequestSerial();
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(CartApi), vcName, baseShoppingCartRequestParams(), false,
+        [self, serial, decide, keepMade, found](const QNResponse &response) {
+            if (!self)
+                return;
+            self->handleShoppingCartResponse(response, serial);
+            const QNChangeRequest::Found made = decide(response);
+            if (made == QNChangeRequest::Found::Made)
+                keepMade(response);
+            found(made);
+        },
+        [self, decide, keepMade, found](const QNResponse &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (PZNetworkServiceManager::isAnswerLost(response)) {
+                found(QNChangeRequest::Found::Unknown);
+                return;
+            }
+            // A cart the server no longer holds answers with a refusal: the judge says what that tells.
+            const QNChangeRequest::Found made = decide(response);
+            if (made == QNChangeRequest::Found::Made)
+                keepMade(response);
+            found(made);
+        });
+}
+
+void ECCartSession::sendReplayedChange(const QObject *context, const QNChangeRoute &route, const QString &vcName,
+                                       const QVariantMap &params, ChangeAnswer success, ChangeFailure failure)
+{
+    const QString requestId = ECChangeRequest::pendingId(vcName, route, params);
+    QPointer<const QObject> guard(context ? context : QCoreApplication::instance());
+    ECChangeRequest::postWithLumexorUrl(
+        route, vcName, requestId, params,
+        [route, vcName, success](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(route, vcName);
+            if (success)
+                success(response, false);
+        },
+        [guard, route, vcName, requestId, params, success, failure](const PZNetworkResponseModel &response,
+                                                                    const PZNetworkError &error) {
+            if (!guard)
+                return;
+            auto read = std::make_shared<ECCartReread>();
+            ecCartRecover(
+                guard, response, error, route, vcName, read,
+                [route, vcName, requestId, params, read](QNChangeRequest::FoundBlock found) {
+                    ecCartReplay(route, vcName, requestId, params, read, found);
+                },
+                success, failure);
         });
 }
 

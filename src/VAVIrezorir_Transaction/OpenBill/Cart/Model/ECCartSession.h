@@ -21,6 +21,7 @@
 #include "PZNetworkResponseModel.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -118,6 +119,24 @@ public:
 
     static void postChange();
 
+    // A cart change (an add, an edit, the clear) sent with its action's id from the page
+    // `vcName`. A lost answer is not told before the cart is read again: `judge` says from that
+    // read (answered or refused) whether the change was made, nullptr when any difference from
+    // the cart as last held tells it. The read shows what the server holds; made, `success` gets
+    // it in place of the lost answer (`reread` true); not made, the failure is told and the action keeps its id,
+    // so a second tap is the same change. Without a cart to read (the first add opens it) the
+    // same action is sent again as the read: the server does it once and answers what it did.
+    using ChangeAnswer = std::function<void(const PZNetworkResponseModel &response, bool reread)>;
+    using ChangeFailure = std::function<void(const PZNetworkResponseModel &response, const PZNetworkError &error)>;
+    using ChangeJudge = std::function<QNChangeRequest::Found(const PZNetworkResponseModel &read)>;
+    void sendCartChange(const QNChangeRoute &route, const QString &vcName, const QVariantMap &params,
+                        ChangeJudge judge, ChangeAnswer success, ChangeFailure failure);
+    // A change whose only record is its own answer (the confirm order the settlement prices):
+    // after a lost answer the same action is sent again with its id, and what the server answers
+    // for it is shown. Nothing runs after `context` is gone (nullptr: the application).
+    static void sendReplayedChange(const QObject *context, const QNChangeRoute &route, const QString &vcName,
+                                   const QVariantMap &params, ChangeAnswer success, ChangeFailure failure);
+
 protected:
     // Cart requests are numbered as they go out; an answer to a request older than the one
     // whose answer is held is dropped (a slow re-read never undoes a later edit).
@@ -133,10 +152,17 @@ private:
     QString m_currencySign;
     quint64 m_cartRequestSerial = 0;
     quint64 m_cartAnswerSerial = 0;
+    // The data of the cart answer held now, against which a re-read after a lost change is
+    // judged; empty without a cart.
+    QJsonObject m_heldCartData;
     ECOpenBillShoppingCartLineMemo m_lineMemo;
     // What an answer replaced, freed after the frame it produced rather than inside it.
     QList<std::function<void()>> m_releases;
     QTimer *m_releaseTimer = nullptr;
     void releaseLater(std::function<void()> release);
+    // The cart read after a lost change: shown, judged, and handed to `keepMade` when made.
+    void rereadAfterLostChange(const QString &vcName, const QJsonObject &before, const ChangeJudge &judge,
+                               std::function<void(const PZNetworkResponseModel &cart)> keepMade,
+                               QNChangeRequest::FoundBlock found);
 };
 

@@ -20,6 +20,7 @@
 #include "UIViewController_ECAlertController.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -112,9 +113,9 @@ void ECOpenBillGoodsSingleton::baseShoppingCartRequestWithParams(QVariantMap par
         params.insert(it.key(), it.value());
     QPointer<ECOpenBillGoodsSingleton> self(this);
     const quint64 serial = nextCartRequestSerial();
-    ECChangeRequest::postWithLumexorUrl(
-        isFromAdd ? AddApi : ModifyApi, ecCartRequestName(requestViewController), params,
-        [self, success, serial](const QNResponse &response) {
+    sendCartChange(
+        isFromAdd ? AddApi : ModifyApi, ecCartRequestName(requestViewController), params, nullptr,
+        [self, success, serial](const QNResponse &response, bool) {
             if (self)
                 self->handleShoppingCartResponse(response, serial);
             if (success)
@@ -382,10 +383,20 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuThenAddToShoppingCartWithGoodsModel(
 
 void ECOpenBillGoodsSingleton::clearShoppingCartWithRequestVC(QWidget *requestVC, Completion completionBlock)
 {
-    ECChangeRequest::postWithLumexorUrl(
+    sendCartChange(
         ClearApi, ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
-        [completionBlock](const QNResponse &response) {
-            const bool status = response.data.toObject().value(QStringLiteral("status")).toVariant().toBool();
+        // Read again, a cleared cart is gone (the server refuses its key) or holds nothing.
+        [](const QNResponse &read) {
+            if (!read.succeed())
+                return ECChangeRequest::Found::Made;
+            const QJsonObject cart = read.data.toObject();
+            const bool empty = cart.value(QStringLiteral("totalGoodsNum")).toInteger() == 0
+                               && cart.value(QStringLiteral("invalidGoodsList")).toArray().isEmpty();
+            return empty ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade;
+        },
+        [completionBlock](const QNResponse &response, bool reread) {
+            const bool status =
+                reread || response.data.toObject().value(QStringLiteral("status")).toVariant().toBool();
             clearInstance();
             if (completionBlock)
                 completionBlock(status);
@@ -576,9 +587,9 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
 {
     delUsedActivityListOfParams(params);
     QPointer<ECOpenBillGoodsSingleton> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        SettlementApi, requestVCName, params,
-        [self, success, failure](const QNResponse &response) {
+    sendReplayedChange(
+        this, SettlementApi, requestVCName, params,
+        [self, success, failure](const QNResponse &response, bool) {
             // An answer without an order would replace the order shown and drop the order key.
             if (!response.data.isObject()) {
                 QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2.0, true, nullptr);

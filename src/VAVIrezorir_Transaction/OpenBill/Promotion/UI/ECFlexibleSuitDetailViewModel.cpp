@@ -405,9 +405,9 @@ void ECFlexibleSuitDetailViewModel::queryGoodsAddToShoppingAfterCheck(AddComplet
     QVariantMap params = ECOpenBillGoodsSingleton::shareInstance()->baseShoppingCartRequestParams();
     params.insert(QStringLiteral("goodsList"), chosenGoodsList().toVariantList());
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        AddApi, requestVCName(), params,
-        [self, completion](const PZNetworkResponseModel &response) {
+    ECOpenBillGoodsSingleton::shareInstance()->sendCartChange(
+        AddApi, requestVCName(), params, nullptr,
+        [self, completion](const PZNetworkResponseModel &response, bool) {
             // The cart takes the answer even when the page has gone.
             ECOpenBillGoodsSingleton::shareInstance()->handleShoppingCartResponse(response);
             if (self && completion)
@@ -467,9 +467,9 @@ void ECFlexibleSuitDetailViewModel::queryGoodsBuyAfterCheck(BuyCompletion comple
     if (!cart->tradeTrackId.isEmpty())
         params.insert(QStringLiteral("tradeTrackId"), cart->tradeTrackId);
     QPointer<ECFlexibleSuitDetailViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        SettlementApi, requestVCName(), params,
-        [self, goodsList, completion](const PZNetworkResponseModel &response) {
+    ECCartSession::sendReplayedChange(
+        this, SettlementApi, requestVCName(), params,
+        [self, goodsList, completion](const PZNetworkResponseModel &response, bool) {
             const QJsonObject data = response.data.toObject();
             auto answer = QNModelMapper::map<ECOBSettlementTotalModel>(data);
             answer.rawData = data;

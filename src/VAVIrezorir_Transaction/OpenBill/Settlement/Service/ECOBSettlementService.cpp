@@ -21,9 +21,9 @@ void ECOBSettlementService::updateSettlementInfoWithParams(QVariantMap params, c
     }
     ECCartSession::delUsedActivityListOfParams(params);
     QPointer<ECCartSession> session(m_session.get());
-    ECChangeRequest::postWithLumexorUrl(
-        ECCartSession::SettlementApi, requestVCName, params,
-        [session, success, failure](const QNResponse &response) {
+    ECCartSession::sendReplayedChange(
+        m_session.get(), ECCartSession::SettlementApi, requestVCName, params,
+        [session, success, failure](const QNResponse &response, bool) {
             // An answer without an order would replace the order shown and drop the order key.
             if (!response.data.isObject()) {
                 if (failure)

@@ -1,9 +1,12 @@
 #include "ECRightsDetailInputLogisticsViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "QNSVP.h"
 #include "QNModelMapper.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 ECRightsDetailInputLogisticsViewModel::ECRightsDetailInputLogisticsViewModel(QObject *parent)
@@ -91,15 +94,59 @@ void ECRightsDetailInputLogisticsViewModel::updateRightsDeliveryInfo(std::functi
                                                                      std::function<void(const QString &)> errorBlock)
 {
     QPointer<ECRightsDetailInputLogisticsViewModel> self(this);
+    const QString vcName = requestVCName();
+    const QVariantMap params = updateParams();
+    const QString requestId = ECChangeRequest::pendingId(vcName, UpdateApi, params);
     ECChangeRequest::postWithLumexorUrl(
-        UpdateApi, requestVCName(), updateParams(),
-        [self, successBlock](const PZNetworkResponseModel &) {
+        UpdateApi, vcName, requestId, params,
+        [self, vcName, successBlock](const PZNetworkResponseModel &) {
+            ECChangeRequest::settlePending(UpdateApi, vcName);
             if (self && successBlock)
                 successBlock(QStringLiteral("操作成功"));
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, vcName, params, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(UpdateApi, vcName);
+            if (!self)
+                return;
+            // A lost answer: the case read again tells whether it carries the return as sent.
+            ECChangeRequest::recover(
+                self, response,
+                [vcName, params](ECChangeRequest::FoundBlock found) {
+                    ECService::postWithUrl(
+                        QString::fromLatin1(RightsDetailPath), vcName, true, false,
+                        {{QStringLiteral("id"), params.value(QStringLiteral("id"))}},
+                        [params, found](const PZNetworkResponseModel &read) {
+                            const QJsonObject data = read.data.toObject();
+                            if (data.isEmpty()) {
+                                found(ECChangeRequest::Found::Unknown);
+                                return;
+                            }
+                            const QJsonObject held = data.value(QStringLiteral("deliveryInfo")).toObject();
+                            const QVariantMap sent = params.value(QStringLiteral("deliveryInfo")).toMap();
+                            const qint64 way = sent.value(QStringLiteral("refundDeliveryType")).toLongLong();
+                            const bool made =
+                                held.value(QStringLiteral("refundDeliveryType")).toVariant().toLongLong() == way
+                                && (way != 1
+                                    || held.value(QStringLiteral("deliveryNo")).toString()
+                                           == sent.value(QStringLiteral("deliveryNo")).toString());
+                            found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+                        },
+                        [found](const PZNetworkResponseModel &, const PZNetworkError &) {
+                            found(ECChangeRequest::Found::Unknown);
+                        });
+                },
+                [vcName, successBlock] {
+                    ECChangeRequest::settlePending(UpdateApi, vcName);
+                    if (successBlock)
+                        successBlock(QStringLiteral("操作成功"));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2.0, true, nullptr);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

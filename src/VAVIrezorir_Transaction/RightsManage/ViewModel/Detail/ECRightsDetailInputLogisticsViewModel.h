@@ -26,6 +26,8 @@ class ECRightsDetailInputLogisticsViewModel : public QNBaseViewModel
 public:
     static constexpr const char *OperationsApi = "VAVIrezorir.rights.queryPageOperations";
     static constexpr QNChangeRoute UpdateApi{"VAVIrezorir.rights.updateRightsDeliveryInfo"};
+    // The case's detail, read again after a lost answer.
+    static constexpr const char *RightsDetailPath = "ec/rights/rightsDetail";
 
     Q_INVOKABLE explicit ECRightsDetailInputLogisticsViewModel(QObject *parent = nullptr);
 

@@ -1,6 +1,10 @@
 #include "ECRightsDetailSignViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
 
 #include <QPointer>
 
@@ -17,15 +21,55 @@ void ECRightsDetailSignViewModel::requestWithSignIconId(qint64 iconId, const QSt
                              {QStringLiteral("flagRank"), iconId},
                              {QStringLiteral("flagContent"), signContent.isNull() ? QString(QLatin1String("")) : signContent}};
     QPointer<ECRightsDetailSignViewModel> self(this);
+    const QString vcName = requestVCName();
+    const QString requestId = ECChangeRequest::pendingId(vcName, AddFlagPath, params);
     ECChangeRequest::postWithUrl(
-        AddFlagPath, requestVCName(), params,
-        [self, successBlock](const PZNetworkResponseModel &) {
+        AddFlagPath, vcName, requestId, params,
+        [self, vcName, successBlock](const PZNetworkResponseModel &) {
+            ECChangeRequest::settlePending(AddFlagPath, vcName);
             if (self && successBlock)
                 successBlock();
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (self && errorBlock)
-                errorBlock(response.message);
+        [self, vcName, params, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(AddFlagPath, vcName);
+            if (!self)
+                return;
+            // A lost answer: the case read again tells whether it carries the flag as sent.
+            ECChangeRequest::recover(
+                self, response,
+                [self, vcName, params](ECChangeRequest::FoundBlock found) {
+                    ECService::postWithUrl(
+                        QString::fromLatin1(RightsDetailPath), vcName, true, false,
+                        {{QStringLiteral("id"), params.value(QStringLiteral("id"))}},
+                        [params, found](const PZNetworkResponseModel &read) {
+                            const QJsonObject data = read.data.toObject();
+                            if (!data.contains(QStringLiteral("flagRank"))) {
+                                found(ECChangeRequest::Found::Unknown);
+                                return;
+                            }
+                            const bool made =
+                                data.value(QStringLiteral("flagRank")).toVariant().toLongLong()
+                                    == params.value(QStringLiteral("flagRank")).toLongLong()
+                                && data.value(QStringLiteral("flagContent")).toString()
+                                       == params.value(QStringLiteral("flagContent")).toString();
+                            found(made ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+                        },
+                        [found](const PZNetworkResponseModel &, const PZNetworkError &) {
+                            found(ECChangeRequest::Found::Unknown);
+                        });
+                },
+                [vcName, successBlock] {
+                    ECChangeRequest::settlePending(AddFlagPath, vcName);
+                    if (successBlock)
+                        successBlock();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2.0, true, nullptr);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
 }
 

@@ -15,6 +15,8 @@ class ECRightsDetailSignViewModel : public ECPublicDetailSignViewModel
     Q_OBJECT
 public:
     static constexpr QNChangeRoute AddFlagPath{"ec/rights/rightsAddFlag"};
+    // The case's detail, read again after a lost answer.
+    static constexpr const char *RightsDetailPath = "ec/rights/rightsDetail";
 
     Q_INVOKABLE explicit ECRightsDetailSignViewModel(QObject *parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "ECRightsOperationViewModel.h"
+#include "ECRightsStatusViewModel.h"
 
 #include "ECOrderAlertNoticeViewModel.h"
 #include "ECOrderOpReply.h"
@@ -594,14 +595,6 @@ void ECRightsOperationViewModel::operationActionBlockWithLocationType(qint64 loc
 
 namespace {
 
-// The request ids of operations whose answer was lost, by page, route and body: a resend of the
-// same operation is the same action. Main thread only.
-QHash<QString, QString> &rightsOpPendingIds()
-{
-    static QHash<QString, QString> ids;
-    return ids;
-}
-
 // The operation codes a route carries out: a case that no longer offers them has been moved on.
 QList<qint64> rightsOpCodesOf(const QNChangeRoute &path)
 {
@@ -612,8 +605,10 @@ QList<qint64> rightsOpCodesOf(const QNChangeRoute &path)
         return {VM::ConfirmGoodsType};
     if (path == VM::OfflineRefundPath)
         return {VM::OfflineRefundType};
-    if (path == VM::RefusePath)
+    if (path == VM::RefusePath || path == ECRightsStatusViewModel::BatchRefusePath)
         return {VM::RefuseType};
+    if (path == ECRightsStatusViewModel::BatchAgreePath)
+        return {VM::AgreeRefundType, VM::AgreeReturnType};
     if (path == VM::RefundAgainPath)
         return {VM::RefundAgainType};
     if (path == VM::ChangeToOfflinePath)
@@ -621,37 +616,72 @@ QList<qint64> rightsOpCodesOf(const QNChangeRoute &path)
     return {};
 }
 
-// After a lost answer: the case read again; the operation is made when the case no longer
-// offers it. Batch routes and answers without a case are not judged (Unknown).
+// The cases an operation acts on: its own id, or every case of a batch.
+QVariantList rightsOpCasesOf(const QNChangeRoute &path, const QVariantMap &params)
+{
+    QVariantList ids;
+    const char *listKey = path == ECRightsStatusViewModel::BatchAgreePath    ? "agreeRightsOrderInputVoList"
+                          : path == ECRightsStatusViewModel::BatchRefusePath ? "cancelRightsOrderInputVoList"
+                                                                             : nullptr;
+    if (listKey) {
+        for (const QVariant &entry : params.value(QLatin1String(listKey)).toList())
+            if (const QVariant id = entry.toMap().value(QStringLiteral("id")); id.isValid())
+                ids.append(id);
+        return ids;
+    }
+    const QVariant id = params.contains(QStringLiteral("id")) ? params.value(QStringLiteral("id"))
+                                                              : params.value(QStringLiteral("rightsId"));
+    if (id.isValid())
+        ids.append(id);
+    return ids;
+}
+
+// After a lost answer: the cases read again; the operation is made when none of them offers it
+// any more, not made while one still does. Answers without a case are not judged (Unknown).
 void rightsOpReread(const QNChangeRoute &path, const QString &owner, const QVariantMap &params,
                     ECChangeRequest::FoundBlock found)
 {
     const QList<qint64> codes = rightsOpCodesOf(path);
-    const QVariant id = params.contains(QStringLiteral("id")) ? params.value(QStringLiteral("id"))
-                                                              : params.value(QStringLiteral("rightsId"));
-    if (codes.isEmpty() || !id.isValid()) {
+    const QVariantList ids = rightsOpCasesOf(path, params);
+    if (codes.isEmpty() || ids.isEmpty()) {
         found(ECChangeRequest::Found::Unknown);
         return;
     }
-    ECService::postWithUrl(
-        QString::fromLatin1(ECRightsOperationViewModel::RightsInfoPath), owner, true, false,
-        {{QStringLiteral("id"), id}},
-        [found, codes](const PZNetworkResponseModel &response) {
-            const QJsonObject data = response.data.toObject();
-            if (data.isEmpty()) {
-                found(ECChangeRequest::Found::Unknown);
-                return;
-            }
-            const ECRightsModel fresh = QNModelMapper::map<ECRightsModel>(data);
-            for (const ECRightsOperationModel &offered : fresh.operationList()) {
-                if (codes.contains(offered.operationType)) {
-                    found(ECChangeRequest::Found::NotMade);
+    struct Tally
+    {
+        qsizetype waiting = 0;
+        bool unknown = false;
+        bool offered = false;
+    };
+    auto tally = std::make_shared<Tally>();
+    tally->waiting = ids.size();
+    const auto one = [tally, found](bool unknown, bool offered) {
+        tally->unknown = tally->unknown || unknown;
+        tally->offered = tally->offered || offered;
+        if (--tally->waiting > 0)
+            return;
+        found(tally->offered   ? ECChangeRequest::Found::NotMade
+              : tally->unknown ? ECChangeRequest::Found::Unknown
+                               : ECChangeRequest::Found::Made);
+    };
+    for (const QVariant &id : ids) {
+        ECService::postWithUrl(
+            QString::fromLatin1(ECRightsOperationViewModel::RightsInfoPath), owner, true, false,
+            {{QStringLiteral("id"), id}},
+            [one, codes](const PZNetworkResponseModel &response) {
+                const QJsonObject data = response.data.toObject();
+                if (data.isEmpty()) {
+                    one(true, false);
                     return;
                 }
-            }
-            found(ECChangeRequest::Found::Made);
-        },
-        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
+                const ECRightsModel fresh = QNModelMapper::map<ECRightsModel>(data);
+                bool offered = false;
+                for (const ECRightsOperationModel &operation : fresh.operationList())
+                    offered = offered || codes.contains(operation.operationType);
+                one(false, offered);
+            },
+            [one](const PZNetworkResponseModel &, const PZNetworkError &) { one(true, false); });
+    }
 }
 
 } // namespace
@@ -661,26 +691,23 @@ void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const
                                                      MessageBlock errorBlock)
 {
     QPointer<const QObject> self(guard);
-    // One id per operation; a resend of the same operation after a lost answer keeps it.
-    const QString key = owner + QLatin1Char('\n') + QString::number(qHash(path)) + QLatin1Char('\n')
-                        + QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
-    QString &pending = rightsOpPendingIds()[key];
-    if (pending.isEmpty())
-        pending = PZNetworkServiceManager::makeRequestId();
+    // The road's pending action of this page and route: a resend of the same operation after a
+    // lost answer keeps its id.
+    const QString pending = ECChangeRequest::pendingId(owner, path, params);
     ECChangeRequest::postWithUrl(
         path, owner, pending, params,
-        [self, key, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            rightsOpPendingIds().remove(key);
+        [self, path, owner, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            ECChangeRequest::settlePending(path, owner);
             if (!self || rightsOpRefused(response, errorBlock))
                 return;
             if (successBlock)
                 successBlock();
         },
-        [self, key, path, owner, params, successBlock, errorBlock](const PZNetworkResponseModel &response,
-                                                                   const PZNetworkError &) {
+        [self, path, owner, params, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                              const PZNetworkError &) {
             const bool lost = PZNetworkServiceManager::isAnswerLost(response);
             if (!lost)
-                rightsOpPendingIds().remove(key);
+                ECChangeRequest::settlePending(path, owner);
             if (!self)
                 return;
             // A lost answer is judged by the case read again: moved on, the page goes on as after
@@ -688,8 +715,8 @@ void ECRightsOperationViewModel::postRightsOperation(const QObject *guard, const
             ECChangeRequest::recover(
                 self.data(), response,
                 [path, owner, params](ECChangeRequest::FoundBlock found) { rightsOpReread(path, owner, params, found); },
-                [key, successBlock] {
-                    rightsOpPendingIds().remove(key);
+                [path, owner, successBlock] {
+                    ECChangeRequest::settlePending(path, owner);
                     if (successBlock)
                         successBlock();
                 },

@@ -2,9 +2,13 @@
 
 #include "AMUserInfoModel.h"
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QVariantList>
 
 namespace {
@@ -192,16 +196,69 @@ void ECRightsMerchantsLaunchedRightsViewModel::updateCashierRightsPagesuccessBlo
 void ECRightsMerchantsLaunchedRightsViewModel::applyRights(MessageBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECRightsMerchantsLaunchedRightsViewModel> self(this);
+    const QString vcName = requestVCName();
+    const QVariantMap params = applyParams();
+    const QString requestId = ECChangeRequest::pendingId(vcName, ApplyApi, params);
     ECChangeRequest::postWithLumexorUrl(
-        ApplyApi, requestVCName(), applyParams(),
-        [self, successBlock](const PZNetworkResponseModel &) {
+        ApplyApi, vcName, requestId, params,
+        [self, vcName, successBlock](const PZNetworkResponseModel &) {
+            ECChangeRequest::settlePending(ApplyApi, vcName);
             if (self && successBlock)
                 successBlock(QStringLiteral("操作成功"));
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
-            if (self && errorBlock)
-                errorBlock(rlFailureMessage(response, error));
+        [self, vcName, params, successBlock, errorBlock](const PZNetworkResponseModel &response,
+                                                         const PZNetworkError &error) {
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                ECChangeRequest::settlePending(ApplyApi, vcName);
+            if (!self)
+                return;
+            // A lost answer: the order read again tells whether the lines sent went under
+            // after-sale.
+            ECChangeRequest::recover(
+                self, response,
+                [self](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadAfterApply(std::move(found));
+                },
+                [vcName, successBlock] {
+                    ECChangeRequest::settlePending(ApplyApi, vcName);
+                    if (successBlock)
+                        successBlock(QStringLiteral("操作成功"));
+                },
+                [self, errorBlock, response, error](const QString &lostText) {
+                    if (self && errorBlock)
+                        errorBlock(lostText.isEmpty() ? rlFailureMessage(response, error) : lostText);
+                });
         });
+}
+
+void ECRightsMerchantsLaunchedRightsViewModel::rereadAfterApply(ECChangeRequest::FoundBlock found)
+{
+    QSet<QString> sent;
+    for (const QVariant &entry : applyParams().value(QStringLiteral("orderItemList")).toList())
+        sent.insert(entry.toMap().value(QStringLiteral("itemId")).toString());
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(QueryApi), requestVCName(), baseParams(), false,
+        [sent, found](const PZNetworkResponseModel &response) {
+            const QJsonValue lines = response.data.toObject().value(QStringLiteral("itemList"));
+            if (!lines.isArray() || sent.isEmpty()) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            qsizetype under = 0;
+            for (const QJsonValue &value : lines.toArray()) {
+                const QJsonObject line = value.toObject();
+                if (!sent.contains(line.value(QStringLiteral("id")).toVariant().toString()))
+                    continue;
+                if (line.value(QStringLiteral("rightsStatus")).toVariant().toLongLong() == 0) {
+                    found(ECChangeRequest::Found::NotMade);
+                    return;
+                }
+                ++under;
+            }
+            found(under == sent.size() ? ECChangeRequest::Found::Made : ECChangeRequest::Found::Unknown);
+        },
+        [found](const PZNetworkResponseModel &, const PZNetworkError &) { found(ECChangeRequest::Found::Unknown); });
 }
 
 QVariantMap ECRightsMerchantsLaunchedRightsViewModel::applyParams() const

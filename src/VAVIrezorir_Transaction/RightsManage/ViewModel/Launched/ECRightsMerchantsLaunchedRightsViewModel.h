@@ -93,6 +93,9 @@ public:
     QVariantMap applyParams() const;
 
 private:
+    // The order read again after a lost answer of the submission: made once every line sent is
+    // under after-sale.
+    void rereadAfterApply(ECChangeRequest::FoundBlock found);
     void postCashier(const QVariantMap &params, std::function<void(const ECRightsMerchantsLaunchedCreateCashierModel &)> done,
                      MessageBlock errorBlock);
     void selectionChanged(const ECRightsMLRightsItemPtr &item, SuccessBlock successBlock, MessageBlock errorBlock);

@@ -1,4 +1,5 @@
 #include "ECSettlementCouponListContainerViewModel.h"
+#include "ECCartSession.h"
 #include "ECChangeRequest.h"
 
 #include "ECConsumeSettlementRequestModel.h"
@@ -199,9 +200,10 @@ void ECSettlementCouponListContainerViewModel::sendConsumePreview(std::function<
     const QVariantMap params = nextRequestParams();
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECSettlementCouponListContainerViewModel> self(this);
-    ECChangeRequest::postWithLumexorUrl(
-        QNChangeRoute{"ZODud.consume.updateOrInitConsumeConfirmOrder"}, requestVCName(), params,
-        [self, generation, completion](const QNResponse &response) {
+    // The confirm order's only record is its own answer: a lost one is asked again as the same action.
+    ECCartSession::sendReplayedChange(
+        this, QNChangeRoute{"ZODud.consume.updateOrInitConsumeConfirmOrder"}, requestVCName(), params,
+        [self, generation, completion](const QNResponse &response, bool) {
             if (!self || !generation.isLatest())
                 return;
             const auto answer = ECConsumeSettlementResponseModel::fromData(response.data);
