@@ -17,6 +17,7 @@
 #include "ECOpenBillShoppingCartGoodsCell.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
+#include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
 #include "QNAlertController.h"
