@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 class tst_AMAppDelegate : public QObject
 {
@@ -51,6 +52,9 @@ private Q_SLOTS:
         m_dir = std::make_unique<QTemporaryDir>();
         m_gateway = QNTestSession::start(*m_dir);
         QVERIFY(m_gateway);
+        // A launch points the servers at the build's addresses: here at this case's own gateway,
+        // never at whatever else may listen on the sandbox's usual port.
+        qputenv("QN_GATEWAY_PORT", QByteArray::number(QUrl(m_gateway->baseUrl()).port()));
         auto sdk = std::make_unique<platform::ScriptedOneTapLogin>();
         m_sdk = sdk.get();
         platform::OneTapLogin::setInstance(std::move(sdk));
@@ -67,6 +71,7 @@ private Q_SLOTS:
         platform::OneTapLogin::setInstance(nullptr);
         platform::InstallAttribution::setInstance(nullptr);
         m_gateway.reset();
+        qunsetenv("QN_GATEWAY_PORT");
     }
 
     void launchStartsTheServices()

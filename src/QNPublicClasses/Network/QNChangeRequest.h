@@ -28,6 +28,7 @@
 #include <QLatin1StringView>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
 
 #include <functional>
@@ -69,9 +70,21 @@ public:
     // The action is over (the server answered, or a re-read found it made): the next send is
     // a new action with a new id.
     void settle() { m_requestId.clear(); }
+    // The action sends `body` (its parameters, or a key naming them): another body than the one
+    // sent before is a newer change on the same page, so a new action; the same body is a resend
+    // of the pending one (a second tap after a lost answer) and keeps its id.
+    void sendsBody(const QVariant &body)
+    {
+        if (body != m_body)
+            settle();
+        m_body = body;
+    }
+    // What the action sent last (empty before its first send).
+    const QVariant &body() const { return m_body; }
 
 private:
     QString m_requestId;
+    QVariant m_body;
 };
 
 class QNChangeRequest

@@ -81,9 +81,7 @@ void QNMWBEditViewModel::saveEditWithCompleteBlock(std::function<void(bool succe
     }
     // The same layout sent again after a lost answer is the same action, with its id.
     const QJsonObject body = QNMWBEditSave::body(modules());
-    if (body != m_savedBody)
-        m_saveAction.settle();
-    m_savedBody = body;
+    m_saveAction.sendsBody(body);
     QPointer<QNMWBEditViewModel> self(this);
     QNMWBService::postChange(
         kSaveApiName, requestVCName(), m_saveAction.requestId(), true, body.toVariantMap(),
@@ -137,7 +135,7 @@ void QNMWBEditViewModel::rereadSaved(QNChangeRequest::FoundBlock found)
                 if (module.isObject())
                     held.append(QNMWBEModel::fromJson(module.toObject()));
             }
-            found(mwbHoldsLayout(QNMWBEditSave::body(held), self->m_savedBody) ? QNChangeRequest::Found::Made
+            found(mwbHoldsLayout(QNMWBEditSave::body(held), self->m_saveAction.body().toJsonObject()) ? QNChangeRequest::Found::Made
                                                                                 : QNChangeRequest::Found::NotMade);
         });
 }

@@ -37,7 +37,6 @@ private:
 
     bool m_loaded = false;
     QNChangeAction m_saveAction;
-    QJsonObject m_savedBody;
 };
 
 class QNMWBEBaseViewModel : public QNBaseViewModel

@@ -103,9 +103,7 @@ void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock suc
     // The same list sent again (a second tap after a lost answer) is the same action; another
     // list is a new one.
     const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
-    if (body != m_saveBody)
-        m_saveAction.settle();
-    m_saveBody = body;
+    m_saveAction.sendsBody(body);
     QStringList sentCodes;
     for (const QVariant &entry : entries)
         sentCodes << entry.toMap().value(QStringLiteral("privilegeCode")).toString();

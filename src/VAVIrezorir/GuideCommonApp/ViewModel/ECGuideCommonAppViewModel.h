@@ -85,5 +85,4 @@ private:
     QNLatestRequest m_userListRequests;
     QNLatestRequest m_catalogueRequests;
     ECChangeAction m_saveAction;
-    QString m_saveBody; // the body the action's id was made for
 };

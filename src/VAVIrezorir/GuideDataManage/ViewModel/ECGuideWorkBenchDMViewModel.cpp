@@ -67,9 +67,7 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataUpdateAddedPerformanceDict
     // The same choice sent again (a second tap after a lost answer) is the same action; another
     // choice is a new one.
     const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
-    if (body != m_saveBody)
-        m_saveAction.settle();
-    m_saveBody = body;
+    m_saveAction.sendsBody(body);
     QStringList sentCodes;
     for (const QVariant &entry : params.value(QStringLiteral("dataCodeList")).toList())
         sentCodes << entry.toMap().value(QStringLiteral("code")).toString();

@@ -69,5 +69,4 @@ private:
     bool m_loaded = false;
     QNLatestRequest m_loads;
     ECChangeAction m_saveAction;
-    QString m_saveBody; // the body the action's id was made for
 };

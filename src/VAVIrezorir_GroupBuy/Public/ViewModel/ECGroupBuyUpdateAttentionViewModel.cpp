@@ -43,9 +43,7 @@ void ECGroupBuyUpdateAttentionViewModel::requestUpdateAttentionSuccessBlock(
     const QVariantMap params = body();
     // The same setting tapped again after a lost answer is the same action.
     const QString sent = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
-    if (sent != m_sentBody)
-        m_action.settle();
-    m_sentBody = sent;
+    m_action.sendsBody(sent);
     const QString told = following ? QStringLiteral("设置成功，将在活动开始前3分钟提醒您") : QStringLiteral("已经取消提醒");
     QPointer<ECGroupBuyUpdateAttentionViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(

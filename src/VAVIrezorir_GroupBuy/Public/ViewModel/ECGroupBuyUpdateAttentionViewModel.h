@@ -37,5 +37,4 @@ private:
     void rereadAttention(bool following, ECChangeRequest::FoundBlock found);
 
     ECChangeAction m_action;
-    QString m_sentBody;
 };

@@ -358,9 +358,7 @@ void ECVerificationOrderListViewModel::batchStockupSuccessBlock(MessageBlock suc
     // The same orders stocked up again after a lost answer are the same action.
     const QVariantMap params{{QStringLiteral("orderList"), orderList}};
     const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
-    if (body != m_stockupBody)
-        m_stockupAction.settle();
-    m_stockupBody = body;
+    m_stockupAction.sendsBody(body);
     QPointer<ECVerificationOrderListViewModel> self(this);
     ECChangeRequest::postWithUrl(
         kEcvolStockupPath, requestVCName(), m_stockupAction.requestId(), params,

@@ -98,7 +98,6 @@ public:
 
 private:
     ECChangeAction m_stockupAction; // the batch stock-up, with the body it was sent with
-    QString m_stockupBody;
     QList<ECVerificationOrderListModelPtr> m_selectedSet;
     QNLatestRequest m_searchRequests;
 };

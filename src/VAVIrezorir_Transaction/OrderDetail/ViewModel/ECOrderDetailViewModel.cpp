@@ -74,9 +74,7 @@ void ECOrderDetailViewModel::merchantConfirmReceived(const QString &deliveryOrde
     if (!deliveryOrderId.isEmpty())
         params.insert(QStringLiteral("deliveryOrderId"), deliveryOrderId);
     // A resend of the same confirmation (a second tap after a lost answer) is the same action.
-    if (params != m_confirmBody)
-        m_confirmAction.settle();
-    m_confirmBody = params;
+    m_confirmAction.sendsBody(params);
     QPointer<ECOrderDetailViewModel> self(this);
     const QString order = orderNo;
     ECChangeRequest::postWithUrl(
@@ -163,11 +161,9 @@ void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock succe
 {
     const QString number = orderDetail ? orderDetail->orderNo : QString();
     const QVariantMap params{{QStringLiteral("orderNo"), number}};
-    if (params != m_delayBody || !m_delayAction.isPending())
+    if (QVariant(params) != m_delayAction.body() || !m_delayAction.isPending())
         m_delaysBefore = extensionsShown(orderDetail.get());
-    if (params != m_delayBody)
-        m_delayAction.settle();
-    m_delayBody = params;
+    m_delayAction.sendsBody(params);
     QPointer<ECOrderDetailViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         kODVMDelayApi, requestVCName(), m_delayAction.requestId(), params,

@@ -104,8 +104,6 @@ public:
 private:
     QNLatestRequest m_loadRequests;
     ECChangeAction m_confirmAction;
-    QVariantMap m_confirmBody;
     ECChangeAction m_delayAction;
-    QVariantMap m_delayBody;
     qint64 m_delaysBefore = -1;
 };

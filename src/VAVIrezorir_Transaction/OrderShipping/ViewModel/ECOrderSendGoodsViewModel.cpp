@@ -163,9 +163,7 @@ void ECOrderSendGoodsViewModel::sendGoodsSuccess(MessageBlock successBlock, Mess
         return;
     }
     const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(*params)).toJson(QJsonDocument::Compact);
-    if (key != m_shipKey)
-        m_shipAction.settle();
-    m_shipKey = key;
+    m_shipAction.sendsBody(key);
     m_shipLines = deliveryOrderItemList;
     QPointer<ECOrderSendGoodsViewModel> self(this);
     ECChangeRequest::postWithUrl(

@@ -79,6 +79,5 @@ public:
 private:
     QList<QNCommonCellModelPtr> m_keyValues;
     ECChangeAction m_shipAction;
-    QByteArray m_shipKey; // the body the pending ship sends: another body is another action
     QList<ECOrderGoodsModel> m_shipLines; // the lines the pending ship sends, as they were read
 };

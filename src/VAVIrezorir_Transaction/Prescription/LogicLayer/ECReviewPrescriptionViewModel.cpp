@@ -32,9 +32,7 @@ void ECReviewPrescriptionViewModel::loadReviewPrescriptionSuccessBlock(SuccessBl
     const QVariantMap params{{QStringLiteral("medicalNo"), medicalNo}, {QStringLiteral("verifyType"), verifyType}};
     // The same decision on the same form, tapped again after a lost answer, is the same action.
     const QString key = medicalNo + QLatin1Char('\n') + verifyType;
-    if (key != m_reviewKey)
-        m_reviewAction.settle();
-    m_reviewKey = key;
+    m_reviewAction.sendsBody(key);
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECReviewPrescriptionViewModel> self(this);
     const QString failed = QStringLiteral("操作失败");

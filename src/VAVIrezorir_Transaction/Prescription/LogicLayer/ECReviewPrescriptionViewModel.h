@@ -44,5 +44,4 @@ private:
 
     QNLatestRequest m_requests;
     ECChangeAction m_reviewAction;
-    QString m_reviewKey; // the form and decision the action was sent for
 };

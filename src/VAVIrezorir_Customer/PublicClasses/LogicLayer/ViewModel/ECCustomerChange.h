@@ -18,9 +18,7 @@ public:
     // The id to send `body` with.
     QString idFor(const QVariantMap &body)
     {
-        if (body != m_body)
-            m_action.settle();
-        m_body = body;
+        m_action.sendsBody(body);
         return m_action.requestId();
     }
     // An answer came back (any the server gave ends the action; a lost one keeps it).
@@ -32,9 +30,8 @@ public:
     void settle() { m_action.settle(); }
     bool isPending() const { return m_action.isPending(); }
     // What the pending action sends.
-    const QVariantMap &body() const { return m_body; }
+    QVariantMap body() const { return m_action.body().toMap(); }
 
 private:
     ECChangeAction m_action;
-    QVariantMap m_body;
 };

@@ -361,9 +361,7 @@ void ECGroupBuyEditInfoListViewModel::saveDatasuccessBlock(std::function<void()>
     const QVariantMap saved = infoData->toSave();
     // The same information saved again after a lost answer is the same action.
     const QString body = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(saved)).toJson(QJsonDocument::Compact));
-    if (body != m_savedBody)
-        m_saveAction.settle();
-    m_savedBody = body;
+    m_saveAction.sendsBody(body);
     QPointer<ECGroupBuyEditInfoListViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         SaveApi, requestVCName(), m_saveAction.requestId(), saved,

@@ -83,7 +83,6 @@ public:
 private:
     void rereadSaved(const QVariantMap &saved, ECChangeRequest::FoundBlock found);
     ECChangeAction m_saveAction;
-    QString m_savedBody;
     QList<ECGroupBuyEditInfoListCellDataPtr> basicData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> payData() const;
     QList<ECGroupBuyEditInfoListCellDataPtr> weiChatPayData();

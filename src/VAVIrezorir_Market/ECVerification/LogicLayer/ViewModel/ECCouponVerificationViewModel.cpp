@@ -16,9 +16,7 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
     if (m_consuming)
         return;
     m_consuming = true;
-    if (code != m_actionCode)
-        m_action.settle();
-    m_actionCode = code;
+    m_action.sendsBody(code);
     QPointer<ECCouponVerificationViewModel> self(this);
     ECChangeRequest::postWithUrl(
         kConsumePath, requestVCName(), m_action.requestId(), {{QStringLiteral("code"), code}},

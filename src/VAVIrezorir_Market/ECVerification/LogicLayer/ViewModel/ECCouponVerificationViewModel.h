@@ -39,5 +39,4 @@ public:
 private:
     bool m_consuming = false;
     ECChangeAction m_action;
-    QString m_actionCode; // the code the pending consume verifies
 };

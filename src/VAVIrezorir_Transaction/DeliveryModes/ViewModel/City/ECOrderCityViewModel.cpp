@@ -91,9 +91,7 @@ void ECOrderCityViewModel::cityDeliverySendSuccess(std::function<void(const QStr
     }
     const QVariantMap params = cityDeliveryParams();
     // A resend of the same dispatch (a second tap after a lost answer) is the same action.
-    if (params != m_createBody)
-        m_createAction.settle();
-    m_createBody = params;
+    m_createAction.sendsBody(params);
     QPointer<ECOrderCityViewModel> self(this);
     const QString order = orderNo;
     const QString package = deliveryOrderId;

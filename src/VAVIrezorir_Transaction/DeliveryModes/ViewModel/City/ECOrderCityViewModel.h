@@ -99,7 +99,6 @@ public:
 
 private:
     ECChangeAction m_createAction;
-    QVariantMap m_createBody;
     qint64 m_cyclePurchaseSelectedIndex = 0;
     bool m_periodMenuBuilt = false;
     QNLatestRequest m_lookupRequests;

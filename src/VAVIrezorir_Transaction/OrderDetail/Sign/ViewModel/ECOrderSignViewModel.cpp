@@ -22,9 +22,7 @@ void ECOrderSignViewModel::requestWithSignIconId(qint64 iconId, const QString &s
                              {QStringLiteral("flagRank"), iconId},
                              {QStringLiteral("flagContent"), signContent}};
     // A resend of the same flag (a second tap after a lost answer) is the same action.
-    if (params != m_flagBody)
-        m_flagAction.settle();
-    m_flagBody = params;
+    m_flagAction.sendsBody(params);
     QPointer<ECOrderSignViewModel> self(this);
     const QString order = orderNo;
     ECChangeRequest::postWithUrl(

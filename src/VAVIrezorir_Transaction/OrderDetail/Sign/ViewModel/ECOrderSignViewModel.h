@@ -30,5 +30,4 @@ public:
 
 private:
     ECChangeAction m_flagAction;
-    QVariantMap m_flagBody;
 };

@@ -68,9 +68,7 @@ void ECOrderCalcelReasonViewModel::cancleOrderSuccessBlock(std::function<void(co
                                                            std::function<void(const QString &)> errorBlock)
 {
     const QVariantMap params = cancelParams();
-    if (params != m_cancelBody)
-        m_cancelAction.settle();
-    m_cancelBody = params;
+    m_cancelAction.sendsBody(params);
     QPointer<ECOrderCalcelReasonViewModel> self(this);
     const QString order = orderNo;
     ECChangeRequest::postWithUrl(

@@ -47,5 +47,4 @@ public:
 
 private:
     ECChangeAction m_cancelAction;
-    QVariantMap m_cancelBody; // what the pending cancellation sends: another body is a new action
 };

@@ -32,9 +32,7 @@ void ECCancleLogisticsViewModel::cancelLogisticsOrderSuccessBlock(
 {
     const QVariantMap body = params();
     // A resend of the same cancellation (a second tap after a lost answer) is the same action.
-    if (body != m_cancelBody)
-        m_cancelAction.settle();
-    m_cancelBody = body;
+    m_cancelAction.sendsBody(body);
     QPointer<ECCancleLogisticsViewModel> self(this);
     const QString order = orderNo;
     const QString package = deliveryId;

@@ -41,5 +41,4 @@ public:
 
 private:
     ECChangeAction m_cancelAction;
-    QVariantMap m_cancelBody;
 };

@@ -43,9 +43,7 @@ void ECEditLogisticsViewModel::updateDeliveryOrderSuccessBlock(std::function<voi
 {
     const QVariantMap body = params();
     // A resend of the same edit (a second tap after a lost answer) is the same action.
-    if (body != m_updateBody)
-        m_updateAction.settle();
-    m_updateBody = body;
+    m_updateAction.sendsBody(body);
     QPointer<ECEditLogisticsViewModel> self(this);
     ECChangeRequest::postWithUrl(
         UpdateDeliveryOrderPath, requestVCName(), m_updateAction.requestId(), body,

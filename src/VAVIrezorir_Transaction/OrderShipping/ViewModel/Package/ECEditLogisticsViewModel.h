@@ -60,5 +60,4 @@ public:
 private:
     QList<QNCommonCellModelPtr> m_keyValues;
     ECChangeAction m_updateAction;
-    QVariantMap m_updateBody;
 };

@@ -176,9 +176,7 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
         return;
     }
     // A resend of the same operation (a second tap after a lost answer) is the same action.
-    if (params != m_operateBody)
-        m_operateAction.settle();
-    m_operateBody = params;
+    m_operateAction.sendsBody(params);
     QPointer<ECSinglePackageInfoViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         OperateCityDeliveryApi, requestVCName(), m_operateAction.requestId(), params,

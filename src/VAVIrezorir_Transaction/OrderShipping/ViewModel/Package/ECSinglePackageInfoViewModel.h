@@ -104,5 +104,4 @@ private:
     QList<ECOrderOpListModel> m_operationList;
     bool m_hasRightGoods = false;
     ECChangeAction m_operateAction;
-    QVariantMap m_operateBody;
 };

@@ -62,9 +62,7 @@ void ECRetryExpressOrderViewModel::retryExpressOrderSuccessBlock(
 {
     const QVariantMap params = retryParams();
     // A resend of the same retry (a second tap after a lost answer) is the same action.
-    if (params != m_retryBody)
-        m_retryAction.settle();
-    m_retryBody = params;
+    m_retryAction.sendsBody(params);
     QPointer<ECRetryExpressOrderViewModel> self(this);
     const QString order = orderNo;
     const QString package = deliveryId;

@@ -47,5 +47,4 @@ public:
 
 private:
     ECChangeAction m_retryAction;
-    QVariantMap m_retryBody;
 };

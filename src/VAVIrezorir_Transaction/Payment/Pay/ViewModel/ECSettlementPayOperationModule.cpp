@@ -64,9 +64,7 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
     // its request id. Only a digest of the body is kept, never the pay code itself.
     const QByteArray key = QCryptographicHash::hash(QJsonDocument(json).toJson(QJsonDocument::Compact),
                                                     QCryptographicHash::Sha256);
-    if (key != m_payKey)
-        m_payAction.settle();
-    m_payKey = key;
+    m_payAction.sendsBody(key);
     // The pay code is good for this attempt only: it is not kept once sent.
     cashInfo.authCode.clear();
     QPointer<ECSettlementPayOperationModule> self(this);

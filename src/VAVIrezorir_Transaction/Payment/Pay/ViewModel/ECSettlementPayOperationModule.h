@@ -51,6 +51,5 @@ public:
 
 private:
     ECChangeAction m_payAction;
-    QByteArray m_payKey; // a digest of the pending attempt's body
     ECSettlementPayResultModel m_rereadStatus; // the status record of the last re-read
 };

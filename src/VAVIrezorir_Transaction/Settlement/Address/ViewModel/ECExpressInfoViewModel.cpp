@@ -83,9 +83,7 @@ void ECExpressInfoViewModel::addAddress(const ECExpressDetailInfoModel &record, 
     const QVariantMap params{{QStringLiteral("addressInfo"), addressInfoFor(record)},
                              {QStringLiteral("ecBizWid"), customerId}};
     // A resend of the same address (a second tap after a lost answer) is the same action.
-    if (params != m_saveBody)
-        m_saveAction.settle();
-    m_saveBody = params;
+    m_saveAction.sendsBody(params);
     QPointer<ECExpressInfoViewModel> self(this);
     saveAnswered = false;
     ECChangeRequest::postWithUrl(

@@ -64,6 +64,5 @@ private:
 
     QNLatestRequest m_detailRequests;
     ECChangeAction m_saveAction;
-    QVariantMap m_saveBody;
     QNLatestRequest m_zoneRequests;
 };

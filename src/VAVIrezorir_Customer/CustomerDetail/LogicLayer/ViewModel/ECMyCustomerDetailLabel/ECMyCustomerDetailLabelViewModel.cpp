@@ -83,9 +83,7 @@ void ECMyCustomerDetailLabelViewModel::deleteCustomerTagSuccessBlock(std::functi
     const QVariantList ids = tagIds;
     const QVariantList entries = listRemoveUserTagInfo;
     const QVariantList body{queryWid, ids, entries};
-    if (body != m_deleteBody)
-        m_deleteAction.settle();
-    m_deleteBody = body;
+    m_deleteAction.sendsBody(body);
     QPointer<ECMyCustomerDetailLabelViewModel> self(this);
     ECCustomerPublicViewModel::sharedECCustomerPublicViewModel().requestCustomerUpgradeType(
         [self, ids, entries, successBlock, errorBlock](qint64 status) {

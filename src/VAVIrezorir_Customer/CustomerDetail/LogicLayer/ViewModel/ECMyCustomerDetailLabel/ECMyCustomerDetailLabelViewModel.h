@@ -49,5 +49,4 @@ public:
 private:
     QNLatestRequest m_loadRequests;
     ECChangeAction m_deleteAction;
-    QVariantList m_deleteBody; // the removal the pending action sends: another one is a new action
 };

@@ -114,9 +114,7 @@ void ECCustomerRemarksViewModel::addCustomerRemarkSuccessBlock(ResultBlock succe
 
 void ECCustomerRemarksViewModel::deleteCustomerRemarkSuccessBlock(ResultBlock successBlock, MessageBlock errorBlock)
 {
-    if (remarkId != m_deleteId)
-        m_deleteAction.settle();
-    m_deleteId = remarkId;
+    m_deleteAction.sendsBody(remarkId);
     post(DeleteRemarkPath, m_deleteAction, {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("remarkId"), remarkId}},
          std::move(successBlock), std::move(errorBlock));
 }

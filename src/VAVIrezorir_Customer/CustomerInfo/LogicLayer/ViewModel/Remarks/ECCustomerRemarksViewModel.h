@@ -76,5 +76,4 @@ private:
     QString m_addKey; // what the pending add sends: a different add is a new action
     QList<qint64> m_idsBeforeAdd; // the remarks listed when the pending add went out
     ECChangeAction m_deleteAction;
-    qint64 m_deleteId = 0; // the remark the pending delete removes
 };

@@ -138,9 +138,7 @@ void ECGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock suc
     QPointer<ECGoodsStockUpdateViewModel> self(this);
     const QVariantMap params = saveParams();
     const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
-    if (key != m_actionKey)
-        m_action.settle();
-    m_actionKey = key;
+    m_action.sendsBody(key);
     m_expected.clear();
     for (qsizetype i = 0; i < dataList().size(); ++i) {
         const ECGoodsSkuItemModelPtr sku = skuAt(i);

@@ -96,7 +96,6 @@ private:
     bool m_saving = false;
     QNLatestRequest m_queryRequests;
     ECChangeAction m_action;
-    QByteArray m_actionKey; // the body of the pending save: other edits are another action
     // What the pending save asks the store to hold: SKU id -> (stock, price as the answer
     // writes it; null when no price is sent).
     QHash<qint64, std::pair<qint64, QString>> m_expected;

@@ -50,9 +50,7 @@ void ECGoodsModifyInventoryViewModel::updateSingleProductStockeditStockNum(
                              {QStringLiteral("channelType"), channelType},
                              {QStringLiteral("warehouseId"), warehouseId},
                              {QStringLiteral("skuId"), skuId}};
-    if (params != m_changeParams)
-        m_changeAction.settle();
-    m_changeParams = params;
+    m_changeAction.sendsBody(params);
     ECChangeRequest::postWithLumexorUrl(
         kUpdateApi, requestVCName(), m_changeAction.requestId(), params,
         [self, successBlock](const QNResponse &response) {
@@ -78,10 +76,11 @@ void ECGoodsModifyInventoryViewModel::updateSingleProductStockeditStockNum(
 void ECGoodsModifyInventoryViewModel::rereadStock(const QVariant &goodsId, qint64 channelType,
                                                   ECChangeRequest::FoundBlock found)
 {
-    const qint64 product = m_changeParams.value(QStringLiteral("singleProductId")).toLongLong();
-    const qint64 warehouseId = m_changeParams.value(QStringLiteral("warehouseId")).toLongLong();
-    const qint64 expected = m_changeParams.value(QStringLiteral("realStockNum")).toLongLong()
-                            + m_changeParams.value(QStringLiteral("editStockNum")).toLongLong();
+    const QVariantMap sent = m_changeAction.body().toMap();
+    const qint64 product = sent.value(QStringLiteral("singleProductId")).toLongLong();
+    const qint64 warehouseId = sent.value(QStringLiteral("warehouseId")).toLongLong();
+    const qint64 expected = sent.value(QStringLiteral("realStockNum")).toLongLong()
+                            + sent.value(QStringLiteral("editStockNum")).toLongLong();
     QPointer<ECGoodsModifyInventoryViewModel> self(this);
     getQueryGoodsDetailGoodId(
         goodsId, channelType,

@@ -64,5 +64,4 @@ public:
 private:
     QNLatestRequest m_queryRequests;
     ECChangeAction m_changeAction;
-    QVariantMap m_changeParams; // the body of the pending change: another body is another action
 };

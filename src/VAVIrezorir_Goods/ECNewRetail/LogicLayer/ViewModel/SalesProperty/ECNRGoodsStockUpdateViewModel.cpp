@@ -168,9 +168,7 @@ void ECNRGoodsStockUpdateViewModel::saveStockAndPriceSuccessBlock(SuccessBlock s
     const qint64 sent = editPrice;
     const QVariantMap params = updatePriceParams();
     const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact);
-    if (key != m_actionKey)
-        m_action.settle();
-    m_actionKey = key;
+    m_action.sendsBody(key);
     m_sentPrice = sent;
     ECChangeRequest::postWithLumexorUrl(
         UpdatePriceApiName, requestVCName(), m_action.requestId(), params,

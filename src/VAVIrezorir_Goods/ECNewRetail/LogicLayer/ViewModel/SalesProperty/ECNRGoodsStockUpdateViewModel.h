@@ -76,6 +76,5 @@ private:
     ECNRGoodsDetailScellModelPtr m_scellModel;
     bool m_saving = false;
     ECChangeAction m_action;
-    QByteArray m_actionKey; // the body of the pending change: another body is another action
     qint64 m_sentPrice = 0;
 };

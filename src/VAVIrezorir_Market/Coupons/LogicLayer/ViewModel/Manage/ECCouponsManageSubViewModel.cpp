@@ -69,9 +69,7 @@ void ECCouponsManageSubViewModel::requestAPIUpdateMerchantCouponStockWithCardTem
     qint64 cardTemplateId, qint64 stockChange, std::function<void(bool)> completeBlock, std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}, {QStringLiteral("stockChange"), stockChange}};
-    if (params != m_stockBody)
-        m_stockAction.settle();
-    m_stockBody = params;
+    m_stockAction.sendsBody(params);
     QPointer<ECCouponsManageSubViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         StockApi, requestVCName(), m_stockAction.requestId(), params,
@@ -98,9 +96,7 @@ void ECCouponsManageSubViewModel::requestAPIDeleteMerchantCouponWithCardTemplate
                                                                                  std::function<void()> errorBlock)
 {
     const QVariantMap params{{QStringLiteral("cardTemplateId"), cardTemplateId}};
-    if (cardTemplateId != m_deleteId)
-        m_deleteAction.settle();
-    m_deleteId = cardTemplateId;
+    m_deleteAction.sendsBody(cardTemplateId);
     QPointer<ECCouponsManageSubViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         DeleteApi, requestVCName(), m_deleteAction.requestId(), params,

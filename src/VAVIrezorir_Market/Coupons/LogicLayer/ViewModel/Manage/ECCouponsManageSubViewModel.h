@@ -59,7 +59,5 @@ public:
 private:
     QNLatestRequest m_requests;
     ECChangeAction m_stockAction;
-    QVariantMap m_stockBody; // what the pending stock change sends: another body is a new action
     ECChangeAction m_deleteAction;
-    qint64 m_deleteId = 0; // the coupon the pending deletion removes
 };
