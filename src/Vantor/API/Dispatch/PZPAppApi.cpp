@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaClassInfo>
 #include <QTimer>
 
 #include <utility>
@@ -193,6 +194,66 @@ QString plainAnswerBodyJson(const QVariant &body)
 
 } // namespace
 
+// The reusable handler classes' idle objects, one per class and thread (see the header).
+struct PZPAppApiDispatch
+{
+    struct Idle
+    {
+        QHash<const QMetaObject *, bool> reusable;
+        QHash<const QMetaObject *, QPointer<PZPAppApi>> idle;
+        ~Idle()
+        {
+            for (const QPointer<PZPAppApi> &handler : std::as_const(idle))
+                delete handler.data();
+        }
+    };
+    static Idle &idle()
+    {
+        thread_local Idle t_idle;
+        return t_idle;
+    }
+
+    // Whether the class itself (not a base) says it may serve call after call.
+    static bool reusable(const QMetaObject *meta)
+    {
+        Idle &state = idle();
+        const auto known = state.reusable.constFind(meta);
+        if (known != state.reusable.cend())
+            return *known;
+        bool says = false;
+        for (int i = meta->classInfoOffset(); i < meta->classInfoCount(); ++i) {
+            const QMetaClassInfo info = meta->classInfo(i);
+            if (qstrcmp(info.name(), "PZPReusable") == 0 && qstrcmp(info.value(), "true") == 0)
+                says = true;
+        }
+        state.reusable.insert(meta, says);
+        return says;
+    }
+
+    // The idle object of the class, taken (a call made while it serves gets another), or null.
+    static PZPAppApi *take(const QMetaObject *meta)
+    {
+        Idle &state = idle();
+        const auto it = state.idle.find(meta);
+        if (it == state.idle.end() || !*it)
+            return nullptr;
+        PZPAppApi *handler = it->data();
+        *it = nullptr;
+        return handler;
+    }
+
+    // Keeps `handler`, whose call was answered and forgotten, for the next call of its class;
+    // false when another one of the class is kept already.
+    static bool keep(const QMetaObject *meta, PZPAppApi *handler)
+    {
+        QPointer<PZPAppApi> &slot = idle().idle[meta];
+        if (slot)
+            return false;
+        slot = handler;
+        return true;
+    }
+};
+
 PZPAppApi::CallingApp::CallingApp(std::optional<QString> appId)
     : m_previous(std::exchange(t_callingApp, std::move(appId)))
 {
@@ -297,17 +358,39 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
     const QMetaObject *meta = registry.metaObject(className);
     if (!meta || !meta->inherits(&PZPAppApi::staticMetaObject))
         return nullptr;
-    QObject *object = registry.create(className);
-    auto *handler = qobject_cast<PZPAppApi *>(object);
+    const bool reusable = PZPAppApiDispatch::reusable(meta);
+    PZPAppApi *handler = reusable ? PZPAppApiDispatch::take(meta) : nullptr;
     if (!handler) {
-        delete object;
-        return nullptr;
+        QObject *object = registry.create(className);
+        handler = qobject_cast<PZPAppApi *>(object);
+        if (!handler) {
+            delete object;
+            return nullptr;
+        }
     }
-    const QVariantMap copy = params;
-    const CallingApp calling(callerAppIdOf(copy));
-    handler->callApiWithParams(copy, std::move(completionHandler));
+    {
+        const QVariantMap copy = params;
+        const CallingApp calling(callerAppIdOf(copy));
+        handler->callApiWithParams(copy, std::move(completionHandler));
+    }
+    if (reusable && handler->m_answered && !handler->m_held) {
+        handler->endCall();
+        if (PZPAppApiDispatch::keep(meta, handler))
+            return handler;
+    }
     ownHandler(handler, params, handler->m_held);
     return handler;
+}
+
+void PZPAppApi::endCall()
+{
+    ++m_call;
+    m_answered = false;
+    m_held = false;
+    m_completionHandler = nullptr;
+    m_vueParams = QVariantMap();
+    m_currentVC = nullptr;
+    m_callerAppId.reset();
 }
 
 void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -327,6 +410,7 @@ void PZPAppApi::answer(const QString &tag, const QVariant &body)
 
 void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 {
+    m_answered = true;
     if (!m_completionHandler)
         return;
     // A burst of calls answers the same texts again and again: the last answer of each tag is
@@ -363,39 +447,67 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 PZPAppApi::AnswerBlock PZPAppApi::success()
 {
     QPointer<PZPAppApi> self(this);
-    return [self](const QVariant &body) {
-        if (!self || !self->m_completionHandler)
-            return;
-        const QString json = answerBodyJson(body);
-        self->answerJson(QStringLiteral("success"), json);
-        if (self && !self->isSyncApi())
-            self->answerJson(QStringLiteral("complete"), json);
+    const quint64 call = m_call;
+    return [self, call](const QVariant &body) {
+        if (self && self->m_call == call)
+            self->answerSuccess(body);
     };
 }
 
 PZPAppApi::AnswerBlock PZPAppApi::fail()
 {
     QPointer<PZPAppApi> self(this);
-    return [self](const QVariant &body) {
-        if (!self || !self->m_completionHandler)
-            return;
-        // A synchronous caller gets an empty value, never a failure it could not tell apart.
-        if (self->isSyncApi()) {
-            self->answer(QStringLiteral("success"), QString());
-            return;
-        }
-        const QString json = answerBodyJson(body);
-        self->answerJson(QStringLiteral("fail"), json);
-        if (self)
-            self->answerJson(QStringLiteral("complete"), json);
+    const quint64 call = m_call;
+    return [self, call](const QVariant &body) {
+        if (self && self->m_call == call)
+            self->answerFail(body);
     };
+}
+
+void PZPAppApi::answerSuccess(const QVariant &body)
+{
+    if (!m_completionHandler) {
+        m_answered = true;
+        return;
+    }
+    const QString json = answerBodyJson(body);
+    QPointer<PZPAppApi> self(this);
+    answerJson(QStringLiteral("success"), json);
+    if (self && !isSyncApi())
+        answerJson(QStringLiteral("complete"), json);
+}
+
+void PZPAppApi::answerFail(const QVariant &body)
+{
+    if (!m_completionHandler) {
+        m_answered = true;
+        return;
+    }
+    // A synchronous caller gets an empty value, never a failure it could not tell apart.
+    if (isSyncApi()) {
+        answer(QStringLiteral("success"), QString());
+        return;
+    }
+    const QString json = answerBodyJson(body);
+    QPointer<PZPAppApi> self(this);
+    answerJson(QStringLiteral("fail"), json);
+    if (self)
+        answerJson(QStringLiteral("complete"), json);
 }
 
 void PZPAppApi::completeWithBody(const QVariant &body) { answer(QStringLiteral("complete"), body); }
 
 bool PZPAppApi::isSyncApi() const
 {
-    return QLatin1String(metaObject()->className()).contains(QLatin1String("syncapi"), Qt::CaseInsensitive);
+    // Asked twice per call: the answer of the last class asked is kept.
+    thread_local const QMetaObject *lastClass = nullptr;
+    thread_local bool lastSync = false;
+    const QMetaObject *meta = metaObject();
+    if (meta != lastClass) {
+        lastSync = QLatin1String(meta->className()).contains(QLatin1String("syncapi"), Qt::CaseInsensitive);
+        lastClass = meta;
+    }
+    return lastSync;
 }
 
 void PZPAppApi::release()

@@ -362,20 +362,20 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key")) || !page.contains(QStringLiteral("data"))) {
-        fail()(storageMessage(QStringLiteral("setStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("setStorage:fail key is empty")));
         return;
     }
     const QVariant key = page.value(QStringLiteral("key"));
     const QVariant data = page.value(QStringLiteral("data"));
     const QString path = storeFilePath();
     if (path.isEmpty() || key.typeId() != QMetaType::QString) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     // A value the file cannot hold (a null) fails here, as the whole store's write would.
     const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(key.toString(), data);
     if (!entry) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     StoreWriter &writer = StoreWriter::shared();
@@ -393,7 +393,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     const qint64 estimate = current + *entry;
     if (exists && double(estimate) > double(STORAGE_LIMIT_SIZE)) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     if (!live) {
@@ -404,7 +404,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     live->estimate = estimate;
     writer.changed(*live);
     static const QVariant stored = storageMessage(QStringLiteral("setStorage:ok"));
-    success()(stored);
+    answerSuccess(stored);
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -412,16 +412,16 @@ void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key"))) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail key is empty")));
         return;
     }
     const QVariantMap store = storageCurrent(PZSetStorageApi::storeFilePath());
     const QString key = page.value(QStringLiteral("key")).toString();
     if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !store.contains(key)) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail data not found")));
         return;
     }
-    success()(store.value(key));
+    answerSuccess(store.value(key));
 }
 
 void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -429,13 +429,13 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key"))) {
-        fail()(storageMessage(QStringLiteral("removeStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("removeStorage:fail key is empty")));
         return;
     }
     const QString path = PZSetStorageApi::storeFilePath();
     const QString key = page.value(QStringLiteral("key")).toString();
     if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !storageCurrent(path).contains(key)) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail data not found")));
         return;
     }
     StoreWriter &writer = StoreWriter::shared();
@@ -446,7 +446,7 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
     }
     live->store.remove(key);
     writer.changed(*live);
-    success()(storageMessage(QStringLiteral("removeStorage:ok")));
+    answerSuccess(storageMessage(QStringLiteral("removeStorage:ok")));
 }
 
 void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -456,9 +456,9 @@ void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionH
     StoreWriter::shared().drop(path);
     forgetStore();
     if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
-        success()(storageMessage(QStringLiteral("clearStorage:ok")));
+        answerSuccess(storageMessage(QStringLiteral("clearStorage:ok")));
     else
-        fail()(storageMessage(QStringLiteral("clearStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("clearStorage:failed")));
 }
 
 void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -474,7 +474,7 @@ void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, Completio
         const QString twoDecimals = QString::asprintf("%.2f", double(QFileInfo(path).size()) / 1024.0);
         currentSize = double(twoDecimals.toFloat());
     }
-    success()(QVariantMap{{QStringLiteral("keys"), QVariant(QStringList(store.keys()))},
+    answerSuccess(QVariantMap{{QStringLiteral("keys"), QVariant(QStringList(store.keys()))},
                           {QStringLiteral("currentSize"), currentSize},
                           {QStringLiteral("limitSize"), qulonglong(STORAGE_LIMIT_SIZE / 1024)}});
 }
