@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QAtomicInt>
 #include <QMutex>
+#include <QPointer>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -170,11 +171,25 @@ public:
         return entry;
     }
 
-    // The store `entry` (of live() or take()) was changed in memory: it is written soon.
+    // The store `entry` (of live() or take()) was changed in memory: it is written soon, from
+    // the next turn of the event loop on. The changes one turn brings (the page's messages that
+    // arrived together) so go into one write, and the calls of that turn share no store with
+    // the worker (each write that starts in between has the next change copy the whole store).
     void changed(Live &entry)
     {
         entry.dirty = true;
-        handOff();
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app) {
+            handOff();
+            return;
+        }
+        if (m_handOffQueuedFor == app)
+            return;
+        m_handOffQueuedFor = app;
+        QMetaObject::invokeMethod(app, [this] {
+            m_handOffQueuedFor = nullptr;
+            handOff();
+        }, Qt::QueuedConnection);
     }
 
     // Forgets the store of `path` (its file is about to go) and waits for a write of it under way.
@@ -288,6 +303,8 @@ private:
 
     // Main thread only.
     QHash<QString, Live> m_live;
+    // The application a hand-off is posted to, not yet run (a new application posts anew).
+    QPointer<QCoreApplication> m_handOffQueuedFor;
     // Shared with the worker.
     QMutex m_mutex;
     QWaitCondition m_idle;
