@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,9 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
 }
 
 thread_local std::optional<QString> t_callingApp;
+// The parameters the dispatch hands the handler running now: their calling app is the one the
+// dispatch's CallingApp names, worked out once.
+thread_local const QVariantMap *t_dispatchedParams = nullptr;
 
 // Writes `value` as QJsonDocument's compact form would (the same escapes, keys in the same
 // order), for the values answers mostly carry: texts, booleans, whole numbers, null, and maps
@@ -194,63 +198,43 @@ QString plainAnswerBodyJson(const QVariant &body)
 
 } // namespace
 
-// The reusable handler classes' idle objects, one per class and thread (see the header).
+// The reusable handler classes' idle objects, one per class and thread (see the header). A
+// page calls a few classes: they are looked up in a short list.
 struct PZPAppApiDispatch
 {
-    struct Idle
+    struct Class
     {
-        QHash<const QMetaObject *, bool> reusable;
-        QHash<const QMetaObject *, QPointer<PZPAppApi>> idle;
-        ~Idle()
+        const QMetaObject *meta = nullptr;
+        bool reusable = false;
+        QPointer<PZPAppApi> idle;
+    };
+    struct Classes
+    {
+        std::vector<Class> known;
+        ~Classes()
         {
-            for (const QPointer<PZPAppApi> &handler : std::as_const(idle))
-                delete handler.data();
+            for (const Class &entry : known)
+                delete entry.idle.data();
         }
     };
-    static Idle &idle()
-    {
-        thread_local Idle t_idle;
-        return t_idle;
-    }
 
-    // Whether the class itself (not a base) says it may serve call after call.
-    static bool reusable(const QMetaObject *meta)
+    // The entry of a handler class, made on its first call.
+    static Class &of(const QMetaObject *meta)
     {
-        Idle &state = idle();
-        const auto known = state.reusable.constFind(meta);
-        if (known != state.reusable.cend())
-            return *known;
+        thread_local Classes t_classes;
+        for (Class &entry : t_classes.known) {
+            if (entry.meta == meta)
+                return entry;
+        }
+        // Whether the class itself (not a base) says it may serve call after call.
         bool says = false;
         for (int i = meta->classInfoOffset(); i < meta->classInfoCount(); ++i) {
             const QMetaClassInfo info = meta->classInfo(i);
             if (qstrcmp(info.name(), "PZPReusable") == 0 && qstrcmp(info.value(), "true") == 0)
                 says = true;
         }
-        state.reusable.insert(meta, says);
-        return says;
-    }
-
-    // The idle object of the class, taken (a call made while it serves gets another), or null.
-    static PZPAppApi *take(const QMetaObject *meta)
-    {
-        Idle &state = idle();
-        const auto it = state.idle.find(meta);
-        if (it == state.idle.end() || !*it)
-            return nullptr;
-        PZPAppApi *handler = it->data();
-        *it = nullptr;
-        return handler;
-    }
-
-    // Keeps `handler`, whose call was answered and forgotten, for the next call of its class;
-    // false when another one of the class is kept already.
-    static bool keep(const QMetaObject *meta, PZPAppApi *handler)
-    {
-        QPointer<PZPAppApi> &slot = idle().idle[meta];
-        if (slot)
-            return false;
-        slot = handler;
-        return true;
+        t_classes.known.push_back(Class{meta, says, {}});
+        return t_classes.known.back();
     }
 };
 
@@ -318,7 +302,7 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
         params.insert(QStringLiteral("vueParams"), paramsString);
     }
     // A page's own "vueParams" stands only when it is a map: handlers read it as one.
-    if (params.contains(QStringLiteral("vueParams")) && params.value(QStringLiteral("vueParams")).typeId() != QMetaType::QVariantMap)
+    if (const auto own = params.constFind(QStringLiteral("vueParams")); own != params.cend() && own->typeId() != QMetaType::QVariantMap)
         params.remove(QStringLiteral("vueParams"));
 
     QNClassRegistry &registry = QNClassRegistry::instance();
@@ -358,8 +342,10 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
     const QMetaObject *meta = registry.metaObject(className);
     if (!meta || !meta->inherits(&PZPAppApi::staticMetaObject))
         return nullptr;
-    const bool reusable = PZPAppApiDispatch::reusable(meta);
-    PZPAppApi *handler = reusable ? PZPAppApiDispatch::take(meta) : nullptr;
+    // The entry is looked up again after the call: the call may add classes to the list.
+    const bool reusable = PZPAppApiDispatch::of(meta).reusable;
+    // The idle object of the class is taken: a call made while it serves gets another one.
+    PZPAppApi *handler = reusable ? std::exchange(PZPAppApiDispatch::of(meta).idle, nullptr).data() : nullptr;
     if (!handler) {
         QObject *object = registry.create(className);
         handler = qobject_cast<PZPAppApi *>(object);
@@ -371,12 +357,18 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
     {
         const QVariantMap copy = params;
         const CallingApp calling(callerAppIdOf(copy));
+        const QVariantMap *const outer = std::exchange(t_dispatchedParams, &copy);
         handler->callApiWithParams(copy, std::move(completionHandler));
+        t_dispatchedParams = outer;
     }
     if (reusable && handler->m_answered && !handler->m_held) {
         handler->endCall();
-        if (PZPAppApiDispatch::keep(meta, handler))
+        // Kept for the next call, unless another one of the class is kept already.
+        QPointer<PZPAppApi> &idle = PZPAppApiDispatch::of(meta).idle;
+        if (!idle) {
+            idle = handler;
             return handler;
+        }
     }
     ownHandler(handler, params, handler->m_held);
     return handler;
@@ -398,7 +390,7 @@ void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler c
     m_completionHandler = std::move(completionHandler);
     m_vueParams = params.value(QStringLiteral("vueParams")).toMap();
     m_currentVC = params.value(QStringLiteral("controller")).value<QObject *>();
-    m_callerAppId = callerAppIdOf(params);
+    m_callerAppId = &params == t_dispatchedParams ? t_callingApp : callerAppIdOf(params);
 }
 
 void PZPAppApi::answer(const QString &tag, const QVariant &body)

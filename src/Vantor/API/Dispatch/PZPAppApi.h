@@ -96,7 +96,6 @@ protected:
     void answerFail(const QVariant &body);
 
 private:
-    friend struct PZPAppApiDispatch;
     // Forgets the call just answered: the object may serve another.
     void endCall();
     void answer(const QString &tag, const QVariant &body);
