@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QTest>
 
+#include <utility>
+
 // Handlers a test page calls: each answers with what it was given, as its kind answers.
 class PZDispatchProbeApi : public PZPAppApi
 {
@@ -97,7 +99,10 @@ public:
     {
         PZPAppApi::callApiWithParams(params, std::move(completionHandler));
         const QVariantMap page = vueParams();
-        kept = success();
+        // The block of the call before, tried while this one is served.
+        const AnswerBlock before = std::exchange(kept, success());
+        if (page.value(QStringLiteral("late")).toBool() && before)
+            before(QVariantMap{{QStringLiteral("late"), true}});
         if (page.value(QStringLiteral("quiet")).toBool())
             return;
         if (page.contains(QStringLiteral("inner"))) {
@@ -425,7 +430,8 @@ private Q_SLOTS:
         QVERIFY(!first->currentVC());
         QVERIFY(!first->completionHandler());
         QCOMPARE(call(2, QStringLiteral("appB"), QStringLiteral(R"({"n":2})")), first);
-        QCOMPARE(call(3, QStringLiteral("appB"), QStringLiteral("{}")), first);
+        // The third call tries the second's block while it is served.
+        QCOMPARE(call(3, QStringLiteral("appB"), QStringLiteral(R"({"late":true})")), first);
         ofFirst(QVariantMap{{QStringLiteral("late"), true}});
         PZDispatchReusedApi::kept(QVariantMap{{QStringLiteral("late"), true}});
         const QList<QPair<int, QString>> expected{
@@ -433,8 +439,8 @@ private Q_SLOTS:
             {1, R"({"body":{"app":"appA","params":{"token":"of A"}},"tag":"complete"})"},
             {2, R"({"body":{"app":"appB","params":{"n":2}},"tag":"success"})"},
             {2, R"({"body":{"app":"appB","params":{"n":2}},"tag":"complete"})"},
-            {3, R"({"body":{"app":"appB","params":{}},"tag":"success"})"},
-            {3, R"({"body":{"app":"appB","params":{}},"tag":"complete"})"},
+            {3, R"({"body":{"app":"appB","params":{"late":true}},"tag":"success"})"},
+            {3, R"({"body":{"app":"appB","params":{"late":true}},"tag":"complete"})"},
         };
         QCOMPARE(answers, expected);
         // It outlives the turn, still holding nothing.
@@ -442,6 +448,18 @@ private Q_SLOTS:
         QPointer<PZPAppApi> kept(first);
         QVERIFY(kept);
         QVERIFY(first->vueParams().isEmpty());
+    }
+
+    // A handler run by the host itself, inside another app's call, acts for the app its own
+    // parameters name.
+    void callerAppIsTheCallsOwn()
+    {
+        QStringList answers;
+        PZDispatchReusedApi handler;
+        const PZPAppApi::CallingApp serving(QStringLiteral("appX"));
+        handler.callApiWithParams({{QStringLiteral("appKey"), QStringLiteral("appY")}},
+                                  [&answers](const QVariant &result, const QVariant &) { answers.append(result.toString()); });
+        QCOMPARE(answers.value(0), QStringLiteral(R"({"body":{"app":"appY","params":{}},"tag":"success"})"));
     }
 
     // Only a call that was answered leaves its object to the next call (one that answered
