@@ -376,7 +376,7 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
 
 void PZPAppApi::endCall()
 {
-    ++m_call;
+    m_calls.dropAll();
     m_answered = false;
     m_held = false;
     m_completionHandler = nullptr;
@@ -439,9 +439,9 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 PZPAppApi::AnswerBlock PZPAppApi::success()
 {
     QPointer<PZPAppApi> self(this);
-    const quint64 call = m_call;
+    const QNLatestRequest::Ticket call = m_calls.current();
     return [self, call](const QVariant &body) {
-        if (self && self->m_call == call)
+        if (self && call.isLatest())
             self->answerSuccess(body);
     };
 }
@@ -449,9 +449,9 @@ PZPAppApi::AnswerBlock PZPAppApi::success()
 PZPAppApi::AnswerBlock PZPAppApi::fail()
 {
     QPointer<PZPAppApi> self(this);
-    const quint64 call = m_call;
+    const QNLatestRequest::Ticket call = m_calls.current();
     return [self, call](const QVariant &body) {
-        if (self && self->m_call == call)
+        if (self && call.isLatest())
             self->answerFail(body);
     };
 }

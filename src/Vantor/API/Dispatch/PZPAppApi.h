@@ -21,6 +21,8 @@
 // the answer blocks handed out for that call answer nothing. A call it did not answer, or one
 // during which it held itself, leaves it to go as any other handler.
 
+#include "QNLatestRequest.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -108,8 +110,8 @@ private:
     QVariantMap m_vueParams;
     std::optional<QString> m_callerAppId;
     bool m_held = false;
-    // Whether the current call was answered; which call the object serves (blocks of an
-    // earlier one answer nothing).
+    // Whether the current call was answered.
     bool m_answered = false;
-    quint64 m_call = 0;
+    // The call the object serves: a block of an earlier one answers nothing.
+    QNLatestRequest m_calls;
 };
