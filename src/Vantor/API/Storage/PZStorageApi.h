@@ -2,8 +2,8 @@
 // The storage APIs: one key-value store per mini program and signed-in user, the file
 // "Storage/storage_<userId>" of the mini program whose page called, read anew by every call
 // (a store whose write is still waiting answers from memory). A change is written behind the
-// call, on one worker thread that writes each store's newest state: a page's many calls do not
-// each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
+// call, from the next turn of the event loop on, by one worker thread that writes each store's
+// newest state: a page's many calls do not each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
 // same work and answers in the synchronous form. Each answers within its call and keeps nothing
 // of it: one object serves a page's calls one after another (see PZPAppApi).
 
