@@ -1,7 +1,7 @@
-// A mini program's burst of setStorage calls: 3,000 calls through the dispatch (one handler per
-// call, its parameters as the bridge hands them and its answers made), each a new key of the
-// same store, until the store's file holds them all, against writing that same store into its
-// file once. Both sides start from the same keys and values, made before either is timed.
+// A mini program's burst of setStorage calls: 3,000 calls through the dispatch (its handlers as
+// it serves them, each call's parameters as the bridge hands them and its answers made), each a
+// new key of the same store, until the store's file holds them all, against writing that same
+// store into its file once. Both sides start from the same keys and values, made before either is timed.
 // Target: at most 3x.
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // A mini program page's asynchronous getStorage calls through the container's whole road (the
-// page's message handler, the bridge's checks, the dispatch making one handler per call, the
+// page's message handler, the bridge's checks, the dispatch and its handler, the
 // store file read, the two answers run back into the page), against the same page calling a
 // method of the same QWebChannel object bare and waiting for its return. 1,000 calls each,
 // sent at once and timed in the page until the last answer. Target: at most 3x.

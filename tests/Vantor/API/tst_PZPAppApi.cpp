@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QTest>
 
+#include <utility>
+
 // Handlers a test page calls: each answers with what it was given, as its kind answers.
 class PZDispatchProbeApi : public PZPAppApi
 {
@@ -81,6 +83,50 @@ public:
 };
 QPointer<PZDispatchLaterApi> PZDispatchLaterApi::running;
 
+// Says it may serve call after call. Answers what it was given (its page's parameters and the
+// app that called) unless told to keep quiet, keeps the answer block of its latest call for the
+// test to try later, and calls itself once more from within a call when told to.
+class PZDispatchReusedApi : public PZPAppApi
+{
+    Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
+public:
+    Q_INVOKABLE PZDispatchReusedApi() = default;
+    static AnswerBlock kept;
+    static QStringList innerAnswers;
+    static QObject *inner;
+    void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override
+    {
+        PZPAppApi::callApiWithParams(params, std::move(completionHandler));
+        const QVariantMap page = vueParams();
+        // The block of the call before, tried while this one is served.
+        const AnswerBlock before = std::exchange(kept, success());
+        if (page.value(QStringLiteral("late")).toBool() && before)
+            before(QVariantMap{{QStringLiteral("late"), true}});
+        if (page.value(QStringLiteral("quiet")).toBool())
+            return;
+        if (page.contains(QStringLiteral("inner"))) {
+            QVariantMap again{{QStringLiteral("paramsString"), page.value(QStringLiteral("inner"))},
+                              {QStringLiteral("appKey"), QStringLiteral("innerApp")}};
+            inner = PZPAppApi::didRecieveHybridApi(QStringLiteral("dispatchReused"), again, [](const QVariant &result, const QVariant &) {
+                innerAnswers.append(result.toString());
+            });
+        }
+        success()(QVariantMap{{QStringLiteral("app"), callerAppId().value_or(QStringLiteral("(host)"))}, {QStringLiteral("params"), page}});
+    }
+};
+PZPAppApi::AnswerBlock PZDispatchReusedApi::kept;
+QStringList PZDispatchReusedApi::innerAnswers;
+QObject *PZDispatchReusedApi::inner = nullptr;
+
+// Keeps no call state of its own either, but does not say so itself: one object per call.
+class PZDispatchReusedHeirApi : public PZDispatchReusedApi
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE PZDispatchReusedHeirApi() = default;
+};
+
 class QNDispatchTestExtension : public QObject, public PZMiniAppApiProtocol
 {
     Q_OBJECT
@@ -124,6 +170,8 @@ private Q_SLOTS:
         registry.registerClass<PZDispatchEchoApi>();
         registry.registerClass<QNDispatchTestExtension>();
         registry.registerClass<PZDispatchStrangerApi>();
+        registry.registerClass<PZDispatchReusedApi>();
+        registry.registerClass<PZDispatchReusedHeirApi>();
     }
 
     void init()
@@ -356,6 +404,104 @@ private Q_SLOTS:
         QTRY_VERIFY(!handler);
         late(QVariantMap{});
         QVERIFY(m_answers.isEmpty());
+    }
+
+    // Calls of one turn served by one object of a class that may serve call after call: each
+    // call's answers go to its own callback, in order, with its own parameters and calling app;
+    // between calls the object holds nothing of the last one, and a block of an earlier call
+    // answers nothing.
+    void reusedHandlerAnswersEachCallItsOwn()
+    {
+        QList<QPair<int, QString>> answers;
+        QObject page;
+        const auto call = [&answers, &page](int id, const QString &app, const QString &paramsJson) {
+            QVariantMap params{{QStringLiteral("paramsString"), paramsJson}, {QStringLiteral("appKey"), app},
+                               {QStringLiteral("controller"), QVariant::fromValue<QObject *>(&page)}};
+            return PZPAppApi::didRecieveHybridApi(QStringLiteral("dispatchReused"), params, [&answers, id](const QVariant &result, const QVariant &) {
+                answers.append({id, result.toString()});
+            });
+        };
+        auto *first = qobject_cast<PZPAppApi *>(call(1, QStringLiteral("appA"), QStringLiteral(R"({"token":"of A"})")));
+        QVERIFY(first);
+        const PZPAppApi::AnswerBlock ofFirst = PZDispatchReusedApi::kept;
+        // Idle: nothing of appA's call is left in it.
+        QVERIFY(first->vueParams().isEmpty());
+        QVERIFY(!first->callerAppId());
+        QVERIFY(!first->currentVC());
+        QVERIFY(!first->completionHandler());
+        QCOMPARE(call(2, QStringLiteral("appB"), QStringLiteral(R"({"n":2})")), first);
+        // The third call tries the second's block while it is served.
+        QCOMPARE(call(3, QStringLiteral("appB"), QStringLiteral(R"({"late":true})")), first);
+        ofFirst(QVariantMap{{QStringLiteral("late"), true}});
+        PZDispatchReusedApi::kept(QVariantMap{{QStringLiteral("late"), true}});
+        const QList<QPair<int, QString>> expected{
+            {1, R"({"body":{"app":"appA","params":{"token":"of A"}},"tag":"success"})"},
+            {1, R"({"body":{"app":"appA","params":{"token":"of A"}},"tag":"complete"})"},
+            {2, R"({"body":{"app":"appB","params":{"n":2}},"tag":"success"})"},
+            {2, R"({"body":{"app":"appB","params":{"n":2}},"tag":"complete"})"},
+            {3, R"({"body":{"app":"appB","params":{"late":true}},"tag":"success"})"},
+            {3, R"({"body":{"app":"appB","params":{"late":true}},"tag":"complete"})"},
+        };
+        QCOMPARE(answers, expected);
+        // It outlives the turn, still holding nothing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QPointer<PZPAppApi> kept(first);
+        QVERIFY(kept);
+        QVERIFY(first->vueParams().isEmpty());
+    }
+
+    // A handler run by the host itself, inside another app's call, acts for the app its own
+    // parameters name.
+    void callerAppIsTheCallsOwn()
+    {
+        QStringList answers;
+        PZDispatchReusedApi handler;
+        const PZPAppApi::CallingApp serving(QStringLiteral("appX"));
+        handler.callApiWithParams({{QStringLiteral("appKey"), QStringLiteral("appY")}},
+                                  [&answers](const QVariant &result, const QVariant &) { answers.append(result.toString()); });
+        QCOMPARE(answers.value(0), QStringLiteral(R"({"body":{"app":"appY","params":{}},"tag":"success"})"));
+    }
+
+    // Only a call that was answered leaves its object to the next call (one that answered
+    // nothing goes, as the synchronous bridge waits for that), only for the class that says so
+    // itself, and a call made while the object serves gets another one.
+    void reuseRules()
+    {
+        QStringList answers;
+        const auto call = [&answers](const QString &api, const QString &paramsJson) {
+            QVariantMap params{{QStringLiteral("paramsString"), paramsJson}, {QStringLiteral("appKey"), QStringLiteral("appA")}};
+            return QPointer<QObject>(PZPAppApi::didRecieveHybridApi(api, params, [&answers](const QVariant &result, const QVariant &) {
+                answers.append(result.toString());
+            }));
+        };
+        const QPointer<QObject> quiet = call(QStringLiteral("dispatchReused"), QStringLiteral(R"({"quiet":true})"));
+        QVERIFY(quiet);
+        QVERIFY(answers.isEmpty());
+        QVERIFY(call(QStringLiteral("dispatchReused"), QStringLiteral("{}")) != quiet);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!quiet);
+
+        const QPointer<QObject> heir = call(QStringLiteral("dispatchReusedHeir"), QStringLiteral("{}"));
+        QVERIFY(heir);
+        QVERIFY(call(QStringLiteral("dispatchReusedHeir"), QStringLiteral("{}")) != heir);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!heir);
+
+        answers.clear();
+        PZDispatchReusedApi::innerAnswers.clear();
+        PZDispatchReusedApi::inner = nullptr;
+        const QPointer<QObject> outer = call(QStringLiteral("dispatchReused"), QStringLiteral(R"({"inner":{"n":1}})"));
+        QVERIFY(PZDispatchReusedApi::inner);
+        QVERIFY(PZDispatchReusedApi::inner != outer.data());
+        QCOMPARE(PZDispatchReusedApi::innerAnswers,
+                 (QStringList{R"({"body":{"app":"innerApp","params":{"n":1}},"tag":"success"})",
+                              R"({"body":{"app":"innerApp","params":{"n":1}},"tag":"complete"})"}));
+        QCOMPARE(answers,
+                 (QStringList{R"({"body":{"app":"appA","params":{"inner":{"n":1}}},"tag":"success"})",
+                              R"({"body":{"app":"appA","params":{"inner":{"n":1}}},"tag":"complete"})"}));
+        // One of the two serves the next call.
+        const QPointer<QObject> next = call(QStringLiteral("dispatchReused"), QStringLiteral("{}"));
+        QVERIFY(next == outer || next.data() == PZDispatchReusedApi::inner);
     }
 
     void conversions_data()

@@ -186,6 +186,47 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"))));
     }
 
+    // Two running mini programs' pages calling in one turn, one after the other (one handler
+    // object serves them all): each call acts for its own page's app, and each app's store holds
+    // its own keys only, in memory and in its file, which the writes behind the calls reach.
+    void callsOfTwoAppsInOneTurn()
+    {
+        PZPAppInfo other;
+        other.appId = QStringLiteral("otherApp");
+        other.userId = QStringLiteral("u1");
+        // Its own start page: an app of the same start path would replace the first.
+        other.appPath = QStringLiteral("other/index.html");
+        PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(other));
+        QStringList answers;
+        const auto callFor = [&answers](const QString &app, const QString &api, const QString &paramsJson) {
+            answers.clear();
+            QVariantMap params{{QStringLiteral("paramsString"), paramsJson}, {QStringLiteral("appKey"), app}};
+            PZPAppApi::didRecieveHybridApi(api, params, [&answers](const QVariant &result, const QVariant &) { answers.append(result.toString()); });
+            return PZPTestApiStage::json(answers.value(0));
+        };
+        for (int i = 0; i < 20; ++i) {
+            const QString app = i % 2 ? QStringLiteral("otherApp") : QStringLiteral("storeApp");
+            QCOMPARE(callFor(app, QStringLiteral("setStorage"), QStringLiteral(R"({"key":"%1 k%2","data":%2})").arg(app).arg(i))
+                         .value(QStringLiteral("tag")).toString(),
+                     QStringLiteral("success"));
+            const QString otherApp = i % 2 ? QStringLiteral("storeApp") : QStringLiteral("otherApp");
+            QCOMPARE(callFor(otherApp, QStringLiteral("getStorage"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))
+                         .value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                     QStringLiteral("getStorage:fail data not found"));
+            QCOMPARE(callFor(app, QStringLiteral("getStorageSync"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))
+                         .value(QStringLiteral("body")).toInt(),
+                     i);
+        }
+        // The writes land by themselves, behind the calls.
+        for (const QString app : {QStringLiteral("storeApp"), QStringLiteral("otherApp")}) {
+            const auto stored = [&app] { return PZStorageUtil::dictionaryWithFilePath(storeFile(app, QStringLiteral("u1"))); };
+            QTRY_COMPARE(stored().value_or(QVariantMap()).size(), 10);
+            const QVariantMap store = *stored();
+            for (auto it = store.cbegin(); it != store.cend(); ++it)
+                QVERIFY2(it.key().startsWith(app + QLatin1Char(' ')), qPrintable(it.key()));
+        }
+    }
+
     void storesApartPerAppAndUser()
     {
         call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":"u1 of storeApp"})"));

@@ -9,9 +9,11 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaClassInfo>
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,9 @@ void ownHandler(QObject *handler, const QVariantMap &params, bool held)
 }
 
 thread_local std::optional<QString> t_callingApp;
+// The parameters the dispatch hands the handler running now: their calling app is the one the
+// dispatch's CallingApp names, worked out once.
+thread_local const QVariantMap *t_dispatchedParams = nullptr;
 
 // Writes `value` as QJsonDocument's compact form would (the same escapes, keys in the same
 // order), for the values answers mostly carry: texts, booleans, whole numbers, null, and maps
@@ -193,6 +198,46 @@ QString plainAnswerBodyJson(const QVariant &body)
 
 } // namespace
 
+// The reusable handler classes' idle objects, one per class and thread (see the header). A
+// page calls a few classes: they are looked up in a short list.
+struct PZPAppApiDispatch
+{
+    struct Class
+    {
+        const QMetaObject *meta = nullptr;
+        bool reusable = false;
+        QPointer<PZPAppApi> idle;
+    };
+    struct Classes
+    {
+        std::vector<Class> known;
+        ~Classes()
+        {
+            for (const Class &entry : known)
+                delete entry.idle.data();
+        }
+    };
+
+    // The entry of a handler class, made on its first call.
+    static Class &of(const QMetaObject *meta)
+    {
+        thread_local Classes t_classes;
+        for (Class &entry : t_classes.known) {
+            if (entry.meta == meta)
+                return entry;
+        }
+        // Whether the class itself (not a base) says it may serve call after call.
+        bool says = false;
+        for (int i = meta->classInfoOffset(); i < meta->classInfoCount(); ++i) {
+            const QMetaClassInfo info = meta->classInfo(i);
+            if (qstrcmp(info.name(), "PZPReusable") == 0 && qstrcmp(info.value(), "true") == 0)
+                says = true;
+        }
+        t_classes.known.push_back(Class{meta, says, {}});
+        return t_classes.known.back();
+    }
+};
+
 PZPAppApi::CallingApp::CallingApp(std::optional<QString> appId)
     : m_previous(std::exchange(t_callingApp, std::move(appId)))
 {
@@ -257,7 +302,7 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
         params.insert(QStringLiteral("vueParams"), paramsString);
     }
     // A page's own "vueParams" stands only when it is a map: handlers read it as one.
-    if (params.contains(QStringLiteral("vueParams")) && params.value(QStringLiteral("vueParams")).typeId() != QMetaType::QVariantMap)
+    if (const auto own = params.constFind(QStringLiteral("vueParams")); own != params.cend() && own->typeId() != QMetaType::QVariantMap)
         params.remove(QStringLiteral("vueParams"));
 
     QNClassRegistry &registry = QNClassRegistry::instance();
@@ -297,17 +342,47 @@ QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params,
     const QMetaObject *meta = registry.metaObject(className);
     if (!meta || !meta->inherits(&PZPAppApi::staticMetaObject))
         return nullptr;
-    QObject *object = registry.create(className);
-    auto *handler = qobject_cast<PZPAppApi *>(object);
+    // The entry is looked up again after the call: the call may add classes to the list.
+    const bool reusable = PZPAppApiDispatch::of(meta).reusable;
+    // The idle object of the class is taken: a call made while it serves gets another one.
+    PZPAppApi *handler = reusable ? std::exchange(PZPAppApiDispatch::of(meta).idle, nullptr).data() : nullptr;
     if (!handler) {
-        delete object;
-        return nullptr;
+        QObject *object = registry.create(className);
+        handler = qobject_cast<PZPAppApi *>(object);
+        if (!handler) {
+            delete object;
+            return nullptr;
+        }
     }
-    const QVariantMap copy = params;
-    const CallingApp calling(callerAppIdOf(copy));
-    handler->callApiWithParams(copy, std::move(completionHandler));
+    {
+        const QVariantMap copy = params;
+        const CallingApp calling(callerAppIdOf(copy));
+        const QVariantMap *const outer = std::exchange(t_dispatchedParams, &copy);
+        handler->callApiWithParams(copy, std::move(completionHandler));
+        t_dispatchedParams = outer;
+    }
+    if (reusable && handler->m_answered && !handler->m_held) {
+        handler->endCall();
+        // Kept for the next call, unless another one of the class is kept already.
+        QPointer<PZPAppApi> &idle = PZPAppApiDispatch::of(meta).idle;
+        if (!idle) {
+            idle = handler;
+            return handler;
+        }
+    }
     ownHandler(handler, params, handler->m_held);
     return handler;
+}
+
+void PZPAppApi::endCall()
+{
+    m_calls.dropAll();
+    m_answered = false;
+    m_held = false;
+    m_completionHandler = nullptr;
+    m_vueParams = QVariantMap();
+    m_currentVC = nullptr;
+    m_callerAppId.reset();
 }
 
 void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -315,7 +390,7 @@ void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler c
     m_completionHandler = std::move(completionHandler);
     m_vueParams = params.value(QStringLiteral("vueParams")).toMap();
     m_currentVC = params.value(QStringLiteral("controller")).value<QObject *>();
-    m_callerAppId = callerAppIdOf(params);
+    m_callerAppId = &params == t_dispatchedParams ? t_callingApp : callerAppIdOf(params);
 }
 
 void PZPAppApi::answer(const QString &tag, const QVariant &body)
@@ -327,6 +402,7 @@ void PZPAppApi::answer(const QString &tag, const QVariant &body)
 
 void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 {
+    m_answered = true;
     if (!m_completionHandler)
         return;
     // A burst of calls answers the same texts again and again: the last answer of each tag is
@@ -363,39 +439,67 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
 PZPAppApi::AnswerBlock PZPAppApi::success()
 {
     QPointer<PZPAppApi> self(this);
-    return [self](const QVariant &body) {
-        if (!self || !self->m_completionHandler)
-            return;
-        const QString json = answerBodyJson(body);
-        self->answerJson(QStringLiteral("success"), json);
-        if (self && !self->isSyncApi())
-            self->answerJson(QStringLiteral("complete"), json);
+    const QNLatestRequest::Ticket call = m_calls.current();
+    return [self, call](const QVariant &body) {
+        if (self && call.isLatest())
+            self->answerSuccess(body);
     };
 }
 
 PZPAppApi::AnswerBlock PZPAppApi::fail()
 {
     QPointer<PZPAppApi> self(this);
-    return [self](const QVariant &body) {
-        if (!self || !self->m_completionHandler)
-            return;
-        // A synchronous caller gets an empty value, never a failure it could not tell apart.
-        if (self->isSyncApi()) {
-            self->answer(QStringLiteral("success"), QString());
-            return;
-        }
-        const QString json = answerBodyJson(body);
-        self->answerJson(QStringLiteral("fail"), json);
-        if (self)
-            self->answerJson(QStringLiteral("complete"), json);
+    const QNLatestRequest::Ticket call = m_calls.current();
+    return [self, call](const QVariant &body) {
+        if (self && call.isLatest())
+            self->answerFail(body);
     };
+}
+
+void PZPAppApi::answerSuccess(const QVariant &body)
+{
+    if (!m_completionHandler) {
+        m_answered = true;
+        return;
+    }
+    const QString json = answerBodyJson(body);
+    QPointer<PZPAppApi> self(this);
+    answerJson(QStringLiteral("success"), json);
+    if (self && !isSyncApi())
+        answerJson(QStringLiteral("complete"), json);
+}
+
+void PZPAppApi::answerFail(const QVariant &body)
+{
+    if (!m_completionHandler) {
+        m_answered = true;
+        return;
+    }
+    // A synchronous caller gets an empty value, never a failure it could not tell apart.
+    if (isSyncApi()) {
+        answer(QStringLiteral("success"), QString());
+        return;
+    }
+    const QString json = answerBodyJson(body);
+    QPointer<PZPAppApi> self(this);
+    answerJson(QStringLiteral("fail"), json);
+    if (self)
+        answerJson(QStringLiteral("complete"), json);
 }
 
 void PZPAppApi::completeWithBody(const QVariant &body) { answer(QStringLiteral("complete"), body); }
 
 bool PZPAppApi::isSyncApi() const
 {
-    return QLatin1String(metaObject()->className()).contains(QLatin1String("syncapi"), Qt::CaseInsensitive);
+    // Asked twice per call: the answer of the last class asked is kept.
+    thread_local const QMetaObject *lastClass = nullptr;
+    thread_local bool lastSync = false;
+    const QMetaObject *meta = metaObject();
+    if (meta != lastClass) {
+        lastSync = QLatin1String(meta->className()).contains(QLatin1String("syncapi"), Qt::CaseInsensitive);
+        lastClass = meta;
+    }
+    return lastSync;
 }
 
 void PZPAppApi::release()

@@ -11,6 +11,17 @@
 // call unless the handler holds itself (holdUntilReleased, for work that answers later), and
 // at the latest with the calling page. Answer blocks hold the handler weakly: a handler that
 // is gone answers nothing. Main thread; answers may come from any thread.
+//
+// A handler class that answers every call before callApiWithParams returns, on the calling
+// thread, and keeps nothing of a call beyond what this base holds may say so with
+// Q_CLASSINFO("PZPReusable", "true") in its own declaration (a subclass does not inherit it).
+// The dispatch then keeps one idle object of the class per thread and serves the next call with
+// it instead of making and deleting one per call (a page's burst of storage calls). Once a call
+// is answered the object forgets it (its parameters, page, calling app and answer block), and
+// the answer blocks handed out for that call answer nothing. A call it did not answer, or one
+// during which it held itself, leaves it to go as any other handler.
+
+#include "QNLatestRequest.h"
 
 #include <QHash>
 #include <QObject>
@@ -82,8 +93,13 @@ protected:
     // calls release() (or its page goes).
     void holdUntilReleased() { m_held = true; }
     void release();
+    // success()(body) and fail()(body), answered now without making a block.
+    void answerSuccess(const QVariant &body);
+    void answerFail(const QVariant &body);
 
 private:
+    // Forgets the call just answered: the object may serve another.
+    void endCall();
     void answer(const QString &tag, const QVariant &body);
     // The same with the body as JSON text already (null: no body): an answer and its
     // "complete" share one conversion.
@@ -94,4 +110,8 @@ private:
     QVariantMap m_vueParams;
     std::optional<QString> m_callerAppId;
     bool m_held = false;
+    // Whether the current call was answered.
+    bool m_answered = false;
+    // The call the object serves: a block of an earlier one answers nothing.
+    QNLatestRequest m_calls;
 };

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QAtomicInt>
 #include <QMutex>
+#include <QPointer>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -170,11 +171,25 @@ public:
         return entry;
     }
 
-    // The store `entry` (of live() or take()) was changed in memory: it is written soon.
+    // The store `entry` (of live() or take()) was changed in memory: it is written soon, from
+    // the next turn of the event loop on. The changes one turn brings (the page's messages that
+    // arrived together) so go into one write, and the calls of that turn share no store with
+    // the worker (each write that starts in between has the next change copy the whole store).
     void changed(Live &entry)
     {
         entry.dirty = true;
-        handOff();
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app) {
+            handOff();
+            return;
+        }
+        if (m_handOffQueuedFor == app)
+            return;
+        m_handOffQueuedFor = app;
+        QMetaObject::invokeMethod(app, [this] {
+            m_handOffQueuedFor = nullptr;
+            handOff();
+        }, Qt::QueuedConnection);
     }
 
     // Forgets the store of `path` (its file is about to go) and waits for a write of it under way.
@@ -288,6 +303,8 @@ private:
 
     // Main thread only.
     QHash<QString, Live> m_live;
+    // The application a hand-off is posted to, not yet run (a new application posts anew).
+    QPointer<QCoreApplication> m_handOffQueuedFor;
     // Shared with the worker.
     QMutex m_mutex;
     QWaitCondition m_idle;
@@ -362,20 +379,20 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key")) || !page.contains(QStringLiteral("data"))) {
-        fail()(storageMessage(QStringLiteral("setStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("setStorage:fail key is empty")));
         return;
     }
     const QVariant key = page.value(QStringLiteral("key"));
     const QVariant data = page.value(QStringLiteral("data"));
     const QString path = storeFilePath();
     if (path.isEmpty() || key.typeId() != QMetaType::QString) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     // A value the file cannot hold (a null) fails here, as the whole store's write would.
     const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(key.toString(), data);
     if (!entry) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     StoreWriter &writer = StoreWriter::shared();
@@ -393,7 +410,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     const qint64 estimate = current + *entry;
     if (exists && double(estimate) > double(STORAGE_LIMIT_SIZE)) {
-        fail()(storageMessage(QStringLiteral("setStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     if (!live) {
@@ -404,7 +421,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     live->estimate = estimate;
     writer.changed(*live);
     static const QVariant stored = storageMessage(QStringLiteral("setStorage:ok"));
-    success()(stored);
+    answerSuccess(stored);
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -412,16 +429,16 @@ void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key"))) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail key is empty")));
         return;
     }
     const QVariantMap store = storageCurrent(PZSetStorageApi::storeFilePath());
     const QString key = page.value(QStringLiteral("key")).toString();
     if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !store.contains(key)) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail data not found")));
         return;
     }
-    success()(store.value(key));
+    answerSuccess(store.value(key));
 }
 
 void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -429,13 +446,13 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QVariantMap page = vueParams();
     if (!page.contains(QStringLiteral("key"))) {
-        fail()(storageMessage(QStringLiteral("removeStorage:fail key is empty")));
+        answerFail(storageMessage(QStringLiteral("removeStorage:fail key is empty")));
         return;
     }
     const QString path = PZSetStorageApi::storeFilePath();
     const QString key = page.value(QStringLiteral("key")).toString();
     if (page.value(QStringLiteral("key")).typeId() != QMetaType::QString || !storageCurrent(path).contains(key)) {
-        fail()(storageMessage(QStringLiteral("getStorage:fail data not found")));
+        answerFail(storageMessage(QStringLiteral("getStorage:fail data not found")));
         return;
     }
     StoreWriter &writer = StoreWriter::shared();
@@ -446,7 +463,7 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
     }
     live->store.remove(key);
     writer.changed(*live);
-    success()(storageMessage(QStringLiteral("removeStorage:ok")));
+    answerSuccess(storageMessage(QStringLiteral("removeStorage:ok")));
 }
 
 void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -456,9 +473,9 @@ void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionH
     StoreWriter::shared().drop(path);
     forgetStore();
     if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
-        success()(storageMessage(QStringLiteral("clearStorage:ok")));
+        answerSuccess(storageMessage(QStringLiteral("clearStorage:ok")));
     else
-        fail()(storageMessage(QStringLiteral("clearStorage:failed")));
+        answerFail(storageMessage(QStringLiteral("clearStorage:failed")));
 }
 
 void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -474,7 +491,7 @@ void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, Completio
         const QString twoDecimals = QString::asprintf("%.2f", double(QFileInfo(path).size()) / 1024.0);
         currentSize = double(twoDecimals.toFloat());
     }
-    success()(QVariantMap{{QStringLiteral("keys"), QVariant(QStringList(store.keys()))},
+    answerSuccess(QVariantMap{{QStringLiteral("keys"), QVariant(QStringList(store.keys()))},
                           {QStringLiteral("currentSize"), currentSize},
                           {QStringLiteral("limitSize"), qulonglong(STORAGE_LIMIT_SIZE / 1024)}});
 }

@@ -2,9 +2,10 @@
 // The storage APIs: one key-value store per mini program and signed-in user, the file
 // "Storage/storage_<userId>" of the mini program whose page called, read anew by every call
 // (a store whose write is still waiting answers from memory). A change is written behind the
-// call, on one worker thread that writes each store's newest state: a page's many calls do not
-// each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
-// same work and answers in the synchronous form.
+// call, from the next turn of the event loop on, by one worker thread that writes each store's
+// newest state: a page's many calls do not each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
+// same work and answers in the synchronous form. Each answers within its call and keeps nothing
+// of it: one object serves a page's calls one after another (see PZPAppApi).
 
 #include "PZPAppApi.h"
 
@@ -14,6 +15,7 @@ inline constexpr qint64 STORAGE_LIMIT_SIZE = 52428800;
 class PZSetStorageApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZSetStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
@@ -25,6 +27,7 @@ public:
 class PZSetStorageSyncApi : public PZSetStorageApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZSetStorageSyncApi() = default;
 };
@@ -32,6 +35,7 @@ public:
 class PZGetStorageApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZGetStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
@@ -40,6 +44,7 @@ public:
 class PZGetStorageSyncApi : public PZGetStorageApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZGetStorageSyncApi() = default;
 };
@@ -47,6 +52,7 @@ public:
 class PZRemoveStorageApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZRemoveStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
@@ -55,6 +61,7 @@ public:
 class PZRemoveStorageSyncApi : public PZRemoveStorageApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZRemoveStorageSyncApi() = default;
 };
@@ -62,6 +69,7 @@ public:
 class PZClearStorageApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZClearStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
@@ -70,6 +78,7 @@ public:
 class PZClearStorageSyncApi : public PZClearStorageApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZClearStorageSyncApi() = default;
 };
@@ -77,6 +86,7 @@ public:
 class PZGetStorageInfoApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZGetStorageInfoApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
@@ -85,6 +95,7 @@ public:
 class PZGetStorageInfoSyncApi : public PZGetStorageInfoApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZGetStorageInfoSyncApi() = default;
 };
