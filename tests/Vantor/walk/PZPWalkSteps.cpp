@@ -6,6 +6,7 @@
 #include "PZPImageShareSheet.h"
 #include "PZPhotoPreviewCell.h"
 #include "PZPModalView.h"
+#include "PZPLaunchLoading.h"
 #include "PZPPageController.h"
 #include "PZPPhotoPickerController.h"
 #include "PZPSheetAlertView.h"
@@ -111,12 +112,20 @@ namespace PZPWalkSteps {
 
 void addMiniProgram(QNWalk &walk)
 {
-    walk.add(QStringLiteral("mini program starting"), [&walk] { return QNWalk::settled(walk.visible<PZPPageController>()); },
+    // The first mini program of the process comes with its launch view, up only while its page
+    // loads: it is pictured the moment a user sees it at rest (at the walk's look, not after the
+    // step's settling time), and a page already loaded by then has none to show.
+    walk.add(QStringLiteral("mini program starting"),
              [&walk] {
-                 // The first mini program of the process comes with its launch view.
-                 if (walk.visible<PZPPageController>()->loadingView())
+                 auto *page = walk.visible<PZPPageController>();
+                 if (!QNWalk::settled(page))
+                     return false;
+                 PZPLaunchLoading *launch = page->loadingView();
+                 if (launch && launch->isVisible() && !launch->visibleRegion().isEmpty())
                      walk.save(QStringLiteral("mini-program-launch"));
-             });
+                 return true;
+             },
+             [] {});
     walk.add(QStringLiteral("mini program page"),
              [&walk] {
                  auto *page = walk.visible<PZPPageController>();
