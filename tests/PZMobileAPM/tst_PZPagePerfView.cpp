@@ -4,6 +4,7 @@
 #include "QNTestMain.h"
 #include "PZPagePerfView.h"
 #include "QNTestInput.h"
+#include "QNWidgetLookCheck.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -80,6 +81,22 @@ private slots:
         QCOMPARE(panel->reqNumLabel()->text(), QStringLiteral("接口数量：2"));
         QN_TAP(panel);
         QVERIFY(panel->isHidden());
+    }
+
+    // Over a white page every row and caption reads on the panel's cyan (0.8 over the page).
+    void rowsReadOnTheCyan()
+    {
+        PZPagePerfView *panel = showPanel();
+        QVERIFY(panel);
+        // A white page (its own fill, not a style sheet that every child would take).
+        QPalette white = m_window->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        m_window->setPalette(white);
+        m_window->setAutoFillBackground(true);
+        PZPagePerfPanel::updatePerfView(QJsonObject{{"load", perfMeasurement(35)}, {"reqNum", perfMeasurement(2)}});
+        const QStringList faults = QNWidgetLookCheck::fitAndDrawingFaults(panel->window());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(panel->styleSheet().contains(QStringLiteral("#cc00ffff")));
     }
 
 private:

@@ -333,6 +333,44 @@ private slots:
             label->setStyleSheet(QStringLiteral("color: white; background: #00bcd4;"));
             label->setGeometry(20, 20, 120, 30);
         }) << QStringLiteral("QLabel '页面性能': its text #ffffff on #00bcd4 has a contrast of 2.");
+        // The group-buy strips draw white on their orange: the flat one and the gradient.
+        QTest::newRow("white on the strips' orange") << Sample([white](QWidget *page) {
+            white(page);
+            auto *flat = new QLabel(QStringLiteral("距结束 0天23小时50分11秒"), page);
+            flat->setStyleSheet(QStringLiteral("color: #ffffff; background: #ffb025;"));
+            flat->setGeometry(20, 20, 240, 30);
+            auto *strip = new QWidget(page);
+            strip->setObjectName(QStringLiteral("strip"));
+            strip->setStyleSheet(QStringLiteral("#strip { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                                "stop:0 #ff9c25, stop:1 #ffbf00); }"));
+            strip->setGeometry(0, 80, 375, 40);
+            for (int i = 0; i < 4; ++i) {
+                auto *digit = new QLabel(QStringLiteral("23"), strip);
+                digit->setStyleSheet(QStringLiteral("color: #ffffff;"));
+                digit->setGeometry(60 + 80 * i, 8, 24, 24);
+            }
+        }) << QString();
+        QTest::newRow("the leave button's blue on its light blue") << Sample([white](QWidget *page) {
+            white(page);
+            auto *label = new QLabel(QStringLiteral("退出越权"), page);
+            label->setStyleSheet(QStringLiteral("color: #2589ff; background: #bddbff;"));
+            label->setGeometry(20, 20, 80, 30);
+            auto *other = new QLabel(QStringLiteral("越权登录"), page);
+            other->setStyleSheet(QStringLiteral("color: #5aa5ff; background: #bddbff;"));
+            other->setGeometry(20, 80, 80, 30);
+        }) << QStringLiteral("QLabel '越权登录': its text #5aa5ff on #bddbff has a contrast of 1.");
+        QTest::newRow("white on a yellow is no strip") << Sample([white](QWidget *page) {
+            white(page);
+            auto *label = new QLabel(QStringLiteral("距结束"), page);
+            label->setStyleSheet(QStringLiteral("color: #ffffff; background: #ffd000;"));
+            label->setGeometry(20, 20, 120, 30);
+        }) << QStringLiteral("QLabel '距结束': its text #ffffff on #ffd000 has a contrast of 1.");
+        QTest::newRow("pale text on the strips' orange") << Sample([white](QWidget *page) {
+            white(page);
+            auto *label = new QLabel(QStringLiteral("未达起送条件"), page);
+            label->setStyleSheet(QStringLiteral("color: #ffe0b0; background: #ffb025;"));
+            label->setGeometry(20, 20, 160, 30);
+        }) << QStringLiteral("QLabel '未达起送条件': its text #ffe0b0 on #ffb025 has a contrast of 1.");
         QTest::newRow("faint secondary grey and a disabled button") << Sample([white](QWidget *page) {
             white(page);
             auto *time = new QLabel(QStringLiteral("2025/12/17 03:00"), page);

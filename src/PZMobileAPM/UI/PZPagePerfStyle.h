@@ -7,8 +7,10 @@
 
 namespace PZPagePerfStyle {
 inline QColor background() { return QColor(0, 255, 255, 204); } // cyan at 0.8
-inline QColor rowText() { return QColor(Qt::white); }
-inline QColor sectionText() { return QColor(Qt::gray); }
+// The figures and captions in a dark ink on the cyan: white there reads at 1.2:1 and the grey
+// captions at 2.1:1, so both are drawn dark enough to be read over any page.
+inline QColor rowText() { return QColor(0x1A, 0x1A, 0x1A); }
+inline QColor sectionText() { return QColor(0x4A, 0x4A, 0x4A); }
 inline QColor separator() { return QColor(Qt::white); }
 // The monitor's round entry: black at 0.8, 60 across, radius 30.
 inline QColor entryBackground() { return QColor(0, 0, 0, 204); }

@@ -412,6 +412,20 @@ QString greyBoxFault(const QAbstractButton *button, const QWidget *root, const P
         .arg(nameOf(button), fill.name());
 }
 
+// The pairs under 2.5:1 the design draws on purpose, each as narrow as the design draws it:
+// white countdowns and captions on the group-buy strips' warm orange (the flat #FFB025 and the
+// gradient #FF9C25 to #FFBF00, about 1.8:1: pure white on a ground within those strips'
+// channels, never under 1.7:1), and the override login's leave button, #2589FF on #BDDBFF
+// (2.42:1). White on a yellow or a cyan, a paler text on the orange, or any other blue is still
+// a fault.
+bool designedPair(const QColor &text, const QColor &ground, double ratio)
+{
+    const bool whiteOnOrange = near(text, QColor(255, 255, 255), 3) && ground.red() >= 250 && ground.green() >= 150
+                               && ground.green() <= 195 && ground.blue() <= 40 && ratio >= 1.7;
+    const bool leaveButton = near(text, QColor(0x25, 0x89, 0xFF), 4) && near(ground, QColor(0xBD, 0xDB, 0xFF), 4);
+    return whiteOnOrange || leaveButton;
+}
+
 // (d) Text a user can hardly read against the coloured fill painted beneath it.
 QString contrastFault(const QLabel *label, const QWidget *root, const Picture &picture)
 {
@@ -465,7 +479,7 @@ QString contrastFault(const QLabel *label, const QWidget *root, const Picture &p
         text = farthest;
     }
     const double ratio = contrastRatio(text, *ground);
-    if (ratio >= kMinContrast)
+    if (ratio >= kMinContrast || designedPair(text, *ground, ratio))
         return {};
     return QStringLiteral("%1: its text %2 on %3 has a contrast of %4:1 (under 2.5:1 it fades into its ground)")
         .arg(nameOf(label), text.name(), ground->name()).arg(ratio, 0, 'f', 2);

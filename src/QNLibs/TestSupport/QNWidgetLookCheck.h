@@ -23,7 +23,9 @@
 // "✓" as a label's or button's only text); no button that is a flat grey rectangle (a grey fill to
 // square corners, no border, standing out from around it; bars across the window aside); no enabled text
 // under 2.5:1 of contrast (WCAG) against the coloured fill painted beneath it (grey on white
-// aside); no sheet (a full-width panel at the bottom over a dimmed page) with an empty band of
+// aside, and the two pairs the design draws so: pure white on the group-buy strips' warm orange,
+// #FF9C25 to #FFBF00 and #FFB025, at 1.7:1 or more, and #2589FF on #BDDBFF, the override
+// login's leave button); no sheet (a full-width panel at the bottom over a dimmed page) with an empty band of
 // 48 px or more above its first content.
 //
 // Each function paints `root` (as a grab does) and returns one line per fault naming the widget;

@@ -23,6 +23,7 @@
 #include "PZSearchBar.h"
 #include "QNDeviceManagerViewModel.h"
 #include "QNTableView.h"
+#include "QNUserInput.h"
 #include "QNBuildSettings.h"
 #include "AMUpdateUserNickNameVC.h"
 #include "AMUserInfoVC.h"
@@ -259,6 +260,18 @@ void addAccountCentre(QNWalk &walk)
              [&walk] { walk.save(QStringLiteral("login-after-sign-out")); });
 }
 
+// The tab bar's "我的" tapped, once no notice is up: the workbench under it may show its notice
+// at any moment of its loading, so one that came up meanwhile is passed first (and the tab
+// tapped at a later look).
+void amCentreOpenProfile(QNWalk &walk)
+{
+    if (amCentrePassNotice(walk) || walk.passInterruptions())
+        return;
+    QNButton *tab = amCentreProfileTab(walk);
+    if (tab && !tab->isSelected() && QNUserInput::whyUnreachable(tab).isEmpty())
+        walk.tap(tab);
+}
+
 void addOrganisationAndCancellation(QNWalk &walk)
 {
     walk.add(QStringLiteral("tab bar's 我的 of the organisation"),
@@ -267,10 +280,12 @@ void addOrganisationAndCancellation(QNWalk &walk)
                      return false;
                  return !walk.passInterruptions() && amCentreProfileTab(walk);
              },
-             [&walk] { walk.tap(amCentreProfileTab(walk)); });
+             [&walk] { amCentreOpenProfile(walk); });
     walk.add(QStringLiteral("organisation's my page"),
              [&walk] {
                  AMAccountVC *page = amCentreMyPage(walk);
+                 if (!page)
+                     amCentreOpenProfile(walk);
                  return page && amCentreMyRow(page, QStringLiteral("设备管理")) >= 0;
              },
              [&walk] {
@@ -375,8 +390,14 @@ void addCancellationAgain(QNWalk &walk)
                      return false;
                  return !walk.passInterruptions() && amCentreProfileTab(walk);
              },
-             [&walk] { walk.tap(amCentreProfileTab(walk)); });
-    walk.add(QStringLiteral("my page after the cancellation"), [&walk] { return amCentreMyPage(walk) != nullptr; },
+             [&walk] { amCentreOpenProfile(walk); });
+    walk.add(QStringLiteral("my page after the cancellation"),
+             [&walk] {
+                 if (amCentreMyPage(walk))
+                     return true;
+                 amCentreOpenProfile(walk);
+                 return false;
+             },
              [&walk] { walk.tapRow(amCentreMyPage(walk)->tableView(), 0, 0); });
     walk.add(QStringLiteral("my account after the cancellation"),
              [&walk] {

@@ -36,7 +36,9 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
+#include <QPropertyAnimation>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -91,7 +93,11 @@ private slots:
         ECTestData::beginCase(gateway(), ECTestData::User::Manager);
         ECTestStore::actAsStoreOf(QStringLiteral("7030"), kGbdaLeaderRights);
     }
-    void cleanup() { QVERIFY(m_stage.reset()); }
+    void cleanup()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_stage.reset());
+    }
 
     void rewardsLedgerAndSettlement()
     {
@@ -168,6 +174,58 @@ private slots:
         QN_TAP(back->customView());
         QTRY_VERIFY(stack->topViewController() == award);
         QTRY_VERIFY(sent(kGbdaAward) > awardReads);
+    }
+
+    // Closing an order fades its two after-sale rows out (0.25 s) and opening it fades them in;
+    // the rows around them keep their cells, and only the order's own row is filled again.
+    void afterSalesFoldWithAFade()
+    {
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->awardController() && area->awardController()->isVisible());
+        ECGroupBuyAwardController *award = area->awardController();
+        QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(award);
+        QTRY_VERIFY(award->ledgerControls().size() > 0);
+        QN_TAP(award->ledgerControls().at(0));
+        ECGroupBuyPerformancePageController *ledger = nullptr;
+        QTRY_VERIFY((ledger = qobject_cast<ECGroupBuyPerformancePageController *>(stack->topViewController())));
+        QTRY_VERIFY(!stack->isTransitionRunning());
+        ECGroupBuyPerformanceListController *income = ledger->orderList();
+        QNTableView *table = income->tableView();
+        QTRY_VERIFY(table->numberOfRowsInSection(0) > 10 && income->cellAt(4));
+        const int rows = table->numberOfRowsInSection(0);
+        // The month title above the order keeps its cell throughout.
+        const QPointer<QNTableViewCell> month = income->cellAt(0);
+        QVERIFY(month);
+        auto viewportLabels = [table] { return table->viewport()->findChildren<QLabel *>(QStringLiteral("fadingAfterSaleRow")); };
+
+        PZAnimationClock::setInstant(false);
+        QN_TAP_ROW(table, {0, 1});
+        QTRY_COMPARE(table->numberOfRowsInSection(0), rows - 2);
+        const QList<QLabel *> leaving = viewportLabels();
+        QCOMPARE(leaving.size(), 2);
+        auto *out = leaving.first()->findChild<QPropertyAnimation *>();
+        QVERIFY(out && qobject_cast<QGraphicsOpacityEffect *>(leaving.first()->graphicsEffect()));
+        QCOMPARE(out->duration(), 250);
+        QCOMPARE(income->cellAt(0), month.data());
+        QVERIFY(!qobject_cast<ECGroupBuyPerformanceCell *>(income->cellAt(1))->cellShowOpenBtn()->isSelected());
+        QTRY_VERIFY(viewportLabels().isEmpty());
+
+        // Opened again: the two rows fade in; the title and the order below keep their cells.
+        const QPointer<QNTableViewCell> below = income->cellAt(2);
+        QN_TAP_ROW(table, {0, 1});
+        QTRY_COMPARE(table->numberOfRowsInSection(0), rows);
+        for (int row : {2, 3}) {
+            QNTableViewCell *cell = income->cellAt(row);
+            QVERIFY(cell);
+            auto *fade = qobject_cast<QGraphicsOpacityEffect *>(cell->graphicsEffect());
+            QVERIFY2(fade, "an after-sale row comes in with a fade");
+            QCOMPARE(fade->findChild<QPropertyAnimation *>()->duration(), 250);
+        }
+        QCOMPARE(income->cellAt(0), month.data());
+        QCOMPARE(income->cellAt(4), below.data());
+        QVERIFY(!income->cellAt(0)->graphicsEffect() && !income->cellAt(4)->graphicsEffect());
+        QVERIFY(qobject_cast<ECGroupBuyPerformanceCell *>(income->cellAt(1))->cellShowOpenBtn()->isSelected());
+        QTRY_VERIFY(!income->cellAt(2)->graphicsEffect());
     }
 
     // Every figure card and ledger entry of the rewards page opens the ledger on its own tab:

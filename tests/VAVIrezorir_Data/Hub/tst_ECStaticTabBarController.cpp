@@ -220,6 +220,50 @@ private slots:
         QCOMPARE(gateway().count(kHubSelection), before);
     }
 
+    // The switch keeps its place (where it starts, or where a drag leaves it at the bottom) and
+    // the guide's own performance keeps room below its last figure: scrolled to the end, no
+    // figure lies under the switch.
+    void ownFiguresScrollOutFromUnderTheSwitch_data()
+    {
+        QTest::addColumn<QPoint>("drag");
+        QTest::newRow("where it starts") << QPoint();
+        QTest::newRow("dragged down to its lowest rest") << QPoint(-60, 400);
+    }
+    void ownFiguresScrollOutFromUnderTheSwitch()
+    {
+        QFETCH(QPoint, drag);
+        ECStaticTabBarController *hub = openFromBoard();
+        QVERIFY(hub);
+        QTRY_COMPARE(gateway().count(kHubFigures), 1);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
+        auto *guide = qobject_cast<ECStatisticsShoperGuideController *>(hub->selectedViewController());
+        QVERIFY(guide);
+        QNTableView *table = guide->tableView();
+        QTRY_VERIFY(guide->reloadCount() > 0 && table->numberOfSections() == 3 && table->numberOfRowsInSection(2) > 0);
+        ECStatisticSwitchBtn *button = hub->switchBtn();
+        QVERIFY(button->isVisible());
+        if (!drag.isNull()) {
+            QN_SWIPE(button, drag);
+            QTRY_VERIFY(!button->isSettling());
+            QCOMPARE(button->geometry().right() + 1, hub->width());
+        }
+        const QRect cover(hub->mapToGlobal(button->geometry().topLeft()), button->size());
+        // Scrolled as a user does, until it goes no further.
+        int offset = -1;
+        for (int i = 0; i < 40 && table->contentOffsetY() != offset; ++i) {
+            offset = table->contentOffsetY();
+            QN_SCROLL(table->viewport(), QPoint(0, -480));
+            QTRY_VERIFY(QNTestTransfers::running() == 0);
+        }
+        const QNIndexPath last{2, table->numberOfRowsInSection(2) - 1};
+        QNTableViewCell *cell = table->cellForRowAtIndexPath(last);
+        QVERIFY(cell && cell->isVisible());
+        const QRect figure(cell->mapToGlobal(QPoint(0, 0)), cell->size());
+        QVERIFY2(!figure.intersects(cover), qPrintable(QStringLiteral("the last figure %1,%2 %3x%4 lies under the switch at %5,%6")
+                                                          .arg(figure.x()).arg(figure.y()).arg(figure.width())
+                                                          .arg(figure.height()).arg(cover.x()).arg(cover.y())));
+    }
+
     // The date-range view: the period in the title; a new period reloads the tab although the
     // options stay the same.
     void dateRangeReloadsTheTab()

@@ -26,6 +26,8 @@
 #include "VAVIrezorir_GroupBuyModule.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +128,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setInstant(true);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QNTestToast::clearAll();
         QVERIFY(m_stage.reset());
@@ -189,6 +192,75 @@ private slots:
         QTRY_VERIFY(!visibleSheet());
         // Still the card rows.
         QCOMPARE(editor->tableView()->numberOfRowsInSection(1), 6);
+    }
+
+    // An edit fills again only what it changed: the pay type the whole section 1, faded in over
+    // 0.25 s, a chosen bank its own row; every other row keeps its cell as it was. A mark set on
+    // a row's caption shows which cells were filled again (filling sets the caption anew).
+    void editsReloadOnlyTheirRows()
+    {
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        QNTableView *table = editor->tableView();
+        const auto mark = [table](const QNIndexPath &at) {
+            QNTableViewCell *cell = table->cellForRowAtIndexPath(at);
+            QLabel *caption = cell ? cell->findChild<QLabel *>() : nullptr;
+            if (caption) {
+                caption->setText(caption->text() + QStringLiteral("·"));
+                caption->setProperty("qnTestMark", caption->text());
+            }
+            return QPointer<QLabel>(caption);
+        };
+        const auto marked = [](const QPointer<QLabel> &caption) {
+            return caption && caption->property("qnTestMark").toString() == caption->text() && caption->isVisible();
+        };
+        table->scrollToRowAtIndexPath({0, 0});
+        QN_SETTLE(table);
+        const QPointer<QLabel> name = mark({0, 0});
+        const QPointer<QLabel> logo = mark({0, 1});
+        QVERIFY(name && logo);
+
+        // The pay type: Alipay's three rows come in with a fade; section 0 stays as it was.
+        PZAnimationClock::setInstant(false);
+        QN_TAP_ROW(table, {1, 0});
+        ECGroupBuyPayTypePopView *sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleSheet()));
+        QN_SETTLE(sheet->buttonFor(1));
+        QN_TAP(sheet->buttonFor(1));
+        QTRY_COMPARE(table->numberOfRowsInSection(1), 3);
+        QTRY_VERIFY(table->cellForRowAtIndexPath({1, 0}));
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(table->cellForRowAtIndexPath({1, 0})->graphicsEffect());
+        QVERIFY2(fade, "the pay type's rows come in with a fade");
+        auto *in = fade->findChild<QPropertyAnimation *>();
+        QVERIFY(in);
+        QCOMPARE(in->duration(), 250);
+        QVERIFY(marked(name) && marked(logo));
+        QTRY_VERIFY(!table->cellForRowAtIndexPath({1, 0})->graphicsEffect());
+        PZAnimationClock::setInstant(true);
+        auto *payRow = cellAt<ECGroupBuyEditInfoListJumpCell>(table, {1, 0});
+        QVERIFY(payRow);
+        QCOMPARE(payRow->valueLabel()->text(), QStringLiteral("支付宝"));
+
+        // Back to the card: the bank chosen fills its own row alone, with no fade.
+        QN_TAP_ROW(table, {1, 0});
+        QTRY_VERIFY((sheet = visibleSheet()));
+        QN_SETTLE(sheet->buttonFor(0));
+        QN_TAP(sheet->buttonFor(0));
+        QTRY_COMPARE(table->numberOfRowsInSection(1), 6);
+        cellAt<ECGroupBuyEditInfoListJumpCell>(table, {1, 1});
+        const QPointer<QLabel> holder = mark({1, 1});
+        const QPointer<QLabel> branch = mark({1, 3});
+        QVERIFY(holder && branch);
+        QN_TAP_ROW(table, {1, 2});
+        ECGroupBuyBankListVC *banks = topPage<ECGroupBuyBankListVC>();
+        QVERIFY(banks);
+        QTRY_VERIFY(banks->tableView()->numberOfRowsInSection(0) >= 3);
+        QN_TAP_ROW(banks->tableView(), {0, 0});
+        QTRY_VERIFY(settled() && nav()->topViewController() == editor);
+        auto *bankRow = cellAt<ECGroupBuyEditInfoListJumpCell>(table, {1, 2});
+        QVERIFY(bankRow && !bankRow->graphicsEffect());
+        QCOMPARE(bankRow->valueLabel()->text(), editor->viewModel()->infoData->bankCardInfo.openingBank);
+        QVERIFY(marked(holder) && marked(branch));
     }
 
     void bankChosenFromList()

@@ -180,6 +180,17 @@ private slots:
         QCOMPARE(cell(page, 1)->cardPicture(), QStringLiteral("ec_groupActivityRank_Bg"));
         QVERIFY(cell(page, 1)->nameLabel()->palette().color(QPalette::WindowText) != QColor(QStringLiteral("#2929C2")));
         QCOMPARE(cell(page, 3)->sortLabel()->text(), QStringLiteral("04"));
+        // Every text reads on what is drawn beneath it: the rows on their cards, not on the
+        // table's navy; and the day row is clear over the date switch's "#282685".
+        const QStringList look = QNWidgetLookCheck::fitAndDrawingFaults(page);
+        QVERIFY2(look.isEmpty(), qPrintable(look.join(QLatin1Char('\n'))));
+        auto *dayScroll = dates->everyDaySwitchView()->findChild<QScrollArea *>();
+        QVERIFY(dayScroll && dayScroll->widget());
+        QWidget *days = dayScroll->widget();
+        const QImage shot = page->grab().toImage();
+        // Between the first two days (65 wide, 10 apart), at the row's top.
+        const QPoint dayGround = days->mapTo(page, QPoint(65 + 5, 2));
+        QCOMPARE(shot.pixelColor(dayGround * shot.devicePixelRatio()).name(), QStringLiteral("#282685"));
         ECGroupActivityFootView *foot = page->listFooterView();
         QVERIFY(foot->isVisible());
         QCOMPARE(foot->geometry().bottom() + 1, page->height() + 5);

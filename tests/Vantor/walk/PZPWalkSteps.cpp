@@ -6,6 +6,7 @@
 #include "PZPImageShareSheet.h"
 #include "PZPhotoPreviewCell.h"
 #include "PZPModalView.h"
+#include "PZPLaunchLoading.h"
 #include "PZPPageController.h"
 #include "PZPPhotoPickerController.h"
 #include "PZPSheetAlertView.h"
@@ -16,9 +17,13 @@
 #include "QNWalk.h"
 #include "WebEngineService.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 
 
 namespace {
@@ -105,18 +110,66 @@ PZPImageShareSheet *pzpWalkShareSheet(const QNWalk &walk)
     return still && now.bottom() < sheet->height() ? sheet : nullptr;
 }
 
+// Watches the application's drawing for the mini program's launch view and saves the window
+// once, queued after the first drawing of it with three quarters of it in the window, while it is
+// still up: the page may still be sliding in, as a user sees it then.
+class PZPWalkLaunchWatch : public QObject
+{
+public:
+    static void watch(QNWalk &walk)
+    {
+        static PZPWalkLaunchWatch *watcher = nullptr;
+        if (!watcher) {
+            watcher = new PZPWalkLaunchWatch(walk);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_done || event->type() != QEvent::Paint)
+            return false;
+        auto *launch = qobject_cast<PZPLaunchLoading *>(watched);
+        QWidget *window = m_walk.window();
+        if (!launch || launch->window() != window || !launch->isVisible())
+            return false;
+        // Most of it in the window: the page has slid in that far (a push eases out, so this
+        // comes early in the slide, while the page still loads).
+        const QRect onScreen = QRect(launch->mapTo(window, QPoint(0, 0)), launch->size()) & window->rect();
+        if (onScreen.width() * 4 < window->width() * 3)
+            return false;
+        m_done = true;
+        QPointer<PZPLaunchLoading> shown(launch);
+        QTimer::singleShot(0, this, [this, shown] {
+            if (shown) {
+                m_walk.save(QStringLiteral("mini-program-launch"));
+                qApp->removeEventFilter(this);
+            } else {
+                m_done = false; // gone before the window was pictured: the next one is
+            }
+        });
+        return false;
+    }
+
+private:
+    explicit PZPWalkLaunchWatch(QNWalk &walk) : QObject(&walk), m_walk(walk) {}
+    QNWalk &m_walk;
+    bool m_done = false;
+};
+
 } // namespace
 
 namespace PZPWalkSteps {
 
 void addMiniProgram(QNWalk &walk)
 {
+    // The first mini program of the process comes with its launch view, up only while its page
+    // loads (often less than the page's slide and the walk's look): it is pictured as a user
+    // sees it, right after its first drawing.
+    PZPWalkLaunchWatch::watch(walk);
     walk.add(QStringLiteral("mini program starting"), [&walk] { return QNWalk::settled(walk.visible<PZPPageController>()); },
-             [&walk] {
-                 // The first mini program of the process comes with its launch view.
-                 if (walk.visible<PZPPageController>()->loadingView())
-                     walk.save(QStringLiteral("mini-program-launch"));
-             });
+             [] {});
     walk.add(QStringLiteral("mini program page"),
              [&walk] {
                  auto *page = walk.visible<PZPPageController>();

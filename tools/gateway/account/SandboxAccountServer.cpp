@@ -871,6 +871,12 @@ bool SandboxAccountServer::hasAccount(const QString &phone, const QString &count
     return d->find(phone, countryCode) != nullptr;
 }
 
+bool SandboxAccountServer::hasWid(const QString &wid) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->findByWid(wid) != nullptr;
+}
+
 QString SandboxAccountServer::checkCode(const QString &phone, const QString &regionCode, const QString &codeKey,
                                         const QString &timestamp)
 {

@@ -65,6 +65,8 @@ public:
                                     const QString &countryCode = QString::fromLatin1(SandboxGateway::AccountFixture::CountryCode)) const;
     bool hasAccount(const QString &phone,
                     const QString &countryCode = QString::fromLatin1(SandboxGateway::AccountFixture::CountryCode)) const;
+    // Whether an account of this wid exists (a fixture account or one registered since).
+    bool hasWid(const QString &wid) const;
     // The accounts (registrations, passwords) as the gateway's state file keeps them, and back.
     QJsonObject state() const override;
     void restoreState(const QJsonObject &state) override;

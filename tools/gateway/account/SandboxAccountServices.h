@@ -14,7 +14,13 @@
 
 struct SandboxAccountServices
 {
-    explicit SandboxAccountServices(QString dir) : fixturesDir(std::move(dir)) {}
+    explicit SandboxAccountServices(QString dir) : fixturesDir(std::move(dir))
+    {
+        // An account signed up here is the stores' to know, as a merchant without a store yet.
+        stores.setAccountSource([this](const QString &wid) { return accounts.hasWid(wid); });
+    }
+    SandboxAccountServices(const SandboxAccountServices &) = delete;
+    SandboxAccountServices &operator=(const SandboxAccountServices &) = delete;
 
     const QString fixturesDir;
     SandboxFiles files{fixturesDir};

@@ -207,7 +207,11 @@ bool SandboxStores::memberOf(const QString &wid, qint64 storeId) const
 
 bool SandboxStores::knowsAccount(const QString &wid) const
 {
-    return !wid.isEmpty() && (m_accounts.contains(wid) || m_viewers.contains(wid) || m_owners.contains(wid));
+    if (wid.isEmpty())
+        return false;
+    if (m_accounts.contains(wid) || m_viewers.contains(wid) || m_owners.contains(wid))
+        return true;
+    return m_accountSource && m_accountSource(wid);
 }
 
 QString SandboxStores::merchantOf(qint64 storeId) const

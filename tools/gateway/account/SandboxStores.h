@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The merchant accounts' stores and the rights each store grants: the one place of the sandbox
@@ -19,8 +20,10 @@
 // ("_answers" by store id, "_otherwise" for a store the table does not list). The head store's
 // id is -1; a store whose status is not 1 is invalid.
 //
-// Every account the sandbox knows is bound to stores; any other signed-in account is unknown and
-// acts for no store:
+// Every account the sandbox knows is bound to stores, or is one the account server holds (a
+// fixture account or one it registered) that no store binds: a merchant without a store yet, as
+// its registration left it, who may read what names no store and acts for no store. Any other
+// signed-in account is unknown:
 //   "accounts" {wid: [store ids]}: a member of these stores, with each store's rights;
 //   "merchants" [{merchantId, name, stores: [ids] (absent: every store no other merchant lists),
 //     owners: [wids]}]: a store belongs to one merchant; an owner is a member of every store of
@@ -51,7 +54,8 @@
 // service never trusts the store a body names; a service's own right check then reads the
 // account's rights at the store it acts for (RequestContext::judgedRights), never the store's.
 //
-// Stateless apart from the fixtures read at construction; thread-safe (read only).
+// Stateless apart from the fixtures read at construction; thread-safe (read only; the account
+// source is the account server's own, thread-safe query).
 class SandboxStores : public SandboxService
 {
 public:
@@ -99,8 +103,11 @@ public:
     // Whether `wid` may act for `storeId` and the store's rights hold `code` (a whole code).
     bool hasRight(const QString &wid, qint64 storeId, const QString &code) const;
 
-    // Whether the sandbox knows `wid` as an account of some merchant.
+    // Whether the sandbox knows `wid`: an account of some merchant, or one the account source holds.
     bool knowsAccount(const QString &wid) const;
+    // Whether the account server holds `wid` (signed up while the sandbox runs, or in its
+    // fixture); set once, before the gateway starts.
+    void setAccountSource(std::function<bool(const QString &wid)> source) { m_accountSource = std::move(source); }
     // The merchant a store belongs to; empty for a store the sandbox does not know.
     QString merchantOf(qint64 storeId) const;
     // The merchants whose stores `wid` works in (one for every fixture account).
@@ -125,4 +132,5 @@ private:
     QString m_defaultMerchant; // of the stores no merchant lists
     QHash<qint64, QString> m_rights;
     QString m_otherRights;
+    std::function<bool(const QString &)> m_accountSource;
 };

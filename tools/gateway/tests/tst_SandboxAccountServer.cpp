@@ -4,6 +4,7 @@
 #include "QNTestMain.h"
 #include "SandboxGateway.h"
 #include "SandboxAccountServer.h"
+#include "SandboxTestClient.h"
 
 #include "QNBuildSettings.h"
 #include "QNStringRSA.h"
@@ -93,6 +94,8 @@ private slots:
     void smsLoginRegistersUnknownPhone();
     void passwordResetFlow();
     void registration();
+    void aSignedUpAccountHasItsWorkbench_data();
+    void aSignedUpAccountHasItsWorkbench();
     void oneTap_data();
     void oneTap();
     void logoutEndsSession();
@@ -591,6 +594,63 @@ void tst_SandboxAccountServer::registration()
     existing["msgId"] = requestCode(Fixture::NormalPhone, Zone, 6);
     QCOMPARE(post("/manage/register/registerAccount", existing).errcode(),
              QString::fromLatin1(Fixture::AlreadyRegisteredCode));
+}
+
+// An account the sandbox signed up (or holds without a store) is a merchant of its own with no
+// store yet: its organisation's workbench is answered, a store it never made is not its own, and
+// a session whose account is gone is refused as unknown.
+void tst_SandboxAccountServer::aSignedUpAccountHasItsWorkbench_data()
+{
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<bool>("signUp");
+    QTest::newRow("signed up while the sandbox runs") << QStringLiteral("13900000321") << true;
+    QTest::newRow("the cancellation account no store binds") << QStringLiteral("13800000012") << false;
+}
+
+void tst_SandboxAccountServer::aSignedUpAccountHasItsWorkbench()
+{
+    QFETCH(QString, phone);
+    QFETCH(bool, signUp);
+    AccountReply signedIn;
+    if (signUp) {
+        const KeyPair pair = keyPair();
+        signedIn = post("/manage/register/registerAccount", {{"phone", phone},
+                                                             {"countryCode", Zone},
+                                                             {"shortKey", pair.shortKey},
+                                                             {"encryptKey", rsa(ClientKey, pair.publicKey)},
+                                                             {"msgId", requestCode(phone, Zone, 6)},
+                                                             {"verifyCode", SmsCode}});
+    } else {
+        signedIn = passwordLogin(phone, Password);
+    }
+    QCOMPARE(signedIn.errcode(), QStringLiteral("0"));
+    const QString wid = m_gateway.session().wid;
+    QVERIFY(!wid.isEmpty());
+
+    const auto workbench = [&](const QJsonObject &extra) {
+        QJsonObject param{{"wid", wid}, {"bosId", "8002"}, {"vid", "7002"}, {"vidType", "1"}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            param.insert(it.key(), it.value());
+        return SandboxTestClient::signedPost(m_gateway, QStringLiteral("/api"),
+                                             {{"appApiName", "QNMerchantCenter.workbench.getWorkbenchApps"},
+                                              {"headers", QJsonObject{{"channelType", 1}}},
+                                              {"param", param}});
+    };
+    const QJsonObject own = workbench({});
+    const bool ok = own.contains("code") ? own.value("code").toInt(-1) == 0 : own.value("errcode").toString() == "0";
+    QVERIFY2(ok && own.value("data").isObject(), qPrintable(QJsonDocument(own).toJson()));
+
+    const QJsonObject otherStore = workbench({{"storeId", "7001"}});
+    QCOMPARE(otherStore.value("errcode").toString(), QStringLiteral("40005"));
+    QCOMPARE(otherStore.value("errmsg").toString(), QStringLiteral("该门店不属于当前商家，请重新选择门店"));
+
+    // The sandbox forgets its sign-ups: the same session now speaks for no account.
+    m_gateway.service<SandboxAccountServer>().resetAccounts();
+    if (signUp) {
+        const QJsonObject gone = workbench({});
+        QCOMPARE(gone.value("errcode").toString(), QStringLiteral("40004"));
+        QCOMPARE(gone.value("errmsg").toString(), QStringLiteral("账号无权访问，请重新登录"));
+    }
 }
 
 void tst_SandboxAccountServer::oneTap_data()

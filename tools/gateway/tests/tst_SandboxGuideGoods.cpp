@@ -4,8 +4,13 @@
 #include "SandboxGateway.h"
 #include "SandboxGuideGoods.h"
 #include "SandboxJsonText.h"
+#include "SandboxTestClient.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -132,6 +137,71 @@ private slots:
         QCOMPARE(data.value("relatedCustomMaterial").toBool(), related);
         QCOMPARE(data.value("waterMarkCode").toString(), QStringLiteral("guide_goods_detail"));
         QCOMPARE(data.value("bizId").toInteger(), SandboxJsonText::integer(goodsId, 0));
+    }
+
+    // A shared hot goods' posters are that goods: its picture, its name and price as text, and
+    // its own code (the mini-program's or the web page's), never a sample picture.
+    void aHotGoodsPosterShowsTheGoods_data()
+    {
+        QTest::addColumn<qint64>("goodsId");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("jacket, mini program") << qint64(610001) << "xcx" << "轻羽绒短款外套" << "¥299.00-¥399.00"
+                                             << "goods_down_jacket.png";
+        QTest::newRow("jacket, web page") << qint64(610001) << "h5" << "轻羽绒短款外套" << "¥299.00-¥399.00"
+                                          << "goods_down_jacket.png";
+        QTest::newRow("scarf, one price") << qint64(610002) << "xcx" << "羊毛混纺围巾" << "¥129.90"
+                                          << "goods_wool_blend_scarf.png";
+    }
+    void aHotGoodsPosterShowsTheGoods()
+    {
+        QFETCH(qint64, goodsId);
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, price);
+        QFETCH(QString, picture);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession({QStringLiteral("10006"), QStringLiteral("tok-gg-1"), QStringLiteral("salt-gg-1"),
+                            QStringLiteral("refresh-gg-1"), QStringLiteral("0123456789abcdef"), 7200});
+        const QJsonObject answer = SandboxTestClient::signedPost(
+            gateway, QStringLiteral("/api"),
+            {{"appApiName", "ZODud.Nav.Ext.getWaterMark"},
+             {"param", QJsonObject{{"bizId", goodsId}, {"scene", "goods"}, {"waterMarkCode", "guide_goods_detail"}}}});
+        const QJsonObject data = answer.value("data").toObject();
+        const QDir files(SandboxGateway::defaultFixturesDir() + QStringLiteral("/files"));
+        const auto fileOf = [&](const char *key) {
+            const QString url = data.value(QLatin1String(key)).toString();
+            const QString prefix = gateway.baseUrl() + QStringLiteral("/download/");
+            return url.startsWith(prefix) ? files.filePath(url.mid(prefix.size())) : QString();
+        };
+        const QString poster = fileOf(kind == "xcx" ? "xcxWaterMarkUrl" : "h5WaterMarkUrl");
+        QVERIFY2(!poster.isEmpty(), qPrintable(QJsonDocument(answer).toJson()));
+        QFile source(poster);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(source.readAll());
+        QVERIFY(text.contains(QStringLiteral(">%1</text>").arg(name)));
+        QVERIFY(text.contains(QStringLiteral(">%1</text>").arg(price)));
+        const QImage drawn(poster);
+        QCOMPARE(drawn.size(), QSize(375, 600));
+        // The goods' own picture fills the top: its centre is the picture's centre.
+        const QImage goods(files.filePath(picture));
+        QVERIFY(!goods.isNull());
+        const QColor expected = goods.pixelColor(goods.width() / 2, goods.height() / 2);
+        const QColor shown = drawn.pixelColor(24 + 327 / 2, 24 + 327 / 2);
+        QVERIFY2(qAbs(shown.red() - expected.red()) + qAbs(shown.green() - expected.green())
+                     + qAbs(shown.blue() - expected.blue()) <= 30,
+                 qPrintable(shown.name() + QStringLiteral(" for ") + expected.name()));
+        // The code at the lower right: dark modules on white, and the bare code is a picture too.
+        int dark = 0;
+        for (int y = 480; y < 576; y += 2)
+            for (int x = 260; x < 351; x += 2)
+                dark += drawn.pixelColor(x, y).lightness() < 60;
+        QVERIFY(dark > 200);
+        QVERIFY(!QImage(fileOf(kind == "xcx" ? "xcxQrCode" : "h5QrCode")).isNull());
+        gateway.stop();
     }
 };
 

@@ -4,7 +4,13 @@
 #include "ECGroupBuyPerformanceCell.h"
 #include "ECGroupBuyPerformanceCell_Cell.h"
 #include "ECGroupBuyPerformanceFirstCell.h"
+#include "PZAnimationClock.h"
 #include "QNTableView.h"
+#include "QNTableViewCell.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
 
 ECGroupBuyPerformanceListController::ECGroupBuyPerformanceListController(QWidget *parent)
     : QNBaseGeneralTableController(1, parent)
@@ -106,12 +112,70 @@ void ECGroupBuyPerformanceListController::tableViewDidSelectRowAtIndexPath(QNTab
         return;
     if (!viewModel()->orderAt(indexPath.row))
         return;
-    QPointer<QNTableView> guarded(table);
+    QPointer<ECGroupBuyPerformanceListController> self(this);
+    const int tapped = indexPath.row;
     viewModel()->nodeViewModel()->didSelectRowAtIndexPath(
-        indexPath, [guarded](const QNTreeNodeModelPtr &, bool, const QList<QNIndexPath> &) {
-            if (guarded)
-                guarded->reloadData();
+        indexPath, [self, tapped](const QNTreeNodeModelPtr &, bool opened, const QList<QNIndexPath> &rows) {
+            if (self)
+                self->showFold(tapped, opened, rows);
         });
+}
+
+bool ECGroupBuyPerformanceListController::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *,
+                                                                              const QNIndexPath &indexPath)
+{
+    if (m_refillRow >= 0)
+        return indexPath.row != m_refillRow;
+    return m_keepBelow >= 0 && indexPath.row < m_keepBelow;
+}
+
+void ECGroupBuyPerformanceListController::showFold(int tapped, bool opened, const QList<QNIndexPath> &rows)
+{
+    QNTableView *table = tableView();
+    if (opened && !rows.isEmpty()) {
+        // The new rows come in below the order; every row in view keeps its cell.
+        table->insertRows(0, rows.first().row, int(rows.size()));
+        m_refillRow = tapped;
+        table->reloadData();
+        m_refillRow = -1;
+        for (const QNIndexPath &row : rows)
+            table->fadeInRowAtIndexPath(row);
+        return;
+    }
+    // Closed: the rows above the order stay; the order and what follows it are filled again.
+    fadeOutRows(rows);
+    m_keepBelow = tapped;
+    table->reloadData();
+    m_keepBelow = -1;
+}
+
+void ECGroupBuyPerformanceListController::fadeOutRows(const QList<QNIndexPath> &rows)
+{
+    const int ms = PZAnimationClock::milliseconds(ECGroupBuyDataStyle::kRowFadeSeconds);
+    if (ms <= 0)
+        return;
+    QNTableView *table = tableView();
+    for (const QNIndexPath &row : rows) {
+        QNTableViewCell *cell = table->cellForRowAtIndexPath(row);
+        if (!cell || !cell->isVisible())
+            continue;
+        auto *picture = new QLabel(table->viewport());
+        picture->setObjectName(QStringLiteral("fadingAfterSaleRow"));
+        picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setPixmap(cell->grab());
+        picture->setGeometry(QRect(cell->mapTo(table->viewport(), QPoint(0, 0)), cell->size()));
+        auto *fade = new QGraphicsOpacityEffect(picture);
+        fade->setOpacity(1);
+        picture->setGraphicsEffect(fade);
+        picture->show();
+        picture->raise();
+        auto *out = new QPropertyAnimation(fade, "opacity", picture);
+        out->setDuration(ms);
+        out->setStartValue(1.0);
+        out->setEndValue(0.0);
+        connect(out, &QAbstractAnimation::finished, picture, &QObject::deleteLater);
+        out->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 }
 
 #include "moc_ECGroupBuyPerformanceListController.cpp"

@@ -12,6 +12,8 @@ using ECBasicStyle::setTextColor;
 using ECBasicStyle::systemFont;
 using ECBasicStyle::theme;
 
+// A row's fade as after-sale rows come and go, as long as the table's own fade-in of a row.
+inline constexpr double kRowFadeSeconds = 0.25;
 inline QColor white() { return hex("FFFFFF"); }
 inline QColor titleText() { return hex("191919"); }
 inline QColor detailText() { return hex("8A8A8F"); }

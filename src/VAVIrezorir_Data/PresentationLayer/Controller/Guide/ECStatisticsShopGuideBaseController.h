@@ -35,6 +35,9 @@ public:
 
     // Reports the analytics element "achievement" on the page "data".
     virtual void pageInterVC();
+    // The hub's floating switch has its top edge at `y` in this page (below the page: none):
+    // a page that scrolls keeps room under its last figure to scroll it out from under the switch.
+    virtual void setFloatingCoverTop(int y) { Q_UNUSED(y); }
 
     // "2026财年/12月"; "" without a chosen fiscal year.
     static QString periodText(const ECStatisticsStaticGuideFiltrateModelPtr &model);

@@ -217,6 +217,7 @@ ECStatisticSwitchBtn *ECStaticTabBarController::switchBtn()
                 self->switchBtnClick();
         };
         m_switchBtn = button;
+        connect(button, &ECStatisticSwitchBtn::rested, this, &ECStaticTabBarController::tellSwitchCover);
         placeSwitchBtn();
     }
     return m_switchBtn;
@@ -228,6 +229,16 @@ void ECStaticTabBarController::initializeSwitchBtn()
     if (button->parentWidget() != this)
         button->setParent(this);
     button->raise();
+    tellSwitchCover();
+}
+
+void ECStaticTabBarController::tellSwitchCover()
+{
+    if (!m_shoppGuideController || !m_switchBtn)
+        return;
+    const bool shown = !m_switchBtn->isHidden();
+    const int top = m_shoppGuideController->mapFrom(this, m_switchBtn->pos()).y();
+    m_shoppGuideController->setFloatingCoverTop(shown ? top : -1);
 }
 
 void ECStaticTabBarController::placeSwitchBtn()
@@ -239,6 +250,7 @@ void ECStaticTabBarController::placeSwitchBtn()
     const int bottom = height() > 0 ? height() : m_switchBtn->y() + ECDataStyle::kSwitchBottomInset;
     if (m_switchBtn->geometry().bottom() > bottom)
         m_switchBtn->move(m_switchBtn->x(), qMax(0, bottom - ECDataStyle::kSwitchBottomInset));
+    tellSwitchCover();
 }
 
 void ECStaticTabBarController::resizeEvent(QResizeEvent *event)

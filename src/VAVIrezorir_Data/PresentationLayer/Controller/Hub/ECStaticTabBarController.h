@@ -125,6 +125,8 @@ protected:
 private:
     void enterSelected();
     void placeSwitchBtn();
+    // Tells the guide performance tab where the floating switch's top edge lies in it.
+    void tellSwitchCover();
 
     std::unique_ptr<ECStatisticStaticTabBarViewModel> m_viewModel;
     std::unique_ptr<ECStatisticsStaticGuideFiltrateViewModel> m_guideFiltrateViewModel;

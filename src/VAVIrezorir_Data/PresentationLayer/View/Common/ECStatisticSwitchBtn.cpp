@@ -91,12 +91,14 @@ void ECStatisticSwitchBtn::handlePanGesture(PanState state, const QPointF &trans
         const int ms = PZAnimationClock::milliseconds(ECDataStyle::kSwitchSettleMs / 1000.0);
         if (ms <= 0) {
             move(target);
+            emit rested();
         } else {
             auto *settle = new QVariantAnimation(this);
             settle->setStartValue(pos());
             settle->setEndValue(target);
             settle->setDuration(ms);
             connect(settle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { move(value.toPoint()); });
+            connect(settle, &QVariantAnimation::finished, this, &ECStatisticSwitchBtn::rested);
             m_settle = settle;
             settle->start(QAbstractAnimation::DeleteWhenStopped);
         }

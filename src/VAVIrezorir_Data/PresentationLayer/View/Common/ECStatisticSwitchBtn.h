@@ -42,6 +42,10 @@ public:
     // Whether the settling slide is running.
     bool isSettling() const;
 
+Q_SIGNALS:
+    // Released and come to rest at the right edge (after the slide, or at once without one).
+    void rested();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

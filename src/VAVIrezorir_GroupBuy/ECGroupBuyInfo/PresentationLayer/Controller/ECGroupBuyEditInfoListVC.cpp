@@ -150,7 +150,34 @@ void ECGroupBuyEditInfoListVC::loadData()
     });
 }
 
-void ECGroupBuyEditInfoListVC::reloadTable() { tableView()->reloadData(); }
+
+bool ECGroupBuyEditInfoListVC::tableViewKeepsCellForRowAtIndexPath(QNTableView *, QNTableViewCell *,
+                                                                   const QNIndexPath &indexPath)
+{
+    if (!m_partialReload)
+        return false;
+    return indexPath.section != m_reloadingSection && !(indexPath == m_reloadingRow);
+}
+
+void ECGroupBuyEditInfoListVC::reloadDataWith(const QNIndexPath &indexPath)
+{
+    m_partialReload = true;
+    m_reloadingRow = indexPath;
+    tableView()->reloadData();
+    m_partialReload = false;
+    m_reloadingRow = {-1, -1};
+}
+
+void ECGroupBuyEditInfoListVC::reloadSectionFading(int section)
+{
+    m_partialReload = true;
+    m_reloadingSection = section;
+    tableView()->reloadData();
+    m_partialReload = false;
+    m_reloadingSection = -1;
+    for (int row = 0; row < tableView()->numberOfRowsInSection(section); ++row)
+        tableView()->fadeInRowAtIndexPath(QNIndexPath::indexPathForRow(row, section));
+}
 
 int ECGroupBuyEditInfoListVC::solitaireSection() const
 {
@@ -180,7 +207,7 @@ void ECGroupBuyEditInfoListVC::solitaireStatusAction(const QNIndexPath &indexPat
 void ECGroupBuyEditInfoListVC::getDetailAddress(const QString &text)
 {
     viewModel()->disposeDetailAddress(text);
-    tableView()->endUpdates();
+    reloadDataWith(QNIndexPath::indexPathForRow(5, 0));
 }
 
 void ECGroupBuyEditInfoListVC::selectPayType()
@@ -197,7 +224,7 @@ void ECGroupBuyEditInfoListVC::selectPayType()
 void ECGroupBuyEditInfoListVC::disposeChangePayTypeData(qint32 payMethod)
 {
     viewModel()->changePayType(payMethod);
-    reloadTable();
+    reloadSectionFading(1);
 }
 
 void ECGroupBuyEditInfoListVC::saveAction()
@@ -374,7 +401,7 @@ void ECGroupBuyEditInfoListVC::tableViewDidSelectRowAtIndexPath(QNTableView *, c
     // Either row of the WeChat section (the account and its verified name): the binding by
     // phone over the window.
     if (info->wechatOnlineLedger != 0 && row->style == ECGbeCell::WeChat) {
-        selectWechatAccount();
+        selectWechatAccount(indexPath);
         return;
     }
     if (indexPath.section != 1)
@@ -439,7 +466,7 @@ void ECGroupBuyEditInfoListVC::requsetUpLoadImage(const QImage &image)
         image,
         [self] {
             if (self)
-                self->reloadTable();
+                self->reloadDataWith(QNIndexPath::indexPathForRow(1, 0));
         },
         [self](const QString &) {
             if (self)
@@ -490,13 +517,13 @@ void ECGroupBuyEditInfoListVC::addselectAreaBankAddress()
 void ECGroupBuyEditInfoListVC::getAreaAddressData(const QNSTAreaModel &area)
 {
     viewModel()->disposeAddressData(area);
-    reloadTable();
+    reloadDataWith(QNIndexPath::indexPathForRow(4, 0));
 }
 
 void ECGroupBuyEditInfoListVC::getAreaBankAddressData(const QNSTAreaModel &area)
 {
     viewModel()->disposeOpenBankAddressData(area);
-    reloadTable();
+    reloadDataWith(QNIndexPath::indexPathForRow(3, 1));
 }
 
 void ECGroupBuyEditInfoListVC::loadLocation()
@@ -517,24 +544,24 @@ void ECGroupBuyEditInfoListVC::loadLocation()
             if (!self)
                 return;
             self->getDetailAddress(record.detailAddress);
-            self->reloadTable();
+            self->reloadDataWith(QNIndexPath::indexPathForRow(4, 0));
         },
         {});
 }
 
-void ECGroupBuyEditInfoListVC::selectWechatAccount()
+void ECGroupBuyEditInfoListVC::selectWechatAccount(const QNIndexPath &indexPath)
 {
     if (!m_wechatFlow)
         m_wechatFlow = new ECGroupBuyWechatPayEditInfoViewController;
     m_wechatFlow->show();
     QPointer<ECGroupBuyEditInfoListVC> self(this);
-    m_wechatFlow->callBackBlock = [self](const QString &phone, const ECGroupWechatInfoModel &account) {
+    m_wechatFlow->callBackBlock = [self, indexPath](const QString &phone, const ECGroupWechatInfoModel &account) {
         if (!self)
             return;
         QVariantMap chosen = QNModelMapper::toJson(account).toVariantMap();
         chosen.insert(QStringLiteral("wechatPhone"), phone);
         self->viewModel()->diswechatPayInfo(chosen);
-        self->reloadTable();
+        self->reloadDataWith(indexPath);
         // deleteLater: the flow is still running this call.
         if (self->m_wechatFlow)
             self->m_wechatFlow->deleteLater();
@@ -563,7 +590,7 @@ void ECGroupBuyEditInfoListVC::disposeOpenBankData(const QString &bankName, cons
 {
     viewModel()->disposeSelectOpenBankData(bankName, bankCode);
     viewModel()->disposePayList();
-    reloadTable();
+    reloadDataWith(QNIndexPath::indexPathForRow(2, 1));
 }
 
 #include "moc_ECGroupBuyEditInfoListVC.cpp"

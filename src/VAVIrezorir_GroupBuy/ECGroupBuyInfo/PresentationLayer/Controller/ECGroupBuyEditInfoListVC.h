@@ -54,8 +54,9 @@ public:
     void disposeChangePayTypeData(qint32 payMethod);
     void saveAction();
     void selectOpenBank();
-    // The WeChat binding flow; the chosen account goes into the record (saved with it).
-    void selectWechatAccount();
+    // The WeChat binding flow; the chosen account goes into the record (saved with it), and the
+    // tapped row `indexPath` is filled again.
+    void selectWechatAccount(const QNIndexPath &indexPath = {-1, -1});
     // The logo: "拍照" or "从相册选取", then the picture uploaded; "图片上传失败" when it fails.
     void selectLogo();
     void requsetUpLoadImage(const QImage &image);
@@ -83,6 +84,14 @@ public:
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
+    // During a reload of some rows alone, every other row keeps its cell as it is.
+    bool tableViewKeepsCellForRowAtIndexPath(QNTableView *tableView, QNTableViewCell *cell,
+                                             const QNIndexPath &indexPath) override;
+
+    // One row filled again, without animation; the others keep their cells.
+    void reloadDataWith(const QNIndexPath &indexPath);
+    // Every row of `section` filled again and faded in; the other sections keep their cells.
+    void reloadSectionFading(int section);
 
 protected:
     void viewDidLoad() override;
@@ -93,10 +102,13 @@ protected:
 
 private:
     void placeViews();
-    void reloadTable();
     int solitaireSection() const;
     void pickLogo(int managerType);
     QNIndexPath indexPathOf(const QWidget *cell);
+    // What a partial reload fills again: one row, or a whole section (-1: none).
+    QNIndexPath m_reloadingRow{-1, -1};
+    int m_reloadingSection = -1;
+    bool m_partialReload = false;
 
     Args m_args;
     std::unique_ptr<ECGroupBuyEditInfoListViewModel> m_viewModel;

@@ -17,6 +17,8 @@
 
 namespace {
 constexpr int kSgpTableTop = 100;
+// Room kept between the last figure, scrolled to the end, and the floating switch's top edge.
+constexpr int kSgpClearanceMargin = 10;
 } // namespace
 
 ECStatisticsShoperGuideController::ECStatisticsShoperGuideController(QWidget *parent)
@@ -68,6 +70,37 @@ void ECStatisticsShoperGuideController::placeTable()
 {
     if (m_table)
         m_table->setGeometry(0, kSgpTableTop, width(), qMax(0, height() - kSgpTableTop));
+    placeClearance();
+}
+
+void ECStatisticsShoperGuideController::setFloatingCoverTop(int y)
+{
+    m_coverTop = y;
+    placeClearance();
+}
+
+int ECStatisticsShoperGuideController::bottomClearance() const
+{
+    return m_clearance ? int(m_table->tableFooterViewHeight()) : 0;
+}
+
+void ECStatisticsShoperGuideController::placeClearance()
+{
+    if (!m_table)
+        return;
+    const int tableBottom = m_table->geometry().bottom() + 1;
+    const int room = m_coverTop >= 0 && m_coverTop < tableBottom
+                         ? tableBottom - qMax(m_coverTop, m_table->y()) + kSgpClearanceMargin
+                         : 0;
+    if (!m_clearance) {
+        if (room == 0)
+            return;
+        m_clearance = new QWidget;
+        m_clearance->setObjectName(QStringLiteral("ownGuideSwitchClearance"));
+        m_table->setTableFooterView(m_clearance);
+    }
+    if (int(m_table->tableFooterViewHeight()) != room)
+        m_table->setTableFooterViewHeight(room);
 }
 
 void ECStatisticsShoperGuideController::setGuideFiltrateModel(const ECStatisticsStaticGuideFiltrateModelPtr &model)

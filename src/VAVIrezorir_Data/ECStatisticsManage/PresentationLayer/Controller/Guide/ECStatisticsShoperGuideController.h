@@ -60,6 +60,11 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
     QString performanceTitle() const override { return QStringLiteral("我的业绩"); }
+public:
+    void setFloatingCoverTop(int y) override;
+    // The room kept below the last figure (the table's footer), 0 without a switch over the table.
+    int bottomClearance() const;
+protected:
     // The session's guide; never null, so the guide's own trend is asked even without an id.
     QString trendGuiderWid() const override
     {
@@ -75,6 +80,8 @@ private:
     void openContributionList();
     void desBtnAction(QNButton *button, const QStringList &entries);
     void placeTable();
+    // The table's footer: the room from the switch's top to the table's bottom, and a margin.
+    void placeClearance();
 
     std::unique_ptr<ECStatisticsShoperGuideViewModel> m_viewModel;
     std::unique_ptr<ECStatisticsShoppGuideResultsListViewModel> m_resultsList;
@@ -85,4 +92,6 @@ private:
     bool m_isLoadResultsList = false;
     bool m_showEmpty = false;
     int m_reloadCount = 0;
+    int m_coverTop = -1; // the floating switch's top edge in this page; -1: none
+    QWidget *m_clearance = nullptr;
 };

@@ -22,8 +22,10 @@ ECGroupActivityEveryDaySwitchView::ECGroupActivityEveryDaySwitchView(QWidget *pa
     m_contentView->viewport()->setAutoFillBackground(false);
     m_contentView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_row = new QWidget;
-    m_row->setAutoFillBackground(false);
     m_contentView->setWidget(m_row);
+    // The row is clear, over the date switch's ground: a scroll area fills its widget's
+    // background, so that is turned off after the widget is set.
+    m_row->setAutoFillBackground(false);
     m_defaultChoice.setSingleShot(true);
     m_defaultChoice.setInterval(ECGroupActivityStyle::kDefaultDayDelayMs);
     connect(&m_defaultChoice, &QTimer::timeout, this, [this] {
