@@ -19,6 +19,8 @@ import os
 import re
 import sys
 
+from source_text import without_comments
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 if '--root' in sys.argv[1:]:
     ROOT = os.path.abspath(sys.argv[sys.argv.index('--root') + 1])
@@ -35,40 +37,6 @@ def normalised(key):
         if key.startswith(prefix):
             key = key[len(prefix) - 1:]
     return key.lstrip('/')
-
-
-def without_comments(text):
-    """The text with // and /* */ comments blanked (string literals kept, lines kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"':
-            j = i + 1
-            while j < n and text[j] != '"' and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif c == "'":
-            j = i + 1
-            while j < n and text[j] != "'" and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
 
 
 def listed_routes():

@@ -24,6 +24,8 @@ import os
 import re
 import sys
 
+from source_text import without_comments
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
 if '--root' in args:
@@ -45,34 +47,6 @@ COMPARED_AFTER_RE = re.compile(r'^\s*\)?\s*[!=]=')
 # A literal read as a number ("100000" yuan) is an amount, not a colour.
 NUMBER_READ_RE = re.compile(r'\b(?:fromString|fromText|fromCents|toInt|toLongLong|toDouble|parse\w*)\s*\(\s*' + WRAP + r'$')
 VIEW_PATH_RE = re.compile(r'(^|/)(View|Controller)/')
-
-
-def without_comments(text):
-    """The text with // and /* */ comments blanked (string literals kept, lines kept)."""
-    out = []
-    i, n = 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != '\n':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith('//', i):
-            j = text.find('\n', i)
-            j = n if j < 0 else j
-            out.append(' ' * (j - i))
-            i = j
-        elif text.startswith('/*', i):
-            j = text.find('*/', i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r'[^\n]', ' ', text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
 
 
 def not_a_colour(text, m):
