@@ -223,6 +223,37 @@ private Q_SLOTS:
         QCOMPARE(PZAppConfigHttpTool::sharedInstance().token, m_gateway.sdkSession().accessToken);
     }
 
+    // An authorisation still on its way to a server the app has left (an environment switch, a
+    // gateway of its own per case) serves only the requests that waited for it there: a request
+    // for the server now used authorises there and succeeds, whatever the left one answers.
+    void anAuthorisationAtALeftServerServesOnlyItsOwn()
+    {
+        SandboxGateway left;
+        QVERIFY(left.start(0));
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        left.setBehaviour(kAuthRoute, held);
+        PZAppConfigClass::setServerAddresses(left.baseUrl(), left.baseUrl());
+        Outcome before;
+        post(before);
+        QTRY_COMPARE(left.heldCount(kAuthRoute), 1);
+
+        PZAppConfigClass::setServerAddresses(m_gateway.baseUrl(), m_gateway.baseUrl());
+        Outcome after;
+        post(after);
+        QTRY_COMPARE(after.calls(), 1);
+        QCOMPARE(after.successes, 1);
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+        QCOMPARE(before.calls(), 0);
+
+        // The left server answers at last: its request is over, the token stays the new one's.
+        left.release(kAuthRoute);
+        QTRY_COMPARE(before.calls(), 1);
+        QCOMPARE(before.failures, 1);
+        QCOMPARE(m_gateway.count(kPingRoute), 1);
+        QCOMPARE(PZAppConfigHttpTool::sharedInstance().token, m_gateway.sdkSession().accessToken);
+    }
+
     void reauthorisationRoundsAreBounded()
     {
         SandboxGateway::Behaviour always;

@@ -72,6 +72,7 @@ private Q_SLOTS:
         platform::InstallAttribution::setInstance(nullptr);
         m_gateway.reset();
         qunsetenv("QN_GATEWAY_PORT");
+        QNClock::reset();
     }
 
     void launchStartsTheServices()
@@ -179,9 +180,15 @@ private Q_SLOTS:
         emit app->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
 
-        // Left and back: one check.
+        // Focus passing between the app's own windows leaves it for an instant: nothing asked.
+        emit app->applicationStateChanged(Qt::ApplicationInactive);
+        emit app->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
+
+        // Left for a few seconds and back: one check.
         emit app->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
+        QNClock::advance(5000);
         emit app->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
         emit app->applicationStateChanged(Qt::ApplicationActive);

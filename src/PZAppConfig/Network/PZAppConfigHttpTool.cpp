@@ -188,7 +188,7 @@ bool PZAppConfigHttpTool::isReauthorisationCode(const QString &errcode)
 QNetworkReply *PZAppConfigHttpTool::requestWithModel(const PZAppConfigRequestPtr &model)
 {
     const auto &self = sharedInstance();
-    return requestWithModel(model, self.token.isEmpty() || self.m_authorising);
+    return requestWithModel(model, self.token.isEmpty() || self.authorising());
 }
 
 QNetworkReply *PZAppConfigHttpTool::requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model)
@@ -219,20 +219,20 @@ QNetworkReply *PZAppConfigHttpTool::determineJurisdictionRequest(const PZAppConf
     if (!waiting)
         return nullptr;
     waiting->authorisations += 1;
-    self.m_waitingForToken.append(waiting);
-    if (self.m_authorising)
+    const QString server = PZAppConfigClass::sharedInstance().serverAddress();
+    const bool inFlight = self.m_waitingForToken.contains(server);
+    self.m_waitingForToken[server].append(waiting);
+    if (inFlight)
         return nullptr; // goes out with the token of the authorisation in flight
-    self.m_authorising = true;
     auto auth = PZAppConfigRequest::create();
-    auth->url = PZAppConfigClass::sharedInstance().serverAddress() + QStringLiteral("/sdk/auth/sdkInit");
+    auth->url = server + QStringLiteral("/sdk/auth/sdkInit");
     auth->params = basicParams({}, true);
     auth->isHandleParams = true;
     PZAppConfigDebugOutsideLog(QStringLiteral("开始请求:\nURL: %1, \nParams: %2,\n").arg(auth->url, jsonText(auth->params)));
 
-    return self.post(auth, false, [auth](QNetworkReply *reply) {
+    return self.post(auth, false, [auth, server](QNetworkReply *reply) {
         auto &tool = sharedInstance();
-        tool.m_authorising = false;
-        const QList<PZAppConfigRequestPtr> waiters = std::exchange(tool.m_waitingForToken, {});
+        const QList<PZAppConfigRequestPtr> waiters = tool.m_waitingForToken.take(server);
         const auto failAll = [&waiters](const std::optional<PZAppConfigResponse> &response,
                                         const std::optional<PZNetworkError> &error) {
             for (const PZAppConfigRequestPtr &request : waiters) {
@@ -256,6 +256,11 @@ QNetworkReply *PZAppConfigHttpTool::determineJurisdictionRequest(const PZAppConf
         const std::optional<PZAppConfigResponse> response = envelopeOf(bytes);
         if (!response || !response->succeed()) {
             failAll(response, std::nullopt);
+            return;
+        }
+        // A server the app has left since: its token is of no use, and its requests are over.
+        if (server != PZAppConfigClass::sharedInstance().serverAddress()) {
+            failAll(std::nullopt, std::nullopt);
             return;
         }
         const QJsonObject data = response->data.toObject();
@@ -317,7 +322,7 @@ void PZAppConfigHttpTool::responseJson(QNetworkReply *reply, const PZAppConfigRe
     if (response && isReauthorisationCode(response->errcode) && model->authorisations < kMaxAuthorisations) {
         // Sent with a token an authorisation has replaced since: that one's token is the answer
         // (a round all the same, so the bound holds).
-        if (!m_authorising && !token.isEmpty() && model->sentToken != token) {
+        if (!authorising() && !token.isEmpty() && model->sentToken != token) {
             model->authorisations += 1;
             requestWithModel(model, false);
             return;

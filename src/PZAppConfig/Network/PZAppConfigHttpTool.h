@@ -6,6 +6,7 @@
 
 #include "PZAppConfigRequest.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -47,9 +48,11 @@ private:
     void responseJson(QNetworkReply *reply, const PZAppConfigRequestPtr &model);
 
     QNetworkAccessManager *m_manager = nullptr;
-    // One authorisation at a time: every authorisation replaces the server's one token, so two
-    // at once would each void the other's and their requests would fail in turn. Requests that
-    // need one while it is in flight wait here and go out with its token.
-    bool m_authorising = false;
-    QList<PZAppConfigRequestPtr> m_waitingForToken;
+    // One authorisation at a time per server: every authorisation replaces the server's one
+    // token, so two at once would each void the other's and their requests would fail in turn.
+    // Requests that need one while it is in flight wait here, by the server it was sent to, and go
+    // out with its token; an authorisation still on its way to a server the app has left (an
+    // environment switch) serves only its own waiters, never those of the server now used.
+    QHash<QString, QList<PZAppConfigRequestPtr>> m_waitingForToken;
+    bool authorising() const { return !m_waitingForToken.isEmpty(); }
 };

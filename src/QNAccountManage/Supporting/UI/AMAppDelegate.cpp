@@ -11,6 +11,7 @@
 #include "CTMediator_QNOverPowerTool.h"
 #include "InstallAttribution.h"
 #include "QNBuildSettings.h"
+#include "QNClock.h"
 #include "QNCommonTool.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -96,20 +97,26 @@ void AMAppDelegate::applicationDidBecomeActive(QObject *)
     AMVersionViewModel::checkVersion();
     // The launch tells of the first activation only; each return to the app asks for the
     // version again (an answered prompt stays away for its day all the same).
-    if (!m_leftSinceActive) {
-        m_leftSinceActive = false;
+    if (!m_watchingReturns) {
+        m_watchingReturns = true;
         if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
             connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
                 if (state != Qt::ApplicationActive) {
-                    m_leftSinceActive = true;
+                    if (!m_leftAtMs)
+                        m_leftAtMs = QNClock::nowMs();
                     return;
                 }
-                if (!*m_leftSinceActive)
+                if (!m_leftAtMs)
                     return;
-                m_leftSinceActive = false;
-                // A prompt still on screen is the answer to this question already.
+                const qint64 away = QNClock::nowMs() - *m_leftAtMs;
+                m_leftAtMs.reset();
+                // Focus passing between the app's own windows (a pop-up opening during the
+                // start) leaves the app for an instant: only a user who was away comes back.
+                if (away < kReturnAfterMs)
+                    return;
+                // A prompt still on screen, or a check on its way, is the answer already.
                 const QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
-                if (!card || !card->isVisible())
+                if ((!card || !card->isVisible()) && !QNPublicVersionUpdateClass::versionUpdate().isChecking())
                     checkVersionUpdate();
             });
         }

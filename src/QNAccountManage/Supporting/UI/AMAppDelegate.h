@@ -34,7 +34,9 @@ public:
 private:
     std::optional<platform::OneTapResult> m_completeResult;
     bool m_askedSecretVersion = false;
-    // The app was left (another application active, the window minimised) since it last became
-    // active; null until the first activation watches for it.
-    std::optional<bool> m_leftSinceActive;
+    // When the app stopped being the active one (another application active, the window
+    // minimised), while it is not; none while it is active.
+    std::optional<qint64> m_leftAtMs;
+    bool m_watchingReturns = false;
+    static constexpr qint64 kReturnAfterMs = 1000;
 };
