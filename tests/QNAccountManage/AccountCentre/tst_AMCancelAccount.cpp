@@ -18,6 +18,7 @@
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "PZNetworkDomainManager.h"
+#include "PZNetworkServiceManager.h"
 #include "PZSearchBar.h"
 #include "QNAccountManageAccountCentreRegistration.h"
 #include "QNBaseWebViewController.h"
@@ -41,7 +42,12 @@
 #include "SandboxGateway.h"
 #include "UrlOpener.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +62,56 @@ const QString kFreePhone = QStringLiteral("13800000012");
 const QString kFreeWid = QStringLiteral("10012");
 const QString kBoundPhone = QStringLiteral("13800000013");
 const QString kBoundWid = QStringLiteral("10013");
+
+// The three ways a change's answer is lost on its way back: the server has made the change, then
+// its answer is held past the time-out, cut in half or dropped after its headers.
+QStringList lostKinds()
+{
+    return {QStringLiteral("held past the time-out"), QStringLiteral("truncated body"),
+            QStringLiteral("reset after the change")};
+}
+
+SandboxGateway::Behaviour lostAnswer(const QString &kind)
+{
+    SandboxGateway::Behaviour lost;
+    lost.times = 1;
+    if (kind == QLatin1String("held past the time-out"))
+        lost.holdAnswer = true;
+    else if (kind == QLatin1String("truncated body"))
+        lost.truncateBody = true;
+    else
+        lost.dropConnection = true;
+    return lost;
+}
+
+// A held answer: once the change is made and its answer waits, the client gives up on it as its
+// time-out does (every JSON request still on its way ends, not marked as cancelled), so the case
+// needs no shortened time-out racing a loaded machine.
+bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind)
+{
+    if (kind != QLatin1String("held past the time-out"))
+        return true;
+    if (!QTest::qWaitFor([&] { return gateway.heldCount(routeKey) > 0; }, QNTestRunner::kPatienceMs))
+        return false;
+    const auto replies = PZNetworkServiceManager::sharedManager().normalManager()->findChildren<QNetworkReply *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    for (QNetworkReply *reply : replies) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+    return true;
+}
+
+// The request ids the route received, oldest first.
+QStringList requestIds(const SandboxGateway &gateway, const QString &routeKey)
+{
+    QStringList ids;
+    for (const SandboxGateway::Received &each : gateway.received()) {
+        if (each.routeKey == routeKey)
+            ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+    }
+    return ids;
+}
 } // namespace
 
 class tst_AMCancelAccount : public QObject
@@ -84,6 +140,17 @@ class tst_AMCancelAccount : public QObject
         QVERIFY(QNUserDefaults::setDict({{"phone", phone}, {"countryCode", "0086"}, {"wid", wid},
                                          {"isSetPassword", true}},
                                         QString::fromLatin1(AMUserInfoModelKey)));
+    }
+
+    // The account server's own record: has this phone's account applied for cancellation?
+    bool dropApplied(const QString &phone) const
+    {
+        const QJsonArray accounts = m_gateway->service<SandboxAccountServer>().state().value(QStringLiteral("accounts")).toArray();
+        for (const QJsonValue &account : accounts) {
+            if (account.toObject().value(QStringLiteral("phone")).toString() == phone)
+                return account.toObject().value(QStringLiteral("dropApplied")).toBool();
+        }
+        return false;
     }
 
     static QLineEdit *codeField(AMPasswordView *row) { return row->passwordTextFiled()->searchTextFiled(); }
@@ -332,10 +399,9 @@ private slots:
         QCOMPARE(m_stage.navigation()->topViewController(), reasons);
     }
 
-    // Last: the cancellation ends the gateway's session.
+    // The application is made and the user stays signed in: customer service completes it.
     void cancellationApplied()
     {
-        const SandboxGateway::Session signedIn = m_gateway->session();
         AMCancelAccountConditionVC *reasons = reachReasonsPage();
         QVERIFY(reasons);
         QCOMPARE(reasons->dataArray().size(), 4);
@@ -365,7 +431,10 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("countryCode")).toString(), QStringLiteral("0086"));
         QCOMPARE(sent.value(QStringLiteral("verifyCode")).toString(), QNTestSession::kSmsCode);
         QCOMPARE(sent.value(QStringLiteral("reason")).toString(), reason);
-        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->session().wid.isEmpty(), QNTestRunner::kPatienceMs);
+        QVERIFY(dropApplied(kFreePhone));
+        // Still signed in, the stored record kept.
+        QCOMPARE(m_gateway->session().wid, kFreeWid);
+        QVERIFY(QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey)));
 
         // The service number dials through "tel://".
         QList<QUrl> opened;
@@ -378,10 +447,8 @@ private slots:
         QCOMPARE(opened.first().scheme(), QStringLiteral("tel"));
         platform::UrlOpener::setHandler({});
 
-        // Signed in again: "注销账号" shows the application already made.
+        // On the same session, "注销账号" shows the application already made.
         m_stage.navigation()->popToRootViewControllerAnimated(false);
-        m_gateway->setSession(signedIn);
-        signInAs(kFreePhone, kFreeWid);
         auto *info = m_stage.push(new AMUserInfoVC());
         QTRY_VERIFY_WITH_TIMEOUT(info->cancelAccountButton() && info->cancelAccountButton()->isVisible(),
                                  QNTestRunner::kPatienceMs);
@@ -390,12 +457,10 @@ private slots:
 
     }
 
-    // After the other last case, as it ends the session too: the user goes back while the
-    // cancellation is on its way: once the server has applied it,
+    // The user goes back while the cancellation is on its way: once the server has applied it,
     // the result page still comes up on the stack the user is on.
     void cancellationAppliedAfterLeavingThePage()
     {
-        const SandboxGateway::Session signedIn = m_gateway->session();
         AMCancelAccountConditionVC *reasons = reachReasonsPage();
         QVERIFY(reasons);
         QN_TAP_ROW(reasons->tableView(), {0, 1});
@@ -414,8 +479,71 @@ private slots:
         auto *result = waitForTop<AMCancelAccountResultVC>();
         QVERIFY(result);
         QCOMPARE(result->phoneTitleLabel()->text(), QStringLiteral("您的账号 +86  138****0012 申请注销成功"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->session().wid.isEmpty(), QNTestRunner::kPatienceMs);
-        m_gateway->setSession(signedIn);
+        QVERIFY(dropApplied(kFreePhone));
+        QCOMPARE(m_gateway->session().wid, kFreeWid);
+    }
+
+    // The cancellation's answer lost after the server applied it: the account's own check reads
+    // the application back, and the user sees its result, not a failure.
+    void lostAnswerOfTheCancellation_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : lostKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostAnswerOfTheCancellation()
+    {
+        QFETCH(QString, kind);
+        AMCancelAccountConditionVC *reasons = reachReasonsPage();
+        QVERIFY(reasons);
+        QN_TAP_ROW(reasons->tableView(), {0, 1});
+        const int checks = m_gateway->count(kDropCheckRoute);
+        m_gateway->setBehaviour(kDropLogoutRoute, lostAnswer(kind));
+        QN_TAP(reasons->sureBtn());
+        QVERIFY(loseAnswer(*m_gateway, kDropLogoutRoute, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        auto *result = waitForTop<AMCancelAccountResultVC>();
+        QVERIFY(result);
+        QCOMPARE(result->phoneTitleLabel()->text(), QStringLiteral("您的账号 +86  138****0012 申请注销成功"));
+        QVERIFY(!reasons->isLoadingShown());
+        QCOMPARE(m_gateway->count(kDropLogoutRoute), 1);
+        QCOMPARE(m_gateway->count(kDropCheckRoute), checks + 1);
+        QVERIFY(dropApplied(kFreePhone));
+        QCOMPARE(m_gateway->session().wid, kFreeWid);
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
+        m_gateway->releaseAll();
+    }
+
+    // A lost answer whose re-read fails too: the failure is told and the page keeps its choice;
+    // a second "确定" resends the same application under the same request id, which the server,
+    // having applied it the first time, answers as then.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        AMCancelAccountConditionVC *reasons = reachReasonsPage();
+        QVERIFY(reasons);
+        QN_TAP_ROW(reasons->tableView(), {0, 1});
+        m_gateway->setBehaviour(kDropLogoutRoute, lostAnswer(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour checkDown;
+        checkDown.httpStatus = 502;
+        checkDown.malformedBody = true;
+        checkDown.times = 1;
+        m_gateway->setBehaviour(kDropCheckRoute, checkDown);
+        QN_TAP(reasons->sureBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reasons->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(m_stage.navigation()->topViewController(), reasons);
+        QCOMPARE(reasons->selectedString(), reasons->dataArray().at(1));
+        QVERIFY(dropApplied(kFreePhone));
+        QNTestToast::clearAll();
+
+        QN_TAP(reasons->sureBtn());
+        QVERIFY(waitForTop<AMCancelAccountResultVC>());
+        const QStringList ids = requestIds(*m_gateway, kDropLogoutRoute);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(m_gateway->session().wid, kFreeWid);
     }
 };
 

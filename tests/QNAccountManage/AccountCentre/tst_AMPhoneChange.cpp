@@ -35,6 +35,8 @@
 #include "SandboxAccountServer.h"
 #include "SandboxGateway.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,6 +212,57 @@ private slots:
         QVERIFY(page->timer()->timerIsRuning());
         QVERIFY(page->timer()->deadTime() >= firstDeadline);
         QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+    }
+
+    // The phone change's answer lost after the server made it. The server ended the session
+    // with it (the phone is the login name), so nothing about the account can be read again:
+    // the failure is told and the page stays. "完成" again sends the same change under the same
+    // request id; it changes nothing a second time, and its refusal as signed out sends the user
+    // to sign in, as a change told made would.
+    void phoneChangeSentAgainAfterALostAnswerIsOneChange()
+    {
+        const SandboxGateway::Session signedIn = m_gateway->session();
+        AMBindNewPhoneNumberVC *bind = reachNewPhonePage();
+        QVERIFY(bind);
+        QN_TYPE(bind->phoneNumberView()->phoneTextFiled()->searchTextFiled(), kNewPhone);
+        QN_TAP(bind->verificationCodeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY_WITH_TIMEOUT(bind->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+        QN_TYPE(codeField(bind->verificationCodeView()), QNTestSession::kSmsCode);
+        QN_TAP(bind->nextBtn());
+        AMSetNewPasswordVC *password = waitForTop<AMSetNewPasswordVC>();
+        QVERIFY(password);
+        QN_TYPE(password->passwordTextFiled(), QStringLiteral("NewPass123"));
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 1;
+        m_gateway->setBehaviour(kModifyRoute, cut);
+        QN_TAP(password->finishBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_VERIFY_WITH_TIMEOUT(!password->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(m_stage.navigation()->topViewController(), password);
+        auto &accounts = m_gateway->service<SandboxAccountServer>();
+        QVERIFY(accounts.hasAccount(kNewPhone));
+        QVERIFY(!accounts.hasAccount(kOldPhone));
+        QNTestToast::clearAll();
+
+        QN_TAP(password->finishBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kModifyRoute), 2, QNTestRunner::kPatienceMs);
+        // Refused as signed out: the user signs in again, with the new phone.
+        QVERIFY(QNTestToast::appears(QStringLiteral("登录已失效，请重新登录")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_logouts, 1, QNTestRunner::kPatienceMs);
+        QVERIFY(accounts.hasAccount(kNewPhone));
+        QVERIFY(!accounts.hasAccount(kOldPhone));
+        QCOMPARE(accounts.password(kNewPhone).value_or(QString()), QStringLiteral("NewPass123"));
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kModifyRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        // The session the cases after this one sign in on.
+        m_gateway->setSession(signedIn);
     }
 
     // Last: the sign-out it ends in clears the app's session for the cases after it.

@@ -782,10 +782,8 @@ SandboxAnswer SandboxAccountServer::answer(const RequestContext &request)
             else
                 answer = d->accountLogout(request.sessionWid, param);
         }
-        // An account applied for cancellation signs in no more on this session.
-        if (request.routeKey.endsWith(QLatin1String("accountLogout"))
-            && answer.value(QStringLiteral("errcode")).toString() == QLatin1String("0") && m_sessionHook)
-            m_sessionHook(SandboxGateway::Session{});
+        // A cancellation is only applied for (customer service completes it later): the session
+        // stays, and the check answers the application.
         return SandboxAnswer::json(answer);
     }
     const Outcome outcome = answer(request.routeKey, request.json);

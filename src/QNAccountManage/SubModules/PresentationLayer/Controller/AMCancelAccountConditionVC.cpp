@@ -2,12 +2,14 @@
 
 #include "AMCancelAccountResultVC.h"
 #include "AMNetworkService.h"
+#include "AMNetworkUrlPath.h"
 #include "AMUserInfoModel.h"
 #include "AMUserInfoViewModel.h"
 #include "PZAlertController.h"
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "QNImageAsset.h"
+#include "QNChangeRequest.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 #include "UIColor_PZ.h"
@@ -189,37 +191,71 @@ void AMCancelAccountConditionVC::sureTapped()
     }
     showLoading();
     const AMUserInfoModel user = conditionUser();
+    const QString countryCode = AMUserInfoViewModel::storedCountryCode();
     QPointer<AMCancelAccountConditionVC> self(this);
     // The stack is held apart from the page: a user who went back while the request ran must
     // still learn that the cancellation was applied.
     QPointer<QNNavigationViewController> stack(QNNavigationViewController::navigationControllerOf(this));
-    AMNetworkService::accountLogoutWithRequestVCName(
-        kConditionRequestName, user.phone, AMUserInfoViewModel::storedCountryCode(), m_verifyCode, m_msgId,
-        m_selectedString, [self, stack](bool success, const PZNetworkResponseModel &response) {
-            if (success) {
-                if (self)
-                    self->hideLoading();
-                if (stack)
-                    stack->pushViewController(new AMCancelAccountResultVC(), true);
-                return;
-            }
-            // Nothing was applied: a page the user left has nothing more to say.
-            if (!self)
-                return;
+    auto applied = [self, stack] {
+        if (self)
             self->hideLoading();
-            QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self);
-            if (response.errcode == kStoreBoundCode && !response.message.isEmpty()) {
-                QPointer<QNNavigationViewController> stack(navigation);
-                PZAlertController::alertWithTitle(
-                    QStringLiteral("注销失败"), QStringLiteral("检测到您的账号已被店铺绑定%1").arg(response.message),
-                    QString(), QStringLiteral("知道了"), [stack](PZButton *, int) {
-                        // Back to the second page of the stack, out of the cancellation.
-                        if (stack && stack->viewControllers().size() > 1)
-                            stack->popToViewController(stack->viewControllers().at(1), true);
-                    });
+        if (stack)
+            stack->pushViewController(new AMCancelAccountResultVC(), true);
+    };
+    // After a lost answer the account's own check tells whether the application was made.
+    const QNChangeRequest::Reread reread = [phone = user.phone, countryCode](QNChangeRequest::FoundBlock found) {
+        AMNetworkService::checkDropAccountWithRequestVCName(
+            kConditionRequestName, phone, countryCode, [found](bool success, const PZNetworkResponseModel &response) {
+                const QJsonObject data = response.data.toObject();
+                if (!success || !data.contains(QStringLiteral("result"))) {
+                    found(QNChangeRequest::Found::Unknown);
+                    return;
+                }
+                found(data.value(QStringLiteral("result")).toVariant().toBool() ? QNChangeRequest::Found::Made
+                                                                                 : QNChangeRequest::Found::NotMade);
+            });
+    };
+    AMNetworkService::accountLogoutWithRequestVCName(
+        kConditionRequestName, user.phone, countryCode, m_verifyCode, m_msgId, m_selectedString,
+        [self, stack, applied, reread](bool success, const PZNetworkResponseModel &response) {
+            if (success) {
+                applied();
                 return;
             }
-            self->makeToastWithMessage(response.message);
+            // The stack outlives the page: an application found made still shows its result.
+            const QObject *context = stack ? static_cast<const QObject *>(stack.data()) : self.data();
+            if (!context)
+                return;
+            QNChangeRequest::recover(
+                context, response, reread,
+                [applied] {
+                    QNChangeRequest::settlePending(AMNetworkUrlPath::accountLogout(), kConditionRequestName);
+                    applied();
+                },
+                [self, response](const QString &lostText) {
+                    // Nothing was applied: a page the user left has nothing more to say.
+                    if (!self)
+                        return;
+                    self->hideLoading();
+                    if (!lostText.isEmpty()) {
+                        self->makeToastWithMessage(lostText);
+                        return;
+                    }
+                    QNNavigationViewController *navigation = QNNavigationViewController::navigationControllerOf(self);
+                    if (response.errcode == kStoreBoundCode && !response.message.isEmpty()) {
+                        QPointer<QNNavigationViewController> stack(navigation);
+                        PZAlertController::alertWithTitle(
+                            QStringLiteral("注销失败"),
+                            QStringLiteral("检测到您的账号已被店铺绑定%1").arg(response.message), QString(),
+                            QStringLiteral("知道了"), [stack](PZButton *, int) {
+                                // Back to the second page of the stack, out of the cancellation.
+                                if (stack && stack->viewControllers().size() > 1)
+                                    stack->popToViewController(stack->viewControllers().at(1), true);
+                            });
+                        return;
+                    }
+                    self->makeToastWithMessage(response.message);
+                });
         });
 }
 
