@@ -234,11 +234,13 @@ private Q_SLOTS:
         held.hold = true;
         left.setBehaviour(kAuthRoute, held);
         PZAppConfigClass::setServerAddresses(left.baseUrl(), left.baseUrl());
+        PZAppConfigClass::sharedInstance().setEnvType(0);
         Outcome before;
         post(before);
         QTRY_COMPARE(left.heldCount(kAuthRoute), 1);
 
         PZAppConfigClass::setServerAddresses(m_gateway.baseUrl(), m_gateway.baseUrl());
+        PZAppConfigClass::sharedInstance().setEnvType(0);
         Outcome after;
         post(after);
         QTRY_COMPARE(after.calls(), 1);
