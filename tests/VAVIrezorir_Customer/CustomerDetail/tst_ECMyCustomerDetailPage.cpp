@@ -23,6 +23,7 @@
 #include "PZImageView.h"
 #include "QNRefreshControl.h"
 #include "ECTestCustomerDetail.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -45,6 +46,8 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -324,6 +327,78 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxCustomerDetail>().visitCalls(1001), recordFails ? 0 : 1);
         QVERIFY(!page->isLoadingShown());
         QVERIFY(!QNTestToast::shown(QStringLiteral("记录失败")));
+    }
+
+    // The call record's answer lost (held past the time-out, cut short, reset): the revisit
+    // record read again holds one more visit than before the tap, so the call is told as made
+    // ("网络异常，已刷新最新状态"), dialled once, and the revisit tab shows the call first. With the
+    // record unreadable the number is dialled all the same, and a second tap is the same action:
+    // the call is recorded once.
+    void lostAnswerOfACall_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readDown");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("%s", qPrintable(kind)) << kind << false;
+            QTest::addRow("%s, the record unreadable, then a second tap", qPrintable(kind)) << kind << true;
+        }
+    }
+    void lostAnswerOfACall()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readDown);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECMyCustomerDetailViewController *page = openDetail(1001);
+        QVERIFY(page);
+        m_gateway->clearReceived();
+        m_gateway->setBehaviour(kCDPVisitCall, ECTestLostAnswer::behaviour(kind));
+        if (readDown) {
+            SandboxGateway::Behaviour down;
+            down.httpStatus = 502;
+            down.malformedBody = true;
+            down.times = 3;
+            m_gateway->setBehaviour(kCDPVisits, down);
+        }
+        auto *info = visibleCell<ECCustomerDetailInfoCell>(page->tableView());
+        QVERIFY(info);
+        QN_TAP(info->phoneBtn());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kCDPVisitCall, kind));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_dialled.first().toString(), QStringLiteral("tel:13900001001"));
+        QCOMPARE(m_gateway->service<SandboxCustomerDetail>().visitCalls(1001), 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        if (readDown) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+            m_gateway->clearBehaviours();
+            QN_TAP(info->phoneBtn());
+            QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 2, QNTestRunner::kPatienceMs);
+            QTRY_VERIFY(!page->isLoadingShown());
+            QStringList ids;
+            for (const SandboxGateway::Received &each : m_gateway->received())
+                if (each.routeKey == kCDPVisitCall)
+                    ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+            QCOMPARE(ids.size(), 2);
+            QVERIFY(!ids.first().isEmpty());
+            QCOMPARE(ids.last(), ids.first());
+            QCOMPARE(m_gateway->service<SandboxCustomerDetail>().visitCalls(1001), 1);
+        } else {
+            QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        }
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+
+        // The revisit tab lists the call first, above the visits it held before.
+        QVERIFY(dock(page));
+        QVERIFY(openTab(page, QStringLiteral("回访记录")));
+        QNTableView *table = page->contentVCs().at(2)->tableView();
+        QTRY_COMPARE_WITH_TIMEOUT(table->numberOfRowsInSection(0), 10, QNTestRunner::kPatienceMs);
+        auto *first = qobject_cast<ECMyCustomerDetailRevisitRecordCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(first);
+        QCOMPARE(first->revisitTimeLabel()->text(), QStringLiteral("2026-12-02 10:31"));
+        QCOMPARE(first->modeLabel()->text(), QStringLiteral("电话回访"));
+        auto *second = qobject_cast<ECMyCustomerDetailRevisitRecordCell *>(table->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(second);
+        QCOMPARE(second->revisitTimeLabel()->text(), QStringLiteral("2026-12-01 10:30"));
     }
 
     void outerTableDocksAndTheTabTakesOver()

@@ -320,32 +320,71 @@ private slots:
                                  kCitySendWaitMs);
     }
 
-    // The dispatch's answer is lost after the service took the order: the ship detail read again
-    // shows it with a rider, the frame goes as after a success with "网络异常，已刷新最新状态", no
-    // failure is told and the order was dispatched once.
+    // The dispatch's answer is lost after the service took the order (the whole order from the
+    // list, or one package of a split order from its detail): the ship detail read again shows it
+    // with a rider, the frame goes as after a success with "网络异常，已刷新最新状态", no failure is
+    // told and it was dispatched once.
     void lostAnswerOfADispatch_data()
     {
+        QTest::addColumn<bool>("onePackage");
         QTest::addColumn<QString>("kind");
-        for (const QString &kind : ECTestLostAnswer::kinds())
-            QTest::newRow(qPrintable(kind)) << kind;
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("whole order, %s", qPrintable(kind)) << false << kind;
+            QTest::addRow("one package, %s", qPrintable(kind)) << true << kind;
+        }
     }
     void lostAnswerOfADispatch()
     {
+        QFETCH(bool, onePackage);
         QFETCH(QString, kind);
         ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         QNTestToast::clearAll();
-        ECOrderListController *list = nullptr;
-        ECCitySendPackageManageController *frame = openFromList(kCitySendWhole, 1, &list);
-        QVERIFY(frame);
-        auto *page = qobject_cast<ECBeachCitySendGoodController *>(shownTab(frame));
-        QVERIFY(page);
+        QWidget *opener = nullptr;
+        ECBeachCitySendGoodController *page = nullptr;
+        QString package;
+        if (onePackage) {
+            ECOrderDetailController *detail = ECTestOrders::openDetail(m_stage, kCitySendSplit);
+            QVERIFY(detail);
+            opener = detail;
+            QNButton *button = ECTestOrders::barButton(detail, QStringLiteral("同城配送"));
+            QVERIFY(button);
+            QN_TAP(button);
+            ECCitySendPackageManageController *frame = frameOnTop(2);
+            QVERIFY(frame);
+            QN_TAP(frame->menuView(), frame->menuView()->itemRect(1).center().toPoint());
+            QTRY_COMPARE(frame->selectedIndex(), 1);
+            page = qobject_cast<ECBeachCitySendGoodController *>(shownTab(frame));
+            QVERIFY(page);
+            package = page->deliveryOrderId;
+            QVERIFY(!package.isEmpty());
+        } else {
+            ECOrderListController *list = nullptr;
+            ECCitySendPackageManageController *frame = openFromList(kCitySendWhole, 1, &list);
+            QVERIFY(frame);
+            opener = list;
+            page = qobject_cast<ECBeachCitySendGoodController *>(shownTab(frame));
+            QVERIFY(page);
+        }
         m_gateway->setBehaviour(kCitySendCreate, ECTestLostAnswer::behaviour(kind));
         QN_TAP(page->sendButton());
         QVERIFY(ECTestOrders::answerAlert(QStringLiteral("确定发单?"), QStringLiteral("发单")));
         QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kCitySendCreate, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
-        QTRY_COMPARE_WITH_TIMEOUT(top(), static_cast<QWidget *>(list), kCitySendWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(top(), opener, kCitySendWaitMs);
         QCOMPARE(m_gateway->count(kCitySendCreate), 1);
+        if (onePackage) {
+            QCOMPARE(business(kCitySendCreate).value("orderList"),
+                     QJsonValue(QJsonArray{QJsonObject{{"orderNo", kCitySendSplit}, {"deliveryOrderId", package}}}));
+            // The ship detail read now no longer offers that package for a send.
+            ECQueryDeliveryDetailViewModel again;
+            again.orderNo = kCitySendSplit;
+            again.packageStatus = 1;
+            bool loaded = false;
+            again.loadDeliveryDetailSuccess([&] { loaded = true; }, [&](const QString &) { loaded = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(loaded, kCitySendWaitMs);
+            for (const ECOrderBeatchLogisticsOrderModel &left : again.deliveryDetailModel.logisticsOrderList)
+                QVERIFY(left.ID != package);
+        }
         for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
             QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }

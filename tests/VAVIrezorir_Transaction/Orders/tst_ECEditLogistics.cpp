@@ -499,6 +499,47 @@ private slots:
             QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
+    // A lost answer whose re-read is down too: the failure is told and the form stays; the second
+    // "保存" is the same action (one request id), so the server changes the package once and the
+    // page ends as after a save.
+    void secondTapAfterALostAnswerIsDoneOnce()
+    {
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECEditLogisticsController *page = openBeatch(kEditFirstPackage);
+        QVERIFY(page);
+        QVERIFY(chooseCompany(page, QStringLiteral("顺丰速运-手填单号")));
+        QVERIFY(typeWaybill(page, QStringLiteral("SF2000000043")));
+        m_gateway->clearReceived();
+        m_gateway->setBehaviour(kEditUpdateRoute, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour readDown;
+        readDown.httpStatus = 502;
+        readDown.malformedBody = true;
+        readDown.times = 1;
+        m_gateway->setBehaviour(QStringLiteral("/zodud/ec/order/queryDeliveryDetail"), readDown);
+        QVERIFY(saveAndConfirm(page));
+        QVERIFY(QNTestToast::appears());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(top(), static_cast<QWidget *>(page));
+        QNTestToast::clearAll();
+
+        QVERIFY(saveAndConfirm(page));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("修改成功"), kEditWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<ECEditLogisticsController *>(top()), kEditWaitMs);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kEditUpdateRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        const auto changed = packageNow(kEditFirstPackage);
+        QVERIFY(changed);
+        QCOMPARE(changed->deliveryNo, QStringLiteral("SF2000000043"));
+    }
+
     void byNameKeys()
     {
         auto *from = new QNBaseViewController;

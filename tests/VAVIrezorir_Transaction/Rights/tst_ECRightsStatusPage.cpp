@@ -207,31 +207,41 @@ private slots:
             QCOMPARE(statusOf(id), moved.contains(id) ? 7 : 1);
     }
 
-    // The whole suit agreed with its answer lost (held past the time-out, cut short, reset): the
-    // cases read again have moved on, so the page ends on the detail as after an answer, told
-    // "网络异常，已刷新最新状态", the suit agreed once.
+    // The whole suit agreed or refused with its answer lost (held past the time-out, cut short,
+    // reset): the cases read again have moved on, so the page ends on the detail as after an
+    // answer, told "网络异常，已刷新最新状态", the suit moved once.
     void lostAnswerOfTheWholeSuit_data()
     {
+        QTest::addColumn<int>("rightsStatus");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("moved");
         QTest::addColumn<QString>("kind");
-        for (const QString &kind : ECTestLostAnswer::kinds())
-            QTest::newRow(qPrintable(kind)) << kind;
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("agree, %s", qPrintable(kind)) << 1 << kRspBatchAgreeRoute << 7 << kind;
+            QTest::addRow("refuse, %s", qPrintable(kind)) << 2 << kRspBatchRefuseRoute << 8 << kind;
+        }
     }
     void lostAnswerOfTheWholeSuit()
     {
+        QFETCH(int, rightsStatus);
+        QFETCH(QString, route);
+        QFETCH(int, moved);
         QFETCH(QString, kind);
         ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         ECRightsDetailViewController *detail = openDetail(kRspSuit);
         QVERIFY(detail);
-        ECRightsStatusViewController *page = openStatus(detail, 1);
+        ECRightsStatusViewController *page = openStatus(detail, rightsStatus);
         QVERIFY(page);
-        m_gateway->setBehaviour(kRspBatchAgreeRoute, ECTestLostAnswer::behaviour(kind));
+        if (rightsStatus == 2)
+            QVERIFY(typeReason(page, QStringLiteral("组合商品需整套退回")));
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
         QVERIFY(tapBar(page, QStringLiteral("全部处理")));
-        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kRspBatchAgreeRoute, kind));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QCOMPARE(settledTop<ECRightsDetailViewController>(), detail);
-        QCOMPARE(m_gateway->count(kRspBatchAgreeRoute), 1);
+        QCOMPARE(m_gateway->count(route), 1);
         for (const qint64 id : {kRspSuit, qint64(9208), qint64(9209)})
-            QCOMPARE(statusOf(id), 7);
+            QCOMPARE(statusOf(id), moved);
         QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));

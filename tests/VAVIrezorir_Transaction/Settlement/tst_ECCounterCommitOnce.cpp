@@ -1,6 +1,10 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
 #include "ECOpenBillSettlementViewController.h"
+#include "ECDiscountInputView.h"
+#include "ECEditGateTextField.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementReceivablesCell.h"
 #include "ECSettlementPaymentResultViewController.h"
 #include "ECTestCart.h"
 #include "ECTestLostAnswer.h"
@@ -16,14 +20,21 @@
 #include "SandboxPayments.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QScrollArea>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 // A counter sale is never made twice: the order commit's answer lost on its way back (held past
 // the time-out, cut short, the connection reset), the sale still ends with one order, paid once,
 // and the page goes on to the result the server holds; a second tap on "确认收款" after a commit
-// whose outcome could not be read makes no second order either.
+// whose outcome could not be read makes no second order either. The confirm order is priced once
+// too: its answer lost as the cart goes to settlement or as the page re-prices an edit, it is
+// asked again as the same action and the page shows the order the server priced, with no failure.
 class tst_ECCounterCommitOnce : public QObject
 {
     Q_OBJECT
@@ -33,6 +44,8 @@ class tst_ECCounterCommitOnce : public QObject
     QList<platform::MemoryBluetoothCentral *> m_centrals;
     static constexpr qint64 kMember = 5001001;
     const QString kCommitRoute = QStringLiteral("ZODud.billing.commitOrder");
+    const QString kConfirmRoute = QStringLiteral("ZODud.billing.updateGuideConfirmOrder");
+    const QString kLostText = QStringLiteral("网络异常，已刷新最新状态");
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
     QNNavigationViewController *nav() const { return m_harness.navigation(); }
@@ -60,6 +73,52 @@ class tst_ECCounterCommitOnce : public QObject
         if (!confirm)
             return false;
         return QNTestInput::settle(confirm) && QNTestInput::tap(confirm);
+    }
+
+    // The request ids the confirm orders were sent with, in order.
+    QStringList confirmIds() const
+    {
+        QStringList ids;
+        for (const SandboxGateway::Received &request : gateway()->received())
+            if (request.routeKey == kConfirmRoute)
+                ids << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("requestId")).toString();
+        return ids;
+    }
+
+    static ECSettlementReceivablesCell *collectRow(QWidget *page)
+    {
+        for (auto *cell : page->findChildren<ECSettlementReceivablesCell *>())
+            if (cell->isVisible())
+                return cell;
+        return nullptr;
+    }
+
+    // "¥123.45" (whichever currency sign) -> 12345 cents; -1 while the page shows no amount.
+    static qint64 collectCents(QWidget *page)
+    {
+        ECSettlementReceivablesCell *row = collectRow(page);
+        if (!row)
+            return -1;
+        QString digits = row->contentLabel()->text();
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+        bool ok = false;
+        const double amount = digits.toDouble(&ok);
+        return ok ? qRound64(amount * 100) : -1;
+    }
+
+    // Points typed into the deduction block's "积分" row and entered.
+    static bool typePoints(ECOpenBillSettlementViewController *page, const QString &points)
+    {
+        ECSettlementDeductionInfoPointCell *cell = nullptr;
+        for (auto *candidate : page->findChildren<ECSettlementDeductionInfoPointCell *>())
+            if (candidate->isVisible() && candidate->titleLabel()->text() == QStringLiteral("积分"))
+                cell = candidate;
+        if (!cell)
+            return false;
+        page->scrollView()->ensureWidgetVisible(cell, 0, 60);
+        return QNTestInput::settle(cell->inputView()->textField())
+            && QNTestInput::type(cell->inputView()->textField(), points)
+            && QNTestInput::key(cell->inputView()->textField(), Qt::Key_Return);
     }
 
 private Q_SLOTS:
@@ -126,6 +185,65 @@ private Q_SLOTS:
         if (!readAgainLost)
             QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("下单出现异常")));
+    }
+
+    void lostConfirmOrderIsPricedOnce_data()
+    {
+        QTest::addColumn<bool>("onThePage"); // lost as the page re-prices typed points, not as the cart settles
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds()) {
+            QTest::addRow("the cart's settle, %s", qPrintable(kind)) << false << kind;
+            QTest::addRow("points on the page, %s", qPrintable(kind)) << true << kind;
+        }
+    }
+    void lostConfirmOrderIsPricedOnce()
+    {
+        QFETCH(bool, onThePage);
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QPointer<QNBaseViewController> root = m_harness.push(new QNBaseViewController);
+        gateway()->clearReceived();
+        ECOpenBillSettlementViewController *sale = nullptr;
+        qint64 full = -1;
+        if (onThePage) {
+            sale = ECTestCart::bringToSettlement(root, {{80003, 800031, 2}}, kMember);
+            QVERIFY(sale);
+            QTRY_VERIFY((full = collectCents(sale)) > 1000);
+            gateway()->clearReceived();
+            gateway()->setBehaviour(kConfirmRoute, ECTestLostAnswer::behaviour(kind));
+            QVERIFY(typePoints(sale, QStringLiteral("1000")));
+            QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kConfirmRoute, kind));
+        } else {
+            // The cart's own "结算", tapped as bringToSettlement does, its confirm order lost.
+            QVERIFY(ECTestCart::add(root, {80003, 800031, 2}));
+            ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(root);
+            bar->show();
+            gateway()->clearReceived();
+            gateway()->setBehaviour(kConfirmRoute, ECTestLostAnswer::behaviour(kind));
+            QVERIFY(QNTestInput::settle(bar->settlementBtn()));
+            QVERIFY(QNTestInput::tap(bar->settlementBtn()));
+            QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kConfirmRoute, kind));
+            QTRY_VERIFY_WITH_TIMEOUT((sale = qobject_cast<ECOpenBillSettlementViewController *>(nav()->topViewController()))
+                                         && !nav()->isTransitionRunning() && !sale->isFirstLoad(),
+                                     ECTestCart::kPatienceMs);
+        }
+        QVERIFY(QNTestToast::appears(kLostText));
+        QTRY_VERIFY(!sale->isRequesting());
+        // The order asked again was the same action: the lost request and the one after it carry
+        // one id, so the server priced it once.
+        const QStringList ids = confirmIds();
+        QVERIFY(ids.size() >= 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.at(1), ids.first());
+        if (onThePage)
+            QTRY_COMPARE(collectCents(sale), full - 1000);
+        else
+            QTRY_VERIFY(collectCents(sale) > 0);
+        QCOMPARE(nav()->topViewController(), sale);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("结算数据错误")));
     }
 };
 

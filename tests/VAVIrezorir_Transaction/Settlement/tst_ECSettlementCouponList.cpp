@@ -10,6 +10,7 @@
 #include "ECSettlementCouponListContainerViewModel.h"
 #include "ECSettlementCouponListViewController.h"
 #include "ECSettlementDeductionStyle.h"
+#include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
@@ -22,9 +23,11 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +133,19 @@ class tst_ECSettlementCouponList : public QObject
 
     QVariantMap m_handedBack;
     int m_handBacks = 0;
+
+    // The consume confirm order's answer as the list reads it.
+    static QJsonObject consumeAnswer(const QJsonArray &valid, const QJsonArray &input)
+    {
+        return QJsonObject{{"errcode", "0"},
+                           {"errmsg", "success"},
+                           {"data", QJsonObject{{"paymentInfo",
+                                                 QJsonObject{{"discountCombinationInfo",
+                                                              QJsonObject{{"validCouponList", valid},
+                                                                          {"inputCouponList", input}}},
+                                                             {"superposableCouponNum", 5}}}}}};
+    }
+
 
 private slots:
     void initTestCase()
@@ -297,15 +313,6 @@ private slots:
     void consumeSource()
     {
         const QString consumeApi = QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder");
-        const auto consumeAnswer = [](const QJsonArray &valid, const QJsonArray &input) {
-            return QJsonObject{{"errcode", "0"},
-                               {"errmsg", "success"},
-                               {"data", QJsonObject{{"paymentInfo",
-                                                     QJsonObject{{"discountCombinationInfo",
-                                                                  QJsonObject{{"validCouponList", valid},
-                                                                              {"inputCouponList", input}}},
-                                                                 {"superposableCouponNum", 5}}}}}};
-        };
         gateway()->setFixture(consumeApi, consumeAnswer({listCoupon("A"), listCoupon("B")}, {}));
         m_host = new QNBaseViewController;
         m_harness.push(m_host.data());
@@ -334,6 +341,54 @@ private slots:
         QCOMPARE(page->viewModel()->confirmResult().value("code").toString(), QStringLiteral("B"));
         page->viewModel()->usedCouponList.clear();
         QVERIFY(!page->viewModel()->confirmResult().contains("code"));
+    }
+
+    // A coupon chosen on the consume's list with the confirm order's answer lost (held past the
+    // time-out, cut short, reset): the order is asked again as the same action, so the server
+    // prices it once; the list shows the coupon chosen and the cashier hears
+    // "网络异常，已刷新最新状态", no failure.
+    void consumeLostAnswerOfAChoice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void consumeLostAnswerOfAChoice()
+    {
+        QFETCH(QString, kind);
+        const QString consumeApi = QStringLiteral("ZODud.consume.updateOrInitConsumeConfirmOrder");
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QNTestToast::clearAll();
+        gateway()->setFixture(consumeApi, consumeAnswer({listCoupon("A"), listCoupon("B")}, {}));
+        m_host = new QNBaseViewController;
+        m_harness.push(m_host.data());
+        ECSettlementCouponListContainer::open(m_host, {QVariantMap{{"ecBizWid", 501}}, 1, {}}, false);
+        ECSettlementCouponListContainer *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ECSettlementCouponListContainer *>(nav()->topViewController())) != nullptr
+                    && page->isVisible() && !page->isRequesting() && !page->isLoadingShown()
+                    && !nav()->isTransitionRunning());
+        gateway()->clearReceived();
+        gateway()->setFixture(consumeApi, consumeAnswer({listCoupon("A"), listCoupon("B", true)}, {listCoupon("B", true, 0)}));
+        gateway()->setBehaviour(consumeApi, ECTestLostAnswer::behaviour(kind));
+        ECSettlementCouponCell *cell = couponRow(page, 1);
+        QVERIFY(cell);
+        QN_SETTLE(cell);
+        QN_TAP(cell);
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), consumeApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!page->isRequesting() && !page->isLoadingShown());
+        QCOMPARE(page->viewModel()->confirmResult().value("code").toString(), QStringLiteral("B"));
+        QTRY_VERIFY(couponRow(page, 1) && couponRow(page, 1)->tickTag()->isVisible());
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received())
+            if (each.routeKey == consumeApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(nav()->topViewController(), page);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "优惠券信息异常"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
     }
 
     // The coupon row: values, conditions, tag and tick, the muted look.

@@ -269,18 +269,34 @@ QJsonObject SandboxCustomerDetail::visitRecords(qint64 wid, const QJsonObject &r
     if (!sizeOk || !indexOk || pageSize <= 0 || pageSize > 100 || pageIndex <= 0)
         return SandboxJsonText::error(BadRequestCode, QStringLiteral("分页参数不正确"));
     const QJsonValue listed = m_details.value(QStringLiteral("visitCounts")).toObject().value(QString::number(wid));
-    const qint64 total = listed.isDouble() ? listed.toInteger() : 2;
+    const qint64 fixed = listed.isDouble() ? listed.toInteger() : 2;
+    qint64 calls = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        calls = m_calls.value(wid);
+    }
+    // The calls made come first (newest), then the fixture's visits.
+    const qint64 total = calls + fixed;
     const QJsonArray types = m_details.value(QStringLiteral("visitTypes")).toArray();
     const QString guideWid = record.value(QStringLiteral("guiderWid")).toString();
     const QString guideName = record.value(QStringLiteral("guiderName")).toString();
+    const QDateTime first = QDateTime(QDate(2026, 12, 1), QTime(10, 30), QTimeZone(8 * 3600));
     QJsonArray page;
     for (qint64 i = (pageIndex - 1) * pageSize; i < total && i < pageIndex * pageSize; ++i) {
-        // The newest first: visit i was i days before the first of December.
-        const QDateTime when = QDateTime(QDate(2026, 12, 1), QTime(10, 30), QTimeZone(8 * 3600)).addDays(-i);
-        page.append(QJsonObject{{"visitTime", when.toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
+        if (i < calls) {
+            // Call k (from 1) at k minutes past 10:30 on the second of December: after every fixed visit.
+            page.append(QJsonObject{{"visitTime", first.addDays(1).addSecs(60 * (calls - i)).toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
+                                    {"guiderName", guideName.isEmpty() ? guideWid : guideName},
+                                    {"visitTypeDesc", types.isEmpty() ? QString() : types.at(0).toString()},
+                                    {"visitList", QJsonArray{}}});
+            continue;
+        }
+        // The newest first: fixed visit v was v days before the first of December.
+        const qint64 v = i - calls;
+        page.append(QJsonObject{{"visitTime", first.addDays(-v).toString(QStringLiteral("yyyy-MM-dd HH:mm"))},
                                 {"guiderName", guideName.isEmpty() ? guideWid : guideName},
-                                {"visitTypeDesc", types.isEmpty() ? QString() : types.at(int(i % types.size())).toString()},
-                                {"visitList", QJsonArray{QStringLiteral("回访任务%1").arg(i + 1), QStringLiteral("生日关怀")}}});
+                                {"visitTypeDesc", types.isEmpty() ? QString() : types.at(int(v % types.size())).toString()},
+                                {"visitList", QJsonArray{QStringLiteral("回访任务%1").arg(v + 1), QStringLiteral("生日关怀")}}});
     }
     return SandboxJsonText::success(QJsonObject{{"pageList", page}, {"totalCount", total}, {"pageSize", pageSize},
                                                 {"pageIndex", pageIndex}});

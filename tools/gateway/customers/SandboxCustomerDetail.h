@@ -41,7 +41,7 @@
 //   "ZODud.guideCustomer.queryGuideVisitRecordList" {"pageSize" (10), "pageIndex" (from 1),
 //       "queryWid"}: {"pageList": [{"visitTime", "guiderName", "visitTypeDesc", "visitList"}],
 //       "totalCount"}; 2 visits per customer unless "visitCounts" says otherwise (1001: 13,
-//       1002: none).
+//       1002: none), after the calls made to the customer (newest first, the first visit type).
 //   "/ec/guideCustomer/queryCustomerTuikeInfo" {"queryWid"}: {"tuikeInfo": groups of {"lable",
 //       "value", "type", "subSet": [{"lable", "value", "type", "subSet"}]}}: for a promoter the
 //       group "推客信息" (type "1", leading to the performance page) and "推广数据" (type "0",

@@ -257,6 +257,27 @@ private slots:
         QCOMPARE(m_detail.visitCalls(2001), 0);
     }
 
+    // A call made is the newest visit of the customer's record, above the fixed ones.
+    void callsAreVisits()
+    {
+        cdAsk(m_detail, "ZODud.guideReturnVisit.visitCall", {{"customerWids", QJsonArray{1003}}});
+        cdAsk(m_detail, "ZODud.guideReturnVisit.visitCall", {{"customerWids", QJsonArray{1003}}});
+        const QJsonObject answer = cdAsk(m_detail, "ZODud.guideCustomer.queryGuideVisitRecordList",
+                                         {{"queryWid", 1003}, {"pageSize", 10}, {"pageIndex", 1}});
+        QCOMPARE(cdCode(answer), QStringLiteral("0"));
+        QCOMPARE(cdData(answer).value("totalCount").toInt(), 4);
+        const QJsonArray list = cdData(answer).value("pageList").toArray();
+        QCOMPARE(list.size(), 4);
+        QCOMPARE(list.at(0).toObject().value("visitTime").toString(), QStringLiteral("2026-12-02 10:32"));
+        QCOMPARE(list.at(1).toObject().value("visitTime").toString(), QStringLiteral("2026-12-02 10:31"));
+        QCOMPARE(list.at(1).toObject().value("visitTypeDesc").toString(), QStringLiteral("电话回访"));
+        QCOMPARE(list.at(2).toObject().value("visitTime").toString(), QStringLiteral("2026-12-01 10:30"));
+        m_detail.reset();
+        QCOMPARE(cdData(cdAsk(m_detail, "ZODud.guideCustomer.queryGuideVisitRecordList", {{"queryWid", 1003}}))
+                     .value("totalCount").toInt(),
+                 2);
+    }
+
     void visitRecordsPage_data()
     {
         QTest::addColumn<qint64>("wid");

@@ -179,23 +179,91 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
         });
 }
 
-void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bool confirmed)> completion)
+void ECMyCustomerDetailViewModel::readVisitCount(std::function<void(std::optional<qint64> count)> done)
 {
     QPointer<ECMyCustomerDetailViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        kVisitRecordApi, requestVCName(),
+        {{QStringLiteral("queryWid"), queryWid}, {QStringLiteral("pageIndex"), 1}, {QStringLiteral("pageSize"), 1}},
+        false,
+        [self, done](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            QVariant count;
+            const bool read = response.data.isObject()
+                && QNModelMapper::convert(response.data.toObject().value(QStringLiteral("totalCount")),
+                                          QMetaType::fromType<qint64>(), count);
+            done(read ? std::optional<qint64>(count.toLongLong()) : std::nullopt);
+        },
+        [self, done](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                done(std::nullopt);
+        });
+}
+
+void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bool confirmed)> completion)
+{
+    // The revisit record before the call: a call whose answer is lost is judged by one more visit.
+    QPointer<ECMyCustomerDetailViewModel> self(this);
+    readVisitCount([self, completion](std::optional<qint64> before) {
+        if (self)
+            self->sendCall(before, completion);
+    });
+}
+
+void ECMyCustomerDetailViewModel::sendCall(std::optional<qint64> visitsBefore, std::function<void(bool confirmed)> completion)
+{
+    const QVariantMap params{{QStringLiteral("customerWids"), QVariantList{queryWid}}};
+    if (params != m_callParams) {
+        // Another customer's call is another action.
+        m_callAction.settle();
+        m_callParams = params;
+    }
+    QPointer<ECMyCustomerDetailViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        kVisitCallApi, requestVCName(), {{QStringLiteral("customerWids"), QVariantList{queryWid}}}, false,
+        kVisitCallApi, requestVCName(), m_callAction.requestId(), params,
         [self, completion](const PZNetworkResponseModel &response) {
-            if (!self || !completion)
+            if (!self)
+                return;
+            self->m_callAction.settle();
+            if (!completion)
                 return;
             QVariant confirmed(false);
             QNModelMapper::convert(response.data.toObject().value(QStringLiteral("isSuccess")),
                                    QMetaType::fromType<bool>(), confirmed);
             completion(confirmed.toBool());
         },
-        [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && completion)
-                completion(false);
-        });
+        [self, completion, visitsBefore](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            ECChangeRequest::recover(
+                self, response,
+                [self, visitsBefore](ECChangeRequest::FoundBlock found) {
+                    if (!visitsBefore) {
+                        found(ECChangeRequest::Found::Unknown);
+                        return;
+                    }
+                    self->readVisitCount([visitsBefore, found](std::optional<qint64> now) {
+                        found(!now                         ? ECChangeRequest::Found::Unknown
+                              : *now == *visitsBefore + 1 ? ECChangeRequest::Found::Made
+                                                           : ECChangeRequest::Found::NotMade);
+                    });
+                },
+                [self, completion] {
+                    self->m_callAction.settle();
+                    if (completion)
+                        completion(true);
+                },
+                // Not made: no toast, as for any failure of this record. A refusal ends the
+                // action; after a lost answer the kept id makes the next call the same action.
+                [self, completion](const QString &lostText) {
+                    if (lostText.isEmpty())
+                        self->m_callAction.settle();
+                    if (completion)
+                        completion(false);
+                });
+        },
+        false);
 }
 
 QList<QNGeneralButtonsModel> ECMyCustomerDetailViewModel::bottomBtnViewDataSource() const

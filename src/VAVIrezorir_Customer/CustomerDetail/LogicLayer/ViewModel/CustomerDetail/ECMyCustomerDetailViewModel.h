@@ -18,6 +18,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class ECMyCustomerDetailViewModel : public QNBaseViewModel
 {
@@ -28,6 +29,8 @@ public:
 
     static inline const QString kGeneralInfoPath = QStringLiteral("ec/guideCustomer/queryCustomerGeneralInfo");
     static constexpr QNChangeRoute kVisitCallApi{"ZODud.guideReturnVisit.visitCall"};
+    // The revisit record a call adds to (the revisit tab's list).
+    static inline const QString kVisitRecordApi = QStringLiteral("ZODud.guideCustomer.queryGuideVisitRecordList");
     static inline const QString kCustomerMessagePath = QStringLiteral("ec/guideCustomer/customerMessage");
 
     Q_INVOKABLE explicit ECMyCustomerDetailViewModel(QObject *parent = nullptr);
@@ -52,7 +55,8 @@ public:
     // The analytics tap of the send-message action.
     void collectionDat() const;
     // Records that the user calls the customer; `confirmed` is the server's "isSuccess" (false on
-    // any failure). No error toast.
+    // any failure). No error toast. A lost answer is judged by the revisit record read again
+    // (one more visit than before the call: made, told "网络异常，已刷新最新状态").
     void callActionWithCompletion(std::function<void(bool confirmed)> completion);
 
     // The sections of one answer (exposed for the page's tests of the section rules).
@@ -63,6 +67,12 @@ public:
 
 private:
     void applyAnswer(const ECMyCustomerDetailDataModel &data);
+    // The revisit record's totalCount; nullopt when it cannot be read.
+    void readVisitCount(std::function<void(std::optional<qint64> count)> done);
+    void sendCall(std::optional<qint64> visitsBefore, std::function<void(bool confirmed)> completion);
+
+    ECChangeAction m_callAction;
+    QVariantMap m_callParams;
 
     QNLatestRequest m_requests;
     QNLatestRequest m_messageRequests;

@@ -669,10 +669,14 @@ void ECMyCustomerDetailViewController::callActionWithCustomerPhone(const QString
 {
     showLoading();
     QPointer<ECMyCustomerDetailViewController> self(this);
-    viewModel()->callActionWithCompletion([self, phone](bool) {
+    viewModel()->callActionWithCompletion([self, phone](bool confirmed) {
         if (!self)
             return;
         self->hideLoading();
+        // A recorded call is a new revisit: a revisit tab already shown reads its list again.
+        auto *revisits = qobject_cast<ECCustomerDetailRevisitRecordController *>(self->m_revisitRecordVC.data());
+        if (confirmed && revisits && revisits->isViewLoaded())
+            revisits->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
         // Dialled whether or not the server confirmed the record.
         QNCallManagerVC::call(phone, self, {});
     });
