@@ -402,7 +402,7 @@ private slots:
         QTRY_COMPARE(fieldOf(form, {1, 0}).value, QStringLiteral("   "));
         QN_TAP(barButton(form, QStringLiteral("提交资料")));
         QVERIFY(QNTestToast::appears(QStringLiteral("姓名为必填项")));
-        QCOMPARE(gateway().count(QStringLiteral("/") + QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
+        QCOMPARE(gateway().count(QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
         QCOMPARE(nav()->topViewController(), form);
         // A malformed e-mail address is named with its field.
         QVERIFY(typeInto(form, {1, 0}, QStringLiteral("杨丽")));
@@ -513,7 +513,7 @@ private slots:
         QN_TAP(barButton(form, QStringLiteral("暂不补充")));
         QVERIFY(QNTestToast::appears(QStringLiteral("客户在C端页面自行补充")));
         QTRY_VERIFY(settled() && nav()->viewControllers().size() == 1);
-        QCOMPARE(gateway().count(QStringLiteral("/") + QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
+        QCOMPARE(gateway().count(QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
     }
 
     // The sandbox refuses the bind (the code was never checked): the dialog with its message;

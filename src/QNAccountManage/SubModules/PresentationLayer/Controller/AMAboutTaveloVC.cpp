@@ -11,6 +11,7 @@
 #include "QNBaseWebViewController.h"
 #include "QNBuildSettings.h"
 #include "QNCallManagerVC.h"
+#include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "UIAlertController_PZ.h"
@@ -135,7 +136,7 @@ void AMAboutTaveloVC::viewDidLoad()
     m_privacyBtn = PZButton::button(QStringLiteral("《个人信息处理规则》"), brand, UIFont_PZ::barndFont(12));
     m_privacyBtn->setParent(this);
     m_privacyBtn->setObjectName(QStringLiteral("privacyBtn"));
-    m_infoLabel = PZLabel::label(QStringLiteral("Copyright © 2019-%1 泰珑 版权所有").arg(QDate::currentDate().year()),
+    m_infoLabel = PZLabel::label(QStringLiteral("Copyright © 2019-%1 泰珑 版权所有").arg(QNClock::now().date().year()),
                                  UIColor_PZ::shex(AMAccountCentreStyle::kCopyrightHex), UIFont_PZ::barndFontWithFontType(10));
     m_infoLabel->setParent(this);
     m_infoLabel->setObjectName(QStringLiteral("infoLabel"));
