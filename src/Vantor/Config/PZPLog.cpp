@@ -3,7 +3,9 @@
 #include "PZPAppConfig.h"
 #include "QNLog.h"
 
-#include <cstdio>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcContainerLog, "qn.vantor.log")
 
 namespace {
 std::function<void(const QByteArray &)> &pzpLogSink()
@@ -34,8 +36,10 @@ void PZPLog::write(const QString &message)
         pzpLogSink()(text);
         return;
     }
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    std::fflush(stdout);
+    // The debug log's stream (shown with --debug), never standard output, which belongs to what
+    // the app prints for its user.
+    if (lcContainerLog().isDebugEnabled())
+        qCDebug(lcContainerLog).noquote() << QString::fromUtf8(text);
 }
 
 void PZPLog::setSinkForTesting(std::function<void(const QByteArray &)> sink)

@@ -6,6 +6,7 @@
 #include "PZPAppConfig.h"
 #include "PZPLog.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 class tst_PZPAppConfig : public QObject
@@ -79,6 +80,37 @@ private slots:
         config.setEnableLog(false);
         PZPLog::write(QStringLiteral("hidden"));
         QCOMPARE(m_written.size(), 1);
+    }
+
+    // Without the test's sink the frames go to the debug log's stream: a start without --debug
+    // (the debug categories off) shows none of them, one with it shows each, masked.
+    void logGoesToTheDebugLogOnly_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a start without --debug") << "*.debug=false" << false;
+        QTest::newRow("a start with --debug") << "qn.vantor.log.debug=true" << true;
+    }
+    void logGoesToTheDebugLogOnly()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, shown);
+        if (!PZPAppConfig::logAllowedInThisBuild())
+            QSKIP("no debug log in a release build");
+        PZPLog::setSinkForTesting({});
+        static QStringList seen;
+        seen.clear();
+        QLoggingCategory::setFilterRules(rules);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { seen.append(text); });
+        PZPLog::write(QStringLiteral("registerSDK token:tok-123456"));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(seen.size(), shown ? 1 : 0);
+        if (shown) {
+            QVERIFY(seen.first().contains(QStringLiteral("###############🔭🔭🔭Vantor🔭🔭🔭###############")));
+            QVERIFY(!seen.first().contains(QStringLiteral("tok-123456")));
+        }
     }
 
     void logMasksSecrets_data()
