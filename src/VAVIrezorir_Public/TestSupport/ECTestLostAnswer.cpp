@@ -33,13 +33,23 @@ bool timeOutHeldAnswer(SandboxGateway &gateway, const QString &routeKey)
     constexpr int kHeldPatienceMs = 30000;
     if (!QTest::qWaitFor([&gateway, &routeKey] { return gateway.heldCount(routeKey) > 0; }, kHeldPatienceMs))
         return false;
+    const auto running = [] {
+        QList<QNetworkReply *> found;
+        const auto replies = PZNetworkServiceManager::sharedManager().normalManager()->findChildren<QNetworkReply *>(
+            QString(), Qt::FindDirectChildrenOnly);
+        for (QNetworkReply *reply : replies) {
+            if (reply->isRunning())
+                found.append(reply);
+        }
+        return found;
+    };
+    // The page's other requests (a list loading beside the change) answer first, as they would
+    // before a real time-out: only the held change's request is left to time out. A page that
+    // keeps asking is timed out as it stands once the patience is spent.
+    (void)QTest::qWaitFor([&] { return running().size() <= gateway.heldCount(routeKey); }, kHeldPatienceMs);
     // An abort the engine did not mark as a cancellation is what its time-out does.
-    const auto replies = PZNetworkServiceManager::sharedManager().normalManager()->findChildren<QNetworkReply *>(
-        QString(), Qt::FindDirectChildrenOnly);
-    for (QNetworkReply *reply : replies) {
-        if (reply->isRunning())
-            reply->abort();
-    }
+    for (QNetworkReply *reply : running())
+        reply->abort();
     return true;
 }
 

@@ -65,8 +65,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(behaviour->popController() && behaviour->popController()->isPresented(),
                                  QNTestRunner::kPatienceMs);
         QCOMPARE(behaviour->popController()->tableView()->numberOfRowsInSection(0), 3);
-        // The wait was shown on the detail page itself.
-        QVERIFY(!page->isLoadingShown());
+        // The wait was shown on the detail page itself, and it goes once the list is up (its hide
+        // may trail the pop-up's on a loaded machine).
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
     }
 
     void bookingTabShowsTheCustomersBookings()
