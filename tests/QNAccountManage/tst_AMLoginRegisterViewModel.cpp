@@ -629,9 +629,10 @@ private slots:
     }
 
     // A reset whose answer was lost (the server changed the password) has no record to read
-    // again; the same reset sent once more is the same action: the same request id though the
-    // password travels freshly encrypted, so the server does it once. Another password is
-    // another action with an id of its own.
+    // again: it is asked for again under the same request id, which the server answers as the
+    // first time, so the reset is told done and made once. Lost again too, it is told failed and
+    // the same reset sent once more is the same action: the same request id though the password
+    // travels freshly encrypted. Another password is another action with an id of its own.
     void passwordResetAgainAfterALostAnswerIsOneChange()
     {
         const QString route = QStringLiteral("/manage/user/modifyPassword");
@@ -645,22 +646,38 @@ private slots:
         const auto reset = [&](const QString &password) {
             return run(*model, [&](auto &m, auto f) { m.modifyPasswordWithPhone(kNormal, kSmsCode, msgId, password, f); });
         };
-        QVERIFY(!reset(QStringLiteral("NewPassw0rd!")).success);
+        const auto ids = [&] {
+            QStringList sent;
+            for (const SandboxGateway::Received &each : m_gateway->received()) {
+                if (each.routeKey == route)
+                    sent.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+            }
+            return sent;
+        };
+        const Result asked = reset(QStringLiteral("NewPassw0rd!"));
+        QVERIFY2(asked.success, qPrintable(asked.message));
+        QCOMPARE(asked.message, QStringLiteral("重置成功"));
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("NewPassw0rd!")));
-        const Result again = reset(QStringLiteral("NewPassw0rd!"));
+        QCOMPARE(ids().size(), 2);
+        QVERIFY(!ids().first().isEmpty());
+        QCOMPARE(ids().at(1), ids().first());
+
+        cut.times = 2;
+        m_gateway->setBehaviour(route, cut);
+        QVERIFY(!reset(QStringLiteral("ThirdPassw0rd!")).success);
+        QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("ThirdPassw0rd!")));
+        const Result again = reset(QStringLiteral("ThirdPassw0rd!"));
         QVERIFY2(again.success, qPrintable(again.message));
         QCOMPARE(again.message, QStringLiteral("重置成功"));
         QVERIFY(reset(QStringLiteral("OtherPassw0rd!")).success);
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(kNormal), std::optional<QString>(QStringLiteral("OtherPassw0rd!")));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == route)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
-        QCOMPARE(ids.size(), 3);
-        QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.at(1), ids.first());
-        QVERIFY(!ids.last().isEmpty() && ids.last() != ids.first());
+        const QStringList all = ids();
+        QCOMPARE(all.size(), 6);
+        const QString third = all.at(2);
+        QVERIFY(!third.isEmpty() && third != all.first());
+        QCOMPARE(all.at(3), third);
+        QCOMPARE(all.at(4), third);
+        QVERIFY(!all.last().isEmpty() && all.last() != third && all.last() != all.first());
     }
 
     // The one-tap configuration is kept only from an answer that carries it.

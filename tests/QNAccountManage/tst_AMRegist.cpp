@@ -268,18 +268,16 @@ private slots:
         QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
         type(setPassword->password(), QStringLiteral("Newpass88"));
         type(setPassword->surePassword(), QStringLiteral("Newpass88"));
-        // The first answer is lost after the server set the password: the page tells the failure
-        // and stays; "完成" once more is the same action (the same request id, though the
-        // password is encrypted afresh), which the server answers as the first time.
+        // The first answer is lost after the server set the password: the same action is asked
+        // for again under the same request id, which the server answers as the first time, and
+        // the wizard opens with no failure told.
         SandboxGateway::Behaviour cut;
         cut.truncateBody = true;
         cut.times = 1;
         m_gateway->setBehaviour(kModifyPassword, cut);
         QN_TAP(setPassword->finishBtn());
-        QTRY_VERIFY(m_gateway->count(kModifyPassword) == 1 && !setPassword->isSubmitting());
-        QVERIFY(m_routes.isEmpty());
-        QN_TAP(setPassword->finishBtn());
         QTRY_COMPARE(m_routes.size(), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
         QStringList ids;
         for (const SandboxGateway::Received &each : m_gateway->received()) {
             if (each.routeKey == kModifyPassword)

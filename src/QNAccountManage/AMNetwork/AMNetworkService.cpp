@@ -54,11 +54,16 @@ void post(const QString &path, const QString &requestVCName, const Params &param
 
 // The account's own changes (password, nickname, phone, cancellation) go through the change road:
 // a second tap after a lost answer carries the same request id, and the server changes once.
+// The account server reads none of them back but the cancellation (its check): the others'
+// lost answers are asked for again under their id.
+constexpr auto kNoRecord = QNChangeRequest::OnLostAnswer::AskAgain;
+
 void postChange(const QNChangeRoute &route, const QString &requestVCName, const Params &params, bool autoRecycle,
-                AMNetworkService::Finish finish)
+                AMNetworkService::Finish finish,
+                QNChangeRequest::OnLostAnswer onLost = QNChangeRequest::OnLostAnswer::Tell)
 {
     QNChangeRequest::post(kBusiness, route, QNChangeRequest::Addressing::ByPath, requestVCName, params.map(),
-                          QVariantMap(), autoRecycle, false, std::move(finish));
+                          QVariantMap(), autoRecycle, false, std::move(finish), onLost);
 }
 
 QString readText(const QJsonValue &data, const char *key)
@@ -192,7 +197,7 @@ void AMNetworkService::modifyPasswordWithRequestVCName(const QString &requestVCN
              .text("msgId", msgId)
              .number("type", type)
              .text("shortKey", shortKey),
-         true, std::move(finish));
+         true, std::move(finish), kNoRecord);
 }
 
 QString AMNetworkService::modifyPasswordActionId(const QString &requestVCName, const QString &phone,
@@ -238,7 +243,8 @@ void AMNetworkService::modifyPasswordWithRequestVCName(const QString &requestVCN
                                   QNChangeRequest::settlePending(route, requestVCName);
                               if (finish)
                                   finish(ok, response);
-                          });
+                          },
+                          kNoRecord);
 }
 
 void AMNetworkService::loginByPhoneCodeWithRequestVCName(const QString &requestVCName, const QString &phone,
@@ -308,7 +314,7 @@ void AMNetworkService::updateUserInfoWithRequestVCName(const QString &requestVCN
              .text("qq", qq)
              .text("weixin", weixin)
              .text("mail", mail),
-         true, std::move(finish));
+         true, std::move(finish), kNoRecord);
 }
 
 void AMNetworkService::getAllZonesWithRequestVCName(const QString &requestVCName, Finish finish)
@@ -329,7 +335,7 @@ void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName
                                                     Finish finish)
 {
     QNChangeRequest::post(kBusiness, AMNetworkUrlPath::modifyPhone(), QNChangeRequest::Addressing::ByPath,
-                          requestVCName, params, QVariantMap(), true, false, std::move(finish));
+                          requestVCName, params, QVariantMap(), true, false, std::move(finish), kNoRecord);
 }
 
 void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName, const QString &oldPhone,
@@ -362,7 +368,7 @@ void AMNetworkService::modifyPhoneWithRequestVCName(const QString &requestVCName
              .text("msgId", msgId)
              .text("password", encrypted)
              .number("modifyType", 0),
-         true, std::move(finish));
+         true, std::move(finish), kNoRecord);
 }
 
 void AMNetworkService::checkDropAccountWithRequestVCName(const QString &requestVCName, const QString &phone,

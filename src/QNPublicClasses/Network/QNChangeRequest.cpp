@@ -75,8 +75,27 @@ QString QNChangeRequest::lostAnswerText()
 void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                            const QString &vcName, const QString &requestId, const QVariantMap &businessParams,
                            QVariantMap commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
-                           PZNetworkServiceManager::FinishBlock finish)
+                           PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost)
 {
+    if (onLost == OnLostAnswer::AskAgain && !requestId.isEmpty()) {
+        // Asked once more under the same id: the gateway does a change once per id and keeps
+        // its answer, so this is the read-back of a change no page can read.
+        finish = [=, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+            if (!PZNetworkServiceManager::isAnswerLost(response) || response.error.code == PZNetworkErrors::kCancelled) {
+                if (finish)
+                    finish(ok, response);
+                return;
+            }
+            post(business, route, addressing, vcName, requestId, businessParams, commonParams, needAutoRecycle,
+                 autoShowErrorMessage, [finish](bool again, const PZNetworkResponseModel &answer) {
+                     if (finish)
+                         finish(again, answer);
+                     // Said last, over whatever the page shows for the answer.
+                     if (answer.succeed())
+                         PZToastPresenter::makeToastWithMessage(lostAnswerText());
+                 });
+        };
+    }
     const QString key = QString::fromLatin1(route.m_key);
     if (!requestId.isEmpty())
         commonParams.insert(QString::fromLatin1(PZNetworkServiceManager::kRequestIdKey), requestId);
@@ -93,7 +112,7 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
 void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                            const QString &vcName, const QVariantMap &businessParams, QVariantMap commonParams,
                            bool needAutoRecycle, bool autoShowErrorMessage,
-                           PZNetworkServiceManager::FinishBlock finish)
+                           PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost)
 {
     const QString key = vcName + QLatin1Char('\n') + QString::fromLatin1(route.m_key);
     const QString requestId = pendingId(vcName, route, businessParams);
@@ -107,7 +126,8 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
              }
              if (finish)
                  finish(ok, response);
-         });
+         },
+         onLost);
 }
 
 QString QNChangeRequest::pendingId(const QString &scope, const QNChangeRoute &route, const QVariantMap &businessParams)

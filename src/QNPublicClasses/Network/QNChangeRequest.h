@@ -103,6 +103,13 @@ public:
     // the common parameter "appApiName").
     enum class Addressing { ByPath, ByApiName };
 
+    // What a lost answer leads to before the caller hears of it. Tell: the caller's failure
+    // (it reads its record again through recover()). AskAgain, for a change no page can read
+    // back (a send to customers, a nickname): the same action is sent once more under its id,
+    // which the gateway answers with its first answer (or does now, had it never arrived), and
+    // that answer is the caller's, followed by the toast lostAnswerText() when it is a success.
+    enum class OnLostAnswer { Tell, AskAgain };
+
     static QString lostAnswerText(); // "网络异常，已刷新最新状态"
     // The route's key for what names routes without sending them (the log's masking, tests).
     static QString keyForLogs(const QNChangeRoute &route) { return QString::fromLatin1(route.m_key); }
@@ -113,17 +120,19 @@ public:
     static void post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                      const QString &vcName, const QString &requestId, const QVariantMap &businessParams,
                      QVariantMap commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
-                     PZNetworkServiceManager::FinishBlock finish);
+                     PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost = OnLostAnswer::Tell);
     // The same for a page that keeps no QNChangeAction of its own: the action is the route with
     // these very business parameters from this page (`vcName`). Its id is made on the first send
     // and kept while its answer is lost, so a second tap or a resend of the same change carries
     // it again and the server does the change once; any answer the server gave ends the action,
     // and so does another body sent on the same page and route (a newer action).
-    // A lost answer is told with failureText() when `autoShowErrorMessage` (the engine holds its
-    // own toast back for a change), as the page has no re-read to tell it otherwise.
+    // A lost answer (asked again with AskAgain, and lost again) is told with failureText() when
+    // `autoShowErrorMessage` (the engine holds its own toast back for a change), as the page has
+    // no re-read to tell it otherwise.
     static void post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                      const QString &vcName, const QVariantMap &businessParams, QVariantMap commonParams,
-                     bool needAutoRecycle, bool autoShowErrorMessage, PZNetworkServiceManager::FinishBlock finish);
+                     bool needAutoRecycle, bool autoShowErrorMessage, PZNetworkServiceManager::FinishBlock finish,
+                     OnLostAnswer onLost = OnLostAnswer::Tell);
     // Ends the pending action of that page and route (sent by the form above): a re-read found
     // the change made, so the next send is a new action.
     static void settlePending(const QNChangeRoute &route, const QString &vcName);

@@ -216,10 +216,10 @@ private slots:
 
     // The phone change's answer lost after the server made it. The server ended the session
     // with it (the phone is the login name), so nothing about the account can be read again:
-    // the failure is told and the page stays. "完成" again sends the same change under the same
-    // request id; it changes nothing a second time, and its refusal as signed out sends the user
-    // to sign in, as a change told made would.
-    void phoneChangeSentAgainAfterALostAnswerIsOneChange()
+    // the same change is asked for again under the same request id. It changes nothing a second
+    // time, and its refusal as signed out sends the user to sign in, as a change told made
+    // would; no failure is told on the way.
+    void phoneChangeLostIsAskedAgainAndMadeOnce()
     {
         const SandboxGateway::Session signedIn = m_gateway->session();
         AMBindNewPhoneNumberVC *bind = reachNewPhonePage();
@@ -237,19 +237,13 @@ private slots:
         cut.times = 1;
         m_gateway->setBehaviour(kModifyRoute, cut);
         QN_TAP(password->finishBtn());
-        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
-        QTRY_VERIFY_WITH_TIMEOUT(!password->isLoadingShown(), QNTestRunner::kPatienceMs);
-        QCOMPARE(m_stage.navigation()->topViewController(), password);
-        auto &accounts = m_gateway->service<SandboxAccountServer>();
-        QVERIFY(accounts.hasAccount(kNewPhone));
-        QVERIFY(!accounts.hasAccount(kOldPhone));
-        QNTestToast::clearAll();
-
-        QN_TAP(password->finishBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kModifyRoute), 2, QNTestRunner::kPatienceMs);
         // Refused as signed out: the user signs in again, with the new phone.
         QVERIFY(QNTestToast::appears(QStringLiteral("登录已失效，请重新登录")));
         QTRY_COMPARE_WITH_TIMEOUT(m_logouts, 1, QNTestRunner::kPatienceMs);
+        auto &accounts = m_gateway->service<SandboxAccountServer>();
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
         QVERIFY(accounts.hasAccount(kNewPhone));
         QVERIFY(!accounts.hasAccount(kOldPhone));
         QCOMPARE(accounts.password(kNewPhone).value_or(QString()), QStringLiteral("NewPass123"));

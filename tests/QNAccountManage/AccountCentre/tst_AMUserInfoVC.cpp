@@ -104,6 +104,17 @@ class tst_AMUserInfoVC : public QObject
         return nick;
     }
 
+    // The request ids of every user-record change the gateway received.
+    QStringList updateIds() const
+    {
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kUpdateRoute)
+                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
+        }
+        return ids;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -282,9 +293,10 @@ private slots:
     }
 
     // The account server answers the user record only at sign-in: a nickname whose answer was
-    // lost has no record to read again. The failure is told and the page stays; saving again
-    // sends the same change under the same request id, which the server does once.
-    void nickNameSavedAgainAfterALostAnswerIsOneChange()
+    // lost has no record to read again, so the same change is asked for again under the same
+    // request id, which the server answers as the first time: the page goes back with the new
+    // nickname, told "网络异常，已刷新最新状态", and the server changed it once.
+    void nickNameLostIsAskedAgainAndChangedOnce()
     {
         AMUserInfoVC *page = openPage();
         AMUpdateUserNickNameVC *nick = openNickName(page);
@@ -295,21 +307,42 @@ private slots:
         cut.times = 1;
         m_gateway->setBehaviour(kUpdateRoute, cut);
         QN_TAP(nick->saveBtn());
-        QVERIFY(QNTestToast::appears());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), page, QNTestRunner::kPatienceMs);
+        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("店长老王"),
+                                  QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        const QStringList ids = updateIds();
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+    }
+
+    // Lost again when asked again: the failure is told and the page stays; saving again sends
+    // the same change under the same request id, which the server does once.
+    void nickNameLostTwiceIsToldAndSavedAgainOnce()
+    {
+        AMUserInfoVC *page = openPage();
+        AMUpdateUserNickNameVC *nick = openNickName(page);
+        QVERIFY(nick);
+        QN_TYPE(nick->nameTextField(), QStringLiteral("店长老王"));
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 2;
+        m_gateway->setBehaviour(kUpdateRoute, cut);
+        QN_TAP(nick->saveBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
         QTRY_VERIFY_WITH_TIMEOUT(!nick->isLoadingShown(), QNTestRunner::kPatienceMs);
         QCOMPARE(m_stage.navigation()->topViewController(), nick);
         QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("小王"));
         QN_TAP(nick->saveBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), page, QNTestRunner::kPatienceMs);
         QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kUpdateRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
-        QCOMPARE(ids.size(), 2);
+        const QStringList ids = updateIds();
+        QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(ids.count(ids.first()), 3);
     }
 
     void refusedNickNameKeepsTheOld()

@@ -96,6 +96,31 @@ class tst_ECSendCouponsPage : public QObject
         return QTest::qWaitFor([&] { return cellAt(list, row) != nullptr; }, 2000);
     }
 
+    // One customer's send page with one coupon chosen, its bar ready to send.
+    ECSendCouponsBottomView *sendBarForOneCustomer()
+    {
+        ECSendCouponsPageController *page =
+            openPage({{"from", 2}, {"selectedCustomerArr", QVariant::fromValue(oneCustomer(1001, QStringLiteral("王芳")))}});
+        if (!page)
+            return nullptr;
+        ECSendCouponsViewController *list = page->currentList();
+        if (!plus(list, 0))
+            return nullptr;
+        ECSendCouponsBottomView *bar = list->bottomView();
+        return QTest::qWaitFor([bar] { return !bar->sendCouponsBtnState(); }, ECTestCustomerDetail::kPatienceMs) ? bar : nullptr;
+    }
+
+    // The request ids of every batch send the gateway received.
+    QStringList batchIds() const
+    {
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_stage.gateway()->received()) {
+            if (each.routeKey == kScpBatchApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        return ids;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -206,31 +231,51 @@ private slots:
         QTRY_VERIFY(QNTestAlert::button(m_stage.window(), QStringLiteral("确认")));
     }
 
-    // A send has no record any page reads back: a lost answer is told, and the second tap carries
-    // the same request id, so the coupon goes out once and the page shows the server's own answer.
-    void secondTapAfterALostSendIsSentOnce_data()
+    // A send has no record any page reads back: a lost answer is asked for again under the same
+    // request id, which the gateway answers as the first time, so the coupon goes out once and
+    // the page shows the server's own answer, told "网络异常，已刷新最新状态", never a failure.
+    void lostSendIsAskedAgainAndSentOnce_data()
     {
         QTest::addColumn<QString>("kind");
         for (const QString &kind : ECTestLostAnswer::kinds())
             QTest::newRow(qPrintable(kind)) << kind;
     }
-    void secondTapAfterALostSendIsSentOnce()
+    void lostSendIsAskedAgainAndSentOnce()
     {
         QFETCH(QString, kind);
         ECTestLostAnswer::Scope lostAnswers(*m_stage.gateway(), 0);
-        ECSendCouponsPageController *page =
-            openPage({{"from", 2}, {"selectedCustomerArr", QVariant::fromValue(oneCustomer(1001, QStringLiteral("王芳")))}});
-        QVERIFY(page);
-        ECSendCouponsViewController *list = page->currentList();
-        QVERIFY(plus(list, 0));
-        ECSendCouponsBottomView *bar = list->bottomView();
-        QTRY_VERIFY(!bar->sendCouponsBtnState());
+        ECSendCouponsBottomView *bar = sendBarForOneCustomer();
+        QVERIFY(bar);
         SandboxCustomerSends &sends = m_stage.gateway()->service<SandboxCustomerSends>();
         const qsizetype sentBefore = sends.sends().size();
         m_stage.gateway()->setBehaviour(kScpBatchApi, ECTestLostAnswer::behaviour(kind));
         QN_TAP(bar->sendCouponsBtn());
         QVERIFY(ECTestLostAnswer::loseAnswer(*m_stage.gateway(), kScpBatchApi, kind));
-        QVERIFY(QNTestToast::appears());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
+        const QStringList ids = batchIds();
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+    }
+
+    // Lost again when asked again: the failure is told and the page stays; the second tap
+    // carries the same request id, so the coupon still goes out once.
+    void sendLostTwiceIsToldAndTheSecondTapSendsOnce()
+    {
+        ECSendCouponsBottomView *bar = sendBarForOneCustomer();
+        QVERIFY(bar);
+        SandboxCustomerSends &sends = m_stage.gateway()->service<SandboxCustomerSends>();
+        const qsizetype sentBefore = sends.sends().size();
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 2;
+        m_stage.gateway()->setBehaviour(kScpBatchApi, cut);
+        QN_TAP(bar->sendCouponsBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
         QVERIFY(scpIdle());
         QCOMPARE(sends.sends().size(), sentBefore + 1);
         QVERIFY(!QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
@@ -239,14 +284,10 @@ private slots:
         QN_TAP(bar->sendCouponsBtn());
         QTRY_VERIFY(QNTestAlert::visibleTexts(m_stage.window()).contains(QStringLiteral("优惠券赠送成功")));
         QCOMPARE(sends.sends().size(), sentBefore + 1);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_stage.gateway()->received()) {
-            if (each.routeKey == kScpBatchApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
-        QCOMPARE(ids.size(), 2);
+        const QStringList ids = batchIds();
+        QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(ids.count(ids.first()), 3);
     }
 
     // A guide task's coupons: the opener's title stays, the list asks with the task, and the

@@ -154,6 +154,32 @@ class tst_ECSendGoodsToCustomerController : public QObject
         return ok && QNTestInput::settle(ok) && QNTestInput::tap(ok);
     }
 
+    // The send page of the goods, for ticked customers (the first ticked) or a task's customers.
+    ECSendGoodsToCustomerController *openSendPage(bool task)
+    {
+        QVariantMap params = sendPageGoodsParams();
+        if (task) {
+            params.insert("isAppointCustomer", true);
+            params.insert("cyclicQuestId", 9101);
+            params.insert("dataId", "80002");
+            params.insert("msgType", 2);
+        }
+        ECSendGoodsToCustomerController *page = openByName(params);
+        if (page && !task && !QNTestTable::tapRow(page->sendListViewController()->tableView(), {0, 0}))
+            return nullptr;
+        return page;
+    }
+    // The request ids of every send on `route` the gateway received.
+    QStringList sendIds(const QString &route)
+    {
+        QStringList ids;
+        for (const SandboxGateway::Received &each : gateway()->received()) {
+            if (each.routeKey == route)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        return ids;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -267,10 +293,10 @@ private slots:
         QTRY_VERIFY(m_harness.navigation()->topViewController() != page);
     }
 
-    // A send has no record any page reads back: a lost answer is told and the page stays; the
-    // second tap carries the same request id, so the customers are reached once and the page
-    // shows the server's own answer.
-    void secondTapAfterALostSendIsSentOnce_data()
+    // A send has no record any page reads back: a lost answer is asked for again under the same
+    // request id, which the gateway answers as the first time, so the customers are reached once
+    // and the page shows the server's own answer, told "网络异常，已刷新最新状态", never a failure.
+    void lostSendIsAskedAgainAndSentOnce_data()
     {
         QTest::addColumn<bool>("task");
         QTest::addColumn<QString>("kind");
@@ -279,31 +305,49 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("task's customers, ") + kind)) << true << kind;
         }
     }
-    void secondTapAfterALostSendIsSentOnce()
+    void lostSendIsAskedAgainAndSentOnce()
     {
         QFETCH(bool, task);
         QFETCH(QString, kind);
         ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
-        QVariantMap params = sendPageGoodsParams();
-        if (task) {
-            params.insert("isAppointCustomer", true);
-            params.insert("cyclicQuestId", 9101);
-            params.insert("dataId", "80002");
-            params.insert("msgType", 2);
-        }
-        ECSendGoodsToCustomerController *page = openByName(params);
+        ECSendGoodsToCustomerController *page = openSendPage(task);
         QVERIFY(page);
         ECSendCustomerSubListController *list = page->sendListViewController();
-        if (!task)
-            QN_TAP_ROW(list->tableView(), {0, 0});
         const QString route = task ? kSendPageAppointRoute : kSendPageSendRoute;
         SandboxCustomerSends &sends = gateway()->service<SandboxCustomerSends>();
         const qsizetype sentBefore = sends.sends().size();
         gateway()->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
         QN_TAP(list->bottomView()->sendCouponsBtn());
         QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
-        QVERIFY(QNTestToast::appears());
-        QTRY_COMPARE(sends.sends().size(), sentBefore + 1);
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() && QNAlertView::lastPresented()->isVisible(); }));
+        QVERIFY(QNAlertView::lastPresented()->message().startsWith(QStringLiteral("成功")));
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
+        const QStringList ids = sendIds(route);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+    }
+
+    // Lost again when asked again: the failure is told and the page stays; the second tap
+    // carries the same request id, so the customers are still reached once.
+    void sendLostTwiceIsToldAndTheSecondTapSendsOnce()
+    {
+        ECSendGoodsToCustomerController *page = openSendPage(false);
+        QVERIFY(page);
+        ECSendCustomerSubListController *list = page->sendListViewController();
+        SandboxCustomerSends &sends = gateway()->service<SandboxCustomerSends>();
+        const qsizetype sentBefore = sends.sends().size();
+        SandboxGateway::Behaviour cut;
+        cut.truncateBody = true;
+        cut.times = 2;
+        gateway()->setBehaviour(kSendPageSendRoute, cut);
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+        QTRY_COMPARE(gateway()->count(kSendPageSendRoute), 2);
+        QCOMPARE(sends.sends().size(), sentBefore + 1);
         QCOMPARE(m_harness.navigation()->topViewController(), page);
         QVERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
 
@@ -311,14 +355,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return QNAlertView::lastPresented() && QNAlertView::lastPresented()->isVisible(); }));
         QVERIFY(QNAlertView::lastPresented()->message().startsWith(QStringLiteral("成功")));
         QCOMPARE(sends.sends().size(), sentBefore + 1);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == route)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
-        QCOMPARE(ids.size(), 2);
+        const QStringList ids = sendIds(kSendPageSendRoute);
+        QCOMPARE(ids.size(), 3);
         QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(ids.count(ids.first()), 3);
     }
 
     // The caller's list type reaches the list query; without one the page's own 2 does.

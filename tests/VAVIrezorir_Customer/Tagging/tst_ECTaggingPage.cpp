@@ -621,18 +621,21 @@ private slots:
         verifyNoFailureTold();
     }
 
-    // A lost answer whose re-read fails, or that lost the text values before any marking: the
+    // A lost answer whose re-read fails, or that lost the text values before any marking twice
+    // (the values are held by no record, so their lost answer is asked for again once): the
     // failure is told and the page stays; a second tap resends the same change under the same
     // request id and the customer ends with each tag and value once.
     void secondTapAfterALostAnswerIsDoneOnce_data()
     {
         QTest::addColumn<QString>("lost");
-        QTest::newRow("marking, its re-read down") << kTgpAddUserTag;
-        QTest::newRow("the text's value, before the marking") << kTgpAddTagAttr;
+        QTest::addColumn<int>("sends");
+        QTest::newRow("marking, its re-read down") << kTgpAddUserTag << 2;
+        QTest::newRow("the text's value, lost when asked again too") << kTgpAddTagAttr << 3;
     }
     void secondTapAfterALostAnswerIsDoneOnce()
     {
         QFETCH(QString, lost);
+        QFETCH(int, sends);
         ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
@@ -645,7 +648,9 @@ private slots:
         QN_TAP(pop->confirmButton());
         QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
                     || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
-        m_gateway->setBehaviour(lost, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        SandboxGateway::Behaviour cut = ECTestLostAnswer::behaviour(QStringLiteral("truncated body"));
+        cut.times = sends - 1;
+        m_gateway->setBehaviour(lost, cut);
         if (lost == kTgpAddUserTag) {
             SandboxGateway::Behaviour readDown;
             readDown.httpStatus = 502;
@@ -667,9 +672,49 @@ private slots:
         QCOMPARE(tags().tagIds(1002), (QList<qint64>{81003}));
         QCOMPARE(tags().attrIds(1002, 81003).size(), 1);
         const QStringList ids = requestIds(lost);
+        QCOMPARE(ids.size(), sends);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.count(ids.first()), sends);
+    }
+
+    // The text values' answer lost once: asked for again under the same request id, it brings
+    // the values the server made the first time, and the marking goes on with them: the
+    // customer has the tag and one value, told "网络异常，已刷新最新状态" and no failure.
+    void lostTextValuesAreAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostTextValuesAreAskedAgainAndMadeOnce()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        useBackEnd(2);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        QVERIFY(tapTag(page, QStringLiteral("备注")));
+        ECTagTextPopController *pop = nullptr;
+        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
+        QN_SETTLE(pop->confirmButton());
+        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
+        QN_TAP(pop->confirmButton());
+        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
+                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        m_gateway->setBehaviour(kTgpAddTagAttr, ECTestLostAnswer::behaviour(kind));
+        QPointer<ECTaggingViewController> watched(page);
+        QN_TAP(confirmButton(page));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kTgpAddTagAttr, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY(!nav()->viewControllers().contains(watched.data()));
+        QCOMPARE(tags().tagIds(1002), (QList<qint64>{81003}));
+        QCOMPARE(tags().attrIds(1002, 81003).size(), 1);
+        const QStringList ids = requestIds(kTgpAddTagAttr);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
+        QCOMPARE(m_gateway->count(kTgpAddUserTag), 1);
+        verifyNoFailureTold();
     }
 
     // The delayed return to the library never reaches a page that was closed meanwhile.

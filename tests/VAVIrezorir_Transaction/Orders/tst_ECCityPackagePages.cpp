@@ -338,6 +338,55 @@ private slots:
         QCOMPARE(m_gateway->count(kCityListInfoRoute), reads);
     }
 
+    // A tip whose answer was lost: no page reads a tip back, so it is asked for again under the
+    // same request id, which the gateway answers as the first time. The sheet closes as after
+    // its answer, told "网络异常，已刷新最新状态", no failure, and the delivery holds the tip once.
+    void lostTipIsAskedAgainAndAddedOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void lostTipIsAskedAgainAndAddedOnce()
+    {
+        QFETCH(QString, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        auto *page = openPackages<ECCityPackageManagePageController>(30, kCityOrder);
+        QVERIFY(page);
+        ECCitySinglePackageInfoController *rider = cityTab(page, 0);
+        QVERIFY(traceLoaded(rider));
+        ECCitySinglePackageTipsViewController *sheet = openTipSheet(rider);
+        QVERIFY(sheet);
+        QVERIFY(typeTip(sheet, QStringLiteral("3.5")));
+        QPointer<ECCitySinglePackageTipsViewController> guard(sheet);
+        m_gateway->setBehaviour(kCityOperateApi, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(sheet->confirmButton());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kCityOperateApi, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isOnScreen(), kCityWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), kCityWaitMs);
+        for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "操作失败"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
+        QStringList ids;
+        for (const SandboxGateway::Received &each : m_gateway->received()) {
+            if (each.routeKey == kCityOperateApi)
+                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        }
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        // The delivery's fee as the page reads it again: the ￥1 it had and one tip of 3.5.
+        rider = cityTab(page, 0);
+        QVERIFY(traceLoaded(rider));
+        sheet = openTipSheet(rider);
+        QVERIFY(sheet);
+        QStringList keys;
+        for (const QNCommonCellModelPtr &row : sheet->logisticsViewModel()->cityKeyValues)
+            keys << row->key() + QLatin1Char('=') + row->value;
+        QVERIFY2(keys.contains(QStringLiteral("当前预计物流送费=基础运费 ￥5~￥8，小费 ￥4.5")), qPrintable(keys.join('|')));
+    }
+
     // What "确定" refuses before anything is sent, and a tip the platform refuses: the sheet
     // stays open with the amount.
     void refusedTip_data()

@@ -20,26 +20,28 @@ PZNetworkServiceManager::FinishBlock ecChangeCompletion(ECService::Success succe
 
 void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, const QString &requestId,
                                   const QVariantMap &params, ECService::Success success, ECService::Fail fail,
-                                  bool autoShowErrorMessage)
+                                  bool autoShowErrorMessage, OnLostAnswer onLost)
 {
     post(QString::fromLatin1(ECService::ZodudBusiness), path, Addressing::ByPath, vcName, requestId,
          ECService::paramsExtent(params), QVariantMap(), true, autoShowErrorMessage,
-         ecChangeCompletion(std::move(success), std::move(fail)));
+         ecChangeCompletion(std::move(success), std::move(fail)), onLost);
 }
 
 void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QString &requestId,
                                          const QVariantMap &params, ECService::Success success, ECService::Fail fail,
-                                         bool autoShowErrorMessage)
+                                         bool autoShowErrorMessage, OnLostAnswer onLost)
 {
     post(QString::fromLatin1(ECService::LumexorBusiness), apiName, Addressing::ByApiName, vcName, requestId,
          ECService::paramsExtent(params), QVariantMap(), true, autoShowErrorMessage,
-         ecChangeCompletion(std::move(success), std::move(fail)));
+         ecChangeCompletion(std::move(success), std::move(fail)), onLost);
 }
 
 void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
-                                         ECService::Success success, ECService::Fail fail)
+                                         ECService::Success success, ECService::Fail fail, OnLostAnswer onLost)
 {
-    postWithLumexorUrl(apiName, vcName, params, true, std::move(success), std::move(fail));
+    post(QString::fromLatin1(ECService::LumexorBusiness), apiName, Addressing::ByApiName, vcName,
+         ECService::paramsExtent(params), QVariantMap(), true, true,
+         ecChangeCompletion(std::move(success), std::move(fail)), onLost);
 }
 
 void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
@@ -52,9 +54,11 @@ void ECChangeRequest::postWithLumexorUrl(const QNChangeRoute &apiName, const QSt
 }
 
 void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, const QVariantMap &params,
-                                  ECService::Success success, ECService::Fail fail)
+                                  ECService::Success success, ECService::Fail fail, OnLostAnswer onLost)
 {
-    postWithUrl(path, vcName, true, true, params, std::move(success), std::move(fail));
+    post(QString::fromLatin1(ECService::ZodudBusiness), path, Addressing::ByPath, vcName,
+         ECService::paramsExtent(params), QVariantMap(), true, true,
+         ecChangeCompletion(std::move(success), std::move(fail)), onLost);
 }
 
 void ECChangeRequest::postWithUrl(const QNChangeRoute &path, const QString &vcName, bool isNeedAutoRecycle,

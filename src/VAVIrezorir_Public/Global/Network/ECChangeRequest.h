@@ -22,19 +22,20 @@ public:
     // `autoShowErrorMessage` false: the page tells every failure itself.
     static void postWithUrl(const QNChangeRoute &path, const QString &vcName, const QString &requestId,
                             const QVariantMap &params, ECService::Success success, ECService::Fail fail,
-                            bool autoShowErrorMessage = true);
+                            bool autoShowErrorMessage = true, OnLostAnswer onLost = OnLostAnswer::Tell);
     static void postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QString &requestId,
                                    const QVariantMap &params, ECService::Success success, ECService::Fail fail,
-                                   bool autoShowErrorMessage = true);
+                                   bool autoShowErrorMessage = true, OnLostAnswer onLost = OnLostAnswer::Tell);
 
     // The forms of ECService for a page that keeps no ECChangeAction: the action is the route
     // with these parameters from this page (QNChangeRequest::post without an id).
     static void postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
-                                   ECService::Success success, ECService::Fail fail);
+                                   ECService::Success success, ECService::Fail fail,
+                                   OnLostAnswer onLost = OnLostAnswer::Tell);
     static void postWithLumexorUrl(const QNChangeRoute &apiName, const QString &vcName, const QVariantMap &params,
                                    bool isNeedAutoShowErrorMessage, ECService::Success success, ECService::Fail fail);
     static void postWithUrl(const QNChangeRoute &path, const QString &vcName, const QVariantMap &params,
-                            ECService::Success success, ECService::Fail fail);
+                            ECService::Success success, ECService::Fail fail, OnLostAnswer onLost = OnLostAnswer::Tell);
     static void postWithUrl(const QNChangeRoute &path, const QString &vcName, bool isNeedAutoRecycle,
                             bool isNeedAutoShowErrorMessage, const QVariantMap &params, ECService::Success success,
                             ECService::Fail fail);

@@ -123,7 +123,9 @@ void ECBatchSendCouponsViewModel::batchIssueCouponSuccessBlock(BatchSuccessBlock
             self->m_sending = false;
             if (errorBlock)
                 errorBlock(response.message);
-        });
+        },
+        // No page reads a send back: a lost answer is asked for again under its id.
+        ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 void ECBatchSendCouponsViewModel::batchIssueCouponForAppointCustomerSuccessBlock(AppointSuccessBlock successBlock,
@@ -160,7 +162,9 @@ void ECBatchSendCouponsViewModel::batchIssueCouponForAppointCustomerSuccessBlock
             self->m_sending = false;
             if (errorBlock)
                 errorBlock(response.message);
-        });
+        },
+        // No page reads a send back: a lost answer is asked for again under its id.
+        ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 questId, qint64 tapType,

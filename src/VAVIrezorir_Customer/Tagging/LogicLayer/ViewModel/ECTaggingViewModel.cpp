@@ -434,7 +434,10 @@ void ECTaggingViewModel::handleDataWithTextTagInfoList(const QVariantList &textT
             // their texts (their values' ids were in that answer).
             self->m_textValues.answered(response);
             self->recoverMarking(response, kept + textTagInfoList, success, failure);
-        });
+        },
+        // The values are held by no record until the marking runs: a lost answer is asked for
+        // again under its id, whose answer carries them.
+        true, ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 void ECTaggingViewModel::addTagAction()

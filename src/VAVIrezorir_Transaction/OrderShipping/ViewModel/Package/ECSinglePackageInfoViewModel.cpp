@@ -202,8 +202,8 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
             if (!PZNetworkServiceManager::isAnswerLost(response))
                 self->m_operateAction.settle();
             // A lost rider cancellation is judged by the package the ship detail lists again: no
-            // longer offering the cancellation, the rider was released. A tip shows in no record
-            // the pages read: its lost answer is told, and a resend is the same action.
+            // longer offering the cancellation, the rider was released. A tip lost twice is told,
+            // and a resend is the same action.
             ECChangeRequest::Reread reread;
             const QString waybill = params.value(QStringLiteral("deliveryOrderNo")).toString();
             if (params.value(QStringLiteral("operateType")).toLongLong() == kRiderCancelOperation && !self->orderNo.isEmpty()) {
@@ -240,7 +240,11 @@ void ECSinglePackageInfoViewModel::operate(const QVariantMap &params, MessageBlo
                     if (errorBlock)
                         errorBlock(lostText.isEmpty() ? response.message : lostText);
                 });
-        });
+        },
+        true,
+        // A tip shows in no record the pages read: its lost answer is asked for again under its id.
+        params.contains(QStringLiteral("tipFee")) ? ECChangeRequest::OnLostAnswer::AskAgain
+                                                  : ECChangeRequest::OnLostAnswer::Tell);
 }
 
 #include "moc_ECSinglePackageInfoViewModel.cpp"

@@ -106,10 +106,12 @@ bool ECSendGoodsToCustomerViewModel::send(const QList<qint64> &wids, SendSuccess
         if (fail)
             fail();
     };
+    // No page reads a send back: a lost answer is asked for again under its id.
+    constexpr auto onLost = ECChangeRequest::OnLostAnswer::AskAgain;
     if (isAppointCustomer)
-        ECChangeRequest::postWithLumexorUrl(kAppointApi, requestVCName(), body, onSuccess, onFail);
+        ECChangeRequest::postWithLumexorUrl(kAppointApi, requestVCName(), body, onSuccess, onFail, onLost);
     else
-        ECChangeRequest::postWithUrl(kSendPath, requestVCName(), body, onSuccess, onFail);
+        ECChangeRequest::postWithUrl(kSendPath, requestVCName(), body, onSuccess, onFail, onLost);
     return true;
 }
 
