@@ -16,9 +16,14 @@
 #include "SandboxMonitoringSign.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
 
 namespace PZAPMTestStage {
 inline const QString kStrategyRoute = QStringLiteral("/apm/configManage/info");
@@ -74,5 +79,24 @@ inline QList<QJsonObject> storedItems()
     for (const QJsonObject &row : PZAPMDBManager::rowsForTesting())
         items << row.value(QStringLiteral("item")).toObject();
     return items;
+}
+// Holds the GUI thread busy (no event handled) from the next turn of its loop until `seen` says
+// the stall monitor recorded it: a loaded machine may run the watcher late, so the stall lasts
+// as long as the watcher needs, never a fixed time (at least 300 ms, at most the patience).
+inline void stallGuiThreadUntil(QObject *context, std::function<bool()> seen)
+{
+    QMetaObject::invokeMethod(context, [seen = std::move(seen)] {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300 || (!seen() && timer.elapsed() < 60000))
+            QThread::msleep(5);
+    }, Qt::QueuedConnection);
+}
+
+inline bool anrStored()
+{
+    const QList<QJsonObject> stored = storedItems();
+    return std::any_of(stored.cbegin(), stored.cend(),
+                       [](const QJsonObject &item) { return item.value(QStringLiteral("name")).toString() == QLatin1String("app.anr"); });
 }
 } // namespace PZAPMTestStage

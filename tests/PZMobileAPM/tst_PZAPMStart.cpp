@@ -64,13 +64,7 @@ private Q_SLOTS:
         QCOMPARE(PZAPMConfig::sharedConfig().reachabilityStatus(), qint64(2));
 
         // A stall of the GUI thread while the stall monitor runs.
-        QMetaObject::invokeMethod(this, [] {
-            QElapsedTimer timer;
-            timer.start();
-            volatile int spin = 0;
-            while (timer.elapsed() < 300)
-                spin = spin + 1;
-        }, Qt::QueuedConnection);
+        stallGuiThreadUntil(this, anrStored);
         QTRY_VERIFY2(storedItems().size() >= 2, qPrintable(QString::number(storedItems().size()) + (storedItems().isEmpty() ? QString() : storedItems().first().value("name").toString())));
         // No further stall of a loaded machine joins the batch.
         PZBlockMonitor::sharedMonitor().endMonitor();
@@ -107,13 +101,7 @@ private Q_SLOTS:
         PZAPMManager::startWithAppKey(appKey(), -1);
         QTRY_VERIFY(PZAPMManager::monitorsStarted());
         // A stall of the GUI thread.
-        QMetaObject::invokeMethod(this, [] {
-            QElapsedTimer timer;
-            timer.start();
-            volatile int spin = 0;
-            while (timer.elapsed() < 300)
-                spin = spin + 1;
-        }, Qt::QueuedConnection);
+        stallGuiThreadUntil(this, [this] { return anrStored() || names(traces().records()).contains("app.anr"); });
         QTRY_VERIFY([&] {
             const QList<QJsonObject> stored = storedItems();
             return names(traces().records()).contains("app.anr")
