@@ -17,6 +17,7 @@
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -647,12 +648,7 @@ private slots:
             return run(*model, [&](auto &m, auto f) { m.modifyPasswordWithPhone(kNormal, kSmsCode, msgId, password, f); });
         };
         const auto ids = [&] {
-            QStringList sent;
-            for (const SandboxGateway::Received &each : m_gateway->received()) {
-                if (each.routeKey == route)
-                    sent.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-            }
-            return sent;
+            return QNTestRequests::requestIds(*m_gateway, route);
         };
         const Result asked = reset(QStringLiteral("NewPassw0rd!"));
         QVERIFY2(asked.success, qPrintable(asked.message));

@@ -3,6 +3,7 @@
 // checks, eye buttons and its success, failure and skip hand-overs to the creation wizard.
 
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "SandboxAccountServer.h"
 #include "AMAgreeOptionView.h"
 #include "AMDeadtimeTimer.h"
@@ -278,11 +279,7 @@ private slots:
         QN_TAP(setPassword->finishBtn());
         QTRY_COMPARE(m_routes.size(), 1);
         QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kModifyPassword)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kModifyPassword);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -33,4 +33,14 @@ QList<QJsonObject> params(const SandboxGateway &gateway, const QString &route)
     return params;
 }
 
+QStringList requestIds(const SandboxGateway &gateway, const QString &route)
+{
+    QStringList ids;
+    for (const SandboxGateway::Received &request : gateway.received()) {
+        if (testRequestOn(request, route))
+            ids.append(QJsonDocument::fromJson(request.body).object().value(QStringLiteral("requestId")).toString());
+    }
+    return ids;
+}
+
 } // namespace QNTestRequests

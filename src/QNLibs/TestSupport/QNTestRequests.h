@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class SandboxGateway;
 
@@ -15,4 +16,7 @@ QJsonObject lastBody(const SandboxGateway &gateway, const QString &route = QStri
 // The "param" object of every request received on `route` (matched as lastBody matches it),
 // oldest first; a body that is not JSON gives an empty object in its place.
 QList<QJsonObject> params(const SandboxGateway &gateway, const QString &route);
+// The top-level "requestId" of every request received on `route`, oldest first (empty text
+// where a body carries none): a change's resends are told apart from new actions by it.
+QStringList requestIds(const SandboxGateway &gateway, const QString &route);
 } // namespace QNTestRequests

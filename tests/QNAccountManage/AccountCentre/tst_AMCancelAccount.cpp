@@ -31,6 +31,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -105,12 +106,7 @@ bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString 
 // The request ids the route received, oldest first.
 QStringList requestIds(const SandboxGateway &gateway, const QString &routeKey)
 {
-    QStringList ids;
-    for (const SandboxGateway::Received &each : gateway.received()) {
-        if (each.routeKey == routeKey)
-            ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-    }
-    return ids;
+    return QNTestRequests::requestIds(gateway, routeKey);
 }
 } // namespace
 

@@ -27,6 +27,7 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -247,11 +248,7 @@ private slots:
         QVERIFY(accounts.hasAccount(kNewPhone));
         QVERIFY(!accounts.hasAccount(kOldPhone));
         QCOMPARE(accounts.password(kNewPhone).value_or(QString()), QStringLiteral("NewPass123"));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kModifyRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kModifyRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -22,6 +22,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -102,17 +103,6 @@ class tst_AMUserInfoVC : public QObject
         // A user types once the page has slid in.
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!m_stage.navigation()->isTransitionRunning(), QNTestRunner::kPatienceMs); }();
         return nick;
-    }
-
-    // The request ids of every user-record change the gateway received.
-    QStringList updateIds() const
-    {
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kUpdateRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
-        return ids;
     }
 
 private slots:
@@ -295,54 +285,46 @@ private slots:
     // The account server answers the user record only at sign-in: a nickname whose answer was
     // lost has no record to read again, so the same change is asked for again under the same
     // request id, which the server answers as the first time: the page goes back with the new
-    // nickname, told "网络异常，已刷新最新状态", and the server changed it once.
-    void nickNameLostIsAskedAgainAndChangedOnce()
+    // nickname, told "网络异常，已刷新最新状态". Lost again when asked again, the failure is told
+    // and the page stays; saving again sends the same change under the same id. Either way the
+    // server changed it once.
+    void lostNickNameIsChangedOnce_data()
     {
+        QTest::addColumn<int>("lost");
+        QTest::newRow("lost once, asked again") << 1;
+        QTest::newRow("lost when asked again too, saved again") << 2;
+    }
+    void lostNickNameIsChangedOnce()
+    {
+        QFETCH(int, lost);
         AMUserInfoVC *page = openPage();
         AMUpdateUserNickNameVC *nick = openNickName(page);
         QVERIFY(nick);
         QN_TYPE(nick->nameTextField(), QStringLiteral("店长老王"));
         SandboxGateway::Behaviour cut;
         cut.truncateBody = true;
-        cut.times = 1;
+        cut.times = lost;
         m_gateway->setBehaviour(kUpdateRoute, cut);
         QN_TAP(nick->saveBtn());
-        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        if (lost == 1) {
+            QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
+        } else {
+            QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+            QTRY_VERIFY_WITH_TIMEOUT(!nick->isLoadingShown(), QNTestRunner::kPatienceMs);
+            QCOMPARE(m_stage.navigation()->topViewController(), nick);
+            QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("小王"));
+            QN_TAP(nick->saveBtn());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), page, QNTestRunner::kPatienceMs);
         QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
         QTRY_COMPARE_WITH_TIMEOUT(page->cellAt(1)->subTitleLabel()->text(), QStringLiteral("店长老王"),
                                   QNTestRunner::kPatienceMs);
-        QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
-        const QStringList ids = updateIds();
-        QCOMPARE(ids.size(), 2);
+        if (lost == 1)
+            QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, kUpdateRoute);
+        QCOMPARE(ids.size(), lost + 1);
         QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.last(), ids.first());
-    }
-
-    // Lost again when asked again: the failure is told and the page stays; saving again sends
-    // the same change under the same request id, which the server does once.
-    void nickNameLostTwiceIsToldAndSavedAgainOnce()
-    {
-        AMUserInfoVC *page = openPage();
-        AMUpdateUserNickNameVC *nick = openNickName(page);
-        QVERIFY(nick);
-        QN_TYPE(nick->nameTextField(), QStringLiteral("店长老王"));
-        SandboxGateway::Behaviour cut;
-        cut.truncateBody = true;
-        cut.times = 2;
-        m_gateway->setBehaviour(kUpdateRoute, cut);
-        QN_TAP(nick->saveBtn());
-        QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
-        QTRY_VERIFY_WITH_TIMEOUT(!nick->isLoadingShown(), QNTestRunner::kPatienceMs);
-        QCOMPARE(m_stage.navigation()->topViewController(), nick);
-        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("小王"));
-        QN_TAP(nick->saveBtn());
-        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), page, QNTestRunner::kPatienceMs);
-        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("店长老王"));
-        const QStringList ids = updateIds();
-        QCOMPARE(ids.size(), 3);
-        QVERIFY(!ids.first().isEmpty());
-        QCOMPARE(ids.count(ids.first()), 3);
+        QCOMPARE(ids.count(ids.first()), lost + 1);
     }
 
     void refusedNickNameKeepsTheOld()

@@ -712,11 +712,7 @@ private slots:
 
         QN_TAP(tab->rightBarItemBtn());
         QTRY_VERIFY_WITH_TIMEOUT(!tab->isEdit(), kGcaWaitMs);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == kGcaEditApi)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*gateway(), kGcaEditApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -26,6 +26,7 @@
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
+#include "QNTestRequests.h"
 #include "QNUserInput.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -370,11 +371,7 @@ private slots:
 
         QN_TAP(page->rightBarItemBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 1, kGdmWaitMs);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == kGdmUpdateApi)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*gateway(), kGdmUpdateApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

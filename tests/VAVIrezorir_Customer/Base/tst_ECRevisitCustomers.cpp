@@ -32,6 +32,7 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -318,11 +319,7 @@ private slots:
         }
         QTRY_COMPARE(m_dialled.size(), 1);
         QCOMPARE(m_dialled.first().path(), QStringLiteral("13900002008"));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kRevisitCallRoute)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kRevisitCallRoute);
         QCOMPARE(ids.size(), rereadDown ? 2 : 1);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

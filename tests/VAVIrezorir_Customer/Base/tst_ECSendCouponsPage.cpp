@@ -113,12 +113,7 @@ class tst_ECSendCouponsPage : public QObject
     // The request ids of every batch send the gateway received.
     QStringList batchIds() const
     {
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_stage.gateway()->received()) {
-            if (each.routeKey == kScpBatchApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
-        return ids;
+        return QNTestRequests::requestIds(*m_stage.gateway(), kScpBatchApi);
     }
 
 private slots:

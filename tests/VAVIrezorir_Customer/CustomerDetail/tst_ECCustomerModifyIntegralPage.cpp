@@ -29,6 +29,7 @@
 #include "QNPersistedKeys.h"
 #include "QNSessionParams.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
@@ -378,11 +379,7 @@ private slots:
         QVERIFY(backOnTheDetail());
         QTRY_COMPARE(detailPoints(), QStringLiteral("55"));
         QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(55));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kMipModify)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kMipModify);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

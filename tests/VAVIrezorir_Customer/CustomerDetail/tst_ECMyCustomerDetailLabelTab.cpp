@@ -333,11 +333,7 @@ private slots:
         QNTestToast::clearAll();
         QN_TAP(rowCell(tab, 0)->deleteBtn());
         QVERIFY(QNTestToast::appears(QStringLiteral("标签删除成功")));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kLabelTabDelete)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kLabelTabDelete);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

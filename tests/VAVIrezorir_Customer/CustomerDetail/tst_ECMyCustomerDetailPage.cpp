@@ -37,6 +37,7 @@
 #include "QNPageMenuView.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -373,10 +374,7 @@ private slots:
             QN_TAP(info->phoneBtn());
             QTRY_COMPARE_WITH_TIMEOUT(m_dialled.size(), 2, QNTestRunner::kPatienceMs);
             QTRY_VERIFY(!page->isLoadingShown());
-            QStringList ids;
-            for (const SandboxGateway::Received &each : m_gateway->received())
-                if (each.routeKey == kCDPVisitCall)
-                    ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+            QStringList ids = QNTestRequests::requestIds(*m_gateway, kCDPVisitCall);
             QCOMPARE(ids.size(), 2);
             QVERIFY(!ids.first().isEmpty());
             QCOMPARE(ids.last(), ids.first());

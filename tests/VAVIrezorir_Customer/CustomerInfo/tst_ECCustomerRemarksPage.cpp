@@ -30,6 +30,7 @@
 #include "QNPageHarness.h"
 #include "QNString.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCustomerInfo.h"
@@ -353,11 +354,7 @@ private slots:
         QN_TAP(bar->addButton());
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
         QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1003).size(), 2);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == kRemarksAddRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*gateway(), kRemarksAddRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
@@ -367,11 +364,7 @@ private slots:
         QN_TYPE(bar->textView(), QStringLiteral("另一条"));
         QN_TAP(bar->addButton());
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 3);
-        QStringList all;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == kRemarksAddRoute)
-                all.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList all = QNTestRequests::requestIds(*gateway(), kRemarksAddRoute);
         QCOMPARE(all.size(), 3);
         QVERIFY(all.last() != ids.first());
     }

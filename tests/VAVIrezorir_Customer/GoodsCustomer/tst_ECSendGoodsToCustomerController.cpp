@@ -24,6 +24,7 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -172,12 +173,7 @@ class tst_ECSendGoodsToCustomerController : public QObject
     // The request ids of every send on `route` the gateway received.
     QStringList sendIds(const QString &route)
     {
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == route)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
-        return ids;
+        return QNTestRequests::requestIds(*gateway(), route);
     }
 
 private slots:

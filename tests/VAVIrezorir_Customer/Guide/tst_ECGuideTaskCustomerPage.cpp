@@ -26,6 +26,7 @@
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -315,11 +316,7 @@ private slots:
         QVERIFY(revisit(toVisit, 1, QStringLiteral("打电话")));
         QTRY_COMPARE(m_dialled.size(), 1);
         QTRY_COMPARE(page->progressView()->progressLabel()->text(), QStringLiteral("(进度3/7)"));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received()) {
-            if (each.routeKey == gtpCallApi)
-                ids.append(QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*gateway(), gtpCallApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -17,6 +17,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestNavigation.h"
+#include "QNTestRequests.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -225,11 +226,7 @@ private slots:
             QTRY_VERIFY(row(page, 0) && row(page, 0)->isVisible() && row(page, 0)->cellTitle() == QStringLiteral("导购"));
         }
         // Asked twice under one id: one order, made once.
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway().received()) {
-            if (each.routeKey == kRcPageApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
+        QStringList ids = QNTestRequests::requestIds(gateway(), kRcPageApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
@@ -261,11 +258,7 @@ private slots:
         auto *bar = page->findChild<ECRechargeBottomView *>();
         QTRY_VERIFY(bar->giftLabel()->text() == QStringLiteral("100积分，5.00余额，优惠券2张") && QNTestTransfers::running() == 0);
         QCOMPARE(orders.lastKey(), key);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway().received()) {
-            if (each.routeKey == kRcPageApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
+        QStringList ids = QNTestRequests::requestIds(gateway(), kRcPageApi);
         QCOMPARE(ids.size(), 3);
         QCOMPARE(ids.at(1), ids.at(0));
         QCOMPARE(ids.at(2), ids.at(0));

@@ -37,6 +37,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCustomerBook.h"
@@ -194,15 +195,24 @@ class tst_ECTaggingPage : public QObject
         }, ECTestCustomerDetail::kPatienceMs);
     }
 
+    // The text tag "备注" tapped, `text` typed into its pop-up and confirmed, the pop-up gone.
+    bool typeNoteTag(ECTaggingViewController *page, const QString &text)
+    {
+        if (!tapTag(page, QStringLiteral("备注")))
+            return false;
+        ECTagTextPopController *pop = nullptr;
+        const auto popUp = [this] { return m_stage.window()->findChild<ECTagTextPopController *>(); };
+        if (!QTest::qWaitFor([&] { return (pop = popUp()) && pop->isVisible(); }, ECTestCustomerDetail::kPatienceMs)
+            || !QNTestInput::settle(pop->confirmButton()) || !QNTestInput::type(pop->textField(), text)
+            || !QNTestInput::tap(pop->confirmButton()))
+            return false;
+        return QTest::qWaitFor([&] { return !popUp() || !popUp()->isVisible(); }, ECTestCustomerDetail::kPatienceMs);
+    }
+
     // The request ids every request on the route carried, oldest first.
     QStringList requestIds(const QString &route) const
     {
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == route)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
-        return ids;
+        return QNTestRequests::requestIds(*m_gateway, route);
     }
     static void verifyNoFailureTold()
     {
@@ -536,14 +546,7 @@ private slots:
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
         QVERIFY(page);
-        QVERIFY(tapTag(page, QStringLiteral("备注")));
-        ECTagTextPopController *pop = nullptr;
-        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
-        QN_SETTLE(pop->confirmButton());
-        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
-        QN_TAP(pop->confirmButton());
-        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
-                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        QVERIFY(typeNoteTag(page, QStringLiteral("设计师")));
         QVERIFY(tapTag(page, QStringLiteral("老客户")));
         QVERIFY(chooseValues({QStringLiteral("是")}, false));
         const int attrsBefore = m_gateway->count(kTgpAddTagAttr);
@@ -640,14 +643,7 @@ private slots:
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
         QVERIFY(page);
-        QVERIFY(tapTag(page, QStringLiteral("备注")));
-        ECTagTextPopController *pop = nullptr;
-        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
-        QN_SETTLE(pop->confirmButton());
-        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
-        QN_TAP(pop->confirmButton());
-        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
-                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        QVERIFY(typeNoteTag(page, QStringLiteral("设计师")));
         SandboxGateway::Behaviour cut = ECTestLostAnswer::behaviour(QStringLiteral("truncated body"));
         cut.times = sends - 1;
         m_gateway->setBehaviour(lost, cut);
@@ -693,14 +689,7 @@ private slots:
         useBackEnd(2);
         ECTaggingViewController *page = openForOne(1002);
         QVERIFY(page);
-        QVERIFY(tapTag(page, QStringLiteral("备注")));
-        ECTagTextPopController *pop = nullptr;
-        QTRY_VERIFY((pop = m_stage.window()->findChild<ECTagTextPopController *>()) && pop->isVisible());
-        QN_SETTLE(pop->confirmButton());
-        QN_TYPE(pop->textField(), QStringLiteral("设计师"));
-        QN_TAP(pop->confirmButton());
-        QTRY_VERIFY(!m_stage.window()->findChild<ECTagTextPopController *>()
-                    || !m_stage.window()->findChild<ECTagTextPopController *>()->isVisible());
+        QVERIFY(typeNoteTag(page, QStringLiteral("设计师")));
         m_gateway->setBehaviour(kTgpAddTagAttr, ECTestLostAnswer::behaviour(kind));
         QPointer<ECTaggingViewController> watched(page);
         QN_TAP(confirmButton(page));

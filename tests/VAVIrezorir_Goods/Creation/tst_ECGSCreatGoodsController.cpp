@@ -663,11 +663,7 @@ private slots:
         QN_TAP(page->doneItem()->customView());
         QTRY_VERIFY_WITH_TIMEOUT(!alive, QNTestRunner::kPatienceMs);
         QCOMPARE(m_reports.finished, 1);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kCreatPageCreateApi)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kCreatPageCreateApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

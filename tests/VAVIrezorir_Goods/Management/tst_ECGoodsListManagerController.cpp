@@ -36,6 +36,7 @@
 #include "QNShareItemView.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -560,11 +561,7 @@ private slots:
         QN_TAP(alertButton(QStringLiteral("确认")));
         QVERIFY(QNTestToast::appears(QStringLiteral("已删除该商品")));
         QTRY_COMPARE(rowOf(all, goodsId), -1);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kManageDeleteRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kManageDeleteRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

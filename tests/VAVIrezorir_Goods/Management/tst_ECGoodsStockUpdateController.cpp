@@ -27,6 +27,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -48,12 +49,7 @@ const QString kPageSaveRoute = QStringLiteral("/zodud/ec/goods/saveStockAndPrice
 // The request ids the saves carried, oldest first.
 QStringList pageSaveIds(const SandboxGateway &gateway)
 {
-    QStringList ids;
-    for (const SandboxGateway::Received &each : gateway.received()) {
-        if (each.routeKey == kPageSaveRoute)
-            ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-    }
-    return ids;
+    return QNTestRequests::requestIds(gateway, kPageSaveRoute);
 }
 
 QJsonObject pageStoredSku(SandboxGateway &gateway, qint64 goodsId, qint64 skuId)

@@ -34,6 +34,7 @@
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -407,11 +408,7 @@ private slots:
             }
         }
         QTRY_COMPARE(card(valid, rowOf(valid, 61001))->remainingLabel()->text(), QStringLiteral("剩余：8/23"));
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway().received()) {
-            if (each.routeKey == kCmStock)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(gateway(), kCmStock);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -32,6 +32,7 @@
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestNavigation.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -629,11 +630,7 @@ private slots:
         QN_TAP(doneButton(page));
         QVERIFY(popped(page));
         QVERIFY(handed);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway().received()) {
-            if (each.routeKey == kUcpAdd)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(gateway(), kUcpAdd);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

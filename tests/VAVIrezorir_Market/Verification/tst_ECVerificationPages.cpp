@@ -25,6 +25,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -363,11 +364,7 @@ private slots:
         gateway().release(kVpConsume); // the first request arrives late
         QTRY_COMPARE(gateway().heldCount(kVpConsume), 0);
         QTRY_COMPARE(codes().logCount("7001"), lines + 1);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway().received()) {
-            if (each.routeKey == kVpConsume)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(gateway(), kVpConsume);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

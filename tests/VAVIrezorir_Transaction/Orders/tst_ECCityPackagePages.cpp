@@ -27,6 +27,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNJumpVCViewModel.h"
 #include "QNTestTransfers.h"
@@ -368,11 +369,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(settled(), kCityWaitMs);
         for (const char *text : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试", "操作失败"})
             QVERIFY2(!QNTestToast::shown(QString::fromUtf8(text)), text);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kCityOperateApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kCityOperateApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

@@ -29,6 +29,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -527,11 +528,7 @@ private slots:
         QVERIFY(saveAndConfirm(page));
         QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("修改成功"), kEditWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<ECEditLogisticsController *>(top()), kEditWaitMs);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kEditUpdateRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kEditUpdateRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

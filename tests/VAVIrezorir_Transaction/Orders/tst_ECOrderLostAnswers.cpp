@@ -25,6 +25,7 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -250,11 +251,7 @@ private slots:
         QN_TAP(page->sureButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("已取消")));
         QTRY_VERIFY_WITH_TIMEOUT(!settledTop<ECOrderCalcelController>() && !nav()->isTransitionRunning(), kLaWaitMs);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kLaCancelRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kLaCancelRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

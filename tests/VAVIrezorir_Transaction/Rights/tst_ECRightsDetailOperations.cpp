@@ -21,6 +21,7 @@
 #include "QNPlaceholderTextView.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -280,11 +281,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statusShown(page), QStringLiteral("待买家退货"), kRdoWaitMs);
         m_gateway->release(kRdoAgreeRoute); // the first request arrives late
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kRdoAgreeRoute), 0, kRdoWaitMs);
-        QStringList ids;
-        for (const SandboxGateway::Received &each : m_gateway->received()) {
-            if (each.routeKey == kRdoAgreeRoute)
-                ids.append(QJsonDocument::fromJson(each.body).object().value("requestId").toString());
-        }
+        QStringList ids = QNTestRequests::requestIds(*m_gateway, kRdoAgreeRoute);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());

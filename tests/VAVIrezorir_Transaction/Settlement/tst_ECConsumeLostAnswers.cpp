@@ -22,6 +22,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "SandboxCarts.h"
@@ -56,11 +57,7 @@ class tst_ECConsumeLostAnswers : public QObject
     // The request ids the confirm orders were sent with, in order.
     QStringList sentIds() const
     {
-        QStringList ids;
-        for (const SandboxGateway::Received &request : gateway().received())
-            if (request.routeKey == kConsumeLostApi)
-                ids << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("requestId")).toString();
-        return ids;
+        return QNTestRequests::requestIds(gateway(), kConsumeLostApi);
     }
 
 private slots:

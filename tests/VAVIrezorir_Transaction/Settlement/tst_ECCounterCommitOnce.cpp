@@ -16,6 +16,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "SandboxPayments.h"
 
@@ -78,11 +79,7 @@ class tst_ECCounterCommitOnce : public QObject
     // The request ids the confirm orders were sent with, in order.
     QStringList confirmIds() const
     {
-        QStringList ids;
-        for (const SandboxGateway::Received &request : gateway()->received())
-            if (request.routeKey == kConfirmRoute)
-                ids << QJsonDocument::fromJson(request.body).object().value(QStringLiteral("requestId")).toString();
-        return ids;
+        return QNTestRequests::requestIds(*gateway(), kConfirmRoute);
     }
 
     static ECSettlementReceivablesCell *collectRow(QWidget *page)

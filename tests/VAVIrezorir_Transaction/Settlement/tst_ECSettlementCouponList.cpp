@@ -22,6 +22,7 @@
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -379,10 +380,7 @@ private slots:
         QTRY_VERIFY(!page->isRequesting() && !page->isLoadingShown());
         QCOMPARE(page->viewModel()->confirmResult().value("code").toString(), QStringLiteral("B"));
         QTRY_VERIFY(couponRow(page, 1) && couponRow(page, 1)->tickTag()->isVisible());
-        QStringList ids;
-        for (const SandboxGateway::Received &each : gateway()->received())
-            if (each.routeKey == consumeApi)
-                ids << QJsonDocument::fromJson(each.body).object().value(QStringLiteral("requestId")).toString();
+        QStringList ids = QNTestRequests::requestIds(*gateway(), consumeApi);
         QCOMPARE(ids.size(), 2);
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
