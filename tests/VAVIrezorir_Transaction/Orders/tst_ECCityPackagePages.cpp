@@ -124,6 +124,16 @@ class tst_ECCityPackagePages : public QObject
         QCoreApplication::processEvents();
         return sheet;
     }
+    // The city order's package page, its rider tab's trace in and the tab's tip sheet open.
+    ECCitySinglePackageTipsViewController *openRiderTipSheet(ECCityPackageManagePageController **pageOut = nullptr,
+                                                             ECOrderListController **listOut = nullptr)
+    {
+        auto *page = openPackages<ECCityPackageManagePageController>(30, kCityOrder, listOut);
+        if (pageOut)
+            *pageOut = page;
+        ECCitySinglePackageInfoController *rider = page ? cityTab(page, 0) : nullptr;
+        return rider && traceLoaded(rider) ? openTipSheet(rider) : nullptr;
+    }
 
     bool typeTip(ECCitySinglePackageTipsViewController *sheet, const QString &amount)
     {
@@ -305,11 +315,8 @@ private slots:
     void addTip()
     {
         ECOrderListController *list = nullptr;
-        auto *page = openPackages<ECCityPackageManagePageController>(30, kCityOrder, &list);
-        QVERIFY(page);
-        ECCitySinglePackageInfoController *rider = cityTab(page, 0);
-        QVERIFY(traceLoaded(rider));
-        ECCitySinglePackageTipsViewController *sheet = openTipSheet(rider);
+        ECCityPackageManagePageController *page = nullptr;
+        ECCitySinglePackageTipsViewController *sheet = openRiderTipSheet(&page, &list);
         QVERIFY(sheet);
         QCOMPARE(sheet->parentWidget(), static_cast<QWidget *>(m_stage.navigation()));
         QCOMPARE(sheet->titleStr(), QStringLiteral("加小费"));
@@ -353,11 +360,8 @@ private slots:
         QFETCH(QString, kind);
         ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
         QNTestToast::clearAll();
-        auto *page = openPackages<ECCityPackageManagePageController>(30, kCityOrder);
-        QVERIFY(page);
-        ECCitySinglePackageInfoController *rider = cityTab(page, 0);
-        QVERIFY(traceLoaded(rider));
-        ECCitySinglePackageTipsViewController *sheet = openTipSheet(rider);
+        ECCityPackageManagePageController *page = nullptr;
+        ECCitySinglePackageTipsViewController *sheet = openRiderTipSheet(&page);
         QVERIFY(sheet);
         QVERIFY(typeTip(sheet, QStringLiteral("3.5")));
         QPointer<ECCitySinglePackageTipsViewController> guard(sheet);
@@ -374,7 +378,7 @@ private slots:
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
         // The delivery's fee as the page reads it again: the ￥1 it had and one tip of 3.5.
-        rider = cityTab(page, 0);
+        ECCitySinglePackageInfoController *rider = cityTab(page, 0);
         QVERIFY(traceLoaded(rider));
         sheet = openTipSheet(rider);
         QVERIFY(sheet);
