@@ -82,21 +82,24 @@ inline QList<QJsonObject> storedItems()
 }
 // Holds the GUI thread busy (no event handled) from the next turn of its loop until `seen` says
 // the stall monitor recorded it: a loaded machine may run the watcher late, so the stall lasts
-// as long as the watcher needs, never a fixed time (at least 300 ms, at most the patience).
+// as long as the watcher needs, never a fixed time (at least 300 ms, at most 30 s).
 inline void stallGuiThreadUntil(QObject *context, std::function<bool()> seen)
 {
     QMetaObject::invokeMethod(context, [seen = std::move(seen)] {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 300 || (!seen() && timer.elapsed() < 60000))
+        while (timer.elapsed() < 300 || (!seen() && timer.elapsed() < 30000))
             QThread::msleep(5);
     }, Qt::QueuedConnection);
 }
 
+// Whether a stall record is stored, read without waiting for the store's queue: that wait runs
+// an event loop, which the stall monitor would take for a live thread.
 inline bool anrStored()
 {
-    const QList<QJsonObject> stored = storedItems();
-    return std::any_of(stored.cbegin(), stored.cend(),
-                       [](const QJsonObject &item) { return item.value(QStringLiteral("name")).toString() == QLatin1String("app.anr"); });
+    const QList<QJsonObject> rows = PZAPMDBManager::rowsForTesting(false);
+    return std::any_of(rows.cbegin(), rows.cend(), [](const QJsonObject &row) {
+        return row.value(QStringLiteral("item")).toObject().value(QStringLiteral("name")).toString() == QLatin1String("app.anr");
+    });
 }
 } // namespace PZAPMTestStage
