@@ -88,8 +88,17 @@ inline void stallGuiThreadUntil(QObject *context, std::function<bool()> seen)
     QMetaObject::invokeMethod(context, [seen = std::move(seen)] {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 300 || (!seen() && timer.elapsed() < 30000))
-            QThread::msleep(5);
+        // Busy without handling an event; the store is asked every few milliseconds only, so
+        // its writer is not kept from its lock.
+        qint64 nextLook = 300;
+        while (timer.elapsed() < 30000) {
+            if (timer.elapsed() >= nextLook) {
+                if (seen())
+                    break;
+                nextLook = timer.elapsed() + 5;
+            }
+            QThread::yieldCurrentThread();
+        }
     }, Qt::QueuedConnection);
 }
 
