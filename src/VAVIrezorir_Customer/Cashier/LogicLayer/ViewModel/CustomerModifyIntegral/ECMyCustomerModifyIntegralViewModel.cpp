@@ -75,11 +75,9 @@ QVariantMap ECMyCustomerModifyIntegralViewModel::modifyPointParams()
 void ECMyCustomerModifyIntegralViewModel::apiModifyPointSuccessBlock(ChangeBlock successBlock, FailBlock errorBlock)
 {
     const QVariantMap params = modifyPointParams();
-    if (params != m_modifyBody)
-        m_modifyAction.settle();
+    m_modifyAction.sendsBody(params);
     if (!m_modifyAction.isPending())
         m_pointsBeforeChange = m_readPoints;
-    m_modifyBody = params;
     QPointer<ECMyCustomerModifyIntegralViewModel> self(this);
     ECChangeRequest::postWithUrl(
         ModifyPointPath, requestVCName(), m_modifyAction.requestId(), params,
@@ -119,8 +117,9 @@ ECMyCustomerModifyIntegralViewModel::foundAfterModify(const ECCustomerModifyInte
 {
     if (m_pointsBeforeChange < 0)
         return ECChangeRequest::Found::Unknown;
-    const qint64 change = m_modifyBody.value(QStringLiteral("changePoint")).toLongLong();
-    const bool lowers = m_modifyBody.value(QStringLiteral("operatorType")).toLongLong() == OperatorDeduct;
+    const QVariantMap sent = m_modifyAction.body().toMap();
+    const qint64 change = sent.value(QStringLiteral("changePoint")).toLongLong();
+    const bool lowers = sent.value(QStringLiteral("operatorType")).toLongLong() == OperatorDeduct;
     const qint64 expected = lowers ? m_pointsBeforeChange - change : m_pointsBeforeChange + change;
     if (account.currentPoint == expected)
         return ECChangeRequest::Found::Made;

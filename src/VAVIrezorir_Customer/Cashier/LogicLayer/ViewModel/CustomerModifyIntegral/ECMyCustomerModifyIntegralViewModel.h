@@ -61,7 +61,6 @@ public:
 private:
     QNLatestRequest m_accountRequests;
     ECChangeAction m_modifyAction;
-    QVariantMap m_modifyBody;        // what the pending change sends: another body is a new action
     qint64 m_readPoints = -1;        // the points the last account read showed; -1 none yet
     qint64 m_pointsBeforeChange = -1; // the points read when the pending change first went out
 };

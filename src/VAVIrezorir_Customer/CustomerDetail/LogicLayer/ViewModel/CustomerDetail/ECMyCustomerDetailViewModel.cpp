@@ -214,11 +214,8 @@ void ECMyCustomerDetailViewModel::callActionWithCompletion(std::function<void(bo
 void ECMyCustomerDetailViewModel::sendCall(std::optional<qint64> visitsBefore, std::function<void(bool confirmed)> completion)
 {
     const QVariantMap params{{QStringLiteral("customerWids"), QVariantList{queryWid}}};
-    if (params != m_callParams) {
-        // Another customer's call is another action.
-        m_callAction.settle();
-        m_callParams = params;
-    }
+    // Another customer's call is another action.
+    m_callAction.sendsBody(params);
     QPointer<ECMyCustomerDetailViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
         kVisitCallApi, requestVCName(), m_callAction.requestId(), params,

@@ -72,7 +72,6 @@ private:
     void sendCall(std::optional<qint64> visitsBefore, std::function<void(bool confirmed)> completion);
 
     ECChangeAction m_callAction;
-    QVariantMap m_callParams;
 
     QNLatestRequest m_requests;
     QNLatestRequest m_messageRequests;
