@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -261,6 +262,19 @@ bool QNWalk::tapRow(QNTableView *table, int row, int section)
 
 void QNWalk::save(const QString &name)
 {
+    // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
+    keep(name, m_window->grab(), m_window);
+}
+
+void QNWalk::savePage(const QString &name, QWidget *page)
+{
+    if (!page)
+        return fail(QStringLiteral("no page to save as %1").arg(name));
+    keep(name, page->grab(), page);
+}
+
+void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
+{
     QDir().mkpath(m_directory);
     // Numbered as taken: the files sort in the walk's order, one number each.
     const QString file = QStringLiteral("%1-%2.png").arg(++m_shots, 2, 10, QLatin1Char('0')).arg(name);
@@ -269,12 +283,11 @@ void QNWalk::save(const QString &name)
         if (toast.beforePicture.isEmpty())
             toast.beforePicture = file;
     }
-    // The whole window: pages, bars and every overlay inside it (toasts, cards, dim layers).
-    if (m_window->grab().save(QDir(m_directory).filePath(file)))
+    if (picture.save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
     // What the picture shows is checked on the widgets: every page of the walk, told together
     // at the end so one run names them all.
-    for (const QString &fault : QNWidgetLookCheck::faults(m_window))
+    for (const QString &fault : QNWidgetLookCheck::faults(root))
         m_lookFaults.append(QStringLiteral("%1: %2").arg(file, fault));
 }
 

@@ -27,6 +27,7 @@
 #include <functional>
 
 class QLabel;
+class QPixmap;
 class QNTableView;
 
 class QNWalk : public QObject
@@ -60,6 +61,9 @@ public:
     // Taps the centre of a row of a table view.
     bool tapRow(QNTableView *table, int row, int section = 0);
     void save(const QString &name);
+    // Saves `page` alone, drawn whole at its own size wherever it stands in the window: for a view
+    // that is up for less than its page's slide into the window (checked on its widgets too).
+    void savePage(const QString &name, QWidget *page);
     // Saves the window as `name`, then taps the back button of `page`: how a step leaves a page
     // it has pictured.
     bool saveAndGoBack(const QString &name, QWidget *page);
@@ -120,6 +124,8 @@ private:
     void runStep(int index, int attempt);
     void quietRequestLog() const;
     void finish(int status);
+    // Numbers and keeps `picture`, notes the toasts seen before it, checks `root`'s widgets.
+    void keep(const QString &name, const QPixmap &picture, QWidget *root);
     // A visible window other than the main one, described; empty when there is none.
     QString foreignWindow() const;
     // The mediator's page or toast for a missing name, described; empty when neither showed.

@@ -110,9 +110,10 @@ PZPImageShareSheet *pzpWalkShareSheet(const QNWalk &walk)
     return still && now.bottom() < sheet->height() ? sheet : nullptr;
 }
 
-// Watches the application's drawing for the mini program's launch view and saves the window
-// once, queued after the first drawing of it with three quarters of it in the window, while it is
-// still up: the page may still be sliding in, as a user sees it then.
+// Watches the application's drawing for the mini program's launch view and saves its page once,
+// queued after the view's first drawing, while it is still up. The view is gone within the first
+// tenth of the page's slide (the package is local), so the page is pictured on its own, drawn
+// whole as it stands at that moment, not the window with a sliver of it.
 class PZPWalkLaunchWatch : public QObject
 {
 public:
@@ -131,22 +132,22 @@ protected:
         if (m_done || event->type() != QEvent::Paint)
             return false;
         auto *launch = qobject_cast<PZPLaunchLoading *>(watched);
-        QWidget *window = m_walk.window();
-        if (!launch || launch->window() != window || !launch->isVisible())
+        if (!launch || launch->window() != m_walk.window() || !launch->isVisible())
             return false;
-        // Most of it in the window: the page has slid in that far (a push eases out, so this
-        // comes early in the slide, while the page still loads).
-        const QRect onScreen = QRect(launch->mapTo(window, QPoint(0, 0)), launch->size()) & window->rect();
-        if (onScreen.width() * 4 < window->width() * 3)
+        QWidget *page = launch->parentWidget();
+        while (page && !qobject_cast<PZPPageController *>(page))
+            page = page->parentWidget();
+        if (!page)
             return false;
         m_done = true;
         QPointer<PZPLaunchLoading> shown(launch);
-        QTimer::singleShot(0, this, [this, shown] {
-            if (shown) {
-                m_walk.save(QStringLiteral("mini-program-launch"));
+        QPointer<QWidget> shownOn(page);
+        QTimer::singleShot(0, this, [this, shown, shownOn] {
+            if (shown && shown->isVisible() && shownOn) {
+                m_walk.savePage(QStringLiteral("mini-program-launch"), shownOn);
                 qApp->removeEventFilter(this);
             } else {
-                m_done = false; // gone before the window was pictured: the next one is
+                m_done = false; // gone before it was pictured: the next one is
             }
         });
         return false;
@@ -165,8 +166,7 @@ namespace PZPWalkSteps {
 void addMiniProgram(QNWalk &walk)
 {
     // The first mini program of the process comes with its launch view, up only while its page
-    // loads (often less than the page's slide and the walk's look): it is pictured as a user
-    // sees it, right after its first drawing.
+    // loads (less than the page's slide): its page is pictured right after the view's first drawing.
     PZPWalkLaunchWatch::watch(walk);
     walk.add(QStringLiteral("mini program starting"), [&walk] { return QNWalk::settled(walk.visible<PZPPageController>()); },
              [] {});
