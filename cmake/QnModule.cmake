@@ -142,8 +142,10 @@ function(qn_add_test_runner name)
     # Each test class gets its own data, settings and cache folders: nothing is written into the
     # real home, and parallel tests never share a file.
     set(_xdg "${CMAKE_BINARY_DIR}/test-home/${_tname}")
+    # Each run starts them empty (the runner empties the folder named QN_TEST_FRESH_HOME).
     set(_env ${QN_TEST_ENV} "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime" "HOME=${_xdg}"
-      "XDG_DATA_HOME=${_xdg}/data" "XDG_CONFIG_HOME=${_xdg}/config" "XDG_CACHE_HOME=${_xdg}/cache")
+      "XDG_DATA_HOME=${_xdg}/data" "XDG_CONFIG_HOME=${_xdg}/config" "XDG_CACHE_HOME=${_xdg}/cache"
+      "QN_TEST_FRESH_HOME=${_xdg}")
     # The time-out only ends a hung test; on a machine loaded many times over a healthy one
     # takes minutes.
     set_tests_properties(${_tname} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 1800)

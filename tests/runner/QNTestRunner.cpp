@@ -5,6 +5,8 @@
 #include "QNTestMain.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkProxyFactory>
@@ -90,6 +92,26 @@ std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char 
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// ctest gives each test class a home of its own (data, settings, caches) that outlives the run:
+// a run starts it empty, so nothing an earlier run left answers for this one (a picture cached by
+// an earlier run whose gateway had the same port would show without a download). Only the folder ctest named as
+// the home, once: a process the test starts does not empty it again.
+void startWithAnEmptyHome()
+{
+    const QString named = qEnvironmentVariable("QN_TEST_FRESH_HOME");
+    qunsetenv("QN_TEST_FRESH_HOME");
+    if (named.isEmpty() || named != qEnvironmentVariable("HOME") || !named.contains(QLatin1String("/test-home/")))
+        return;
+    QDir home(named);
+    const QFileInfoList entries = home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+}
+
 } // namespace
 
 QString fixturesDir()
@@ -128,6 +150,7 @@ int main(int argc, char *argv[])
     argv[1] = argv[0];
     int restArgc = argc - 1;
     char **restArgv = argv + 1;
+    startWithAnEmptyHome();
     QNetworkProxyFactory::setApplicationProxyFactory(new LoopbackOnlyProxyFactory);
     if (found->initMain)
         found->initMain(restArgc, restArgv);
