@@ -182,7 +182,7 @@ private slots:
                                              shareMessagingNoise(QSize(500, 400)), appId);
         QCOMPARE(m_messaging->sentMiniPrograms.size(), sent ? 1 : 0);
         if (!sent) {
-            QVERIFY(QNTestToast::shown(QStringLiteral("请检查微信分享注册ID\n当前为:") + appId));
+            QVERIFY(QNTestToast::appears(QStringLiteral("请检查微信分享注册ID\n当前为:") + appId));
             QVERIFY(m_messaging->registeredAppIds.isEmpty());
             return;
         }
@@ -209,7 +209,7 @@ private slots:
                                              QStringLiteral("https://links.example.invalid/other/"));
         QCOMPARE(m_messaging->registeredLinks, QStringList{QStringLiteral("https://links.example.invalid/other/")});
         QVERIFY(m_messaging->sentMiniPrograms.isEmpty());
-        QVERIFY(QNTestToast::shown(QStringLiteral("分享失败")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享失败")));
     }
 
     void openingTheMessagingApp()

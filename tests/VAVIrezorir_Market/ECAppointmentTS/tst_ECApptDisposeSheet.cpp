@@ -372,7 +372,7 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_VERIFY(!sheet);
         QTRY_COMPARE(m_codes, QList<int>{code});
-        QVERIFY(QNTestToast::shown(QStringLiteral("操作成功")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("操作失败")));
         QCOMPARE(appointments().appointment(kDsWaiting).value("status").toInt(), status);
         QCOMPARE(gateway().count(kDsDeal), 1);

@@ -360,7 +360,7 @@ private slots:
         QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
         QTRY_VERIFY(!guard && settled() && nav()->topViewController() == m_start);
         QCOMPARE(m_operated, 1);
-        QVERIFY(QNTestToast::shown(QStringLiteral("操作成功")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("操作失败")));
         const QJsonObject saved = appointments().appointment(kAoAppointment);
         QCOMPARE(saved.value("status").toInt(), 2);

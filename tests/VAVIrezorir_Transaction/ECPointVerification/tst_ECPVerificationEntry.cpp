@@ -321,7 +321,7 @@ private slots:
             QNAlertController *alert = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT((alert = QNAlertView::lastPresented()) && alert->isVisible(), ECTestOrders::kPatienceMs);
             QVERIFY(!alert->message().isEmpty());
-            QVERIFY(QNTestToast::shown(alert->message()));
+            QVERIFY(QNTestToast::appears(alert->message()));
             QCOMPARE(gateway().lastParam(kPeBatch).value("batchCode").toString(), code);
             button = alert->buttonWithTitle(QStringLiteral("我知道了"));
         } else {

@@ -340,7 +340,7 @@ private slots:
         QVERIFY(alert);
         QCOMPARE(alert->title(), QString());
         QCOMPARE(alert->message(), message);
-        QVERIFY(QNTestToast::shown(message));
+        QVERIFY(QNTestToast::appears(message));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
         QCOMPARE(nav()->topViewController(), from.data());
         if (auto *scan = qobject_cast<ECSweepCodeBuyScanController *>(from.data()))
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(confirmVerification(page));
         QNAlertController *alert = nullptr;
         QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->message() == QStringLiteral("扫码购核销失败"));
-        QVERIFY(QNTestToast::shown(QStringLiteral("商品未出库，无法核销")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("商品未出库，无法核销")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
         QCOMPARE(nav()->topViewController(), page);
         QVERIFY(!page->isLoadingShown());

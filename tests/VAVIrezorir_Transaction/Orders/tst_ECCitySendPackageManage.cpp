@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kCitySendDetail).value("orderNo").toString(), orderNo);
         QCOMPARE(m_gateway->lastParam(kCitySendDetail).value("packageStatus").toInteger(), packageStatus);
         if (lookupFails)
-            QVERIFY(QNTestToast::shown(QStringLiteral("配送设置查询失败")));
+            QVERIFY(QNTestToast::appears(QStringLiteral("配送设置查询失败")));
         const ECOrderBeatchSendModel &detail = frame->deliveryDetailViewModel()->deliveryDetailModel;
         for (int i = 0; i < tabs.size(); ++i) {
             QWidget *tab = frame->subViewControllersArray().at(i);

@@ -222,8 +222,7 @@ private slots:
         ECOBShoppingCartCollectBillsViewController *page = open(rule(93201, 32, QStringLiteral("衬衫满200元送赠品")));
         QVERIFY(page);
         QTRY_COMPARE_WITH_TIMEOUT(page->dataList().size(), 2, QNTestRunner::kPatienceMs);
-        QTest::qWait(50);
-        QTest::qWait(10);
+        QTRY_VERIFY(!page->isLoadingShown());
         QNSVP::dismissAll();
 
         // One shirt (129) leaves the threshold unmet: the server calls the activity not valid.
@@ -232,7 +231,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kCollectActivityInfoApi), infos + 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(page->tipLabel()->text(), QStringLiteral("未满足活动条件"));
-        QVERIFY(QNTestToast::shown(QStringLiteral("未满足活动条件")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("未满足活动条件")));
         QVERIFY(!PZToastOverlay::isShowing(page->window(), QStringLiteral("添加成功")));
         QTRY_VERIFY(!page->isLoadingShown());
         const QJsonObject item = gateway()->lastParam(QStringLiteral("ZODud.billing.addOfflineCartGoods"))
