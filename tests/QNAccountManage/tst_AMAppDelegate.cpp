@@ -167,6 +167,11 @@ private Q_SLOTS:
             return m_gateway->count(QStringLiteral("/sdk/version/getMainVersion"))
                 + m_gateway->count(QStringLiteral("/sdk/version/getNewestVersion"));
         };
+        // The launch's own check finds nothing new: a prompt of its own still on screen would be
+        // the answer to the return.
+        const QJsonObject nothingNew{{"errcode", "0"}, {"data", QJsonObject{{"hasNew", false}}}};
+        m_gateway->setFixture(QStringLiteral("/sdk/version/getMainVersion"), nothingNew);
+        m_gateway->setFixture(QStringLiteral("/sdk/version/getNewestVersion"), nothingNew);
         delegate.applicationDidBecomeActive(nullptr);
         QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
         QTRY_VERIFY_WITH_TIMEOUT(!QNPublicVersionUpdateClass::versionUpdate().isChecking(), QNTestRunner::kPatienceMs);
@@ -185,7 +190,8 @@ private Q_SLOTS:
         emit app->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
 
-        // Left for a few seconds and back: one check.
+        // Left for a few seconds and back: one check, which finds the newer version.
+        m_gateway->clearFixtures();
         emit app->applicationStateChanged(Qt::ApplicationInactive);
         QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
         QNClock::advance(5000);

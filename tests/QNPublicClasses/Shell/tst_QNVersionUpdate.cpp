@@ -173,6 +173,42 @@ private slots:
         QVERIFY(m_gateway.count(QStringLiteral("/sdk/version/getNewestVersion")) >= 1);
     }
 
+    // A check still on its way when the state is reset (a test's set-up) answers only its own
+    // caller: it neither ends the check asked after the reset nor queues its prompt.
+    void checkFromBeforeAResetEndsNoLaterCheck()
+    {
+        const QString signedIn = QStringLiteral("/sdk/version/getNewestVersion");
+        const QString signedOut = QStringLiteral("/sdk/version/getMainVersion");
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1; // the first request only: an authorisation's repeat goes through
+        m_gateway.setBehaviour(signedIn, held);
+        m_gateway.setBehaviour(signedOut, held);
+        auto &update = QNPublicVersionUpdateClass::versionUpdate();
+        auto &order = QNAlertSortManager::sharedManager();
+        Finished before;
+        Finished after;
+        QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), true,
+                                                                    versionRecorder(before));
+        QTRY_COMPARE(m_gateway.heldCount(signedIn), 1);
+        update.resetForTesting();
+        QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(QString(), QString(), QStringLiteral("shop"), false,
+                                                                    versionRecorder(after));
+        QTRY_COMPARE(m_gateway.heldCount(signedOut), 1);
+
+        m_gateway.release(signedIn);
+        QTRY_COMPARE(before.calls, 1);
+        QVERIFY(before.goOn);
+        QVERIFY(update.isChecking());
+        QVERIFY(!order.needAlertVersionUpdate());
+
+        m_gateway.release(signedOut);
+        QTRY_VERIFY(order.needAlertVersionUpdate());
+        QVERIFY(!update.isChecking());
+        QCOMPARE(after.calls, 0); // its prompt waits for the pop-up order
+        QCOMPARE(before.calls, 1);
+    }
+
     // No newer version, or a failed check: the caller goes on (or reports) and the adverts
     // behind the prompt are released.
     void nothingToPromptReleasesTheAdverts_data()

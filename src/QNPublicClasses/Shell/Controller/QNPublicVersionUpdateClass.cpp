@@ -110,11 +110,19 @@ void QNPublicVersionUpdateClass::checkVersionUpdateWithProductId(const QString &
         return;
     }
     self.m_isChecking = true;
+    const QNLatestRequest::Ticket ticket = self.m_check.next();
     const auto &session = QNNetworkGlobal::sharedInstance();
     PZAppConfigVersion::versionRequestWithType(
         1, bizSign, session.bosId(), productId, productName, session.pid(), session.wid(), isLogin,
-        [productId, productName, bizSign, finishedBlock](
+        [productId, productName, bizSign, finishedBlock, ticket](
             bool success, const std::optional<PZAppConfigVersionUpdateResponseModel> &answer, const QString &message) {
+            if (!ticket.isLatest()) {
+                // A check from before a reset: its caller hears to carry on; it neither ends the
+                // check under way now nor queues its prompt.
+                if (finishedBlock)
+                    finishedBlock(true, std::nullopt);
+                return;
+            }
             auto &order = QNAlertSortManager::sharedManager();
             if (success && answer && answer->hasNew) {
                 const PZAppConfigVersionUpdateResponseModel model = *answer;

@@ -6,6 +6,7 @@
 // update that opened its address ends the process. One instance; main thread.
 
 #include "PZAppConfigVersionUpdateResponseModel.h"
+#include "QNLatestRequest.h"
 
 #include <QList>
 #include <QString>
@@ -43,10 +44,13 @@ public:
     // Tests: how addresses are opened and how the process ends after a forced update.
     static void setUrlOpener(std::function<bool(const QUrl &)> opener);
     static void setTerminator(std::function<void()> terminator);
+    // Also makes the answer of a check still on its way stale: its caller hears to carry on, and
+    // it neither ends a later check nor brings its prompt.
     void resetForTesting()
     {
         m_isChecking = false;
         m_afterCheck.clear();
+        m_check.dropAll();
     }
 
 private:
@@ -55,4 +59,5 @@ private:
     void checkEnded();
     bool m_isChecking = false;
     QList<std::function<void()>> m_afterCheck;
+    QNLatestRequest m_check;
 };
