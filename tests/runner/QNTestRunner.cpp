@@ -94,8 +94,8 @@ std::unique_ptr<QCoreApplication> makeApplication(AppKind kind, int &argc, char 
 
 // ctest gives each test class a home of its own (data, settings, caches) that outlives the run:
 // a run starts it empty, so nothing an earlier run left answers for this one (a picture cached by
-// an earlier run whose gateway had the same port would show without a download). Only the folder ctest named as
-// the home, once: a process the test starts does not empty it again.
+// an earlier run whose gateway had the same port would show without a download). Only the folder
+// ctest named as the home, once: a process the test starts does not empty it again.
 void startWithAnEmptyHome()
 {
     const QString named = qEnvironmentVariable("QN_TEST_FRESH_HOME");
