@@ -70,7 +70,8 @@ class tst_PZTestTools : public QObject
     QTemporaryDir m_dir;
     QNPageHarness m_stage;
     int m_runs = 0;
-    double m_now = 1000;
+    // The clock starts at 0 so that a gap of 0.8 is exactly 0.8 s (1000.8 - 1000 is not).
+    double m_now = 0;
 
     void writeTable(const QJsonObject &table)
     {
@@ -107,7 +108,7 @@ private slots:
         QNUserDefaults::removeObjectForKey("QN_overPower_switch_ON");
         QNUserDefaults::removeObjectForKey("AMSelAccountModel");
         m_runs = 0;
-        m_now = 1000;
+        m_now = 0;
         SEVolumeUtil::shareInstance().resetForTesting(0.5);
     }
 
