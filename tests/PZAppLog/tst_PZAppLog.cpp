@@ -108,14 +108,16 @@ private slots:
         QTest::addColumn<double>("responsePhase"); // seconds
         QTest::addColumn<bool>("model");
         QTest::addColumn<qint64>("dns");
+        QTest::addColumn<qint64>("tcp");
+        QTest::addColumn<qint64>("req");
         QTest::addColumn<qint64>("res");
         QTest::addColumn<qint64>("total");
-        QTest::newRow("fresh connection") << 1 << false << 0.0502 << true << qint64(3) << qint64(51) << qint64(101);
-        QTest::newRow("reused connection: no lookup or connect") << 1 << true << 0.0502 << true << qint64(0) << qint64(51) << qint64(101);
-        QTest::newRow("a 0.2 ms phase is 1 ms") << 1 << false << 0.0002 << true << qint64(3) << qint64(1) << qint64(51);
-        QTest::newRow("no time at all is 0") << 1 << false << 0.0 << true << qint64(3) << qint64(0) << qint64(50);
-        QTest::newRow("answered from the cache") << 3 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0);
-        QTest::newRow("server push") << 2 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("fresh connection") << 1 << false << 0.0502 << true << qint64(3) << qint64(7) << qint64(10) << qint64(51) << qint64(101);
+        QTest::newRow("reused connection: no lookup or connect") << 1 << true << 0.0502 << true << qint64(0) << qint64(0) << qint64(10) << qint64(51) << qint64(101);
+        QTest::newRow("a 0.2 ms phase is 1 ms") << 1 << false << 0.0002 << true << qint64(3) << qint64(7) << qint64(10) << qint64(1) << qint64(51);
+        QTest::newRow("no time at all is 0") << 1 << false << 0.0 << true << qint64(3) << qint64(7) << qint64(10) << qint64(0) << qint64(50);
+        QTest::newRow("answered from the cache") << 3 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("server push") << 2 << false << 0.01 << false << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
     }
 
     void phases()
@@ -144,6 +146,8 @@ private slots:
         if (!model)
             return;
         QTEST(model->dns_time, "dns");
+        QTEST(model->tcp_time, "tcp");
+        QTEST(model->req_time, "req");
         QTEST(model->res_time, "res");
         QTEST(model->req_total_time, "total");
         QCOMPARE(model->ssl_time, qint64(0)); // plain http: no secure connection
