@@ -238,6 +238,27 @@ private Q_SLOTS:
             reply->deleteLater();
     }
 
+    // The black list the host ships as a resource is read on the first look, once.
+    void blackListResourceIsRead()
+    {
+        PZPagePerfMonitor &monitor = PZPagePerfMonitor::sharedMonitor();
+        monitor.resetForTesting();
+        PZAPMPagesListed listedPage;
+        PZAPMPagesListedChild childPage;
+        PZAPMPagesOwn ownPage;
+        QWidget plain;
+        QVERIFY(monitor.isViewControllerInBlackList(&listedPage));
+        QVERIFY(monitor.isViewControllerInBlackList(&childPage));
+        QVERIFY(monitor.isViewControllerInBlackList(&ownPage));
+        QVERIFY(!monitor.isViewControllerInBlackList(&plain));
+        const std::optional<QJsonObject> list = PZPagePerfMonitor::apmViewControllerBlackList();
+        QVERIFY(list.has_value());
+        QCOMPARE(list->value("$AppViewScreen").toObject().value("private").toArray(), QJsonArray{"PZAPMPagesOwn"});
+        PZAutoTrack::start(pagesOptions());
+        pagesLoadAndShow(&ownPage, 10, 10);
+        QCOMPARE(pagesRecordsNamed("app.debug").size(), 0);
+    }
+
     void blackListedPagesTakeNoTiming_data()
     {
         QTest::addColumn<int>("kind"); // 0 listed public class, 1 its subclass, 2 listed private name, 3 a subclass of a private name
