@@ -154,8 +154,23 @@ void PZMiniAppHttpTool::finished(PZMiniAppTask *task, unsigned methodType)
     }
 }
 
+namespace {
+std::function<void(const PZRequest &)> &requestObserver()
+{
+    static std::function<void(const PZRequest &)> observer;
+    return observer;
+}
+} // namespace
+
+void PZMiniAppHttpTool::setRequestObserverForTesting(std::function<void(const PZRequest &)> observer)
+{
+    requestObserver() = std::move(observer);
+}
+
 PZMiniAppTask *PZMiniAppHttpTool::requestWithModel(const PZRequest &request)
 {
+    if (requestObserver())
+        requestObserver()(request);
     HBLog(QStringLiteral("\n开始请求：\nURL:\t%1\nMethod:\t%2\nParams:\t%3")
               .arg(request.url, QString::number(request.methodType), jsonText(request.params)));
     PZMiniAppHttpTool &tool = sharedPZMiniAppHttpTool();

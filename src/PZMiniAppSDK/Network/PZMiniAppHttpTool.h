@@ -98,6 +98,8 @@ public:
                              const std::optional<QString> &error);
     // A package larger than this is refused while it arrives.
     static constexpr qint64 kMaxPackageBytes = 64LL * 1024 * 1024;
+    // Sees every record requestWithModel() is handed, before it runs (tests).
+    static void setRequestObserverForTesting(std::function<void(const PZRequest &)> observer);
 
 private:
     struct Session
