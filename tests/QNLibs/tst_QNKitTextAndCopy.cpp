@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "QNPlaceholderTextView.h"
 #include "QNTestInput.h"
@@ -140,6 +141,11 @@ void tst_QNKitTextAndCopy::copyMenuSwitchKeepsOneRecogniser()
     QCOMPARE(UIView_Copy::longPressReger(&view), first);
     QCOMPARE(view.findChildren<QObject *>(QStringLiteral("longPressReger")).size(), 1);
     QVERIFY(UIView_Copy::isLongPressAttached(&view));
+    // The press it waits for: at least 0.6 s.
+    const auto *timer = first->findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 600);
+    QVERIFY(timer->isSingleShot());
 }
 
 void tst_QNKitTextAndCopy::longPressOffersCopy()

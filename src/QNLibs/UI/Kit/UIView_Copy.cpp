@@ -24,6 +24,8 @@ public:
         , m_view(view)
     {
         setObjectName(QLatin1String(kRecogniserName));
+        // A child, so that the press it times can be looked at with the view's other parts.
+        m_timer.setParent(this);
         m_timer.setSingleShot(true);
         m_timer.setInterval(UIView_Copy::kLongPressMs);
         connect(&m_timer, &QTimer::timeout, this, [this] { UIView_Copy::longPressAction(m_view); });
