@@ -205,11 +205,18 @@ private slots:
         QVERIFY(!ECStatisticsStaticGuideFiltrateYearModel::same(copy->selectYearModel, model->fiscalYearList.at(0)));
         copy->selectYearModel->selectCycleModel = copy->selectYearModel->cycleDetailVoList.at(0);
         QVERIFY(!ECStatisticsStaticGuideFiltrateYearModel::same(copy->selectYearModel, model->fiscalYearList.at(2)));
-        // The period sheet draws the copied choice as chosen.
-        model->selectYearModel = copy->selectYearModel;
+        // The sheets draw a copied choice as chosen: equal objects, not the very ones they list.
+        const auto handedOn = ECStatisticsShopTrendChartViewModel::copyFiltrate(model);
+        handedOn->selectYearModel->selectCycleModel =
+            std::make_shared<ECStatisticsStaticGuideFiltrateCycleModel>(*handedOn->selectYearModel->cycleDetailVoList.at(1));
+        model->selectYearModel = handedOn->selectYearModel;
         openSheet(model);
         QTRY_VERIFY(gridOf(m_sheet));
-        QCOMPARE(captions(m_sheet, true), QStringList{"1"});
+        QCOMPARE(captions(m_sheet, true), QStringList{"2"});
+        QN_TAP(header()->detailBGView());
+        ECStaticShopGuideFiltrateTypeController *picker = m_sheet->filtrateController();
+        QTRY_VERIFY(picker && picker->isShow() && gridOf(picker));
+        QCOMPARE(captions(picker, true), QStringList{"C"});
     }
 
     void periodSheet()
@@ -274,7 +281,10 @@ private slots:
         QN_SETTLE(chip(picker, "C"));
         QN_TAP(chip(picker, "C"));
         QTRY_VERIFY(!picker->isShow());
+        // C had cycle 1: choosing the year again leaves it without one.
+        QVERIFY(!m_model->selectYearModel->selectCycleModel);
         QTRY_VERIFY(chip(m_sheet, "2"));
+        QCOMPARE(captions(m_sheet, true), QStringList());
         QN_SETTLE(chip(m_sheet, "2"));
         QN_TAP(chip(m_sheet, "2"));
         QN_TAP(confirm());
