@@ -321,11 +321,13 @@ private slots:
         QTest::addColumn<int>("setting");
         QTest::addColumn<bool>("totalsShown");
         QTest::addColumn<bool>("headerTakesTopCorners");
-        QTest::newRow("target and commission") << 0 << true << false;
-        QTest::newRow("target only") << 2 << false << true;
+        QTest::addColumn<bool>("rankingTarget");
+        QTest::addColumn<bool>("rankingCommission");
+        QTest::newRow("target and commission") << 0 << true << false << true << true;
+        QTest::newRow("target only") << 2 << false << true << true << false;
         // Read unsigned, a negative setting is none of the four: neither target nor commission
         // (the column header takes the top corners for the settings 2 and 3 only).
-        QTest::newRow("negative") << -1 << false << false;
+        QTest::newRow("negative") << -1 << false << false << false << false;
     }
     void storeSettingWithoutCommission()
     {
@@ -339,6 +341,9 @@ private slots:
         auto *header = cellAt<ECStatisticsResultsCell>(page, 3, 1);
         QVERIFY(header && header->isHeaderRow());
         QTEST(header->isFirst(), "headerTakesTopCorners");
+        // The ranking reads the setting from its own answer.
+        QTEST(page->resultsListViewModel()->hasSalesTarget(), "rankingTarget");
+        QTEST(page->resultsListViewModel()->hasUnit(), "rankingCommission");
     }
 
     void noChosenYearAsksNothing()
