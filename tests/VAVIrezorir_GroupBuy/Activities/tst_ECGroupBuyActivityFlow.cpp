@@ -8,6 +8,7 @@
 // change for another community refused by the gateway.
 
 #include "QNTestMain.h"
+#include "ECGroupBuyOperationModel.h"
 #include "CTMediatorFallbackPage.h"
 #include "CalendarStore.h"
 #include "ECGroupBuyActivityDetailController.h"
@@ -272,12 +273,17 @@ private slots:
         QCOMPARE(goodsCell->cellOriginalPriceLabel()->text(), QStringLiteral("￥14.90"));
         QVERIFY(goodsCell->cellOriginalPriceLabel()->isVisible());
         QCOMPARE(goodsCell->cellUnitLabel()->text(), QStringLiteral("提成:￥0.99"));
+        // A record of another row changed behind the table: only a reload of that row would show it.
+        const QString otherPrice = otherCell->cellPriceLabel()->text();
+        std::static_pointer_cast<ECGroupBuyActivityListGoodsModel>(detail->viewModel()->dataList().at(2))->minPrice += 1;
         QN_TAP(goodsCell->cellSwitchBtn());
         QVERIFY(QNTestToast::consume(QStringLiteral("操作成功")));
         QTRY_VERIFY(activities().isSelected(QStringLiteral("42001"), QStringLiteral("4200101")));
         QTRY_COMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 0}))->switchImageName(),
                      QStringLiteral("EC_GroupBuyActivity_Open"));
         QCOMPARE(otherCell->switchImageName(), QStringLiteral("EC_GroupBuyActivity_Close"));
+        QCOMPARE(qobject_cast<ECGroupBuyActivityGoodsCell *>(detail->tableView()->cellForRowAtIndexPath({2, 2}))->cellPriceLabel()->text(),
+                 otherPrice);
 
         // The solitaire started from the bottom panel; the list's row follows.
         QCOMPARE(detail->operationButtons().size(), 1);
