@@ -147,6 +147,9 @@ private slots:
         auto *logo = qobject_cast<ECGroupBuyLogoInfoCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(logo);
         QVERIFY(logo->logoUrl().endsWith(QStringLiteral("/download/cm_goods_c.png")));
+        // Shown as the server's 100 × 100 thumbnail at quality 70, not the picture itself.
+        QCOMPARE(UIImageView_QNExtension::currentURLString(logo->logoView()),
+                 PZMediaCenterDealImage::scaleImageUrl(logo->logoUrl(), QSizeF(100, 100), QVariant(), QVariant(), 70));
         QVERIFY(!logo->showsRightArrow());
         // The WeChat quick settlement row names the bound account.
         const int ledger = int(keysOf(page, 1).indexOf(QStringLiteral("微信快速结算")));
