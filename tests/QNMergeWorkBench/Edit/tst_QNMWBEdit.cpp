@@ -277,6 +277,13 @@ private slots:
                 QCOMPARE(cell->collectionView()->height(), cell->contentView()->height());
                 QCOMPARE(cell->collectionView()->itemSize().width(), 375.0 / 5);
             }
+            // The tiles follow the main screen's width, not the row's.
+            const double tile = cell->collectionView()->itemSize().width();
+            const QSize full = cell->size();
+            cell->resize(300, full.height());
+            QCOMPARE(cell->contentView()->width(), 300);
+            QCOMPARE(cell->collectionView()->itemSize().width(), tile);
+            cell->resize(full);
         }
     }
 
