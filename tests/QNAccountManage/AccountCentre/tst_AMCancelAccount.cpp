@@ -4,6 +4,7 @@
 // phone's code, a server error) each leave the user where the server's answer says.
 
 #include "QNTestMain.h"
+#include "QNClock.h"
 #include "AMCancelAccountConditionVC.h"
 #include "AMCancelAccountResultVC.h"
 #include "AMCancelAccountVC.h"
@@ -295,12 +296,14 @@ private slots:
         const QString firstMsgId = code->viewModel()->msgId();
         const QDateTime firstDeadline = code->timer()->deadTime();
         QVERIFY(code->verificationCodeView()->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+        // Five seconds into the countdown: the new code counts its own 60 s from now.
+        QNClock::advance(5000);
         QN_TAP(code->verificationCodeView()->sendVerificationCodeBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kDropCodeRoute), sent + 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(code->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(kDropCodeRoute).value(QStringLiteral("type")).toInteger(), 3);
         QVERIFY(code->timer()->timerIsRuning());
-        QVERIFY(code->timer()->deadTime() >= firstDeadline);
+        QVERIFY(code->timer()->deadTime() >= firstDeadline.addMSecs(5000));
         const QString newMsgId = code->viewModel()->msgId();
         QN_TYPE(codeField(code->verificationCodeView()), QNTestSession::kSmsCode);
         QN_TAP(code->nextBtn());

@@ -4,6 +4,7 @@
 // and so is a password the rule refuses; both leave the user signed in.
 
 #include "QNTestMain.h"
+#include "QNClock.h"
 #include "AMBindNewPhoneNumberVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
 #include "AMCodeFormVC.h"
@@ -206,12 +207,14 @@ private slots:
         const QString firstMsgId = page->viewModel()->msgId();
         const QDateTime firstDeadline = page->timer()->deadTime();
         QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
+        // Five seconds into the countdown: the new code counts its own 60 s from now.
+        QNClock::advance(5000);
         QN_TAP(row->sendVerificationCodeBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), sent + 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(page->viewModel()->msgId() != firstMsgId, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->lastParam(route).value("type").toInteger(), newPhonePage ? 2 : 5);
         QVERIFY(page->timer()->timerIsRuning());
-        QVERIFY(page->timer()->deadTime() >= firstDeadline);
+        QVERIFY(page->timer()->deadTime() >= firstDeadline.addMSecs(5000));
         QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
     }
 
