@@ -138,8 +138,9 @@ private Q_SLOTS:
         // Between the border and the icon: white; on the border: EDEDED; outside the circle,
         // in the ring's corner: the page.
         QVERIFY(launchNear(launchShownColour(page, ring, {50, 8}), QColor(Qt::white)));
-        QVERIFY(launchNear(launchShownColour(page, ring, {1, 50}), QColor(0xED, 0xED, 0xED)));
-        QVERIFY(launchNear(launchShownColour(page, ring, {98, 50}), QColor(0xED, 0xED, 0xED)));
+        // The border's middle is drawn whole: exactly EDEDED (a neighbouring grey is not).
+        QCOMPARE(launchShownColour(page, ring, {1, 50}).rgb(), QColor(0xED, 0xED, 0xED).rgb());
+        QCOMPARE(launchShownColour(page, ring, {98, 50}).rgb(), QColor(0xED, 0xED, 0xED).rgb());
         QVERIFY(launchNear(launchShownColour(page, ring, {1, 1}), QColor(0xFF, 0x00, 0x00)));
         QVERIFY(launchNear(launchShownColour(page, loading->dot(), {3, 3}), QColor(0x25, 0x89, 0xFF)));
     }
