@@ -13,6 +13,11 @@
 #include "PZPageViewController.h"
 #include "HeavyModules.h"
 #include "PhotoAlbum.h"
+#include "QNSVP.h"
+#include <atomic>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QScopeGuard>
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
@@ -199,6 +204,58 @@ private slots:
         QCOMPARE(m_permissions->settingsOpened, 0);
         QVERIFY(!PZMiniAppProgressHUD::current());
         QCOMPARE(answer->count, 0);
+    }
+
+    // The camera's photo: saved to the album first, under the saving indicator, which stays up
+    // until the save has ended; a saved photo is then answered, a failed save answers nothing.
+    void theCameraPhotoIsSavedUnderTheIndicator_data()
+    {
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("saved") << true;
+        QTest::newRow("the save fails") << false;
+    }
+    void theCameraPhotoIsSavedUnderTheIndicator()
+    {
+        QFETCH(bool, saves);
+        // The camera's own view cannot open here (no camera): its result is handed to the API
+        // object the call made, as the camera would hand it.
+        platform::HeavyModules::setWithheld(platform::HeavyModules::Family::Multimedia, true);
+        const auto answer = choose({}, QStringLiteral("拍照"));
+        auto *page = qobject_cast<PZPageViewController *>(m_harness.navigation()->topViewController());
+        QVERIFY(page);
+        QPointer<PZChooseAlbumPhotoApi> api;
+        QTRY_VERIFY((api = page->findChild<PZChooseAlbumPhotoApi *>()));
+        QVERIFY(!page->isLoadingShown());
+        QSemaphore held;
+        std::atomic<bool> writing{false};
+        m_album->beforeWrite = [&held, &writing](int) {
+            writing = true;
+            held.acquire();
+        };
+        if (!saves)
+            m_album->failingWrites = {0};
+        QImage photo(40, 60, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        if (!saves)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^图片保存失败 ")));
+        // The write goes on, whatever this test finds while it waits.
+        auto release = qScopeGuard([&held] { held.release(); });
+        api->imagePickerControllerDidFinishPicking(photo);
+        QTRY_VERIFY(writing.load());
+        QVERIFY(page->isLoadingShown());
+        QCOMPARE(answer->count, 0);
+        release.dismiss();
+        held.release();
+        QTRY_VERIFY(!page->isLoadingShown());
+        if (saves) {
+            QTRY_COMPARE(answer->count, 1);
+            QCOMPARE(m_album->written.size(), 1);
+            QVERIFY(answer->value.contains(QStringLiteral("imgBase64")));
+        } else {
+            QTRY_COMPARE(m_album->writeAttempts, 1);
+            QCOMPARE(answer->count, 0);
+        }
+        m_album->beforeWrite = {};
     }
 
     // The album road with a crop: the crop page shows the page's rectangle over the photo;

@@ -382,11 +382,15 @@ void PZChooseAlbumPhotoApi::pushImagePickerController()
 
 void PZChooseAlbumPhotoApi::imagePickerControllerDidFinishPicking(const QImage &photo)
 {
-    // The photo as shot goes to the album first, under the saving indicator.
-    QNSVP::showSVPWithType(3, QString(), 0, false, {});
+    // The photo as shot goes to the album first, under the saving indicator: the page's busy
+    // indicator (the toast's spinner shows nothing without a text).
+    QPointer<PZPageViewController> page = pageOf(*this);
+    if (page)
+        page->showLoading();
     QPointer<PZChooseAlbumPhotoApi> weak(this);
-    PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, photo](bool saved, const QString &error) {
-        QNSVP::dismiss();
+    PZCameraAlbumService::saveImageToAlbumWithImage(photo, [weak, page, photo](bool saved, const QString &error) {
+        if (page)
+            page->hideLoading();
         if (!saved) {
             PZSystemLog(QStringLiteral("图片保存失败 %1").arg(error));
             return;
