@@ -12,7 +12,6 @@
 #include "PZMiniAppProgressHUD.h"
 #include "PZMiniAppSDKStyle.h"
 #include "PZSystemAuthority.h"
-#include "QNSVP.h"
 #include "HeavyModules.h"
 #include "MultimediaService.h"
 #include "PZPageViewController.h"
