@@ -158,15 +158,52 @@ private Q_SLOTS:
         QVERIFY(PZAppConfigHttpTool::sharedInstance().token.isEmpty());
     }
 
-    void unauthorisedSendIsRenewedByTheServersCode()
+    // A request that asks for no authorisation of its own (the launch's version check and product
+    // instances) still never goes out without a token: after a start it waits for the first
+    // authorisation, beside the route pull it joins the one in flight; none is refused.
+    void noAuthorisationOfItsOwnStillWaitsForTheToken_data()
     {
+        QTest::addColumn<bool>("besideAnAuthorisingRequest");
+        QTest::newRow("alone after a start") << false;
+        QTest::newRow("beside the route pull") << true;
+    }
+    void noAuthorisationOfItsOwnStillWaitsForTheToken()
+    {
+        QFETCH(bool, besideAnAuthorisingRequest);
+        Outcome authorising;
+        if (besideAnAuthorisingRequest)
+            post(authorising, true);
+        std::array<Outcome, 2> outcomes;
+        for (Outcome &outcome : outcomes)
+            post(outcome, false);
+        for (const Outcome &outcome : outcomes) {
+            QTRY_COMPARE(outcome.calls(), 1);
+            QCOMPARE(outcome.successes, 1);
+        }
+        if (besideAnAuthorisingRequest)
+            QTRY_COMPARE(authorising.successes, 1);
+        const auto pings = on(kPingRoute);
+        QCOMPARE(pings.size(), besideAnAuthorisingRequest ? 3 : 2);
+        for (const auto &ping : pings) {
+            QCOMPARE(ping.headers.value(QStringLiteral("token")), m_gateway.sdkSession().accessToken);
+            QVERIFY(ping.signValid);
+        }
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+    }
+
+    // A held token the server no longer knows is renewed by its code, and the request resent
+    // with the body of its first send.
+    void staleTokenIsRenewedByTheServersCode()
+    {
+        PZAppConfigHttpTool::sharedInstance().token = QStringLiteral("stale");
+        PZAppConfigHttpTool::sharedInstance().signSalt = QStringLiteral("stale");
         Outcome outcome;
         post(outcome, false);
         QTRY_COMPARE(outcome.calls(), 1);
         QCOMPARE(outcome.successes, 1);
         const auto pings = on(kPingRoute);
         QCOMPARE(pings.size(), 2);
-        QVERIFY(!pings.at(0).headers.contains(QStringLiteral("token")));
+        QCOMPARE(pings.at(0).headers.value(QStringLiteral("token")), QStringLiteral("stale"));
         QVERIFY(pings.at(1).signValid);
         QCOMPARE(m_gateway.count(kAuthRoute), 1);
         // The resend carries the body of the first send, with its first timestamp.

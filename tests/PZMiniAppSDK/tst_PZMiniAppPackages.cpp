@@ -370,11 +370,13 @@ private slots:
         QCOMPARE(m_gateway.count(QString::fromLatin1(kSinglePath)), 0);
     }
 
-#ifndef NDEBUG
     // The debugging download shows a round progress HUD of at least 150 by 100 that fills as
     // the package comes, then "Hybrid包下载完成", hidden two seconds later.
     void debugDownloadShowsItsProgressThenItsMessage()
     {
+#ifdef NDEBUG
+        QSKIP("a release build has no debugging download");
+#endif
         trickle(m_gateway);
         PZFileManager::loadModuleWithUrl(m_gateway.baseUrl() + QString::fromLatin1(kShopZip));
         QPointer<PZMiniAppProgressHUD> hud;
@@ -393,6 +395,9 @@ private slots:
     // A debugging download that fails takes its HUD down with no message.
     void failedDebugDownloadHidesTheHud()
     {
+#ifdef NDEBUG
+        QSKIP("a release build has no debugging download");
+#endif
         SandboxGateway::Behaviour missing;
         missing.httpStatus = 404;
         m_gateway.setBehaviour(QString::fromLatin1(kShopZip), missing);
@@ -402,7 +407,6 @@ private slots:
         QTRY_VERIFY(hud.isNull());
         QCOMPARE(m_completions, 0);
     }
-#endif
 
     // Only the scanned debugging download skips the digest: a server answer that names
     // "scanDebug" as its digest is tested, deleted and never unpacked, and shows no HUD.

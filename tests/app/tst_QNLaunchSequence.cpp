@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 struct ModuleLaunch
@@ -179,6 +180,16 @@ private slots:
         const QList<QNTestNetworkLog::Record> records = QNTestNetworkLog::records();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().url, QStringLiteral("https://shop.example.com/order"));
+        // The app log leaves out the statistics uploads of every environment and the performance
+        // monitor's development traces, and only them.
+        const auto admitted = [](const QString &url) {
+            return PZAppLogManager::admitRequest({QUrl(url), QByteArrayLiteral("POST"), {}, {}}).has_value();
+        };
+        QVERIFY(PZAppLogManager::appLogEnable());
+        for (const qint64 serverType : {-1, 0, 1})
+            QVERIFY2(!admitted(ASCollectionData::uploadUrlForServerType(serverType)), qPrintable(QString::number(serverType)));
+        QVERIFY(!admitted(QString::fromUtf8(QNBuildSettings::QNApmDevTraceHost) + QStringLiteral("transaction")));
+        QVERIFY(admitted(QString::fromUtf8(QNBuildSettings::QNDevAppHost) + QStringLiteral("manage/login")));
 
         QVERIFY(!PZThemeManager::sharedInstance()->colorsMap().isEmpty());
         QVERIFY(!PZThemeManager::colorStringWithID(QStringLiteral("kMain_four")).isEmpty());

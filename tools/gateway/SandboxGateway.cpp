@@ -829,6 +829,11 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
     // The change is made; its answer now waits (the client's time-out passes meanwhile).
     if (behaviour && behaviour->holdAnswer && holdUntilReleased(route.key))
         answer = errorAnswer(QStringLiteral("503"), QStringLiteral("gateway stopped"), 503);
+    if (behaviour && behaviour->statusAfterChange > 0) {
+        const QByteArray status = QByteArray::number(behaviour->statusAfterChange);
+        answer = Answer{behaviour->statusAfterChange, "<html><body><h1>" + status + "</h1></body></html>",
+                        QByteArrayLiteral("text/html;charset=utf-8")};
+    }
     if (behaviour)
         applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;

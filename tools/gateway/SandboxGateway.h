@@ -76,6 +76,9 @@ public:
         // unsent until release() of its route, as hold does, so the client's time-out passes
         // while the server's state has already moved. heldCount() counts it while it waits.
         bool holdAnswer = false;
+        // > 0: after the route's handler has answered (a change is made by then), a proxy's error
+        // page of this HTTP status goes out in place of its answer (a 502 after the change).
+        int statusAfterChange = 0;
         // Non-empty: only a request whose body holds this text takes the behaviour (one upload of
         // several, told apart by a field); the others of the route pass it by and do not count.
         QString bodyContains;

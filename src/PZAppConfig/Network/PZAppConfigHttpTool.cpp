@@ -193,7 +193,12 @@ QNetworkReply *PZAppConfigHttpTool::requestWithModel(const PZAppConfigRequestPtr
 
 QNetworkReply *PZAppConfigHttpTool::requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model)
 {
-    return requestWithModel(model, false);
+    // Asking for no authorisation of its own still never sends without a token: the server
+    // refuses a request with none (or with the one an authorisation in flight is replacing), and
+    // the re-authorisation that refusal leads to would void the token of that authorisation. So
+    // the request waits for the authorisation under way, or starts the first one after a start.
+    const auto &self = sharedInstance();
+    return requestWithModel(model, self.token.isEmpty() || self.authorising());
 }
 
 QNetworkReply *PZAppConfigHttpTool::requestWithModel(const PZAppConfigRequestPtr &model, bool isDetermineJurisdiction)

@@ -25,6 +25,9 @@ public:
 
     // Authorises first when no token is held, or joins the authorisation in flight.
     static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model);
+    // Starts no authorisation while a token is held; without one (after a start) or while an
+    // authorisation is in flight it waits for it as requestWithModel() does, since the server
+    // refuses a request without a token.
     static QNetworkReply *requestNoDetermineJurisdictionWithModel(const PZAppConfigRequestPtr &model);
     static QNetworkReply *requestWithModel(const PZAppConfigRequestPtr &model, bool isDetermineJurisdiction);
     static QNetworkReply *determineJurisdictionRequest(const PZAppConfigRequestPtr &waiting);

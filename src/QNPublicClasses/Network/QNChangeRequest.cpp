@@ -58,6 +58,37 @@ PendingChanges &pendingChanges()
     return pending;
 }
 
+class LostAnswerHandOff;
+
+// The lost answer of a change being handed to its caller right now. A recover() meanwhile takes
+// the telling over (its re-read tells what it finds, or its caller tells the failure); without
+// one the road tells the lost answer itself once the caller has heard of it.
+LostAnswerHandOff *&currentHandOff()
+{
+    static LostAnswerHandOff *current = nullptr;
+    return current;
+}
+
+class LostAnswerHandOff
+{
+public:
+    LostAnswerHandOff() : m_outer(currentHandOff()) { currentHandOff() = this; }
+    ~LostAnswerHandOff() { currentHandOff() = m_outer; }
+    LostAnswerHandOff(const LostAnswerHandOff &) = delete;
+    LostAnswerHandOff &operator=(const LostAnswerHandOff &) = delete;
+    bool isReadBack() const { return m_readBack; }
+    // The caller handed the answer on to recover().
+    static void readBack()
+    {
+        if (LostAnswerHandOff *current = currentHandOff())
+            current->m_readBack = true;
+    }
+
+private:
+    LostAnswerHandOff *m_outer;
+    bool m_readBack = false;
+};
+
 } // namespace
 
 QString QNChangeAction::requestId()
@@ -72,30 +103,11 @@ QString QNChangeRequest::lostAnswerText()
     return QStringLiteral("网络异常，已刷新最新状态");
 }
 
-void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, Addressing addressing,
+void QNChangeRequest::send(const QString &business, const QNChangeRoute &route, Addressing addressing,
                            const QString &vcName, const QString &requestId, const QVariantMap &businessParams,
                            QVariantMap commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
-                           PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost)
+                           PZNetworkServiceManager::FinishBlock finish)
 {
-    if (onLost == OnLostAnswer::AskAgain && !requestId.isEmpty()) {
-        // Asked once more under the same id: the gateway does a change once per id and keeps
-        // its answer, so this is the read-back of a change no page can read.
-        finish = [=, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
-            if (!PZNetworkServiceManager::isAnswerLost(response) || response.error.code == PZNetworkErrors::kCancelled) {
-                if (finish)
-                    finish(ok, response);
-                return;
-            }
-            post(business, route, addressing, vcName, requestId, businessParams, commonParams, needAutoRecycle,
-                 autoShowErrorMessage, [finish](bool again, const PZNetworkResponseModel &answer) {
-                     if (finish)
-                         finish(again, answer);
-                     // Said last, over whatever the page shows for the answer.
-                     if (answer.succeed())
-                         PZToastPresenter::makeToastWithMessage(lostAnswerText());
-                 });
-        };
-    }
     const QString key = QString::fromLatin1(route.m_key);
     if (!requestId.isEmpty())
         commonParams.insert(QString::fromLatin1(PZNetworkServiceManager::kRequestIdKey), requestId);
@@ -110,6 +122,49 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
 }
 
 void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, Addressing addressing,
+                           const QString &vcName, const QString &requestId, const QVariantMap &businessParams,
+                           QVariantMap commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
+                           PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost)
+{
+    // The engine holds its own toast back for a lost change, so the road answers for it: a lost
+    // answer the caller does not read back through recover() while it hears of it is told here.
+    finish = [autoShowErrorMessage, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+        if (!PZNetworkServiceManager::isAnswerLost(response) || response.error.code == PZNetworkErrors::kCancelled) {
+            if (finish)
+                finish(ok, response);
+            return;
+        }
+        LostAnswerHandOff handOff;
+        if (finish)
+            finish(ok, response);
+        if (!handOff.isReadBack() && autoShowErrorMessage)
+            PZToastPresenter::makeToastWithMessage(failureText(response));
+    };
+    if (onLost == OnLostAnswer::AskAgain && !requestId.isEmpty()) {
+        // Asked once more under the same id: the gateway does a change once per id and keeps
+        // its answer, so this is the read-back of a change no page can read. What that second
+        // answer brings is the caller's (and, lost too, told as above).
+        finish = [=, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+            if (!PZNetworkServiceManager::isAnswerLost(response) || response.error.code == PZNetworkErrors::kCancelled) {
+                if (finish)
+                    finish(ok, response);
+                return;
+            }
+            send(business, route, addressing, vcName, requestId, businessParams, commonParams, needAutoRecycle,
+                 autoShowErrorMessage, [finish](bool again, const PZNetworkResponseModel &answer) {
+                     if (finish)
+                         finish(again, answer);
+                     // Said last, over whatever the page shows for the answer.
+                     if (answer.succeed())
+                         PZToastPresenter::makeToastWithMessage(lostAnswerText());
+                 });
+        };
+    }
+    send(business, route, addressing, vcName, requestId, businessParams, std::move(commonParams), needAutoRecycle,
+         autoShowErrorMessage, std::move(finish));
+}
+
+void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                            const QString &vcName, const QVariantMap &businessParams, QVariantMap commonParams,
                            bool needAutoRecycle, bool autoShowErrorMessage,
                            PZNetworkServiceManager::FinishBlock finish, OnLostAnswer onLost)
@@ -118,12 +173,9 @@ void QNChangeRequest::post(const QString &business, const QNChangeRoute &route, 
     const QString requestId = pendingId(vcName, route, businessParams);
     post(business, route, addressing, vcName, requestId, businessParams, std::move(commonParams), needAutoRecycle,
          autoShowErrorMessage,
-         [key, requestId, autoShowErrorMessage, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
-             if (!PZNetworkServiceManager::isAnswerLost(response)) {
+         [key, requestId, finish = std::move(finish)](bool ok, const PZNetworkResponseModel &response) {
+             if (!PZNetworkServiceManager::isAnswerLost(response))
                  pendingChanges().settle(key, requestId);
-             } else if (autoShowErrorMessage && response.error.code != PZNetworkErrors::kCancelled) {
-                 PZToastPresenter::makeToastWithMessage(failureText(response));
-             }
              if (finish)
                  finish(ok, response);
          },
@@ -159,6 +211,7 @@ void QNChangeRequest::recover(const QObject *context, const PZNetworkResponseMod
             notMade(QString());
         return;
     }
+    LostAnswerHandOff::readBack();
     const QString failure = failureText(response);
     if (!reread) {
         // Nothing to read again: the failure is told, never left unsaid.

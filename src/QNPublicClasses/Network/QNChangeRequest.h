@@ -105,9 +105,15 @@ public:
 
     // What a lost answer leads to before the caller hears of it. Tell: the caller's failure
     // (it reads its record again through recover()). AskAgain, for a change no page can read
-    // back (a send to customers, a nickname): the same action is sent once more under its id,
-    // which the gateway answers with its first answer (or does now, had it never arrived), and
-    // that answer is the caller's, followed by the toast lostAnswerText() when it is a success.
+    // back (a send to customers, a nickname, a withdrawal): the same action is sent once more
+    // under its id, which the gateway answers with its first answer (or does now, had it never
+    // arrived), and that answer is the caller's, followed by the toast lostAnswerText() when it
+    // is a success.
+    // Either way no lost answer goes unsaid, whichever form sent the change: one that the caller
+    // does not hand to recover() while it hears of it (a re-read then tells what it finds) is
+    // told with failureText() as a toast once the caller has heard of it, when
+    // `autoShowErrorMessage` (the engine holds its own toast back for a change; a caller that
+    // passes false tells every failure itself).
     enum class OnLostAnswer { Tell, AskAgain };
 
     static QString lostAnswerText(); // "网络异常，已刷新最新状态"
@@ -125,10 +131,8 @@ public:
     // these very business parameters from this page (`vcName`). Its id is made on the first send
     // and kept while its answer is lost, so a second tap or a resend of the same change carries
     // it again and the server does the change once; any answer the server gave ends the action,
-    // and so does another body sent on the same page and route (a newer action).
-    // A lost answer (asked again with AskAgain, and lost again) is told with failureText() when
-    // `autoShowErrorMessage` (the engine holds its own toast back for a change), as the page has
-    // no re-read to tell it otherwise.
+    // and so does another body sent on the same page and route (a newer action). A lost answer is
+    // told as the form above tells it.
     static void post(const QString &business, const QNChangeRoute &route, Addressing addressing,
                      const QString &vcName, const QVariantMap &businessParams, QVariantMap commonParams,
                      bool needAutoRecycle, bool autoShowErrorMessage, PZNetworkServiceManager::FinishBlock finish,
@@ -148,4 +152,11 @@ public:
                         std::function<void()> made, NotMadeBlock notMade);
     // The text a lost answer's failure is told with: the engine's message, or its error's.
     static QString failureText(const PZNetworkResponseModel &response);
+
+private:
+    // The change as it goes out, with nothing added to what its answer leads to.
+    static void send(const QString &business, const QNChangeRoute &route, Addressing addressing,
+                     const QString &vcName, const QString &requestId, const QVariantMap &businessParams,
+                     QVariantMap commonParams, bool needAutoRecycle, bool autoShowErrorMessage,
+                     PZNetworkServiceManager::FinishBlock finish);
 };

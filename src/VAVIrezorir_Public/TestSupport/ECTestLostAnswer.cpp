@@ -11,7 +11,7 @@ namespace ECTestLostAnswer {
 QStringList kinds()
 {
     return {QStringLiteral("held past the time-out"), QStringLiteral("truncated body"),
-            QStringLiteral("reset after the change")};
+            QStringLiteral("reset after the change"), QStringLiteral("502 after the change")};
 }
 
 SandboxGateway::Behaviour behaviour(const QString &kind)
@@ -22,6 +22,8 @@ SandboxGateway::Behaviour behaviour(const QString &kind)
         lost.holdAnswer = true;
     else if (kind == QLatin1String("truncated body"))
         lost.truncateBody = true;
+    else if (kind == QLatin1String("502 after the change"))
+        lost.statusAfterChange = 502;
     else
         lost.dropConnection = true;
     return lost;

@@ -1,7 +1,8 @@
 #pragma once
 // The ways a change's answer is lost on its way back from the sandbox gateway, for tests of the
 // pages that send changes: the route's handler runs (the change is made), then the answer is
-// held past the engine's time-out, cut in half or dropped after its headers. The engine's
+// held past the engine's time-out, cut in half, dropped after its headers or replaced by a
+// proxy's 502 page. The engine's
 // time-out is shortened while a case runs, so a held answer times out without a long wait.
 // Test-only; GUI thread.
 
@@ -12,7 +13,7 @@
 
 namespace ECTestLostAnswer {
 
-// "held past the time-out", "truncated body", "reset after the change".
+// "held past the time-out", "truncated body", "reset after the change", "502 after the change".
 QStringList kinds();
 // The behaviour that loses the next answer of a route in that way (once).
 SandboxGateway::Behaviour behaviour(const QString &kind);

@@ -40,6 +40,9 @@ bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
         return false;
     QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("lumexor"));
     QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
+    // The account's own server, as the app registers it: the settlement page reads the delivery
+    // zones there.
+    QNTestSession::registerBusiness(*harness.gateway(), QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
     VAVIrezorir_TransactionModule::registerModule();
     return true;
 }

@@ -22,9 +22,9 @@ namespace ECTestCart {
 inline constexpr int kPatienceMs = 30000;
 
 // What a billing test sets up once, in initTestCase(): animations that end at once, the page
-// harness started in `dir`, the gateway answering the "lumexor" and "zodud" businesses, and the
-// transaction module registered (its pages by name, the settlement and result entries). False
-// when the harness did not start.
+// harness started in `dir`, the gateway answering the "lumexor", "zodud" and "manageapp"
+// businesses, and the transaction module registered (its pages by name, the settlement and result
+// entries). False when the harness did not start.
 [[nodiscard]] bool startStage(QNPageHarness &harness, QTemporaryDir &dir);
 
 // What a billing test does before each case, in init(): the sheets and overlays a failed case

@@ -65,12 +65,13 @@ const QString kFreeWid = QStringLiteral("10012");
 const QString kBoundPhone = QStringLiteral("13800000013");
 const QString kBoundWid = QStringLiteral("10013");
 
-// The three ways a change's answer is lost on its way back: the server has made the change, then
-// its answer is held past the time-out, cut in half or dropped after its headers.
+// The four ways a change's answer is lost on its way back: the server has made the change, then
+// its answer is held past the time-out, cut in half, dropped after its headers or replaced by a
+// proxy's 502 page.
 QStringList lostKinds()
 {
     return {QStringLiteral("held past the time-out"), QStringLiteral("truncated body"),
-            QStringLiteral("reset after the change")};
+            QStringLiteral("reset after the change"), QStringLiteral("502 after the change")};
 }
 
 SandboxGateway::Behaviour lostAnswer(const QString &kind)
@@ -81,6 +82,8 @@ SandboxGateway::Behaviour lostAnswer(const QString &kind)
         lost.holdAnswer = true;
     else if (kind == QLatin1String("truncated body"))
         lost.truncateBody = true;
+    else if (kind == QLatin1String("502 after the change"))
+        lost.statusAfterChange = 502;
     else
         lost.dropConnection = true;
     return lost;
@@ -509,7 +512,8 @@ private slots:
         QCOMPARE(m_gateway->count(kDropCheckRoute), checks + 1);
         QVERIFY(dropApplied(kFreePhone));
         QCOMPARE(m_gateway->session().wid, kFreeWid);
-        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "服务出错，请稍后重试（502）",
+                                    "无法连接服务器，请稍后重试"})
             QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
         m_gateway->releaseAll();
     }

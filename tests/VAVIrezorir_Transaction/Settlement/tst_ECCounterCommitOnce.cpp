@@ -134,6 +134,8 @@ private Q_SLOTS:
         QVERIFY(ECTestCart::resetStage(m_harness));
         QNTestToast::clearAll();
     }
+    // Every request of the sale found its server: none was refused for want of an address.
+    void cleanup() { QVERIFY(!QNTestToast::shown(QStringLiteral("服务地址未配置，请稍后重试"))); }
 
     void lostCommitMakesOneOrder_data()
     {

@@ -87,6 +87,7 @@ private slots:
         QTest::newRow("truncated body") << "truncate";
         QTest::newRow("reset after the change") << "drop";
         QTest::newRow("unreadable body") << "wrongTypes";
+        QTest::newRow("502 after the change") << "502";
     }
     void repeatedIdDoesNothingAgain()
     {
@@ -97,6 +98,7 @@ private slots:
         lost.truncateBody = fault == QLatin1String("truncate");
         lost.dropConnection = fault == QLatin1String("drop");
         lost.wrongTypes = fault == QLatin1String("wrongTypes");
+        lost.statusAfterChange = fault == QLatin1String("502") ? 502 : 0;
         lost.times = 1;
         if (fault != QLatin1String("none"))
             m_gateway.setBehaviour(kOnceConsume, lost);
@@ -105,6 +107,8 @@ private slots:
         const QJsonObject first = SandboxTestClient::signedPost(m_gateway, kOnceConsume, onceBody(id));
         if (fault == QLatin1String("none"))
             QCOMPARE(first.value("errcode").toString(), QStringLiteral("0"));
+        else if (fault == QLatin1String("502"))
+            QVERIFY(first.isEmpty()); // the proxy's page, no envelope
         QCOMPARE(codes.isUsed("7001", kOnceCode), std::optional<bool>(true));
         QCOMPARE(codes.logCount("7001"), lines + 1);
 

@@ -4,7 +4,8 @@
 // account is read every time the page comes on screen. "提现" is on only once the account has
 // loaded, while the amount is above 0 and within what is available (compared in cents), and never
 // while an application is on its way. A successful application is confirmed by an alert whose
-// button returns to the reward account page. Opened with open() by the reward account and the
+// button returns to the reward account page; one whose answer was lost is asked again under its
+// id first, and told when that answer is lost too (a next tap resends the same application). Opened with open() by the reward account and the
 // pending list. GUI thread; owned by its navigation stack.
 
 #include "ECStoreContext.h"

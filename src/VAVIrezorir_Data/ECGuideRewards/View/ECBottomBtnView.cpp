@@ -2,13 +2,14 @@
 
 #include "ECGuideRewardStyle.h"
 #include "PZIphoneAdaptation.h"
-#include "PZViewAnimation.h"
+#include "PZAnimationClock.h"
 #include "QNString.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QPushButton>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -55,22 +56,30 @@ void ECBottomBtnView::addSuperView(QWidget *view)
 
 void ECBottomBtnView::setBottomInset(int inset, double seconds)
 {
-    const int from = m_bottomInset;
+    // A new keyboard report takes over from the slide under way, from where the bar is now: two
+    // slides at once would fight over the bar, and the longer one would leave it where the
+    // keyboard no longer is.
+    if (m_slide)
+        m_slide->stop();
+    QWidget *view = parentWidget();
+    const int from = view ? view->height() - barHeight() - y() : m_bottomInset;
     m_bottomInset = qMax(0, inset);
-    if (seconds <= 0 || from == m_bottomInset) {
+    const int ms = PZAnimationClock::milliseconds(seconds);
+    if (ms <= 0 || from == m_bottomInset) {
         dock();
         return;
     }
     // The bar rides with the keyboard: the same distance over the keyboard's own duration.
-    QPointer<ECBottomBtnView> self(this);
-    const int to = m_bottomInset;
-    PZViewAnimation::animate(this, seconds, [self, from, to](double t) {
-        if (!self || !self->parentWidget())
-            return;
-        const int now = int(std::lround(from + (to - from) * t));
-        QWidget *view = self->parentWidget();
-        self->setGeometry(0, view->height() - barHeight() - now, view->width(), barHeight());
+    auto *slide = new QVariantAnimation(this);
+    slide->setStartValue(double(from));
+    slide->setEndValue(double(m_bottomInset));
+    slide->setDuration(ms);
+    connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (QWidget *view = parentWidget())
+            setGeometry(0, view->height() - barHeight() - int(std::lround(value.toDouble())), view->width(), barHeight());
     });
+    m_slide = slide;
+    slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ECBottomBtnView::dock()

@@ -7,12 +7,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QPushButton;
+class QVariantAnimation;
 
 class ECBottomBtnView : public QWidget
 {
@@ -30,7 +32,8 @@ public:
     // Adds the bar to `view`, pinned to its left, right and bottom; it follows the view's size.
     void addSuperView(QWidget *view);
     // Moves the bar's bottom `inset` above the view's bottom (a keyboard's height; 0 docks it),
-    // over `seconds` when given (the keyboard's own animation), else at once.
+    // over `seconds` when given (the keyboard's own animation), else at once; from where the bar
+    // is, ending a slide still under way.
     void setBottomInset(int inset, double seconds = 0);
 
     void setButtonEnabled(bool enabled);
@@ -63,6 +66,7 @@ private:
     QPushButton *m_button = nullptr;
     QWidget *m_bgView = nullptr;
     int m_bottomInset = 0;
+    QPointer<QVariantAnimation> m_slide; // the slide under way, if any
     bool m_buttonEnabled = true;
     int m_buttonsViewStyle = 0;
     int m_bottomBtnStyle = 0;

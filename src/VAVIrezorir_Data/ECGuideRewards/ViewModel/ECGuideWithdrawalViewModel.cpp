@@ -57,7 +57,11 @@ void ECGuideWithdrawalViewModel::requestWithdrawApplyAmount(const QString &amoun
                 self->m_apply.settle();
             if (errorBlock)
                 errorBlock(response.message);
-        });
+        },
+        // No page reads a withdrawal back, so a lost answer is asked again under the same id: the
+        // gateway answers with the application it made (or makes it now), never a second one; lost
+        // again, the road tells it and the id stays for the guide's next tap.
+        true, ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 #include "moc_ECGuideWithdrawalViewModel.cpp"

@@ -2,7 +2,8 @@
 // The withdrawal page's requests: the receiving account and amount available of one store's
 // commission ("VAVIrezorir.guideData.queryWithDrawAccountDetail") and the application
 // ("VAVIrezorir.guideData.queryWithdrawApply", a change sent once per action: a resend after a
-// lost answer carries the same request id, so the gateway never pays twice). Owned by its page;
+// lost answer carries the same request id, so the gateway never pays twice; a lost answer is
+// asked again at once under that id, and told when that one is lost too). Owned by its page;
 // GUI thread; no widgets.
 
 #include "ECChangeRequest.h"
