@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,6 +158,13 @@ private slots:
 
     void buildsRowsFromTheServersModules()
     {
+        // The server's own layout answers an account of the organisation at one of its nodes.
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        QNNetworkGlobal::sharedInstance().setVid("7002", "华东总部", "1", "7000,7002", "集团", "mer-1");
+        const auto restore = qScopeGuard([this] {
+            QNTestSession::signInAs(*m_gateway, QStringLiteral("9"));
+            QNNetworkGlobal::sharedInstance().setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+        });
         QNMWBViewModel model;
         QVERIFY(!model.hasData().has_value());
         bool ok = false;
@@ -164,7 +172,7 @@ private slots:
         QVERIFY(ok);
         const SandboxGateway::Received request = m_gateway->received().last();
         QCOMPARE(QJsonDocument::fromJson(request.body).object().value("param").toObject().value("vidPath").toString(),
-                 QString("1/7"));
+                 QString("7000,7002"));
         QCOMPARE(model.hasData(), std::optional<bool>(true));
         QVERIFY(model.showPlaceholder());
         const QList<QNMWBModelPtr> rows = model.rows();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -74,6 +75,9 @@ struct RequestContext
     // the store ("storeId") otherwise or when that id is missing. Each is read from the body's
     // "param" first, then from the body.
     QString actingStore() const;
+    // Every place the request names, the acting one first: besides it, a "storeId" (not "0")
+    // and a "communityId" the body also names, which services act on whatever the scene says.
+    QStringList namedPlaces() const;
     // The refusal envelope when the session's account may not act for `storeId` (unknown
     // account, another merchant's store, not its store); nothing when it may.
     std::optional<QJsonObject> actsFor(const QString &storeId) const;
@@ -83,9 +87,9 @@ struct RequestContext
     // The account's rights text at `storeId` (";"-separated); empty when not a member.
     QString rightsAt(const QString &storeId) const;
     // The gateway's check of every store service's request before the service answers it:
-    // actsFor(actingStore()), for a change mayDo, and an unknown account refused even where
-    // no store is named; a guide the body names ("guiderWid", "guideWid", "gwid") that is an
-    // account must work at that store.
+    // actsFor each of namedPlaces(), for a change mayDo, and an unknown account refused even
+    // where no store is named; a guide the body names ("guiderWid", "guideWid", "gwid") that is
+    // an account must work at each of those places.
     std::optional<QJsonObject> refusal() const;
 
     // The request the gateway is answering on this thread: set around a service's answer, so

@@ -285,17 +285,22 @@ std::optional<QJsonObject> SandboxStores::refusal(const QString &wid, const QStr
     return std::nullopt;
 }
 
+namespace {
+// A body's value of `key`: from its "param" first, then from the body itself.
+QString sandboxStoresBodyValue(const QJsonObject &json, const char *key)
+{
+    const QJsonValue inParam = json.value(QStringLiteral("param")).toObject().value(QLatin1String(key));
+    if (!inParam.isUndefined() && !inParam.isNull())
+        return SandboxJsonText::text(inParam).trimmed();
+    return SandboxJsonText::text(json.value(QLatin1String(key))).trimmed();
+}
+} // namespace
+
 // What a request may do, judged by the session's account: the one check every store service
 // goes through (SandboxGateway::handle asks refusal() before the service answers).
 QString RequestContext::actingStore() const
 {
-    const QJsonObject param = json.value(QStringLiteral("param")).toObject();
-    const auto valueOf = [&](const char *key) {
-        const QJsonValue inParam = param.value(QLatin1String(key));
-        if (!inParam.isUndefined() && !inParam.isNull())
-            return SandboxJsonText::text(inParam).trimmed();
-        return SandboxJsonText::text(json.value(QLatin1String(key))).trimmed();
-    };
+    const auto valueOf = [this](const char *key) { return sandboxStoresBodyValue(json, key); };
     // The app fills the place a request acts for by its scene: a community request carries
     // storeId "0" beside its community, a site request its site (and the same id as storeId).
     const int scene = valueOf("sceneType").toInt();
@@ -309,6 +314,19 @@ QString RequestContext::actingStore() const
             return site;
     }
     return valueOf("storeId");
+}
+
+QStringList RequestContext::namedPlaces() const
+{
+    QStringList places{actingStore()};
+    // Services act on the store or community a body names whatever its scene says, so a place
+    // named beside the scene's own is judged as well; "0" is a community request's "no store".
+    for (const char *key : {"storeId", "communityId"}) {
+        const QString named = sandboxStoresBodyValue(json, key);
+        if (!named.isEmpty() && named != QLatin1String("0") && !places.contains(named))
+            places.append(named);
+    }
+    return places;
 }
 
 std::optional<QJsonObject> RequestContext::actsFor(const QString &storeId) const
@@ -342,30 +360,34 @@ std::optional<QJsonObject> RequestContext::refusal() const
 {
     if (!stores)
         return std::nullopt;
-    const QString store = actingStore();
-    if (std::optional<QJsonObject> refused = stores->refusal(sessionWid, store, changes))
-        return refused;
+    const QStringList places = namedPlaces();
+    for (const QString &place : places) {
+        if (std::optional<QJsonObject> refused = stores->refusal(sessionWid, place, changes))
+            return refused;
+    }
     // A guide the body names is a choice among the store's own: an account the sandbox knows
     // that does not work there is refused. (Guides of the fixtures that are no account are the
     // services' to judge; they act for the session's guide.)
-    bool ok = false;
-    const qint64 storeId = store.toLongLong(&ok);
     const QJsonObject param = json.value(QStringLiteral("param")).toObject();
     for (const char *key : {"guiderWid", "guideWid", "gwid"}) {
         const QString guide = SandboxJsonText::text(param.value(QLatin1String(key))).trimmed();
         if (guide.isEmpty() || guide == sessionWid || !stores->knowsAccount(guide))
             continue;
-        bool theirs = false;
-        if (ok) {
-            theirs = stores->memberOf(guide, storeId);
-        } else {
-            // No store named: a guide of one of the account's merchants.
-            const QStringList own = stores->merchantsOfAccount(sessionWid);
-            for (const QString &merchant : stores->merchantsOfAccount(guide))
-                theirs = theirs || own.contains(merchant);
+        for (const QString &place : places) {
+            bool ok = false;
+            const qint64 storeId = place.toLongLong(&ok);
+            bool theirs = false;
+            if (ok) {
+                theirs = stores->memberOf(guide, storeId);
+            } else {
+                // No store named: a guide of one of the account's merchants.
+                const QStringList own = stores->merchantsOfAccount(sessionWid);
+                for (const QString &merchant : stores->merchantsOfAccount(guide))
+                    theirs = theirs || own.contains(merchant);
+            }
+            if (!theirs)
+                return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("该导购不是本门店的员工"));
         }
-        if (!theirs)
-            return SandboxJsonText::error(SandboxStores::NotMemberCode, QStringLiteral("该导购不是本门店的员工"));
     }
     return std::nullopt;
 }

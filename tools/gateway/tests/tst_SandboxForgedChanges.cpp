@@ -90,6 +90,7 @@ QList<FcRead> fcReads()
         {"ec/rights/rightsList", page},
         {"ec/coupon/checkConsumeCouponByCode", with({{"code", "880023456789"}})},
         {"ec/coupon/queryCouponConsumeLogList", page},
+        {"ec/coupon/getCouponByCode", with({{"code", "880087654321"}})},
         {"ec/guideCustomer/queryCustomerList", page},
         {"ec/goods/queryGoodsList", with({{"queryDrawGoods", 0}})},
         {"ec/goods/queryStockAndPrice", with({{"goodsId", 81001}})},
@@ -100,6 +101,7 @@ QList<FcRead> fcReads()
          with({{"dateType", 0}, {"beginDate", qint64(1797696000000)}, {"endDate", qint64(1797696000000 + 86400000 - 1)}}), "7020"},
         {"VAVIrezorir.order.queryMedicalFormList", page},
         {"ZODud.couponsManage.queryMerchantCouponList", page},
+        {"ZODud.couponsManage.queryMerchantCouponDetail", with({{"cardTemplateId", 61001}})},
         {"ZODud.billing.queryOfflineActivityGoodsList", page},
         {"ZODud.billing.searchGoodsForApp", with({{"queryParameter", QJsonObject{{"search", ""}}}})},
         {"ZODud.billing.queryUserIdentifyInfoes", with({{"customerWid", 5}})},
@@ -233,6 +235,10 @@ private slots:
             QTest::addRow("%s: the organisation's account switching from its single store", api) << api << "10001" << "" << "7002" << true;
             QTest::addRow("%s: another organisation's account naming this one", api) << api << "10003" << "8002" << "7002" << false;
             QTest::addRow("%s: a node that does not exist", api) << api << "10001" << "8002" << "7999" << false;
+            QTest::addRow("%s: an account of no organisation naming a node", api) << api << "10006" << "8002" << "7002" << false;
+            QTest::addRow("%s: an account of no organisation naming a node only", api) << api << "10006" << "" << "7002" << false;
+            QTest::addRow("%s: an account of no organisation naming a node that does not exist", api)
+                << api << "10006" << "" << "7999" << false;
         }
     }
     void aNodesWorkbenchOnlyToItsOrganisation()
@@ -568,6 +574,77 @@ private slots:
             QVERIFY2(got == errcode, qPrintable(QStringLiteral("%1: %2 %3").arg(QLatin1String(route), got,
                                                                              answer.value("errmsg").toString())));
         }
+        gateway.stop();
+    }
+
+    // A forger names a place of its own in the scene fields (a site in scene 3, a community in
+    // scene 4) beside another store's "storeId", which the services act on: every read and every
+    // change is judged at that store too, refused with its message, and nothing changes.
+    void aPlaceOfItsOwnBesideAnotherStore_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("param");
+        QTest::addColumn<QString>("wid");
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QString>("errmsg");
+        struct Forgery
+        {
+            const char *name;
+            const char *wid;
+            QJsonObject scene;
+            const char *errcode;
+            const char *errmsg;
+        };
+        const Forgery forgeries[] = {
+            {"another merchant's account naming its store as a site", "10008",
+             {{"sceneType", 3}, {"siteId", "8001"}}, "40005", "该门店不属于当前商家，请重新选择门店"},
+            {"another merchant's account naming its store as a community", "10008",
+             {{"sceneType", 4}, {"communityId", "8001"}, {"siteId", "401"}}, "40005", "该门店不属于当前商家，请重新选择门店"},
+            {"a member of another store naming it as a site", "10005",
+             {{"sceneType", 3}, {"siteId", "7003"}}, "40003", "您不是该门店的员工，请重新选择门店"},
+            {"a member of another store naming it as a community", "10005",
+             {{"sceneType", 4}, {"communityId", "7003"}, {"siteId", "401"}}, "40003", "您不是该门店的员工，请重新选择门店"},
+        };
+        const auto rows = [&](const QString &route, const QJsonObject &given, const char *store) {
+            for (const Forgery &forgery : forgeries) {
+                QJsonObject param = given;
+                for (auto it = forgery.scene.begin(); it != forgery.scene.end(); ++it)
+                    param.insert(it.key(), it.value());
+                param.insert("storeId", QString::fromLatin1(store));
+                QTest::addRow("%s as %s", qPrintable(route), forgery.name)
+                    << route << param << QString::fromLatin1(forgery.wid) << QString::fromLatin1(forgery.errcode)
+                    << QString::fromUtf8(forgery.errmsg);
+            }
+        };
+        for (const FcRead &read : fcReads())
+            rows(QString::fromLatin1(read.route), read.param, read.store);
+        for (const QString &route : SandboxChangingRoutes::all())
+            rows(route, {}, "7001");
+    }
+    void aPlaceOfItsOwnBesideAnotherStore()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, param);
+        QFETCH(QString, wid);
+        QFETCH(QString, errcode);
+        QFETCH(QString, errmsg);
+        SandboxGateway gateway;
+        QVERIFY(gateway.start(0));
+        gateway.setSession(fcSession(wid));
+        const FcCall call = fcCall(gateway, route, param);
+        QVERIFY2(call.claimed, "a route no service answers");
+        const QJsonObject before = fcState(gateway);
+        const QJsonObject answer = SandboxTestClient::signedPost(gateway, call.path, call.body);
+        // The community group buy judges the community it acts on itself (the scene's place
+        // here, the forger's own) and refuses for what that community lacks.
+        if (route.startsWith(QLatin1String("VAVIrezorir.communityGroupon."))) {
+            QVERIFY2(answer.value("errcode").toString() != "0", qPrintable(QJsonDocument(answer).toJson()));
+        } else {
+            QCOMPARE(answer.value("errcode").toString(), errcode);
+            QCOMPARE(answer.value("errmsg").toString(), errmsg);
+        }
+        QVERIFY(!answer.contains("data") || answer.value("data").isNull());
+        QCOMPARE(fcState(gateway), before);
         gateway.stop();
     }
 

@@ -91,9 +91,12 @@ QJsonObject SandboxWorkbenchLayout::answerFor(const QString &api, const QJsonObj
 {
     const QJsonObject param = swf::param(body);
     // An account without an organisation of its own here (the sandbox's other users) reads the
-    // fixture's workbench and changes nothing.
+    // fixture's workbench of its single store and changes nothing; an organisation or node it
+    // names is none of its own, refused below like any other.
     const bool organised = sessionWid.isEmpty() || m_fixture.value(QStringLiteral("accounts")).toObject().contains(sessionWid);
-    if (api == kSwlApps && !organised)
+    const bool namesNode = !swf::text(param.value(QStringLiteral("bosId"))).isEmpty()
+                           || !swf::text(param.value(QStringLiteral("vid"))).isEmpty();
+    if (api == kSwlApps && !organised && !namesNode)
         return fixtureLayout;
     if (std::optional<QJsonObject> refused = swf::nodeRefusal(m_fixture, param, sessionWid))
         return *refused;

@@ -28,8 +28,8 @@
 //   "getDataOverviews", "getCommonApps", "getFunCards" {"data": {"moduleList": [...]}}: the
 //       catalogue groups [{"productName", "menuList"}] of types 1, 2, 3 and 5.
 //
-// Node: an account "workbench.json" does not know reads the fixture's layout as it is; every
-// other request needs the body's "bosId" to be the signed-in account's and "vid" one of
+// Node: an account "workbench.json" does not know reads the fixture's layout as it is when it
+// names no organisation or node ("bosId", "vid" absent or empty); every other request needs the body's "bosId" to be the signed-in account's and "vid" one of
 // its organisation's nodes ("workbench.json" "accounts", "nodeTypes"); another is RefusedCode.
 // Limits per type: 1 quick operations 5, 2 data overview 6, 3 common functions 9, 5 function
 // cards 10 (the editor's own limits).

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 bool ecSessionTextBlank(const QString &text)
 {
@@ -203,17 +205,19 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     if (serial < m_cartAnswerSerial)
         return;
     m_cartAnswerSerial = serial;
-    m_heldCartData = response.data.toObject();
+    // The answer before and its lines are freed once the frame showing this one is painted: the
+    // data held before too, whose whole tree would otherwise be freed right here.
+    auto heldBefore = std::make_shared<QJsonObject>(std::exchange(m_heldCartData, response.data.toObject()));
     m_lineMemo.beginAnswer(response.rawBody);
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
-    // The answer before and its lines are freed once the frame showing this one is painted.
     auto gone = std::make_shared<ECOpenBillShoppingCartLineMemo::Table>(m_lineMemo.endAnswer());
     auto before = std::make_shared<std::optional<ECOpenBillShoppingCartResponseModel>>(std::move(shpppingCartModel));
     auto selectedBefore = std::make_shared<QList<ECOpenBillShoppingCartSingleGoodsModel>>(std::move(selectedGoodsList));
-    releaseLater([gone, before, selectedBefore] {
+    releaseLater([gone, before, selectedBefore, heldBefore] {
         gone->clear();
         before->reset();
         selectedBefore->clear();
+        *heldBefore = QJsonObject();
     });
     shpppingCartModel = cart;
     cartKey = cart.cartKey;
