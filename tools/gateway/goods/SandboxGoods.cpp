@@ -61,11 +61,11 @@ bool goodsFlag(const QJsonValue &value)
     return text == QLatin1String("true") || goodsNumber(value) != 0;
 }
 
-// An amount of at most two decimals, in cents; none for anything else (negative, three
+// An amount of at most two decimals ("8." reads 8), in cents; none for anything else (negative, three
 // decimals, no number, beyond a billion).
 std::optional<qint64> goodsCents(const QJsonValue &value)
 {
-    static const QRegularExpression amount(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{1,2}))?$"));
+    static const QRegularExpression amount(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{0,2}))?$"));
     const QRegularExpressionMatch match = amount.match(goodsText(value).trimmed());
     if (!match.hasMatch())
         return std::nullopt;
