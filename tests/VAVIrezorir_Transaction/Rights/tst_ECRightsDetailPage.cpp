@@ -30,10 +30,13 @@
 #include "SandboxRights.h"
 #include "UIResponder_Callback.h"
 
+#include <QColor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -207,6 +210,15 @@ private slots:
         QCOMPARE(model->heightForHeaderInSection(1), firstGap);
         QCOMPARE(model->heightForHeaderInSection(2), 10.0);
         QCOMPARE(model->viewForHeaderInSection(1, [] { return static_cast<QWidget *>(nullptr); }), nullptr);
+        // The page's own gap: screen-wide, 15 high, in #F5F6FA; each gap its own view.
+        QTRY_VERIFY(page->tableView()->headerViewForSection(2));
+        QWidget *gap = page->tableView()->headerViewForSection(2);
+        QCOMPARE(gap->palette().color(QPalette::Window), QColor(QStringLiteral("#F5F6FA")));
+        QCOMPARE(gap->minimumHeight(), 15);
+        if (delivery) {
+            QTRY_VERIFY(page->tableView()->headerViewForSection(1));
+            QVERIFY(page->tableView()->headerViewForSection(1) != gap);
+        }
 
         QJsonObject bare = rdPageCase({});
         bare.remove("keyValueInfo");
@@ -244,6 +256,22 @@ private slots:
         QCOMPARE(page->tableView()->tableFooterViewHeight(), 56.0);
         QCOMPARE(page->footerLabel()->text(), shown);
         QCOMPARE(page->footerLabel()->isVisible(), !shown.isEmpty());
+    }
+
+    // The note breaks at any character: a long refund reason without a space to break at takes
+    // a second line at the label's width.
+    void noteBreaksAtAnyCharacter()
+    {
+        const QString reason = QStringLiteral("REFUND-FAILED-") + QString(60, QLatin1Char('X'));
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
+        data.insert("amountReturnFailReason", reason);
+        ECRightsDetailViewController *page = openWith(data);
+        QVERIFY(page);
+        QLabel *note = page->footerLabel();
+        QCOMPARE(note->text(), reason);
+        QCOMPARE(note->width(), page->width() - 30);
+        const int line = QFontMetrics(note->font()).lineSpacing();
+        QVERIFY2(note->heightForWidth(note->width()) >= 2 * line - 1, qPrintable(QString::number(note->heightForWidth(note->width()))));
     }
 
     // One operation: one filled button; two: normal then filled; three: the compact bar. None:
