@@ -258,20 +258,29 @@ private slots:
         QCOMPARE(page->footerLabel()->isVisible(), !shown.isEmpty());
     }
 
-    // The note breaks at any character: a long refund reason without a space to break at takes
-    // a second line at the label's width.
+    // The note breaks at any character, not at word boundaries: three words each 0.6 of the
+    // label wide fill two lines where breaking between words would take three.
     void noteBreaksAtAnyCharacter()
     {
-        const QString reason = QStringLiteral("REFUND-FAILED-") + QString(60, QLatin1Char('X'));
-        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
-        data.insert("amountReturnFailReason", reason);
-        ECRightsDetailViewController *page = openWith(data);
+        ECRightsDetailViewController *page = openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}));
         QVERIFY(page);
         QLabel *note = page->footerLabel();
+        const QFontMetrics metrics(note->font());
+        const int width = page->width() - 30;
+        QString word;
+        while (metrics.horizontalAdvance(word + QLatin1Char('M')) < width * 0.6)
+            word += QLatin1Char('M');
+        const QString reason = word + QLatin1Char(' ') + word + QLatin1Char(' ') + word;
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
+        data.insert("amountReturnFailReason", reason);
+        page = openWith(data);
+        QVERIFY(page);
+        note = page->footerLabel();
         QCOMPARE(note->text(), reason);
-        QCOMPARE(note->width(), page->width() - 30);
-        const int line = QFontMetrics(note->font()).lineSpacing();
-        QVERIFY2(note->heightForWidth(note->width()) >= 2 * line - 1, qPrintable(QString::number(note->heightForWidth(note->width()))));
+        QCOMPARE(note->width(), width);
+        const int line = metrics.lineSpacing();
+        const int height = note->heightForWidth(width);
+        QVERIFY2(height >= 2 * line - 1 && height < 3 * line - 1, qPrintable(QString::number(height)));
     }
 
     // One operation: one filled button; two: normal then filled; three: the compact bar. None:
