@@ -399,14 +399,13 @@ private slots:
         QCOMPARE(*reported, status);
         QCOMPARE(picture.isNull(), status == 0 && !albumRefuses);
         QCOMPARE(albumPtr->written.size(), status == 3 ? 1 : 0);
-        // The share manager tells the outcome; a saved picture is then told "保存成功" as a
+        // The share manager tells the outcome; a saved picture is then told "保存成功"; each a
         // text-only toast below the centre.
-        QCOMPARE(PZToastPresenter::recentMessages(), toast.isEmpty() ? QStringList() : QStringList{toast});
-        if (status == 3) {
-            QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("保存成功")));
-        } else {
-            QVERIFY(QNSVP::recentMessages().isEmpty());
-        }
+        QStringList told = toast.isEmpty() ? QStringList() : QStringList{toast};
+        if (status == 3)
+            told << QStringLiteral("保存成功");
+        QTRY_COMPARE(QNSVP::recentMessages(), told);
+        QVERIFY(PZToastPresenter::recentMessages().isEmpty());
         QNSVP::dismissAll();
     }
 
