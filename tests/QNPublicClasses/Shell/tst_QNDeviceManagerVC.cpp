@@ -26,10 +26,11 @@
 #include "UIColor_PZ.h"
 
 #include <QLabel>
-#include <cmath>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using platform::BluetoothCentral;
 using platform::BluetoothCharacteristic;
