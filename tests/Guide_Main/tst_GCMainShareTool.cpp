@@ -318,6 +318,30 @@ private slots:
         QCOMPARE(m_messaging->sentLinks.first().title, QStringLiteral("春季新款纯棉衬衫"));
     }
 
+    // The guide-id reply: its "guiderId" is stored whenever the key is there, an empty one too;
+    // a reply without the key leaves the stored id.
+    void guideIdReplyIsStored_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an id") << QJsonObject{{"guiderId", "G7"}} << "G7";
+        QTest::newRow("an empty id") << QJsonObject{{"guiderId", ""}} << "";
+        QTest::newRow("no id") << QJsonObject{{"other", 1}} << "G-before";
+    }
+    void guideIdReplyIsStored()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QString, stored);
+        const QString route = QStringLiteral("OSGuide.getGuider");
+        gateway()->setFixture(route, QJsonObject{{"errcode", 0}, {"errmsg", "ok"}, {"data", data}});
+        Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().guiderId = QStringLiteral("G-before");
+        const int before = gateway()->count(route);
+        GCMainShareViewModel model;
+        model.requestGCMainGuiderId();
+        QTRY_COMPARE(gateway()->count(route), before + 1);
+        QTRY_COMPARE(Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().guiderId, stored);
+    }
+
     // A goods id that is no number sends nothing and shows nothing.
     void noGoodsIdSendsNothing()
     {

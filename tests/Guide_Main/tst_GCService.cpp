@@ -13,6 +13,7 @@
 #include "PZMediaCenterConfig.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "PhotoAlbum.h"
 #include "QNNetworkGlobal.h"
 #include "QNTestRequests.h"
@@ -384,6 +385,8 @@ private slots:
         platform::MemoryPhotoAlbum *albumPtr = album.get();
         platform::PhotoAlbum::setInstance(std::move(album));
         PZToastPresenter::clearRecentMessages();
+        QNSVP::dismissAll();
+        QNSVP::clearRecentMessages();
         std::optional<int> reported;
         QImage picture;
         GCImageManager::sharedECImageManager().requestImageWithURL(
@@ -396,7 +399,14 @@ private slots:
         QCOMPARE(*reported, status);
         QCOMPARE(picture.isNull(), status == 0 && !albumRefuses);
         QCOMPARE(albumPtr->written.size(), status == 3 ? 1 : 0);
-        QCOMPARE(PZToastPresenter::recentMessages(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        // The share manager tells the outcome; a saved picture is then told "保存成功"; each a
+        // text-only toast below the centre.
+        QStringList told = toast.isEmpty() ? QStringList() : QStringList{toast};
+        if (status == 3)
+            told << QStringLiteral("保存成功");
+        QTRY_COMPARE(QNSVP::recentMessages(), told);
+        QVERIFY(PZToastPresenter::recentMessages().isEmpty());
+        QNSVP::dismissAll();
     }
 
     void watermarkAnswers_data()

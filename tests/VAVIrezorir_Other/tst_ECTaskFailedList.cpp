@@ -189,6 +189,8 @@ private slots:
         QCOMPARE(param.value("pageSize").toInteger(), 10);
         QVERIFY(!param.contains("issueWid"));
         QVERIFY(!param.contains("filterList"));
+        // The table: (0, 10, width, height − 50).
+        QCOMPARE(page->tableView()->geometry(), QRect(0, 10, page->width(), page->height() - 50));
         ECTaskFailedCell *first = page->visibleCell(0);
         QVERIFY(first);
         QCOMPARE(first->titleLabel()->text(), QStringLiteral("张晓梅"));
@@ -653,6 +655,14 @@ private slots:
         QVERIFY(!search->searchButton());
         QVERIFY(!search->filterButton());
         QCOMPARE(search->searchBarTextFild()->placeholderText(), QStringLiteral("请输入客户编号"));
+        // The field's left view: 40 × 30 with the magnifier, the text 40 in.
+        auto *leftView = search->searchBarTextFild()->findChild<QLabel *>(QStringLiteral("searchLeftView"));
+        QVERIFY(leftView && leftView->isVisible());
+        QCOMPARE(leftView->geometry(), QRect(0, 0, 40, 30));
+        QVERIFY(!leftView->pixmap().isNull());
+        QCOMPARE(search->searchBarTextFild()->textMargins().left(), 40);
+        // The table below the strip: (0, 60, width, height − 50 − 50).
+        QCOMPARE(search->tableView()->geometry(), QRect(0, 60, search->width(), search->height() - 50 - 50));
         const int loads = m_gateway->count(kFailedListApi);
         QN_TAP(search->searchBtn());
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("请输入客户编号")));

@@ -1,8 +1,8 @@
 #include "GCImageManager.h"
 
-#include "PZToastPresenter.h"
-#include "PhotoAlbum.h"
 #include "QNImageLoader.h"
+#include "QNSVP.h"
+#include "QNShareManager.h"
 
 #include <QUrl>
 
@@ -40,8 +40,11 @@ void GCImageManager::requestImageWithURL(const QString &url, bool saveToAlbum, S
 
 void GCImageManager::savePicturesToAlbum(const QImage &image)
 {
-    QString error;
-    const bool saved = !image.isNull() && platform::PhotoAlbum::instance().writeImage(image, &error);
-    PZToastPresenter::makeToastWithMessage(saved ? QStringLiteral("已保存到手机相册") : QStringLiteral("保存失败"));
-    report(image, saved ? Saved : Failed);
+    // The share manager tells the outcome itself; a saved picture is reported first, then told.
+    // The manager is the process's one instance, so the answer always finds it.
+    QNShareManager::sharedQNShareManager().saveToPhoto(image, [this, image](bool saved) {
+        report(image, saved ? Saved : Failed);
+        if (saved)
+            QNSVP::showSVPWithType(2, QStringLiteral("保存成功"), 2, true, nullptr);
+    });
 }

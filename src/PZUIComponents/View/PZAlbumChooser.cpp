@@ -60,7 +60,7 @@ const QStringList &albumVideoSuffixes()
 
 // The items of the album's folder, newest first. Links are not followed and every file must
 // resolve inside the folder, so nothing from elsewhere is offered.
-QList<PZAsset> albumListItems(const QString &folder, bool images, bool videos)
+QList<PZAsset> albumListItems(const QString &folder, bool images, bool videos, bool gifs)
 {
     QList<PZAsset> items;
     if (folder.isEmpty())
@@ -78,6 +78,8 @@ QList<PZAsset> albumListItems(const QString &folder, bool images, bool videos)
         if (canonical.isEmpty() || !canonical.startsWith(root + QLatin1Char('/')))
             continue;
         const QString suffix = info.suffix().toLower();
+        if (!gifs && suffix == QLatin1String("gif"))
+            continue;
         if ((images && albumImageSuffixes().contains(suffix)) || (videos && albumVideoSuffixes().contains(suffix)))
             files.append(info);
     }
@@ -220,7 +222,7 @@ PZAlbumChooser::PZAlbumChooser(QWidget *host, PZCameraAlbumService::AlbumComplet
     m_scroll->setWidget(grid);
 
     const QString folder = platform::PhotoAlbum::instance().libraryFolder();
-    const QList<PZAsset> items = albumListItems(folder, m_config.allowSelectImage, m_config.allowSelectVideo);
+    const QList<PZAsset> items = albumListItems(folder, m_config.allowSelectImage, m_config.allowSelectVideo, m_config.allowSelectGif);
     for (const PZAsset &asset : items) {
         auto *cell = new PZAlbumCell(asset, grid);
         layout->addWidget(cell, int(m_cells.size()) / kAlbumColumns, int(m_cells.size()) % kAlbumColumns);

@@ -37,6 +37,8 @@ struct PZPickerConfiguration
     bool allowRecordVideo = true;
     bool allowSelectImage = true;
     bool allowSelectVideo = true;
+    // Whether GIF pictures are offered with the still ones (a preset may switch them off).
+    bool allowSelectGif = true;
     int maxSelectCount = 9;
     int maxPreviewCount = 20;
     QColor navBarColor;

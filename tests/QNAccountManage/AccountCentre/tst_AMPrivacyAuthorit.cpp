@@ -353,6 +353,18 @@ private slots:
         QCOMPARE(detail->authorizationTitleLabel()->text(), headline);
         QCOMPARE(detail->authorizationInfoLabel()->text(), purpose);
         QCOMPARE(detail->authorizationInfoLabel()->lineSpacing(), 4.0);
+        // The purpose takes at most two lines: a text of many lines is cut after the second.
+        if (index == 0) {
+            QNMarkupLabel *info = detail->authorizationInfoLabel();
+            const QString shown = info->text();
+            info->setText(shown.repeated(8));
+            detail->resize(detail->width(), detail->height() + 1);
+            const int line = info->fontMetrics().lineSpacing();
+            QTRY_VERIFY(info->height() > line);
+            QVERIFY2(info->height() <= 2 * line + 4, qPrintable(QString::number(info->height())));
+            info->setText(shown);
+            detail->resize(detail->width(), detail->height() - 1);
+        }
         QCOMPARE(detail->pictureName(), picture);
         QCOMPARE(detail->authorizationIcon()->image().isNull(), picture.isEmpty());
         QCOMPARE(detail->goToAppSystemSettingBtn()->title(), button);

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using platform::BluetoothCentral;
 using platform::BluetoothCharacteristic;
 using platform::BluetoothPeripheral;
@@ -164,6 +166,11 @@ private Q_SLOTS:
         QCOMPARE(headerLabelText(table, 0), QStringLiteral("可用设备"));
         QVERIFY(page->headerButton(0));
         QCOMPARE(page->headerButton(0)->title(), QStringLiteral("搜索新设备"));
+        // 70 × 40 at (screen width − 84, 0), its title aligned to the right edge.
+        PZButton *search = page->headerButton(0);
+        QCOMPARE(search->geometry(), QRect(table->viewport()->width() - 84, 0, 70, 40));
+        QVERIFY(std::abs(search->titleLabel()->geometry().right() + 1 - 70) <= 1);
+        QVERIFY(search->titleLabel()->x() > 0);
         QN_SETTLE(cellAt(page, 0, 1));
         QCOMPARE(cellAt(page, 0, 0)->bluetoothName()->text(), kFirst.name);
         QCOMPARE(cellAt(page, 0, 1)->bluetoothName()->text(), kSecond.name);

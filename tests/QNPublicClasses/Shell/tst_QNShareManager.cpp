@@ -6,6 +6,7 @@
 #include "MessagingPlatform.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "PhotoAlbum.h"
 #include "QNImageLoader.h"
 #include "QNShareManager.h"
@@ -57,6 +58,8 @@ private slots:
         QNImageLoader::shared()->clearMemoryCache();
         QNImageLoader::shared()->clearDiskCache();
         PZToastPresenter::clearRecentMessages();
+        QNSVP::dismissAll();
+        QNSVP::clearRecentMessages();
     }
 
     // Whatever its size and shape, the thumbnail reaches the platform as a 200 × 200 JPEG below
@@ -152,7 +155,10 @@ private slots:
         manager().saveToPhoto(nullImage ? QImage() : image, [&answers](bool ok) { answers.append(ok); });
         QTRY_COMPARE(answers.size(), 1);
         QCOMPARE(answers.first(), success);
-        QVERIFY(PZToastPresenter::recentMessages().contains(shown));
+        // Told by the app's text toast below the centre, not the component library's.
+        QTRY_VERIFY(QNSVP::recentMessages().contains(shown));
+        QVERIFY(!PZToastPresenter::recentMessages().contains(shown));
+        QNSVP::dismissAll();
         QCOMPARE(m_album->written.size(), success ? 1 : 0);
     }
 

@@ -10,6 +10,7 @@
 #include "ECCouponsDetailGoodsViewController.h"
 #include "ECCouponsDetailStoreViewController.h"
 #include "ECCouponsDetailViewController.h"
+#include "ECNewCommonCell.h"
 #include "ECFaceSendViewController.h"
 #include "ECSearchCouponsGoodsListViewController.h"
 #include "ECSearchCouponsGoodsViewController.h"
@@ -22,6 +23,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
+#include "QNRichTextLabel.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
@@ -140,6 +142,18 @@ private slots:
         };
         QVERIFY(!arrowShown(0));
         QVERIFY(!arrowShown(1));
+        // A title/value row: the title in #61616A, its content in #191919.
+        bool checked = false;
+        for (int row = 0; row < table->numberOfRowsInSection(1); ++row) {
+            auto *line = qobject_cast<ECNewCommonCell *>(table->cellForRowAtIndexPath({1, row}));
+            if (!line)
+                continue;
+            QCOMPARE(line->titleLabel()->palette().color(QPalette::WindowText), QColor(QStringLiteral("#61616A")));
+            QCOMPARE(line->contentLabel()->palette().color(QPalette::WindowText), QColor(QStringLiteral("#191919")));
+            QCOMPARE(line->contentLabel()->palette().color(QPalette::Text), QColor(QStringLiteral("#191919")));
+            checked = true;
+        }
+        QVERIFY(checked);
         QVERIFY(arrowShown(2));
         QVERIFY(arrowShown(3));
         // Pulling the table down at its top does not move it.

@@ -38,12 +38,15 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -462,6 +465,33 @@ private slots:
         QVERIFY(bar->height() > oneLineBar);
         QCOMPARE(bar->geometry().bottom() + 1, page->height());
         QCOMPARE(page->tableView()->geometry().bottom() + 1, bar->y());
+    }
+
+    // The remark's album offers still pictures only: a GIF in the album is neither listed nor
+    // handed back, while the pictures beside it are; other choosers still offer GIFs.
+    void albumOffersNoGif()
+    {
+        const QString gifPath = QDir(m_albumDir.path()).filePath(QStringLiteral("moving.gif"));
+        {
+            QFile gif(gifPath);
+            QVERIFY(gif.open(QIODevice::WriteOnly));
+            // A 1 x 1 GIF.
+            gif.write(QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="));
+        }
+        const auto removeGif = qScopeGuard([gifPath] { QFile::remove(gifPath); });
+        ECCustomerRemarksViewController *page = openPage(1003, 1);
+        QVERIFY(page);
+        QN_TAP(page->textInputView()->photoButton());
+        PZAlbumChooser *chooser = nullptr;
+        QTRY_VERIFY((chooser = PZAlbumChooser::presented()) && !chooser->cells().isEmpty());
+        QStringList listed;
+        for (PZAlbumCell *cell : chooser->cells())
+            listed << QFileInfo(cell->asset().filePath).fileName();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"blue.png", "green.png", "red.png"}));
+        QVERIFY(PZPickerConfiguration::shared().allowSelectGif);
+        QN_TAP(chooser->cancelButton());
+        QTRY_VERIFY(!PZAlbumChooser::presented());
     }
 
     // The album preset allows what is left of five.

@@ -95,9 +95,15 @@ private slots:
         QTest::newRow("the lower limit pasted") << "" << 0 << 0 << "-100000000" << true << "";
         QTest::newRow("a minus sign first") << "" << 0 << 0 << "-" << true << "";
         QTest::newRow("a letter") << "12" << 2 << 0 << "a" << false << "";
-        // Judged where the edit happens: a digit before the point of 12.34 is fine.
-        QTest::newRow("a digit in front of two decimals") << "12.34" << 0 << 0 << "9" << true << "";
-        QTest::newRow("a selection replaced") << "12.34" << 3 << 2 << "5" << true << "";
+        // Two decimals close the box to any input, wherever it goes; only deleting is taken.
+        QTest::newRow("a digit in front of two decimals") << "12.34" << 0 << 0 << "9" << false << "";
+        QTest::newRow("a selection replaced") << "12.34" << 3 << 2 << "5" << false << "";
+        QTest::newRow("a digit in front of one decimal") << "12.3" << 0 << 0 << "9" << true << "";
+        // Judged on the text the edit makes where it happens, as a double: a point put inside a
+        // long number would leave more than two decimals, and 100000001 is above the limit
+        // (read as a 32-bit float it would pass as 100000000).
+        QTest::newRow("a point inside a long number") << "12345678" << 1 << 0 << "." << false << "";
+        QTest::newRow("just above the upper limit") << "10000000" << 8 << 0 << "1" << false << "";
     }
     void fieldCellFilters()
     {

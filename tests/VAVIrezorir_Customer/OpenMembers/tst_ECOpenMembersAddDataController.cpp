@@ -46,6 +46,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -320,9 +321,9 @@ private slots:
         QVERIFY(gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
     }
 
-    // The basic group's values and placeholders start in one column, after its widest title,
-    // whatever each title's length.
-    void valuesStartInOneColumn()
+    // Each row of the basic group has its own name column, its name's fitting width plus 5, so
+    // titles of different lengths put their values at different places.
+    void eachRowHasItsOwnNameColumn()
     {
         const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
         QVERIFY(!code.isEmpty());
@@ -336,15 +337,17 @@ private slots:
             if (!cell || !cell->isVisible())
                 continue;
             QWidget *value = cell->inputView()->isVisible() ? static_cast<QWidget *>(cell->inputView()) : cell->valueLabel();
-            if (!value->isVisible() || cell->titleLabel()->text().isEmpty())
+            const QString title = cell->titleLabel()->text();
+            if (!value->isVisible() || title.isEmpty())
                 continue;
-            titles.insert(cell->titleLabel()->text());
+            titles.insert(title);
             starts.insert(value->mapTo(form, QPoint(0, 0)).x());
-            // The title keeps its whole text in its column.
-            QVERIFY(cell->titleLabel()->width() >= cell->titleLabel()->sizeHint().width() - 1);
+            const double own = QFontMetrics(cell->titleLabel()->font()).horizontalAdvance(title) + 5;
+            QCOMPARE(cell->fieldModel()->cellTitleWidth, own);
+            QCOMPARE(cell->titleLabel()->width(), int(own));
         }
         QVERIFY2(titles.size() >= 3, qPrintable(QStringList(titles.values()).join(QLatin1Char(','))));
-        QCOMPARE(starts.size(), 1);
+        QVERIFY(starts.size() > 1);
     }
 
     // Units of the repeatable group: two added (the limit is 3, the footer then goes), the
@@ -433,6 +436,27 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(fieldOf(form, {1, 1}).value, QStringLiteral("13900001006"));
         QCOMPARE(fieldOf(form, {1, 0}).value, QStringLiteral("杨丽"));
+    }
+
+    // A stored value is measured again at once: a long name grows its row while the field the
+    // guide moved to keeps the focus.
+    void storedValueRowIsMeasuredAgain()
+    {
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form && formReady(form));
+        QCOMPARE(form->tableView()->rectForRowAtIndexPath({1, 0}).height(), 50.0);
+        ECOpenMembersAddCustomFieldCell *name = fieldCell(form, {1, 0});
+        QVERIFY(name);
+        const QString longName = QString(40, QChar(u'杨'));
+        QVERIFY(QNTestInput::type(name->inputView(), longName));
+        ECOpenMembersAddCustomFieldCell *next = fieldCell(form, {1, 1});
+        QVERIFY(next);
+        QTRY_COMPARE(fieldOf(form, {1, 0}).value, name->inputView()->text());
+        QVERIFY(form->tableView()->rectForRowAtIndexPath({1, 0}).height() > 50.0);
+        QCOMPARE(form->tableView()->rectForRowAtIndexPath({1, 0}).height(), fieldOf(form, {1, 0}).cellHeight);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QVERIFY(next->isAncestorOf(QApplication::focusWidget()) || next->inputView() == QApplication::focusWidget());
     }
 
     // Before the field's earliest day: the range toast and the old value; the earliest day

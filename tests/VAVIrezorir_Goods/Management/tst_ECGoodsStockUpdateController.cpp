@@ -172,16 +172,26 @@ private slots:
         QCOMPARE(cell->goodsPriceTextField()->placeholderText(), QStringLiteral("5~9"));
         QCOMPARE(bar->foldTitleLabel()->text(), QStringLiteral("全部折叠"));
 
-        // Outside the advised range: refused when the field is left, and nothing is saved.
+        // The price is taken only when its field is left: typing marks the SKU edited and
+        // reports nothing, so the confirm button still takes no tap.
         QN_TYPE(cell->goodsPriceTextField(), "9.5");
         QCOMPARE(cell->itemModel()->editPrice, QString());
-        QN_TAP(bar->confirmButton());
+        QVERIFY(cell->itemModel()->isEdited);
+        QVERIFY(!bar->confirmButton()->isEnabled());
+        // Left outside the advised range: refused, the field emptied, still nothing reported.
+        QN_TAP(cell->goodsStockTextField());
         QVERIFY(QNTestToast::consume(QStringLiteral("该价格需在5.00~9.00内")));
         QCOMPARE(cell->goodsPriceTextField()->text(), QString());
+        QCOMPARE(cell->itemModel()->editPrice, QString());
+        QVERIFY(!bar->confirmButton()->isEnabled());
         QCOMPARE(m_gateway->count(kPageSaveRoute), 0);
         QCOMPARE(nav()->topViewController(), page);
 
+        // Left within the range: the price exactly as typed, reported.
         QN_TYPE(cell->goodsPriceTextField(), "8.8");
+        QN_TAP(cell->goodsStockTextField());
+        QCOMPARE(cell->itemModel()->editPrice, QStringLiteral("8.8"));
+        QVERIFY(bar->confirmButton()->isEnabled());
         QN_TYPE(cell->goodsStockTextField(), "7");
         QVERIFY(page->sectionView(0)->pointView()->isVisible());
         QN_TAP(bar->confirmButton());
@@ -200,8 +210,9 @@ private slots:
         QCOMPARE(pageStoredSku(*m_gateway, 81003, 810032).value("availableStockNum").toVariant().toLongLong(), 4);
     }
 
-    // A distribution amount above its bound becomes the bound; switching the direction holds the
-    // amount to the new direction's bound, so the save never sends more than may be removed.
+    // A distribution amount above its bound becomes the bound; switching the direction changes
+    // the placeholder only: the amount is not checked again and counts in the new direction at
+    // the save, where the store refuses removing more than it holds.
     void distributionAmountsHeldToTheirBounds()
     {
         auto *page = openByName(rowOf(81003));
@@ -214,11 +225,42 @@ private slots:
         QCOMPARE(cell->itemModel()->editStock, QStringLiteral("5"));
         QN_TAP(cell->moreLessSegmentedControl()->segment(1));
         QCOMPARE(cell->goodsStockTextField()->placeholderText(), QStringLiteral("最多可减少4"));
+        QCOMPARE(cell->itemModel()->editStock, QStringLiteral("5"));
+        QCOMPARE(cell->goodsStockTextField()->text(), QStringLiteral("100"));
+        QCOMPARE(cell->itemModel()->stockChange(), qint64(-5));
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(QNTestToast::consume(QStringLiteral("减少的库存不能超过当前库存")));
+        QVERIFY(QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }));
+        QCOMPARE(nav()->topViewController(), page);
+        QCOMPARE(pageStoredSku(*m_gateway, 81003, 810032).value("availableStockNum").toVariant().toLongLong(), 4);
+        // Typed again in the new direction, the amount is held to that direction's bound.
+        QN_TYPE(cell->goodsStockTextField(), "9");
         QCOMPARE(cell->itemModel()->editStock, QStringLiteral("4"));
         QN_TAP(page->bottomView()->confirmButton());
         QVERIFY(pageGone(page));
         QCOMPARE(pageStoredSku(*m_gateway, 81003, 810032).value("availableStockNum").toVariant().toLongLong(), 0);
         QCOMPARE(pageStoredSku(*m_gateway, 81003, 810032).value("salePrice").toString(), QStringLiteral("8.00"));
+    }
+
+    // A distribution price left with a final point is kept exactly as typed; the store reads it
+    // as the whole amount.
+    void distributionPriceKeptAsTyped()
+    {
+        auto *page = openByName(rowOf(81003));
+        QVERIFY(page);
+        QN_TAP(page->sectionView(0));
+        ECGoodsStockUpdateTableViewCell *cell = inputRow(page, 0);
+        QVERIFY(cell);
+        QN_TYPE(cell->goodsPriceTextField(), "8.");
+        QCOMPARE(cell->itemModel()->editPrice, QString());
+        QN_TAP(cell->goodsStockTextField());
+        QCOMPARE(cell->itemModel()->editPrice, QStringLiteral("8."));
+        QVERIFY(page->bottomView()->confirmButton()->isEnabled());
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(pageGone(page));
+        const QJsonObject entry = m_gateway->lastParam(kPageSaveRoute).value("skuList").toArray().first().toObject();
+        QCOMPARE(entry.value("salePrice"), QJsonValue("8."));
+        QCOMPARE(pageStoredSku(*m_gateway, 81003, 810031).value("salePrice").toString(), QStringLiteral("8.00"));
     }
 
     // Paid-coupon goods: the coupon tip after the answer, and no more typed than the coupon allows
@@ -244,11 +286,17 @@ private slots:
         QCOMPARE(cell->goodsStockTextField()->placeholderText(), QStringLiteral("请输入库存减少数量"));
         QN_TYPE(cell->goodsStockTextField(), "2");
         QCOMPARE(cell->itemModel()->editStock, QStringLiteral("2"));
-        // Back to adding, the amount is held to what the coupon allows.
+        // Back to adding, the amount is not checked again: it stays and counts as an addition,
+        // which the store refuses past what the coupon allows.
         QN_TAP(cell->moreLessSegmentedControl()->segment(0));
-        QVERIFY(QNTestToast::consume(QStringLiteral("超出可修改数量")));
-        QCOMPARE(cell->itemModel()->editStock, QStringLiteral("1"));
-        QCOMPARE(cell->goodsStockTextField()->text(), QStringLiteral("1"));
+        QCOMPARE(cell->goodsStockTextField()->placeholderText(), QStringLiteral("最多可增加1"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("超出可修改数量")));
+        QCOMPARE(cell->itemModel()->editStock, QStringLiteral("2"));
+        QCOMPARE(cell->goodsStockTextField()->text(), QStringLiteral("2"));
+        QN_TAP(page->bottomView()->confirmButton());
+        QVERIFY(QNTestToast::consume(QStringLiteral("付费券商品库存需 ≤ ( 优惠券库存 / 单件发放数量 )")));
+        QVERIFY(QNTestRunner::waitFor([page] { return !page->isLoadingShown(); }));
+        QCOMPARE(nav()->topViewController(), page);
     }
 
     // Own goods with sale attributes: 75-high headers naming the values, footers 15 between the
@@ -359,7 +407,8 @@ private slots:
             QVERIFY(!QNTestToast::shown(QStringLiteral("超出最大长度")));
     }
 
-    // A digit typed in front of a price with two decimals is taken where it was typed.
+    // A digit typed in front of a price is taken where it was typed; once the price has two
+    // decimals nothing more is taken, in front of the point neither.
     void editAppliedAtTheCaret()
     {
         auto *page = openByName(rowOf(81001));
@@ -367,9 +416,15 @@ private slots:
         QN_TAP(page->sectionView(0));
         ECGoodsStockUpdateTableViewCell *cell = inputRow(page, 0);
         QVERIFY(cell);
-        QN_TYPE(cell->goodsPriceTextField(), "2.34");
+        QN_TYPE(cell->goodsPriceTextField(), "2.3");
         QN_KEY(cell->goodsPriceTextField(), Qt::Key_Home);
         QTest::keyClicks(cell->goodsPriceTextField(), QStringLiteral("1"));
+        QCOMPARE(cell->goodsPriceTextField()->text(), QStringLiteral("12.3"));
+        QN_KEY(cell->goodsPriceTextField(), Qt::Key_End);
+        QTest::keyClicks(cell->goodsPriceTextField(), QStringLiteral("4"));
+        QCOMPARE(cell->goodsPriceTextField()->text(), QStringLiteral("12.34"));
+        QN_KEY(cell->goodsPriceTextField(), Qt::Key_Home);
+        QTest::keyClicks(cell->goodsPriceTextField(), QStringLiteral("5"));
         QCOMPARE(cell->goodsPriceTextField()->text(), QStringLiteral("12.34"));
         QCOMPARE(cell->itemModel()->editPrice, QStringLiteral("12.34"));
     }

@@ -239,7 +239,10 @@ private slots:
         QTest::newRow("leading zero") << "0" << 1 << 0 << "5" << "0" << "";
         QTest::newRow("trailing point") << "12" << 2 << 0 << "." << "12." << "";
         QTest::newRow("third decimal") << "12.34" << 5 << 0 << "5" << "12.34" << "";
-        QTest::newRow("digit before the point of two decimals") << "12.34" << 0 << 0 << "5" << "512.34" << "";
+        QTest::newRow("digit before the point of two decimals") << "12.34" << 0 << 0 << "5" << "12.34" << "";
+        QTest::newRow("digit between the point and two decimals") << "12.34" << 3 << 0 << "5" << "12.34" << "";
+        QTest::newRow("paste in front of two decimals") << "1.34" << 0 << 0 << "99" << "1.34" << "";
+        QTest::newRow("one decimal still takes a digit in front") << "12.3" << 0 << 0 << "5" << "512.3" << "";
         QTest::newRow("typing over a selection") << "12.34" << 3 << 2 << "9" << "12.9" << "";
         QTest::newRow("deleting") << "12.34" << 4 << 1 << "" << "12.3" << "";
         QTest::newRow("deleting everything") << "12.34" << 0 << 5 << "" << "" << "";

@@ -187,6 +187,11 @@ private slots:
         auto *dayScroll = dates->everyDaySwitchView()->findChild<QScrollArea *>();
         QVERIFY(dayScroll && dayScroll->widget());
         QWidget *days = dayScroll->widget();
+        // The days start at the row's left edge: day i at i × (65 + 10).
+        for (int at = 0; at < 3; ++at)
+            QCOMPARE(dates->everyDaySwitchView()->cellAt(at)->geometry(), QRect(at * 75, dates->everyDaySwitchView()->cellAt(at)->y(), 65, 40));
+        const int dayCount = int(dates->everyDaySwitchView()->dataSource().size());
+        QCOMPARE(days->width(), dayCount * 65 + (dayCount - 1) * 10);
         const QImage shot = page->grab().toImage();
         // Between the first two days (65 wide, 10 apart), at the row's top.
         const QPoint dayGround = days->mapTo(page, QPoint(65 + 5, 2));

@@ -77,6 +77,7 @@ private slots:
         PZToastPresenter::clearRecentMessages();
         QNTestEvents::settle();
         QNSVP::dismissAll();
+        QNSVP::clearRecentMessages();
     }
 
     void thumbnailAddress_data()
@@ -182,9 +183,13 @@ private slots:
         QCOMPARE(outcomes.first().status, status);
         QCOMPARE(!outcomes.first().image.isNull(), withImage);
         QCOMPARE(m_album->written.size(), status == 3 ? 1 : 0);
-        QCOMPARE(PZToastPresenter::recentMessages(), shareToasts);
-        QNTestEvents::settle();
-        QCOMPARE(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("保存成功"), status == 3);
+        // The share manager's outcome as a text-only toast below the centre, then "保存成功".
+        QStringList told = shareToasts;
+        if (status == 3)
+            told << QStringLiteral("保存成功");
+        QTRY_COMPARE(QNSVP::recentMessages(), told);
+        QVERIFY(PZToastPresenter::recentMessages().isEmpty());
+        QNSVP::dismissAll();
     }
 
     // Overlapping downloads: each caller hears its own result only, never the other's.

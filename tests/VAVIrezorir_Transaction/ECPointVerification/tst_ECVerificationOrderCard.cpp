@@ -335,42 +335,34 @@ private slots:
 
     // A pickup time span too long for its row takes a second line so its end stays readable;
     // the title stands beside the first line and every row still fits the card's details.
-    void pickupTimeWrapsToTwoLines_data()
+    // The four detail rows each take one line, 220 wide and 14 high, the first 14 below the
+    // top and each next 8 below the previous one, however long the pickup time.
+    void detailRowsTakeOneLineEach_data()
     {
         QTest::addColumn<QString>("time");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("from … to") << QStringLiteral("2026.12.20 10:00 至 2026.12.27 22:00")
-                                   << QStringList{"2026.12.20 10:00 至", "2026.12.27 22:00"};
-        QTest::newRow("dates and hours") << QStringLiteral("2026.12.20 10:00-2026.12.27 22:00")
-                                         << QStringList{"2026.12.20 10:00-", "2026.12.27 22:00"};
-        // The second line lies below the amount, so it may run on past the first line's end.
-        QTest::newRow("two dates, then hours") << QStringLiteral("2026.12.20-2026.12.27 09:00-21:00")
-                                               << QStringList{"2026.12.20-", "2026.12.27 09:00-21:00"};
-        QTest::newRow("one day") << QStringLiteral("12-20 10:00") << QStringList{"12-20 10:00"};
+        QTest::newRow("from … to") << QStringLiteral("2026.12.20 10:00 至 2026.12.27 22:00");
+        QTest::newRow("dates and hours") << QStringLiteral("2026.12.20 10:00-2026.12.27 22:00");
+        QTest::newRow("one day") << QStringLiteral("12-20 10:00");
     }
-    void pickupTimeWrapsToTwoLines()
+    void detailRowsTakeOneLineEach()
     {
         QFETCH(QString, time);
-        QFETCH(QStringList, lines);
         VOCardPage *shown = page(voMap(voOrder(1, QJsonObject{{"selfPickupUser", "李明"},
                                                               {"selfPickupTime", time},
                                                               {"selfPickupSiteName", "文三路自提点"},
                                                               {"selfPickupMobile", "13900000201"}})));
         ECVerificationOrderListBottomView *details = shown->card->bottomView();
         QTRY_VERIFY(details->isVisible());
-        ECOrderListCustomView *timeRow = details->leftViews().at(1);
-        QCOMPARE(timeRow->contentLabel()->text().split(QLatin1Char('\n')), lines);
-        const QFontMetrics metrics = timeRow->contentLabel()->fontMetrics();
-        QVERIFY(timeRow->contentLabel()->height() >= int(lines.size()) * metrics.lineSpacing());
-        // Beside the first line: the title's middle is the first line's middle.
-        const int firstLineMiddle = lines.size() > 1 ? metrics.lineSpacing() / 2 : timeRow->contentLabel()->height() / 2;
-        QVERIFY(std::abs(timeRow->titleLabel()->geometry().center().y() - firstLineMiddle) <= 2);
-        // In order, none over the next, all inside the details.
-        for (int i = 1; i < details->leftViews().size(); ++i)
-            QVERIFY(details->leftViews().at(i)->y() >= details->leftViews().at(i - 1)->geometry().bottom());
-        QVERIFY(details->leftViews().last()->geometry().bottom() < details->height());
-        const QStringList faults = QNWidgetLookCheck::textAndCoverFaults(shown);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QCOMPARE(details->leftViews().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            ECOrderListCustomView *row = details->leftViews().at(i);
+            QVERIFY2(!row->contentLabel()->text().contains(QLatin1Char('\n')), qPrintable(row->contentLabel()->text()));
+            QCOMPARE(row->x(), 19);
+            QCOMPARE(row->width(), 220);
+            // On its 14-point line: centred on 14 + i × (14 + 8) + 7.
+            QVERIFY2(std::abs(row->geometry().center().y() + 0.5 - (14 + i * 22 + 7)) <= 1,
+                     qPrintable(QString::number(row->geometry().center().y())));
+        }
     }
 
     // An amount too long for the room beside the rows is still shown whole: the rows give way.

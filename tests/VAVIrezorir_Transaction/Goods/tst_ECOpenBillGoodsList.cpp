@@ -37,6 +37,7 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
+#include "QNScreen.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -47,6 +48,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -292,6 +294,33 @@ private slots:
         QN_TAP(header, header->itemView()->geometry().center());
         QTRY_VERIFY(!list->categoryPage());
         QTRY_COMPARE(gateway()->count(kGoodsListSearchApi), before + 1);
+    }
+
+    // The group page's last footer takes the bottom safe area under its 20 points.
+    void groupPageFooterTakesTheSafeArea_data()
+    {
+        QTest::addColumn<double>("inset");
+        QTest::addColumn<int>("height");
+        QTest::newRow("no safe area") << 0.0 << 20;
+        QTest::newRow("a bottom safe area") << 34.0 << 54;
+    }
+    void groupPageFooterTakesTheSafeArea()
+    {
+        QFETCH(double, inset);
+        QFETCH(int, height);
+        QNScreen::setBottomSafeAreaInset(inset);
+        const auto restore = qScopeGuard([] { QNScreen::setBottomSafeAreaInset(0); });
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        QN_TAP(list->classifyHeader()->switchButton());
+        QTRY_VERIFY(list->categoryPage());
+        ECOBGoodsCategoryViewController *page = list->categoryPage();
+        QN_SETTLE(page);
+        QVERIFY(page->footerView());
+        QCOMPARE(page->footerView()->height(), height);
+        QN_TAP(page->headers().first(), page->headers().first()->itemView()->geometry().center());
+        QTRY_VERIFY(!list->categoryPage());
     }
 
     void addingGoodsFillsTheServerCart()

@@ -157,6 +157,11 @@ private slots:
         QVERIFY(popup->errorLabel()->isHidden());
         QCOMPARE(popup->width(), m_stage.window()->width() - 30);
         QCOMPARE(popup->geometry().center().y(), m_editor->height() / 2 - 50);
+        // The buttons: (screen width - 60) / 2 wide, 10 in from each side of the popup.
+        const int buttonWidth = (m_stage.window()->width() - 60) / 2;
+        QCOMPARE(popup->cannalBtn()->geometry(), QRect(10, popup->sureBtn()->y(), buttonWidth, 40));
+        QCOMPARE(popup->sureBtn()->geometry().right() + 1, popup->width() - 10);
+        QCOMPARE(popup->sureBtn()->width(), buttonWidth);
         QN_REACHABLE(popup->sureBtn());
         QN_REACHABLE(popup->cannalBtn());
     }

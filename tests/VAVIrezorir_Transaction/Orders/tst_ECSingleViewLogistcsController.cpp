@@ -177,10 +177,16 @@ private slots:
         QNTableView *table = page->tableView();
         auto *number = qobject_cast<ECDetailLogisticsNOCell *>(table->cellForRowAtIndexPath({0, 1}));
         QVERIFY(number);
-        QCOMPARE(number->titleLabel()->text(), QStringLiteral("物流单号：SF1000000041"));
+        QCOMPARE(number->titleLabel()->text(), QStringLiteral("物流单号SF1000000041"));
         QVERIFY(number->sepLine()->isHidden());
         QCOMPARE(number->cellkeyBottomCon(), 3);
-        QVERIFY(qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 0})));
+        // The package's rows show their keys as sent; the order's show theirs with the colon.
+        auto *company = qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(company);
+        QCOMPARE(company->labTitle()->text(), QStringLiteral("物流公司"));
+        auto *orderRow = qobject_cast<QNNormalMinCell *>(table->cellForRowAtIndexPath({0, 3}));
+        QVERIFY(orderRow);
+        QVERIFY(orderRow->labTitle()->text().endsWith(QStringLiteral("：")));
         QGuiApplication::clipboard()->clear();
         QN_TAP(number->copyButton());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SF1000000041"));

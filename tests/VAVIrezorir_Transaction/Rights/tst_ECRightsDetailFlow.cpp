@@ -221,7 +221,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->rightsId, QStringLiteral("9101"));
         QVERIFY(page->isEnterOrderDetail);
-        QCOMPARE(m_gateway->lastParam(kRdfDetailRoute).value("id").toVariant().toLongLong(), qint64(9101));
+        QCOMPARE(m_gateway->lastParam(kRdfDetailRoute).value("id"), QJsonValue(QStringLiteral("9101")));
         QCOMPARE(page->windowTitle(), QStringLiteral("售后详情"));
 
         auto *cell = qobject_cast<ECRightsDetailCommonTableViewCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -272,6 +272,9 @@ private slots:
         ECRightsLogisticsInputCell *name = buyerRow(entry, 0);
         QVERIFY(name);
         QCOMPARE(name->titleStr(), QStringLiteral("身份证姓名"));
+        // The buyer rows keep the input cell's own placeholder.
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(buyerRow(entry, row)->textField()->placeholderText(), QStringLiteral("请输入"));
         QN_TYPE(name->textField(), QStringLiteral("张三"));
         QN_TYPE(buyerRow(entry, 1)->textField(), QStringLiteral("11010519491231002X"));
         QN_TYPE(buyerRow(entry, 2)->textField(), QStringLiteral("zhang@example.com"));
@@ -357,23 +360,31 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxRights>().rightsCase(9101)->value("deliveryInfo").toObject()
                      .value("refundDeliveryType").toInt(),
                  3);
-        // The step is shown, but with no waybill there is nothing to trace: no arrow, and neither
-        // its text nor its row opens a page.
+        // The step is shown with its arrow also without a waybill: its text and its row open the
+        // order's trace, found by the order and the merchant's return phone, without a number.
         QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16)), kRdfWaitMs);
         auto *step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
         QCOMPARE(std::static_pointer_cast<ECLogisticsModel>(step->baseModel())->content, QStringLiteral("买家已到店退货"));
-        QVERIFY(!step->isShowArrow());
+        QVERIFY(step->isShowArrow());
         QN_TAP(step->cellTitlelabel());
+        auto *trace = settledTop<ECOrderLogisticsflowController>();
+        QVERIFY(trace);
+        QCOMPARE(trace->orderNo, kRdfOrder);
+        QVERIFY(trace->isNewInterface);
+        QCOMPARE(trace->phoneNo, QStringLiteral("13700000000"));
+        QCOMPARE(trace->deliveryNo, QString());
+        QCOMPARE(trace->deliveryCompanyCode, QString());
+        nav()->popViewControllerAnimated(false);
+        QTRY_COMPARE_WITH_TIMEOUT(settledTop<ECRightsDetailViewController>(), detail, kRdfWaitMs);
+        step = qobject_cast<ECLogisticsflowCell *>(rowOfStyle(detail, -16));
+        QVERIFY(step);
         const QList<QNIndexPath> shownRows = detail->tableView()->indexPathsForVisibleRows();
         const auto stepRow = std::find_if(shownRows.begin(), shownRows.end(), [&](const QNIndexPath &at) {
             return detail->tableView()->cellForRowAtIndexPath(at) == step;
         });
         QVERIFY(stepRow != shownRows.end());
         QN_TAP_ROW(detail->tableView(), *stepRow);
-        QCoreApplication::processEvents();
-        QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(detail));
-        QVERIFY(!nav()->isTransitionRunning());
-        QCOMPARE(m_gateway->count(kRdfExpressApi), 0);
+        QVERIFY(settledTop<ECOrderLogisticsflowController>());
     }
 
     // A form without a company asks for one; a wrong identity number stops before the request;

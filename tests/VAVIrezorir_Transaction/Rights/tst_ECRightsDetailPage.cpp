@@ -30,10 +30,13 @@
 #include "SandboxRights.h"
 #include "UIResponder_Callback.h"
 
+#include <QColor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -207,6 +210,15 @@ private slots:
         QCOMPARE(model->heightForHeaderInSection(1), firstGap);
         QCOMPARE(model->heightForHeaderInSection(2), 10.0);
         QCOMPARE(model->viewForHeaderInSection(1, [] { return static_cast<QWidget *>(nullptr); }), nullptr);
+        // The page's own gap: screen-wide, 15 high, in #F5F6FA; each gap its own view.
+        QTRY_VERIFY(page->tableView()->headerViewForSection(2));
+        QWidget *gap = page->tableView()->headerViewForSection(2);
+        QCOMPARE(gap->palette().color(QPalette::Window), QColor(QStringLiteral("#F5F6FA")));
+        QCOMPARE(gap->minimumHeight(), 15);
+        if (delivery) {
+            QTRY_VERIFY(page->tableView()->headerViewForSection(1));
+            QVERIFY(page->tableView()->headerViewForSection(1) != gap);
+        }
 
         QJsonObject bare = rdPageCase({});
         bare.remove("keyValueInfo");
@@ -244,6 +256,31 @@ private slots:
         QCOMPARE(page->tableView()->tableFooterViewHeight(), 56.0);
         QCOMPARE(page->footerLabel()->text(), shown);
         QCOMPARE(page->footerLabel()->isVisible(), !shown.isEmpty());
+    }
+
+    // The note breaks at any character, not at word boundaries: three words each 0.6 of the
+    // label wide fill two lines where breaking between words would take three.
+    void noteBreaksAtAnyCharacter()
+    {
+        ECRightsDetailViewController *page = openWith(rdPageCase({rdPageRow(QStringLiteral("一"), 0)}));
+        QVERIFY(page);
+        QLabel *note = page->footerLabel();
+        const QFontMetrics metrics(note->font());
+        const int width = page->width() - 30;
+        QString word;
+        while (metrics.horizontalAdvance(word + QLatin1Char('M')) < width * 0.6)
+            word += QLatin1Char('M');
+        const QString reason = word + QLatin1Char(' ') + word + QLatin1Char(' ') + word;
+        QJsonObject data = rdPageCase({rdPageRow(QStringLiteral("一"), 0)});
+        data.insert("amountReturnFailReason", reason);
+        page = openWith(data);
+        QVERIFY(page);
+        note = page->footerLabel();
+        QCOMPARE(note->text(), reason);
+        QCOMPARE(note->width(), width);
+        const int line = metrics.lineSpacing();
+        const int height = note->heightForWidth(width);
+        QVERIFY2(height >= 2 * line - 1 && height < 3 * line - 1, qPrintable(QString::number(height)));
     }
 
     // One operation: one filled button; two: normal then filled; three: the compact bar. None:

@@ -324,6 +324,33 @@ private slots:
         }
     }
 
+    // An amount edit begins with what follows the currency prefix as the field's text and last
+    // accepted text: the amount, or "-" while the line has none yet.
+    void amountEditBegins_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an amount") << "12.30" << "12.30";
+        QTest::newRow("no amount yet") << "" << "-";
+    }
+    void amountEditBegins()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, shown);
+        Page *page = openByName();
+        QVERIFY(page);
+        QN_TAP(cell(page, kRlPgShoes)->goodsView());
+        QVERIFY(answered(page));
+        ECRightsMerchantsLaunchedRightsCell *shoes = cell(page, kRlPgShoes);
+        line(page, kRlPgShoes)->edditApplyAmount = amount;
+        shoes->setBaseModel(line(page, kRlPgShoes));
+        QCOMPARE(shoes->cellMoneyTextField()->text(), shoes->currencySignStr() + (amount.isEmpty() ? "-" : amount));
+        QN_TAP(shoes->cellMoneyTextField());
+        QTRY_VERIFY(shoes->cellMoneyTextField()->hasFocus());
+        QCOMPARE(shoes->cellMoneyTextField()->text(), shown);
+        QCOMPARE(shoes->olrPrice, shown);
+    }
+
     // A type option reports a tap only while it is not the chosen one.
     void typeOptionReportsOnce()
     {

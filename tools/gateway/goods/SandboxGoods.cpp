@@ -61,13 +61,14 @@ bool goodsFlag(const QJsonValue &value)
     return text == QLatin1String("true") || goodsNumber(value) != 0;
 }
 
-// An amount of at most two decimals, in cents; none for anything else (negative, three
-// decimals, no number, beyond a billion).
+// An amount of at most two decimals, in cents, read as a number parser reads it ("8." is 8,
+// ".5" is 0.50); none for anything else (negative, three decimals, no digit, beyond a billion).
 std::optional<qint64> goodsCents(const QJsonValue &value)
 {
-    static const QRegularExpression amount(QStringLiteral("^(\\d{1,9})(?:\\.(\\d{1,2}))?$"));
-    const QRegularExpressionMatch match = amount.match(goodsText(value).trimmed());
-    if (!match.hasMatch())
+    static const QRegularExpression amount(QStringLiteral("^(\\d{0,9})(?:\\.(\\d{0,2}))?$"));
+    const QString text = goodsText(value).trimmed();
+    const QRegularExpressionMatch match = amount.match(text);
+    if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(2).isEmpty()))
         return std::nullopt;
     qint64 cents = match.captured(1).toLongLong() * 100;
     const QString decimals = match.captured(2);

@@ -105,7 +105,8 @@ class SandboxOrders;
 //       covered). A filter array keeps the cases whose field is one of its values
 //       (distributionStatuses: cases with a distribution status text).
 //   "ec/rights/rightsInfo" {id}: data the case's list record now
-//   "ec/rights/rightsDetail" {id}: data the case's detail record now (its goods line, refund
+//   "ec/rights/rightsDetail" {id (as text; a number is read too)}: data the case's detail
+//       record now (its goods line, refund
 //       account, return address when it has one, key/value rows, pictures and flag)
 //   "ec/rights/agreeRights" {id, rightsType (the case's, or 0 when the page knows none)}:
 //       operation 1 or 2

@@ -310,6 +310,10 @@ private slots:
         QTest::newRow("own: below 0") << qint64(81001) << qint64(810011) << QJsonValue("12.50") << qint64(-21) << stock << "12.50" << qint64(20);
         QTest::newRow("own: three decimals") << qint64(81001) << qint64(810011) << QJsonValue("1.005") << qint64(0) << bad << "12.50" << qint64(20);
         QTest::newRow("own: negative price") << qint64(81001) << qint64(810011) << QJsonValue("-1") << qint64(0) << bad << "12.50" << qint64(20);
+        QTest::newRow("own: a final point") << qint64(81001) << qint64(810011) << QJsonValue("8.") << qint64(0) << ok << "8.00" << qint64(20);
+        QTest::newRow("own: a leading point") << qint64(81001) << qint64(810011) << QJsonValue(".5") << qint64(0) << ok << "0.50" << qint64(20);
+        QTest::newRow("own: no price") << qint64(81001) << qint64(810011) << QJsonValue("") << qint64(0) << bad << "12.50" << qint64(20);
+        QTest::newRow("own: a point alone") << qint64(81001) << qint64(810011) << QJsonValue(".") << qint64(0) << bad << "12.50" << qint64(20);
         QTest::newRow("own: price as a number") << qint64(81001) << qint64(810011) << QJsonValue(7) << qint64(0) << ok << "7.00" << qint64(20);
         QTest::newRow("own: a SKU of another goods") << qint64(81001) << qint64(810021) << QJsonValue("1") << qint64(0) << bad << "12.50" << qint64(20);
         // Distribution 81003 SKU 810031: advised range 5.00 to 9.00, supplier bound 50, stock 10.

@@ -105,8 +105,8 @@ private slots:
         QTest::addColumn<QString>("store");
         QTest::addColumn<QJsonValue>("id");
         QTest::addColumn<QString>("errcode");
-        QTest::newRow("the merchant's store") << "7001" << QJsonValue(9101) << "0";
-        QTest::newRow("id as text") << "7001" << QJsonValue("9102") << "0";
+        QTest::newRow("the merchant's store") << "7001" << QJsonValue("9101") << "0";
+        QTest::newRow("id as a number") << "7001" << QJsonValue(9102) << "0";
         QTest::newRow("a store without the after-sale right") << "7002" << QJsonValue(9101) << SandboxOrders::NoRightCode;
         QTest::newRow("no store") << "" << QJsonValue(9101) << SandboxOrders::NoStoreCode;
         QTest::newRow("unknown case") << "7001" << QJsonValue(9999) << SandboxRights::NoCaseCode;

@@ -80,9 +80,8 @@ void GCMainShareViewModel::requestGCMainGuiderId()
             const QJsonObject data = response.data.toObject();
             if (!data.contains(QStringLiteral("guiderId")))
                 return;
-            const QString guiderId = QNModelMapper::textOf(data.value(QStringLiteral("guiderId")));
-            if (!guiderId.isEmpty())
-                Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().guiderId = guiderId;
+            Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().guiderId =
+                QNModelMapper::textOf(data.value(QStringLiteral("guiderId")));
         },
         [](const PZNetworkResponseModel &, const PZNetworkError &) {});
 }

@@ -252,6 +252,8 @@ QWidget *QNDeviceManagerVC::tableViewViewForHeaderInSection(QNTableView *tableVi
     UIView_PZ::setBackgroundColor(button, QBrush(background));
     button->setGeometry(
         QRectF(width - kHeaderSideInset - kHeaderItemWidth, 0, kHeaderItemWidth, kHeaderHeight).toRect());
+    // The title sits at the frame's right edge: the room on its left goes into the left inset.
+    button->setContentEdgeInsets({0, qMax(0.0, kHeaderItemWidth - button->titleLabel()->sizeHint().width()), 0, 0});
     QPointer<QNDeviceManagerVC> weakSelf(this);
     // Decided at the tap: the lists may have changed since the header was made.
     button->setActionBlock([weakSelf, section](PZButton *, int) {

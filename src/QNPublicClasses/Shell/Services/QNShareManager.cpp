@@ -7,6 +7,7 @@
 #include "QNConfig.h"
 #include "QNImageLoader.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 #include "QNString.h"
 #include "UIImage_QNCompress.h"
 
@@ -35,6 +36,10 @@ void shareOnMainThread(std::function<void()> work)
 }
 
 void shareToast(const QString &message) { PZToastPresenter::makeToastWithMessage(message, 2); }
+
+// The outcome of saving one picture: text only, one sixth below the centre, 2 seconds, touches
+// passing through.
+void savedToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
 
 // One image write at a time, off the GUI thread.
 QThreadPool &shareAlbumPool()
@@ -310,14 +315,14 @@ void QNShareManager::saveToPhoto(const QImage &image, std::function<void(bool)> 
 {
     m_savePhoteBlock = std::move(block);
     if (image.isNull()) {
-        shareToast(QStringLiteral("保存失败"));
+        savedToast(QStringLiteral("保存失败"));
         if (m_savePhoteBlock)
             m_savePhoteBlock(false);
         return;
     }
     writeToAlbum(image, [](bool ok) {
         auto &manager = QNShareManager::sharedQNShareManager();
-        shareToast(ok ? QStringLiteral("已保存到手机相册") : QStringLiteral("保存失败"));
+        savedToast(ok ? QStringLiteral("已保存到手机相册") : QStringLiteral("保存失败"));
         if (manager.m_savePhoteBlock)
             manager.m_savePhoteBlock(ok);
     });

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include "QNHandOffMap.h"
@@ -121,7 +122,7 @@ void ECTaskFailedListViewController::layoutPage()
     const double m = PZIphoneAdaptation::isIPhoneX() ? ECTaskPagesStyle::kHomeIndicator : 0;
     const double bar = ECTaskPagesStyle::kBottomBarHeight + m;
     const double top = m_isSearch ? 60 : 10;
-    const double tableHeight = height() - bar - (m_isSearch ? kFailedSearchStrip : 0) - 10;
+    const double tableHeight = height() - bar - (m_isSearch ? kFailedSearchStrip : 0);
     tableView()->setGeometry(0, int(top), width(), qMax(0, int(tableHeight)));
     if (m_bottomView) {
         const double w = ECTaskPagesStyle::screenWidth();
@@ -147,8 +148,14 @@ void ECTaskFailedListViewController::addSearchStrip()
     m_searchBarTextFild->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhPreferLatin);
     m_searchBarTextFild->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 5px; }")
                                            .arg(ECTaskPagesStyle::css(ECTaskRecordStyle::theme("kAssist_eight"))));
-    m_searchBarTextFild->addAction(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("EC_cusmain_search")))),
-                                   QLineEdit::LeadingPosition);
+    // An always-visible 40 × 30 left view with the magnifier: the text starts 40 in.
+    auto *leftView = new QLabel(m_searchBarTextFild);
+    leftView->setObjectName(QStringLiteral("searchLeftView"));
+    leftView->setGeometry(0, 0, 40, 30);
+    leftView->setAlignment(Qt::AlignCenter);
+    leftView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("EC_cusmain_search"))));
+    leftView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_searchBarTextFild->setTextMargins(40, 0, 0, 0);
     m_searchBtn = new QPushButton(QStringLiteral("搜索"), m_searchBgView);
     m_searchBtn->setFont(ECTaskRecordStyle::regular(15));
     m_searchBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: transparent; }")

@@ -14,8 +14,6 @@ ECVerificationOrderListBottomView::ECVerificationOrderListBottomView(QWidget *pa
     for (const QString &title : {QStringLiteral("自提点"), QStringLiteral("提货时间"), QStringLiteral("提货人"),
                                  QStringLiteral("提货手机号")})
         m_leftViews.append(new ECOrderListCustomView(title, this));
-    // The pickup time is a span: its end date must stay readable, so it may take a second line.
-    m_leftViews[1]->setMaximumLines(2);
     m_payTypeLabel = new QLabel(this);
     m_payTypeLabel->setTextFormat(Qt::PlainText); // server text, never markup
     m_payTypeLabel->setFont(S::systemFont(12));

@@ -125,8 +125,10 @@ void AMSystemAuthoritDetailVC::layoutViews()
     const QRectF titleFrame(side, iconFrame.bottom() + UIScreen_PZ::rateHeight(kAuthoritTitleGap), labelWidth,
                             kAuthoritTitleHeight);
     m_authorizationTitleLabel->setFrame(titleFrame);
-    const int infoHeight = qMax(m_authorizationInfoLabel->heightForWidth(int(labelWidth)),
-                                m_authorizationInfoLabel->fontMetrics().height());
+    // At most two lines (with the 4-point spacing between them); a longer text is cut after them.
+    const QFontMetrics infoMetrics = m_authorizationInfoLabel->fontMetrics();
+    const int twoLines = 2 * infoMetrics.lineSpacing() + 4;
+    const int infoHeight = qMin(twoLines, qMax(m_authorizationInfoLabel->heightForWidth(int(labelWidth)), infoMetrics.height()));
     const QRectF infoFrame(side, titleFrame.bottom() + UIScreen_PZ::rateHeight(kAuthoritInfoGap), labelWidth,
                            infoHeight);
     m_authorizationInfoLabel->setGeometry(infoFrame.toRect());

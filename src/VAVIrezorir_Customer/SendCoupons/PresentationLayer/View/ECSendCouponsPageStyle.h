@@ -13,6 +13,7 @@ inline constexpr const char *kFaceGreyHex = "8A8A8F";
 inline constexpr const char *kDotHex = "E1E0E6";
 inline constexpr const char *kDotOnHex = "2589FF";
 inline constexpr const char *kDetailTitleHex = "61616A";
+inline constexpr const char *kDetailContentHex = "191919";
 inline constexpr const char *kStoreTextHex = "000000";
 inline constexpr const char *kEmptyLeadHex = "111111";
 

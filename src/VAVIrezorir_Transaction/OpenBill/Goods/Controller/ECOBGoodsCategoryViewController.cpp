@@ -3,6 +3,7 @@
 #include "ECOBGoodsCategoryCell.h"
 #include "ECOBGoodsCategoryHeaderView.h"
 #include "ECOpenBillStyle.h"
+#include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
@@ -99,9 +100,10 @@ void ECOBGoodsCategoryViewController::reloadData()
         // Only the last section has a footer: 20, and the bottom safe area where there is one.
         m_footer = new QWidget(m_content);
         ECOpenBillStyle::setBackground(m_footer, ECOpenBillStyle::hex(ECOpenBillStyle::White));
-        m_footer->setGeometry(0, int(y), int(screenWidth), 20);
+        const int footerHeight = PZIphoneAdaptation::isIPhoneX() ? 20 + 34 : 20;
+        m_footer->setGeometry(0, int(y), int(screenWidth), footerHeight);
         m_footer->show();
-        y += 20;
+        y += footerHeight;
     }
     m_content->resize(int(screenWidth), qMax(int(std::ceil(y)), m_scroll->viewport()->height()));
 }

@@ -206,7 +206,7 @@ QNTableViewCell *ECSingleViewLogistcsController::tableViewCellForRowAtIndexPath(
         cell = new QNNormalMinCell(QNTableViewCell::CellStyle::Default, kSingleTraceMinCellId);
         singleTraceStyleMinCell(cell);
     }
-    cell->setModel(ECDetailLogisticsNOCell::withColon(row), indexPath.row, int(rows.size()));
+    cell->setModel(row, indexPath.row, int(rows.size()));
     return cell;
 }
 
@@ -231,7 +231,7 @@ double ECSingleViewLogistcsController::tableViewHeightForRowAtIndexPath(QNTableV
             singleTraceStyleMinCell(m_measureCell.get());
         }
         m_measureCell->resize(width, m_measureCell->height());
-        m_measureCell->setModel(ECDetailLogisticsNOCell::withColon(row), indexPath.row, int(rows.size()));
+        m_measureCell->setModel(row, indexPath.row, int(rows.size()));
         height = m_measureCell->heightForWidth(width);
         m_measureCell->setModel(nullptr, 0, 0);
     }

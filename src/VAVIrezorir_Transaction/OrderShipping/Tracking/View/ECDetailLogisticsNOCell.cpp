@@ -58,8 +58,8 @@ QNCommonCellModelPtr ECDetailLogisticsNOCell::withColon(const QNCommonCellModelP
 
 void ECDetailLogisticsNOCell::dataFill(const QNCommonCellModelPtr &row)
 {
-    const QNCommonCellModelPtr shown = withColon(row);
-    const QString text = shown ? shown->key() + shown->value : QString();
+    // The key as sent, directly followed by the value.
+    const QString text = row ? row->key() + row->value : QString();
     m_titleLabel->setText(text);
     const bool line = row && row->showUnderLine;
     m_sepLine->setVisible(line);

@@ -3,6 +3,7 @@
 #include "ECShipGoodsStyle.h"
 #include "ECShipQuantityRule.h"
 #include "PZAnimationClock.h"
+#include "QNScreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -183,7 +184,9 @@ void ECEditSendGoodNumView::layoutViews()
     m_desLabel->setGeometry(desLeft, 20 + (42 - 17) / 2, 17, 17);
     m_lineView->setGeometry(10, 20 + 42 + 3, qMax(0, desLeft - 10 - 10), 1);
     m_errorLabel->setGeometry(15, boxTop + kEditNumBoxHeight + 10, inner, 18);
-    const int buttonWidth = (w - 30 - 30) / 2 > 0 ? (w - 30 - 30) / 2 : 0; // (screen width − 60) / 2
+    // Each button is half the screen less 60 wide (the popup is 30 narrower than the screen),
+    // so the two leave 10 between them.
+    const int buttonWidth = qMax(0, int(QNScreen::mainScreenWidth() - 60) / 2);
     const int buttonsTop = int(boxTop + kEditNumBoxHeight + m_buttonsTop + 0.5);
     m_cannalBtn->setGeometry(10, buttonsTop, buttonWidth, kEditNumButtonHeight);
     m_sureBtn->setGeometry(w - 10 - buttonWidth, buttonsTop, buttonWidth, kEditNumButtonHeight);

@@ -376,21 +376,18 @@ QNTableViewCell *ECRightsDetailInputLogisticsViewController::tableViewCellForRow
     switch (indexPath.row) {
     case 0:
         cell->setTitleStr(QStringLiteral("身份证姓名"));
-        cell->setPlaceholderStr(QStringLiteral("请输入身份证姓名"));
         cell->setMaxInputNum(10);
         cell->setTextFieldKeyboardType(Qt::ImhNone);
         cell->setInputStr(model->buyerCertName);
         break;
     case 1:
         cell->setTitleStr(QStringLiteral("身份证号码"));
-        cell->setPlaceholderStr(QStringLiteral("请输入身份证号码"));
         cell->setMaxInputNum(40);
         cell->setTextFieldKeyboardType(Qt::ImhLatinOnly);
         cell->setInputStr(model->buyerCertNo);
         break;
     default:
         cell->setTitleStr(QStringLiteral("支付宝账号"));
-        cell->setPlaceholderStr(QStringLiteral("请输入支付宝账号"));
         cell->setMaxInputNum(20);
         cell->setTextFieldKeyboardType(Qt::ImhNone);
         cell->setInputStr(model->buyerAlipayAccountNo);

@@ -22,16 +22,20 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNSVP.h"
+#include "QNScreen.h"
 #include "UIResponder_Callback.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
 #include "QNPageOpen.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,6 +59,52 @@ void rdvPaint(QWidget *view, const char *colourId)
 {
     ECRightsDetailStyle::paint(view, ECRightsDetailStyle::theme(colourId));
 }
+
+// The note under the table: as many lines as the text takes, broken at any character (a long
+// refund reason or a waybill number has no space to break at), the block centred upright.
+class RdvNoteLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        QTextLayout layout;
+        return int(std::ceil(layOut(layout, width)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QTextLayout layout;
+        const double height = layOut(layout, width());
+        QPainter painter(this);
+        painter.setClipRect(rect());
+        painter.setPen(palette().color(QPalette::WindowText));
+        layout.draw(&painter, QPointF(0, (this->height() - height) / 2));
+    }
+
+private:
+    // Lays the text out at `width` and answers the height of its lines.
+    double layOut(QTextLayout &layout, int width) const
+    {
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        layout.setText(text());
+        layout.setFont(font());
+        layout.setTextOption(option);
+        double y = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        return y;
+    }
+};
 } // namespace
 
 ECRightsDetailViewController *ECRightsDetailViewController::open(QWidget *from, const Args &args, bool animated)
@@ -167,13 +217,14 @@ ECLogisticsflowCell *ECRightsDetailViewController::logisticsflowCell()
 
 QWidget *ECRightsDetailViewController::spaceView()
 {
-    if (!m_spaceView) {
-        auto *view = new QWidget;
-        view->setFixedHeight(int(ECRightsDetailStyle::kSpacerHeight));
-        rdvPaint(view, ECRightsDetailStyle::kGreyFill);
-        m_spaceView = view;
-    }
-    return m_spaceView;
+    // A new view for each section header asked: the table places and recycles each section's
+    // view on its own, so one view cannot stand in two gaps.
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("rightsDetailSpaceView"));
+    view->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), int(ECRightsDetailStyle::kSpacerHeight));
+    view->setFixedHeight(int(ECRightsDetailStyle::kSpacerHeight));
+    rdvPaint(view, ECRightsDetailStyle::kGreyFill);
+    return view;
 }
 
 ECTSGoodsCombinationController *ECRightsDetailViewController::goodsCombinationController()
@@ -302,7 +353,7 @@ void ECRightsDetailViewController::refreshFooterViewWithModel()
     if (!m_footerView) {
         m_footerView = new QWidget;
         m_footerView->setObjectName(QStringLiteral("rightsDetailFooter"));
-        m_footerLabel = new QLabel(m_footerView);
+        m_footerLabel = new RdvNoteLabel(m_footerView);
         m_footerLabel->setWordWrap(true);
         m_footerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_footerLabel->setFont(ECRightsDetailStyle::font(ECRightsDetailStyle::kFooterFontSize));
@@ -505,8 +556,9 @@ void ECRightsDetailViewController::logisticsflowCellClickLabel(ECLogisticsflowCe
 
 bool ECRightsDetailViewController::logisticsIsLink()
 {
-    // Without a waybill number there is no shipment to trace: the row shows the step only.
-    return viewModel()->logisticsModel() && !viewModel()->rightsDetailModel().deliveryInfo.deliveryNo.isEmpty();
+    // The trace page finds the return shipment by the order and the return phone, so a step
+    // without a waybill number opens it too.
+    return viewModel()->logisticsModel() != nullptr;
 }
 
 void ECRightsDetailViewController::openLogistics()
@@ -663,7 +715,8 @@ double ECRightsDetailViewController::tableViewHeightForFooterInSection(QNTableVi
 
 QWidget *ECRightsDetailViewController::tableViewViewForHeaderInSection(QNTableView *, int section)
 {
-    QWidget *gap = viewModel()->viewForHeaderInSection(section, [] { return UIView_Extension::tableViewSpaceView(); });
+    QPointer<ECRightsDetailViewController> self(this);
+    QWidget *gap = viewModel()->viewForHeaderInSection(section, [self]() -> QWidget * { return self ? self->spaceView() : nullptr; });
     return gap ? gap : UIView_Extension::tableViewNoneSpaceView();
 }
 

@@ -156,7 +156,6 @@ private:
     int m_bottomHeight = 0;
     QPointer<QWidget> m_footerView; // the table owns it once set
     QPointer<QLabel> m_footerLabel;
-    QPointer<QWidget> m_spaceView;
     std::unique_ptr<ECLogisticsflowCell> m_logisticsflowCell;
     std::unique_ptr<QNCommonFoldCell> m_measureFoldCell;
     QPointer<ECTSGoodsCombinationController> m_goodsCombinationController;

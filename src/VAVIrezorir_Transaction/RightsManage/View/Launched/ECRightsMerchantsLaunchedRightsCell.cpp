@@ -400,9 +400,9 @@ bool ECRightsMerchantsLaunchedRightsCell::textFieldShouldBeginEditing(QLineEdit 
 void ECRightsMerchantsLaunchedRightsCell::textFieldWillEdit()
 {
     RlCell::textColour(m_moneyField, RlCell::kTyped);
-    const QString rest = removeMoney(m_moneyField->text());
-    // "-" stands for no amount yet; the merchant starts from an empty field.
-    setTextFiledValue(rest == QLatin1String("-") ? QString() : rest);
+    // What follows the prefix, "-" too while no amount is set: a digit typed after it is refused
+    // (an amount is never negative), so the merchant clears it first.
+    setTextFiledValue(removeMoney(m_moneyField->text()));
 }
 
 void ECRightsMerchantsLaunchedRightsCell::textFieldDidEndEdit()

@@ -145,9 +145,7 @@ void ECRightsDetailViewModel::requestDetailSuccessBlock(std::function<void(const
         return;
     }
     QVariantMap params;
-    bool numeric = false;
-    const qint64 number = id.toLongLong(&numeric);
-    params.insert(QStringLiteral("id"), numeric ? QVariant(number) : QVariant(id));
+    params.insert(QStringLiteral("id"), id);
     QPointer<ECRightsDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(DetailPath), requestVCName(), params,

@@ -34,6 +34,9 @@ void ECImagePickerController::present(QWidget *from)
     configuration.allowRecordVideo = false;
     configuration.allowTakePhoto = false;
     configuration.allowSelectOriginal = true;
+    // Still pictures only: the chooser copies the settings when it is made, and the shared
+    // switch goes back at once for every other chooser.
+    configuration.allowSelectGif = false;
     ECImagePickerControllerDelegate *delegate = m_delegate;
     // The chooser outlives this preset; a delegate that is an object is asked only while it lives.
     QPointer<QObject> alive(dynamic_cast<QObject *>(delegate));
@@ -51,4 +54,5 @@ void ECImagePickerController::present(QWidget *from)
             if (delegate && !photos.isEmpty())
                 delegate->imagePickerDidFinishPickingPhotos(photos);
         });
+    configuration.allowSelectGif = true;
 }

@@ -454,19 +454,7 @@ double ECOpenMembersAddDataController::tableViewHeightForRowAtIndexPath(QNTableV
     if (!field)
         return 50;
     if (field->cellHeight <= 0) {
-        // The values of a section start in one column: after the widest title of the section.
-        if (field->cellTitleWidth == 0) {
-            double widest = 0;
-            const int rows = tableViewNumberOfRowsInSection(tableView(), indexPath.section);
-            for (int row = 0; row < rows; ++row) {
-                const QNIndexPath other = QNIndexPath::indexPathForRow(row, indexPath.section);
-                if (model->placeOf(other).kind != ECOpenMembersAddDataViewModel::RowKind::Field)
-                    continue;
-                if (const std::optional<ECOpenMemeberCardFieldsModel> sibling = model->fieldAt(other))
-                    widest = std::max(widest, ECOpenMembersAddCustomFieldCell::titleWidth(sibling->name));
-            }
-            field->cellTitleWidth = widest;
-        }
+        // Each row has its own name column: its name's fitting width plus 5 (set by measure).
         ECOpenMembersAddCustomFieldCell::measure(*field);
         model->storeMeasure(indexPath, field->cellTitleWidth, field->cellHeight);
     }
@@ -727,8 +715,12 @@ void ECOpenMembersAddDataController::editText(const ECOpenMemeberCardFieldsModel
     if (text == field.value)
         return;
     // The row already shows what was typed; reloading the table here would rebuild the row the
-    // user has just tapped to type in next and take its focus away.
-    viewModel()->reloadCellInfo(indexPath, field, text);
+    // user has just tapped to type in next and take its focus away. The rows are measured
+    // again at once instead, so the stored value's row takes its new height.
+    if (viewModel()->reloadCellInfo(indexPath, field, text)) {
+        tableView()->beginUpdates();
+        tableView()->endUpdates();
+    }
 }
 
 #include "moc_ECOpenMembersAddDataController.cpp"

@@ -116,9 +116,14 @@ bool ECOpenMembersAddCustomFieldCell::numberEditAllowed(const QString &current, 
     }
     if (current.contains(dot) && replacement == dot)
         return false;
+    // Two decimals close the box to any input, wherever it would go; only deleting is taken.
+    if (const QStringList split = current.split(dot); !replacement.isEmpty() && split.size() == 2 && split.at(1).size() == 2)
+        return false;
     if (replacement.isEmpty())
         return true;
-    // The edit is judged where it happens: the typed text replaces the edited range.
+    // The edit is judged where it happens, the typed text replacing the edited range, and read as
+    // a double: judged at the end of the text a point typed inside a number would slip past the
+    // two-decimal rule, and a 32-bit float reads 100000001 as the limit itself.
     location = qBound<qsizetype>(0, location, current.size());
     length = qBound<qsizetype>(0, length, current.size() - location);
     const QString candidate = current.left(location) + replacement + current.mid(location + length);

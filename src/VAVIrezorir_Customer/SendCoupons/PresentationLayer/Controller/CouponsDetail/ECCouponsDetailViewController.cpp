@@ -168,6 +168,7 @@ QNTableViewCell *ECCouponsDetailViewController::tableViewCellForRowAtIndexPath(Q
     cell->setModel(row, indexPath.row, int(rows.size()));
     cell->contentLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(cell->titleLabel(), hex(kDetailTitleHex));
+    setTextColor(cell->contentLabel(), hex(kDetailContentHex));
     // The disclosure arrow of the rows that lead on; a reused cell loses an arrow it no longer needs.
     auto *arrow = cell->findChild<QLabel *>(QStringLiteral("couponsDetailArrow"));
     if (couponsDetailLeadsOn(row->style)) {

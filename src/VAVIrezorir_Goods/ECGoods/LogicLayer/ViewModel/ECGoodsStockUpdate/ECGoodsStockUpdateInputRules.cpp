@@ -104,6 +104,11 @@ QString stockUpdateSmart(double value)
 Outcome ECGoodsStockUpdateInputRules::priceEdit(const QString &text, qsizetype location, qsizetype length,
                                                 const QString &replacement)
 {
+    // Two decimals close the field to insertions anywhere, before the point too; only a
+    // deletion or typing over a selection changes it then.
+    const qsizetype point = text.indexOf(u'.');
+    if (length == 0 && !replacement.isEmpty() && point >= 0 && point == text.size() - 3)
+        return {Outcome::Kind::Refuse, {}, 0, {}};
     return stockUpdateJudge(text, location, length, replacement, stockUpdatePriceFault, true);
 }
 

@@ -5,7 +5,8 @@
 // integer digits, optionally a point and at most two decimals; a stock amount is 0 or a whole
 // number without leading zeros, at most six digits. An edit that would go past a length, or past
 // the add limit of paid-coupon goods, keeps as much of the inserted text as fits (the rest of
-// the field is never touched) and says why. Deleting is always accepted. Stateless; any thread.
+// the field is never touched) and says why. A price with two decimals takes no insertion at
+// all, wherever the caret is. Deleting is always accepted. Stateless; any thread.
 
 #include "ECGoodsSkuItemModel.h"
 

@@ -148,13 +148,10 @@ void ECGoodsStockUpdateTableViewCell::eventEditingChanged(QLineEdit *field)
         return;
     if (field == m_priceField) {
         m_itemModel->isEdited = true;
-        // A distribution price is taken when the field is left, once it has been checked; the
-        // report now only marks the SKU edited and lets the merchant confirm, which leaves the
-        // field first.
-        if (isGoodsSourceDistribution()) {
-            report(kPriceEdit);
+        // A distribution price is taken, and reported, only when the field is left with a price
+        // the check lets stand.
+        if (isGoodsSourceDistribution())
             return;
-        }
         m_itemModel->editPrice = Rules::pendingPrice(field->text());
         report(kPriceEdit);
         return;
@@ -177,8 +174,7 @@ void ECGoodsStockUpdateTableViewCell::textFieldShouldEndEditing()
             priceRefusedBlock(m_itemModel);
         return;
     }
-    // The typed price without a final point, as other goods keep it.
-    m_itemModel->editPrice = Rules::pendingPrice(text);
+    m_itemModel->editPrice = text;
     report(kPriceEdit);
 }
 
@@ -188,26 +184,8 @@ void ECGoodsStockUpdateTableViewCell::segmentedControlValueChange(int index)
         return;
     m_itemModel->moreLessIndex = index;
     setTextFieldAttributedPlaceholder();
-    // The amount typed counts in the new direction: it is held to that direction's bounds, so
-    // the save never sends a change the placeholder says cannot be made.
-    if (m_itemModel->editStock.isEmpty())
-        return;
-    const QString typed = m_stockField->text();
-    if (m_itemModel->isVirtualGoods() && index != ECGoodsSkuItemModel::kReduce) {
-        if (const std::optional<qint64> addMax = m_itemModel->couponAddMax()) {
-            if (Rules::amountValue(typed) > *addMax) {
-                showRefusal(QStringLiteral("超出可修改数量"));
-                const QString held = *addMax > 0 ? QString::number(*addMax) : QString();
-                m_filling = true;
-                m_stockField->setText(held);
-                m_filling = false;
-                m_itemModel->editStock = held;
-                report(kStockEdit);
-                return;
-            }
-        }
-    }
-    m_itemModel->editStock = Rules::pendingStock(*m_itemModel, typed, isGoodsSourceDistribution());
+    // The pending amount is not checked again: it counts in the new direction at the save, where
+    // the store refuses a change past its bounds.
 }
 
 void ECGoodsStockUpdateTableViewCell::report(quint64 kind)

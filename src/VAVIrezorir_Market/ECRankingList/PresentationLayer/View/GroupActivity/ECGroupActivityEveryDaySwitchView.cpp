@@ -68,7 +68,7 @@ void ECGroupActivityEveryDaySwitchView::collectionViewDidSelectItemAtIndexPath(i
     for (int i = 0; i < m_dataSource.size(); ++i)
         m_dataSource.at(i)->isSelected = i == position;
     // The chosen day centred as far as the row allows, never before its start or past its end.
-    const int centre = kEveryDaySpacing + position * (kEveryDayItemWidth + kEveryDaySpacing) + kEveryDayItemWidth / 2;
+    const int centre = position * (kEveryDayItemWidth + kEveryDaySpacing) + kEveryDayItemWidth / 2;
     QScrollBar *bar = m_contentView->horizontalScrollBar();
     bar->setValue(qBound(0, centre - m_contentView->viewport()->width() / 2, bar->maximum()));
     for (int i = 0; i < m_cells.size(); ++i)
@@ -103,9 +103,10 @@ void ECGroupActivityEveryDaySwitchView::layoutCells()
 {
     const int rowHeight = qMax(height(), kEveryDayItemHeight);
     const int count = int(m_cells.size());
-    m_row->resize(kEveryDaySpacing + count * (kEveryDayItemWidth + kEveryDaySpacing), rowHeight);
+    // From the row's left edge, 10 between successive days.
+    m_row->resize(qMax(0, count * (kEveryDayItemWidth + kEveryDaySpacing) - kEveryDaySpacing), rowHeight);
     for (int i = 0; i < count; ++i)
-        m_cells.at(i)->setGeometry(kEveryDaySpacing + i * (kEveryDayItemWidth + kEveryDaySpacing),
+        m_cells.at(i)->setGeometry(i * (kEveryDayItemWidth + kEveryDaySpacing),
                                    (rowHeight - kEveryDayItemHeight) / 2, kEveryDayItemWidth, kEveryDayItemHeight);
 }
 
