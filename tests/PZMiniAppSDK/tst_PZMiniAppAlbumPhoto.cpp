@@ -242,7 +242,8 @@ private slots:
         auto release = qScopeGuard([&held] { held.release(); });
         api->imagePickerControllerDidFinishPicking(photo);
         QTRY_VERIFY(writing.load());
-        QVERIFY(page->isLoadingShown());
+        // The indicator goes up on the GUI thread's next turn, while the write is still held.
+        QTRY_VERIFY(page->isLoadingShown());
         QCOMPARE(answer->count, 0);
         release.dismiss();
         held.release();
