@@ -20,7 +20,8 @@ QString PZAppConfigMaskSecrets(const QString &text)
         QStringLiteral(R"re("(token|sign|sdkKey|sdkSecret|accessToken|signSalt)"(\s*:\s*)"[^"]*")re"));
     QString masked = text;
     masked.replace(field, QStringLiteral(R"("\1"\2"***")"));
-    return masked;
+    // The SDK's own keys above, then the app's rules for every log (codes, personal data).
+    return QNLogging::maskSecrets(masked);
 }
 
 namespace {

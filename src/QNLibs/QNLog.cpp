@@ -26,7 +26,10 @@ namespace {
 // customer's pay code ("authCode") spends money until it expires: never in a log. A share
 // short link ("goodsShortUrl", any key ending in "shorturl") opens the shared page to whoever
 // holds it.
-constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode))re";
+// One-time codes under their own names ("smsCode", "verificationCode", "captcha") sign in
+// whoever reads them; any key ending in "secret" ("sdkSecret", "appSecret") signs requests; an
+// "Authorization" header carries the session.
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl|secret|smscode|verificationcode|captcha)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode|authorization))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region), a card photo's address gives the photo away, and a delivery address
 // (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in
@@ -63,10 +66,13 @@ constexpr auto kPersonalTitles = "收货人|收货人姓名|收货人电话|收�
                                  "联系人|联系电话|联系方式|手机号|手机号码|提货人|提货人姓名|提货人电话|提货人手机号|提货手机号|"
                                  "客户姓名|客户昵称|客户手机号|会员姓名|买家姓名|买家昵称|真实姓名|身份证姓名|备注名|孩子姓名|"
                                  "就诊人|患者姓名|用药人|身份证号|身份证号码|证件号|证件号码|详细地址|常住地址|配送地址|"
-                                 "银行卡号|银行账号|开户名|开户账号|收款账号|支付宝账号";
+                                 "银行卡号|银行账号|开户名|开户账号|收款账号|支付宝账号|持卡人|持卡人姓名|开户人|开户人姓名|"
+                                 "收款人|收款人姓名|电子邮箱|邮箱";
 constexpr auto kGenericTitles = "姓名|地址|电话|手机|昵称|身份证";
 // Addresses keep their spaces ("文三路 88 号"); the other values end at a blank.
 constexpr auto kAddressTitles = "收货地址|收件地址|详细地址|常住地址|配送地址";
+// A one-time code named in free text ("验证码246810", "您的验证码为：246810").
+constexpr auto kCodeTitles = "验证码|校验码|动态码|短信码|动态密码";
 // Where a row keeps its title and where its value.
 constexpr auto kRowTitleKeys = "key|title|name|leftTitle|label|keyName|itemName|titleName|leftText";
 constexpr auto kRowValueKeys = "value|content|detail|detailContent|rightContent|rightText|desc|subTitle|valueText|contentText|text|info";
@@ -96,7 +102,8 @@ struct Patterns
         QStringLiteral(R"re(\\?"%1\\?"\s*:\s*\[([^\]]*)\])re").arg(QLatin1String(kPersonalListNames)),
         QRegularExpression::CaseInsensitiveOption};
     QRegularExpression colon{
-        QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|[^\s,;&}\]"]+))re").arg(keyPattern()),
+        // (an Authorization header's scheme and credentials go together)
+        QStringLiteral(R"re(%1[ \t]*:[ \t]*("[^"\n]*"|(?:bearer|basic|digest)[ \t]+[^\s,;&}\]"]+|[^\s,;&}\]"]+))re").arg(keyPattern()),
         QRegularExpression::CaseInsensitiveOption};
 
     // "收货人": "张三"   (a row title used as a JSON key)
@@ -115,13 +122,35 @@ struct Patterns
     QRegularExpression addressText{
         QStringLiteral(R"re((?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+(?:[ \t]+[^\s\\"',，;；|）)\]}<>:：]+)*))re")
             .arg(QString::fromUtf8(kAddressTitles))};
+    // 地址：文三路 88 号   (a generic title in free text, only where it starts a word: "网页地址:" stays)
+    QRegularExpression genericTitleText{
+        QStringLiteral(R"re((?<![\p{Han}A-Za-z0-9_])(?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+))re")
+            .arg(QString::fromUtf8(kGenericTitles))};
+    QRegularExpression genericAddressText{
+        QStringLiteral(R"re((?<![\p{Han}A-Za-z0-9_])地址[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+(?:[ \t]+[^\s\\"',，;；|）)\]}<>:：]+)*))re")};
+    // 验证码246810, 验证码为：246810
+    QRegularExpression codeText{
+        QStringLiteral(R"re((?:%1)(?:[ \t]*(?:[:：]|为|是)[ \t]*(?:[:：])?)?[ \t]*([0-9A-Za-z]{4,8})(?![0-9A-Za-z]))re")
+            .arg(QString::fromUtf8(kCodeTitles))};
+    // Bearer eyJhbGciOi…   (a session's credentials wherever a text carries them)
+    QRegularExpression bearer{QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:bearer|basic)[ \t]+([A-Za-z0-9\-._~+/]{6,}=*))re"),
+                              QRegularExpression::CaseInsensitiveOption};
+    // zhang.san@example.com   (the mailbox goes, its domain stays; "icon@2x.png" is a picture)
+    QRegularExpression email{QStringLiteral(
+        R"re((?<![A-Za-z0-9._%+\-])([A-Za-z0-9][A-Za-z0-9._%+\-]*)@(?![1-4]x\.)[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9\-]*[A-Za-z0-9])?)*\.[A-Za-z]{2,}(?![A-Za-z0-9\-]))re")};
+    // code=246810 in a query that also names a phone (an SMS sign-in)
+    QRegularExpression codeAssignment{QStringLiteral(R"re((?<![A-Za-z0-9_\-])code=([^&\s"',;}\]]*))re"),
+                                      QRegularExpression::CaseInsensitiveOption};
+    QRegularExpression phoneAssignment{QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:[A-Za-z0-9_\-]*phone|[A-Za-z0-9_\-]*mobile|tel)=)re"),
+                                       QRegularExpression::CaseInsensitiveOption};
     // A mobile number written in groups: 138 1234 5678, 138-1234-5678 (after +86 too).
     QRegularExpression groupedMobile{QStringLiteral(R"re((?<![0-9])(1[3-9][0-9])([ \-])([0-9]{4})\2([0-9]{4})(?![0-9]))re")};
 
     Patterns()
     {
         for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &jsonList, &assignment, &colon, &titleKey,
-                        &rowTitle, &rowValue, &titleText, &addressText, &groupedMobile})
+                        &rowTitle, &rowValue, &titleText, &addressText, &genericTitleText, &genericAddressText,
+                        &codeText, &bearer, &email, &codeAssignment, &phoneAssignment, &groupedMobile})
             p->optimize();
     }
 };
@@ -216,6 +245,28 @@ QString maskNumbers(const QString &text)
             && (end + 1 >= n || !isAsciiAlnum(text.at(end + 1))))
             runEnd = end + 1;
         const QStringView run = QStringView(text).mid(i, runEnd - i);
+        // A number after an international prefix: "00852-51234567", "+852-51234567" (the
+        // address book writes a region's phones so): the prefix stays, and the last 4 digits.
+        const bool plus = i > 0 && text.at(i - 1) == u'+';
+        const bool prefix = runEnd == end
+                            && (plus ? run.size() <= 4 && run.front() != u'0'
+                                     : run.size() >= 3 && run.size() <= 6 && run.startsWith(u"00") && run.at(2) != u'0'
+                                           && (i == 0 || !isAsciiAlnum(text.at(i - 1))));
+        if (prefix && end + 1 < n && (text.at(end) == u'-' || (!plus && text.at(end) == u' ')) && isDigit(text.at(end + 1))) {
+            qsizetype local = end + 1;
+            while (local < n && isDigit(text.at(local)))
+                ++local;
+            if (local - (end + 1) >= 5 && local - (end + 1) <= 12 && (local >= n || !isAsciiAlnum(text.at(local)))) {
+                if (out.isEmpty())
+                    out.reserve(n + 8);
+                out += QStringView(text).mid(copied, end + 1 - copied);
+                out += stars(local - (end + 1) - 4);
+                out += QStringView(text).mid(local - 4, 4);
+                copied = local;
+                i = local;
+                continue;
+            }
+        }
         const bool fraction = i >= 2 && text.at(i - 1) == u'.' && isDigit(text.at(i - 2));
         const bool integerPart = runEnd + 1 < n && text.at(runEnd) == u'.' && isDigit(text.at(runEnd + 1));
 
@@ -313,6 +364,177 @@ QString maskRows(const QString &text)
     return out;
 }
 
+// Keys too common to mask everywhere, masked where their object says whose they are: beside a
+// phone, "name" is a person (an address book's receiver, a sender) and "code" the SMS code sent
+// with it (an envelope's "code" sits beside no phone, and only a code's shape, 4 to 8 letters or
+// digits, counts); beside a bank card, "accountName" is its holder (a staff member's
+// "accountName" in a task record stays).
+struct Companions
+{
+    struct Member
+    {
+        QStringView key;
+        qsizetype valueStart = -1; // the value's text without its quotes; -1 for an object or list
+        qsizetype valueEnd = -1;
+        bool quoted = false;
+    };
+
+    static bool isPhoneKey(QStringView key)
+    {
+        return key.compare(u"phone", Qt::CaseInsensitive) == 0 || key.compare(u"mobile", Qt::CaseInsensitive) == 0
+               || key.compare(u"tel", Qt::CaseInsensitive) == 0 || key.compare(u"telephone", Qt::CaseInsensitive) == 0
+               || key.endsWith(u"Phone", Qt::CaseInsensitive) || key.endsWith(u"Mobile", Qt::CaseInsensitive);
+    }
+    static bool isBankKey(QStringView key)
+    {
+        for (const char16_t *name : {u"bankNum", u"cardNumber", u"cardNo", u"bankCardNo", u"bankCardNumber", u"bankAccount",
+                                     u"bankAccountNo", u"openingBank", u"bankName", u"bankBranch"})
+            if (key.compare(QStringView(name), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+    // A phone's value: five digits at least, or masked already.
+    static bool holdsPhone(QStringView value)
+    {
+        return value.contains(u'*') || std::count_if(value.cbegin(), value.cend(), isDigit) >= 5;
+    }
+    static bool codeShaped(QStringView value)
+    {
+        return value.size() >= 4 && value.size() <= 8 && std::all_of(value.cbegin(), value.cend(), isAsciiAlnum);
+    }
+
+    // The value ranges to mask of one object's own members.
+    static void judge(const QString &text, const QList<Member> &members, QList<std::pair<qsizetype, qsizetype>> &ranges)
+    {
+        bool phone = false;
+        bool bank = false;
+        for (const Member &m : members) {
+            if (m.valueStart < 0)
+                continue;
+            const QStringView value = QStringView(text).mid(m.valueStart, m.valueEnd - m.valueStart);
+            phone = phone || (isPhoneKey(m.key) && holdsPhone(value));
+            bank = bank || (isBankKey(m.key) && !value.isEmpty());
+        }
+        if (!phone && !bank)
+            return;
+        for (const Member &m : members) {
+            if (m.valueStart < 0 || m.valueEnd == m.valueStart)
+                continue;
+            const QStringView value = QStringView(text).mid(m.valueStart, m.valueEnd - m.valueStart);
+            if (value == u"***" || value == u"null")
+                continue;
+            const bool masked = (phone && m.quoted && m.key == u"name") || (phone && m.key == u"code" && codeShaped(value))
+                                || (bank && m.quoted && m.key == u"accountName");
+            if (masked)
+                ranges.append({m.valueStart, m.valueEnd});
+        }
+    }
+
+    // Reads the objects of a JSON text (or of JSON inside a line of text) member by member.
+    static QString mask(const QString &text)
+    {
+        QList<std::pair<qsizetype, qsizetype>> ranges;
+        struct Frame
+        {
+            bool object = false;
+            QList<Member> members;
+        };
+        QList<Frame> stack;
+        const qsizetype n = text.size();
+        const auto stringEnd = [&](qsizetype from) { // `from` just after the opening quote
+            qsizetype at = from;
+            while (at < n && text.at(at) != u'"')
+                at += text.at(at) == u'\\' ? 2 : 1;
+            return std::min(at, n);
+        };
+        const auto skipBlanks = [&](qsizetype at) {
+            while (at < n && text.at(at).isSpace())
+                ++at;
+            return at;
+        };
+        for (qsizetype i = 0; i < n;) {
+            const QChar c = text.at(i);
+            if (c == u'{' || c == u'[') {
+                stack.append(Frame{c == u'{', {}});
+                ++i;
+            } else if (c == u'}' || c == u']') {
+                if (!stack.isEmpty()) {
+                    const Frame frame = stack.takeLast();
+                    if (frame.object)
+                        judge(text, frame.members, ranges);
+                }
+                ++i;
+            } else if (c == u'"') {
+                const qsizetype end = stringEnd(i + 1);
+                qsizetype after = skipBlanks(end + 1);
+                if (stack.isEmpty() || !stack.last().object || after >= n || text.at(after) != u':') {
+                    i = end + 1;
+                    continue;
+                }
+                Member member;
+                member.key = QStringView(text).mid(i + 1, end - i - 1);
+                after = skipBlanks(after + 1);
+                if (after < n && text.at(after) == u'"') {
+                    member.quoted = true;
+                    member.valueStart = after + 1;
+                    member.valueEnd = stringEnd(after + 1);
+                    i = member.valueEnd + 1;
+                } else if (after < n && text.at(after) != u'{' && text.at(after) != u'[') {
+                    qsizetype end2 = after;
+                    while (end2 < n && !text.at(end2).isSpace() && text.at(end2) != u',' && text.at(end2) != u'}'
+                           && text.at(end2) != u']')
+                        ++end2;
+                    member.valueStart = after;
+                    member.valueEnd = end2;
+                    i = end2;
+                } else {
+                    i = after;
+                }
+                stack.last().members.append(member);
+            } else {
+                ++i;
+            }
+        }
+        // A code sent in a query with the phone it was sent to.
+        const Patterns &p = patterns();
+        auto codes = p.codeAssignment.globalMatch(text);
+        while (codes.hasNext()) {
+            const auto m = codes.next();
+            if (!codeShaped(m.capturedView(1)))
+                continue;
+            qsizetype from = m.capturedStart();
+            while (from > 0 && !text.at(from - 1).isSpace() && text.at(from - 1) != u'"' && text.at(from - 1) != u'\'')
+                --from;
+            qsizetype to = m.capturedEnd();
+            while (to < n && !text.at(to).isSpace() && text.at(to) != u'"' && text.at(to) != u'\'')
+                ++to;
+            if (QStringView(text).mid(from, to - from).toString().contains(p.phoneAssignment))
+                ranges.append({m.capturedStart(1), m.capturedEnd(1)});
+        }
+        if (ranges.isEmpty())
+            return text;
+        std::sort(ranges.begin(), ranges.end());
+        QString out;
+        qsizetype copied = 0;
+        for (const auto &[from, to] : std::as_const(ranges)) {
+            if (from < copied)
+                continue;
+            out += QStringView(text).mid(copied, from - copied);
+            out += QLatin1String("***");
+            copied = to;
+        }
+        out += QStringView(text).mid(copied);
+        return out;
+    }
+
+    // Whether the text can hold any of the keys judged here.
+    static bool mayHold(const QString &text)
+    {
+        return text.contains(u"\"name\"") || text.contains(u"\"accountName\"") || text.contains(u"\"code\"")
+               || text.contains(QLatin1String("code="), Qt::CaseInsensitive);
+    }
+};
+
 QString maskGroupedMobiles(const QString &text)
 {
     QString out;
@@ -404,7 +626,7 @@ struct KeyWords
         addAlternatives(kSecretNames, exact, true);
         addAlternatives(kPersonalNames, exact, true);
         addAlternatives(kPersonalListNames, listExact, false);
-        for (const char *titles : {kPersonalTitles, kGenericTitles, kAddressTitles})
+        for (const char *titles : {kPersonalTitles, kGenericTitles, kAddressTitles, kCodeTitles})
             for (const QString &title : QString::fromUtf8(titles).split(QLatin1Char('|'))) {
                 if (title.isEmpty())
                     usable = false;
@@ -626,6 +848,16 @@ QString maskSecrets(const QString &text)
             masked = maskGroup(masked, *re);
     if (c.all || c.title)
         masked = maskRows(masked);
+    if (c.all || c.title) {
+        for (const QRegularExpression *re : {&p.genericAddressText, &p.genericTitleText, &p.codeText})
+            masked = maskGroup(masked, *re);
+    }
+    if (masked.contains(QLatin1String("bearer"), Qt::CaseInsensitive) || masked.contains(QLatin1String("basic"), Qt::CaseInsensitive))
+        masked = maskGroup(masked, p.bearer);
+    if (masked.contains(u'@'))
+        masked = maskGroup(masked, p.email);
+    if (Companions::mayHold(masked))
+        masked = Companions::mask(masked);
     return maskNumbers(masked);
 }
 

@@ -26,7 +26,14 @@ namespace QNLogging {
 // selfPickupUser, …), key-value rows whose title names personal data ({"key": "收货人",
 // "value": "张三"}: every value field of the row), such a title used as a key, and the same
 // titles in free text before a colon ("收货地址：杭州市…"), and mobile numbers written in groups
-// ("138 1234 5678"). Numbers that start with a date (order, payment and case numbers) stay.
+// ("138 1234 5678") or after an international prefix ("00852-****4567"). One-time codes under
+// their keys (smsCode, verificationCode, captcha) and in free text ("验证码246810"), keys ending
+// in "secret" (sdkSecret, appSecret), Authorization headers and "Bearer …" credentials, and the
+// mailbox of an e-mail address ("***@example.com"). Keys too common to mask everywhere go by the
+// object they sit in: beside a phone, "name" (an address book's receiver) and a code-shaped
+// "code" (the SMS code sent with it; an envelope's "code" stays); beside a bank card,
+// "accountName" (its holder). A generic title starting a word in free text ("地址：…", "姓名：…")
+// counts too. Numbers that start with a date (order, payment and case numbers) stay.
 QString maskSecrets(const QString &text);
 // What a log line keeps of a body (a request's parameters, an answer): the masked text whole
 // when its UTF-8 form is at most `maxBytes`, else its first `maxBytes` bytes (never half a

@@ -689,13 +689,16 @@ bool mapOnto(const Target &target, const QJsonObject &json)
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
         QVariant converted = field.gadget ? readField(target, field) : QVariant();
+        // The kind of value, never the value itself: a field the answer filled wrongly may
+        // hold a name, a phone or a secret.
         if (!convertValue(value, field.type, converted, field.elementHint)) {
-            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "ignores" << value;
+            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "ignores a value of JSON type"
+                              << value.type();
             continue;
         }
         if (!writeField(target, field, converted))
-            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take"
-                              << converted;
+            qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take a"
+                              << converted.metaType().name();
     }
     --depth;
     values.clear();

@@ -395,6 +395,10 @@ private Q_SLOTS:
         for (const char *secret : {"\"abc\"", "\"k1\"", "\"t\"", "\"s\""})
             QVERIFY2(!text.contains(QLatin1String(secret)), secret);
         QVERIFY(text.contains(QStringLiteral(R"("wid":"9")")));
+        // The app's rules for every log apply too.
+        const QString request = PZAppConfigMaskSecrets(
+            QStringLiteral(R"({"appSecret":"a-5","mobile":"13800000001","email":"zhang@example.com"} Authorization: Bearer abc.def)"));
+        QCOMPARE(request, QStringLiteral(R"({"appSecret":"***","mobile":"138****0001","email":"***@example.com"} Authorization: ***)"));
         QVERIFY(getMsg(true, QStringLiteral("x")).endsWith(QStringLiteral("外部打印:------------\nx")));
     }
 };

@@ -424,29 +424,44 @@ private slots:
         QVERIFY(!PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")));
     }
 
+    // The second answer comes once the server is sending the package, or right after the
+    // first, before anything of it arrived.
+    void theSameDigestIsFetchedOnce_data()
+    {
+        QTest::addColumn<bool>("sending");
+        QTest::newRow("while the package comes") << true;
+        QTest::newRow("before anything arrived") << false;
+    }
     // A second answer naming a digest already on its way fetches nothing more.
     void theSameDigestIsFetchedOnce()
     {
+        QFETCH(bool, sending);
         trickle(m_gateway);
         const QVariantMap answer = answerFor(QStringLiteral("shopApp"), QStringLiteral("shopApp.zip"));
         const QString md5 = answer.value(QStringLiteral("packageMd5")).toString();
         PZDownFileManager::downloadZipWithResponseDic(answer);
-        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(md5));
+        if (sending)
+            QTRY_COMPARE(packageGets(), 1);
+        QVERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(md5));
         PZDownFileManager::downloadZipWithResponseDic(answer);
         QTRY_COMPARE(m_completions, 1);
         QCOMPARE(packageGets(), 1);
         QVERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
     }
 
-    // A package of another digest cancels the download under way: only the new one is
-    // unpacked and recorded.
+    void anotherDigestCancelsTheRunningDownload_data() { theSameDigestIsFetchedOnce_data(); }
+    // A package of another digest cancels the download under way, whether anything of it
+    // arrived yet or not: only the new one is unpacked and recorded.
     void anotherDigestCancelsTheRunningDownload()
     {
+        QFETCH(bool, sending);
         trickle(m_gateway);
         const QVariantMap first = answerFor(QStringLiteral("shopApp"), QStringLiteral("shopApp.zip"));
         const QString firstMd5 = first.value(QStringLiteral("packageMd5")).toString();
         PZDownFileManager::downloadZipWithResponseDic(first);
-        QTRY_VERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(firstMd5));
+        if (sending)
+            QTRY_COMPARE(packageGets(), 1);
+        QVERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.value(firstMd5));
         QVariantMap second = answerFor(QStringLiteral("shopAppUpper"), QStringLiteral("shopApp.zip"));
         second.insert(QStringLiteral("updateVersion"), 4);
         PZDownFileManager::downloadZipWithResponseDic(second);

@@ -365,6 +365,45 @@ void tst_QNLog::masksPersonalDataByValue_data()
         << "实付金额：13800138000.00 元，数量 18 件，¥1,380.00，优惠 -5.00";
     QTest::newRow("codes and dates") << R"({"code":"880000001001","time":"2026-12-19 09:02:45","barcode":"6901234567892"})"
                                      << R"({"code":"880000001001","time":"2026-12-19 09:02:45","barcode":"6901234567892"})";
+
+    // Secrets and personal data by their values, wherever a log takes them from.
+    QTest::newRow("a card holder beside the card, not a staff member")
+        << R"({"bankInfo":{"accountName":"林导购","bankNum":"6222020200112233445","bankName":"招商银行"},"task":{"loginName":"zd01","accountName":"张店长"}})"
+        << R"({"bankInfo":{"accountName":"***","bankNum":"***","bankName":"招商银行"},"task":{"loginName":"zd01","accountName":"张店长"}})";
+    QTest::newRow("the card holder's row and free text")
+        << R"([{"key":"持卡人","value":"林导购"},{"key":"开户银行","value":"招商银行"}] 持卡人：林导购)"
+        << R"([{"key":"持卡人","value":"***"},{"key":"开户银行","value":"招商银行"}] 持卡人：***)";
+    QTest::newRow("one-time codes under their keys")
+        << R"({"smsCode":"246810","captcha":"x7Kq","verificationCode":"135790","imageCaptcha":"ab12"})"
+        << R"({"smsCode":"***","captcha":"***","verificationCode":"***","imageCaptcha":"***"})";
+    QTest::newRow("a code sent with its phone, not an envelope's or a coupon's code")
+        << R"({"mobile":"13800000001","code":"246810"} {"code":"21003","message":"已失效"} {"code":0,"data":{"code":"880000001001"}})"
+        << R"({"mobile":"138****0001","code":"***"} {"code":"21003","message":"已失效"} {"code":0,"data":{"code":"880000001001"}})";
+    QTest::newRow("a code sent with its phone in a query") << "mobile=13800000001&code=246810&type=1 code=404001"
+                                                             << "mobile=138****0001&code=***&type=1 code=404001";
+    QTest::newRow("a one-time code in free text")
+        << "验证码246810，您的验证码为：135790，校验码 8642，验证码已发送"
+        << "验证码***，您的验证码为：***，校验码 ***，验证码已发送";
+    QTest::newRow("signing secrets") << R"({"sdkKey":"k1","sdkSecret":"s3cr3t","appSecret":"a-5","secretKeyId":"k"} appSecret=a-5)"
+                                     << R"({"sdkKey":"k1","sdkSecret":"***","appSecret":"***","secretKeyId":"k"} appSecret=***)";
+    QTest::newRow("bearer credentials")
+        << "Authorization: Bearer eyJhbGciOiJIUzI1NiJ9.e30.x-Yz\n{\"Authorization\":\"Bearer abc.def\"} sent Bearer eyJhbGciOi.abc {\"tokenType\":\"bearer\"}"
+        << "Authorization: ***\n{\"Authorization\":\"***\"} sent Bearer *** {\"tokenType\":\"bearer\"}";
+    QTest::newRow("an address after a bare title, not a web address")
+        << "地址：浙江省杭州市 文三路 88 号\n姓名: 张三 网页地址: https://h/p IP地址：10.0.0.1"
+        << "地址：***\n姓名: *** 网页地址: https://h/p IP地址：10.0.0.1";
+    QTest::newRow("e-mail addresses, not pictures")
+        << R"({"email":"zhang.san@example.com","remark":"发送至 li_si+shop@mail.163.com","icon":"ok@2x.png"})"
+        << R"({"email":"***@example.com","remark":"发送至 ***@mail.163.com","icon":"ok@2x.png"})";
+    QTest::newRow("the address book's receivers, not goods or stores")
+        << R"({"addressList":[{"id":"9003","name":"王五","phone":"00852-51234567","detailAddress":"南京西路1号"}],"goods":[{"name":"白T恤","skuId":1}],"store":{"name":"文三路店","phone":""}})"
+        << R"({"addressList":[{"id":"9003","name":"***","phone":"00852-****4567","detailAddress":"***"}],"goods":[{"name":"白T恤","skuId":1}],"store":{"name":"文三路店","phone":""}})";
+    QTest::newRow("pretty-printed receiver")
+        << "{\n    \"name\": \"张三\",\n    \"phone\": \"13900000001\"\n}"
+        << "{\n    \"name\": \"***\",\n    \"phone\": \"139****0001\"\n}";
+    QTest::newRow("phones after an international prefix")
+        << "tel 00852-51234567, +852-51234567, 00852 61234567; 2026-12-19, +86 15012345678"
+        << "tel 00852-****4567, +852-****4567, 00852 ****4567; 2026-12-19, +86 150****5678";
 }
 
 void tst_QNLog::masksPersonalDataByValue()
@@ -409,8 +448,9 @@ void tst_QNLog::scopedKeys_data()
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("logged");
-    const QString body = QStringLiteral(R"({"bankCardInfo":{"accountName":"陈团长","openingBank":"招商银行"},"position":"120.1,30.2","positions":3,"x":{"position":12}})");
-    const QString masked = QStringLiteral(R"({"bankCardInfo":{"accountName":"***","openingBank":"招商银行"},"position":"***","positions":3,"x":{"position":***}})");
+    // (an account name beside no card: a card's holder is masked in every body)
+    const QString body = QStringLiteral(R"({"bankCardInfo":{"accountName":"陈团长","note":"招商银行"},"position":"120.1,30.2","positions":3,"x":{"position":12}})");
+    const QString masked = QStringLiteral(R"({"bankCardInfo":{"accountName":"***","note":"招商银行"},"position":"***","positions":3,"x":{"position":***}})");
     QTest::newRow("the named API") << "Test.leader.getInfo" << body << masked;
     QTest::newRow("the named path, by its end") << "http://127.0.0.1:1/manageapp/manage/area/byLocation?v=1" << body << masked;
     QTest::newRow("another API") << "Test.staff.getInfo" << body << body;

@@ -1,5 +1,6 @@
 #include "QNTestMain.h"
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QMetaProperty>
 #include <QTest>
@@ -141,6 +142,7 @@ class tst_QNModelMapper : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void ignoredValuesStayOutOfTheLog();
     void conversions_data();
     void conversions();
     void keyRenames_data();
@@ -697,6 +699,33 @@ void tst_QNModelMapper::recordsReadInTheOrderOfTheOnesBefore()
             QCOMPARE(inOrder[int(i)], object.value(QString::fromLatin1(name.data(), qsizetype(name.size()))));
         }
     }
+}
+
+// A value the mapper cannot take is logged by its kind only: what it holds (a name, a phone)
+// never reaches the debug log.
+namespace {
+QStringList *g_mapperLines = nullptr;
+void collectMapperLines(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (g_mapperLines && context.category && QByteArray(context.category) == "qn.mapper")
+        g_mapperLines->append(message);
+}
+} // namespace
+
+void tst_QNModelMapper::ignoredValuesStayOutOfTheLog()
+{
+    QStringList lines;
+    g_mapperLines = &lines;
+    QLoggingCategory::setFilterRules(QStringLiteral("qn.mapper.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(collectMapperLines);
+    const TstAddress address = QNModelMapper::map<TstAddress>(parse(R"({"city":{"receiver":"张三 13812345678"},"zip":"310012"})"));
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    g_mapperLines = nullptr;
+    QCOMPARE(address.city, QStringLiteral("unknown"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QLatin1String("ignores")), qPrintable(lines.first()));
+    QVERIFY2(!lines.first().contains(QStringLiteral("张三")) && !lines.first().contains(QLatin1String("13812345678")), qPrintable(lines.first()));
 }
 
 QN_TEST_GUILESS_MAIN(tst_QNModelMapper)

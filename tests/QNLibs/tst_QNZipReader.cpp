@@ -50,6 +50,17 @@ QByteArray tampered(QByteArray zip, const QByteArray &name, quint32 crcFlip, int
     }
     return zip;
 }
+
+// The same archive with its end record stating `count` entries.
+QByteArray withEndRecordCount(QByteArray zip, quint16 count)
+{
+    const qsizetype end = zip.size() - 22;
+    for (const qsizetype at : {end + 8, end + 10}) {
+        zip[at] = char(count & 0xff);
+        zip[at + 1] = char(count >> 8);
+    }
+    return zip;
+}
 } // namespace
 
 class tst_QNZipReader : public QObject
@@ -218,11 +229,23 @@ private slots:
         // unzip -t: "OK": the declared size plays no part when the data and its CRC agree
         QTest::newRow("true CRC, larger size") << tampered(good, "page.html", 0, +1) << true;
         QTest::newRow("true CRC, smaller size") << tampered(good, "page.html", 0, -1) << true;
-        // unzip -t: "ucsize 10 <> csize 800 for STORED entry", then "OK": the stored bytes and
-        // their CRC agree
+        // unzip -t: "ucsize 10 <> csize 800 for STORED entry": the entry holds something else
+        // than it declares, whatever its CRC says
         auto shortStored = page(false);
         shortStored.declaredSize = 10;
-        QTest::newRow("stored, size declared short") << SandboxZipWriter::archive({index, shortStored}) << true;
+        QTest::newRow("stored, size declared short") << SandboxZipWriter::archive({index, shortStored}) << false;
+        // unzip -t: "ucsize 100 <> csize 1024 for STORED entry"
+        auto kilobyte = SandboxZipWriter::file("data.bin", QByteArray(1024, 'k'));
+        kilobyte.deflate = false;
+        kilobyte.declaredSize = 100;
+        QTest::newRow("stored, 100 declared, 1,024 held") << SandboxZipWriter::archive({index, kilobyte}) << false;
+        // unzip -t: "No errors detected in compressed data"
+        auto zip64Page = page();
+        zip64Page.zip64Sizes = true;
+        auto zip64Stored = page(false);
+        zip64Stored.name = "stored.html";
+        zip64Stored.zip64Sizes = true;
+        QTest::newRow("sizes in a zip64 extra") << SandboxZipWriter::archive({index, zip64Page, zip64Stored}) << true;
         // unzip -t: "skipping: page.html  incorrect password"
         QTest::newRow("encrypted") << tampered(good, "page.html", 0, 0, 1) << false;
         // unzip -t: "index.html OK" twice
@@ -238,6 +261,69 @@ private slots:
             many.append(SandboxZipWriter::file(QByteArray("f") + QByteArray::number(i).rightJustified(5, '0') + ".txt", "x"));
         // unzip -t: "No errors detected in compressed data"
         QTest::newRow("20,000 entries") << SandboxZipWriter::archive(many) << true;
+        // unzip -t: "expected central file header signature not found (file #20002)", "(file #6)"
+        // (the end record's count against what the directory holds)
+        many.append(SandboxZipWriter::file("last.txt", "x"));
+        QTest::newRow("20,001 entries, the end record says 5") << withEndRecordCount(SandboxZipWriter::archive(many), 5) << false;
+        QTest::newRow("5 entries, the end record says 6")
+            << withEndRecordCount(SandboxZipWriter::archive(many.mid(0, 5)), 6) << false;
+    }
+
+    // Only the limits refuse a valid archive, each with its own message: 65,535 entries (the
+    // most a classic end record states) and an entry whose true size is in its zip64 extra
+    // (unzip -t: "No errors detected in compressed data" for both).
+    void onlyLimitsRefuse_data()
+    {
+        QTest::addColumn<QByteArray>("zip");
+        QTest::addColumn<int>("maxEntries");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QString>("reason");
+        ZipEntries many;
+        for (int i = 0; i < 65535; ++i)
+            many.append(SandboxZipWriter::file(QByteArray("f") + QByteArray::number(i).rightJustified(5, '0') + ".txt", "x"));
+        const QByteArray most = SandboxZipWriter::archive(many);
+        auto big = SandboxZipWriter::file("big.bin", QByteArray(300 << 10, 'b'));
+        big.zip64Sizes = true;
+        const QByteArray zip64 = SandboxZipWriter::archive({SandboxZipWriter::file("index.html", "<html></html>"), big});
+        QTest::newRow("65,535 entries") << most << 65535 << qint64(1 << 20) << "";
+        QTest::newRow("65,535 entries, 65,534 allowed") << most << 65534 << qint64(1 << 20) << "条目过多";
+        QTest::newRow("zip64 sizes") << zip64 << 100 << qint64(1 << 20) << "";
+        QTest::newRow("zip64 sizes, 200 KiB allowed") << zip64 << 100 << qint64(200 << 10) << "过大";
+    }
+    void onlyLimitsRefuse()
+    {
+        QFETCH(QByteArray, zip);
+        QFETCH(int, maxEntries);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QString, reason);
+        const QString path = writeZip(QStringLiteral("limits.zip"), zip);
+        if (const QByteArray keep = qgetenv("QN_ZIP_TABLE_DIR"); !keep.isEmpty())
+            QVERIFY(QFile::copy(path, QDir(QString::fromLocal8Bit(keep)).filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".zip"))));
+        const QNZipReader::Result checked = QNZipReader::check(path, {maxEntries, maxBytes});
+        QCOMPARE(checked.ok, reason.isEmpty());
+        QVERIFY2(checked.error.contains(reason), qPrintable(checked.error));
+        if (zip.size() < (1 << 20)) { // the small ones land as well
+            const QNZipReader::Result result = QNZipReader::extract(path, m_root.filePath(QStringLiteral("dest")), {maxEntries, maxBytes});
+            QCOMPARE(result.ok, reason.isEmpty());
+            QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+            if (result.ok)
+                QCOMPARE(readAll(m_root.filePath(QStringLiteral("dest/big.bin"))), QByteArray(300 << 10, 'b'));
+        }
+    }
+
+    // A refused archive leaves no folder of its own behind: the destination and the folders
+    // made for it are gone again, a good archive keeps them.
+    void refusedArchiveLeavesNoNewFolder()
+    {
+        const QString target = m_root.filePath(QStringLiteral("fresh/deeper/dest"));
+        const QString bad = writeZip(QStringLiteral("bad.zip"), tampered(SandboxZipWriter::archive({SandboxZipWriter::file("a.txt", "abc")}), "a.txt", 1, 0));
+        const QNZipReader::Result refused = QNZipReader::extract(bad, target);
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.error.contains(QStringLiteral("校验失败")), qPrintable(refused.error));
+        QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("fresh"))));
+        const QString good = writeZip(QStringLiteral("good.zip"), SandboxZipWriter::archive({SandboxZipWriter::file("a.txt", "abc")}));
+        QVERIFY(QNZipReader::extract(good, target).ok);
+        QCOMPARE(readAll(target + QStringLiteral("/a.txt")), QByteArray("abc"));
     }
     void unzipVerdicts()
     {

@@ -11,6 +11,7 @@
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGlobalVariable.h"
 #include "ECMainTabBarController.h"
+#include "ECPVSelectStoreViewModel.h"
 #include "PZAnimationClock.h"
 #include "QNClassRegistry.h"
 #include "QNNetworkGlobal.h"
@@ -19,6 +20,7 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestSession.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "Target_VAVIrezorir.h"
 #include "VAVIrezorirModule.h"
@@ -419,6 +421,26 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!global.isPlug_in);
         QCOMPARE(global.getWorkbenchId(), QStringLiteral("7001"));
+    }
+
+    // A store chosen while the plug-in request runs keeps its scene when the request fails.
+    void intoPlugFailsAfterAStoreWasChosen()
+    {
+        const QString key = QString::fromLatin1(ECStoreSceneTypeKey);
+        QNUserDefaults::setStr(QStringLiteral("2"), key);
+        m_stage.gateway()->setFixture(kTargetPluginRoute, QJsonObject{{"errcode", "30001"}, {"errmsg", "插件未开通"}});
+        perform(QStringLiteral("intoPlug"), {});
+        // The store picker's choice, before the answer is in.
+        ECPVSelectStoreModel chosen;
+        chosen.itemId = 7002;
+        chosen.itemName = QStringLiteral("西湖店");
+        chosen.sceneType = 3;
+        ECPVSelectStoreViewModel picker;
+        picker.setSelectModel(chosen);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kTargetPluginRoute), 1, kTargetWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0, kTargetWaitMs);
+        QCOMPARE(QNUserDefaults::strForKey(key).value_or(QString()), QStringLiteral("3"));
+        QVERIFY(!ECGlobalVariable::sharedECGlobalVariable().isPlug_in);
     }
 
     // Printing applies to e-commerce and new-retail accounts whose scene offers it.

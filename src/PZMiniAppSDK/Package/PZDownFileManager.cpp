@@ -112,7 +112,6 @@ void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response, 
             HBLog(QStringLiteral("%1------%2").arg(fraction).arg(expected));
             if (isDebug && indicator().progress)
                 indicator().progress(fraction);
-            PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.insert(expected, reply->data());
         },
         [response, expected, bizSign, folder, isDebug](const PZResponse &saved) {
             PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.remove(expected);
@@ -137,4 +136,8 @@ void PZDownFileManager::downloadZipWithResponseDic(const QVariantMap &response, 
             HBLog(QStringLiteral("error:%1 response:(null)").arg(error.value_or(QString())));
             PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.remove(expected);
         });
+    // On its way from now on, before its first progress report: a newer answer stops it, the
+    // same digest again does not fetch it twice. (A task that already ended is gone.)
+    if (*reply)
+        tasks.insert(expected, reply->data());
 }

@@ -6,8 +6,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <unzip.h>
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 constexpr unsigned kZipHostUnix = 3;
@@ -16,34 +17,114 @@ constexpr quint32 kUnixRegular = 0100000;
 constexpr quint32 kUnixDirectory = 0040000;
 constexpr quint32 kUnixOwnerExec = 0100;
 constexpr int kZipReadChunk = 64 * 1024;
+constexpr quint32 kZipLocalSignature = 0x04034b50;
+constexpr quint32 kZipCentralSignature = 0x02014b50;
+constexpr quint32 kZipEndSignature = 0x06054b50;
+constexpr quint32 kZip64EndSignature = 0x06064b50;
+constexpr quint32 kZip64LocatorSignature = 0x07064b50;
+constexpr qint64 kZipEndSize = 22;
+constexpr qint64 kZipCentralSize = 46;
+constexpr qint64 kZipLocalSize = 30;
+constexpr quint32 kZipMax32 = 0xffffffffu;
+constexpr quint32 kZipMax16 = 0xffffu;
 
 struct ZipEntryPlan
 {
-    // Position in the central directory.
-    qint64 index = 0;
     QString path;
     bool isDirectory = false;
     bool executable = false;
     qint64 declaredSize = 0;
+    qint64 compressedSize = 0;
+    qint64 localOffset = 0; // where the entry's local record starts in the file
+    bool deflated = false;
     quint32 crc = 0;
 };
 
-class ZipHandle
-{
-public:
-    explicit ZipHandle(const QString &path) : m_file(unzOpen64(QFile::encodeName(path).constData())) {}
-    ~ZipHandle()
-    {
-        if (m_file)
-            unzClose(m_file);
-    }
-    ZipHandle(const ZipHandle &) = delete;
-    ZipHandle &operator=(const ZipHandle &) = delete;
-    unzFile get() const { return m_file; }
+quint16 zipGet16(const char *at) { return quint16(uchar(at[0]) | uchar(at[1]) << 8); }
+quint32 zipGet32(const char *at) { return quint32(zipGet16(at)) | quint32(zipGet16(at + 2)) << 16; }
+quint64 zipGet64(const char *at) { return quint64(zipGet32(at)) | quint64(zipGet32(at + 4)) << 32; }
 
-private:
-    unzFile m_file;
+QByteArray zipReadAt(QFile &file, qint64 at, qint64 size)
+{
+    if (at < 0 || size < 0 || at > file.size() || size > file.size() - at || !file.seek(at))
+        return {};
+    return file.read(size);
+}
+
+// Where the central directory is, read from the end record (and its zip64 form when the
+// archive has one). Its count is what the directory must hold; the directory itself decides.
+struct ZipDirectory
+{
+    qint64 offset = 0;  // in the file
+    qint64 size = 0;
+    quint64 count = 0;  // entries the end record states
+    qint64 shift = 0;   // bytes before the archive (a self-extracting prefix)
 };
+
+std::optional<ZipDirectory> zipFindDirectory(QFile &file)
+{
+    const qint64 fileSize = file.size();
+    if (fileSize < kZipEndSize)
+        return std::nullopt;
+    const qint64 tail = std::min<qint64>(fileSize, kZipEndSize + 0xffff);
+    const QByteArray bytes = zipReadAt(file, fileSize - tail, tail);
+    if (bytes.size() != tail)
+        return std::nullopt;
+    // The last end record whose comment ends with the file; else the last one at all.
+    qint64 found = -1;
+    for (qint64 at = tail - kZipEndSize; at >= 0; --at) {
+        if (zipGet32(bytes.constData() + at) != kZipEndSignature)
+            continue;
+        if (found < 0)
+            found = at;
+        if (at + kZipEndSize + zipGet16(bytes.constData() + at + 20) == tail) {
+            found = at;
+            break;
+        }
+    }
+    if (found < 0)
+        return std::nullopt;
+    const char *end = bytes.constData() + found;
+    const qint64 endAt = fileSize - tail + found;
+    if (zipGet16(end + 4) != 0 || zipGet16(end + 6) != 0 || zipGet16(end + 8) != zipGet16(end + 10))
+        return std::nullopt; // archives spread over several disks are not read
+    ZipDirectory dir;
+    dir.count = zipGet16(end + 10);
+    dir.size = zipGet32(end + 12);
+    quint64 offset = zipGet32(end + 16);
+    qint64 directoryEnd = endAt;
+    const QByteArray locator = endAt >= 20 ? zipReadAt(file, endAt - 20, 20) : QByteArray();
+    if (locator.size() == 20 && zipGet32(locator.constData()) == kZip64LocatorSignature) {
+        // The zip64 end record sits right before its locator; its stated offset is from the
+        // archive's start, which the prefix (if any) moves.
+        const quint64 statedAt = zipGet64(locator.constData() + 8);
+        qint64 recordAt = endAt - 20 - 56;
+        QByteArray record = zipReadAt(file, recordAt, 56);
+        if (record.size() != 56 || zipGet32(record.constData()) != kZip64EndSignature) {
+            recordAt = qint64(statedAt);
+            record = statedAt < quint64(fileSize) ? zipReadAt(file, recordAt, 56) : QByteArray();
+        }
+        if (record.size() != 56 || zipGet32(record.constData()) != kZip64EndSignature
+            || zipGet32(locator.constData() + 4) != 0 || zipGet32(locator.constData() + 16) > 1)
+            return std::nullopt;
+        const char *r = record.constData();
+        if (zipGet32(r + 16) != 0 || zipGet32(r + 20) != 0 || zipGet64(r + 24) != zipGet64(r + 32))
+            return std::nullopt;
+        dir.count = zipGet64(r + 32);
+        if (zipGet64(r + 40) > quint64(fileSize) || zipGet64(r + 48) > quint64(fileSize))
+            return std::nullopt;
+        dir.size = qint64(zipGet64(r + 40));
+        offset = zipGet64(r + 48);
+        directoryEnd = recordAt;
+    }
+    // The directory ends where the end records start; what lies before the archive's stated
+    // start is a prefix.
+    if (dir.size > directoryEnd || qint64(offset) > directoryEnd - dir.size)
+        return std::nullopt;
+    dir.offset = directoryEnd - dir.size;
+    dir.shift = dir.offset - qint64(offset);
+    return dir;
+}
 
 QNZipReader::Result zipFailure(const QString &error)
 {
@@ -52,42 +133,95 @@ QNZipReader::Result zipFailure(const QString &error)
     return result;
 }
 
-// Reads the current entry's record and name.
-bool zipCurrentEntry(unzFile file, unz_file_info64 &info, QByteArray &name)
+QNZipReader::Result zipCorruptDirectory() { return zipFailure(QStringLiteral("压缩包已损坏，无法读取目录")); }
+
+QNZipReader::Result zipTooMany(const QNZipReader::Limits &limits)
 {
-    if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return false;
-    name.resize(qsizetype(info.size_filename));
-    if (info.size_filename == 0)
-        return true;
-    return unzGetCurrentFileInfo64(file, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) == UNZ_OK;
+    return zipFailure(QStringLiteral("压缩包条目过多（最多 %1 个）").arg(limits.maxEntries));
 }
 
-// Walks the central directory and judges every entry; nothing is written.
-QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QList<ZipEntryPlan> &plan)
+// The sizes and offset a zip64 extra field gives for the fields the record left at their
+// maximum, in the order the format lays them out; false when one is missing.
+bool zipReadZip64Extra(QByteArrayView extra, quint64 &size, quint64 &compressed, quint64 &offset)
 {
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(file, &global) != UNZ_OK)
-        return zipFailure(QStringLiteral("压缩包已损坏，无法读取目录"));
-    if (global.number_entry > quint64(limits.maxEntries))
-        return zipFailure(QStringLiteral("压缩包条目过多（%1 个，最多 %2 个）").arg(global.number_entry).arg(limits.maxEntries));
+    const bool wantSize = size == kZipMax32;
+    const bool wantCompressed = compressed == kZipMax32;
+    const bool wantOffset = offset == kZipMax32;
+    if (!wantSize && !wantCompressed && !wantOffset)
+        return true;
+    for (qsizetype at = 0; at + 4 <= extra.size();) {
+        const quint16 id = zipGet16(extra.data() + at);
+        const quint16 length = zipGet16(extra.data() + at + 2);
+        if (at + 4 + length > extra.size())
+            return false;
+        if (id == 0x0001) {
+            const char *field = extra.data() + at + 4;
+            qsizetype left = length;
+            for (auto [wanted, value] : {std::pair{wantSize, &size}, {wantCompressed, &compressed}, {wantOffset, &offset}}) {
+                if (!wanted)
+                    continue;
+                if (left < 8)
+                    return false;
+                *value = zipGet64(field);
+                field += 8;
+                left -= 8;
+            }
+            return true;
+        }
+        at += 4 + length;
+    }
+    return false;
+}
+
+// Walks the central directory as it is written and judges every entry; nothing is written.
+// The directory counts as read only when it holds exactly the entries its end record states.
+QNZipReader::Result zipPlan(QFile &file, const ZipDirectory &directoryAt, const QNZipReader::Limits &limits,
+                              QList<ZipEntryPlan> &plan)
+{
+    const ZipDirectory *dir = &directoryAt;
+    if (dir->count > quint64(limits.maxEntries))
+        return zipFailure(QStringLiteral("压缩包条目过多（%1 个，最多 %2 个）").arg(dir->count).arg(limits.maxEntries));
+    const QByteArray directory = zipReadAt(file, dir->offset, dir->size);
+    if (directory.size() != dir->size)
+        return zipCorruptDirectory();
     QNZipReader::Result result;
-    qint64 index = 0;
-    int rc = unzGoToFirstFile(file);
-    for (; rc == UNZ_OK; ++index) {
-        unz_file_info64 info{};
-        QByteArray raw;
-        if (!zipCurrentEntry(file, info, raw))
-            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
+    quint64 entries = 0;
+    for (qint64 at = 0; at < directory.size();) {
+        const char *record = directory.constData() + at;
+        if (directory.size() - at < kZipCentralSize || zipGet32(record) != kZipCentralSignature)
+            return zipCorruptDirectory();
+        const quint16 nameLength = zipGet16(record + 28);
+        const quint16 extraLength = zipGet16(record + 30);
+        const quint16 commentLength = zipGet16(record + 32);
+        const qint64 recordSize = kZipCentralSize + nameLength + extraLength + commentLength;
+        if (directory.size() - at < recordSize)
+            return zipCorruptDirectory();
+        if (++entries > quint64(limits.maxEntries))
+            return zipTooMany(limits);
+        const QByteArray raw(record + kZipCentralSize, nameLength);
+        const QByteArrayView extra(record + kZipCentralSize + nameLength, extraLength);
+        at += recordSize;
+
+        const quint16 madeBy = zipGet16(record + 4);
+        const quint16 flags = zipGet16(record + 8);
+        const quint16 method = zipGet16(record + 10);
+        quint64 compressed = zipGet32(record + 20);
+        quint64 size = zipGet32(record + 24);
+        quint64 offset = zipGet32(record + 42);
+        const quint32 external = zipGet32(record + 38);
         const QString shown = QString::fromUtf8(raw);
         ZipEntryPlan entry;
         const std::optional<QString> path = QNZipReader::safeEntryPath(raw, &entry.isDirectory);
         if (!path)
             return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
-        if (info.flag & 1u)
+        if (flags & 1u)
             return zipFailure(QStringLiteral("压缩包含有加密条目：%1").arg(shown));
-        const quint32 mode = quint32(info.external_fa >> 16);
-        if ((info.version >> 8) == kZipHostUnix && (mode & kUnixTypeMask) != 0) {
+        if (zipGet16(record + 34) != 0 && zipGet16(record + 34) != kZipMax16)
+            return zipCorruptDirectory();
+        if (!zipReadZip64Extra(extra, size, compressed, offset))
+            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
+        const quint32 mode = external >> 16;
+        if ((madeBy >> 8) == kZipHostUnix && (mode & kUnixTypeMask) != 0) {
             const quint32 type = mode & kUnixTypeMask;
             if (type == kUnixDirectory)
                 entry.isDirectory = true;
@@ -95,63 +229,64 @@ QNZipReader::Result zipPlan(unzFile file, const QNZipReader::Limits &limits, QLi
                 return zipFailure(QStringLiteral("压缩包含有符号链接或特殊文件：%1").arg(shown));
             entry.executable = (mode & kUnixOwnerExec) != 0;
         }
-        entry.index = index;
         entry.path = *path;
-        entry.declaredSize = qint64(info.uncompressed_size);
-        entry.crc = quint32(info.crc);
-        if (!entry.isDirectory && info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+        entry.crc = zipGet32(record + 16);
+        entry.deflated = method == Z_DEFLATED;
+        if (!entry.isDirectory && method != 0 && method != Z_DEFLATED)
             return zipFailure(QStringLiteral("压缩包条目的压缩方式不受支持：%1").arg(shown));
         if (entry.path.isEmpty() && !entry.isDirectory)
             return zipFailure(QStringLiteral("压缩包含有不安全的路径：%1").arg(shown));
-        result.bytes += entry.declaredSize;
-        if (entry.declaredSize < 0 || result.bytes > limits.maxTotalBytes)
-        {
+        // Stored bytes are the entry itself: sizes that disagree say it holds something else
+        // than it declares ("unzip -t" warns of the same).
+        if (!entry.isDirectory && method == 0 && size != compressed)
+            return zipFailure(QStringLiteral("压缩包条目已损坏：%1").arg(shown));
+        const quint64 fileSize = quint64(file.size());
+        if (compressed > fileSize || offset > fileSize)
+            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
+        entry.compressedSize = qint64(compressed);
+        entry.localOffset = qint64(offset) + dir->shift;
+        if (size > quint64(limits.maxTotalBytes) || result.bytes + qint64(size) > limits.maxTotalBytes) {
             QNZipReader::Result tooLarge = zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
             tooLarge.overLimit = true;
             return tooLarge;
         }
-        if (plan.size() >= limits.maxEntries)
-            return zipFailure(QStringLiteral("压缩包条目过多（最多 %1 个）").arg(limits.maxEntries));
+        entry.declaredSize = qint64(size);
+        result.bytes += entry.declaredSize;
         if (!entry.path.isEmpty()) {
             plan.append(entry);
             if (!entry.isDirectory)
                 result.files.append(entry.path);
         }
-        rc = unzGoToNextFile(file);
     }
-    if (rc != UNZ_END_OF_LIST_OF_FILE)
-        return zipFailure(QStringLiteral("压缩包已损坏，无法读取目录"));
+    if (entries != dir->count)
+        return zipCorruptDirectory();
     result.files.removeDuplicates();
     result.ok = true;
     return result;
 }
 
-// Inflates the current entry into `target`, counting what is really written against the cap.
+// Inflates the entry into `target`, counting what is really written against the cap.
 // The entry's compressed bytes are read raw and inflated here, to the end of their stream,
 // whatever size the entry declares: the CRC is then judged over everything the entry holds,
-// as "unzip -t" does (the library's own check is skipped when a declared size runs past the
-// data, and its reading stops at a declared size that falls short of it).
-QString zipWriteEntry(unzFile file, const QString &target, bool executable, quint32 expectedCrc, qint64 &written, qint64 cap)
+// as "unzip -t" does.
+QString zipWriteEntry(QFile &zip, const ZipEntryPlan &entry, const QString &target, qint64 &written, qint64 cap)
 {
-    int method = 0;
-    int level = 0;
-    if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK)
+    const QByteArray local = zipReadAt(zip, entry.localOffset, kZipLocalSize);
+    if (local.size() != kZipLocalSize || zipGet32(local.constData()) != kZipLocalSignature)
         return QStringLiteral("压缩包条目无法读取：%1");
+    qint64 dataAt = entry.localOffset + kZipLocalSize + zipGet16(local.constData() + 26) + zipGet16(local.constData() + 28);
+    if (dataAt > zip.size() || entry.compressedSize > zip.size() - dataAt || !zip.seek(dataAt))
+        return QStringLiteral("压缩包条目已损坏：%1");
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        unzCloseCurrentFile(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("无法写入文件：%1");
-    }
     z_stream stream{};
-    const bool inflating = method == Z_DEFLATED;
-    if (inflating && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
-        unzCloseCurrentFile(file);
+    const bool inflating = entry.deflated;
+    if (inflating && inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         return QStringLiteral("压缩包条目无法读取：%1");
-    }
     const auto finish = [&](const QString &error) {
         if (inflating)
             inflateEnd(&stream);
-        unzCloseCurrentFile(file);
         return error;
     };
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -188,20 +323,17 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
         return step;
     };
     bool ended = !inflating;
-    for (;;) {
-        const int n = unzReadCurrentFile(file, input.data(), unsigned(input.size()));
-        if (n < 0)
+    for (qint64 left = entry.compressedSize; left > 0 && !(inflating && ended);) {
+        const qint64 n = zip.read(input.data(), std::min<qint64>(left, input.size()));
+        if (n <= 0)
             return finish(QStringLiteral("压缩包条目已损坏：%1"));
-        if (n == 0)
-            break;
+        left -= n;
         if (!inflating) {
             const QString error = keep(input.constData(), n);
             if (!error.isEmpty())
                 return finish(error);
             continue;
         }
-        if (ended)
-            continue; // bytes past the end of the stream hold nothing of the entry
         stream.next_in = reinterpret_cast<Bytef *>(input.data());
         stream.avail_in = uInt(n);
         while (stream.avail_in > 0 && !ended) {
@@ -209,7 +341,7 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
             if (!step.error.isEmpty())
                 return finish(step.error);
             if (step.rc == Z_STREAM_END)
-                ended = true;
+                ended = true; // bytes past the end of the stream hold nothing of the entry
             else if (step.rc == Z_BUF_ERROR && step.produced == 0)
                 break;
         }
@@ -229,13 +361,13 @@ QString zipWriteEntry(unzFile file, const QString &target, bool executable, quin
     if (!ended)
         return finish(QStringLiteral("压缩包条目已损坏：%1"));
     const QString closed = finish(QString());
-    if (quint32(crc) != expectedCrc)
+    if (quint32(crc) != entry.crc)
         return QStringLiteral("压缩包条目校验失败：%1");
     if (!out.flush())
         return QStringLiteral("无法写入文件：%1");
     out.close();
     QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (executable)
+    if (entry.executable)
         permissions |= QFileDevice::ExeOwner;
     out.setPermissions(permissions);
     return closed;
@@ -314,41 +446,79 @@ std::optional<QString> QNZipReader::safeEntryPath(const QByteArray &rawName, boo
     return kept.join(QLatin1Char('/'));
 }
 
+namespace {
+// The archive opened for reading with its central directory found, or the reason it is not.
+struct ZipSource
+{
+    QFile file;
+    std::optional<ZipDirectory> directory;
+    QString error;
+
+    explicit ZipSource(const QString &path) : file(path)
+    {
+        if (!QFileInfo(path).isFile())
+            error = QStringLiteral("压缩包不存在");
+        else if (!file.open(QIODevice::ReadOnly) || !(directory = zipFindDirectory(file)))
+            error = QStringLiteral("文件不是有效的压缩包");
+    }
+};
+
+// The folders a destination's creation made, removed again (when still empty) unless kept, so
+// a refused archive leaves no new empty folder behind.
+struct ZipCreatedFolders
+{
+    QStringList made; // outermost first
+    bool kept = false;
+
+    bool create(const QString &root)
+    {
+        for (QString path = root; !QFileInfo::exists(path); path = QFileInfo(path).absolutePath()) {
+            made.prepend(path);
+            if (QFileInfo(path).absolutePath() == path)
+                break;
+        }
+        return QDir().mkpath(root);
+    }
+    ~ZipCreatedFolders()
+    {
+        if (kept)
+            return;
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            if (!QDir().rmdir(*it))
+                break;
+    }
+};
+} // namespace
+
 bool QNZipReader::canOpen(const QString &zipPath)
 {
-    if (!QFileInfo(zipPath).isFile())
-        return false;
-    ZipHandle zip(zipPath);
-    return zip.get() != nullptr;
+    return ZipSource(zipPath).error.isEmpty();
 }
 
 QNZipReader::Result QNZipReader::check(const QString &zipPath, const Limits &limits)
 {
-    if (!QFileInfo(zipPath).isFile())
-        return zipFailure(QStringLiteral("压缩包不存在"));
-    ZipHandle zip(zipPath);
-    if (!zip.get())
-        return zipFailure(QStringLiteral("文件不是有效的压缩包"));
+    ZipSource zip(zipPath);
+    if (!zip.error.isEmpty())
+        return zipFailure(zip.error);
     QList<ZipEntryPlan> plan;
-    return zipPlan(zip.get(), limits, plan);
+    return zipPlan(zip.file, *zip.directory, limits, plan);
 }
 
 QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &destination, const Limits &limits)
 {
-    if (!QFileInfo(zipPath).isFile())
-        return zipFailure(QStringLiteral("压缩包不存在"));
-    ZipHandle zip(zipPath);
-    if (!zip.get())
-        return zipFailure(QStringLiteral("文件不是有效的压缩包"));
+    ZipSource zip(zipPath);
+    if (!zip.error.isEmpty())
+        return zipFailure(zip.error);
     QList<ZipEntryPlan> plan;
-    Result planned = zipPlan(zip.get(), limits, plan);
+    Result planned = zipPlan(zip.file, *zip.directory, limits, plan);
     if (!planned.ok)
         return planned;
 
     const QString root = QDir(destination).absolutePath();
     if (QFileInfo(root).isSymLink() || (QFileInfo::exists(root) && !QFileInfo(root).isDir()))
         return zipFailure(QStringLiteral("解压目标不是文件夹"));
-    if (!QDir().mkpath(root))
+    ZipCreatedFolders created;
+    if (!created.create(root))
         return zipFailure(QStringLiteral("无法创建解压目录"));
     // Staged beside the destination, on the same disk, so the final moves are renames.
     QTemporaryDir staging(QFileInfo(root).absolutePath() + QStringLiteral("/.qnunzip-XXXXXX"));
@@ -367,16 +537,7 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
         folders.insert(path);
         return true;
     };
-    qint64 index = 0;
-    int rc = unzGoToFirstFile(zip.get());
     for (const ZipEntryPlan &entry : std::as_const(plan)) {
-        // The plan skipped nameless folder entries ("./"): keep the two walks in step.
-        while (rc == UNZ_OK && index < entry.index) {
-            rc = unzGoToNextFile(zip.get());
-            ++index;
-        }
-        if (rc != UNZ_OK)
-            return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
         const QString target = stage + QLatin1Char('/') + entry.path;
         if (entry.isDirectory) {
             if (!ensureFolder(target))
@@ -385,8 +546,7 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
             const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
             if (!ensureFolder(target.left(slash)) || folders.contains(target))
                 return zipFailure(QStringLiteral("无法写入文件：%1").arg(entry.path));
-            const QString error =
-                zipWriteEntry(zip.get(), target, entry.executable, entry.crc, result.bytes, limits.maxTotalBytes);
+            const QString error = zipWriteEntry(zip.file, entry, target, result.bytes, limits.maxTotalBytes);
             if (!error.isEmpty()) {
                 Result failed = zipFailure(error.arg(entry.path));
                 failed.overLimit = result.bytes > limits.maxTotalBytes;
@@ -410,6 +570,7 @@ QNZipReader::Result QNZipReader::extract(const QString &zipPath, const QString &
     }
     if (!zipMoveInto(stage, root))
         return zipFailure(QStringLiteral("无法写入解压目录"));
+    created.kept = true;
     result.ok = true;
     return result;
 }

@@ -2,15 +2,19 @@
 // Unpacks zip archives that came from outside (mini-program packages, the script framework)
 // entry by entry, so that nothing an archive says can leave its destination folder.
 //
-// Before a single byte is written the whole central directory is read and judged: every entry
+// Before a single byte is written the whole central directory is read and judged, as it is
+// written (it must hold exactly the entries its end record, or the zip64 end record, states;
+// sizes and offsets a record leaves at their maximum come from its zip64 extra field): every entry
 // name is normalised (empty and "." parts dropped) and refused when it is absolute, names a
-// drive, holds a backslash, a NUL or a ".." part, is not UTF-8, or is a symbolic link; the
-// entry count and the declared sizes must stay within the limits. The entries are then
+// drive, holds a backslash, a NUL or a ".." part, is not UTF-8, or is a symbolic link; a stored
+// entry's two sizes must agree; the entry count and the declared sizes must stay within the
+// limits. The entries are then
 // inflated into a fresh staging folder beside the destination, counting the bytes really
 // written (a declared size may lie) and checking each entry's CRC over all the data it holds,
 // whatever size it declares (the verdict "unzip -t" gives); only when every entry came
 // out whole are they moved into the destination, replacing files of the same name. A refused
-// or broken archive therefore leaves the destination as it was, and the answer says why in
+// or broken archive therefore leaves the destination as it was (a destination it had to create
+// is removed again), and the answer says why in
 // Chinese. No state; any thread (one call per destination at a time).
 
 #include <QString>

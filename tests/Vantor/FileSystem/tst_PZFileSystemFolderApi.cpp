@@ -198,6 +198,8 @@ private Q_SLOTS:
                                           {{QStringLiteral("zipFilePath"), QStringLiteral("pzfile://tmp/big.zip")}, {QStringLiteral("targetPath"), target}});
             QCOMPARE(body.value(QStringLiteral("errMsg")).toString(), copy < 4 ? QStringLiteral("unzip:ok") : quota);
             QCOMPARE(exists(QStringLiteral("usr/copy%1/big.bin").arg(copy)), copy < 4);
+            // The refused call leaves no new empty folder.
+            QCOMPARE(QFileInfo::exists(root() + QStringLiteral("/usr/copy%1").arg(copy)), copy < 4);
         }
         // Some 9 MiB are left: a write of 10 MiB, an append of 10 MiB and a copy of 30 MiB are refused.
         const QString tenMiB(10 << 20, QLatin1Char('x'));

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,6 +242,41 @@ private Q_SLOTS:
         m_stage.clearAnswers();
         m_stage.call(QStringLiteral("compressImage"), QStringLiteral(R"({"src":"%1"})").arg(path));
         QCOMPARE(firstBody().value(QStringLiteral("errMsg")).toString(), QStringLiteral("compressImage:fail file doesn't exist"));
+    }
+
+    // The pictures kept in the app's "tmp" count in its 100 MB: with no room left a chosen
+    // picture is not kept (it counts as failed), and compressImage fails.
+    void picturesWithinTheQuota()
+    {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(noise(64, 48, 6).save(&buffer, "PNG"));
+        QVERIFY(m_stage.put(QStringLiteral("tmp/a.png"), png));
+        QFile filler(root() + QStringLiteral("/usr/filler.bin"));
+        QVERIFY(QDir().mkpath(root() + QStringLiteral("/usr")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QVERIFY(filler.resize(104857600 - QFileInfo(root() + QStringLiteral("/tmp/a.png")).size() - 10));
+        filler.close();
+        const auto removeFiller = qScopeGuard([&filler] { filler.remove(); });
+        const QStringList tmpBefore = QDir(root() + QStringLiteral("/tmp")).entryList(QDir::Files);
+
+        putAlbumPicture(QStringLiteral("a.png"), noise(40, 30, 7));
+        m_stage.call(QStringLiteral("chooseImage"), R"({"sourceType":["album"]})");
+        QTRY_VERIFY(PZPPhotoPickerController::presented());
+        PZPPhotoPickerGridPage *grid = PZPPhotoPickerController::presented()->gridPage();
+        QN_TAP(grid->cells().first());
+        QN_TAP(grid->doneButton());
+        QTRY_COMPARE(m_stage.answers().size(), 2);
+        QTRY_VERIFY(!PZPPhotoPickerController::presented());
+        QCOMPARE(firstBody().value(QStringLiteral("errMsg")).toString(), QStringLiteral("chooseImage:ok"));
+        QCOMPARE(firstBody().value(QStringLiteral("failedCount")).toInt(), 1);
+        QCOMPARE(firstBody().value(QStringLiteral("tempFilePaths")).toArray(), QJsonArray());
+
+        m_stage.clearAnswers();
+        m_stage.call(QStringLiteral("compressImage"), QStringLiteral("{\"src\":\"pzfile:/" "/tmp/a.png\",\"quality\":50}"));
+        QCOMPARE(firstBody().value(QStringLiteral("errMsg")).toString(), QStringLiteral("compressImage:failed"));
+        QCOMPARE(QDir(root() + QStringLiteral("/tmp")).entryList(QDir::Files), tmpBefore);
     }
 
     // The size types decide the original-size toggle: offered, locked on, or not offered.

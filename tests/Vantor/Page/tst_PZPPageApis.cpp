@@ -121,8 +121,9 @@ private Q_SLOTS:
     }
 
     // Calls sent in one go are answered together: every call gets its outcome and then its
-    // completion, in the order the calls were sent (each read finds the write sent before it),
-    // and a page callback that throws keeps none of the later answers from the page.
+    // completion, reads in the order they were sent (each read finds the write sent before it)
+    // and writes once they landed, in their order too, and a page callback that throws keeps
+    // none of the later answers from the page.
     void burstIsAnsweredInOrder()
     {
         // As in the field: with the container's log on, every answer runs on its own.
@@ -152,11 +153,22 @@ private Q_SLOTS:
             }
         )JS"));
         QTRY_COMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("burst.length")).toInt(), 80);
-        QStringList expected;
-        for (int i = 0; i < 40; ++i) {
-            expected << QStringLiteral("%1:success").arg(i) << QStringLiteral("%1:complete").arg(i);
-        }
-        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("burst")).toStringList(), expected);
+        // The reads are answered as they are sent, the writes once their write landed, also
+        // in the order they were sent: each kind keeps its order, and every call's outcome
+        // comes right before its completion.
+        QStringList reads;
+        QStringList writes;
+        for (int i = 0; i < 40; ++i)
+            (i % 2 ? reads : writes) << QStringLiteral("%1:success").arg(i) << QStringLiteral("%1:complete").arg(i);
+        const QStringList burst = PZPTestApiStage::evaluate(page, QStringLiteral("burst")).toStringList();
+        QStringList burstReads;
+        QStringList burstWrites;
+        for (const QString &answer : burst)
+            (answer.section(QLatin1Char(':'), 0, 0).toInt() % 2 ? burstReads : burstWrites) << answer;
+        QCOMPARE(burstReads, reads);
+        QCOMPARE(burstWrites, writes);
+        for (qsizetype i = 0; i < burst.size(); i += 2)
+            QCOMPARE(burst.at(i + 1), QString(burst.at(i)).replace(QStringLiteral(":success"), QStringLiteral(":complete")));
     }
 };
 

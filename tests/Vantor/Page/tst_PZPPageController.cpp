@@ -331,16 +331,35 @@ private Q_SLOTS:
         QTRY_COMPARE(results(page).size(), 5);
     }
 
-    // The route of the start path reaches the page as written, its second "#" included.
+    // The route of the start path reaches the page as written, its second "#" included, and
+    // whatever text it holds (a closing script tag, line separators) stays text.
+    void routeAsWritten_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("a second hash") << "/x#y";
+        QTest::newRow("a closing script tag") << "/x#</script><script>window.injected=1</script>";
+        QTest::newRow("line separators") << QString::fromUtf8("/x#a\u2028b\u2029c");
+    }
     void routeAsWritten()
     {
+        QFETCH(QString, route);
         PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")),
-                                           QStringLiteral("index.html#/x#y"));
+                                           QStringLiteral("index.html#") + route);
         QTRY_COMPARE(results(page).size(), 5);
-        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.hash")).toString(), QStringLiteral("#/x#y"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("decodeURIComponent(location.hash)")).toString(), QLatin1Char('#') + route);
         QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.pathname")).toString(), QStringLiteral("/index.html"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("typeof window.injected")).toString(), QStringLiteral("undefined"));
         // The entry page is the history's start: the back button leaves the mini program.
         QVERIFY(!page->webView()->canGoBack());
+    }
+
+    // A web start address keeps its route as written too.
+    void webRouteAsWritten()
+    {
+        const QString address = QStringLiteral("http://127.0.0.1:%1/web/vantor_foreign.html").arg(m_stage.gateway().port());
+        PZPPageController *page = openPage(QStringLiteral("vantorReport"), packageDir(QStringLiteral("report")), address + QStringLiteral("#/x#y"));
+        QTRY_COMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.pathname")).toString(), QStringLiteral("/web/vantor_foreign.html"));
+        QCOMPARE(PZPTestApiStage::evaluate(page, QStringLiteral("location.hash")).toString(), QStringLiteral("#/x#y"));
     }
 
     // Each navigation's start, commit and end reach the container's log; when the page's web

@@ -33,9 +33,9 @@ class tst_PZStorageApi : public QObject
     QJsonObject call(const QString &api, const QString &paramsJson = QStringLiteral("{}"))
     {
         m_stage.clearAnswers();
-        const QJsonObject answer = m_stage.call(api, paramsJson)->value(0);
+        const auto answers = m_stage.call(api, paramsJson);
         PZStorageApis::waitForWrites();
-        return answer;
+        return answers->value(0);
     }
 
     static QString storeFile(const QString &appId, const QString &userId)
@@ -159,16 +159,19 @@ private Q_SLOTS:
     // and the file ends up holding them all; a removal and a clear within the burst hold too.
     void burstOfWritesReadsBackAndLands()
     {
+        // Each set is answered once the write holding it landed.
+        QList<PZPTestApiStage::CallAnswers> sets;
         for (int i = 0; i < 500; ++i) {
             m_stage.clearAnswers();
-            QCOMPARE(m_stage.call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k%1","data":%1})").arg(i))->value(0)
-                         .value(QStringLiteral("tag")).toString(),
-                     QStringLiteral("success"));
+            sets.append(m_stage.call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k%1","data":%1})").arg(i)));
             m_stage.clearAnswers();
             QCOMPARE(m_stage.call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k%1"})").arg(i))->value(0)
                          .value(QStringLiteral("body")).toInt(),
                      i);
         }
+        QTRY_VERIFY(std::all_of(sets.cbegin(), sets.cend(), [](const auto &answers) { return !answers->isEmpty(); }));
+        for (const auto &answers : std::as_const(sets))
+            QCOMPARE(answers->value(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         m_stage.clearAnswers();
         m_stage.call(QStringLiteral("removeStorage"), QStringLiteral(R"({"key":"k0"})"));
         PZStorageApis::waitForWrites();
@@ -197,26 +200,30 @@ private Q_SLOTS:
         // Its own start page: an app of the same start path would replace the first.
         other.appPath = QStringLiteral("other/index.html");
         PZPAppManager::sharedManager().addApp(PZPApp::initWithAppInfo(other));
-        QStringList answers;
-        const auto callFor = [&answers](const QString &app, const QString &api, const QString &paramsJson) {
-            answers.clear();
+        // Every call's answers, each in its own list (a set is answered once its write landed).
+        QList<std::shared_ptr<QStringList>> all;
+        const auto callFor = [&all](const QString &app, const QString &api, const QString &paramsJson) {
+            auto answers = std::make_shared<QStringList>();
+            all.append(answers);
             QVariantMap params{{QStringLiteral("paramsString"), paramsJson}, {QStringLiteral("appKey"), app}};
-            PZPAppApi::didRecieveHybridApi(api, params, [&answers](const QVariant &result, const QVariant &) { answers.append(result.toString()); });
-            return PZPTestApiStage::json(answers.value(0));
+            PZPAppApi::didRecieveHybridApi(api, params, [answers](const QVariant &result, const QVariant &) { answers->append(result.toString()); });
+            return answers;
         };
+        QList<std::shared_ptr<QStringList>> sets;
         for (int i = 0; i < 20; ++i) {
             const QString app = i % 2 ? QStringLiteral("otherApp") : QStringLiteral("storeApp");
-            QCOMPARE(callFor(app, QStringLiteral("setStorage"), QStringLiteral(R"({"key":"%1 k%2","data":%2})").arg(app).arg(i))
-                         .value(QStringLiteral("tag")).toString(),
-                     QStringLiteral("success"));
+            sets.append(callFor(app, QStringLiteral("setStorage"), QStringLiteral(R"({"key":"%1 k%2","data":%2})").arg(app).arg(i)));
             const QString otherApp = i % 2 ? QStringLiteral("storeApp") : QStringLiteral("otherApp");
-            QCOMPARE(callFor(otherApp, QStringLiteral("getStorage"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))
+            QCOMPARE(PZPTestApiStage::json(callFor(otherApp, QStringLiteral("getStorage"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))->value(0))
                          .value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
                      QStringLiteral("getStorage:fail data not found"));
-            QCOMPARE(callFor(app, QStringLiteral("getStorageSync"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))
+            QCOMPARE(PZPTestApiStage::json(callFor(app, QStringLiteral("getStorageSync"), QStringLiteral(R"({"key":"%1 k%2"})").arg(app).arg(i))->value(0))
                          .value(QStringLiteral("body")).toInt(),
                      i);
         }
+        QTRY_VERIFY(std::all_of(sets.cbegin(), sets.cend(), [](const auto &answers) { return !answers->isEmpty(); }));
+        for (const auto &answers : std::as_const(sets))
+            QCOMPARE(PZPTestApiStage::json(answers->value(0)).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         // The writes land by themselves, behind the calls.
         for (const QString app : {QStringLiteral("storeApp"), QStringLiteral("otherApp")}) {
             const auto stored = [&app] { return PZStorageUtil::dictionaryWithFilePath(storeFile(app, QStringLiteral("u1"))); };
@@ -255,6 +262,103 @@ private Q_SLOTS:
                  QJsonObject({{QStringLiteral("errMsg"), QStringLiteral("setStorage:failed")}}));
         QVERIFY(!QFile::exists(PZFileSystemManager::appStorageDirPath(QStringLiteral("storeApp")) + QStringLiteral("/../../escape")));
         QVERIFY(!QFile::exists(PZFileSystemManager::appRootDirPath(QStringLiteral("storeApp")) + QStringLiteral("/storage_../../escape")));
+    }
+
+    // The limit judges the store's size with the new entry, in a burst as across bursts: one
+    // 1 MB value replaced 80 times, and 20 MB values removed before a new one, all fit.
+    void limitCountsWhatAStoreHolds()
+    {
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        const QString mb(1 << 20, QLatin1Char('m'));
+        QCOMPARE(call(QStringLiteral("setStorage"), QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "big"}, {"data", mb}}).toJson()))
+                     .value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        QList<PZPTestApiStage::CallAnswers> burst;
+        for (int i = 0; i < 80; ++i) {
+            const QString value = QString(mb).replace(0, 2, QString::number(i).rightJustified(2, QLatin1Char('0')));
+            burst.append(m_stage.call(QStringLiteral("setStorage"), QJsonObject{{"key", "big"}, {"data", value}}));
+        }
+        PZStorageApis::waitForWrites();
+        for (const auto &answers : std::as_const(burst))
+            QCOMPARE(answers->value(0).value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                     QStringLiteral("setStorage:ok"));
+        QVERIFY(QFileInfo(path).size() < 2 << 20);
+        QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->value(QStringLiteral("big")).toString().left(2), QStringLiteral("79"));
+
+        const QString twenty(20 << 20, QLatin1Char('t'));
+        for (const char *key : {"a", "b"})
+            QCOMPARE(call(QStringLiteral("setStorage"), QString::fromUtf8(QJsonDocument(QJsonObject{{"key", key}, {"data", twenty}}).toJson()))
+                         .value(QStringLiteral("tag")).toString(),
+                     QStringLiteral("success"));
+        m_stage.clearAnswers();
+        const auto removeA = m_stage.call(QStringLiteral("removeStorage"), QJsonObject{{"key", "a"}});
+        const auto removeB = m_stage.call(QStringLiteral("removeStorage"), QJsonObject{{"key", "b"}});
+        const auto setC = m_stage.call(QStringLiteral("setStorage"), QJsonObject{{"key", "c"}, {"data", twenty}});
+        PZStorageApis::waitForWrites();
+        QCOMPARE(removeA->value(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QCOMPARE(removeB->value(0).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QCOMPARE(setC->value(0).value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                 QStringLiteral("setStorage:ok"));
+        QCOMPARE(PZStorageUtil::dictionaryWithFilePath(path)->keys(), (QStringList{"big", "c"}));
+        // Still a limit: one 20 MB value more fits, a second one does not.
+        QCOMPARE(call(QStringLiteral("setStorage"), QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "d"}, {"data", twenty}}).toJson())).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        QCOMPARE(call(QStringLiteral("setStorage"), QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "e"}, {"data", twenty}}).toJson()))
+                     .value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(),
+                 QStringLiteral("setStorage:failed"));
+        call(QStringLiteral("clearStorage"));
+    }
+
+    // A write that fails is told: the page gets "setStorage:failed" (the synchronous twin its
+    // empty failure) and nothing of it stays, in memory or on disk; what was stored before is.
+    void failedWriteIsTold_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<bool>("behind"); // written by the worker behind the calls, not waited for
+        QTest::addColumn<QJsonValue>("failure");
+        QTest::newRow("setStorage") << "setStorage" << false << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
+        QTest::newRow("setStorage, written behind") << "setStorage" << true << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
+        QTest::newRow("setStorageSync") << "setStorageSync" << false << QJsonValue(QStringLiteral(""));
+    }
+    void failedWriteIsTold()
+    {
+        QFETCH(QString, api);
+        QFETCH(bool, behind);
+        QFETCH(QJsonValue, failure);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"kept","data":"v"})")).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("success"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        // The store's file turns into a folder before the write behind the call: it cannot land.
+        const auto block = [&path] { return QFile::remove(path) && QDir().mkdir(path); };
+        m_stage.clearAnswers();
+        PZPTestApiStage::CallAnswers answers;
+        if (api == QLatin1String("setStorage")) {
+            answers = m_stage.call(api, QStringLiteral(R"({"key":"lost","data":"w"})"));
+            QVERIFY(answers->isEmpty()); // not told before its write
+            QVERIFY(block());
+        } else {
+            QVERIFY(block());
+            answers = m_stage.call(api, QStringLiteral(R"({"key":"lost","data":"w"})"));
+        }
+        if (behind)
+            QTRY_VERIFY(!answers->isEmpty());
+        else
+            PZStorageApis::waitForWrites();
+        QCOMPARE(answers->value(0).value(QStringLiteral("body")), failure);
+        // The folder gives way to the file as it was: the value told failed is nowhere.
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+        file.close();
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"lost"})")).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("fail"));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"kept"})")).value(QStringLiteral("body")).toString(),
+                 QStringLiteral("v"));
+        call(QStringLiteral("clearStorage"));
     }
 
     // An existing store may grow up to exactly 52428800 bytes by the estimate (its file's size

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +121,32 @@ private Q_SLOTS:
         QFile file(root() + saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), SandboxMiniDomainServer::downloadBytes());
+    }
+
+    // A download counts in the app's 100 MB: one that does not fit what is left stops with the
+    // store limit's answer and keeps nothing; one that fits lands.
+    void downloadWithinTheQuota_data()
+    {
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<QString>("errMsg");
+        QTest::newRow("one byte short") << qint64(SandboxMiniDomainServer::kDownloadSize - 1) << "本地存储空间超出100MB大小的限制";
+        QTest::newRow("room enough") << qint64(SandboxMiniDomainServer::kDownloadSize) << "downloadFile:ok";
+    }
+    void downloadWithinTheQuota()
+    {
+        QFETCH(qint64, left);
+        QFETCH(QString, errMsg);
+        QFile filler(root() + QStringLiteral("/usr/filler.bin"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        QVERIFY(filler.resize(104857600 - left));
+        filler.close();
+        const auto removeFiller = qScopeGuard([&filler] { filler.remove(); });
+        QDir(root() + QStringLiteral("/tmp")).removeRecursively();
+        call(QStringLiteral("downloadFile"), {{QStringLiteral("url"), route(QStringLiteral("download/q.bin"))}});
+        QTRY_COMPARE(m_stage.answerTexts().size(), 2);
+        QCOMPARE(body(0).value(QStringLiteral("errMsg")).toString(), errMsg);
+        QCOMPARE(QFile::exists(root() + QStringLiteral("/tmp/q.bin")), errMsg == QLatin1String("downloadFile:ok"));
+        QCOMPARE(QDir(root() + QStringLiteral("/tmp")).entryList(QDir::Files | QDir::Hidden).size(), errMsg == QLatin1String("downloadFile:ok") ? 1 : 0);
     }
 
     void downloadOutsideTheDomains()

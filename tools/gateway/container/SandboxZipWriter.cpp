@@ -67,40 +67,56 @@ QByteArray SandboxZipWriter::archive(const QList<Entry> &entries)
         const quint32 offset = quint32(out.size());
         const quint32 utf8Flag = 1u << 11;
 
+        // A zip64 extra field: the true sizes, uncompressed first.
+        QByteArray extra;
+        if (entry.zip64Sizes) {
+            zipPut16(extra, 0x0001);
+            zipPut16(extra, 16);
+            zipPut32(extra, size);
+            zipPut32(extra, 0);
+            zipPut32(extra, quint32(body.size()));
+            zipPut32(extra, 0);
+        }
+        const quint32 shownSize = entry.zip64Sizes ? 0xffffffffu : size;
+        const quint32 shownCompressed = entry.zip64Sizes ? 0xffffffffu : quint32(body.size());
+        const quint32 needed = entry.zip64Sizes ? 45 : 20;
+
         zipPut32(out, 0x04034b50);
-        zipPut16(out, 20);
+        zipPut16(out, needed);
         zipPut16(out, utf8Flag);
         zipPut16(out, method);
         zipPut16(out, dosTime);
         zipPut16(out, dosDate);
         zipPut32(out, crc);
-        zipPut32(out, quint32(body.size()));
-        zipPut32(out, size);
+        zipPut32(out, shownCompressed);
+        zipPut32(out, shownSize);
         zipPut16(out, quint32(entry.name.size()));
-        zipPut16(out, 0);
+        zipPut16(out, quint32(extra.size()));
         out.append(entry.name);
+        out.append(extra);
         out.append(body);
 
         zipPut32(central, 0x02014b50);
         // Made by: Unix when a mode is given (the mode then sits in the high half of the
         // external attributes), else DOS.
-        zipPut16(central, entry.unixMode ? (3u << 8) | 20 : 20);
-        zipPut16(central, 20);
+        zipPut16(central, entry.unixMode ? (3u << 8) | needed : needed);
+        zipPut16(central, needed);
         zipPut16(central, utf8Flag);
         zipPut16(central, method);
         zipPut16(central, dosTime);
         zipPut16(central, dosDate);
         zipPut32(central, crc);
-        zipPut32(central, quint32(body.size()));
-        zipPut32(central, size);
+        zipPut32(central, shownCompressed);
+        zipPut32(central, shownSize);
         zipPut16(central, quint32(entry.name.size()));
-        zipPut16(central, 0);
+        zipPut16(central, quint32(extra.size()));
         zipPut16(central, 0);
         zipPut16(central, 0);
         zipPut16(central, 0);
         zipPut32(central, entry.unixMode << 16);
         zipPut32(central, offset);
         central.append(entry.name);
+        central.append(extra);
     }
     const quint32 centralOffset = quint32(out.size());
     out.append(central);

@@ -2,6 +2,7 @@
 
 #include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "QNLatestRequest.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
 #include "QNString.h"
@@ -16,6 +17,13 @@ namespace {
 ECGlobalVariable &ecPlugGlobal()
 {
     return ECGlobalVariable::sharedECGlobalVariable();
+}
+
+// The newest entry into the plug-in mode; a store chosen since makes it stale.
+QNLatestRequest &ecPlugEntry()
+{
+    static QNLatestRequest entry;
+    return entry;
 }
 } // namespace
 
@@ -47,12 +55,18 @@ void ECPluginInitialize::intoPlug()
     const QString sceneKey = QString::fromLatin1(ECStoreSceneTypeKey);
     const std::optional<QString> sceneBefore = QNUserDefaults::strForKey(sceneKey);
     ecPlugGlobal().setSceneType(1);
+    const QString sceneSet = QNUserDefaults::strForKey(sceneKey).value_or(QString());
+    const QNLatestRequest::Ticket entry = ecPlugEntry().next();
     requestStoreInfoSuccessBlock(
         [](const QString &storeId) {
             ecPlugGlobal().isPlug_in = true;
             ecPlugGlobal().setPlug_storeId(storeId);
         },
-        [sceneBefore, sceneKey](const QString &) {
+        [sceneBefore, sceneKey, sceneSet, entry](const QString &) {
+            // Only the scene this entry set goes back: one the merchant chose while the request
+            // ran (another store, a later entry, a sign-out) stays.
+            if (!entry.isLatest() || QNUserDefaults::strForKey(sceneKey).value_or(QString()) != sceneSet)
+                return;
             if (sceneBefore)
                 QNUserDefaults::setStr(*sceneBefore, sceneKey);
             else
@@ -67,6 +81,7 @@ void ECPluginInitialize::setPlugInMode(bool on)
 
 void ECPluginInitialize::storeChosen()
 {
+    ecPlugEntry().drop();
     ecPlugGlobal().endPlugIn();
 }
 

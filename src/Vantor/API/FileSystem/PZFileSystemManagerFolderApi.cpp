@@ -306,7 +306,8 @@ void PZFileSystemManagerUnzipApi::callApiWithParams(const QVariantMap &params, C
         fail()(folderMessage(QStringLiteral("unzip:fail permission denied, unzip %1").arg(*zip)));
         return;
     }
-    if (!QFileInfo::exists(folder) && !QDir().mkdir(folder)) {
+    const bool made = !QFileInfo::exists(folder);
+    if (made && !QDir().mkdir(folder)) {
         fail()(folderMessage(missing));
         return;
     }
@@ -319,6 +320,9 @@ void PZFileSystemManagerUnzipApi::callApiWithParams(const QVariantMap &params, C
     QNZipReader::Limits limits;
     limits.maxTotalBytes = qMin(limits.maxTotalBytes, PZFileSystemUtil::quotaLeft(FILE_LIMIT_SIZE));
     const QNZipReader::Result result = QNZipReader::extract(PZFileSystemUtil::realPath(*zip), folder, limits);
+    // A refused archive leaves no folder of its own behind (the reader left it empty).
+    if (!result.ok && made)
+        QDir().rmdir(folder);
     if (result.ok)
         success()(folderMessage(QStringLiteral("unzip:ok")));
     else if (result.overLimit)

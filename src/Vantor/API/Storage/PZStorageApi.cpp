@@ -130,16 +130,23 @@ QVariantMap storageRead(const QString &path)
 // thread, where the calls run) and is handed to one worker thread, which writes it while the
 // calls go on; the changes made meanwhile go into the next write. So a burst of calls costs a
 // few writes, none of them on the calling thread. Once its newest state is in its file, the
-// store leaves memory and is read from its file again.
+// store leaves memory and is read from its file again. A change may wait for its write: it is
+// told whether the write that took it landed. A write that failed takes the store back to its
+// file, and every change not in the file is told it failed: memory never holds what the file
+// lacks past a failure.
 class StoreWriter
 {
 public:
+    using Done = std::function<void(bool written)>;
+
     struct Live
     {
         QVariantMap store;
         // The file's size once written, by the size rule's estimate.
         qint64 estimate = 0;
         bool dirty = false;
+        // The changes in memory waiting for the write that takes them.
+        QList<Done> waiting;
     };
 
     static StoreWriter &shared()
@@ -175,9 +182,11 @@ public:
     // the next turn of the event loop on. The changes one turn brings (the page's messages that
     // arrived together) so go into one write, and the calls of that turn share no store with
     // the worker (each write that starts in between has the next change copy the whole store).
-    void changed(Live &entry)
+    void changed(Live &entry, Done done = {})
     {
         entry.dirty = true;
+        if (done)
+            entry.waiting.append(std::move(done));
         QCoreApplication *app = QCoreApplication::instance();
         if (!app) {
             handOff();
@@ -192,14 +201,24 @@ public:
         }, Qt::QueuedConnection);
     }
 
-    // Forgets the store of `path` (its file is about to go) and waits for a write of it under way.
-    void drop(const QString &path)
+    // Forgets the store of `path` (its file is about to go) and waits for a write of it under way;
+    // answers the changes that waited for a write, which the caller tells by its file's fate.
+    [[nodiscard]] QList<Done> drop(const QString &path)
     {
+        QList<Done> waiting;
+        if (const auto it = m_live.find(path); it != m_live.end())
+            waiting = std::move(it->waiting);
         m_live.remove(path);
-        QMutexLocker lock(&m_mutex);
-        while (m_running && m_job.path == path)
-            m_idle.wait(&m_mutex);
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_running && m_job.path == path)
+                m_idle.wait(&m_mutex);
+        }
+        settle();
+        return waiting;
     }
+
+
 
     // Writes the newest state of every store changed in memory, here: its bytes are made while
     // the worker finishes the older state it may be writing, and go to the file once it has.
@@ -207,40 +226,71 @@ public:
     void waitForWrites()
     {
         settle();
-        QList<std::pair<QString, std::optional<QByteArray>>> newest;
+        struct Newest
+        {
+            QString path;
+            std::optional<QByteArray> bytes;
+            QList<Done> waiting;
+        };
+        QList<Newest> newest;
         for (auto it = m_live.begin(); it != m_live.end(); ++it) {
             if (!it->dirty)
                 continue;
             it->dirty = false;
-            newest.append({it.key(), PZStorageUtil::dataWithDictionary(it->store)});
+            newest.append({it.key(), PZStorageUtil::dataWithDictionary(it->store), std::move(it->waiting)});
+            it->waiting.clear();
         }
         {
             QMutexLocker lock(&m_mutex);
             // A state the worker is writing that a newer one here replaces need not reach the disk.
-            for (const auto &written : std::as_const(newest)) {
-                if (m_running && written.first == m_job.path)
+            for (const Newest &written : std::as_const(newest)) {
+                if (m_running && written.path == m_job.path)
                     m_jobSuperseded.storeRelaxed(1);
             }
             while (m_running)
                 m_idle.wait(&m_mutex);
-        }
-        for (const auto &[path, bytes] : std::as_const(newest)) {
-            if (bytes)
-                PZStorageUtil::saveData(*bytes, path);
+            // The worker's last job: a superseded one's changes are told by the newer write; a
+            // failed one fails the newer state built on it too.
+            if (m_finished) {
+                for (Newest &written : newest) {
+                    if (written.path != m_finished->path)
+                        continue;
+                    if (!m_finished->written && !m_finished->superseded)
+                        written.bytes.reset();
+                    written.waiting = m_finished->waiting + written.waiting;
+                    m_finished.reset();
+                    break;
+                }
+            }
         }
         settle();
-        // Nothing changed them meanwhile (the calls run on this thread): their files hold them.
-        // A big store's memory is given back on the worker, not while the caller waits.
+        QList<std::pair<QList<Done>, bool>> told;
         QList<QVariantMap> released;
-        for (const auto &written : std::as_const(newest)) {
-            const auto it = m_live.find(written.first);
+        for (Newest &written : newest) {
+            const bool ok = written.bytes && PZStorageUtil::saveData(*written.bytes, written.path);
+            told.append({std::move(written.waiting), ok});
+            // Nothing changed it meanwhile (the calls run on this thread): its file holds it,
+            // or, the write failed, its file holds what memory must go back to.
+            const auto it = m_live.find(written.path);
             if (it == m_live.end())
                 continue;
             released.append(std::move(it->store));
             m_live.erase(it);
         }
-        if (!released.isEmpty())
+        if (!released.isEmpty()) {
+            forgetStore();
+            // A big store's memory is given back on the worker, not while the caller waits.
             m_pool.start([released = std::move(released)]() mutable { released.clear(); });
+        }
+        for (const auto &[waiting, ok] : std::as_const(told))
+            tell(waiting, ok);
+    }
+
+    // Tells changes whether their write landed.
+    static void tell(const QList<Done> &waiting, bool written)
+    {
+        for (const Done &done : waiting)
+            done(written);
     }
 
 private:
@@ -248,6 +298,15 @@ private:
     {
         QString path;
         QVariantMap store;
+        QList<Done> waiting;
+    };
+    // A job the worker ended, until the main thread tells its changes.
+    struct Finished
+    {
+        QString path;
+        QList<Done> waiting;
+        bool written = false;
+        bool superseded = false;
     };
 
     StoreWriter() { m_pool.setMaxThreadCount(1); }
@@ -255,15 +314,16 @@ private:
     // Gives the worker, when it is idle, the next store whose newest state is not written.
     void handOff()
     {
+        settle();
         QMutexLocker lock(&m_mutex);
-        if (m_running)
+        if (m_running || m_finished)
             return;
-        settleLocked();
         for (auto it = m_live.begin(); it != m_live.end(); ++it) {
             if (!it->dirty)
                 continue;
             it->dirty = false;
-            m_job = Job{it.key(), it->store};
+            m_job = Job{it.key(), it->store, std::move(it->waiting)};
+            it->waiting.clear();
             m_running = true;
             m_pool.start([this] { work(); });
             return;
@@ -273,32 +333,48 @@ private:
     void work()
     {
         const std::optional<QByteArray> bytes = PZStorageUtil::dataWithDictionary(m_job.store);
-        if (bytes && !m_jobSuperseded.loadRelaxed())
-            PZStorageUtil::saveData(*bytes, m_job.path);
+        const bool superseded = m_jobSuperseded.loadRelaxed();
+        const bool written = bytes && !superseded && PZStorageUtil::saveData(*bytes, m_job.path);
         QMutexLocker lock(&m_mutex);
         m_jobSuperseded.storeRelaxed(0);
+        m_finished = Finished{m_job.path, std::move(m_job.waiting), written, superseded};
+        m_job.waiting.clear();
         m_job.store = QVariantMap();
         m_running = false;
         m_idle.wakeAll();
-        // The changes made while it wrote go next, from the main thread.
+        // Its changes are told, and the changes made while it wrote go next, from the main thread.
         if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [this] { handOff(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(app, [this] {
+                settle();
+                handOff();
+            }, Qt::QueuedConnection);
     }
 
-    // A store whose write is done and that was not changed since leaves memory.
+    // A store whose write is done and that was not changed since leaves memory, and the changes
+    // the write took are told; a failed write takes the store back to its file.
     void settle()
     {
-        QMutexLocker lock(&m_mutex);
-        settleLocked();
-    }
-    void settleLocked()
-    {
-        if (m_running || m_job.path.isEmpty())
-            return;
-        const auto it = m_live.find(m_job.path);
-        if (it != m_live.end() && !it->dirty)
+        std::optional<Finished> finished;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_running || !m_finished)
+                return;
+            finished = std::move(m_finished);
+            m_finished.reset();
+        }
+        QList<Done> failed;
+        const auto it = m_live.find(finished->path);
+        if (!finished->written && !finished->superseded) {
+            if (it != m_live.end()) {
+                failed = std::move(it->waiting);
+                m_live.erase(it);
+            }
+            forgetStore();
+        } else if (it != m_live.end() && !it->dirty) {
             m_live.erase(it);
-        m_job.path.clear();
+        }
+        tell(finished->waiting, finished->written);
+        tell(failed, false);
     }
 
     // Main thread only.
@@ -310,6 +386,7 @@ private:
     QWaitCondition m_idle;
     Job m_job;
     bool m_running = false;
+    std::optional<Finished> m_finished;
     // Set while the job runs: a newer state of its store is being written by the waiting thread.
     QAtomicInt m_jobSuperseded;
     QThreadPool m_pool;
@@ -417,11 +494,35 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
         forgetStore();
         live = &writer.take(path, storageRead(path), current);
     }
+    // The store's size once written: the value a key held leaves it, which the check above
+    // still counts (a burst replacing one big value stays at its size; removals count too).
+    const auto old = live->store.constFind(key.toString());
+    const qint64 freed = old != live->store.cend() ? PZStorageUtil::sizeWithEntry(key.toString(), *old).value_or(0) : 0;
     live->store.insert(key.toString(), data);
-    live->estimate = estimate;
-    writer.changed(*live);
+    live->estimate = std::max<qint64>(0, estimate - freed);
+    // Told "ok" only once the write holding the value landed: a synchronous call writes it
+    // now, an asynchronous one is answered when the write behind it ends.
     static const QVariant stored = storageMessage(QStringLiteral("setStorage:ok"));
-    answerSuccess(stored);
+    static const QVariant failed = storageMessage(QStringLiteral("setStorage:failed"));
+    if (isSyncApi()) {
+        bool written = false;
+        writer.changed(*live, [&written](bool ok) { written = ok; });
+        writer.waitForWrites();
+        if (written)
+            answerSuccess(stored);
+        else
+            answerFail(failed);
+        return;
+    }
+    holdUntilReleased();
+    writer.changed(*live, [self = QPointer<PZSetStorageApi>(this), ok = success(), no = fail()](bool written) {
+        if (written)
+            ok(stored);
+        else
+            no(failed);
+        if (self)
+            self->release();
+    });
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
@@ -461,7 +562,9 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
         forgetStore();
         live = &writer.take(path, storageRead(path), QFileInfo(path).size());
     }
+    const qint64 freed = PZStorageUtil::sizeWithEntry(key, live->store.value(key)).value_or(0);
     live->store.remove(key);
+    live->estimate = std::max<qint64>(0, live->estimate - freed);
     writer.changed(*live);
     answerSuccess(storageMessage(QStringLiteral("removeStorage:ok")));
 }
@@ -470,9 +573,12 @@ void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionH
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const QString path = PZSetStorageApi::storeFilePath();
-    StoreWriter::shared().drop(path);
+    // Changes still waiting for their write end with the store: told as the clear goes.
+    const QList<StoreWriter::Done> waiting = StoreWriter::shared().drop(path);
     forgetStore();
-    if (path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path))
+    const bool cleared = path.isEmpty() || !QFileInfo::exists(path) || QFile::remove(path);
+    StoreWriter::tell(waiting, cleared);
+    if (cleared)
         answerSuccess(storageMessage(QStringLiteral("clearStorage:ok")));
     else
         answerFail(storageMessage(QStringLiteral("clearStorage:failed")));

@@ -1,5 +1,6 @@
 #include "PZTransferApi.h"
 
+#include "PZFileSystemManagerFolderApi.h"
 #include "PZFileSystemUtil.h"
 #include "PZPDomainCheck.h"
 #include "PZPLog.h"
@@ -155,7 +156,12 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
     QNetworkRequest request(url);
     transferApplyHeaders(request, page, false);
     const QString tag = page.value(QStringLiteral("requestTag")).toString();
-    auto out = std::make_shared<QSaveFile>(folder + QLatin1Char('/') + transferSaveName(url));
+    const QString target = folder + QLatin1Char('/') + transferSaveName(url);
+    // The file counts in the calling app's quota as its other files do ("tmp" too): what it may
+    // still keep, the file of the same name it replaces freed.
+    const qint64 room = PZFileSystemUtil::quotaLeft(FILE_LIMIT_SIZE) + (QFileInfo(target).isFile() ? QFileInfo(target).size() : 0);
+    auto overQuota = std::make_shared<bool>(false);
+    auto out = std::make_shared<QSaveFile>(target);
     if (!out->open(QIODevice::WriteOnly)) {
         fail()(transferMessage(QStringLiteral("downloadFile:failed")));
         return;
@@ -172,23 +178,29 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
         else
             reply->abort();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, out, times] {
-        const QByteArray bytes = reply->readAll();
+    // Past the room left the transfer stops, and nothing of it is kept.
+    const auto keep = [room, overQuota, out, times](QNetworkReply *from, const QByteArray &bytes) {
+        if (*overQuota)
+            return;
         times->received += bytes.size();
+        if (times->received > room) {
+            *overQuota = true;
+            from->abort();
+            return;
+        }
         out->write(bytes);
-    });
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, keep] { keep(reply, reply->readAll()); });
     connect(reply, &QNetworkReply::downloadProgress, reply, [tag](qint64 done, qint64 total) { transferReport(false, tag, done, total); });
-    connect(reply, &QNetworkReply::finished, reply, [self, reply, out, tag, folder, times] {
+    connect(reply, &QNetworkReply::finished, reply, [self, reply, out, tag, folder, times, keep, overQuota] {
         reply->deleteLater();
-        const QByteArray rest = reply->readAll();
-        times->received += rest.size();
-        out->write(rest);
+        keep(reply, reply->readAll());
         TransferFamily &family = transferFamily(false);
         if (!tag.isEmpty() && family.running.value(tag) == reply)
             family.running.remove(tag);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // Any 2xx is a file, whatever its type.
-        const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 && out->commit();
+        const bool ok = !*overQuota && reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 && out->commit();
         if (!ok)
             out->cancelWriting();
         if (self) {
@@ -202,6 +214,8 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
                                             {QStringLiteral("statusCode"), status},
                                             {QStringLiteral("profile"), PZRequestApi::timingProfile(*times)},
                                             {QStringLiteral("errMsg"), QStringLiteral("downloadFile:ok")}});
+            } else if (*overQuota) {
+                self->fail()(transferMessage(QStringLiteral("本地存储空间超出%1MB大小的限制").arg(FILE_LIMIT_SIZE / 1024 / 1024)));
             } else {
                 self->fail()(transferMessage(QStringLiteral("downloadFile:failed")));
             }

@@ -251,10 +251,20 @@ void PZPPageController::loadPage()
     if (!view || !view->surface())
         return;
     const QString appPath = m_args.app.appPath;
+    // Where the start path's route starts, when it holds a second "#".
+    const qsizetype route = appPath.indexOf(QLatin1Char('#'));
+    const bool secondHash = route >= 0 && appPath.indexOf(QLatin1Char('#'), route + 1) > route;
     if (appPath.toLower().startsWith(QLatin1String("http"))) {
         const QUrl address(appPath);
         if (isAllowedWebAddress(address)) {
             m_startAddress = address;
+            if (secondHash) {
+                // As for a package's page below: the site is opened with its route as written.
+                QUrl entry = address;
+                entry.setFragment(QString());
+                openRouteAsWritten(entry.toString(QUrl::FullyEncoded) + QLatin1Char('#') + appPath.mid(route + 1), entry);
+                return;
+            }
             view->surface()->load(address);
         }
         return;
@@ -270,8 +280,7 @@ void PZPPageController::loadPage()
                                                         appPath.startsWith(QLatin1Char('/')) ? appPath.mid(1) : appPath));
     if (!address.isValid() || !m_bridge || !m_bridge->isPackageOrigin(address))
         return;
-    const qsizetype route = appPath.indexOf(QLatin1Char('#'));
-    if (route >= 0 && appPath.indexOf(QLatin1Char('#'), route + 1) > route) {
+    if (secondHash) {
         // An address keeps a second "#" of its route only as "%23"; the page is to see its
         // route as written. The page's own origin opens it from a script, whose address
         // keeps every "#" of the fragment: the stand-in document is replaced, not kept in
@@ -281,13 +290,26 @@ void PZPPageController::loadPage()
         const QString target = entry.toString(QUrl::FullyEncoded) + QLatin1Char('#') + appPath.mid(route + 1);
         // The stand-in lives at the package's root, so that opening the entry page is a new
         // document and not a move within the stand-in.
-        const QUrl base(QStringLiteral("%1://%2/").arg(QLatin1String(platform::kPackageScheme), m_args.app.appId.toLower()));
-        const QByteArray quoted = QJsonDocument(QJsonArray{target}).toJson(QJsonDocument::Compact);
-        m_routeStandIn = true;
-        view->surface()->setContent("<!DOCTYPE html><script>location.replace(" + quoted.mid(1, quoted.size() - 2) + ");</script>", base);
+        openRouteAsWritten(target, QUrl(QStringLiteral("%1://%2/").arg(QLatin1String(platform::kPackageScheme), m_args.app.appId.toLower())));
         return;
     }
     view->surface()->load(address);
+}
+
+void PZPPageController::openRouteAsWritten(const QString &target, const QUrl &base)
+{
+    PZPWebView *view = webView();
+    if (!view || !view->surface())
+        return;
+    QByteArray quoted = QJsonDocument(QJsonArray{target}).toJson(QJsonDocument::Compact);
+    quoted = quoted.mid(1, quoted.size() - 2);
+    // JSON text inside an inline script: "</" would let a "</script>" of the route end the
+    // script, and U+2028, U+2029 end a line for older script engines.
+    quoted.replace("</", "<\\/");
+    quoted.replace("\xE2\x80\xA8", "\\u2028");
+    quoted.replace("\xE2\x80\xA9", "\\u2029");
+    m_routeStandIn = true;
+    view->surface()->setContent("<!DOCTYPE html><script>location.replace(" + quoted + ");</script>", base);
 }
 
 void PZPPageController::updateBackSwipe()

@@ -66,6 +66,8 @@ private:
     void prepareUI();
     void updateBackSwipe();
     bool acceptNavigation(const QUrl &url, bool isMainFrame);
+    // Opens `target` (an address whose route keeps every "#") from a stand-in document at `base`.
+    void openRouteAsWritten(const QString &target, const QUrl &base);
 
     Args m_args;
     QPointer<PZPWebView> m_webView;

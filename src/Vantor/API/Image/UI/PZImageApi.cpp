@@ -2,6 +2,7 @@
 
 #include "PZCameraAlbumService.h"
 #include "PZFileSystemManager.h"
+#include "PZFileSystemManagerFolderApi.h"
 #include "PZFileSystemUtil.h"
 #include "PZPImagePickerConfig.h"
 #include "PZPLog.h"
@@ -54,6 +55,11 @@ std::optional<int> imageInteger(const QVariant &value)
 bool imageWrite(const QString &path, const QByteArray &bytes)
 {
     if (bytes.isEmpty())
+        return false;
+    // A file of the calling app's areas counts in its quota; the file of that name it replaces
+    // is freed. (The chosen pictures' own folder is the container's, outside every app.)
+    if (path.startsWith(PZFileSystemUtil::tmpPath() + QLatin1Char('/'))
+        && !PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, bytes.size(), QFileInfo(path).isFile() ? QFileInfo(path).size() : 0))
         return false;
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
