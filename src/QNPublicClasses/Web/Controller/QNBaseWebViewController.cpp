@@ -115,10 +115,13 @@ QWidget *QNBaseWebViewController::webWidget()
         // no document title.
         if (!m_surface || m_surface->url().isEmpty())
             return;
-        // The document's title replaces the page's, an empty one too.
+        // The document's title replaces the page's, an empty one too. Server text shown as a page
+        // is no document of its own: without a title it leaves the page's title as it is.
         const QString title = m_surface->title();
         const QUrl url = m_surface->url();
         const bool untitled = title == url.toString() || title == url.toString(QUrl::RemoveScheme).mid(2);
+        if (untitled && showsUntrustedContent())
+            return;
         setWindowTitle(untitled ? QString() : title);
     };
     hooks.titleChanged = applyTitle;
