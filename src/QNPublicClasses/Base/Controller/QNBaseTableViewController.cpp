@@ -4,6 +4,7 @@
 
 #include "QNBaseStyle.h"
 #include "QNBaseTableViewCell.h"
+#include "QNTableFormManager.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -18,10 +19,23 @@ QNBaseTableViewController::~QNBaseTableViewController()
 {
     // The table dies with the page's children, after this object stopped being its data
     // source; unhook first so nothing calls back into a half-destroyed page.
+    m_manager.reset();
     if (m_tableView) {
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
+}
+
+QNTableFormManager *QNBaseTableViewController::manager()
+{
+    if (!m_manager)
+        m_manager = std::make_unique<QNTableFormManager>(tableView());
+    return m_manager.get();
+}
+
+void QNBaseTableViewController::setManager(std::unique_ptr<QNTableFormManager> manager)
+{
+    m_manager = std::move(manager);
 }
 
 QNTableView *QNBaseTableViewController::tableView()
