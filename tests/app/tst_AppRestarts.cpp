@@ -23,6 +23,7 @@
 #include "PZMenuBar.h"
 #include "PZSearchBar.h"
 #include "QNAdvertAlertContentView.h"
+#include "QNMWBAlert.h"
 #include "PZAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAppLaunch.h"
@@ -127,7 +128,8 @@ T *restartVisible(QWidget *window)
 PZAlertController *restartNotice(QWidget *window)
 {
     for (PZAlertController *alert : window->findChildren<PZAlertController *>()) {
-        if (alert->isVisible() && alert->isShowIng() && !alert->findChild<QNAdvertAlertContentView *>())
+        if (alert->isVisible() && alert->isShowIng() && !alert->isDismissing()
+            && !alert->findChild<QNAdvertAlertContentView *>())
             return alert;
     }
     return nullptr;
@@ -207,6 +209,11 @@ private:
             promptShown = true;
         }
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
+        // A notice of the sequence comes in over the page a moment after it was asked for.
+        if (QNMWBAlert::currentAlert() && !restartNotice(m_window) && !restartVisible<QNAdvertAlertContentView>(m_window)) {
+            m_waitingFor = QStringLiteral("a workbench notice to come in");
+            return true;
+        }
         if (auto *alert = restartNotice(m_window)) {
             m_waitingFor = QStringLiteral("a workbench notice");
             notePopUp(alert, QStringLiteral("workbench"));
@@ -224,6 +231,10 @@ private:
         }
         if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
             m_waitingFor = QStringLiteral("a workbench advert");
+            // The card is judged and answered once it has come in, and only once.
+            auto *host = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+            if (!host || !host->isAncestorOf(advert) || !host->isShowIng() || host->isDismissing())
+                return true;
             notePopUp(advert, QStringLiteral("workbench"));
             if (!m_seen.contains(advert)) {
                 m_seen.insert(advert);

@@ -17,6 +17,7 @@
 #include "PZButton.h"
 #include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
+#include "QNMWBAlert.h"
 #include "PZAlertController.h"
 #include "QNBuildSettings.h"
 #include "QNMWBCell.h"
@@ -61,7 +62,8 @@ class tst_MergedWorkbenchRoutes : public QObject
     // Notices and the advert the workbench puts up on arrival are answered as the merchant would.
     bool answerPopUps()
     {
-        bool any = false;
+        // A message of the workbench comes in over the page a moment after it was asked for.
+        bool any = QNMWBAlert::currentAlert() && !QNMWBAlert::currentAlert()->isVisible();
         for (PZAlertController *alert : m_window->findChildren<PZAlertController *>()) {
             if (alert->findChild<QNAdvertAlertContentView *>() || !alert->isVisible() || !alert->isShowIng())
                 continue;

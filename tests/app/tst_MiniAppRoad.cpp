@@ -11,6 +11,7 @@
 #include "PZPageViewController.h"
 #include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
+#include "QNMWBAlert.h"
 #include "PZAlertController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
@@ -52,7 +53,8 @@ class tst_MiniAppRoad : public QObject
 
     bool answerPopUps()
     {
-        bool any = false;
+        // A message of the workbench comes in over the page a moment after it was asked for.
+        bool any = QNMWBAlert::currentAlert() && !QNMWBAlert::currentAlert()->isVisible();
         for (PZAlertController *alert : m_window->findChildren<PZAlertController *>()) {
             if (alert->findChild<QNAdvertAlertContentView *>() || !alert->isVisible() || !alert->isShowIng())
                 continue;
