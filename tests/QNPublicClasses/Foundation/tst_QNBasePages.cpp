@@ -224,6 +224,22 @@ private Q_SLOTS:
         QCOMPARE(cell.dataFillCount(), 1);
     }
 
+    // A row is measured at the width its table shows it at: a table narrower than the screen
+    // gets the height its wrapped text needs there, not the screen-wide one that would cut it.
+    void measuredAtTheTablesOwnWidth()
+    {
+        QNBaseTableViewController page;
+        page.resize(200, 600);
+        page.show();
+        TextCell cell(QNTableViewCell::CellStyle::Default, QStringLiteral("TextCell"));
+        auto model = std::make_shared<TextModel>();
+        model->text = QString(30, QChar(u'长'));
+        const double height = page.autoAdjustedCell(&cell, model);
+        const int tableWidth = page.tableView()->viewport()->width();
+        QVERIFY(cell.label->heightForWidth(tableWidth) > cell.label->heightForWidth(375));
+        QCOMPARE(height, double(60 + cell.label->heightForWidth(tableWidth) + 1));
+    }
+
     void longerTextMeasuresTaller()
     {
         QNBaseTableViewController page;

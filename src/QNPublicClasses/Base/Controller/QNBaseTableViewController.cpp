@@ -114,6 +114,8 @@ double QNBaseTableViewController::autoAdjustedCell(QNTableViewCell *cell, const 
         return QNBaseStyle::kDefaultRowHeight;
     if (auto *baseCell = qobject_cast<QNBaseTableViewCell *>(cell))
         baseCell->setBaseModel(baseModel);
+    // At the table's own width rather than the screen's: a table narrower than the screen (an
+    // inset card, a side panel) would otherwise get heights that cut its wrapped text.
     const int tableWidth = m_tableView ? m_tableView->viewport()->width() : 0;
     const int width = tableWidth > 0 ? tableWidth : QNBaseStyle::kPhoneWidth;
     cell->resize(width, cell->height());
