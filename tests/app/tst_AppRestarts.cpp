@@ -233,7 +233,8 @@ private:
             m_waitingFor = QStringLiteral("a workbench advert");
             // The card is judged and answered once it has come in, and only once.
             auto *host = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
-            if (!host || !host->isAncestorOf(advert) || !host->isShowIng() || host->isDismissing())
+            if (!host || !host->isAncestorOf(advert) || !host->isShowIng() || host->isDismissing()
+                || host->backgroundAlpha() < 0.59)
                 return true;
             notePopUp(advert, QStringLiteral("workbench"));
             if (!m_seen.contains(advert)) {
