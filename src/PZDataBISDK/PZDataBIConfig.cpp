@@ -2,8 +2,11 @@
 
 #include "QNBuildSettings.h"
 #include "QNGatewayAddress.h"
+#include "QNLog.h"
 
 #include <QUrl>
+
+#include <cstdio>
 
 namespace {
 // The BI pages' base address of each environment group comes from the build settings.
@@ -40,6 +43,13 @@ PZDataBIConfig &PZDataBIConfig::sharedInstance()
 QString PZDataBIConfig::getSDKVersion()
 {
     return QStringLiteral("1.0.2");
+}
+
+void PZDataBIConfig::writeDiagnostic(const QString &line)
+{
+    std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", getSDKVersion().toUtf8().constData(),
+                 QNLogging::maskSecrets(line).toUtf8().constData());
+    std::fflush(stderr);
 }
 
 void PZDataBIConfig::setEnvType(int envType)

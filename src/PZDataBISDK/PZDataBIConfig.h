@@ -13,6 +13,9 @@ class PZDataBIConfig
 public:
     static PZDataBIConfig &sharedInstance();
     static QString getSDKVersion(); // "1.0.2"
+    // Writes "=====BISDK版本<version>日志输出=====" and the line to standard error, every time
+    // (whatever the app's debug log), the line's secrets masked as the app's log masks them.
+    static void writeDiagnostic(const QString &line);
 
     QString webBaseUrl;
     // Event name -> class name (registered with QNClassRegistry) of operations the app added.

@@ -78,7 +78,8 @@ QVariantMap PZSOJSONUtil::_formatParamsValue(const QVariantMap &map)
                 continue;
             value = *text;
         }
-        if (!value.isValid() || value.isNull())
+        // Only a value that is none is left out: a JSON null, like an empty text, travels as it is.
+        if (!value.isValid())
             continue;
         if (value.metaType().id() == QMetaType::QString)
             value = URLEncodeDecode::URLEncode(value.toString());

@@ -7,14 +7,20 @@
 #include "PZDataBIBridge.h"
 #include "PZDataBIConfig.h"
 #include "PZDataBISDK.h"
+#include "PZDataBIWebController.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QUrlQuery>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // An operation the app registers; remembers what it was called with.
@@ -125,6 +131,34 @@ private Q_SLOTS:
         QCOMPARE(PZDataBIConfig::sharedInstance().webController.data(), page.get());
         QVERIFY(page->url.endsWith(QStringLiteral("/menu/p/s?token=tok")));
         QVERIFY(!page->hasWebView());
+    }
+
+    // The SDK's two diagnostic lines go to standard error each time, the app's debug log on or
+    // off, and never carry the session's token.
+    void diagnosticLinesGoToStandardError()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        ::dup2(capture.handle(), STDERR_FILENO);
+        std::unique_ptr<PZDataBIWebController> page(PZDataBISDK::openPageWithToken(
+            QStringLiteral("secret-session-77"), QStringLiteral("p"), QStringLiteral("s"), {}));
+        PZDataBIConfig::writeDiagnostic(
+            QStringLiteral("webView加载失败---Could not load https://bi.example.invalid/menu/p/s?token=secret-session-77"));
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        QLoggingCategory::setFilterRules(QString());
+        capture.seek(0);
+        const QString written = QString::fromUtf8(capture.readAll());
+        QCOMPARE(written.count(QStringLiteral("=====BISDK版本1.0.2日志输出=====\n")), 2);
+        QVERIFY2(written.contains(QStringLiteral("=====\n请求url=")), qPrintable(written));
+        QVERIFY(written.contains(QStringLiteral("=====\nwebView加载失败---Could not load")));
+        QVERIFY2(!written.contains(QStringLiteral("secret-session-77")), qPrintable(written));
+        QVERIFY(written.contains(QStringLiteral("token=***")));
     }
 
     void dispatch_data()

@@ -39,7 +39,12 @@ private Q_SLOTS:
         const QVariantMap out = PZSOJSONUtil::formatParamsValue(in).toMap();
         QCOMPARE(out.value("n").metaType().id(), QMetaType::Int); // numbers stay numbers
         QCOMPARE(out.value("s").toString(), QStringLiteral("a%20b"));
-        QVERIFY(!out.contains("null"));
+        // A JSON null stays a null under its key; a value that is none is left out.
+        QVERIFY(out.contains("null"));
+        QCOMPARE(out.value("null").metaType().id(), QMetaType::Nullptr);
+        QVERIFY(!PZSOJSONUtil::formatParamsValue(QVariantMap{{"none", QVariant()}}).toMap().contains("none"));
+        const QVariantMap emptyText = PZSOJSONUtil::formatParamsValue(QVariantMap{{"e", QString()}}).toMap();
+        QVERIFY(emptyText.contains("e"));
         // A nested value travels as its pretty-printed JSON text, percent-encoded.
         const QString decodedNested = QUrl::fromPercentEncoding(out.value("d").toString().toUtf8());
         QVERIFY(decodedNested.contains(QLatin1Char('\n')));

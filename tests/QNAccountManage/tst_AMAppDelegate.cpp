@@ -20,7 +20,6 @@
 #include "QNPublicVersionUpdateClass.h"
 #include "QNPublicVersionUpdatePopController.h"
 
-#include <QGuiApplication>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,16 +132,16 @@ private Q_SLOTS:
         QCOMPARE(failure.value(QStringLiteral("pagename")), QVariant(QStringLiteral("activationApp")));
     }
 
-    // Each return to the app (after another application was active, or the window was
-    // minimised) asks for the version again, once; the prompt it brings shows, unless the
-    // user put that product off ("以后再说") within the last 24 hours.
-    void returningToTheAppChecksTheVersion_data()
+    // Each activation (the first scene on screen, then each return to the app) asks for the
+    // version again; the prompt it brings shows, unless the user put that product off
+    // ("以后再说") within the last 24 hours.
+    void eachActivationChecksTheVersion_data()
     {
         QTest::addColumn<bool>("putOff");
         QTest::newRow("not put off: the prompt shows") << false;
         QTest::newRow("put off within the day: quiet") << true;
     }
-    void returningToTheAppChecksTheVersion()
+    void eachActivationChecksTheVersion()
     {
         QFETCH(bool, putOff);
         AMAppDelegate delegate;
@@ -179,25 +178,10 @@ private Q_SLOTS:
         const int first = versionRequests();
         QVERIFY(first >= 1);
 
-        // Becoming active without having been left asks nothing.
-        auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-        QVERIFY(app);
-        emit app->applicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
-
-        // Focus passing between the app's own windows leaves it for an instant: nothing asked.
-        emit app->applicationStateChanged(Qt::ApplicationInactive);
-        emit app->applicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
-
-        // Left for a few seconds and back: one check, which finds the newer version.
+        // A return to the app makes it active again: one check, which finds the newer version.
         m_gateway->clearFixtures();
-        emit app->applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
-        QNClock::advance(5000);
-        emit app->applicationStateChanged(Qt::ApplicationActive);
+        delegate.applicationDidBecomeActive(nullptr);
         QVERIFY(QNPublicVersionUpdateClass::versionUpdate().isChecking());
-        emit app->applicationStateChanged(Qt::ApplicationActive);
         QTRY_VERIFY_WITH_TIMEOUT(!QNPublicVersionUpdateClass::versionUpdate().isChecking(), QNTestRunner::kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QVERIFY(versionRequests() > first);
@@ -207,6 +191,14 @@ private Q_SLOTS:
             order.setCanAlertVersionUpdate(true);
         QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
         QCOMPARE(card != nullptr && card->isVisible(), !putOff);
+        // Active again while the prompt is on screen: the prompt is the answer, nothing is asked.
+        if (card && card->isVisible()) {
+            const int shown = versionRequests();
+            delegate.applicationDidBecomeActive(nullptr);
+            QVERIFY(!QNPublicVersionUpdateClass::versionUpdate().isChecking());
+            QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+            QCOMPARE(versionRequests(), shown);
+        }
         delete card;
         order.resetForTesting();
     }

@@ -9,11 +9,14 @@
 #include "AMSolutionCategoryModel.h"
 #include "AMSolutionInfoModel.h"
 #include "QNModelMapper.h"
+#include "QNScreen.h"
 #include "QNTestInput.h"
 
 #include <QJsonDocument>
 #include <QLabel>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 // Two categories; the first carries one solution with one app category of two apps.
@@ -179,6 +182,45 @@ private slots:
         cell.updateWithSolutionAppModel(odd, true);
         QCOMPARE(cell.appName()->text(), QStringLiteral("其他"));
         QCOMPARE(cell.selectedIconOpacity(), 0.5);
+    }
+
+    // Sizes marked w scale by the screen's width ratio, those marked h by its height ratio (the
+    // design screen is 375 x 812); the app name sits h13.5 below the card's top.
+    void rowsScaleWithTheScreen_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::newRow("design screen") << QSizeF(375, 812);
+        QTest::newRow("larger screen") << QSizeF(414, 896);
+    }
+    void rowsScaleWithTheScreen()
+    {
+        QFETCH(QSizeF, screen);
+        QNScreen::setMainScreenSize(screen);
+        const auto w = [&screen](double points) { return int(std::lround(points * screen.width() / 375)); };
+        const auto h = [&screen](double points) { return int(std::lround(points * screen.height() / 812)); };
+        const int width = int(screen.width());
+
+        AMChooseSolutionAppTVCell app;
+        app.resize(width, 70);
+        app.show(); // a hidden widget lays out on showing
+        QWidget *card = app.appName()->parentWidget();
+        QCOMPARE(card->geometry(), QRect(w(14), 0, width - 2 * w(14), 70 - h(10)));
+        QCOMPARE(app.appName()->geometry().topLeft(), QPoint(w(18), h(13.5)));
+        QCOMPARE(app.appName()->height(), 17);
+        QCOMPARE(app.introduce()->geometry().topLeft(), QPoint(w(18), h(13.5) + 17 + 4));
+
+        AMChooseSoulutionTVCell solution;
+        solution.resize(width / 4, 50);
+        solution.show();
+        QCOMPARE(solution.titleLabel()->geometry(), QRect(w(14), 0, width / 4 - w(14) - 14, 50));
+        QCOMPARE(solution.lineView()->width(), w(4));
+
+        AMChooseSoulutionSectionHeaderView header;
+        header.resize(width, 40);
+        header.show();
+        QCOMPARE(header.titleLabel()->geometry(), QRect(w(14), 0, width - w(14) - w(19), 40));
+        QCOMPARE(header.arrowIcon()->geometry(), QRect(width - w(14) - w(14), (40 - h(16)) / 2, w(14), h(16)));
+        QNScreen::setMainScreenSize(QSizeF(375, 812));
     }
 
     void storeRow()

@@ -38,6 +38,7 @@
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 
 #include <QApplication>
@@ -430,6 +431,30 @@ private slots:
         QTRY_COMPARE(m_nav->topViewController(), page);
         QN_TAP(page->registBtn());
         QVERIFY(qobject_cast<AMRegistVC *>(m_nav->topViewController()));
+    }
+
+    // The page gone while its sign-in is on its way: its end cancels the request, so no answer is
+    // taken, no session stored, no next page opened and no sign-in result recorded for a sign-in
+    // the app never made.
+    void signInAnswerAfterThePageIsGone()
+    {
+        AMLoginVC *page = openPage();
+        typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
+        typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
+        tick(page);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway->setBehaviour(kLoginRoute, hold);
+        QN_TAP(page->loginBtn());
+        QTRY_COMPARE(m_gateway->heldCount(kLoginRoute), 1);
+        m_stage.setRoot(new QWidget);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_gateway->release(kLoginRoute);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(m_events, (QStringList{"clickLogin", "login"}));
+        QCOMPARE(m_loginNotifications, 0);
+        QVERIFY(m_routes.isEmpty());
+        QVERIFY(!AMUserInfoModel::userInfo());
     }
 
     void secondTapWhileSigningInSendsNothing()

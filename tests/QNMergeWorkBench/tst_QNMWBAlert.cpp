@@ -6,7 +6,7 @@
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "PZAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNClock.h"
 #include "QNMWBAlert.h"
@@ -16,6 +16,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestAlert.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
@@ -58,22 +59,37 @@ QJsonObject answer(const QJsonArray &messages)
     return QJsonObject{{"code", 0}, {"msg", "success"}, {"data", messages}};
 }
 
-QNAlertController *reminder()
+// The dialog of the sequence once its card has come in, as a user waits for it.
+PZAlertController *shownAlert()
 {
-    return qobject_cast<QNAlertController *>(QNMWBAlert::currentAlert());
+    QPointer<PZAlertController> alert = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+    if (!alert)
+        return nullptr;
+    // The sequence's dialog comes in over the page 0.2 s after it was asked for.
+    if (!QTest::qWaitFor([alert] { return !alert || (alert->isShowIng() && alert->isVisible()); }, 30000) || !alert)
+        return nullptr;
+    return QNTestInput::settle(alert->alertView() ? alert->alertView() : alert.data()) ? alert.data() : nullptr;
+}
+
+PZAlertController *reminder()
+{
+    PZAlertController *alert = shownAlert();
+    return alert && !alert->findChild<QNAdvertAlertContentView *>() ? alert : nullptr;
 }
 
 QNAdvertAlertContentView *advertView()
 {
-    QWidget *alert = QNMWBAlert::currentAlert();
+    PZAlertController *alert = shownAlert();
     return alert ? alert->findChild<QNAdvertAlertContentView *>() : nullptr;
 }
 
-QStringList buttonTitles(QNAlertController *alert)
+// The reminder's buttons, the cancel place first.
+QStringList buttonTitles(PZAlertController *alert)
 {
     QStringList titles;
-    for (QPushButton *b : alert->buttons())
-        titles << b->text();
+    for (PZButton *b : {alert->cancelButton(), alert->sureButton()})
+        if (b && b->isVisible())
+            titles << b->title();
     return titles;
 }
 } // namespace
@@ -109,17 +125,19 @@ class tst_QNMWBAlert : public QObject
 
     QString shownTitle()
     {
-        QNAlertController *alert = reminder();
-        return alert ? alert->title() : QString();
+        PZAlertController *alert = reminder();
+        return alert && alert->titleLabel() ? alert->titleLabel()->text() : QString();
     }
 
+    // Presses the reminder's button and waits until the reminder has closed and answered.
     void press(const QString &title)
     {
-        QNAlertController *alert = reminder();
+        QPointer<PZAlertController> alert = reminder();
         QVERIFY2(alert, qPrintable(title));
-        QPushButton *b = alert->buttonWithTitle(title);
+        QAbstractButton *b = QNTestAlert::button(alert, title);
         QVERIFY2(b, qPrintable(title));
         QN_TAP(b);
+        QTRY_VERIFY(!alert);
     }
 
 private slots:
@@ -187,7 +205,7 @@ private slots:
         QCOMPARE(reminder()->geometry(), m_stage.window()->rect());
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY(top == m_stage.window() || !top->isVisible());
-        QN_REACHABLE(reminder()->buttons().value(0));
+        QN_REACHABLE(reminder()->cancelButton());
         QVERIFY(!QNAlertSortManager::sharedManager().needAlertAdvertRemind());
     }
 
@@ -336,14 +354,39 @@ private slots:
         QCOMPARE(shownTitle(), QString("提醒2"));
     }
 
-    void reminderClosedWithoutAnAnswerComesBack()
+    // The component reports Escape as the cancel place: the reminder counts as answered there.
+    void escapeAnswersInTheCancelPlace()
     {
         const QJsonArray messages{remind("1", "1", {button("好")}), remind("2", "1", {button("好")})};
         QVERIFY(fetch(messages));
-        QN_KEY(reminder(), Qt::Key_Escape);
-        // The sequence goes on, but the first reminder was not answered and is not recorded.
-        QTRY_COMPARE(shownTitle(), QString("提醒2"));
-        QCOMPARE(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)), 0);
+        QPointer<PZAlertController> first = reminder();
+        QVERIFY(first);
+        QN_KEY(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first);
+        QCOMPARE(shownTitle(), QString("提醒2"));
+        QVERIFY(QNMWBAlert::getAlertDateForAlertModel(QNMWBAlert::alertModels().at(0)) != 0);
+    }
+
+    // The reminder is the component's alert: the message's title and text, the first button in
+    // the cancel place and the second in the sure place; the advert is its card on the
+    // component's backdrop.
+    void presentedWithTheComponentsAlerts()
+    {
+        QVERIFY(fetch({remind("1", "1", {button("取消"), button("去看看")})}));
+        PZAlertController *alert = reminder();
+        QVERIFY(alert);
+        QCOMPARE(alert->cancelButton()->title(), QString("取消"));
+        QCOMPARE(alert->sureButton()->title(), QString("去看看"));
+        QVERIFY(QNTestAlert::visibleTexts(alert).contains(QString("提醒1")));
+        press("取消");
+        const QString picture = m_gateway->baseUrl() + "/download/qnmwb_advert.png";
+        QVERIFY(fetch({advertMessage("2", "1", picture, "")}));
+        QNAdvertAlertContentView *view = advertView();
+        QVERIFY(view);
+        QCOMPARE(qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert())->alertView(), view);
+        QPointer<PZAlertController> advert = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+        QN_TAP(view->closeButton());
+        QTRY_VERIFY(!advert);
     }
 
     void linkEndsTheSequenceAndIsSkippedNextTime()
@@ -420,10 +463,10 @@ private slots:
     void advertPictureThatFailsKeepsThePlaceholder()
     {
         QVERIFY(fetch({advertMessage("1", "1", m_gateway->baseUrl() + "/download/none.png")}));
-        QNAdvertAlertContentView *view = advertView();
+        QPointer<QNAdvertAlertContentView> view = advertView();
         QVERIFY(view);
         QN_TAP(view->closeButton());
-        QVERIFY(!view->hasImage());
+        QVERIFY(!view || !view->hasImage());
         QVERIFY(!QNMWBAlert::currentAlert());
     }
 
@@ -451,12 +494,12 @@ private slots:
         const QJsonArray messages{remind("1", "1", {button("好")}), remind("2", "1", {button("好")})};
         QVERIFY(fetch(messages));
         QCOMPARE(shownTitle(), QString("提醒1"));
-        QNAlertController *first = reminder();
+        PZAlertController *first = reminder();
         // The workbench comes on screen again while the first reminder is still open.
         refetch();
         QTRY_VERIFY(!QNAlertSortManager::sharedManager().needAlertAdvertRemind());
         QCOMPARE(reminder(), first);
-        const QList<QNAlertController *> alerts = m_stage.window()->findChildren<QNAlertController *>();
+        const QList<PZAlertController *> alerts = m_stage.window()->findChildren<PZAlertController *>();
         QCOMPARE(std::count_if(alerts.cbegin(), alerts.cend(), [](QWidget *w) { return w->isVisible(); }), 1);
         press("好");
         // The new list starts from its first message; the answered one is skipped.

@@ -9,9 +9,8 @@
 #include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
 #include "PZButton.h"
-#include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
 #include "QNAlertSortManager.h"
+#include "QNMWBAlert.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
 #include "QNConfig.h"
@@ -161,6 +160,9 @@ private slots:
     void init()
     {
         m_gateway->clearFixtures();
+        // The workbench's server messages are another test's: none come up over the cards here.
+        m_gateway->setFixture(QString::fromLatin1(QNMWBAlert::kAppApiName),
+                              QJsonObject{{"code", 0}, {"msg", "success"}, {"data", QJsonArray{}}});
         m_gateway->clearBehaviours();
         m_gateway->clearReceived();
         PZToastPresenter::clearRecentMessages();
@@ -371,15 +373,6 @@ private slots:
         QNMWBCell *quick = card(0);
         QVERIFY(quick);
         QCOMPARE(quick->itemCount(), 1);
-        // Notices the page put up on arrival are answered first, as the merchant would.
-        for (QNAlertController *alert : m_navigation->findChildren<QNAlertController *>()) {
-            if (alert->isVisible())
-                QN_TAP(alert->buttons().value(0));
-        }
-        for (QNAdvertAlertContentView *advert : m_navigation->findChildren<QNAdvertAlertContentView *>()) {
-            if (advert->isVisible())
-                QN_TAP(advert->closeButton());
-        }
         QN_TAP(quick->itemWidget(0));
         if (opens) {
             QTRY_COMPARE(m_opened.size(), 1);

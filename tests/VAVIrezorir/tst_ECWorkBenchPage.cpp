@@ -5,6 +5,7 @@
 // alert, and the view model's store-id check and tracking basics.
 
 #include "QNTestMain.h"
+#include "QNTestToast.h"
 #include "CTMediator.h"
 #include "CTMediatorCategories.h"
 #include "ECAlertController.h"
@@ -595,6 +596,10 @@ private slots:
         QCOMPARE(successes, succeeded ? 1 : 0);
         QCOMPARE(errorMessage, message);
         QCOMPARE(global.appDonotShareH5Posters(), after);
+        // The request layer shows a refusal's message itself.
+        if (answer.value(QStringLiteral("errcode")).toString() != QLatin1String("0"))
+            QVERIFY(QNTestToast::appears(message));
+        QNTestToast::clearAll();
     }
 
     // Tracking basics and permission parameters by scene and business line.

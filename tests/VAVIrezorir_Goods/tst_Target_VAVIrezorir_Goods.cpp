@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("deleted goods") << detail("") << "商品已删除" << "";
         QTest::newRow("no address at all") << detail(QJsonValue::Null) << "商品已删除" << "";
         // A page of this machine's sandbox (http is allowed only here): the suite sends no traffic
-        // anywhere else. The page has no title of its own, so the page keeps "商品详情".
+        // anywhere else.
         const QString local = m_stage.gateway()->baseUrl() + QStringLiteral("/web/goods_detail.html");
         QTest::newRow("address of this machine") << detail(local) << "" << local + QStringLiteral("?APP=true");
         // An https address opens too; one of this machine where nothing answers, so nothing leaves it.
@@ -243,6 +243,11 @@ private slots:
         hold.hold = true;
         gateway->setBehaviour(kGoodsTargetDetailApi, hold);
         auto *page = qobject_cast<QNBaseViewController *>(from());
+        // The title the page is pushed with (the document's own, none here, replaces it later).
+        QString pushedTitle;
+        QObject pushWatch;
+        connect(nav(), &QNNavigationViewController::topViewControllerChanged, &pushWatch,
+                [&pushedTitle](QWidget *top) { pushedTitle = top ? top->windowTitle() : QString(); });
         perform(QStringLiteral("NRGoodsDetailH5"),
                 {{"superController", QVariant::fromValue<QObject *>(page)}, {"goodsId", "81001"}});
         QTRY_COMPARE(gateway->heldCount(kGoodsTargetDetailApi), 1);
@@ -260,9 +265,7 @@ private slots:
         }
         auto *web = pushedTop<ECGoodsDetailWebController>();
         QVERIFY(web);
-        // The error page of an address that does not answer may bring its own title.
-        if (QUrl(opened).scheme() == QLatin1String("http"))
-            QCOMPARE(web->title(), QStringLiteral("商品详情"));
+        QCOMPARE(pushedTitle, QStringLiteral("商品详情"));
         QCOMPARE(web->webPath(), opened);
     }
 

@@ -23,7 +23,8 @@
 #include "PZMenuBar.h"
 #include "PZSearchBar.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "QNMWBAlert.h"
+#include "PZAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAppLaunch.h"
 #include "QNPublicVersionUpdateClass.h"
@@ -59,6 +60,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstring>
@@ -118,6 +120,17 @@ T *restartVisible(QWidget *window)
     for (T *page : window->findChildren<T *>()) {
         if (page->isVisible())
             return page;
+    }
+    return nullptr;
+}
+
+// A workbench notice on screen: one of the components' alerts that is not the advert.
+PZAlertController *restartNotice(QWidget *window)
+{
+    for (PZAlertController *alert : window->findChildren<PZAlertController *>()) {
+        if (alert->isVisible() && alert->isShowIng() && !alert->isDismissing()
+            && !alert->findChild<QNAdvertAlertContentView *>())
+            return alert;
     }
     return nullptr;
 }
@@ -196,20 +209,33 @@ private:
             promptShown = true;
         }
         // The workbench's notices come as alerts, its adverts as a picture with a close button.
-        if (auto *alert = restartVisible<QNAlertController>(m_window)) {
+        // A notice of the sequence comes in over the page a moment after it was asked for.
+        if (QNMWBAlert::currentAlert() && !restartNotice(m_window) && !restartVisible<QNAdvertAlertContentView>(m_window)) {
+            m_waitingFor = QStringLiteral("a workbench notice to come in");
+            return true;
+        }
+        if (auto *alert = restartNotice(m_window)) {
             m_waitingFor = QStringLiteral("a workbench notice");
             notePopUp(alert, QStringLiteral("workbench"));
+            const QString title = alert->titleLabel() ? alert->titleLabel()->text() : QString();
+            const QString message = alert->messageView() ? alert->messageView()->toPlainText() : QString();
             if (!m_seen.contains(alert)) {
                 m_seen.insert(alert);
-                m_dialogs.append(QJsonObject{{QStringLiteral("title"), alert->title()},
-                                             {QStringLiteral("readable"), !alert->title().isEmpty() || !alert->message().isEmpty()}});
+                m_dialogs.append(QJsonObject{{QStringLiteral("title"), title},
+                                             {QStringLiteral("readable"), !title.isEmpty() || !message.isEmpty()}});
             }
-            if (!alert->buttons().isEmpty())
-                m_refused = QNUserInput::tap(alert->buttons().first());
+            PZButton *first = alert->cancelButton() ? alert->cancelButton() : alert->sureButton();
+            if (first)
+                m_refused = QNUserInput::tap(first);
             return true;
         }
         if (auto *advert = restartVisible<QNAdvertAlertContentView>(m_window)) {
             m_waitingFor = QStringLiteral("a workbench advert");
+            // The card is judged and answered once it has come in, and only once.
+            auto *host = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+            if (!host || !host->isAncestorOf(advert) || !host->isShowIng() || host->isDismissing()
+                || host->backgroundAlpha() < 0.59)
+                return true;
             notePopUp(advert, QStringLiteral("workbench"));
             if (!m_seen.contains(advert)) {
                 m_seen.insert(advert);

@@ -11,7 +11,8 @@
 #include "PZPAppManager.h"
 #include "PZPAppletSDK.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "PZAlertController.h"
+#include "QNMWBAlert.h"
 #include "QNAppLaunch.h"
 #include "QNBuildSettings.h"
 #include "QNMWBController.h"
@@ -53,9 +54,13 @@ class tst_ContainerRoad : public QObject
 
     bool answerPopUps()
     {
-        bool any = false;
-        for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
-            if (alert->isVisible() && QNUserInput::tap(alert->buttons().value(0)).isEmpty())
+        // A message of the workbench comes in over the page a moment after it was asked for.
+        bool any = QNMWBAlert::currentAlert() && !QNMWBAlert::currentAlert()->isVisible();
+        for (PZAlertController *alert : m_window->findChildren<PZAlertController *>()) {
+            if (alert->findChild<QNAdvertAlertContentView *>() || !alert->isVisible() || !alert->isShowIng())
+                continue;
+            PZButton *first = alert->cancelButton() ? alert->cancelButton() : alert->sureButton();
+            if (first && QNUserInput::tap(first).isEmpty())
                 any = true;
         }
         for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
@@ -91,7 +96,7 @@ private Q_SLOTS:
         m_workbench = workbench;
         QVERIFY(m_workbench);
         QTRY_VERIFY_WITH_TIMEOUT(m_workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
-        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
+        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<PZAlertController *>().isEmpty(); }, 3000);
         (void)answerPopUps();
     }
 

@@ -17,7 +17,8 @@
 #include "PZButton.h"
 #include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "QNMWBAlert.h"
+#include "PZAlertController.h"
 #include "QNBuildSettings.h"
 #include "QNMWBCell.h"
 #include "QNMWBController.h"
@@ -61,9 +62,13 @@ class tst_MergedWorkbenchRoutes : public QObject
     // Notices and the advert the workbench puts up on arrival are answered as the merchant would.
     bool answerPopUps()
     {
-        bool any = false;
-        for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
-            if (alert->isVisible() && QNUserInput::tap(alert->buttons().value(0)).isEmpty())
+        // A message of the workbench comes in over the page a moment after it was asked for.
+        bool any = QNMWBAlert::currentAlert() && !QNMWBAlert::currentAlert()->isVisible();
+        for (PZAlertController *alert : m_window->findChildren<PZAlertController *>()) {
+            if (alert->findChild<QNAdvertAlertContentView *>() || !alert->isVisible() || !alert->isShowIng())
+                continue;
+            PZButton *first = alert->cancelButton() ? alert->cancelButton() : alert->sureButton();
+            if (first && QNUserInput::tap(first).isEmpty())
                 any = true;
         }
         for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
@@ -120,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(m_workbench);
         QTRY_VERIFY_WITH_TIMEOUT(m_workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
         QTRY_VERIFY_WITH_TIMEOUT(workbenchEntry(QStringLiteral("开单")), QNTestRunner::kPatienceMs);
-        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
+        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<PZAlertController *>().isEmpty(); }, 3000);
         (void)answerPopUps();
     }
 

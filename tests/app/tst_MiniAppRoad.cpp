@@ -11,7 +11,8 @@
 #include "PZPageViewController.h"
 #include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "QNMWBAlert.h"
+#include "PZAlertController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNMWBController.h"
@@ -52,9 +53,13 @@ class tst_MiniAppRoad : public QObject
 
     bool answerPopUps()
     {
-        bool any = false;
-        for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
-            if (alert->isVisible() && QNUserInput::tap(alert->buttons().value(0)).isEmpty())
+        // A message of the workbench comes in over the page a moment after it was asked for.
+        bool any = QNMWBAlert::currentAlert() && !QNMWBAlert::currentAlert()->isVisible();
+        for (PZAlertController *alert : m_window->findChildren<PZAlertController *>()) {
+            if (alert->findChild<QNAdvertAlertContentView *>() || !alert->isVisible() || !alert->isShowIng())
+                continue;
+            PZButton *first = alert->cancelButton() ? alert->cancelButton() : alert->sureButton();
+            if (first && QNUserInput::tap(first).isEmpty())
                 any = true;
         }
         for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
@@ -141,7 +146,7 @@ private Q_SLOTS:
         QNNetworkGlobal::sharedInstance().setPid("7002", "8002", "测试连锁集团", QString(), "9002");
         QNNetworkGlobal::sharedInstance().setVid("7002", "华东总部", "1", "7000,7002", "集团", "9002");
         QTRY_VERIFY_WITH_TIMEOUT(m_workbench->viewModel()->rowCount() > 0, QNTestRunner::kPatienceMs);
-        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
+        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<PZAlertController *>().isEmpty(); }, 3000);
         (void)answerPopUps();
     }
     void cleanupTestCase()

@@ -6,10 +6,13 @@
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "QNAlertSortManager.h"
+#include "QNAppActivation.h"
 #include "QNAppDelegateProxy.h"
 #include "QNApplication.h"
 #include "QNClassRegistry.h"
+#include "QNClock.h"
 
+#include <QGuiApplication>
 #include <QUrl>
 #include <QTest>
 
@@ -228,6 +231,56 @@ private slots:
         QVERIFY(app.delegateRespondsToMessage(QNAppMessage::willResignActive));
         app.sendMessage(QNAppMessage::willResignActive);
         QCOMPARE(events(), QStringList{"shell:resign"});
+    }
+
+    // The app becomes active for every module delegate when its first scene is on screen and
+    // again at each return to the foreground; a moment's loss of focus (a pop-up window of its
+    // own) is no return.
+    void eachReturnToTheForegroundActivatesEveryDelegate_data()
+    {
+        QTest::addColumn<qint64>("awayMs");
+        QTest::addColumn<int>("activations");
+        QTest::newRow("focus passing between the app's windows") << qint64(0) << 0;
+        QTest::newRow("away just under a second") << qint64(999) << 0;
+        QTest::newRow("away a second") << qint64(1000) << 1;
+        QTest::newRow("away a minute") << qint64(60000) << 1;
+    }
+    void eachReturnToTheForegroundActivatesEveryDelegate()
+    {
+        QFETCH(qint64, awayMs);
+        QFETCH(int, activations);
+        auto &app = QNApplication::sharedApplication();
+        QNAppDelegateManage::manager().applicationDidFinishLaunchingWithOptions(&app, {});
+        auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        QVERIFY(gui);
+        const QStringList round{"mall:active", "ts:active", "msg:active", "shell:active"};
+        QNAppActivation activation(app);
+        events().clear();
+        // Before the first scene is on screen the app is not active for the modules yet.
+        emit gui->applicationStateChanged(Qt::ApplicationInactive);
+        QNClock::advance(5000);
+        emit gui->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(events().isEmpty());
+
+        activation.firstSceneShown();
+        QCOMPARE(events(), round);
+        // Active again without having been left: nothing.
+        emit gui->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(events(), round);
+
+        for (int time = 0; time < 2; ++time) {
+            events().clear();
+            emit gui->applicationStateChanged(Qt::ApplicationInactive);
+            // Hidden after inactive: still the same absence.
+            emit gui->applicationStateChanged(Qt::ApplicationHidden);
+            QNClock::advance(awayMs);
+            emit gui->applicationStateChanged(Qt::ApplicationActive);
+            QStringList expected;
+            for (int i = 0; i < activations; ++i)
+                expected += round;
+            QCOMPARE(events(), expected);
+        }
+        QNClock::reset();
     }
 
     void messagesNobodyImplementsAreNotSent()

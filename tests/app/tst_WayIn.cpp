@@ -16,7 +16,8 @@
 #include "PZButton.h"
 #include "QNAccountManageModule.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "PZAlertController.h"
+#include "QNMWBAlert.h"
 #include "QNBarButtonItem.h"
 #include "QNBuildSettings.h"
 #include "QNMWBCell.h"
@@ -42,6 +43,26 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// The workbench's messages on screen answered as a merchant answers them: a reminder by its
+// first button, the advert by its close button, each once it has come in. True once none is
+// left or on its way.
+bool wayInAnswerNotices(QWidget *window)
+{
+    auto *alert = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+    if (!alert)
+        return true;
+    if (!alert->isVisible() || !alert->isShowIng() || alert->isDismissing())
+        return false;
+    if (auto *advert = alert->findChild<QNAdvertAlertContentView *>())
+        (void)QNUserInput::tap(advert->closeButton());
+    else if (PZButton *first = alert->cancelButton() ? alert->cancelButton() : alert->sureButton())
+        (void)QNUserInput::tap(first);
+    Q_UNUSED(window);
+    return false;
+}
+} // namespace
 
 class tst_WayIn : public QObject
 {
@@ -152,15 +173,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((usual = qobject_cast<QNMWBCell *>(workbench->tableView()->cellForRowAtIndexPath({0, 2})))
                                      && usual->itemCount() == 5, QNTestRunner::kPatienceMs);
         // Notices the workbench put up on arrival are answered first, as the merchant would.
-        (void)QNTestRunner::waitFor([&] { return !m_window->findChildren<QNAlertController *>().isEmpty(); }, 3000);
-        for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
-            if (alert->isVisible())
-                QN_TAP(alert->buttons().value(0));
-        }
-        for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
-            if (advert->isVisible())
-                QN_TAP(advert->closeButton());
-        }
+        (void)QNTestRunner::waitFor([&] { return QNMWBAlert::currentAlert() != nullptr; }, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(wayInAnswerNotices(m_window), QNTestRunner::kPatienceMs);
         QWidget *entry = usual->itemWidget(0);
         QVERIFY(entry);
         QN_SETTLE(entry);
@@ -175,15 +189,7 @@ private Q_SLOTS:
         // The workbench's notices (one after another) and its advert may arrive only now, over
         // the centre: each is answered as before, until the centre's own buttons are in reach.
         const auto popUpsAnswered = [this, centre] {
-            for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
-                if (alert->isVisible())
-                    (void)QNUserInput::tap(alert->buttons().value(0));
-            }
-            for (QNAdvertAlertContentView *advert : m_window->findChildren<QNAdvertAlertContentView *>()) {
-                if (advert->isVisible())
-                    (void)QNUserInput::tap(advert->closeButton());
-            }
-            return QNUserInput::whyUnreachable(centre->filterButton()).isEmpty();
+            return wayInAnswerNotices(m_window) && QNUserInput::whyUnreachable(centre->filterButton()).isEmpty();
         };
         QTRY_VERIFY_WITH_TIMEOUT(popUpsAnswered(), QNTestRunner::kPatienceMs);
         // A back tap while the centre still slides in is dropped, as on the device: wait for it.

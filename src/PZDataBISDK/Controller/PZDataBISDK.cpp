@@ -1,13 +1,11 @@
 #include "PZDataBISDK.h"
 
 #include "PZDataBIConfig.h"
-#include "QNLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 
-#include <cstdio>
 
 void PZDataBISDK::initSDKWithEnvType(int envType)
 {
@@ -50,9 +48,7 @@ PZDataBIWebController *PZDataBISDK::openPageWithToken(const QString &token, cons
         maskedQuery.addQueryItem(QStringLiteral("token"), QStringLiteral("***"));
         logged.setQuery(maskedQuery);
     }
-    if (qnLog().isDebugEnabled()) // the app's debug log only
-        std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", getSDKVersion().toUtf8().constData(),
-                     QStringLiteral("请求url=%1").arg(logged.toString()).toUtf8().constData());
+    PZDataBIConfig::writeDiagnostic(QStringLiteral("请求url=%1").arg(logged.toString()));
 
     auto *page = new PZDataBIWebController();
     page->url = url.toString(QUrl::FullyEncoded);

@@ -4,24 +4,13 @@
 #include "PZBILoading.h"
 #include "PZDataBIBridge.h"
 #include "PZDataBIConfig.h"
-#include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "WebEngineService.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
-namespace {
-void diagnostic(const QString &line)
-{
-    if (!qnLog().isDebugEnabled()) // the app's debug log only
-        return;
-    std::fprintf(stderr, "=====BISDK版本%s日志输出=====\n%s\n", PZDataBIConfig::getSDKVersion().toUtf8().constData(),
-                 line.toUtf8().constData());
-}
-} // namespace
 
 PZDataBIWebController::PZDataBIWebController(QWidget *parent)
     : QNBaseViewController(parent)
@@ -50,7 +39,7 @@ QWidget *PZDataBIWebController::webWidget()
     hooks.scriptMessage = [this](const QString &name, const QJsonValue &body, const QUrl &frameUrl) {
         receive(name, body, frameUrl);
     };
-    hooks.loadFailed = [](const QString &error) { diagnostic(QStringLiteral("webView加载失败---%1").arg(error)); };
+    hooks.loadFailed = [](const QString &error) { PZDataBIConfig::writeDiagnostic(QStringLiteral("webView加载失败---%1").arg(error)); };
     hooks.loadFinished = [this](bool) {
         PZBILoading::hideLoading();
         updateBackSwipe();

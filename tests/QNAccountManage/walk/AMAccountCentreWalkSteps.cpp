@@ -107,16 +107,18 @@ bool amCentrePassNotice(QNWalk &walk)
         }
         return true;
     }
-    QNAlertController *notice = amCentreQuestion(walk);
-    if (!notice)
+    // The notices are the components' alerts.
+    PZAlertController *notice = walk.visible<PZAlertController>();
+    if (!notice || !notice->alertView())
         return false;
-    if (notice != tapped && QNWalk::settled(notice)) {
+    if (notice != tapped && notice->isShowIng() && !notice->isDismissing() && QNWalk::settled(notice->alertView())) {
         tapped = notice;
         // Notices close with one of these; the first the notice has.
         QWidget *close = nullptr;
         for (const QString &title : {QStringLiteral("知道了"), QStringLiteral("好的"), QStringLiteral("我知道了")})
-            if (!close)
-                close = notice->buttonWithTitle(title);
+            for (PZButton *button : {notice->cancelButton(), notice->sureButton()})
+                if (!close && button && button->title() == title)
+                    close = button;
         walk.tap(close);
     }
     return true;

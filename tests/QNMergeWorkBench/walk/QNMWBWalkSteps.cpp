@@ -2,7 +2,8 @@
 
 #include "PZButton.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "PZAlertController.h"
+#include "QNMWBAlert.h"
 #include "QNBaseGeneralTableController.h"
 #include "PZMenuBar.h"
 #include "PZMenuItemCell.h"
@@ -63,6 +64,33 @@ QNBaseGeneralTableController *mwbWalkNotices(const QNWalk &walk)
 }
 } // namespace
 
+namespace {
+// The components' alert of a workbench message once it has come in and is at rest; the advert
+// (a card of its own) is none of these.
+bool qnmwbWalkAtRest(QWidget *content)
+{
+    auto *alert = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+    return alert && alert->isAncestorOf(content) && alert->isShowIng() && !alert->isDismissing()
+           && QNWalk::settled(content);
+}
+
+PZAlertController *qnmwbWalkNotice(const QNWalk &walk)
+{
+    auto *alert = qobject_cast<PZAlertController *>(QNMWBAlert::currentAlert());
+    if (!alert || !alert->isVisible() || alert->findChild<QNAdvertAlertContentView *>() || !alert->alertView())
+        return nullptr;
+    Q_UNUSED(walk);
+    return qnmwbWalkAtRest(alert->alertView()) ? alert : nullptr;
+}
+
+QWidget *qnmwbWalkFirstButton(PZAlertController *alert)
+{
+    if (!alert)
+        return nullptr;
+    return alert->cancelButton() ? static_cast<QWidget *>(alert->cancelButton()) : alert->sureButton();
+}
+} // namespace
+
 namespace QNMWBWalkSteps {
 
 void addWorkbench(QNWalk &walk)
@@ -72,21 +100,21 @@ void addWorkbench(QNWalk &walk)
              [&walk] {
                  auto *window = qobject_cast<QNMainWindow *>(walk.window());
                  return !walk.passInterruptions() && window && qobject_cast<QNTabBarViewController *>(window->rootPage())
-                        && walk.visible<QNMWBController>() && walk.visible<QNAlertController>();
+                        && walk.visible<QNMWBController>() && qnmwbWalkNotice(walk);
              },
              [&walk] {
                  walk.save(QStringLiteral("workbench-notice"));
-                 walk.tap(walk.visible<QNAlertController>()->buttons().value(0));
+                 walk.tap(qnmwbWalkFirstButton(qnmwbWalkNotice(walk)));
              });
     walk.add(QStringLiteral("main tab bar"),
              [&walk] {
                  // Any further notice is put aside the same way, an advert by its close button.
-                 if (QNAlertController *alert = walk.visible<QNAlertController>()) {
-                     walk.tap(alert->buttons().value(0));
-                     return false;
-                 }
-                 if (QNAdvertAlertContentView *advert = walk.visible<QNAdvertAlertContentView>()) {
-                     walk.tap(advert->closeButton());
+                 if (QNMWBAlert::currentAlert()) {
+                     if (PZAlertController *alert = qnmwbWalkNotice(walk))
+                         walk.tap(qnmwbWalkFirstButton(alert));
+                     else if (QNAdvertAlertContentView *advert = walk.visible<QNAdvertAlertContentView>();
+                              advert && qnmwbWalkAtRest(advert))
+                         walk.tap(advert->closeButton());
                      return false;
                  }
                  return walk.visible<QNMWBController>() != nullptr;

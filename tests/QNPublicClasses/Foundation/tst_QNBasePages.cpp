@@ -15,6 +15,8 @@
 #include "QNBaseViewController.h"
 #include "QNNetworkGlobal.h"
 #include "QNRequestResponseRefactor.h"
+#include "QNTableFormManager.h"
+#include "QNTestTable.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
@@ -70,6 +72,15 @@ public:
 
 protected:
     bool hasBottomSafeArea() const override { return true; }
+};
+
+// A table page that answers its table itself: three rows.
+class SelfAnsweringTablePage : public QNBaseTableViewController
+{
+    Q_OBJECT
+public:
+    using QNBaseTableViewController::QNBaseTableViewController;
+    int tableViewNumberOfRowsInSection(QNTableView *, int) override { return 3; }
 };
 
 struct Answer
@@ -213,6 +224,22 @@ private Q_SLOTS:
         QCOMPARE(cell.dataFillCount(), 1);
     }
 
+    // A row is measured at the width its table shows it at: a table narrower than the screen
+    // gets the height its wrapped text needs there, not the screen-wide one that would cut it.
+    void measuredAtTheTablesOwnWidth()
+    {
+        QNBaseTableViewController page;
+        page.resize(200, 600);
+        page.show();
+        TextCell cell(QNTableViewCell::CellStyle::Default, QStringLiteral("TextCell"));
+        auto model = std::make_shared<TextModel>();
+        model->text = QString(30, QChar(u'长'));
+        const double height = page.autoAdjustedCell(&cell, model);
+        const int tableWidth = page.tableView()->viewport()->width();
+        QVERIFY(cell.label->heightForWidth(tableWidth) > cell.label->heightForWidth(375));
+        QCOMPARE(height, double(60 + cell.label->heightForWidth(tableWidth) + 1));
+    }
+
     void longerTextMeasuresTaller()
     {
         QNBaseTableViewController page;
@@ -234,6 +261,33 @@ private Q_SLOTS:
         QCOMPARE(cell.separatorInset(), QMargins(15, 0, 15, 0));
         QCOMPARE(cell.layoutMargins(), QMargins());
         QVERIFY(!cell.preservesSuperviewLayoutMargins());
+    }
+
+    // Reading the form manager hands the table to it: its rows are the manager's, a tap runs
+    // the row's action, and the page no longer answers the table.
+    void managerTakesTheTable()
+    {
+        SelfAnsweringTablePage page;
+        page.resize(375, 600);
+        page.show();
+        QNTableView *table = page.tableView();
+        QCOMPARE(table->numberOfRowsInSection(0), 3);
+        QNTableFormManager *manager = page.manager();
+        QVERIFY(manager);
+        QCOMPARE(manager, page.manager()); // made once
+        QCOMPARE(manager->tableView(), table);
+        QCOMPARE(table->dataSource(), static_cast<QNTableViewDataSource *>(manager));
+        QCOMPARE(table->delegate(), static_cast<QNTableViewDelegate *>(manager));
+        int taps = 0;
+        manager->addSection({{QStringLiteral("店铺名称"), 50, [&taps] { ++taps; }}});
+        QCOMPARE(table->numberOfSections(), 1);
+        QCOMPARE(table->numberOfRowsInSection(0), 1);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 50.0);
+        QNTableViewCell *cell = table->cellForRowAtIndexPath({0, 0});
+        QVERIFY(cell);
+        QCOMPARE(cell->textLabel()->text(), QStringLiteral("店铺名称"));
+        QN_TAP_ROW(table, {0, 0});
+        QCOMPARE(taps, 1);
     }
 
     void cellFromTableViewReusesByClassName()

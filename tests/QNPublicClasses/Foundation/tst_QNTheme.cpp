@@ -159,6 +159,30 @@ void tst_QNTheme::themeProperties()
     QCOMPARE(PZThemeProperties::tm_placeholderColor(&field), QStringLiteral("kGrey"));
     QCOMPARE(field.palette().color(QPalette::PlaceholderText), QColor(0x1A, 0x1A, 0x1A));
     QCOMPARE(field.placeholderText(), QStringLiteral("手机号"));
+
+    // The border colour applies and is remembered on every view, one with a style sheet of its
+    // own too; a later set replaces the colour and keeps the view's own sheet.
+    const QString one = QStringLiteral("rgba(29,114,255,255)");
+    const QString grey = QStringLiteral("rgba(26,26,26,255)");
+    QWidget plain;
+    PZThemeProperties::setTm_bdColor(&plain, QStringLiteral("kMain_one"));
+    QCOMPARE(PZThemeProperties::tm_bdColor(&plain), QStringLiteral("kMain_one"));
+    QVERIFY(plain.styleSheet().contains(one));
+    QWidget declared;
+    declared.setStyleSheet(QStringLiteral("background: white; border: 1px solid red;"));
+    PZThemeProperties::setTm_bdColor(&declared, QStringLiteral("kMain_one"));
+    PZThemeProperties::setTm_bdColor(&declared, QStringLiteral("kGrey"));
+    QCOMPARE(PZThemeProperties::tm_bdColor(&declared), QStringLiteral("kGrey"));
+    QVERIFY(declared.styleSheet().startsWith(QStringLiteral("background: white; border: 1px solid red;")));
+    QVERIFY(declared.styleSheet().endsWith(QStringLiteral("border-color: %1;").arg(grey)));
+    QVERIFY(!declared.styleSheet().contains(one));
+    QWidget ruled;
+    ruled.setStyleSheet(QStringLiteral("QWidget { border: 1px solid red; }"));
+    PZThemeProperties::setTm_bdColor(&ruled, QStringLiteral("kMain_one"));
+    QCOMPARE(PZThemeProperties::tm_bdColor(&ruled), QStringLiteral("kMain_one"));
+    QVERIFY(ruled.styleSheet().startsWith(QStringLiteral("QWidget { border: 1px solid red; }")));
+    QVERIFY(ruled.styleSheet().contains(QStringLiteral("border-color: %1;").arg(one)));
+    ruled.ensurePolished();
 }
 
 void tst_QNTheme::constraintScaling_data()

@@ -94,6 +94,13 @@ private Q_SLOTS:
         QVERIFY(!bar->isVisible());
     }
 
+    // A document without a title of its own blanks the title the opener gave.
+    void untitledDocumentBlanksTheTitle()
+    {
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_untitled.html")), QStringLiteral("Opener"));
+        QTRY_COMPARE(page->windowTitle(), QString());
+    }
+
     void historyTakesTheBackButtonFirst()
     {
         QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page1.html")));
@@ -239,6 +246,33 @@ private Q_SLOTS:
         m_nav->pushViewController(new QNBaseViewController(), false);
         QTRY_VERIFY(!posted.isEmpty());
         QCOMPARE(posted.last().toString(), page->webPath());
+    }
+
+    // The page is about to disappear when a push over it or its own pop starts: the address is
+    // posted once, while the page is still on screen.
+    void disappearingIsPostedWhenTheSlideStarts_data()
+    {
+        QTest::addColumn<bool>("pop");
+        QTest::newRow("a page pushed over it") << false;
+        QTest::newRow("its own pop") << true;
+    }
+    void disappearingIsPostedWhenTheSlideStarts()
+    {
+        QFETCH(bool, pop);
+        QNBaseWebViewController *page = open(pageUrl(QStringLiteral("qn_page2.html")));
+        QTRY_VERIFY(!m_nav->viewTransitionInProgress());
+        QList<bool> visibleAtPost;
+        QObject context;
+        QNNotificationCenter::defaultCenter().addObserver(
+            &context, QStringLiteral("WEBCONTROLLER_POP_NOTIFICATIONNAME"),
+            [&visibleAtPost, page](const QNNotification &) { visibleAtPost << page->isVisible(); });
+        if (pop)
+            m_nav->popViewControllerAnimated(true);
+        else
+            m_nav->pushViewController(new QNBaseViewController(), true);
+        QCOMPARE(visibleAtPost, QList<bool>{true});
+        QTRY_VERIFY(!m_nav->viewTransitionInProgress());
+        QCOMPARE(visibleAtPost.size(), 1);
     }
 };
 

@@ -177,12 +177,17 @@ private slots:
         ECAlertController *longText = ECAlertController::alertControllerWithTitle(
             QString(), QString(40, QChar(0x5B57)) + QString(40, QChar(0x5B57)), QStringLiteral("知道了"), 2, {});
         longText->show();
-        QLabel twoLines;
-        twoLines.setFont(longText->messageLabel()->font());
-        twoLines.setWordWrap(true);
-        twoLines.setText(QStringLiteral("字<br>字"));
-        QCOMPARE(longText->messageLabel()->height(), twoLines.heightForWidth(375 - 60));
+        // Each line at least 22.5 high with 5 below it: two lines take 55.
+        QCOMPARE(longText->messageLabel()->height(), 55);
         QVERIFY(longText->messageLabel()->heightForWidth(375 - 60) > longText->messageLabel()->height());
+        longText->dismiss();
+        QTRY_VERIFY(!ECAlertController::lastPresented());
+        ECAlertController *oneLine = ECAlertController::alertControllerWithTitle(
+            QString(), QStringLiteral("确认删除？"), QStringLiteral("知道了"), 2, {});
+        oneLine->show();
+        QCOMPARE(oneLine->messageLabel()->height(), 28);
+        oneLine->dismiss();
+        QTRY_VERIFY(!ECAlertController::lastPresented());
     }
 
     void pictureVeilTakesBlankTaps()

@@ -840,6 +840,45 @@ private slots:
         QCOMPARE(page->receiverName, QStringLiteral("张三"));
     }
 
+    // Rows that size themselves take their cells' heights, not a fixed 50: the 80-high picture
+    // row is not cut, a compact row is as tall as its text, and a fold row grows when unfolded.
+    void selfSizingRows()
+    {
+        const QString longText = QString(90, QChar(0x5907));
+        const QJsonArray rows{
+            QJsonObject{{"style", 0}, {"key", "订单编号"}, {"value", "D1"}, {"upSpacing", 10}},
+            QJsonObject{{"style", -6}, {"key", "图片"}, {"value", ""}},
+            QJsonObject{{"style", 1}, {"key", "备注"}, {"value", "短"}},
+            QJsonObject{{"style", 1}, {"key", "说明"}, {"value", longText}},
+            QJsonObject{{"style", 2},
+                        {"key", "优惠"},
+                        {"value", "5.00"},
+                        {"content", QJsonArray{QJsonObject{{"key", "满减"}, {"value", "3.00"}},
+                                               QJsonObject{{"key", "券"}, {"value", "2.00"}}}}}};
+        m_gateway->setFixture(kODCDetailRoute, odcAnswer({odcOp(3, "发货")}, 0, 0, rows));
+        ECOrderDetailController *detail = openDetail("D1");
+        QNTableView *table = detail->tableView();
+        QList<QNIndexPath> found;
+        for (int section = 0; section < table->numberOfSections(); ++section)
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row)
+                if (detail->viewModelDetail()->sepArray.at(section).at(row)->style != 0)
+                    found.append(QNIndexPath{section, row});
+        QCOMPARE(found.size(), 4);
+        const QNIndexPath image = found.at(0), shortRow = found.at(1), longRow = found.at(2), fold = found.at(3);
+        QCOMPARE(table->rectForRowAtIndexPath(image).height(), 80.0);
+        const double shortHeight = table->rectForRowAtIndexPath(shortRow).height();
+        const double longHeight = table->rectForRowAtIndexPath(longRow).height();
+        QVERIFY2(longHeight > 50 && longHeight > shortHeight, qPrintable(QStringLiteral("%1 %2").arg(shortHeight).arg(longHeight)));
+        const double folded = table->rectForRowAtIndexPath(fold).height();
+        QNTableViewCell *cell = revealRow(table, fold);
+        QVERIFY(cell);
+        QN_TAP(cell);
+        QTRY_VERIFY(table->rectForRowAtIndexPath(fold).height() > folded);
+        cell = revealRow(table, fold);
+        QVERIFY(cell);
+        QCOMPARE(double(cell->height()), table->rectForRowAtIndexPath(fold).height());
+    }
+
     // The copy entry puts the order number on the clipboard.
     void copyEntry()
     {

@@ -12,6 +12,7 @@
 #include "ECExtendedTrackingListCell.h"
 #include "ECFreightInsuranceListCell.h"
 #include "ECFreightInsuranceListViewController.h"
+#include "PZLoadingView.h"
 #include "ECOrderDetailController.h"
 #include "ECOrderDetailExtendTrackingCell.h"
 #include "ECOrderDetailOpMultipleCell.h"
@@ -236,13 +237,22 @@ private slots:
     // for its state, heights by description, and no separator under the last.
     void freightInsuranceList()
     {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway->setBehaviour(kORSInsuranceApi, hold);
         ECFreightInsuranceListViewController *sheet =
             ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWithInsuranceNo(QStringLiteral("FI2026121800000001"));
         QVERIFY(sheet);
         QPointer<ECFreightInsuranceListViewController> guard(sheet);
+        // The loading indicator shows while the log is asked for, and goes with its answer.
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kORSInsuranceApi), 1, kORSWaitMs);
+        QVERIFY(PZLoadingView::loadingViewOf(sheet));
+        m_gateway->release(kORSInsuranceApi);
+        m_gateway->clearBehaviours();
         QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("运费险"));
         QVERIFY(sheet->sheetTitle()->alignment() & Qt::AlignLeft);
         QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 3, kORSWaitMs);
+        QVERIFY(!PZLoadingView::loadingViewOf(sheet));
         QCOMPARE(m_gateway->lastParam(kORSInsuranceApi).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
         auto *first = qobject_cast<ECFreightInsuranceListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(first);
@@ -295,6 +305,7 @@ private slots:
         QVERIFY(sheet);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kORSInsuranceApi), 1, kORSWaitMs);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("运费险信息不存在"));
+        QVERIFY(!PZLoadingView::loadingViewOf(sheet));
         QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(sheet->isPresented());
         sheet->dismiss();

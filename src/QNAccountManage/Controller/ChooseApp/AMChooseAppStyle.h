@@ -3,13 +3,20 @@
 
 #include "QNBarButtonItem.h"
 #include "UIColor_PZ.h"
+#include "UIScreen_PZ.h"
 
 #include <QFont>
 #include <QString>
 #include <QWidget>
 #include <QColor>
 
+#include <cmath>
+
 namespace AMChooseAppStyle {
+// Design measures scaled by the screen's width or height ratio, to whole points.
+inline int w(double points) { return int(std::lround(UIScreen_PZ::rateWidth(points))); }
+inline int h(double points) { return int(std::lround(UIScreen_PZ::rateHeight(points))); }
+
 inline const QString kSetupInfoText = QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作");
 inline const QString kCopiedText = QStringLiteral("复制成功");
 inline const QString kEnterStoreText = QStringLiteral("进入店铺");

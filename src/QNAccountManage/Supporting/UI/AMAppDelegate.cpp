@@ -11,7 +11,6 @@
 #include "CTMediator_QNOverPowerTool.h"
 #include "InstallAttribution.h"
 #include "QNBuildSettings.h"
-#include "QNClock.h"
 #include "QNCommonTool.h"
 #include "QNNavigationViewController.h"
 #include "QNNetworkGlobal.h"
@@ -19,8 +18,6 @@
 #include "QNNotificationNames.h"
 #include "QNPublicVersionUpdateClass.h"
 #include "QNPublicVersionUpdatePopController.h"
-
-#include <QGuiApplication>
 
 #include <QPointer>
 
@@ -42,6 +39,10 @@ QWidget *firstRootPage()
 
 void checkVersionUpdate()
 {
+    // A prompt still on screen, or a check on its way, is the answer already.
+    const QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
+    if ((card && card->isVisible()) || QNPublicVersionUpdateClass::versionUpdate().isChecking())
+        return;
     const QString bizSign = AMSelAccountModel::selectedAccount()
                                 .value_or(QVariantMap())
                                 .value(QStringLiteral("bizSign"))
@@ -95,33 +96,6 @@ void AMAppDelegate::applicationDidBecomeActive(QObject *)
     }
     AMCheckMerchantViewModel::checkBusiness();
     AMVersionViewModel::checkVersion();
-    // The launch tells of the first activation only; each return to the app asks for the
-    // version again (an answered prompt stays away for its day all the same).
-    if (!m_watchingReturns) {
-        m_watchingReturns = true;
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-                if (state != Qt::ApplicationActive) {
-                    if (!m_leftAtMs)
-                        m_leftAtMs = QNClock::nowMs();
-                    return;
-                }
-                if (!m_leftAtMs)
-                    return;
-                const qint64 away = QNClock::nowMs() - *m_leftAtMs;
-                m_leftAtMs.reset();
-                // Focus passing between the app's own windows (a pop-up opening during the
-                // start) leaves the app for an instant: only a user who was away comes back.
-                if (away < kReturnAfterMs)
-                    return;
-                // A prompt still on screen, or a check on its way, is the answer already.
-                const QNPublicVersionUpdatePopController *card = QNPublicVersionUpdatePopController::current();
-                if ((!card || !card->isVisible()) && !QNPublicVersionUpdateClass::versionUpdate().isChecking())
-                    checkVersionUpdate();
-            });
-        }
-    }
-
     const auto user = AMUserInfoModel::userInfo();
     if (user && user->isNewAccount == 1) {
         AMStatisticsPoint::applocationElementid(

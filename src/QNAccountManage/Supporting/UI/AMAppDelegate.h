@@ -1,10 +1,10 @@
 #pragma once
 // The account module's application delegate. At launch it registers the account server,
 // starts the install-attribution and carrier one-tap SDKs and hooks the staff override login;
-// at its first activation it fetches the privacy-rules version; at every activation it runs the
-// merchant check and the version check and reports the attribution events; each time the app
-// becomes active again after it was left, the version check runs again. The shell forwards
-// application events to it by name. Main thread.
+// at its first activation it fetches the privacy-rules version; at every activation (the first
+// scene on screen, then each return to the foreground) it runs the merchant check and the
+// version check and reports the attribution events. The shell forwards application events to it
+// by name. Main thread.
 
 #include "OneTapLogin.h"
 
@@ -34,9 +34,4 @@ public:
 private:
     std::optional<platform::OneTapResult> m_completeResult;
     bool m_askedSecretVersion = false;
-    // When the app stopped being the active one (another application active, the window
-    // minimised), while it is not; none while it is active.
-    std::optional<qint64> m_leftAtMs;
-    bool m_watchingReturns = false;
-    static constexpr qint64 kReturnAfterMs = 1000;
 };

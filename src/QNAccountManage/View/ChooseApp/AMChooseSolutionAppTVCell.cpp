@@ -65,15 +65,15 @@ void AMChooseSolutionAppTVCell::setIcon(const QString &imageName, double opacity
 void AMChooseSolutionAppTVCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
-    const int w = width();
-    const int h = height();
-    m_bgContentView->setGeometry(14, 0, std::max(0, w - 28), std::max(0, h - 10));
+    using AMChooseAppStyle::h;
+    using AMChooseAppStyle::w;
+    m_bgContentView->setGeometry(w(14), 0, std::max(0, width() - 2 * w(14)), std::max(0, height() - h(10)));
     const int cardW = m_bgContentView->width();
     const int cardH = m_bgContentView->height();
-    m_selectedIcon->setGeometry(cardW - 18 - 16, (cardH - 16) / 2, 16, 16);
-    const int textW = std::max(0, m_selectedIcon->x() - 8 - 18);
-    m_appName->setGeometry(18, 13, textW, 17);
-    m_introduce->setGeometry(18, 13 + 17 + 4, textW, 14);
+    m_selectedIcon->setGeometry(cardW - w(18) - w(16), (cardH - h(16)) / 2, w(16), h(16));
+    const int textW = std::max(0, m_selectedIcon->x() - 8 - w(18));
+    m_appName->setGeometry(w(18), h(13.5), textW, 17);
+    m_introduce->setGeometry(w(18), h(13.5) + 17 + 4, textW, 14);
 }
 
 #include "moc_AMChooseSolutionAppTVCell.cpp"

@@ -120,8 +120,10 @@ void AMChooseSoulutionSectionHeaderView::paintEvent(QPaintEvent *)
 void AMChooseSoulutionSectionHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_titleLabel->setGeometry(14, 0, std::max(0, width() - 14 - 19), height());
-    m_arrowIcon->setGeometry(width() - 14 - 14, (height() - 16) / 2, 14, 16);
+    using AMChooseAppStyle::h;
+    using AMChooseAppStyle::w;
+    m_titleLabel->setGeometry(w(14), 0, std::max(0, width() - w(14) - w(19)), height());
+    m_arrowIcon->setGeometry(width() - w(14) - w(14), (height() - h(16)) / 2, w(14), h(16));
 }
 
 #include "moc_AMChooseSoulutionSectionHeaderView.cpp"

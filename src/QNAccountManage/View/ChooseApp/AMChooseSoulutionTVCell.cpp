@@ -91,9 +91,10 @@ void AMChooseSoulutionTVCell::paintEvent(QPaintEvent *event)
 void AMChooseSoulutionTVCell::resizeEvent(QResizeEvent *event)
 {
     QNBaseTableViewCell::resizeEvent(event);
-    const int leading = 14;
+    // The trailing 14 is not scaled.
+    const int leading = AMChooseAppStyle::w(14);
     m_titleLabel->setGeometry(leading, 0, std::max(0, width() - leading - 14), height());
-    m_lineView->setGeometry(0, 0, 4, height());
+    m_lineView->setGeometry(0, 0, AMChooseAppStyle::w(4), height());
 }
 
 #include "moc_AMChooseSoulutionTVCell.cpp"

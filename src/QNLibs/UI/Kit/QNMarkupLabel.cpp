@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 #include <QStyle>
@@ -71,6 +72,32 @@ void QNMarkupLabel::setLineSpacing(double points)
     update();
 }
 
+void QNMarkupLabel::setMinimumLineHeight(double points)
+{
+    if (m_minimumLineHeight == points)
+        return;
+    m_minimumLineHeight = points;
+    m_sourceValid = false;
+    updateGeometry();
+    update();
+}
+
+void QNMarkupLabel::applyLineHeights() const
+{
+    m_lineFont = font();
+    if (m_lineSpacing == 0 && m_minimumLineHeight <= 0)
+        return;
+    QTextBlockFormat heights;
+    // A line lower than the least height is raised to it; the spacing goes below either way.
+    if (m_minimumLineHeight > QFontMetricsF(m_lineFont).height())
+        heights.setLineHeight(m_minimumLineHeight + m_lineSpacing, QTextBlockFormat::FixedHeight);
+    else
+        heights.setLineHeight(m_lineSpacing, QTextBlockFormat::LineDistanceHeight);
+    QTextCursor cursor(m_document.get());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(heights);
+}
+
 QString QNMarkupLabel::shownMarkup() const
 {
     layoutFor(-1);
@@ -94,13 +121,11 @@ QNSafeTextDocument *QNMarkupLabel::layoutFor(int width) const
         m_source = text();
         m_sourceValid = true;
         m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
-        if (m_lineSpacing != 0) {
-            QTextCursor cursor(m_document.get());
-            cursor.select(QTextCursor::Document);
-            QTextBlockFormat spacing;
-            spacing.setLineHeight(m_lineSpacing, QTextBlockFormat::LineDistanceHeight);
-            cursor.mergeBlockFormat(spacing);
-        }
+        applyLineHeights();
+    } else if (m_minimumLineHeight > 0 && m_lineFont != font()) {
+        // Whether the least height raises the lines depends on the font.
+        m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
+        applyLineHeights();
     }
     if (m_document->defaultFont() != font())
         m_document->setDefaultFont(font());
@@ -158,9 +183,12 @@ void QNMarkupLabel::paintEvent(QPaintEvent *event)
     qint64 spacingBits = 0;
     static_assert(sizeof(spacing) == sizeof(spacingBits));
     std::memcpy(&spacingBits, &spacing, sizeof(spacing));
+    double least = m_minimumLineHeight;
+    qint64 leastBits = 0;
+    std::memcpy(&leastBits, &least, sizeof(least));
     const QNKeptDrawing::Key key{text() + QChar(0) + m_rulesText,
                                  font(),
-                                 {spacingBits, qint64(alignment()), wordWrap() ? 1 : 0, margin(), contents.left(),
+                                 {spacingBits, leastBits, qint64(alignment()), wordWrap() ? 1 : 0, margin(), contents.left(),
                                   contents.top(), contents.right(), contents.bottom(), qint64(layoutDirection()),
                                   frameStyle(), lineWidth(), midLineWidth(),
                                   qint64(palette().color(foregroundRole()).rgba64()),

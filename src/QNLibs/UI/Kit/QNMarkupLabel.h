@@ -5,7 +5,8 @@
 // QLabel underneath stays in plain-text format and never interprets the text; text() returns
 // what was set, shownMarkup() what survived the rules, shownText() what is visible.
 // Alignment, word wrap, margin, font and the foreground colour of the palette apply as for a
-// QLabel, and a line spacing (points added below each line) to every paragraph. No links, no
+// QLabel, and a line spacing (points added below each line) and a least line height to every
+// paragraph. No links, no
 // text interaction. Its drawing is kept for all labels by what it depends on (QNKeptDrawing).
 // GUI thread.
 
@@ -29,6 +30,9 @@ public:
     // Points added below every line of the text; 0 (the default) leaves the font's own spacing.
     void setLineSpacing(double points);
     double lineSpacing() const { return m_lineSpacing; }
+    // The least height of every line (before the line spacing); 0 (the default): the font's own.
+    void setMinimumLineHeight(double points);
+    double minimumLineHeight() const { return m_minimumLineHeight; }
 
     QString shownMarkup() const;
     QString shownText() const;
@@ -56,4 +60,9 @@ private:
     mutable QString m_source;
     mutable bool m_sourceValid = false;
     double m_lineSpacing = 0;
+    double m_minimumLineHeight = 0;
+    // The font the lines' heights were set for.
+    mutable QFont m_lineFont;
+    // Sets the paragraphs' line heights from the spacing, the least line height and the font.
+    void applyLineHeights() const;
 };

@@ -4,17 +4,14 @@
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "QNAdvertAlertContentView.h"
-#include "QNAlertController.h"
+#include "PZAlertController.h"
 #include "QNAlertSortManager.h"
 #include "QNAppConfigRouterHelper.h"
-#include "QNCommonTool.h"
 #include "QNMWBAlertRecord.h"
 #include "QNNetworkGlobal.h"
 #include "QNSessionParams.h"
 #include "QNMergeWorkBenchStyle.h"
 
-#include <QCoreApplication>
-#include <QPainter>
 #include <QJsonArray>
 
 namespace {
@@ -28,49 +25,11 @@ bool s_restartPending = false;
 constexpr int kAdvertWidth = 300;
 constexpr int kAdvertHeight = 460;
 
-// The advert's presenter: an overlay covering the window of the page on screen with a dim
-// backdrop, the content centred on it. Not a window of its own.
-class AdvertAlert : public QWidget
+// A caption the server left empty is no button.
+QString captionOf(const std::optional<QNAdvertRemindAlertButtonModel> &button)
 {
-public:
-    AdvertAlert(QNAdvertAlertContentView *content, QWidget *page)
-        : QWidget(page ? page->window() : nullptr)
-        , m_content(content)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        // Taps on the backdrop stop here: the advert closes through its button or picture only.
-        setAttribute(Qt::WA_NoMousePropagation);
-        content->setParent(this);
-        content->resize(kAdvertWidth, kAdvertHeight);
-        if (QWidget *host = parentWidget()) {
-            host->installEventFilter(this);
-            setGeometry(host->rect());
-        }
-    }
-
-    void dismissAlertView() { close(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parentWidget() && event->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return QWidget::eventFilter(watched, event);
-    }
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        m_content->move((width() - m_content->width()) / 2, (height() - m_content->height()) / 2);
-    }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QNMergeWorkBenchStyle::kAlertDimColor);
-    }
-
-private:
-    QNAdvertAlertContentView *m_content;
-};
+    return button && !button->buttonName.isEmpty() ? button->buttonName : QString();
+}
 
 void sequenceStarter()
 {
@@ -81,11 +40,6 @@ void sequenceStarter()
         QNMWBAlert::alertRemindOrAdvert();
     }
     QNAlertSortManager::sharedManager().setNeedAlertAdvertRemind(false);
-}
-
-QWidget *presentingPage()
-{
-    return QNCommonTool::getCurrentVC();
 }
 } // namespace
 
@@ -146,38 +100,28 @@ void QNMWBAlert::alertRemindWithModel(const QNAdvertRemindAlertModel &model, std
         model.buttons.isEmpty() ? std::nullopt : std::optional(model.buttons.at(0));
     const std::optional<QNAdvertRemindAlertButtonModel> second =
         model.buttons.size() >= 2 ? std::optional(model.buttons.at(1)) : std::nullopt;
-
-    auto *alert = new QNAlertController(model.msgTitle, model.msgContent, QNAlertController::Style::Alert, presentingPage());
-    auto handled = std::make_shared<bool>(false);
-    auto answer = [finish, first, second, handled](int index) {
-        *handled = true;
-        s_currentAlert = nullptr;
-        const std::optional<QNAdvertRemindAlertButtonModel> &button = index == -2 ? first : second;
-        if (finish)
-            finish();
-        if (button && !button->buttonLinkUrl.isEmpty())
-            enterWithUrl(button->buttonLinkUrl);
-        else
-            alertNext();
-    };
-    const QString cancel = first ? first->buttonName : QString();
-    const QString sure = second ? second->buttonName : QString();
-    if (!cancel.isEmpty())
-        alert->addAction(cancel, QNAlertController::ActionStyleCancel, [answer] { answer(-2); });
-    if (!sure.isEmpty())
-        alert->addAction(sure, QNAlertController::ActionStyleDefault, [answer] { answer(-1); });
-    if (cancel.isEmpty() && sure.isEmpty())
-        alert->addAction(QString::fromUtf8(kCloseTitle), QNAlertController::ActionStyleCancel, [answer] { answer(-2); });
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    // Closed without a button (Escape, the window closing): not answered, so it is not recorded
-    // and comes back next time; the sequence goes on.
-    QObject::connect(alert, &QObject::destroyed, [handled] {
-        if (!*handled)
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { if (!s_currentAlert) alertNext(); }, Qt::QueuedConnection);
-    });
+    QString cancel = captionOf(first);
+    const QString sure = captionOf(second);
+    // A reminder without any caption still needs a way out on a phone, which has no Escape key.
+    if (cancel.isNull() && sure.isNull())
+        cancel = QString::fromUtf8(kCloseTitle);
+    // The component closes itself on a press and reports the place: -2 cancel, -1 sure.
+    PZAlertController *alert = PZAlertController::alertWithTitle(
+        model.msgTitle.isEmpty() ? QString() : model.msgTitle, model.msgContent.isEmpty() ? QString() : model.msgContent,
+        cancel, sure, [finish, first, second](PZButton *, int index) {
+            if (index != PZAlertController::cancelActionIndex && index != PZAlertController::sureActionIndex)
+                return;
+            s_currentAlert = nullptr;
+            const std::optional<QNAdvertRemindAlertButtonModel> &button =
+                index == PZAlertController::cancelActionIndex ? first : second;
+            if (finish)
+                finish();
+            if (button && !button->buttonLinkUrl.isEmpty())
+                enterWithUrl(button->buttonLinkUrl);
+            else
+                alertNext();
+        });
     s_currentAlert = alert;
-    alert->show();
 }
 
 void QNMWBAlert::alertAdvertWithModel(const QNAdvertRemindAlertModel &model, std::function<void()> finish)
@@ -185,14 +129,13 @@ void QNMWBAlert::alertAdvertWithModel(const QNAdvertRemindAlertModel &model, std
     if (model.msgContent.isEmpty())
         return;
     auto *content = new QNAdvertAlertContentView(QRect(0, 0, kAdvertWidth, kAdvertHeight), model.msgContent);
-    auto *alert = new AdvertAlert(content, presentingPage());
-    QPointer<AdvertAlert> guard(alert);
+    // Presented with the component's backdrop and its animations in and out; held for closing.
+    QPointer<PZAlertController> alert = PZAlertController::alertWithAlertView(content, nullptr);
     const QString link = model.msgLinkUrl;
-    auto close = [guard] {
-        if (guard) {
-            guard->dismissAlertView();
-            s_currentAlert = nullptr;
-        }
+    auto close = [alert] {
+        s_currentAlert = nullptr;
+        if (alert)
+            alert->dismissAlertView();
     };
     content->closeButton()->setActionBlock([finish, close](PZButton *, int) {
         if (finish)
@@ -209,21 +152,11 @@ void QNMWBAlert::alertAdvertWithModel(const QNAdvertRemindAlertModel &model, std
         else
             alertNext();
     };
-    s_currentAlert = alert;
-    if (alert->parentWidget()) {
-        alert->show();
-        alert->raise();
-    } else {
-        // No page on screen to cover: nothing to show it in.
-        s_currentAlert = nullptr;
-        delete alert;
-    }
+    s_currentAlert = alert.data();
 }
 
 void QNMWBAlert::alertNext()
 {
-    if (s_currentAlert && !s_currentAlert->isVisible())
-        s_currentAlert = nullptr;
     if (s_restartPending) {
         s_restartPending = false;
         QNMWBAlertIndex = 0;
@@ -269,7 +202,7 @@ quint64 QNMWBAlert::alertIndex()
 
 QWidget *QNMWBAlert::currentAlert()
 {
-    return s_currentAlert && s_currentAlert->isVisible() ? s_currentAlert.data() : nullptr;
+    return s_currentAlert.data();
 }
 
 void QNMWBAlert::resetForTesting()

@@ -32,7 +32,8 @@ public:
 
     static QList<QNAdvertRemindAlertModel> alertModels();
     static quint64 alertIndex();
-    // The dialog of the sequence on screen (a QNAlertController or the advert), null when none.
+    // The dialog of the sequence (the reminder's or the advert's PZAlertController), from its
+    // presentation until it has been answered; null when none.
     static QWidget *currentAlert();
     // Tests: no list, index 0, no dialog.
     static void resetForTesting();

@@ -4,6 +4,7 @@
 
 #include "QNBaseStyle.h"
 #include "QNBaseTableViewCell.h"
+#include "QNTableFormManager.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -18,10 +19,23 @@ QNBaseTableViewController::~QNBaseTableViewController()
 {
     // The table dies with the page's children, after this object stopped being its data
     // source; unhook first so nothing calls back into a half-destroyed page.
+    m_manager.reset();
     if (m_tableView) {
         m_tableView->setDataSource(nullptr);
         m_tableView->setDelegate(nullptr);
     }
+}
+
+QNTableFormManager *QNBaseTableViewController::manager()
+{
+    if (!m_manager)
+        m_manager = std::make_unique<QNTableFormManager>(tableView());
+    return m_manager.get();
+}
+
+void QNBaseTableViewController::setManager(std::unique_ptr<QNTableFormManager> manager)
+{
+    m_manager = std::move(manager);
 }
 
 QNTableView *QNBaseTableViewController::tableView()
@@ -100,6 +114,8 @@ double QNBaseTableViewController::autoAdjustedCell(QNTableViewCell *cell, const 
         return QNBaseStyle::kDefaultRowHeight;
     if (auto *baseCell = qobject_cast<QNBaseTableViewCell *>(cell))
         baseCell->setBaseModel(baseModel);
+    // At the table's own width rather than the screen's: a table narrower than the screen (an
+    // inset card, a side panel) would otherwise get heights that cut its wrapped text.
     const int tableWidth = m_tableView ? m_tableView->viewport()->width() : 0;
     const int width = tableWidth > 0 ? tableWidth : QNBaseStyle::kPhoneWidth;
     cell->resize(width, cell->height());

@@ -7,6 +7,9 @@
 #include "QNBaseViewModel.h"
 #include "QNTableView.h"
 
+#include <memory>
+
+class QNTableFormManager;
 class QNTableViewCell;
 
 class QNBaseTableViewController : public QNBaseViewController,
@@ -25,6 +28,10 @@ public:
     QNTableView *tableView();
     // Takes ownership; the page stays out of the new table's wiring.
     void setTableView(QNTableView *tableView);
+    // The form manager of the table, made on first read: from then on the table's data source
+    // and delegate in place of the page. A subclass may set its own (taking ownership).
+    QNTableFormManager *manager();
+    void setManager(std::unique_ptr<QNTableFormManager> manager);
 
     // Height of a self-sizing row: the cached cellHeight when > 0, else the cell is filled with
     // the model, laid out at the page width and measured, and the result is cached.
@@ -47,4 +54,5 @@ protected:
 private:
     int m_style = 0;
     QPointer<QNTableView> m_tableView;
+    std::unique_ptr<QNTableFormManager> m_manager;
 };

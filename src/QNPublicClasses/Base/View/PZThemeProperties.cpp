@@ -116,15 +116,24 @@ void PZThemeProperties::setTm_bdColor(QWidget *view, const QString &colorId)
 {
     if (!view)
         return;
-    // Widgets have no layer border: a one-line style sheet draws it, replaced on the next set
-    // and never written over a style sheet the view got from elsewhere.
+    // Widgets have no layer border: the colour goes into the view's style sheet. A view without
+    // a sheet gets a one-line border; one with its own sheet keeps it and gets the colour on top.
+    // The part an earlier set added is replaced, never stacked.
+    QString base = view->styleSheet();
     const QString previous = view->property("tm_bdSheet").toString();
-    if (!view->styleSheet().isEmpty() && view->styleSheet() != previous)
-        return;
-    const QString sheet = QStringLiteral("border:1px solid %1;").arg(rgba(PZThemeManager::tm_colorWithID(colorId)));
-    view->setStyleSheet(sheet);
-    view->setProperty("tm_bdSheet", sheet);
+    if (!previous.isEmpty() && base.endsWith(previous))
+        base.chop(previous.size());
+    const QString colour = rgba(PZThemeManager::tm_colorWithID(colorId));
+    QString added;
+    if (base.trimmed().isEmpty())
+        added = QStringLiteral("border:1px solid %1;").arg(colour);
+    else if (base.contains(u'{')) // rules: one more, for this view by its remembered id
+        added = QStringLiteral("\n*[tm_bdColor=\"%1\"] { border-color: %2; }").arg(colorId, colour);
+    else // plain declarations for the view itself
+        added = QStringLiteral(" border-color: %1;").arg(colour);
     view->setProperty("tm_bdColor", colorId);
+    view->setProperty("tm_bdSheet", added);
+    view->setStyleSheet(base + added);
 }
 
 QString PZThemeProperties::tm_bdColor(const QWidget *view) { return idOf(view, "tm_bdColor"); }

@@ -13,6 +13,7 @@
 
 #include <QDesktopServices>
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include "QNHandOffMap.h"
@@ -114,11 +115,14 @@ QWidget *QNBaseWebViewController::webWidget()
         // no document title.
         if (!m_surface || m_surface->url().isEmpty())
             return;
+        // The document's title replaces the page's, an empty one too. Server text shown as a page
+        // is no document of its own: without a title it leaves the page's title as it is.
         const QString title = m_surface->title();
         const QUrl url = m_surface->url();
-        if (title.isEmpty() || title == url.toString() || title == url.toString(QUrl::RemoveScheme).mid(2))
+        const bool untitled = title == url.toString() || title == url.toString(QUrl::RemoveScheme).mid(2);
+        if (untitled && showsUntrustedContent())
             return;
-        setWindowTitle(title);
+        setWindowTitle(untitled ? QString() : title);
     };
     hooks.titleChanged = applyTitle;
     hooks.urlChanged = [this] { updateBackSwipe(); };
@@ -318,12 +322,41 @@ void QNBaseWebViewController::dismissSelf()
         close();
 }
 
+void QNBaseWebViewController::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_disappearingPosted = false;
+    // A push over the page or its own pop starts with the new top page: the page is about to
+    // disappear then, while it still slides out.
+    auto *nav = QNNavigationViewController::navigationControllerOf(this);
+    if (nav && m_watchedNavigation != nav) {
+        if (m_watchedNavigation)
+            disconnect(m_watchedNavigation, nullptr, this, nullptr);
+        m_watchedNavigation = nav;
+        connect(nav, &QNNavigationViewController::topViewControllerChanged, this, [this](QWidget *top) {
+            if (top != this && isVisible())
+                postDisappearing();
+        });
+    }
+}
+
 void QNBaseWebViewController::hideEvent(QHideEvent *event)
 {
     QNBaseViewController::hideEvent(event);
+    // Leaving the screen any other way (a page presented over it, its tab left).
     if (!event->spontaneous())
-        QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("WEBCONTROLLER_POP_NOTIFICATIONNAME"),
-                                                                   webPath());
+        postDisappearing();
+}
+
+void QNBaseWebViewController::postDisappearing()
+{
+    if (m_disappearingPosted)
+        return;
+    m_disappearingPosted = true;
+    QNNotificationCenter::defaultCenter().postNotificationName(QStringLiteral("WEBCONTROLLER_POP_NOTIFICATIONNAME"),
+                                                               webPath());
 }
 
 void QNBaseWebViewController::resizeEvent(QResizeEvent *event)

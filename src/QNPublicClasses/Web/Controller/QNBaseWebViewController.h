@@ -103,6 +103,7 @@ Q_SIGNALS:
 
 protected:
     void viewDidLoad() override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Subclasses extend the accepted messages; the base handles "finishWebView".
@@ -121,10 +122,14 @@ private:
     bool isTransportAllowed(const QUrl &url, bool isMainFrame);
     void updateBackSwipe();
     void dismissSelf();
+    // "WEBCONTROLLER_POP_NOTIFICATIONNAME" once for each time the page leaves the screen.
+    void postDisappearing();
 
     QString m_webPath;
     bool m_webPathNormalised = false;
     std::unique_ptr<platform::WebSurface> m_surface;
+    QPointer<QObject> m_watchedNavigation;
+    bool m_disappearingPosted = false;
     QPointer<QWidget> m_progressLayer;
     double m_progressOpacity = 0;
     bool m_showProgress = false;

@@ -144,10 +144,10 @@ void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<v
                                                                  std::function<void(const QString &)> error)
 {
     ECService::postWithLumexorUrl(
-        QString::fromLatin1(MerchantGlobalInfoApi), requestVCName(), {}, false,
+        QString::fromLatin1(MerchantGlobalInfoApi), requestVCName(), {}, true,
         [success, error](const QNResponse &response) {
-            // Settings that cannot be read change nothing: a failure, silent like the request's
-            // other failures (the page shows nothing of these settings).
+            // Settings that cannot be read change nothing: a failure, without a toast (the page
+            // shows nothing of these settings; the request layer toasts the server's refusals).
             if (!QNModelShape::fits<ECWorkbenchBizKeyResultMapModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(MerchantGlobalInfoApi));
                 if (error)

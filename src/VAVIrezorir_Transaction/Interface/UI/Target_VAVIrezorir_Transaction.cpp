@@ -140,6 +140,9 @@ void Target_VAVIrezorir_Transaction::Action_SelectGuide(const QVariantMap &param
 QObject *Target_VAVIrezorir_Transaction::Action_WrapperOrderParamsModel(const QVariantMap &params)
 {
     QWidget *page = txTargetSuperController(params);
+    // Without a page nothing could show the collection's sheet, questions or result, while the
+    // collection would still go to the server (an order of no amount is committed at once): no
+    // page, no collection.
     if (!page)
         return nullptr;
     // The other keys are the order's fields; the page is no field.

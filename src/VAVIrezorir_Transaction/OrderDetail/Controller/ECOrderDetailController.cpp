@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLabel>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
@@ -488,6 +489,34 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
     }
 }
 
+double ECOrderDetailController::selfSizedHeight(QNTableView *table, const QNIndexPath &path)
+{
+    if (!m_measureTable) {
+        m_measureTable = new QNTableView(QNTableView::Style::Grouped, this);
+        m_measureTable->hide();
+    }
+    const std::unique_ptr<QNTableViewCell> cell(tableViewCellForRowAtIndexPath(m_measureTable, path));
+    if (!cell)
+        return kFixedRowHeight;
+    const int width = table->viewport()->width() > 0 ? table->viewport()->width() : this->width();
+    cell->resize(width, cell->height());
+    if (cell->hasHeightForWidth())
+        return cell->heightForWidth(width);
+    if (cell->minimumHeight() > 0 && cell->minimumHeight() == cell->maximumHeight())
+        return cell->minimumHeight();
+    if (auto *arrows = qobject_cast<QN_Title_Detail_Arrows *>(cell.get())) {
+        // One line of text between the row's top and bottom spacing.
+        const int text = std::max(arrows->cellTitleLabel()->sizeHint().height(),
+                                  arrows->cellDetaillabel()->sizeHint().height());
+        return arrows->cellTopCon() + text + arrows->cellBottomCon();
+    }
+    if (QLayout *layout = cell->contentView()->layout()) {
+        layout->activate();
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
+    }
+    return kFixedRowHeight;
+}
+
 double ECOrderDetailController::tableViewHeightForRowAtIndexPath(QNTableView *table, const QNIndexPath &path)
 {
     const QNCommonCellModelPtr row = rowAt(path);
@@ -511,6 +540,7 @@ double ECOrderDetailController::tableViewHeightForRowAtIndexPath(QNTableView *ta
     case -10:
     case -12:
     case -19:
+        return selfSizedHeight(table, path);
     case -24:
         return kFixedRowHeight;
     case -22: {

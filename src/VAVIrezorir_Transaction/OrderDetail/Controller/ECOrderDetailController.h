@@ -154,6 +154,9 @@ protected:
 
 private:
     QNCommonCellModelPtr rowAt(const QNIndexPath &indexPath) const;
+    // A self-sizing row's height: the row's cell, made and filled as the table shows it, fitted
+    // at the table's width.
+    double selfSizedHeight(QNTableView *table, const QNIndexPath &indexPath);
     const ECOrderModel &order() const;
     void opAction(const ECOrderOpListModel &op, const std::optional<QVariantMap> &parameter);
     void performConfirmed(const ECOrderOpListModel &op);
@@ -168,6 +171,9 @@ private:
     void pushPrescriptionDetail();
 
     std::unique_ptr<ECOrderDetailViewModel> m_viewModelDetail;
+    // Never shown: the cells measured for the self-sizing rows come from it, not from the
+    // table on screen, whose cells in view stay as they are.
+    QPointer<QNTableView> m_measureTable;
     ECStoreContext m_store; // handed in the Args
     std::unique_ptr<ECOrderOpBtnListViewModel> m_opListBtnViewModel;
     std::unique_ptr<ECOrderCommomOpViewModel> m_commonOpViewModel;

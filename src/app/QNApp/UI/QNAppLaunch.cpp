@@ -14,6 +14,7 @@
 #include "PZToastOverlay.h"
 #include "ProcessGuard.h"
 #include "QNAccountManageModule.h"
+#include "QNAppActivation.h"
 #include "QNApplication.h"
 #include "QNDevTools.h"
 #include "QNLaunchDeferral.h"
@@ -208,9 +209,11 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
 
     // The app becomes active once its window is on screen: what the modules do then (version
     // check, session reads from secure storage and their keyring probe) waits for the first paint.
+    // From then on each return to the foreground makes it active again, for every module delegate.
     const bool exitAfterPaint =
         parser.isSet(exitAfterFirstPaint) || qEnvironmentVariableIntValue("QN_EXIT_AFTER_FIRST_PAINT") == 1;
-    AfterFirstPaint becomeActive(delegate.mainWindow(), [&application, exitAfterPaint] {
+    QNAppActivation activation(application);
+    AfterFirstPaint becomeActive(delegate.mainWindow(), [&activation, exitAfterPaint] {
         QNLaunchDeferral::firstSceneShown();
         // A developer's record, not the user's data: on a later turn, once the scene is on screen.
         QTimer::singleShot(0, qApp, [] {
@@ -220,7 +223,7 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
         if (exitAfterPaint)
             QCoreApplication::quit();
         else
-            application.sendMessage(QNAppMessage::didBecomeActive);
+            activation.firstSceneShown();
     });
 
     if (extension.launched)

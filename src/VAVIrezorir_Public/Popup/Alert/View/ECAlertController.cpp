@@ -181,7 +181,10 @@ void ECAlertController::addContentView()
     }
     if (!m_message.isEmpty()) {
         // The highlight is the alert's own markup around escaped text.
-        m_messageLabel = new QNMarkupLabel(QNMarkup::composedRules(), m_containerView);
+        auto *message = new QNMarkupLabel(QNMarkup::composedRules(), m_containerView);
+        message->setLineSpacing(5);
+        message->setMinimumLineHeight(22.5);
+        m_messageLabel = message;
         m_messageLabel->setText(ecAlertMessageMarkup(m_message, m_highlightMessage));
         m_messageLabel->setFont(ecAlertFont(15, false));
         m_messageLabel->setStyleSheet(
@@ -277,8 +280,13 @@ void ECAlertController::placeCard()
         const bool markup = qobject_cast<QNMarkupLabel *>(label) != nullptr;
         std::unique_ptr<QLabel> probe(markup ? new QNMarkupLabel : new QLabel);
         probe->setFont(label->font());
-        if (!markup)
+        if (auto *lines = qobject_cast<QNMarkupLabel *>(label)) {
+            auto *probeLines = static_cast<QNMarkupLabel *>(probe.get());
+            probeLines->setLineSpacing(lines->lineSpacing());
+            probeLines->setMinimumLineHeight(lines->minimumLineHeight());
+        } else {
             probe->setTextFormat(Qt::PlainText);
+        }
         probe->setWordWrap(true);
         probe->setText(markup ? QStringLiteral("字<br>字") : QStringLiteral("字\n字"));
         return qMin(label->heightForWidth(textWidth), probe->heightForWidth(textWidth));

@@ -1,6 +1,7 @@
 #include "ECFreightInsuranceListViewController.h"
 
 #include "ECFreightInsuranceListCell.h"
+#include "PZLoadingView.h"
 
 #include <QPointer>
 #include "QNHandOffMap.h"
@@ -36,14 +37,19 @@ ECFreightInsuranceListViewController::showFreightInsuranceListViewControllerWith
 void ECFreightInsuranceListViewController::setupLoadData()
 {
     QPointer<ECFreightInsuranceListViewController> self(this);
+    PZLoadingView::showLoading(this);
     viewModel()->queryFreightInsuranceInfoSuccessBlock(
         [self](const QList<QNBaseModelPtr> &) {
-            if (self)
-                self->tableView()->reloadData();
+            if (!self)
+                return;
+            PZLoadingView::hideLoading(self);
+            self->tableView()->reloadData();
         },
         [self](const QString &message) {
-            if (self)
-                self->toast(message);
+            if (!self)
+                return;
+            self->toast(message);
+            PZLoadingView::hideLoading(self);
         });
 }
 
