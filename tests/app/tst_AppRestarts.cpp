@@ -289,6 +289,12 @@ private:
         if (model->rowCount() == 0)
             return;
         noteCards(model);
+        // A first start's notices end with the advert: the merchant answers them all before
+        // tapping (a tap between two of them would put the tile's own prompt among them).
+        if (m_signedIn && !restartAdvertClosed()) {
+            m_waitingFor = QStringLiteral("the start's notices");
+            return;
+        }
         m_waitingFor = QStringLiteral("the tile ") + kRestartTile;
         QWidget *tile = restartTileNamed(workbench, kRestartTile);
         if (!tile)
@@ -297,6 +303,14 @@ private:
         const QString refused = QNUserInput::tap(tile);
         m_report.insert(QStringLiteral("tapRefused"), refused);
         m_tapped = refused.isEmpty();
+    }
+
+    bool restartAdvertClosed() const
+    {
+        for (const QJsonValue &dialog : m_dialogs)
+            if (dialog.toObject().value(QStringLiteral("title")).toString() == QLatin1String("advert"))
+                return true;
+        return false;
     }
 
     void noteCards(QNMWBViewModel *model)
@@ -551,11 +565,9 @@ private Q_SLOTS:
             if (refused.open(QIODevice::ReadOnly)) {
                 for (const QString &line : QString::fromUtf8(refused.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
                     const QStringList fields = line.split(u'\t');
-                    // The configuration SDK's token is its process's own: a start re-authorises
-                    // on this code without a word to the user. The long poll the stop ended
-                    // outlived the app.
-                    if (fields.value(1) == QLatin1String(SandboxGateway::SdkTokenInvalidCode)
-                        || fields.value(0) == QLatin1String("/push/poll"))
+                    // The long poll the stop ended outlived the app. (The configuration SDK's
+                    // token is its process's own, but no request goes out before it has one.)
+                    if (fields.value(0) == QLatin1String("/push/poll"))
                         continue;
                     refusedLines += line + u'\n';
                 }

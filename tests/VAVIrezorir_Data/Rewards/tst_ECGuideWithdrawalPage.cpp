@@ -133,7 +133,7 @@ private slots:
         QVERIFY(apply(page, QStringLiteral("12.5")));
         QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kGwpApply, kind));
         QVERIFY(closeSuccessAlert());
-        QVERIFY(QNTestToast::appears(kGwpLostText));
+        QVERIFY(QNTestToast::consume(kGwpLostText));
         QCOMPARE(available(), before - 1250);
         const QStringList ids = QNTestRequests::requestIds(gateway(), kGwpApply);
         QCOMPARE(ids.size(), 2);
