@@ -400,11 +400,10 @@ void PZPAppApi::answer(const QString &tag, const QVariant &body)
     answerJson(tag, answerBodyJson(body));
 }
 
-void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
+namespace {
+// One answer of `tag` with `bodyJson` (null: no body) to `handler`, as compact JSON text.
+void pzpDeliverAnswer(const PZPAppApi::CompletionHandler &handler, const QString &tag, const QString &bodyJson)
 {
-    m_answered = true;
-    if (!m_completionHandler)
-        return;
     // A burst of calls answers the same texts again and again: the last answer of each tag is
     // kept and given again while its body is the same.
     struct LastAnswer
@@ -417,7 +416,7 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
     // "success", "fail" and "complete" each have their own.
     LastAnswer &kept = last[tag.size() % 5];
     if (kept.tag == tag && kept.bodyJson == bodyJson && kept.bodyJson.isNull() == bodyJson.isNull()) {
-        m_completionHandler(kept.answer, QVariant());
+        handler(kept.answer, QVariant());
         return;
     }
     // {"body": …, "tag": …}: a JSON object's keys in their order.
@@ -433,7 +432,29 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
     answer.append(tag);
     answer.append(QLatin1String("\"}"));
     kept = LastAnswer{tag, bodyJson, answer};
-    m_completionHandler(answer, QVariant());
+    handler(answer, QVariant());
+}
+} // namespace
+
+void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
+{
+    m_answered = true;
+    if (!m_completionHandler)
+        return;
+    pzpDeliverAnswer(m_completionHandler, tag, bodyJson);
+}
+
+PZPAppApi::LaterAnswer PZPAppApi::answerLater()
+{
+    CompletionHandler handler = std::exchange(m_completionHandler, nullptr);
+    m_answered = true;
+    return [handler = std::move(handler)](bool succeeded, const QVariant &body) {
+        if (!handler)
+            return;
+        const QString json = answerBodyJson(body);
+        pzpDeliverAnswer(handler, succeeded ? QStringLiteral("success") : QStringLiteral("fail"), json);
+        pzpDeliverAnswer(handler, QStringLiteral("complete"), json);
+    };
 }
 
 PZPAppApi::AnswerBlock PZPAppApi::success()

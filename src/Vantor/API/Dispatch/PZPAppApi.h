@@ -13,7 +13,8 @@
 // is gone answers nothing. Main thread; answers may come from any thread.
 //
 // A handler class that answers every call before callApiWithParams returns, on the calling
-// thread, and keeps nothing of a call beyond what this base holds may say so with
+// thread (or hands the answer to answerLater() by then), and keeps nothing of a call beyond
+// what this base holds may say so with
 // Q_CLASSINFO("PZPReusable", "true") in its own declaration (a subclass does not inherit it).
 // The dispatch then keeps one idle object of the class per thread and serves the next call with
 // it instead of making and deleting one per call (a page's burst of storage calls). Once a call
@@ -93,6 +94,11 @@ protected:
     // calls release() (or its page goes).
     void holdUntilReleased() { m_held = true; }
     void release();
+    // An asynchronous call's answer handed to a block that gives it later by itself (outcome,
+    // then completion), once: the call counts as answered now, so the handler object need not
+    // live for it and a reusable one serves the next call meanwhile.
+    using LaterAnswer = std::function<void(bool succeeded, const QVariant &body)>;
+    LaterAnswer answerLater();
     // success()(body) and fail()(body), answered now without making a block.
     void answerSuccess(const QVariant &body);
     void answerFail(const QVariant &body);

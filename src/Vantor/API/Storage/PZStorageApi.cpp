@@ -514,15 +514,9 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
             answerFail(failed);
         return;
     }
-    holdUntilReleased();
-    writer.changed(*live, [self = QPointer<PZSetStorageApi>(this), ok = success(), no = fail()](bool written) {
-        if (written)
-            ok(stored);
-        else
-            no(failed);
-        if (self)
-            self->release();
-    });
+    // The answer goes with the write, not with this object: one object serves the page's next
+    // calls while the write is under way.
+    writer.changed(*live, [answer = answerLater()](bool written) { answer(written, written ? stored : failed); });
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)

@@ -4,8 +4,8 @@
 // (a store whose write is still waiting answers from memory). A change is written behind the
 // call, from the next turn of the event loop on, by one worker thread that writes each store's
 // newest state: a page's many calls do not each rewrite the whole store on the main thread. Each API has a synchronous twin that does the
-// same work and answers in the synchronous form. Each but setStorage answers within its call and
-// keeps nothing of it: one object serves a page's calls one after another (see PZPAppApi).
+// same work and answers in the synchronous form. Each keeps nothing of a call: one object serves
+// a page's calls one after another (see PZPAppApi); setStorage hands its answer to the write.
 
 #include "PZPAppApi.h"
 
@@ -17,6 +17,7 @@ inline constexpr qint64 STORAGE_LIMIT_SIZE = 52428800;
 class PZSetStorageApi : public PZPAppApi
 {
     Q_OBJECT
+    Q_CLASSINFO("PZPReusable", "true")
 public:
     Q_INVOKABLE PZSetStorageApi() = default;
     void callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
