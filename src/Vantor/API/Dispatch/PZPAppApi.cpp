@@ -444,15 +444,15 @@ void PZPAppApi::answerJson(const QString &tag, const QString &bodyJson)
     pzpDeliverAnswer(m_completionHandler, tag, bodyJson);
 }
 
-PZPAppApi::LaterAnswer PZPAppApi::answerLater()
+PZPAppApi::LaterAnswer PZPAppApi::answerLater(const QVariant &succeeded, const QVariant &failed)
 {
     CompletionHandler handler = std::exchange(m_completionHandler, nullptr);
     m_answered = true;
-    return [handler = std::move(handler)](bool succeeded, const QVariant &body) {
+    return [handler = std::move(handler), succeeded, failed](bool ok) {
         if (!handler)
             return;
-        const QString json = answerBodyJson(body);
-        pzpDeliverAnswer(handler, succeeded ? QStringLiteral("success") : QStringLiteral("fail"), json);
+        const QString json = answerBodyJson(ok ? succeeded : failed);
+        pzpDeliverAnswer(handler, ok ? QStringLiteral("success") : QStringLiteral("fail"), json);
         pzpDeliverAnswer(handler, QStringLiteral("complete"), json);
     };
 }

@@ -97,8 +97,9 @@ protected:
     // An asynchronous call's answer handed to a block that gives it later by itself (outcome,
     // then completion), once: the call counts as answered now, so the handler object need not
     // live for it and a reusable one serves the next call meanwhile.
-    using LaterAnswer = std::function<void(bool succeeded, const QVariant &body)>;
-    LaterAnswer answerLater();
+    // It answers `succeeded` with its body, else `failed` with its own.
+    using LaterAnswer = std::function<void(bool succeeded)>;
+    LaterAnswer answerLater(const QVariant &succeeded, const QVariant &failed);
     // success()(body) and fail()(body), answered now without making a block.
     void answerSuccess(const QVariant &body);
     void answerFail(const QVariant &body);

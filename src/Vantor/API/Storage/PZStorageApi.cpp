@@ -467,7 +467,8 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
         return;
     }
     // A value the file cannot hold (a null) fails here, as the whole store's write would.
-    const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(key.toString(), data);
+    const QString keyText = key.toString();
+    const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(keyText, data);
     if (!entry) {
         answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
@@ -496,9 +497,9 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     // The store's size once written: the value a key held leaves it, which the check above
     // still counts (a burst replacing one big value stays at its size; removals count too).
-    const auto old = live->store.constFind(key.toString());
-    const qint64 freed = old != live->store.cend() ? PZStorageUtil::sizeWithEntry(key.toString(), *old).value_or(0) : 0;
-    live->store.insert(key.toString(), data);
+    const auto old = live->store.constFind(keyText);
+    const qint64 freed = old != live->store.cend() ? PZStorageUtil::sizeWithEntry(keyText, *old).value_or(0) : 0;
+    live->store.insert(keyText, data);
     live->estimate = std::max<qint64>(0, estimate - freed);
     // Told "ok" only once the write holding the value landed: a synchronous call writes it
     // now, an asynchronous one is answered when the write behind it ends.
@@ -516,7 +517,7 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     // The answer goes with the write, not with this object: one object serves the page's next
     // calls while the write is under way.
-    writer.changed(*live, [answer = answerLater()](bool written) { answer(written, written ? stored : failed); });
+    writer.changed(*live, answerLater(stored, failed));
 }
 
 void PZGetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
