@@ -138,7 +138,9 @@ private slots:
         PZAppConfigClass::setServerAddresses(m_gateway->baseUrl(), m_gateway->baseUrl());
         PZAppConfigSDK::initWithSDKKey(QString::fromLatin1(QNBuildSettings::QNAppConfigSDKKeyA),
                                        QString::fromLatin1(QNBuildSettings::QNAppConfigSDKSecretA), false, -1);
-        QNNetworkGlobal::sharedInstance().setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+        // The server's own layout answers an account of the organisation at one of its nodes.
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10001"));
+        QNNetworkGlobal::sharedInstance().setVid("7201", "南山门店", "3", "7000,7106,7201", "门店", "mer-1");
         auto &router = PZAppConfigRouter::sharedInstance();
         router.hasConfigInfo = true;
         router.registerOrginPushBlock = [this](quint64, const PZAppConfigRouterItemPtr &item) { m_opened << item; };
@@ -184,7 +186,7 @@ private slots:
         QCOMPARE(title->text(), QString("测试工作台小店"));
         QVERIFY(title->isVisible());
         QVERIFY(title->width() >= title->sizeHint().width());
-        session.setVid("v-7", "一号店", "2", "1/7", "门店", "mer-1");
+        session.setVid("7201", "南山门店", "3", "7000,7106,7201", "门店", "mer-1");
     }
 
     void rowsFollowTheServersModules()
@@ -208,7 +210,7 @@ private slots:
         QCOMPARE(card(2)->section(), 2);
         QVERIFY(m_page->placeholderView()->isVisible());
         QCOMPARE(table()->viewport()->palette().color(QPalette::Window), QColor("#F9F9F9"));
-        QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("一号店"));
+        QCOMPARE(m_page->headerView()->titleLabel()->text(), QString("南山门店"));
         QVERIFY(m_page->headerView()->isVisible());
         QCOMPARE(m_page->headerView()->geometry().bottom() + 1, table()->geometry().top());
     }

@@ -627,7 +627,7 @@ void tst_SandboxAccountServer::aSignedUpAccountHasItsWorkbench()
     const QString wid = m_gateway.session().wid;
     QVERIFY(!wid.isEmpty());
 
-    // A new merchant belongs to no organisation: its requests name no organisation node.
+    // The account's own workbench, naming no organisation node.
     const auto workbench = [&](const QJsonObject &extra) {
         QJsonObject param{{"wid", wid}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
@@ -640,9 +640,11 @@ void tst_SandboxAccountServer::aSignedUpAccountHasItsWorkbench()
     const QJsonObject own = workbench({});
     const bool ok = own.contains("code") ? own.value("code").toInt(-1) == 0 : own.value("errcode").toString() == "0";
     QVERIFY2(ok && own.value("data").isObject(), qPrintable(QJsonDocument(own).toJson()));
-    // An organisation's node is none of its own.
-    const QJsonObject node = workbench({{"bosId", "8002"}, {"vid", "7002"}, {"vidType", "1"}});
-    QCOMPARE(node.value("errcode").toString(), QStringLiteral("1010920400003"));
+    // A merchant just signed up belongs to no organisation: an organisation's node is none of its own.
+    if (signUp) {
+        const QJsonObject node = workbench({{"bosId", "8002"}, {"vid", "7002"}, {"vidType", "1"}});
+        QCOMPARE(node.value("errcode").toString(), QStringLiteral("1010920400003"));
+    }
 
     const QJsonObject otherStore = workbench({{"storeId", "7001"}});
     QCOMPARE(otherStore.value("errcode").toString(), QStringLiteral("40005"));

@@ -233,6 +233,7 @@ private slots:
             QTest::addRow("%s: another organisation's account", api) << api << "10003" << "8003" << "7002" << false;
             QTest::addRow("%s: another organisation's account, a store node", api) << api << "10003" << "8003" << "7201" << false;
             QTest::addRow("%s: the organisation's account switching from its single store", api) << api << "10001" << "" << "7002" << true;
+            QTest::addRow("%s: another account of the organisation at its group", api) << api << "10012" << "8002" << "7002" << true;
             QTest::addRow("%s: another organisation's account naming this one", api) << api << "10003" << "8002" << "7002" << false;
             QTest::addRow("%s: a node that does not exist", api) << api << "10001" << "8002" << "7999" << false;
             QTest::addRow("%s: an account of no organisation naming a node", api) << api << "10006" << "8002" << "7002" << false;
