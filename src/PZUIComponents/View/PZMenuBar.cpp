@@ -5,6 +5,7 @@
 #include "PZImageView.h"
 #include "PZLabel.h"
 #include "PZMenuItemCell.h"
+#include "PZViewAnimation.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UILabel_PZ.h"
@@ -354,8 +355,25 @@ double PZMenuBar::contentOffsetX() const
 
 void PZMenuBar::setContentOffsetX(double x)
 {
+    ++m_scrollGeneration;
     if (m_collectionView)
         m_collectionView->horizontalScrollBar()->setValue(int(std::lround(x)));
+}
+
+void PZMenuBar::scrollContentOffsetXAnimated(double x)
+{
+    if (!m_collectionView)
+        return;
+    QScrollBar *bar = m_collectionView->horizontalScrollBar();
+    const double from = bar->value();
+    const double to = std::clamp(x, double(bar->minimum()), double(bar->maximum()));
+    const int generation = ++m_scrollGeneration;
+    QPointer<QScrollBar> guard(bar);
+    PZViewAnimation::animate(this, PZUIComponentsStyle::kMenuBarScrollSeconds,
+                             [this, guard, from, to, generation](double t) {
+                                 if (guard && generation == m_scrollGeneration)
+                                     guard->setValue(int(std::lround(from + (to - from) * t)));
+                             });
 }
 
 QList<int> PZMenuBar::indexPathsForVisibleItems() const
@@ -414,7 +432,7 @@ void PZMenuBar::scrollItemToEdge(int index, bool rightEdge)
         return;
     const QRectF f = m_frames.at(index);
     const double viewport = m_collectionView->width();
-    setContentOffsetX(rightEdge ? f.right() - viewport : f.left());
+    scrollContentOffsetXAnimated(rightEdge ? f.right() - viewport : f.left());
 }
 
 void PZMenuBar::scrollToSelectedCell(const PZIndexPath &selectedIndexPath)
@@ -429,7 +447,7 @@ void PZMenuBar::scrollToSelectedCell(const PZIndexPath &selectedIndexPath)
         scrollItemToEdge(getPreviousInexPath(selectedIndexPath).item, false);
     if (!visible.isEmpty() && !visible.contains(r) && r >= 0 && r < m_frames.size()) {
         const QRectF f = m_frames.at(r);
-        setContentOffsetX(f.center().x() - m_collectionView->width() / 2.0);
+        scrollContentOffsetXAnimated(f.center().x() - m_collectionView->width() / 2.0);
     }
 }
 

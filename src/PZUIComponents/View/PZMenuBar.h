@@ -170,12 +170,17 @@ private:
     void configureCell(int index);
     void relayoutRow();
     void tapItemAt(int index);
+    // Moves the row at once, ending a scroll in progress.
     void setContentOffsetX(double x);
+    // Scrolls the row to `x` (clamped to the row) over kMenuBarScrollSeconds.
+    void scrollContentOffsetXAnimated(double x);
     void scrollItemToEdge(int index, bool rightEdge);
     double contentAxisOffset(const QAbstractScrollArea *scrollView) const;
     double contentAxisSize(const QAbstractScrollArea *scrollView) const;
 
     QList<PZMenuBarItemPtr> m_items;
+    // Bumped by every move of the row: a scroll still running for an older move stops.
+    int m_scrollGeneration = 0;
     bool m_isTapSelected = false;
     bool m_lineTransitionAnimation = false;
     PZMenuBarItemPtr m_selectedItem = std::make_shared<PZMenuBarItem>();
