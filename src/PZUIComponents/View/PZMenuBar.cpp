@@ -1,11 +1,11 @@
 #include "PZMenuBar.h"
 
 #include "CALayer_PZ.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
 #include "PZMenuItemCell.h"
-#include "PZViewAnimation.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UILabel_PZ.h"
@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -355,7 +356,8 @@ double PZMenuBar::contentOffsetX() const
 
 void PZMenuBar::setContentOffsetX(double x)
 {
-    ++m_scrollGeneration;
+    if (m_rowScroll)
+        m_rowScroll->stop();
     if (m_collectionView)
         m_collectionView->horizontalScrollBar()->setValue(int(std::lround(x)));
 }
@@ -365,15 +367,25 @@ void PZMenuBar::scrollContentOffsetXAnimated(double x)
     if (!m_collectionView)
         return;
     QScrollBar *bar = m_collectionView->horizontalScrollBar();
-    const double from = bar->value();
-    const double to = std::clamp(x, double(bar->minimum()), double(bar->maximum()));
-    const int generation = ++m_scrollGeneration;
+    const int to = std::clamp(int(std::lround(x)), bar->minimum(), bar->maximum());
+    const int ms = PZAnimationClock::milliseconds(PZUIComponentsStyle::kMenuBarScrollSeconds);
+    if (ms <= 0 || to == bar->value()) {
+        setContentOffsetX(to);
+        return;
+    }
+    if (m_rowScroll)
+        m_rowScroll->stop();
+    auto *scroll = new QVariantAnimation(this);
+    scroll->setStartValue(bar->value());
+    scroll->setEndValue(to);
+    scroll->setDuration(ms);
     QPointer<QScrollBar> guard(bar);
-    PZViewAnimation::animate(this, PZUIComponentsStyle::kMenuBarScrollSeconds,
-                             [this, guard, from, to, generation](double t) {
-                                 if (guard && generation == m_scrollGeneration)
-                                     guard->setValue(int(std::lround(from + (to - from) * t)));
-                             });
+    connect(scroll, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
+        if (guard)
+            guard->setValue(value.toInt());
+    });
+    m_rowScroll = scroll;
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QList<int> PZMenuBar::indexPathsForVisibleItems() const

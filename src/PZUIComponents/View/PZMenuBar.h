@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -24,6 +25,7 @@
 
 class QAbstractScrollArea;
 class QScrollArea;
+class QVariantAnimation;
 class PZImageView;
 class PZMenuItemCell;
 
@@ -179,8 +181,8 @@ private:
     double contentAxisSize(const QAbstractScrollArea *scrollView) const;
 
     QList<PZMenuBarItemPtr> m_items;
-    // Bumped by every move of the row: a scroll still running for an older move stops.
-    int m_scrollGeneration = 0;
+    // The row's scroll in progress; a later move of the row stops it.
+    QPointer<QVariantAnimation> m_rowScroll;
     bool m_isTapSelected = false;
     bool m_lineTransitionAnimation = false;
     PZMenuBarItemPtr m_selectedItem = std::make_shared<PZMenuBarItem>();
