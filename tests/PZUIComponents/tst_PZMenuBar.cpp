@@ -591,7 +591,9 @@ void tst_PZMenuBar::selectionScrollsTheRow()
     }
     QN_TAP(bar->cellForItemAt(tapped));
     QCOMPARE(bar->selectedIndex(), tapped);
-    QCOMPARE(bar->contentOffsetX(), double(offset));
+    // The row scrolls animated: right after the tap it still stands where the user left it.
+    QCOMPARE(bar->contentOffsetX(), double(dragged));
+    QTRY_COMPARE(bar->contentOffsetX(), double(offset));
     // The line lies in the row and scrolls with it: centred under the 60-point tab.
     QCOMPARE(bar->selectedLineView()->geometry().x(), tapped * 60 + 22);
     QCOMPARE(bar->selectedLineView()->mapTo(bar, QPoint(0, 0)).x(), tapped * 60 + 22 - offset);
@@ -605,8 +607,9 @@ void tst_PZMenuBar::selectionFromCodeCentresHiddenTab()
         b->updateWithTitleItems(menuTitles(12));
     });
     bar->didSelectItemAtIndex(8);
-    // Centre of row 8 (510) in the middle of the 300-point bar.
-    QCOMPARE(bar->contentOffsetX(), 360.0);
+    // Centre of row 8 (510) in the middle of the 300-point bar, reached by an animated scroll.
+    QCOMPARE(bar->contentOffsetX(), 0.0);
+    QTRY_COMPARE(bar->contentOffsetX(), 360.0);
     QVERIFY(bar->indexPathsForVisibleItems().contains(8));
     QN_REACHABLE(bar->cellForItemAt(8));
 }

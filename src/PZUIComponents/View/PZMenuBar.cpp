@@ -1,6 +1,7 @@
 #include "PZMenuBar.h"
 
 #include "CALayer_PZ.h"
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -354,8 +356,36 @@ double PZMenuBar::contentOffsetX() const
 
 void PZMenuBar::setContentOffsetX(double x)
 {
+    if (m_rowScroll)
+        m_rowScroll->stop();
     if (m_collectionView)
         m_collectionView->horizontalScrollBar()->setValue(int(std::lround(x)));
+}
+
+void PZMenuBar::scrollContentOffsetXAnimated(double x)
+{
+    if (!m_collectionView)
+        return;
+    QScrollBar *bar = m_collectionView->horizontalScrollBar();
+    const int to = std::clamp(int(std::lround(x)), bar->minimum(), bar->maximum());
+    const int ms = PZAnimationClock::milliseconds(PZUIComponentsStyle::kMenuBarScrollSeconds);
+    if (ms <= 0 || to == bar->value()) {
+        setContentOffsetX(to);
+        return;
+    }
+    if (m_rowScroll)
+        m_rowScroll->stop();
+    auto *scroll = new QVariantAnimation(this);
+    scroll->setStartValue(bar->value());
+    scroll->setEndValue(to);
+    scroll->setDuration(ms);
+    QPointer<QScrollBar> guard(bar);
+    connect(scroll, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
+        if (guard)
+            guard->setValue(value.toInt());
+    });
+    m_rowScroll = scroll;
+    scroll->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QList<int> PZMenuBar::indexPathsForVisibleItems() const
@@ -414,7 +444,7 @@ void PZMenuBar::scrollItemToEdge(int index, bool rightEdge)
         return;
     const QRectF f = m_frames.at(index);
     const double viewport = m_collectionView->width();
-    setContentOffsetX(rightEdge ? f.right() - viewport : f.left());
+    scrollContentOffsetXAnimated(rightEdge ? f.right() - viewport : f.left());
 }
 
 void PZMenuBar::scrollToSelectedCell(const PZIndexPath &selectedIndexPath)
@@ -429,7 +459,7 @@ void PZMenuBar::scrollToSelectedCell(const PZIndexPath &selectedIndexPath)
         scrollItemToEdge(getPreviousInexPath(selectedIndexPath).item, false);
     if (!visible.isEmpty() && !visible.contains(r) && r >= 0 && r < m_frames.size()) {
         const QRectF f = m_frames.at(r);
-        setContentOffsetX(f.center().x() - m_collectionView->width() / 2.0);
+        scrollContentOffsetXAnimated(f.center().x() - m_collectionView->width() / 2.0);
     }
 }
 

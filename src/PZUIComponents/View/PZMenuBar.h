@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -24,6 +25,7 @@
 
 class QAbstractScrollArea;
 class QScrollArea;
+class QVariantAnimation;
 class PZImageView;
 class PZMenuItemCell;
 
@@ -170,12 +172,17 @@ private:
     void configureCell(int index);
     void relayoutRow();
     void tapItemAt(int index);
+    // Moves the row at once, ending a scroll in progress.
     void setContentOffsetX(double x);
+    // Scrolls the row to `x` (clamped to the row) over kMenuBarScrollSeconds.
+    void scrollContentOffsetXAnimated(double x);
     void scrollItemToEdge(int index, bool rightEdge);
     double contentAxisOffset(const QAbstractScrollArea *scrollView) const;
     double contentAxisSize(const QAbstractScrollArea *scrollView) const;
 
     QList<PZMenuBarItemPtr> m_items;
+    // The row's scroll in progress; a later move of the row stops it.
+    QPointer<QVariantAnimation> m_rowScroll;
     bool m_isTapSelected = false;
     bool m_lineTransitionAnimation = false;
     PZMenuBarItemPtr m_selectedItem = std::make_shared<PZMenuBarItem>();

@@ -32,6 +32,8 @@ inline constexpr const char *kFoldFoldItemTextColor = "999999";
 inline constexpr const char *kCycleImagePageBadgeColor = "212121";
 inline constexpr const char *kLoadingBezelColor = "212121";
 inline constexpr const char *kMenuNormalTitleColor = "666666";
+// The tab row's animated scroll after a selection, as a platform scroll view takes it.
+inline constexpr double kMenuBarScrollSeconds = 0.25;
 inline constexpr const char *kPickerLineColor = "E5E5E5";
 inline constexpr const char *kPickerRowTitleColor = "212112";
 inline constexpr const char *kPickerCaptionColor = "212121";
