@@ -52,11 +52,10 @@ void ECOrderDetailViewModel::loadOrderdetaiSuccessBlock(DoneBlock successBlock, 
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // An order is its number, state, goods and amount, as plain texts: an answer without
-            // them is told, and the order shown before stays.
+            // An order is at least its number, its figures numbers and its texts plain: an answer
+            // without them is told, and the order shown before stays.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("orderNo"), QStringLiteral("orderStatus"), QStringLiteral("paymentAmount"),
-                 QStringLiteral("itemList")},
+                {QStringLiteral("orderNo")},
                 {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
                 {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle")}};
             if (!QNModelShape::readable<ECOrderModel>(response.data, needs)) {

@@ -140,11 +140,11 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
 
 bool ECOrderFilterViewModel::applyListPage(const QJsonValue &answerData, bool isHeader)
 {
-    // A row is an order's number, state, goods and amount, as plain texts; a page without them,
-    // or with its total unreadable, is not taken (an empty list would say there are no orders).
+    // A row is at least an order's number and goods, its figures numbers and its texts plain; a
+    // page without them, or with its total unreadable, is not taken (an empty list would say
+    // there are no orders).
     static const QNModelShape::Needs needs{
         {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.orderNo"),
-         QStringLiteral("pageList.orderStatus"), QStringLiteral("pageList.paymentAmount"),
          QStringLiteral("pageList.itemList")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.orderStatus"), QStringLiteral("pageList.paymentAmount")},
         // The number is sent back by every operation on the row.
