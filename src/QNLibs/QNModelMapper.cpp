@@ -1035,6 +1035,12 @@ bool QNModelShape::rowsFit(const QJsonValue &rows, const QMetaObject &mo)
     return true;
 }
 
+bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
+{
+    const QJsonArray list = rows.toArray();
+    return std::all_of(list.begin(), list.end(), [&needs](const QJsonValue &row) { return meets(row.toObject(), needs); });
+}
+
 bool QNModelShape::meets(const QJsonObject &json, const Needs &needs)
 {
     const auto present = [](const QJsonValue &value) { return !isAbsent(value); };

@@ -59,4 +59,12 @@ bool readableRows(const QJsonValue &answer, const QString &rowsKey, const Needs 
     return answer.isObject() && rowsFit(answer.toObject().value(rowsKey), Row::staticMetaObject)
            && meets(answer.toObject(), needs);
 }
+
+// The same for an answer that is itself the list of rows, `needs` read on each row.
+bool rowsMeet(const QJsonValue &rows, const Needs &needs);
+template<class Row>
+bool readableList(const QJsonValue &answer, const Needs &needs = {})
+{
+    return rowsFit(answer, Row::staticMetaObject) && rowsMeet(answer, needs);
+}
 } // namespace QNModelShape

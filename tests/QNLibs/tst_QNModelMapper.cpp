@@ -154,6 +154,8 @@ private Q_SLOTS:
     void answerShape();
     void readableAnswer_data();
     void readableAnswer();
+    void readableListAnswer_data();
+    void readableListAnswer();
     void rawValues();
     void listsAndVariantMaps();
     void qobjectModels();
@@ -510,6 +512,28 @@ void tst_QNModelMapper::readableAnswer()
                                     {QStringLiteral("amount"), QStringLiteral("items.price")},
                                     {QStringLiteral("items.name")}};
     QCOMPARE(QNModelShape::readable<TstOrderModel>(answer, needs), readable);
+}
+
+// An answer that is the list itself: each row an object that fits, with what the page needs.
+void tst_QNModelMapper::readableListAnswer_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<bool>("readable");
+    const auto list = [](const char *text) { return QJsonValue(QJsonDocument::fromJson(text).array()); };
+    QTest::newRow("rows") << list(R"([{"name": "a", "skuId": 1}, {"name": "b", "skuId": "2"}])") << true;
+    QTest::newRow("no rows") << list("[]") << true;
+    QTest::newRow("no data") << QJsonValue() << false;
+    QTest::newRow("a record") << QJsonValue(parse(R"({"name": "a"})")) << false;
+    QTest::newRow("a row that is a text") << list(R"([{"name": "a", "skuId": 1}, "b"])") << false;
+    QTest::newRow("a row without its name") << list(R"([{"name": "a", "skuId": 1}, {"skuId": 2}])") << false;
+    QTest::newRow("a row of the wrong kinds") << list(R"([{"name": {"text": "a"}, "skuId": 1}])") << false;
+}
+
+void tst_QNModelMapper::readableListAnswer()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(bool, readable);
+    QCOMPARE(QNModelShape::readableList<TstItemModel>(answer, {{QStringLiteral("name")}, {}, {}}), readable);
 }
 
 void tst_QNModelMapper::rawValues()
