@@ -1,4 +1,5 @@
 #include "QNModelMapper.h"
+#include "QNJsonRead.h"
 #include "QNModelShape.h"
 
 #include <QHash>
@@ -1003,4 +1004,76 @@ QString QNModelMapper::textOf(const QVariant &value)
 bool QNModelShape::fits(const QJsonObject &json, const QMetaObject &mo)
 {
     return fitsObject(json, mo, 0);
+}
+
+namespace {
+// Whether every value `path` (from `at` on) reaches in `value` passes `check`; a list is walked
+// into element by element, its non-record elements skipped as the mapper skips them.
+template<class Check>
+bool meetsPath(const QJsonValue &value, const QStringList &path, qsizetype at, const Check &check)
+{
+    if (at == path.size())
+        return check(value);
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray()) {
+            if (element.isObject() && !meetsPath(element, path, at, check))
+                return false;
+        }
+        return true;
+    }
+    if (!value.isObject())
+        return check(QJsonValue(QJsonValue::Undefined));
+    return meetsPath(value.toObject().value(path.at(at)), path, at + 1, check);
+}
+} // namespace
+
+bool QNModelShape::rowsFit(const QJsonValue &rows, const QMetaObject &mo)
+{
+    if (!rows.isArray())
+        return false;
+    for (const QJsonValue &row : rows.toArray()) {
+        if (!row.isObject() || !fitsObject(row.toObject(), mo, 0))
+            return false;
+    }
+    return true;
+}
+
+bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
+{
+    const QJsonArray list = rows.toArray();
+    return std::all_of(list.begin(), list.end(), [&needs](const QJsonValue &row) { return meets(row.toObject(), needs); });
+}
+
+bool QNModelShape::meets(const QJsonObject &json, const Needs &needs)
+{
+    const auto present = [](const QJsonValue &value) { return !isAbsent(value); };
+    const auto number = [](const QJsonValue &value) {
+        return isAbsent(value) || value.isDouble() || (value.isString() && QNJsonRead::plainDecimal(value.toString()));
+    };
+    const auto plain = [](const QJsonValue &value) {
+        if (!value.isString())
+            return true;
+        const QString text = value.toString();
+        for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < text.size();
+             i = text.indexOf(QLatin1Char('<'), i + 1)) {
+            const QChar next = text.at(i + 1);
+            if ((next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') || next == QLatin1Char('!'))
+                return false;
+        }
+        return true;
+    };
+    for (const QString &path : needs.plain) {
+        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, plain))
+            return false;
+    }
+    for (const QString &path : needs.present) {
+        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, present))
+            return false;
+    }
+    for (const QString &path : needs.numbers) {
+        // A number whose record is missing is the present list's business.
+        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, number))
+            return false;
+    }
+    return true;
 }

@@ -12,12 +12,35 @@
 // field a text, number or switch (their leniency stays the mapper's). Keys the model does not
 // declare are not looked at. Stateless and thread-safe.
 
+//
+// A page's load asks `readable` instead: its answer must hold a record (no "data" is nothing the
+// page can show), fit the model, and carry what the page cannot show without (`Needs`). An
+// answer that is not readable is told with the page's "…数据有误" message and shown as nothing:
+// no default figure, no empty form, no empty state.
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaObject>
+#include <QStringList>
 
 namespace QNModelShape {
 bool fits(const QJsonObject &json, const QMetaObject &mo);
+
+// What a page reads beyond the model's kinds. A path names answer keys: "a.b" walks into a
+// record, and a path through a list applies to each of its record elements ("pageList.orderNo").
+struct Needs
+{
+    QStringList present; // there and not null
+    QStringList numbers; // where there, a number or the text of a plain decimal ("12", "-9.90")
+    QStringList plain; // where there, a text with no markup in it (a form's values, saved back as they are)
+};
+bool meets(const QJsonObject &json, const Needs &needs);
+
+template<class T>
+bool readable(const QJsonValue &answer, const Needs &needs = {})
+{
+    return answer.isObject() && fits(answer.toObject(), T::staticMetaObject) && meets(answer.toObject(), needs);
+}
 
 template<class T>
 bool fits(const QJsonValue &answer)
@@ -25,5 +48,23 @@ bool fits(const QJsonValue &answer)
     if (answer.isUndefined() || answer.isNull())
         return true;
     return answer.isObject() && fits(answer.toObject(), T::staticMetaObject);
+}
+
+// The same for a page of rows under `rowsKey` whose record has no model of its own: the rows a
+// list, each an object that fits `Row`.
+bool rowsFit(const QJsonValue &rows, const QMetaObject &mo);
+template<class Row>
+bool readableRows(const QJsonValue &answer, const QString &rowsKey, const Needs &needs = {})
+{
+    return answer.isObject() && rowsFit(answer.toObject().value(rowsKey), Row::staticMetaObject)
+           && meets(answer.toObject(), needs);
+}
+
+// The same for an answer that is itself the list of rows, `needs` read on each row.
+bool rowsMeet(const QJsonValue &rows, const Needs &needs);
+template<class Row>
+bool readableList(const QJsonValue &answer, const Needs &needs = {})
+{
+    return rowsFit(answer, Row::staticMetaObject) && rowsMeet(answer, needs);
 }
 } // namespace QNModelShape

@@ -154,6 +154,10 @@ private Q_SLOTS:
     void wrongTypesLeaveDefaults();
     void answerShape_data();
     void answerShape();
+    void readableAnswer_data();
+    void readableAnswer();
+    void readableListAnswer_data();
+    void readableListAnswer();
     void rawValues();
     void listsAndVariantMaps();
     void qobjectModels();
@@ -474,6 +478,64 @@ void tst_QNModelMapper::answerShape()
     QFETCH(QJsonValue, answer);
     QFETCH(bool, fits);
     QCOMPARE(QNModelShape::fits<TstOrderModel>(answer), fits);
+}
+
+// A page's load: a record that fits, with the keys the page cannot show without and its
+// figures readable as numbers.
+void tst_QNModelMapper::readableAnswer_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<bool>("readable");
+    const auto json = [](const char *text) { return QJsonValue(parse(text)); };
+    QTest::newRow("whole") << json(R"({"orderId": 5, "amount": "12.50", "items": [{"name": "a", "price": 3}]})") << true;
+    QTest::newRow("no rows") << json(R"({"orderId": 5, "amount": 1, "items": []})") << true;
+    QTest::newRow("no data") << QJsonValue() << false;
+    QTest::newRow("null data") << QJsonValue(QJsonValue::Null) << false;
+    QTest::newRow("data is a list") << QJsonValue(QJsonArray{1}) << false;
+    QTest::newRow("a needed key missing") << json(R"({"amount": 1, "items": []})") << false;
+    QTest::newRow("a needed key null") << json(R"({"orderId": null, "amount": 1, "items": []})") << false;
+    QTest::newRow("a row's needed key missing") << json(R"({"orderId": 5, "amount": 1, "items": [{"name": "a"}, {"price": 1}]})") << false;
+    QTest::newRow("the rows missing") << json(R"({"orderId": 5, "amount": 1})") << false;
+    QTest::newRow("a figure in markup") << json(R"({"orderId": 5, "amount": "<b>12.50</b>", "items": []})") << false;
+    QTest::newRow("a row's figure in markup") << json(R"({"orderId": 5, "amount": 1, "items": [{"name": "a", "price": "<b>3</b>"}]})") << false;
+    QTest::newRow("a figure in a list") << json(R"({"orderId": 5, "amount": [1], "items": []})") << false;
+    QTest::newRow("a figure of no number") << json(R"({"orderId": 5, "amount": "x", "items": []})") << false;
+    QTest::newRow("a name in markup") << json(R"({"orderId": 5, "amount": 1, "items": [{"name": "<b>a</b>", "price": 3}]})") << false;
+    QTest::newRow("a name with a less-than") << json(R"({"orderId": 5, "amount": 1, "items": [{"name": "a < 3", "price": 3}]})") << true;
+    QTest::newRow("a wrong kind") << json(R"({"orderId": 5, "amount": 1, "items": [{"name": {"text": "a"}, "price": 3}]})") << false;
+}
+
+void tst_QNModelMapper::readableAnswer()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(bool, readable);
+    const QNModelShape::Needs needs{{QStringLiteral("orderId"), QStringLiteral("amount"), QStringLiteral("items"),
+                                     QStringLiteral("items.name"), QStringLiteral("items.price")},
+                                    {QStringLiteral("amount"), QStringLiteral("items.price")},
+                                    {QStringLiteral("items.name")}};
+    QCOMPARE(QNModelShape::readable<TstOrderModel>(answer, needs), readable);
+}
+
+// An answer that is the list itself: each row an object that fits, with what the page needs.
+void tst_QNModelMapper::readableListAnswer_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<bool>("readable");
+    const auto list = [](const char *text) { return QJsonValue(QJsonDocument::fromJson(text).array()); };
+    QTest::newRow("rows") << list(R"([{"name": "a", "skuId": 1}, {"name": "b", "skuId": "2"}])") << true;
+    QTest::newRow("no rows") << list("[]") << true;
+    QTest::newRow("no data") << QJsonValue() << false;
+    QTest::newRow("a record") << QJsonValue(parse(R"({"name": "a"})")) << false;
+    QTest::newRow("a row that is a text") << list(R"([{"name": "a", "skuId": 1}, "b"])") << false;
+    QTest::newRow("a row without its name") << list(R"([{"name": "a", "skuId": 1}, {"skuId": 2}])") << false;
+    QTest::newRow("a row of the wrong kinds") << list(R"([{"name": {"text": "a"}, "skuId": 1}])") << false;
+}
+
+void tst_QNModelMapper::readableListAnswer()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(bool, readable);
+    QCOMPARE(QNModelShape::readableList<TstItemModel>(answer, {{QStringLiteral("name")}, {}, {}}), readable);
 }
 
 void tst_QNModelMapper::rawValues()

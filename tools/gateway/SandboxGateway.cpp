@@ -297,9 +297,88 @@ QJsonValue wrongTypesOf(const QJsonValue &value)
     }
 }
 
+// The data faults below walk every value of "data"; a list inside a list is left its size.
+constexpr qsizetype kHugeRows = 100000;
+constexpr int kDeepNesting = 3000;
+// Marks the texts that get a byte that is no UTF-8: a private-use character, replaced in the
+// written answer (QJsonDocument writes only valid UTF-8).
+constexpr char16_t kBadUtf8Mark = u'\uE000';
+
+QJsonValue dataFaultOf(const QJsonValue &value, SandboxGateway::DataFault fault, bool inList)
+{
+    using F = SandboxGateway::DataFault;
+    switch (value.type()) {
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        QJsonObject out;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            out.insert(it.key(), dataFaultOf(it.value(), fault, inList));
+            if (fault == F::FirstKeyOnly)
+                break;
+        }
+        return out;
+    }
+    case QJsonValue::Array: {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = dataFaultOf(array.at(i), fault, true);
+        if (fault == F::HugeRows && !inList && !array.isEmpty()) {
+            const QJsonValue first = array.first();
+            while (array.size() < kHugeRows)
+                array.append(first);
+        }
+        return array;
+    }
+    case QJsonValue::String:
+        if (fault == F::HtmlTexts)
+            return QStringLiteral("<b>") + value.toString() + QStringLiteral("</b>");
+        if (fault == F::InvalidUtf8)
+            return value.toString() + QChar(kBadUtf8Mark);
+        return value;
+    default:
+        return value;
+    }
+}
+
+void applyDataFault(SandboxGateway::DataFault fault, Answer &answer)
+{
+    using F = SandboxGateway::DataFault;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body, &error);
+    if (fault == F::None || !document.isObject())
+        return;
+    QJsonObject envelope = document.object();
+    const QString key = QStringLiteral("data");
+    const QJsonValue data = envelope.value(key);
+    switch (fault) {
+    case F::NoData:
+        envelope.remove(key);
+        break;
+    case F::WrongTypes:
+        envelope.insert(key, wrongTypesOf(data));
+        break;
+    case F::DeepNesting: {
+        // Written by hand: QJsonDocument refuses to write what it would refuse to read.
+        envelope.insert(key, QStringLiteral("\uE001"));
+        QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+        const QByteArray inner = QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Compact);
+        const QByteArray nested = QByteArray(kDeepNesting - 1, '[') + inner + QByteArray(kDeepNesting - 1, ']');
+        answer.body = body.replace(QByteArray("\"\xee\x80\x81\""), nested);
+        return;
+    }
+    default:
+        envelope.insert(key, dataFaultOf(data, fault, false));
+        break;
+    }
+    answer.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    if (fault == F::InvalidUtf8)
+        answer.body.replace(QByteArray("\xee\x80\x80"), QByteArray("\xff"));
+}
+
 // The transport and shape faults of a behaviour, applied to the answer the route gives.
 void applyAnswerFaults(const SandboxGateway::Behaviour &behaviour, Answer &answer)
 {
+    applyDataFault(behaviour.dataFault, answer);
     if (behaviour.wrongTypes) {
         const QJsonDocument document = QJsonDocument::fromJson(answer.body);
         if (document.isObject())

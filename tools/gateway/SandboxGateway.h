@@ -46,6 +46,18 @@ public:
         qint64 expiresIn = 7200;
     };
 
+    // What becomes of a JSON answer's "data", the envelope ("errcode", "errmsg") left as it is.
+    enum class DataFault {
+        None,
+        HugeRows, // every list in "data" not inside another list holds 100,000 copies of its first element
+        DeepNesting, // "data" sits inside 3,000 nested lists
+        InvalidUtf8, // every text in "data" carries a byte that is no UTF-8
+        HtmlTexts, // every text in "data" wrapped in markup: "<b>…</b>"
+        FirstKeyOnly, // every object in "data", at every depth, keeps only its first key
+        WrongTypes, // every value in "data", at every depth, of another kind (as wrongTypes)
+        NoData, // no "data" key
+    };
+
     // A fault to inject on one route. A hold comes first, then the delay; then, when any of redirectTo,
     // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.
     struct Behaviour
@@ -61,6 +73,9 @@ public:
         // Faults of the answer's transport and shape, applied to whatever answer the route
         // gives (its own, or one of the above), in this order:
         bool wrongTypes = false; // every field of the JSON answer, at every depth, holds a value of another kind
+        // A JSON answer whose envelope stays readable while its "data" is not what a page reads
+        // (applied before wrongTypes): see DataFault.
+        DataFault dataFault = DataFault::None;
         bool truncateBody = false; // only the first half of the body's bytes
         qint64 oversizeBytes = 0; // > 0: a JSON text of this many bytes in place of the body
         int trickleMs = 0; // > 0: the body goes out 16 bytes at a time, one piece per interval

@@ -591,7 +591,8 @@ private slots:
         QVERIFY(detail->orderGoodsDetailGoodsCell()->cellHeight() > 0);
     }
 
-    // A success without order data: an empty page with the title flag item and no bar.
+    // A success without order data is told: no order is drawn, nothing offered for it (no flag
+    // item, no bar).
     void answerWithoutOrder()
     {
         m_gateway->setFixture(kODCDetailRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}});
@@ -599,7 +600,8 @@ private slots:
         page->orderNo = QStringLiteral("D1");
         m_stage.push(page);
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kODCDetailRoute) == 1 && !page->isLoadingShown(), kODCWaitMs);
-        QTRY_VERIFY(QNNavigationViewController::rightBarButtonItem(page));
+        QVERIFY(QNTestToast::consume(QStringLiteral("订单详情数据有误，请稍后重试")));
+        QVERIFY(!QNNavigationViewController::rightBarButtonItem(page));
         QCOMPARE(page->tableView()->numberOfSections(), 0);
         QVERIFY(!page->buttonsView());
     }

@@ -19,6 +19,7 @@
 #include "ECSinglePackageEditController.h"
 #include "ECSinglePackageInfoController.h"
 #include "ECSinglePackageInfoViewModel.h"
+#include "ECQueryDeliveryDetailViewModel.h"
 #include "ECTestOrders.h"
 #include "PZIphoneAdaptation.h"
 #include "PZToastPresenter.h"

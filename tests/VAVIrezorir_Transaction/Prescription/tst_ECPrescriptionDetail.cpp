@@ -27,6 +27,7 @@
 #include "QNImageLoader.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"

@@ -630,6 +630,35 @@ void tst_SandboxGateway::appliesBehaviour_data()
     b.trickleMs = 5;
     QTest::newRow("trickle") << b << 200 << whole;
 
+    // The faults of "data" leave the envelope as it is.
+    b = {};
+    b.dataFault = SandboxGateway::DataFault::FirstKeyOnly;
+    QTest::newRow("first key only") << b << 200
+                                    << compact({{"code", 0}, {"msg", "success"}, {"data", QJsonObject{{"productId", "1001"}}}});
+    b.dataFault = SandboxGateway::DataFault::HtmlTexts;
+    QTest::newRow("markup around texts")
+        << b << 200
+        << compact({{"code", 0}, {"msg", "success"},
+                    {"data", QJsonObject{{"productId", "<b>1001</b>"}, {"productInstanceId", "<b>2001</b>"}}}});
+    b.dataFault = SandboxGateway::DataFault::WrongTypes;
+    QTest::newRow("wrong kinds in data")
+        << b << 200
+        << compact({{"code", 0}, {"msg", "success"},
+                    {"data", QJsonObject{{"productId", QJsonObject{{"text", "1001"}}},
+                                         {"productInstanceId", QJsonObject{{"text", "2001"}}}}}});
+    b.dataFault = SandboxGateway::DataFault::NoData;
+    QTest::newRow("no data") << b << 200 << compact({{"code", 0}, {"msg", "success"}});
+    b.dataFault = SandboxGateway::DataFault::InvalidUtf8;
+    QTest::newRow("invalid UTF-8") << b << 200
+                                   << QByteArray(R"({"code":0,"data":{"productId":"1001)") + '\xff'
+                                          + QByteArray(R"(","productInstanceId":"2001)") + '\xff'
+                                          + QByteArray(R"("},"msg":"success"})");
+    b.dataFault = SandboxGateway::DataFault::DeepNesting;
+    QTest::newRow("deep") << b << 200
+                          << QByteArray(R"({"code":0,"data":)") + QByteArray(3000, '[')
+                                 + QByteArray(R"({"productId":"1001","productInstanceId":"2001"})") + QByteArray(3000, ']')
+                                 + QByteArray(R"(,"msg":"success"})");
+
     b = {};
     b.rawBody = QByteArray(R"({"ok":false})");
     b.wrongTypes = true;
@@ -648,6 +677,18 @@ void tst_SandboxGateway::appliesTransportFaults()
     QCOMPARE(large.status, 200);
     QCOMPARE(large.body.size(), 5 * 1024 * 1024);
     QVERIFY(large.body.startsWith("\"xxx") && large.body.endsWith("xx\""));
+
+    // Huge: every list not inside another list holds 100,000 rows, those inside keep their size.
+    const QString rowsApi = QStringLiteral("test.rows.huge");
+    m_gateway.setFixture(rowsApi, {{"errcode", "0"}, {"data", QJsonObject{{"rows", QJsonArray{QJsonObject{{"id", 1}, {"tags", QJsonArray{"a"}}}}}}}});
+    SandboxGateway::Behaviour huge;
+    huge.dataFault = SandboxGateway::DataFault::HugeRows;
+    m_gateway.setBehaviour(rowsApi, huge);
+    const Reply rows = sendSigned("/gateway", compact({{"appApiName", rowsApi}, {"timestamp", "5"}}));
+    const QJsonArray held = rows.json().value("data").toObject().value("rows").toArray();
+    QCOMPARE(held.size(), 100000);
+    QCOMPARE(held.last().toObject(), (QJsonObject{{"id", 1}, {"tags", QJsonArray{"a"}}}));
+    m_gateway.clearFixtures();
 
     SandboxGateway::Behaviour drop;
     drop.dropConnection = true;

@@ -2,7 +2,9 @@
 
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,7 +44,19 @@ void GCMainViewModel::requestGCMainHotGoodsListSuccessBlock(ListBlock<GCMainHotG
 {
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList"), QString(), QVariantMap(),
-        [successBlock](const PZNetworkResponseModel &response) {
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // A tile is at least a goods' name, its prices numbers and its texts plain: a list
+            // without them is told, not tiled.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("goodsName")},
+                {QStringLiteral("minSalePrice"), QStringLiteral("maxSalePrice")},
+                {QStringLiteral("goodsName"), QStringLiteral("tag")}};
+            if (!QNModelShape::readableList<GCMainHotGoodInfoModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(GCMainViewModel::hotGoodsUnreadableText());
+                if (errorBlock)
+                    errorBlock(GCMainViewModel::hotGoodsUnreadableText());
+                return;
+            }
             if (successBlock)
                 successBlock(QNModelMapper::mapList<GCMainHotGoodInfoModel>(response.data.toArray()));
         },
@@ -59,7 +73,20 @@ void GCMainViewModel::requestGCMainMineCustomerListSuccessBlock(
     gcMainPutWid(params, "guiderWid", Guide_CommonGlobalVariable::sharedGuide_CommonGlobalVariable().wid());
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors"), QString(), params,
-        [successBlock](const PZNetworkResponseModel &response) {
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // A panel is a customer's name (possibly empty) and behaviours; their texts are
+            // shown as written, markup and all.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("customerList"), QStringLiteral("customerList.nickName"),
+                 QStringLiteral("customerList.behaviorList"), QStringLiteral("customerList.behaviorList.content")},
+                {},
+                {}};
+            if (!QNModelShape::readable<GCMainMineCustomerModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(GCMainViewModel::customersUnreadableText());
+                if (errorBlock)
+                    errorBlock(GCMainViewModel::customersUnreadableText());
+                return;
+            }
             if (successBlock)
                 successBlock(QNModelMapper::map<GCMainMineCustomerModel>(response.data.toObject()).customerList);
         },

@@ -158,7 +158,11 @@ void ECGuideRewardDetailViewController::requestCommissionAccountDetail()
             self->infoView()->setDetailInfoModel(self->viewModel()->detailInfoModel());
             endRefreshing();
         },
-        [endRefreshing](const QString &) { endRefreshing(); });
+        [self, endRefreshing](const QString &) {
+            if (self)
+                self->infoView()->showFiguresUnknown();
+            endRefreshing();
+        });
 }
 
 int ECGuideRewardDetailViewController::tableViewNumberOfRowsInSection(QNTableView *, int)

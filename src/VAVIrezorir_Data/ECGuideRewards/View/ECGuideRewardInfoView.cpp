@@ -42,6 +42,7 @@ void ECGuideRewardInfoView::setButtonLook(bool tappable)
 void ECGuideRewardInfoView::setDetailInfoModel(const ECGuideCommissionAccountDetailInfoModel &model)
 {
     m_model = model;
+    m_filled = true;
     m_amountLabel->setText(m_sign + model.unsettledCommissionAmount);
     m_unrecordedItem->setContentStr(m_sign + model.unrecordedCommissionAmount);
     m_settlingItem->setContentStr(m_sign + model.settlingCommissionAmount);
@@ -68,6 +69,17 @@ void ECGuideRewardInfoView::setDetailInfoModel(const ECGuideCommissionAccountDet
     default:
         break;
     }
+}
+
+void ECGuideRewardInfoView::showFiguresUnknown()
+{
+    if (m_filled)
+        return;
+    const QString unknown = QStringLiteral("--");
+    m_amountLabel->setText(unknown);
+    m_unrecordedItem->setContentStr(unknown);
+    m_settlingItem->setContentStr(unknown);
+    m_settledItem->setContentStr(unknown);
 }
 
 void ECGuideRewardInfoView::actionButtonClick()

@@ -24,6 +24,9 @@ public:
     const ECGuideCommissionAccountDetailInfoModel &detailInfoModel() const { return m_model; }
     // Fills the card; a withdrawal state outside 0 to 3 leaves the button as it was.
     void setDetailInfoModel(const ECGuideCommissionAccountDetailInfoModel &model);
+    // A load that failed before any fill: the placeholders would read as a balance of nothing,
+    // so the four figures say they are unknown. Figures once filled stay.
+    void showFiguresUnknown();
 
     std::function<void()> guideRewardActionBlock;
 
@@ -42,6 +45,7 @@ private:
     void setButtonLook(bool tappable);
 
     ECGuideCommissionAccountDetailInfoModel m_model;
+    bool m_filled = false;
     QString m_sign = QStringLiteral("￥");
     QWidget *m_contentView = nullptr;
     QLabel *m_titleLabel = nullptr;

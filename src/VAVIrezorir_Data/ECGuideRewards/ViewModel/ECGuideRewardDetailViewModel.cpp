@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QPointer>
 
@@ -26,9 +28,23 @@ void ECGuideRewardDetailViewModel::requestCommissionAccountDetailSuccessBlock(
     QPointer<ECGuideRewardDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kAccountApi), requestVCName(), {},
-        [self, ticket, successBlock](const PZNetworkResponseModel &response) {
+        [self, ticket, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // The card shows four figures and the button their state gives; without them it
+            // shows nothing rather than figures that were never sent.
+            static const QStringList figures{
+                QStringLiteral("commissionAccountDetail.unrecordedCommissionAmount"),
+                QStringLiteral("commissionAccountDetail.unsettledCommissionAmount"),
+                QStringLiteral("commissionAccountDetail.settlingCommissionAmount"),
+                QStringLiteral("commissionAccountDetail.settledCommissionAmount"),
+                QStringLiteral("commissionAccountDetail.showWithdrawal")};
+            if (!QNModelShape::readable<ECGuideRewardDetailModel>(response.data, {figures, figures})) {
+                QNSVP::showSVPWithType(2, malformedAnswerText(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedAnswerText());
+                return;
+            }
             const auto model = QNModelMapper::map<ECGuideRewardDetailModel>(response.data.toObject());
             self->m_detail = model.commissionAccountDetail;
             self->m_descs = model.dataDescList;

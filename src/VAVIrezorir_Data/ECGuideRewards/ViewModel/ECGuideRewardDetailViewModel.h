@@ -15,6 +15,8 @@ class ECGuideRewardDetailViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kAccountApi = "VAVIrezorir.guideData.queryCommissionAccountDetail";
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("提成账户数据有误，请稍后重试"); }
 
     Q_INVOKABLE explicit ECGuideRewardDetailViewModel(QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 ECGuideRewardListViewModel::ECGuideRewardListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -12,17 +13,26 @@ std::shared_ptr<ECGuideWaitRewardInfoModel> ECGuideRewardListViewModel::rowAt(qs
 
 void ECGuideRewardListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    ECPagedListSupport::postWithLumexorUrl(
+    // A row is a merchant's name, its amount and its button: a page without them is not shown.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("list"), QStringLiteral("recordCount"), QStringLiteral("list.accountAssetsDetail"),
+         QStringLiteral("list.accountAssetsDetail.merchantName"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
+         QStringLiteral("list.accountAssetsDetail.showWithdrawal")},
+        {QStringLiteral("recordCount"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
+         QStringLiteral("list.accountAssetsDetail.showWithdrawal")}};
+    ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_requests, QString::fromLatin1(kPendingApi), getPageBeanParamIsHeader(isHeader),
-        [this, isHeader](const QJsonObject &data) {
-            const auto page = QNModelMapper::map<ECGuideWaitRewardListModel>(data);
+        [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
+            if (!QNModelShape::readable<ECGuideWaitRewardListModel>(data, needs))
+                return std::nullopt;
+            const auto page = QNModelMapper::map<ECGuideWaitRewardListModel>(data.toObject());
             if (isHeader)
                 dataList().clear();
             for (const ECGuideWaitRewardInfoModel &row : page.list)
                 dataList().append(std::make_shared<ECGuideWaitRewardInfoModel>(row));
             return hasMorePages(dataList().size(), page.recordCount);
         },
-        std::move(completeBlock), std::move(errorBlock));
+        malformedAnswerText(), std::move(completeBlock), std::move(errorBlock));
 }
 
 #include "moc_ECGuideRewardListViewModel.cpp"

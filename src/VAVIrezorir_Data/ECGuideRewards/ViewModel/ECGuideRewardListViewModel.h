@@ -12,6 +12,8 @@ class ECGuideRewardListViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kPendingApi = "VAVIrezorir.guideData.queryAccountAssetsDetail";
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("待结算提成数据有误，请稍后重试"); }
 
     Q_INVOKABLE explicit ECGuideRewardListViewModel(QObject *parent = nullptr);
 

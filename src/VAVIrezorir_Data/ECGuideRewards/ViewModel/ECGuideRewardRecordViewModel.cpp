@@ -2,6 +2,7 @@
 
 #include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 ECGuideRewardRecordViewModel::ECGuideRewardRecordViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -15,17 +16,34 @@ void ECGuideRewardRecordViewModel::loadDatas(bool isHeader, CompleteBlock comple
     const QString api = QString::fromLatin1(pageType == 1 ? kIncomeApi : kSettleApi);
     const QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
                              {QStringLiteral("pageIndex"), pageIndexAfter(isHeader, dataList().size(), kPageSize)}};
-    ECPagedListSupport::postWithLumexorUrl(
+    // An income record shows its order, time and amount (and its after-sales' amounts), a
+    // settlement record its number, amount and state.
+    static const QNModelShape::Needs income{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.tradeId"),
+         QStringLiteral("pageList.tradeTime"), QStringLiteral("pageList.amount"),
+         QStringLiteral("pageList.rightsList.rightsAmount")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.tradeTime"), QStringLiteral("pageList.amount"),
+         QStringLiteral("pageList.rightsList.rightsAmount")}};
+    static const QNModelShape::Needs settlement{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.settleNo"),
+         QStringLiteral("pageList.settleTime"), QStringLiteral("pageList.settleAmount"),
+         QStringLiteral("pageList.settleStatus")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.settleTime"), QStringLiteral("pageList.settleAmount"),
+         QStringLiteral("pageList.settleStatus")}};
+    const QNModelShape::Needs &needs = pageType == 1 ? income : settlement;
+    ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_requests, api, params,
-        [this, isHeader](const QJsonObject &data) {
-            const auto page = QNModelMapper::map<ECGuideRewardRecordModel>(data);
+        [this, isHeader, &needs](const QJsonValue &data) -> std::optional<bool> {
+            if (!QNModelShape::readable<ECGuideRewardRecordModel>(data, needs))
+                return std::nullopt;
+            const auto page = QNModelMapper::map<ECGuideRewardRecordModel>(data.toObject());
             if (isHeader)
                 dataList().clear();
             for (const ECGuideRewardRecordInfoModel &record : page.pageList)
                 dataList().append(std::make_shared<ECGuideRewardRecordInfoModel>(record));
             return hasMorePages(dataList().size(), page.totalCount);
         },
-        std::move(completeBlock), std::move(errorBlock));
+        malformedAnswerText(), std::move(completeBlock), std::move(errorBlock));
 }
 
 #include "moc_ECGuideRewardRecordViewModel.cpp"

@@ -16,6 +16,8 @@ class ECGuideRewardRecordViewModel : public QNBaseViewModel
 public:
     static constexpr const char *kIncomeApi = "VAVIrezorir.guideData.queryProfitSharingList";
     static constexpr const char *kSettleApi = "VAVIrezorir.guideData.querySettleList";
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("提成记录数据有误，请稍后重试"); }
 
     Q_INVOKABLE explicit ECGuideRewardRecordViewModel(QObject *parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include "PZNetworkServiceManager.h"
 #include "QNAreaModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -180,9 +182,30 @@ void ECGuideSettlementAccountViewModel::requestGuiderSettleAccountSuccessBlock(s
     QPointer<ECGuideSettlementAccountViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kGetApi), requestVCName(), params,
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The form is saved back whole: one that misses its groups, its kind or its rows'
+            // names, or carries markup in its values, would overwrite the real account.
+            static const QNModelShape::Needs needs = [] {
+                QNModelShape::Needs made;
+                made.numbers = {QStringLiteral("settleType"), QStringLiteral("onlineStatus"),
+                                QStringLiteral("bankCardSettle"), QStringLiteral("alipaySettle"),
+                                QStringLiteral("weChatSettle")};
+                made.present = made.numbers;
+                for (const char *group : {"weChatOnLineInfo", "weChatOffLineInfo", "aliPayInfo", "bankInfo"}) {
+                    const QString rows = QString::fromLatin1(group) + QStringLiteral(".keyValues");
+                    made.present << rows << rows + QStringLiteral(".key") << rows + QStringLiteral(".fieldName");
+                    made.plain << rows + QStringLiteral(".key") << rows + QStringLiteral(".value");
+                }
+                return made;
+            }();
+            if (!QNModelShape::readable<ECGuideSettlementAccountModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, malformedAnswerText(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedAnswerText());
+                return;
+            }
             self->m_account = QNModelMapper::map<ECGuideSettlementAccountModel>(response.data.toObject());
             self->m_loaded = true;
             if (successBlock)

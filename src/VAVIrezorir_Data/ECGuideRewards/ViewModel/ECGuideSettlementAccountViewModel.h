@@ -17,6 +17,8 @@ class ECGuideSettlementAccountViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kGetApi = "VAVIrezorir.guideData.getGuiderSettleAccount";
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("结算账户数据有误，请稍后重试"); }
     static constexpr QNChangeRoute kSaveApi{"VAVIrezorir.guideData.saveSettleAccount"};
     static constexpr const char *kAreaApi = "App.Area.AreaListByParentId";
 

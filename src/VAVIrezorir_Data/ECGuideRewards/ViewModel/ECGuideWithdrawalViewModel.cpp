@@ -3,6 +3,8 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QPointer>
 
@@ -17,9 +19,25 @@ void ECGuideWithdrawalViewModel::requestWithDrawAccountDetailSuccessBlock(
                              {QStringLiteral("withdrawStoreId"), withdrawStoreId}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kAccountApi), requestVCName(), params,
-        [self, ticket, successBlock](const PZNetworkResponseModel &response) {
+        [self, ticket, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // The account's kind says which of its fields name it, and the amount bounds the
+            // withdrawal: without them the page would ask for an account that exists.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("withDrawAccountDetail.withDrawalType"),
+                 QStringLiteral("withDrawAccountDetail.withDrawalTotalAmount")},
+                {QStringLiteral("withDrawAccountDetail.withDrawalType"),
+                 QStringLiteral("withDrawAccountDetail.withDrawalTotalAmount")},
+                {QStringLiteral("withDrawAccountDetail.bankNum"), QStringLiteral("withDrawAccountDetail.aliAccount"),
+                 QStringLiteral("withDrawAccountDetail.aliName"), QStringLiteral("withDrawAccountDetail.weChatNickName"),
+                 QStringLiteral("withDrawAccountDetail.weChatRealName")}};
+            if (!QNModelShape::readable<ECGuideWithdrawalModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, malformedAnswerText(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedAnswerText());
+                return;
+            }
             const auto model = QNModelMapper::map<ECGuideWithdrawalModel>(response.data.toObject());
             self->m_account = model.withDrawAccountDetail;
             self->m_loaded = true;

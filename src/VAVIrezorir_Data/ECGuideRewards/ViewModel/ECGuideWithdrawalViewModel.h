@@ -19,6 +19,8 @@ class ECGuideWithdrawalViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *kAccountApi = "VAVIrezorir.guideData.queryWithDrawAccountDetail";
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("提现账户数据有误，请稍后重试"); }
     static constexpr QNChangeRoute kApplyApi{"VAVIrezorir.guideData.queryWithdrawApply"};
 
     Q_INVOKABLE explicit ECGuideWithdrawalViewModel(QObject *parent = nullptr);

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "ECTaskRecordItemModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -38,9 +39,18 @@ void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A row is at least a task's id and kind, its figures numbers and its texts plain; a
+            // page without them, or without its total, is not taken (an empty list would say
+            // there are no tasks).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.taskId"),
+                 QStringLiteral("pageList.taskTypeDesc")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.taskId"), QStringLiteral("pageList.taskStatus"),
+                 QStringLiteral("pageList.taskResult"), QStringLiteral("pageList.createTime")},
+                {QStringLiteral("pageList.taskTypeDesc"), QStringLiteral("pageList.bizTypeDesc"),
+                 QStringLiteral("pageList.message"), QStringLiteral("pageList.accountName")}};
             const QJsonObject data = response.data.toObject();
-            const QJsonValue pageList = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())) {
+            if (!QNModelShape::readable<ECTaskRecordItemModel>(response.data, needs)) {
                 // Rows already shown stay; the page tells the user.
                 self->m_unshownError = kTaskListMalformed;
                 if (errorBlock)

@@ -92,6 +92,18 @@ void ECPagedListSupport::postSettledWithUrl(QNBaseViewModel *model, QNLatestRequ
                            std::move(handlers.fail));
 }
 
+void ECPagedListSupport::postSettledWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests,
+                                                  const QString &apiName, const QVariantMap &params, Settle settle,
+                                                  const QString &malformedMessage,
+                                                  QNBaseViewModel::CompleteBlock completeBlock,
+                                                  QNBaseViewModel::ErrorBlock errorBlock)
+{
+    EcplsHandlers handlers = ecplsHandlers(model, requests, std::move(settle), malformedMessage,
+                                           std::move(completeBlock), std::move(errorBlock));
+    ECService::postWithLumexorUrl(apiName, model->requestVCName(), params, std::move(handlers.success),
+                                  std::move(handlers.fail));
+}
+
 void ECPagedListSupport::postCountedWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests,
                                                   const QString &apiName, const QVariantMap &params, Read read,
                                                   const qint64 &totalCount, const QString &malformedMessage,

@@ -56,6 +56,11 @@ public:
                                    const QVariantMap &params, Settle settle, const QString &malformedMessage,
                                    QNBaseViewModel::CompleteBlock completeBlock,
                                    QNBaseViewModel::ErrorBlock errorBlock);
+    // The same to a lumexor api name.
+    static void postSettledWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &apiName,
+                                          const QVariantMap &params, Settle settle, const QString &malformedMessage,
+                                          QNBaseViewModel::CompleteBlock completeBlock,
+                                          QNBaseViewModel::ErrorBlock errorBlock);
     // To a lumexor api name, for a list read with `read` against the model's `totalCount`.
     static void postCountedWithLumexorUrl(QNBaseViewModel *model, QNLatestRequest &requests, const QString &apiName,
                                           const QVariantMap &params, Read read, const qint64 &totalCount,

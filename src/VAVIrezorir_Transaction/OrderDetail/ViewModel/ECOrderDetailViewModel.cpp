@@ -6,6 +6,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -48,10 +49,21 @@ void ECOrderDetailViewModel::loadOrderdetaiSuccessBlock(DoneBlock successBlock, 
     ECService::postWithUrl(
         kODVMDetailPath, requestVCName(),
         {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("needInvoiceInfo"), true}},
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A success without order data draws an empty order rather than keeping a stale one.
+            // An order is at least its number, its figures numbers and its texts plain: an answer
+            // without them is told, and the order shown before stays.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle")}};
+            if (!QNModelShape::readable<ECOrderModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(malformedAnswerText());
+                if (errorBlock)
+                    errorBlock(malformedAnswerText());
+                return;
+            }
             self->orderDetail = std::make_shared<ECOrderModel>(QNModelMapper::map<ECOrderModel>(response.data.toObject()));
             self->sepOrderOpListModel();
             self->opData();

@@ -26,6 +26,8 @@ class ECOrderDetailViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // What a load answer that cannot be read is told with.
+    static QString malformedAnswerText() { return QStringLiteral("订单详情数据有误，请稍后重试"); }
     using DoneBlock = std::function<void()>;
     using MessageBlock = std::function<void(const QString &message)>;
 

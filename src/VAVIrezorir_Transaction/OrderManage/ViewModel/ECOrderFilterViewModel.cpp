@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -139,7 +140,17 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
 
 bool ECOrderFilterViewModel::applyListPage(const QJsonValue &answerData, bool isHeader)
 {
-    if (!answerData.isObject())
+    // A row is at least an order's number and goods, its figures numbers and its texts plain; a
+    // page without them, or with its total unreadable, is not taken (an empty list would say
+    // there are no orders).
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.orderNo"),
+         QStringLiteral("pageList.itemList")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.orderStatus"), QStringLiteral("pageList.paymentAmount")},
+        // The number is sent back by every operation on the row.
+        {QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.orderStatusName"),
+         QStringLiteral("pageList.itemList.goodsTitle")}};
+    if (!QNModelShape::readableRows<ECOrderModel>(answerData, QStringLiteral("pageList"), needs))
         return false;
     const QJsonObject data = answerData.toObject();
     QList<ECOrderModel> orders = QNModelMapper::mapList<ECOrderModel>(data.value(QStringLiteral("pageList")).toArray());

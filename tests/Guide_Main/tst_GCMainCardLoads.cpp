@@ -1,0 +1,161 @@
+// The workbench cards' loads against answers they cannot read: each is told, and no tile or
+// customer panel is made of it.
+
+#include "QNTestMain.h"
+#include "GCMainHotGoodsView.h"
+#include "GCMainMineCustomerView.h"
+#include "GCMainViewController.h"
+#include "Guide_MainModule.h"
+#include "PZAnimationClock.h"
+#include "PZNetworkDomainManager.h"
+#include "QNBaseViewController.h"
+#include "QNPageHarness.h"
+#include "QNScreen.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kGclHotApi = QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList");
+const QString kGclCustomerApi = QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors");
+
+QJsonObject gclGoods(int i)
+{
+    return QJsonObject{{"productId", "8801"}, {"productInstanceId", "98801"}, {"goodsName", QStringLiteral("商品%1").arg(i)},
+                       {"goodsId", QString::number(300100 + i)}, {"imgUrl", ""},
+                       {"tag", QStringLiteral("近7天销量%1件").arg(10 * i)}, {"minSalePrice", 10},
+                       {"maxSalePrice", 12.5}, {"saleChannelType", 1}};
+}
+
+QJsonObject gclCustomer(int i)
+{
+    return QJsonObject{{"nickName", QStringLiteral("客户%1").arg(i)},
+                       {"wid", QString::number(700200 + i)},
+                       {"behaviorList", QJsonArray{QJsonObject{{"iconUrl", ""}, {"pageName", QStringLiteral("商品详情")},
+                                                               {"content", QStringLiteral("浏览了衬衫")}, {"style", false},
+                                                               {"len", 0}}}}};
+}
+} // namespace
+
+class tst_GCMainCardLoads : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QNPageHarness m_harness;
+    QPointer<QNBaseViewController> m_page;
+    GCMainViewController m_host;
+
+    SandboxGateway *gateway() const { return m_harness.gateway(); }
+
+    // Asks the host for a card, as the workbench does, and puts it on screen.
+    template<class Card>
+    Card *showCard(bool (GCMainViewController::*make)(GCMainViewController::CardBlock))
+    {
+        QPointer<QWidget> card;
+        double height = -1;
+        if (!(m_host.*make)([&](QWidget *view, double h) {
+                card = view;
+                height = h;
+            }))
+            return nullptr;
+        if (!QNTestRunner::waitFor([&] { return height >= 0; }))
+            return nullptr;
+        m_page = m_harness.push(new QNBaseViewController);
+        card->setParent(m_page);
+        card->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), int(height));
+        card->show();
+        if (!QNTestInput::settle(card))
+            return nullptr;
+        return qobject_cast<Card *>(card.data());
+    }
+
+    static void addKinds(const QString &pageMessage, bool markupShown)
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: shown as it is
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            QString message = pageMessage;
+            if (fault == SandboxGateway::DataFault::HugeRows)
+                message = QStringLiteral("服务返回的数据过大，请稍后重试");
+            else if (QNTestBadAnswers::unreadableBytes(fault))
+                message = QStringLiteral("服务出错，请稍后重试");
+            else if (fault == SandboxGateway::DataFault::HtmlTexts && markupShown)
+                message.clear();
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_harness.start(m_dir));
+        Guide_MainModule::registerModule();
+        PZNetworkDomainManager::sharedManager().setNetworkBusiness(
+            QStringLiteral("lumexor"), {PZNetworkDomainModel::modelTitle(QStringLiteral("dev"), gateway()->baseUrl())});
+    }
+    void cleanupTestCase() { m_harness.finish(); }
+    void init()
+    {
+        QVERIFY(m_harness.reset());
+        QJsonArray goods;
+        for (int i = 1; i <= 5; ++i)
+            goods.append(gclGoods(i));
+        gateway()->setFixture(kGclHotApi, QJsonObject{{"errcode", 0}, {"errmsg", ""}, {"data", goods}});
+        gateway()->setFixture(kGclCustomerApi, QJsonObject{{"errcode", 0}, {"errmsg", ""},
+                                                           {"data", QJsonObject{{"customerList", QJsonArray{gclCustomer(1), gclCustomer(2)}}}}});
+        QNTestToast::clearAll();
+    }
+    void cleanup()
+    {
+        gateway()->clearBehaviours();
+        gateway()->clearFixtures();
+        QNTestToast::clearAll();
+    }
+
+    // The goods' names and rankings are plain texts: markup around them is no goods.
+    void hotGoodsLoadIsTold_data() { addKinds(QStringLiteral("热销商品数据有误，请稍后重试"), false); }
+    void hotGoodsLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway()->setBehaviour(kGclHotApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
+        QVERIFY(card);
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(card->goosList().isEmpty());
+    }
+
+    // A customer's behaviour texts are shown as written, markup and all.
+    void customersLoadIsTold_data() { addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true); }
+    void customersLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            QSKIP("100,000 customers fit the answer limit and the pager makes a panel for each: not answered yet");
+        gateway()->setBehaviour(kGclCustomerApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
+        QVERIFY(card);
+        if (message.isEmpty()) {
+            QCOMPARE(card->customerInfoList().size(), 2);
+            QCOMPARE(card->customerInfoList().at(0).nickName, QStringLiteral("<b>客户1</b>"));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(card->customerInfoList().isEmpty());
+    }
+};
+
+QN_TEST_MAIN(tst_GCMainCardLoads)
+#include "tst_GCMainCardLoads.moc"

@@ -1,0 +1,91 @@
+// The task record centre's list against load answers it cannot read: each is told, and the tab
+// shows no rows made of it (no blank task, no empty list standing for "no tasks").
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECTaskRecordCenterController.h"
+#include "ECTaskRecordSubController.h"
+#include "PZThemeManager.h"
+#include "QNClock.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTableView.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
+#include "VAVIrezorir_OtherModule.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kTrlListApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskList");
+} // namespace
+
+class tst_ECTaskRecordLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("lumexor"));
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
+        VAVIrezorir_OtherModule::registerModule();
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        QNTestToast::clearAll();
+    }
+    void cleanup()
+    {
+        m_stage.gateway()->clearBehaviours();
+        QNClock::reset();
+        QNTestToast::clearAll();
+    }
+
+    void listLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : QStringLiteral("任务列表数据异常，请稍后重试");
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    void listLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        // The day the fixture's first page answers for.
+        QNClock::setFixed(QDateTime(QDate(2026, 3, 15), QTime(10, 0)).toMSecsSinceEpoch());
+        m_stage.gateway()->setBehaviour(kTrlListApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        CTMediator::sharedInstance()->performTarget(
+            QStringLiteral("VAVIrezorir_Other"), QStringLiteral("TaskRecordCenter"),
+            {{QStringLiteral("superController"), QVariant::fromValue<QObject *>(nav()->topViewController())}}, false);
+        ECTaskRecordCenterController *centre = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((centre = qobject_cast<ECTaskRecordCenterController *>(nav()->topViewController()))
+                                     && centre->subVcArr().size() == 4,
+                                 QNTestRunner::kPatienceMs);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(centre->subVcArr().at(0)->tableView()->numberOfRowsInSection(0), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_ECTaskRecordLoads)
+#include "tst_ECTaskRecordLoads.moc"
