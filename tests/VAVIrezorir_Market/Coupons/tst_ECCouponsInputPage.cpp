@@ -222,6 +222,7 @@ private slots:
         QCOMPARE(text->placeholderLabel()->text(), QString::fromUtf8(kCouponsInputPlaceholder));
         QCOMPARE(text->placeholderLabel()->property("tag").toInt(), 999);
         QCOMPARE(text->placeholderLabel()->palette().color(QPalette::WindowText), QColor(0x4D, 0x4D, 0x4D));
+        QCOMPARE(text->placeholderLabel()->font().pixelSize(), 14);
         QN_TYPE(text, QStringLiteral("x"), false);
         QVERIFY(!text->placeholderLabel()->isVisible());
         QN_KEY(text, Qt::Key_Backspace);

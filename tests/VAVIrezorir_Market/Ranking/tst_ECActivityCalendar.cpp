@@ -211,8 +211,15 @@ private slots:
         QCOMPARE(m_bar->setRankConfigModel(calRanking(shape), barStatus), 55.0);
         QCOMPARE(m_bar->showPickBtn()->isVisible(), !button.isEmpty());
         QCOMPARE(m_bar->arrowImg()->isVisible(), !button.isEmpty());
-        if (!button.isEmpty())
+        if (!button.isEmpty()) {
             QCOMPARE(m_bar->showPickBtn()->text(), button);
+            // The 15-point arrow: its left edge 5 inside the button's right edge, centred on it.
+            const QRect pick = m_bar->showPickBtn()->geometry();
+            const QRect arrow = m_bar->arrowImg()->geometry();
+            QCOMPARE(arrow.size(), QSize(15, 15));
+            QCOMPARE(arrow.x(), pick.x() + pick.width() - 5);
+            QVERIFY(qAbs(arrow.center().y() - pick.center().y()) <= 1);
+        }
         QCOMPARE(m_bar->showPickBtn()->width(), buttonWidth);
         QCOMPARE(calStrip(m_bar), strip);
         QCOMPARE(calMarked(m_bar), chosen);

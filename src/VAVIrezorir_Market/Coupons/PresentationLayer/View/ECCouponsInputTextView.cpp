@@ -67,6 +67,8 @@ void ECCouponsInputTextView::setPlaceHolder(const QString &placeHolder)
 {
     m_placeHolder = placeHolder;
     m_textView->setPlaceholderColor(cpStyle::hex(cpStyle::kPlaceholderHex));
+    // The placeholder label takes the field's font when it is made: both read in 14 points.
+    m_textView->setFont(cpStyle::systemFont(14));
     m_textView->setPlaceholder(placeHolder);
 }
 

@@ -275,7 +275,8 @@ void ECActivityCalendarView::resizeEvent(QResizeEvent *event)
 void ECActivityCalendarView::layoutBar()
 {
     m_showPickBtn->setGeometry(m_buttonInset, 15, m_buttonWidth, 24);
-    m_arrowImg->setGeometry(m_buttonInset + m_buttonWidth - 15, 15 + (24 - 15) / 2, 15, 15);
+    // The arrow starts just inside the button's right edge, after the title.
+    m_arrowImg->setGeometry(m_buttonInset + m_buttonWidth - 5, 15 + (24 - 15) / 2, 15, 15);
     const int left = m_buttonInset + m_buttonWidth + 10;
     m_contentView->setGeometry(left, 15, qMax(0, width() - left - 10), 24);
 }
