@@ -8,6 +8,12 @@
 void PZViewAnimation::animate(QWidget *owner, double seconds, std::function<void(double)> step,
                               std::function<void()> completion)
 {
+    animate(owner, seconds, PZAnimationClock::easeInOut(), std::move(step), std::move(completion));
+}
+
+void PZViewAnimation::animate(QWidget *owner, double seconds, const QEasingCurve &curve,
+                              std::function<void(double)> step, std::function<void()> completion)
+{
     if (!owner)
         return;
     const int ms = PZAnimationClock::milliseconds(seconds);
@@ -21,6 +27,7 @@ void PZViewAnimation::animate(QWidget *owner, double seconds, std::function<void
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setDuration(ms);
+    animation->setEasingCurve(curve);
     if (step)
         QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
                          [step](const QVariant &value) { step(value.toDouble()); });

@@ -1,7 +1,10 @@
 #pragma once
-// A view animation of the components: `step` receives the progress 0..1 (linear) over
-// `seconds`, then `completion` runs. With PZAnimationClock instant, the last step runs at once
-// and the completion on the next loop turn. Both are dropped when `owner` goes. GUI thread.
+// A view animation of the components: `step` receives the progress 0..1 over `seconds` along
+// `curve` (the platform's default ease-in-out unless the caller names another), then
+// `completion` runs. With PZAnimationClock instant, the last step runs at once and the
+// completion on the next loop turn. Both are dropped when `owner` goes. GUI thread.
+
+#include <QEasingCurve>
 
 #include <functional>
 
@@ -12,4 +15,6 @@ class PZViewAnimation
 public:
     static void animate(QWidget *owner, double seconds, std::function<void(double progress)> step,
                         std::function<void()> completion = {});
+    static void animate(QWidget *owner, double seconds, const QEasingCurve &curve,
+                        std::function<void(double progress)> step, std::function<void()> completion = {});
 };
