@@ -71,9 +71,9 @@ bool PZAnimationClock::isInstant() { return g_pzAnimationInstant; }
 
 void PZAnimationClock::setInstant(bool instant)
 {
+    g_pzAnimationInstant = instant;
     if (instant)
         setManual(false);
-    g_pzAnimationInstant = instant;
 }
 
 int PZAnimationClock::milliseconds(double seconds)
@@ -117,6 +117,16 @@ void PZAnimationClock::setManual(bool manual)
     if (!manual) {
         auto clock = std::move(g_pzManual);
         clock->driver->uninstall();
+        // What still waits runs on the wall clock for the time it had left.
+        for (PZWaitingStep &step : clock->waiting) {
+            if (step.hasContext && !step.context)
+                continue;
+            const int left = g_pzAnimationInstant ? 0 : int(step.due - clock->now);
+            if (step.hasContext)
+                QTimer::singleShot(left, step.context.data(), std::move(step.work));
+            else
+                QTimer::singleShot(left, std::move(step.work));
+        }
         return;
     }
     g_pzAnimationInstant = false;

@@ -29,7 +29,8 @@ public:
     static QEasingCurve easeInOut();
 
     // Manual time, for tests (switches instant off). Switching it off lets the animations run on
-    // the wall clock again and drops the steps still waiting.
+    // the wall clock again, and the steps still waiting run when their time left has passed
+    // (at once when instant is switched on).
     static bool isManual();
     static void setManual(bool manual);
     // Moves manual time on by `seconds` in frames of at most 16 ms: animations started on an
