@@ -53,6 +53,7 @@ struct PZManualClock
     std::unique_ptr<PZManualAnimationDriver> driver;
     qint64 now = 0;
     quint64 nextOrder = 0;
+    bool wasInstant = false;
     std::vector<PZWaitingStep> waiting;
 };
 
@@ -117,6 +118,7 @@ void PZAnimationClock::setManual(bool manual)
     if (!manual) {
         auto clock = std::move(g_pzManual);
         clock->driver->uninstall();
+        g_pzAnimationInstant = g_pzAnimationInstant || clock->wasInstant;
         // What still waits runs on the wall clock for the time it had left.
         for (PZWaitingStep &step : clock->waiting) {
             if (step.hasContext && !step.context)
@@ -129,8 +131,9 @@ void PZAnimationClock::setManual(bool manual)
         }
         return;
     }
-    g_pzAnimationInstant = false;
     g_pzManual = std::make_unique<PZManualClock>();
+    g_pzManual->wasInstant = g_pzAnimationInstant;
+    g_pzAnimationInstant = false;
     g_pzManual->driver = std::make_unique<PZManualAnimationDriver>();
     g_pzManual->driver->install();
 }

@@ -28,9 +28,9 @@ public:
     // (the cubic Bezier through (0.42, 0) and (0.58, 1)).
     static QEasingCurve easeInOut();
 
-    // Manual time, for tests (switches instant off). Switching it off lets the animations run on
-    // the wall clock again, and the steps still waiting run when their time left has passed
-    // (at once when instant is switched on).
+    // Manual time, for tests (switches instant off until manual time ends). Switching it off
+    // lets the animations run on the wall clock again (or instant, as before), and the steps
+    // still waiting run when their time left has passed (at once when instant).
     static bool isManual();
     static void setManual(bool manual);
     // Moves manual time on by `seconds` in frames of at most 16 ms: animations started on an

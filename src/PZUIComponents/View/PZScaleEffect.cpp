@@ -18,6 +18,14 @@ void PZScaleEffect::setScale(double sx, double sy)
     update();
 }
 
+void PZScaleEffect::setOpacity(double opacity)
+{
+    if (qFuzzyCompare(m_opacity, opacity))
+        return;
+    m_opacity = opacity;
+    update();
+}
+
 PZScaleEffect *PZScaleEffect::on(QWidget *widget, const QPointF &anchor)
 {
     if (!widget)
@@ -39,7 +47,7 @@ void PZScaleEffect::clear(QWidget *widget)
 
 void PZScaleEffect::draw(QPainter *painter)
 {
-    if (m_sx <= 0 || m_sy <= 0)
+    if (m_sx <= 0 || m_sy <= 0 || m_opacity <= 0)
         return;
     QPoint offset;
     const QPixmap drawing = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
@@ -49,6 +57,7 @@ void PZScaleEffect::draw(QPainter *painter)
     const QPointF anchor(bounds.left() + bounds.width() * m_anchor.x(), bounds.top() + bounds.height() * m_anchor.y());
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setOpacity(painter->opacity() * m_opacity);
     painter->translate(anchor);
     painter->scale(m_sx, m_sy);
     painter->translate(-anchor);

@@ -1,7 +1,8 @@
 #pragma once
-// A view's scale transform: the widget and its children are drawn scaled by (sx, sy) about an
-// anchor given as a share of the widget's size ((0.5, 0.5) its centre, (0.5, 0) its top edge's
-// middle). Geometry and input stay where the widget is; only the drawing shrinks or stretches.
+// A view's scale transform and alpha: the widget and its children are drawn scaled by (sx, sy)
+// about an anchor given as a share of the widget's size ((0.5, 0.5) its centre, (0.5, 0) its top
+// edge's middle), at an opacity. Geometry and input stay where the widget is; only the drawing
+// shrinks, stretches or fades.
 // Owned by the widget it is set on (QWidget::setGraphicsEffect). GUI thread.
 
 #include <QGraphicsEffect>
@@ -18,6 +19,8 @@ public:
     double scaleX() const { return m_sx; }
     double scaleY() const { return m_sy; }
     void setScale(double sx, double sy);
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity);
 
     // The widget's scale effect, made and set on first use (replacing another effect).
     static PZScaleEffect *on(QWidget *widget, const QPointF &anchor = QPointF(0.5, 0.5));
@@ -31,4 +34,5 @@ private:
     QPointF m_anchor;
     double m_sx = 1.0;
     double m_sy = 1.0;
+    double m_opacity = 1.0;
 };

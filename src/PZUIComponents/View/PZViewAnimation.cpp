@@ -2,6 +2,9 @@
 
 #include "PZAnimationClock.h"
 
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QScrollBar>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -33,5 +36,45 @@ void PZViewAnimation::animate(QWidget *owner, double seconds, const QEasingCurve
                          [step](const QVariant &value) { step(value.toDouble()); });
     if (completion)
         QObject::connect(animation, &QVariantAnimation::finished, owner, completion);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PZViewAnimation::scrollTo(QAbstractScrollArea *area, const QPoint &offset, double seconds,
+                               std::function<void()> completion)
+{
+    if (!area)
+        return;
+    const QString running = QStringLiteral("pzScrollAnimation");
+    if (auto *animation = area->findChild<QVariantAnimation *>(running, Qt::FindDirectChildrenOnly)) {
+        animation->setObjectName(QString());
+        animation->stop();
+    }
+    QScrollBar *h = area->horizontalScrollBar();
+    QScrollBar *v = area->verticalScrollBar();
+    const QPoint from(h->value(), v->value());
+    const QPoint to(qBound(h->minimum(), offset.x(), h->maximum()), qBound(v->minimum(), offset.y(), v->maximum()));
+    const int ms = PZAnimationClock::milliseconds(seconds);
+    if (ms <= 0 || from == to) {
+        h->setValue(to.x());
+        v->setValue(to.y());
+        PZAnimationClock::after(0, area, std::move(completion));
+        return;
+    }
+    auto *animation = new QVariantAnimation(area);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
+    QPointer<QScrollBar> hs(h), vs(v);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, area, [hs, vs, from, to](const QVariant &value) {
+        const double t = value.toDouble();
+        if (hs)
+            hs->setValue(qRound(from.x() + (to.x() - from.x()) * t));
+        if (vs)
+            vs->setValue(qRound(from.y() + (to.y() - from.y()) * t));
+    });
+    if (completion)
+        QObject::connect(animation, &QVariantAnimation::finished, area, completion);
+    animation->setObjectName(running);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
+class QPoint;
 class QWidget;
 
 class PZViewAnimation
@@ -17,4 +19,12 @@ public:
                         std::function<void()> completion = {});
     static void animate(QWidget *owner, double seconds, const QEasingCurve &curve,
                         std::function<void(double progress)> step, std::function<void()> completion = {});
+
+    // How long an animated scroll takes, in seconds.
+    static constexpr double kScrollSeconds = 0.3;
+    // Scrolls `area` to `offset` (x and y of its scroll bars, clamped to their ranges) as an
+    // animated content offset does: from where it is, easing in and out; a newer scroll of the
+    // same area takes over from where this one has got to.
+    static void scrollTo(QAbstractScrollArea *area, const QPoint &offset, double seconds = kScrollSeconds,
+                         std::function<void()> completion = {});
 };

@@ -1,6 +1,7 @@
 #include "QNTableView.h"
 
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNBaseStyle.h"
 #include "QNMarkupLabel.h"
 #include "QNRefreshControl.h"
@@ -370,10 +371,7 @@ void QNTableView::setContentOffsetY(int y, bool animated, int durationMs)
         verticalScrollBar()->setValue(y);
         return;
     }
-    auto *animation = new QPropertyAnimation(verticalScrollBar(), "value", this);
-    animation->setDuration(durationMs);
-    animation->setEndValue(y);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    PZViewAnimation::scrollTo(this, QPoint(horizontalScrollBar()->value(), y), durationMs / 1000.0);
 }
 
 void QNTableView::scrollToRowAtIndexPath(const QNIndexPath &indexPath)
