@@ -3,6 +3,7 @@
 #include "PZAnimationClock.h"
 
 #include <QAbstractScrollArea>
+#include <QGraphicsOpacityEffect>
 #include <QPointer>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -76,5 +77,59 @@ void PZViewAnimation::scrollTo(QAbstractScrollArea *area, const QPoint &offset, 
     if (completion)
         QObject::connect(animation, &QVariantAnimation::finished, area, completion);
     animation->setObjectName(running);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+double PZViewAnimation::opacityOf(const QWidget *view)
+{
+    const auto *effect = view ? qobject_cast<const QGraphicsOpacityEffect *>(view->graphicsEffect()) : nullptr;
+    return effect ? effect->opacity() : 1.0;
+}
+
+void PZViewAnimation::fade(QWidget *view, double from, double to, double seconds, std::function<void()> completion)
+{
+    if (!view)
+        return;
+    const QString running = QStringLiteral("pzFadeAnimation");
+    if (auto *animation = view->findChild<QVariantAnimation *>(running, Qt::FindDirectChildrenOnly)) {
+        animation->setObjectName(QString());
+        animation->stop();
+    }
+    QPointer<QWidget> faded(view);
+    auto apply = [faded](double opacity) {
+        if (!faded)
+            return;
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(faded->graphicsEffect());
+        if (opacity >= 1.0) {
+            if (effect)
+                faded->setGraphicsEffect(nullptr);
+            return;
+        }
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(faded);
+            faded->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(qMax(0.0, opacity));
+    };
+    apply(from);
+    const int ms = PZAnimationClock::milliseconds(seconds);
+    if (ms <= 0) {
+        apply(to);
+        PZAnimationClock::after(0, view, std::move(completion));
+        return;
+    }
+    auto *animation = new QVariantAnimation(view);
+    animation->setObjectName(running);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
+    QObject::connect(animation, &QVariantAnimation::valueChanged, view,
+                     [apply](const QVariant &value) { apply(value.toDouble()); });
+    QObject::connect(animation, &QVariantAnimation::finished, view, [apply, to, completion] {
+        apply(to);
+        if (completion)
+            completion();
+    });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

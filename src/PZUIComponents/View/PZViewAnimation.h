@@ -20,6 +20,15 @@ public:
     static void animate(QWidget *owner, double seconds, const QEasingCurve &curve,
                         std::function<void(double progress)> step, std::function<void()> completion = {});
 
+    // The cross-dissolve of a presented page: how long it takes, in seconds.
+    static constexpr double kCrossDissolveSeconds = 0.3;
+    // Fades `view` and its children together from opacity `from` to `to` (easing in and out),
+    // then `completion`; at opacity 1 the view is drawn without an effect again. A newer fade
+    // of the same view takes over from where this one has got to. The opacity as drawn now:
+    static void fade(QWidget *view, double from, double to, double seconds = kCrossDissolveSeconds,
+                     std::function<void()> completion = {});
+    static double opacityOf(const QWidget *view);
+
     // How long an animated scroll takes, in seconds.
     static constexpr double kScrollSeconds = 0.3;
     // Scrolls `area` to `offset` (x and y of its scroll bars, clamped to their ranges) as an
