@@ -97,7 +97,7 @@ void QNCommonNoJurisdictionView::showNoJurisdictionViewInView(QWidget *view)
     setGeometry(target);
     show();
     raise();
-    if (!g_animationsEnabled)
+    if (!g_animationsEnabled || PZAnimationClock::milliseconds(kAnimationMs / 1000.0) <= 0)
         return;
     // Grows from its centre to full size, its content scaled with it.
     PZScaleEffect::on(this)->setScale(0, 0);
@@ -125,7 +125,7 @@ void QNCommonNoJurisdictionView::removeNoJurisdictionView()
         hide();
         setParent(nullptr);
     };
-    if (!g_animationsEnabled) {
+    if (!g_animationsEnabled || PZAnimationClock::milliseconds(kAnimationMs / 1000.0) <= 0) {
         finish();
         return;
     }
