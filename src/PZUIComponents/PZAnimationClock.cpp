@@ -109,6 +109,13 @@ QEasingCurve PZAnimationClock::easeInOut()
     return curve;
 }
 
+QEasingCurve PZAnimationClock::easeIn()
+{
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(1.0, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
 bool PZAnimationClock::isManual() { return g_pzManual != nullptr; }
 
 void PZAnimationClock::setManual(bool manual)

@@ -27,6 +27,8 @@ public:
     // The curve of a view animation that names none: the platform's default, easing in and out
     // (the cubic Bezier through (0.42, 0) and (0.58, 1)).
     static QEasingCurve easeInOut();
+    // The platform's ease-in curve, for a view animation that names it (0.42, 0 / 1, 1).
+    static QEasingCurve easeIn();
 
     // Manual time, for tests (switches instant off until manual time ends). Switching it off
     // lets the animations run on the wall clock again (or instant, as before), and the steps
