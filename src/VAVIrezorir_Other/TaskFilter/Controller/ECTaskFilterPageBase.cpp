@@ -64,6 +64,9 @@ bool ECTaskFilterPageBase::presentOverTopPage()
     installCloseItem();
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
+    // Shown again while its last stack still goes down: that stack is no page to present from.
+    if (top == this || (m_leaving && (top == m_leaving || m_leaving->isAncestorOf(top))))
+        top = nullptr;
     auto *navigation = new QNNavigationViewController(this);
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
@@ -76,6 +79,7 @@ void ECTaskFilterPageBase::dismiss()
 {
     QPointer<QNNavigationViewController> navigation = m_navigation.data();
     m_navigation.clear();
+    m_leaving = navigation;
     // The page outlives its stack: its owner keeps it, and its choices, for the next showing.
     QPointer<ECTaskFilterPageBase> self(this);
     auto finish = [self, navigation] {
