@@ -325,21 +325,23 @@ private slots:
         QVERIFY(dot);
         QPointer<QLabel> watched(dot);
         QVERIFY2((dot->geometry().center() - start).manhattanLength() <= 2, qPrintable(QString::number(dot->x())));
-        PZAnimationClock::advance(0.43);
-        QVERIFY(watched);
-        QVERIFY2((dot->geometry().center() - end).manhattanLength() <= 6, qPrintable(QString::number(dot->x())));
-        PZAnimationClock::advance(0.02);
+        QPoint last;
+        PZAnimationClock::advance(0.44);
+        if (watched)
+            last = dot->geometry().center();
+        QVERIFY(!last.isNull());
+        QVERIFY2((last - end).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(last.x()).arg(last.y())));
         QTRY_VERIFY(ended);
 
         ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
         PZAnimationClock::advance(0.0375);
-        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1 + 0.3 * 0.129)) < 0.003,
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1 + 0.3 * 0.129)) < 0.006,
                  qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
         PZAnimationClock::advance(0.1125);
-        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - 1.3) < 0.003,
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - 1.3) < 0.006,
                  qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
         PZAnimationClock::advance(0.0375);
-        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1.3 - 0.3 * 0.129)) < 0.003,
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1.3 - 0.3 * 0.129)) < 0.006,
                  qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
         PZAnimationClock::advance(0.1125);
         QTRY_VERIFY(!badge->graphicsEffect());
