@@ -2,16 +2,23 @@
 // bridge message finds its operation (a closed set: registered names and built-ins only).
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
 #include "PZBIGoBackAPI.h"
+#include "PZBILoading.h"
 #include "PZDataBIAPI.h"
 #include "PZDataBIBridge.h"
 #include "PZDataBIConfig.h"
 #include "PZDataBISDK.h"
 #include "PZDataBIWebController.h"
+#include "QNActivityIndicatorView.h"
 #include "QNClassRegistry.h"
 #include "QNNavigationViewController.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -233,6 +240,48 @@ private Q_SLOTS:
         QCOMPARE(nav.viewControllers().size(), 2);
         QVERIFY(PZDataBIAPI::didRecieveHybridApiWithApi(QStringLiteral("goBack"), {}, {}));
         QTRY_COMPARE(nav.viewControllers().size(), 1);
+    }
+
+    // The loading indicator: a turning white spinner on a black bezel at 0.9, faded in over
+    // its show; one at a time.
+    void loadingIndicator()
+    {
+        QWidget window;
+        window.resize(375, 812);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        const QColor behind = window.grab().toImage().pixelColor(window.rect().center());
+        PZAnimationClock::setManual(true);
+        PZBILoading::showLoading();
+        QWidget *bezel = PZBILoading::indicator();
+        QVERIFY(bezel);
+        QCOMPARE(bezel->parentWidget(), &window);
+        auto *spinner = bezel->findChild<QNActivityIndicatorView *>();
+        QVERIFY(spinner);
+        QVERIFY(spinner->isAnimating());
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(spinner->color(), QColor(Qt::white));
+        QVERIFY(bezel->findChildren<QLabel *>().isEmpty()); // no still glyph
+        auto opacity = [bezel] {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(bezel->graphicsEffect());
+            return effect ? effect->opacity() : 1.0;
+        };
+        QCOMPARE(opacity(), 0.0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(opacity() - 0.129) < 0.01, qPrintable(QString::number(opacity())));
+        PZAnimationClock::advance(0.225);
+        QTRY_COMPARE(opacity(), 1.0);
+        PZAnimationClock::setManual(false);
+        // The bezel: black at 0.9 over the window where the spinner does not draw.
+        const QColor seen = window.grab().toImage().pixelColor(bezel->geometry().topLeft() + QPoint(40, 8));
+        QVERIFY2(qAbs(seen.red() - behind.red() * 0.1) <= 2, qPrintable(seen.name()));
+        const int turned = spinner->step();
+        QTRY_VERIFY(spinner->step() > turned);
+        PZBILoading::showLoading(); // a second replaces the first
+        QCOMPARE(window.findChildren<QNActivityIndicatorView *>().size(), 2); // the first is going
+        QTRY_COMPARE(window.findChildren<QNActivityIndicatorView *>().size(), 1);
+        PZBILoading::hideLoading();
+        QVERIFY(!PZBILoading::isShowing());
     }
 };
 

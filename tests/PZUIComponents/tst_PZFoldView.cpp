@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZFoldView.h"
 #include "PZImageView.h"
@@ -12,6 +13,8 @@
 #include "QNImageAsset.h"
 #include "QNTestInput.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QScrollArea>
 
 #include <memory>
@@ -76,7 +79,11 @@ class tst_PZFoldView : public QObject
     }
 
 private Q_SLOTS:
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        m_window.reset();
+    }
     void itemFactories_data();
     void itemFactories();
     void sectionsStartFoldedAndArrowsUnfold();
@@ -91,6 +98,7 @@ private Q_SLOTS:
     void rowsTakeTheRowStyle();
     void toggleOutlivesTheView();
     void dataChangedWithoutReload();
+    void toggleReloadsItsSectionWithAFade();
 };
 
 void tst_PZFoldView::itemFactories_data()
@@ -321,6 +329,56 @@ void tst_PZFoldView::dataChangedWithoutReload()
     bare.reloadDataArray(sections);
     QVERIFY(bare.mainTableView()->parentWidget() != &bare);
     QCOMPARE(bare.numberOfSections(), 3);
+}
+
+namespace {
+double foldOpacity(const QWidget *view)
+{
+    const auto *effect = qobject_cast<const QGraphicsOpacityEffect *>(view->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+} // namespace
+
+void tst_PZFoldView::toggleReloadsItsSectionWithAFade()
+{
+    const QList<PZFoldItemPtr> sections = foldSections();
+    PZFoldView *view = showFold(sections);
+    PZAnimationClock::setManual(true);
+    const QPointer<PZFoldSectionView> first = view->headerViewForSection(0);
+    const QPointer<PZFoldSectionView> last = view->headerViewForSection(2);
+    const QPointer<PZFoldSectionView> toggled = view->headerViewForSection(1);
+    QN_TAP(arrowOf(view, 1));
+    // Only section 1 is made again; the others keep their headers and the last one moves down.
+    QCOMPARE(view->headerViewForSection(0), first.data());
+    QCOMPARE(view->headerViewForSection(2), last.data());
+    QVERIFY(view->headerViewForSection(1) != toggled.data());
+    QCOMPARE(view->headerViewForSection(2)->geometry().top(), qRound(2 * 45 + 2 * 51 + 0.2));
+    // Its header and rows fade in, easing in and out (0.3 s): at a quarter well below linear.
+    const QList<PZFoldViewCell *> rows = view->cellsInSection(1);
+    QCOMPARE(rows.size(), 2);
+    PZAnimationClock::advance(0.075);
+    for (QWidget *faded : {static_cast<QWidget *>(view->headerViewForSection(1)), static_cast<QWidget *>(rows.at(0))})
+        QVERIFY2(qAbs(foldOpacity(faded) - 0.129) < 0.01, qPrintable(QString::number(foldOpacity(faded))));
+    QCOMPARE(foldOpacity(view->headerViewForSection(0)), 1.0);
+    PZAnimationClock::advance(0.225);
+    QTRY_COMPARE(foldOpacity(rows.at(1)), 1.0);
+    QVERIFY(!rows.at(1)->graphicsEffect());
+
+    // Folding: the rows that go fade out where they were.
+    const QRect rowPlace = rows.at(0)->geometry();
+    QN_TAP(arrowOf(view, 1));
+    QVERIFY(view->cellsInSection(1).isEmpty());
+    QLabel *ghost = nullptr;
+    for (QLabel *label : rows.at(0)->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->isVisible() && label->geometry() == rowPlace)
+            ghost = label;
+    QVERIFY(ghost);
+    PZAnimationClock::advance(0.15);
+    QVERIFY2(qAbs(foldOpacity(ghost) - 0.5) < 0.01, qPrintable(QString::number(foldOpacity(ghost))));
+    const QPointer<QLabel> gone(ghost);
+    PZAnimationClock::advance(0.15);
+    QTRY_VERIFY(!gone);
+    PZAnimationClock::setManual(false);
 }
 
 QN_TEST_MAIN(tst_PZFoldView)

@@ -1,4 +1,6 @@
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "CTMediatorFallbackPage.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
@@ -161,6 +163,7 @@ private slots:
 
     void init()
     {
+        PZAnimationClock::setManual(false);
         m_gateway->clearFixtures();
         // The workbench's server messages are another test's: none come up over the cards here.
         m_gateway->setFixture(QString::fromLatin1(QNMWBAlert::kAppApiName),
@@ -224,6 +227,7 @@ private slots:
         QList<QPointer<QNTableViewCell>> above;
         for (int r = 0; r < 3; ++r)
             above << table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0));
+        PZAnimationClock::setManual(true);
         m_page->viewModel()->pullMessageNoticeFinishedWithList(
             {{"status", 1},
              {"workbenchMsgList", QVariantList{QVariantMap{{"document", "新订单"}, {"lastTime", "1700000000000"}},
@@ -234,6 +238,15 @@ private slots:
             QVERIFY(above.at(r));
             QCOMPARE(table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(r, 0)), above.at(r).data());
         }
+        // The row filled again fades in (0.25 s, easing in and out); the others do not.
+        QNTableViewCell *message = table()->cellForRowAtIndexPath(messageRow);
+        QTRY_VERIFY(message->graphicsEffect());
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(message) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(message))));
+        QVERIFY(!above.at(0)->graphicsEffect());
+        PZAnimationClock::advance(0.1875);
+        QTRY_VERIFY(!message->graphicsEffect());
+        PZAnimationClock::setManual(false);
         m_page->refreshAtIndex(7); // past the rows: nothing happens
         m_page->refreshAtIndex(-1);
         QCOMPARE(table()->numberOfRowsInSection(0), 8);

@@ -4,6 +4,7 @@
 // and the share button; the customer card's empty state; the loop progress ring.
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
 #include "CTMediator.h"
 #include "ECCustomerBehaviorCell.h"
 #include "ECDataBoardCell.h"
@@ -869,6 +870,30 @@ private slots:
         // It draws without a screen in any state.
         QImage canvas(60, 60, QImage::Format_ARGB32);
         ring.render(&canvas);
+    }
+
+    // On screen a new share is carried to over the layer's quarter second, easing in and out,
+    // from the arc as drawn; the layer's own value is the new one at once.
+    void loopProgressAnimates()
+    {
+        QWidget stage;
+        stage.resize(60, 60);
+        auto *ring = new ECLoopProgressView(QRect(0, 0, 60, 60), 5, QColor(Qt::green), QColor(Qt::blue), true, &stage);
+        stage.show();
+        PZAnimationClock::setManual(true);
+        ring->setPersentage(0.5);
+        QCOMPARE(ring->colorMaskLayer().strokeEnd, 0.5);
+        QCOMPARE(ring->shownStrokeEnd(), 1.0);
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(ring->shownStrokeEnd() - (1 - 0.5 * 0.129)) < 0.005, qPrintable(QString::number(ring->shownStrokeEnd())));
+        PZAnimationClock::advance(0.1875);
+        QCOMPARE(ring->shownStrokeEnd(), 0.5);
+        ring->setPersentage(1.0);
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(ring->shownStrokeEnd() - 0.75) < 0.005, qPrintable(QString::number(ring->shownStrokeEnd())));
+        PZAnimationClock::advance(0.125);
+        QCOMPARE(ring->shownStrokeEnd(), 1.0);
+        PZAnimationClock::setManual(false);
     }
 };
 

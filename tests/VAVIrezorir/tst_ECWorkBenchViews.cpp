@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "ECMenuCell.h"
 #include "ECMenuView.h"
+#include "PZScaleEffect.h"
 #include "ECNewManualViewController.h"
 #include "ECWorkBenchHelpCell.h"
 #include "ECWorkBenchMoreView.h"
@@ -139,6 +140,44 @@ private slots:
         QCOMPARE(chosen, QList<qint64>{11});
         QCOMPARE(shownWhenReported, QList<bool>{false});
         QVERIFY(!menu->isShowed());
+        delete menu;
+        QVERIFY(m_stage.popToRoot());
+    }
+
+    // Showing unfolds the menu downwards from its top edge over 0.2 s, easing in and out: it is
+    // drawn squashed to 0.01 of its height, content and all, and stretched back (its frame and
+    // rows stay where they are); after a hide it also comes back from alpha 0.
+    void menuUnfoldsFromItsTopEdge()
+    {
+        auto *owner = new QNBaseViewController;
+        m_stage.push(owner);
+        ECMenuView *menu = ECMenuView::createMenuWithFrame(ecViewsMenuFrame(3), ecViewsEntries(3), owner);
+        PZAnimationClock::setManual(true);
+        auto effect = [menu] { return qobject_cast<PZScaleEffect *>(menu->graphicsEffect()); };
+        for (double alpha : {1.0, 0.0}) {
+            menu->showMenu();
+            QCOMPARE(menu->geometry(), ecViewsMenuFrame(3));
+            QVERIFY(effect());
+            QCOMPARE(effect()->scaleX(), 1.0);
+            QCOMPARE(effect()->scaleY(), 0.01);
+            QCOMPARE(effect()->opacity(), alpha);
+            PZAnimationClock::advance(0.05);
+            QVERIFY2(qAbs(effect()->scaleY() - (0.01 + 0.99 * 0.129)) < 0.01, qPrintable(QString::number(effect()->scaleY())));
+            QVERIFY2(qAbs(effect()->opacity() - (alpha + (1 - alpha) * 0.129)) < 0.01,
+                     qPrintable(QString::number(effect()->opacity())));
+            QCOMPARE(menu->rows().at(2)->geometry(), QRect(0, 5 + 100, 130, 50));
+            if (alpha == 1.0) {
+                // Drawn from the top edge down: the top of its body shows, its lower part not yet.
+                const QImage shot = m_stage.window()->grab().toImage();
+                const QPoint origin = menu->mapTo(m_stage.window(), QPoint(0, 0));
+                QCOMPARE(shot.pixelColor(origin + QPoint(10, 8)).rgb(), QColor(0x2D, 0x2D, 0x2D).rgb());
+                QVERIFY(shot.pixelColor(origin + QPoint(10, 100)).rgb() != QColor(0x2D, 0x2D, 0x2D).rgb());
+            }
+            PZAnimationClock::advance(0.15);
+            QVERIFY(!menu->graphicsEffect());
+            menu->hiddenMenu();
+        }
+        PZAnimationClock::setManual(false);
         delete menu;
         QVERIFY(m_stage.popToRoot());
     }

@@ -5,6 +5,7 @@
 // button leading to a reload with the chosen criteria.
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
 #include "CTMediator.h"
 #include "ECTaskRecordCalendarController.h"
 #include "ECTaskRecordCenterController.h"
@@ -69,8 +70,9 @@ class tst_ECTaskRecordFilter : public QObject
     QPointer<ECTaskRecordFilterController> m_filter;
     FilterTestResult m_result;
 
-    // A filter owned by a page of the stack, shown with these criteria, its types loaded.
-    ECTaskRecordFilterController *openFilter(qint64 start, qint64 end, int expectedChips = 5)
+    // A filter owned by a page of the stack, shown with these criteria, its types loaded, and
+    // (unless the test moves the clock itself) risen into place.
+    ECTaskRecordFilterController *openFilter(qint64 start, qint64 end, int expectedChips = 5, bool inPlace = true)
     {
         if (!m_filter) {
             m_owner = m_stage.navigation()->topViewController();
@@ -80,6 +82,14 @@ class tst_ECTaskRecordFilter : public QObject
         ECTaskRecordFilterHook::showFilter(m_filter, 0, start, end);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(m_filter->chipCells().size(), qsizetype(expectedChips), QNTestRunner::kPatienceMs); }();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(m_filter->isVisible(), QNTestRunner::kPatienceMs); }();
+        if (inPlace && !QNTestRunner::waitFor([this] {
+                QWidget *stack = m_filter->parentWidget() ? m_filter->window() : nullptr;
+                for (QWidget *w = m_filter->parentWidget(); w; w = w->parentWidget())
+                    if (qobject_cast<QNNavigationViewController *>(w))
+                        stack = w;
+                return stack && stack->parentWidget() && stack->y() == stack->parentWidget()->contentsRect().top();
+            }))
+            return nullptr;
         return m_filter;
     }
 
@@ -160,6 +170,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         if (m_filter && m_filter->isVisible())
             m_filter->dismiss();
         delete m_filter;
@@ -234,6 +245,35 @@ private slots:
         // The page is kept: shown again, it asks for nothing and keeps its chips.
         openFilter(filterTestMs(2026, 11, 1), filterTestMs(2026, 11, 30, 23, 59, 59));
         QCOMPARE(m_gateway->count(kFilterTypesApi), 1);
+    }
+
+    // The filter's stack rises from the bottom edge when shown and goes down again when closed,
+    // each over 0.3 s, easing in and out.
+    void showAndCloseAreAnimated()
+    {
+        PZAnimationClock::setManual(true);
+        ECTaskRecordFilterController *filter = openFilter(0, 0, 5, false);
+        QVERIFY(filter);
+        QNNavigationViewController *stack = nullptr;
+        for (QWidget *w = filter->parentWidget(); w && !stack; w = w->parentWidget())
+            stack = qobject_cast<QNNavigationViewController *>(w);
+        QVERIFY(stack && stack != m_stage.navigation());
+        QPointer<QNNavigationViewController> alive(stack);
+        const int bottom = stack->parentWidget()->height();
+        const int top = stack->parentWidget()->contentsRect().top();
+        QCOMPARE(stack->y(), bottom);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(stack->y() - (top + (bottom - top) * (1 - 0.129))) <= 2, qPrintable(QString::number(stack->y())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(stack->y(), top);
+        QN_TAP(filter->closeButton());
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(stack->y() - (top + (bottom - top) * 0.5)) <= 2, qPrintable(QString::number(stack->y())));
+        QVERIFY(filter->isVisible());
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY(filterClosed());
+        QTRY_VERIFY(!alive);
+        PZAnimationClock::setManual(false);
     }
 
     void chipChoiceSurvivesAClose()

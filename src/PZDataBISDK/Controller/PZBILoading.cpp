@@ -1,9 +1,11 @@
 #include "PZBILoading.h"
 
+#include "PZViewAnimation.h"
+#include "QNActivityIndicatorView.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QGraphicsOpacityEffect>
 #include <QPointer>
-#include <QVBoxLayout>
 
 namespace {
 QPointer<QWidget> &current()
@@ -31,14 +33,27 @@ void PZBILoading::showLoading()
     auto *bezel = new QWidget(window);
     bezel->setObjectName(QStringLiteral("qn_biLoading"));
     bezel->setAttribute(Qt::WA_StyledBackground, true);
-    bezel->setStyleSheet(QStringLiteral("#qn_biLoading { background-color: rgba(0,0,0,230); border-radius: 8px; }"
-                                        "QLabel { color: white; }"));
-    auto *layout = new QVBoxLayout(bezel);
-    layout->addWidget(new QLabel(QStringLiteral("⟳"), bezel), 0, Qt::AlignCenter);
+    bezel->setStyleSheet(QStringLiteral("#qn_biLoading { background-color: rgba(0,0,0,230); border-radius: 8px; }"));
     bezel->resize(80, 80);
+    // An indeterminate spinner, turning, in white on the bezel.
+    auto *spinner = new QNActivityIndicatorView(bezel);
+    spinner->setColor(Qt::white);
+    spinner->setHidesWhenStopped(false);
+    spinner->startAnimating();
     bezel->move((window->width() - bezel->width()) / 2, (window->height() - bezel->height()) / 2);
     bezel->show();
     bezel->raise();
+    // Shown with a fade.
+    auto *fade = new QGraphicsOpacityEffect(bezel);
+    fade->setOpacity(0);
+    bezel->setGraphicsEffect(fade);
+    QPointer<QWidget> shown(bezel);
+    PZViewAnimation::animate(
+        bezel, kShowSeconds, [fade](double t) { fade->setOpacity(t); },
+        [shown] {
+            if (shown)
+                shown->setGraphicsEffect(nullptr);
+        });
     current() = bezel;
 }
 

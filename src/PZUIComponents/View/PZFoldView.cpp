@@ -1,5 +1,6 @@
 #include "PZFoldView.h"
 
+#include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
@@ -10,11 +11,15 @@
 #include "UIView_PZ.h"
 #include "PZUIComponentsStyle.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 double foldMaxX(const QRectF &frame) { return frame.x() + frame.width(); }
@@ -22,6 +27,23 @@ double foldMaxX(const QRectF &frame) { return frame.x() + frame.width(); }
 void foldSetFrame(QWidget *view, const QRectF &frame)
 {
     view->setGeometry(frame.toRect());
+}
+
+// The table's fade row animation on one view; `done` runs on a later turn once it has ended.
+void foldFade(QWidget *view, double from, double to, int ms, std::function<void()> done)
+{
+    auto *effect = new QGraphicsOpacityEffect(view);
+    effect->setOpacity(from);
+    view->setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(ms);
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    // Queued: removing the effect deletes this animation.
+    QObject::connect(fade, &QAbstractAnimation::finished, view,
+                     [view, done] { QMetaObject::invokeMethod(view, done, Qt::QueuedConnection); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 } // namespace
 
@@ -218,74 +240,129 @@ void PZFoldView::reloadData()
 {
     mainTableView();
     // Headers are made anew; a toggle may be running in one of them, so they go on the next turn.
-    for (PZFoldSectionView *header : std::as_const(m_headers)) {
+    for (int s = 0; s < m_headers.size(); ++s)
+        takeSection(s);
+    m_headers.clear();
+    m_rows.clear();
+    for (int s = 0; s < m_dataArray.size(); ++s) {
+        m_headers.append(nullptr);
+        m_rows.append(QList<PZFoldViewCell *>());
+        buildSection(s);
+    }
+    placeSections();
+}
+
+void PZFoldView::takeSection(int section)
+{
+    if (PZFoldSectionView *header = m_headers.value(section)) {
         header->hide();
         header->deleteLater();
     }
-    m_headers.clear();
-    for (const QList<PZFoldViewCell *> &cells : std::as_const(m_rows)) {
-        for (PZFoldViewCell *cell : cells) {
-            cell->hide();
-            m_reusableCells.append(cell);
-        }
+    m_headers[section] = nullptr;
+    for (PZFoldViewCell *cell : std::as_const(m_rows[section])) {
+        cell->hide();
+        m_reusableCells.append(cell);
     }
-    m_rows.clear();
+    m_rows[section].clear();
+}
 
+void PZFoldView::buildSection(int s)
+{
+    const PZFoldItemPtr item = m_dataArray.at(s);
+    if (!item) // a null section shows nothing
+        return;
     // The table spans the fold view; its viewport may not be laid out yet.
     const double w = width();
-    double y = 0;
-    for (int s = 0; s < m_dataArray.size(); ++s) {
-        const PZFoldItemPtr item = m_dataArray.at(s);
-        QList<PZFoldViewCell *> cells;
-        if (!item) { // a null section shows nothing
-            m_headers.append(nullptr);
-            m_rows.append(cells);
-            continue;
-        }
-        auto *header = new PZFoldSectionView(QRectF(0, 0, w, 41), m_tableContent);
-        header->update(item->title, item->subTitle, item->leftImage, item->rightImage);
-        foldSetFrame(header->foldContentView()->lineImageView(), QRectF(15, 40, w - 30, 1));
-        header->foldContentView()->setArrowSelected(item->isFold);
-        QPointer<PZFoldView> weak(this);
-        header->foldContentView()->arrowBtn()->setActionBlock([weak, item](PZButton *, int) {
-            item->isFold = !item->isFold;
-            if (weak)
-                weak->toggleSection();
-        });
-        header->setGeometry(0, int(std::lround(y)), int(w), int(headerHeight));
-        header->show();
-        m_headers.append(header);
-        y += headerHeight;
+    auto *header = new PZFoldSectionView(QRectF(0, 0, w, 41), m_tableContent);
+    header->update(item->title, item->subTitle, item->leftImage, item->rightImage);
+    foldSetFrame(header->foldContentView()->lineImageView(), QRectF(15, 40, w - 30, 1));
+    header->foldContentView()->setArrowSelected(item->isFold);
+    QPointer<PZFoldView> weak(this);
+    header->foldContentView()->arrowBtn()->setActionBlock([weak, item, s](PZButton *, int) {
+        item->isFold = !item->isFold;
+        if (weak)
+            weak->toggleSection(s);
+    });
+    header->show();
+    m_headers[s] = header;
 
-        // Only the section's own rows show; their children never do.
-        const int rows = numberOfRowsInSection(s);
-        for (int r = 0; r < rows; ++r) {
-            const PZFoldItemPtr row = item->items.at(r);
-            if (!row)
-                continue;
-            PZFoldViewCell *cell = m_reusableCells.isEmpty() ? new PZFoldViewCell(QRectF(0, 0, w, rowHeight), m_tableContent)
-                                                             : m_reusableCells.takeLast();
+    // Only the section's own rows show; their children never do.
+    QList<PZFoldViewCell *> cells;
+    const int rows = numberOfRowsInSection(s);
+    for (int r = 0; r < rows; ++r) {
+        const PZFoldItemPtr row = item->items.at(r);
+        if (!row)
+            continue;
+        PZFoldViewCell *cell = m_reusableCells.isEmpty() ? new PZFoldViewCell(QRectF(0, 0, w, rowHeight), m_tableContent)
+                                                         : m_reusableCells.takeLast();
+        cell->resize(int(w), int(rowHeight));
+        cell->update(row->title, row->subTitle, row->leftImage, row->rightImage);
+        PZFoldContentView *line = cell->foldContentView();
+        for (PZLabel *label : {line->titleLabel(), line->subTitleLabel()}) {
+            label->setFont(m_foldItemFont);
+            label->setTextColor(m_foldItemTextColor);
+        }
+        cell->show();
+        cells.append(cell);
+    }
+    m_rows[s] = cells;
+}
+
+void PZFoldView::placeSections()
+{
+    const double w = width();
+    double y = 0;
+    for (int s = 0; s < m_headers.size(); ++s) {
+        PZFoldSectionView *header = m_headers.at(s);
+        if (!header)
+            continue;
+        header->setGeometry(0, int(std::lround(y)), int(w), int(headerHeight));
+        y += headerHeight;
+        for (PZFoldViewCell *cell : std::as_const(m_rows.at(s))) {
             cell->setGeometry(0, int(std::lround(y)), int(w), int(rowHeight));
-            cell->update(row->title, row->subTitle, row->leftImage, row->rightImage);
-            PZFoldContentView *line = cell->foldContentView();
-            for (PZLabel *label : {line->titleLabel(), line->subTitleLabel()}) {
-                label->setFont(m_foldItemFont);
-                label->setTextColor(m_foldItemTextColor);
-            }
-            cell->show();
-            cells.append(cell);
             y += rowHeight;
         }
-        m_rows.append(cells);
         y += 0.1;
     }
     m_tableContent->resize(std::max(1, int(w)), std::max(1, int(std::ceil(y))));
 }
 
-void PZFoldView::toggleSection()
+void PZFoldView::toggleSection(int section)
 {
-    // The other sections keep their state: it lives in their items.
-    reloadData();
+    // Only this section is made again, with the table's fade: its rows that go fade out where
+    // they were, its header and the rows that come fade in; the other sections keep their
+    // header and rows (their state lives in their items) and only move.
+    if (section < 0 || section >= m_dataArray.size() || m_headers.size() != m_dataArray.size()) {
+        reloadData();
+        return;
+    }
+    const int ms = PZAnimationClock::milliseconds(kFadeSeconds);
+    if (ms > 0) {
+        for (PZFoldViewCell *cell : std::as_const(m_rows[section])) {
+            auto *ghost = new QLabel(m_tableContent);
+            ghost->setPixmap(cell->grab());
+            ghost->setGeometry(cell->geometry());
+            ghost->show();
+            foldFade(ghost, 1.0, 0.0, ms, [ghost] { ghost->deleteLater(); });
+        }
+    }
+    takeSection(section);
+    buildSection(section);
+    placeSections();
+    if (ms <= 0)
+        return;
+    QList<QWidget *> coming;
+    if (PZFoldSectionView *header = m_headers.at(section))
+        coming << header;
+    for (PZFoldViewCell *cell : std::as_const(m_rows[section]))
+        coming << cell;
+    for (QWidget *view : std::as_const(coming)) {
+        QPointer<QWidget> faded(view);
+        foldFade(view, 0.0, 1.0, ms, [faded] {
+            if (faded)
+                faded->setGraphicsEffect(nullptr);
+        });
+    }
 }
 
 void PZFoldView::resizeEvent(QResizeEvent *event)

@@ -93,6 +93,8 @@ class PZFoldView : public QWidget
 public:
     static constexpr double headerHeight = 45;
     static constexpr double rowHeight = 51;
+    // The fade row animation of a toggled section, in seconds.
+    static constexpr double kFadeSeconds = 0.3;
 
     // The working form: set up, table added, data loaded.
     PZFoldView(const QRect &frame, const QList<PZFoldItemPtr> &items, QWidget *parent = nullptr);
@@ -130,7 +132,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void toggleSection();
+    void toggleSection(int section);
+    void takeSection(int section);
+    void buildSection(int section);
+    void placeSections();
 
     bool m_canUnfoldAll = false;
     QFont m_unfoldItemFont;

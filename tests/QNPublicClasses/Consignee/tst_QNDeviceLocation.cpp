@@ -178,6 +178,25 @@ private Q_SLOTS:
         QCOMPARE(results.infos, (QList<bool>{false, true}));
     }
 
+    // The alert is asked for at once: it is up within the alert's own 0.2 s, with no 0.3 s
+    // wait before it.
+    void refusedLocationAlertComesAtOnce()
+    {
+        m_nextStatus = platform::LocationAuthorization::Denied;
+        LocationResults results;
+        auto wrapper = startWrapper(results);
+        PZAnimationClock::setManual(true);
+        m_manager->fail(platform::LocationManager::Error::Denied);
+        PZAnimationClock::advance(0.25);
+        QVERIFY(!PZAlertController::presentedSheets().isEmpty());
+        PZAnimationClock::setManual(false);
+        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
+        QTRY_VERIFY(alert && QNTestAlert::button(alert, QStringLiteral("取消")));
+        QN_SETTLE(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QTRY_VERIFY(!alert || !alert->isVisible());
+    }
+
     void otherErrorsShowNothing()
     {
         m_nextStatus = platform::LocationAuthorization::WhenInUse;

@@ -8,6 +8,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNMiniAppService.h"
+#include "PZAnimationClock.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
@@ -188,6 +189,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         flushDeletes();
         QNMiniAppService::install(nullptr);
     }
@@ -671,12 +673,57 @@ private slots:
         auto *nav = new QNNavigationViewController(root);
         QNPresenPushPopManage manage;
         bool presented = false;
-        manage.presentViewController(host, nav, true, [&] { presented = true; }, false);
+        manage.presentViewController(host, nav, false, [&] { presented = true; }, true);
         QVERIFY(presented);
         QVERIFY(!nav->presenPushPopManage());
         QVERIFY(!backButtonOf(root)); // only the push look gives the root a back item
         QCOMPARE(nav->parentWidget(), &window);
         QCOMPARE(nav->geometry(), window.rect());
+    }
+
+    // Animated, the push look slides in from the right edge and the ordinary presentation rises
+    // from the bottom edge, each over 0.3 s on the default ease-in-out curve; the push look's
+    // dismissal slides out to the right the same way.
+    void presentationSlides_data()
+    {
+        QTest::addColumn<bool>("pushStyle");
+        QTest::addColumn<QPoint>("quarter");
+        // 375 x 700: a quarter of the time covers 12.9 % of the way.
+        QTest::newRow("push look") << true << QPoint(qRound(375 * (1 - 0.129)), 0);
+        QTest::newRow("ordinary") << false << QPoint(0, qRound(700 * (1 - 0.129)));
+    }
+
+    void presentationSlides()
+    {
+        QFETCH(bool, pushStyle);
+        QFETCH(QPoint, quarter);
+        QWidget window;
+        window.resize(375, 700);
+        auto *host = new QNBaseViewController(&window);
+        auto *root = new QNBaseViewController;
+        QPointer<QNNavigationViewController> nav = new QNNavigationViewController(root);
+        QNPresenPushPopManage manage;
+        bool presented = false;
+        PZAnimationClock::setManual(true);
+        manage.presentViewController(host, nav, true, [&] { presented = true; }, pushStyle);
+        QCOMPARE(nav->presenPushPopManage() == &manage, pushStyle);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2((nav->pos() - quarter).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(nav->x()).arg(nav->y())));
+        QVERIFY(!presented);
+        PZAnimationClock::advance(0.225);
+        QVERIFY(presented);
+        QCOMPARE(nav->geometry(), window.rect());
+        if (pushStyle) {
+            nav->setPresenPushPopManage(nullptr);
+            bool gone = false;
+            QNPresenPushPopManage::animateDismissal(nav, [&] { gone = true; });
+            PZAnimationClock::advance(0.075);
+            QVERIFY2(qAbs(nav->x() - qRound(375 * 0.129)) <= 2, qPrintable(QString::number(nav->x())));
+            PZAnimationClock::advance(0.225);
+            QVERIFY(gone);
+            QCOMPARE(nav->x(), 375);
+        }
+        PZAnimationClock::setManual(false);
     }
 
     void presentedRootAsksThePageFirst()

@@ -2,6 +2,8 @@
 #include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNPlaceholderTextView.h"
+#include "PZAnimationClock.h"
+#include "PZScaleEffect.h"
 #include "QNPopListController.h"
 #include "QNPopReasonController.h"
 #include "QNScreen.h"
@@ -78,6 +80,7 @@ private slots:
     void init() { m_calls.clear(); }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         qDeleteAll(m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
         QNScreen::setBottomSafeAreaInset(0);
     }
@@ -112,6 +115,33 @@ private slots:
                                               {QStringLiteral("disappear"), -1, QString()}}));
         QVERIFY(QNPopListController::shownControllers().isEmpty());
         QTRY_VERIFY(!vc);
+    }
+
+    // The card's entrance bounces its drawing, content and all, about its centre: 0.1 s to 0.95
+    // easing in, 0.1 s to 1.08 and 0.1 s back to 1 easing in and out; its frame stays.
+    void listCardBounces()
+    {
+        PZAnimationClock::setManual(true);
+        QNPopListController *vc = showList({QStringLiteral("连衣裙 S"), QStringLiteral("连衣裙 M")});
+        const QRect frame = vc->popView()->geometry();
+        PZAnimationClock::advance(0.05);
+        // Halfway through the first leg an ease-in has covered 32 % of it (linear: 50 %).
+        QVERIFY2(qAbs(vc->cardScale() - (1 - 0.05 * 0.315)) < 0.002, qPrintable(QString::number(vc->cardScale())));
+        QCOMPARE(qobject_cast<PZScaleEffect *>(vc->popView()->graphicsEffect())->scaleX(), vc->cardScale());
+        QCOMPARE(vc->popView()->geometry(), frame);
+        PZAnimationClock::advance(0.05);
+        QCOMPARE(vc->cardScale(), 0.95);
+        // Each leg starts when the one before has ended.
+        PZAnimationClock::advance(0.025);
+        QVERIFY2(qAbs(vc->cardScale() - (0.95 + 0.13 * 0.129)) < 0.003, qPrintable(QString::number(vc->cardScale())));
+        PZAnimationClock::advance(0.075);
+        QCOMPARE(vc->cardScale(), 1.08);
+        PZAnimationClock::advance(0.05);
+        QVERIFY2(qAbs(vc->cardScale() - (1.08 - 0.08 * 0.5)) < 0.003, qPrintable(QString::number(vc->cardScale())));
+        PZAnimationClock::advance(0.05);
+        QCOMPARE(vc->cardScale(), 1.0);
+        QVERIFY(!vc->popView()->graphicsEffect());
+        PZAnimationClock::setManual(false);
     }
 
     void listRowTapDoesNothing()

@@ -228,6 +228,23 @@ private slots:
         QVERIFY(QDir(m_dir->path() + QStringLiteral("/Calendar")).entryList(QDir::Files).isEmpty());
     }
 
+    // The alert is asked for at once: it is up within the alert's own 0.2 s, with no 0.3 s
+    // wait before it.
+    void refusedAlertComesAtOnce()
+    {
+        setStatus(SystemPermissions::Denied);
+        QNEventCalendar calendar;
+        PZAnimationClock::setManual(true);
+        calendar.removeEventWithId(QStringLiteral("ABC"), recorder());
+        PZAnimationClock::advance(0.25);
+        QVERIFY(!PZAlertController::presentedSheets().isEmpty());
+        PZAnimationClock::setManual(false);
+        PZAlertController *alert = QNTestAlert::waitForAlert();
+        QVERIFY(alert);
+        QN_SETTLE(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
+    }
+
     void refusedEarlierShowsOnlyTheAlert_data()
     {
         QTest::addColumn<int>("status");

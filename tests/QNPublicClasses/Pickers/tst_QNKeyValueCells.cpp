@@ -3,6 +3,7 @@
 
 #include "QNTestMain.h"
 #include "PZThemeManager.h"
+#include "PZAnimationClock.h"
 #include "QNBaseReinforceTableViewController.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonCell.h"
@@ -619,7 +620,8 @@ private Q_SLOTS:
         auto styled = [](qint64 style) { return makeRow(QStringLiteral("键"), QStringLiteral("值"), QString(), style); };
         auto fold = styled(2);
         fold->content = {styled(0), styled(0)};
-        page.setSections({{styled(5), styled(-8), styled(1), fold, styled(3)}});
+        auto first = styled(5);
+        page.setSections({{first, styled(-8), styled(1), fold, styled(3)}});
         table->reloadData();
         auto *five = qobject_cast<QNCommonCell *>(table->cellForRowAtIndexPath({0, 0}));
         QVERIFY(five && !five->hasDisclosureIndicator());
@@ -639,10 +641,18 @@ private Q_SLOTS:
         // Expanding the fold row makes it taller; the rows around it keep their heights.
         const double before = table->rectForRowAtIndexPath({0, 3}).height();
         const double above = table->rectForRowAtIndexPath({0, 1}).height();
+        // Only the fold row is filled again, at once: a row above it still shows what it
+        // showed, though its record has changed since.
+        first->value = QStringLiteral("新值");
+        PZAnimationClock::setManual(true);
         foldCell->tabEvent();
         QVERIFY(fold->isFold);
         QVERIFY(table->rectForRowAtIndexPath({0, 3}).height() > before);
         QCOMPARE(table->rectForRowAtIndexPath({0, 1}).height(), above);
+        QCOMPARE(five->contentLabel()->text(), QStringLiteral("值"));
+        QCOMPARE(table->cellForRowAtIndexPath({0, 0}), five);
+        QVERIFY(!table->cellForRowAtIndexPath({0, 3})->graphicsEffect());
+        PZAnimationClock::setManual(false);
 
         // The disclosure indicator does not survive reuse for a plain row.
         page.setSections({{styled(0), styled(0)}});

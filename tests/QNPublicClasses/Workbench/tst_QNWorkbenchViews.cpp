@@ -2,6 +2,8 @@
 // overlay, the no-authority page and the workbench page's permission flow against the gateway.
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZScaleEffect.h"
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
@@ -125,6 +127,13 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { m_gateway->stop(); }
+
+    // A test that moved the clock by hand or let the overlay animate leaves neither behind.
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        QNCommonNoJurisdictionView::setAnimationsEnabled(false);
+    }
 
     // ---- badge --------------------------------------------------------------------------
 
@@ -302,6 +311,43 @@ private Q_SLOTS:
         delete view;
     }
 
+    // Shown, the overlay grows from nothing to its size over 0.25 s, its content drawn with it
+    // (easing in and out); removed, it shrinks back to nothing and leaves at its normal size.
+    void overlayScalesInAndOut()
+    {
+        QNCommonNoJurisdictionView::setAnimationsEnabled(true);
+        PZAnimationClock::setManual(true);
+        QWidget container;
+        container.resize(375, 700);
+        container.show();
+        auto *view = QNCommonNoJurisdictionView::noJurisdictionViewWithNoJurisdictionType(0, QString(), {});
+        const QRect place(0, 64, 375, 700 - 64);
+        auto scaleOf = [view] {
+            auto *effect = qobject_cast<PZScaleEffect *>(view->graphicsEffect());
+            return effect ? effect->scaleX() : 1.0;
+        };
+        view->showNoJurisdictionViewInView(&container);
+        QCOMPARE(scaleOf(), 0.0);
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(scaleOf() - 0.129) < 0.01, qPrintable(QString::number(scaleOf())));
+        QCOMPARE(view->geometry(), place); // the frame stays; the drawing, children included, scales
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(scaleOf() - 0.5) < 0.01, qPrintable(QString::number(scaleOf())));
+        PZAnimationClock::advance(0.125);
+        QVERIFY(!view->graphicsEffect());
+
+        QPointer<QNCommonNoJurisdictionView> kept(view);
+        view->removeNoJurisdictionView();
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(scaleOf() - 0.5) < 0.01, qPrintable(QString::number(scaleOf())));
+        QCOMPARE(view->parentWidget(), &container);
+        PZAnimationClock::advance(0.125);
+        QVERIFY(!view->parentWidget());
+        QVERIFY(!view->graphicsEffect());
+        QCOMPARE(view->size(), place.size());
+        delete kept.data();
+    }
+
     void noAuthorityPageStaysCentred()
     {
         QWidget window;
@@ -432,9 +478,22 @@ private Q_SLOTS:
         QVERIFY(page.noticeView()->isVisibleTo(&page));
         QCOMPARE(page.noticeLabel()->text(), QString::fromUtf8(QNBaseWorkbenchViewModel::kNotificationOffMessage));
         QVERIFY(page.goSettingBtn()->isVisibleTo(&page));
+        // Closing slides the whole bar up by its height (40) over 0.2 s, easing in and out; the
+        // content below follows its bottom edge.
+        PZAnimationClock::setManual(true);
         QN_TAP(page.closeBtn());
-        QTRY_VERIFY(!page.noticeView()->isVisibleTo(&page));
+        PZAnimationClock::advance(0.05);
+        QCOMPARE(page.noticeView()->height(), 40);
+        QCOMPARE(page.noticeView()->y(), -5); // a quarter of the time: 13 % of the way
+        QCOMPARE(page.noticeView()->parentWidget()->height(), 35);
+        PZAnimationClock::advance(0.05);
+        QCOMPARE(page.noticeView()->y(), -20);
+        QVERIFY(page.noticeView()->isVisibleTo(&page));
+        QVERIFY(!page.viewModel()->isRemovedNotification());
+        PZAnimationClock::advance(0.1);
+        QVERIFY(!page.noticeView()->isVisibleTo(&page));
         QVERIFY(page.viewModel()->isRemovedNotification());
+
         page.viewModel()->systemVolumeDidChange(); // stays closed while the app is in front
         QVERIFY(!page.noticeView()->isVisibleTo(&page));
         page.viewModel()->applicationDidBecomeActive(); // and comes back with the app

@@ -188,6 +188,7 @@ private slots:
     }
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         gateway()->service<SandboxGuideApps>().reset();
         m_calls.clear();
@@ -582,13 +583,16 @@ private slots:
         QScrollBar *bar = tab->tableView()->verticalScrollBar();
         const int target = int(tab->tableView()->rectForRowAtIndexPath({0, 2}).top()) - 50;
         QVERIFY(target > 0);
-        QList<int> values;
-        connect(bar, &QScrollBar::valueChanged, tab, [&values](int y) { values << y; });
+        PZAnimationClock::setManual(true);
         QN_TAP(tab->titleView()->buttons().at(2));
         QCOMPARE(tab->titleView()->selectedIndex(), 2);
         QCOMPARE(bar->value(), 0); // not there at once
-        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), target, kGcaWaitMs);
-        QVERIFY(values.size() > 2); // through the way, not in one jump
+        // Over 0.3 s, easing in and out: 13 % of the way at a quarter of the time.
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(bar->value() - target * 0.129) <= 2, qPrintable(QString::number(bar->value())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(bar->value(), target);
+        PZAnimationClock::setManual(false);
         QCOMPARE(tab->titleView()->selectedIndex(), 2); // the rows passed on the way did not move it
     }
 

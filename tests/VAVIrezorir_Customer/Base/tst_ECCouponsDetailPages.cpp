@@ -14,11 +14,16 @@
 #include "ECFaceSendViewController.h"
 #include "ECSearchCouponsGoodsListViewController.h"
 #include "ECSearchCouponsGoodsViewController.h"
+#include "ECSelectedCouponsViewController.h"
+#include "ECSendCouponsPageListModel.h"
 #include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
+#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNClassRegistry.h"
+#include "QNMainWindow.h"
 #include "QNCommonSearchBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -111,7 +116,64 @@ private slots:
         QVERIFY(m_stage.reset());
         ECTestStore::actAsStore();
     }
-    void cleanup() { QVERIFY(m_stage.reset()); }
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        QVERIFY(m_stage.reset());
+    }
+
+    // Both coupon sheets are presented with the cross-dissolve and dismissed the same way: the
+    // 30 % mask and the table fade in and out together (0.3 s, easing in and out).
+    void sheetsCrossDissolve_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::newRow("a coupon's detail") << true;
+        QTest::newRow("the chosen coupons") << false;
+    }
+
+    void sheetsCrossDissolve()
+    {
+        QFETCH(bool, detail);
+        PZAnimationClock::setManual(true);
+        QPointer<QWidget> sheet;
+        if (detail) {
+            auto *page = ECCouponsDetailViewController::loadECCouponsDetailViewControllerWithCardTemplateId(60001);
+            page->show();
+            sheet = page;
+        } else {
+            auto coupon = std::make_shared<ECSendCouponsPageListModel>();
+            coupon->couponTemplateId = 60001;
+            coupon->couponTitle = QStringLiteral("满100减10元券");
+            coupon->stock = 10;
+            coupon->userTakeLimit = 5;
+            coupon->checkNumber = 1;
+            auto *page = ECSelectedCouponsViewController::loadECSelectedCouponsViewControllerWithCouponsList({coupon}, {});
+            page->show();
+            sheet = page;
+        }
+        QPointer<QNNavigationViewController> nav;
+        for (QWidget *w = sheet; w && !nav; w = w->parentWidget())
+            nav = qobject_cast<QNNavigationViewController *>(w);
+        QVERIFY(nav);
+        QCOMPARE(nav->parentWidget(), m_stage.window());
+        QCOMPARE(nav->geometry().topLeft(), m_stage.window()->contentsRect().topLeft()); // no slide
+        QCOMPARE(PZViewAnimation::opacityOf(nav), 0.0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(nav) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(nav))));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(PZViewAnimation::opacityOf(nav), 1.0);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        if (detail)
+            static_cast<ECCouponsDetailViewController *>(sheet.data())->dismissSelf();
+        else
+            static_cast<ECSelectedCouponsViewController *>(sheet.data())->dismissSelf();
+        PZAnimationClock::advance(0.15);
+        QVERIFY(nav && nav->isVisible());
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(nav) - 0.5) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(nav))));
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY(!nav);
+        PZAnimationClock::setManual(false);
+    }
 
     // Sections begin at rows with upSpacing; each is titled by its first row's value; only the
     // goods and stores rows carry an arrow.

@@ -183,6 +183,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNClock::reset();
         delete m_page;
         QVERIFY(m_harness.reset());
@@ -438,6 +439,38 @@ private slots:
         QVERIFY(!handed.contains("tagIdList"));
         QCOMPARE(QString::fromUtf8(QJsonDocument::fromVariant(handed.value("tagAttrList")).toJson(QJsonDocument::Compact)),
                  QStringLiteral(R"([{"tagAttr":[{"attrId":5012}],"tagId":501,"tagType":1}])"));
+    }
+
+    // The tag page slides in and out over 0.35 s, easing in and out, its background going from
+    // clear to black at 60 % and back with it; its table starts 53 above the top bar's bottom
+    // and ends at the bottom bar's top.
+    void tagPageSlidesWithItsDim()
+    {
+        useTagSystem(2);
+        QVERIFY(openFilter());
+        PZAnimationClock::setManual(true);
+        QN_TAP(header(5));
+        QTRY_VERIFY(m_page->existingNewSubFiliterViewController());
+        ECCustomerFilterSubControllerNew *tags = m_page->existingNewSubFiliterViewController();
+        QTRY_VERIFY(tags->isShow());
+        QCOMPARE(tags->dim(), 0.0);
+        PZAnimationClock::advance(0.0875);
+        QVERIFY2(qAbs(tags->dim() - 0.129) < 0.01, qPrintable(QString::number(tags->dim())));
+        QVERIFY2(qAbs(tags->tableView()->x() - (45 + 375 * (1 - 0.129))) <= 2, qPrintable(QString::number(tags->tableView()->x())));
+        PZAnimationClock::advance(0.2625);
+        QCOMPARE(tags->dim(), 1.0);
+        QCOMPARE(tags->tableView()->x(), 45);
+        QCOMPARE(tags->tableView()->y(), tags->navHeaderView()->height() - 53);
+        QCOMPARE(tags->tableView()->geometry().bottom() + 1, tags->bottomView()->y());
+        QCOMPARE(tags->tableView()->tableHeaderView(), tags->tableViewHeader());
+        QN_TAP(tags->bottomView()->rightBtn());
+        PZAnimationClock::advance(0.175);
+        QVERIFY2(qAbs(tags->dim() - 0.5) < 0.01, qPrintable(QString::number(tags->dim())));
+        QVERIFY(tags->isVisible());
+        PZAnimationClock::advance(0.175);
+        QCOMPARE(tags->dim(), 0.0);
+        QTRY_VERIFY(!tags->isVisible());
+        PZAnimationClock::setManual(false);
     }
 
     ECCustomerFilterSubControllerNew *openTagSystemTwo()

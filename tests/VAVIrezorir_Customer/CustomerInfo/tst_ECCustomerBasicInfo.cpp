@@ -18,6 +18,7 @@
 #include "ECTSPhotoBrowser.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "PZThemeManager.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
@@ -133,6 +134,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         if (auto *browser = m_stage.window()->findChild<ECTSPhotoBrowser *>())
             browser->close();
     }
@@ -509,6 +511,35 @@ private slots:
             QTRY_VERIFY(!page->facePopup());
         }
         QCOMPARE(gateway()->count(kInfoFigureApi), 1);
+    }
+
+    // The carousel fades in over 0.5 s when the cards open and out when they close, easing in
+    // and out.
+    void faceCarouselFades()
+    {
+        ECCustomerBasicInfoViewController *page = openPage(SandboxCustomerInfo::FullCustomer);
+        QVERIFY(page);
+        auto *face = cellAt<ECOrderDetailViewImageCell>(page, {2, 2});
+        QVERIFY(face);
+        QN_SETTLE(face->imageButton());
+        PZAnimationClock::setManual(true);
+        QN_TAP(face->imageButton());
+        QTRY_VERIFY(page->facePopup() && page->facePopup()->isPresented());
+        ECCustomerFaceInfoViewController *popup = page->facePopup();
+        QCOMPARE(PZViewAnimation::opacityOf(popup->pageView()), 0.0);
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(popup->pageView()) - 0.129) < 0.01,
+                 qPrintable(QString::number(PZViewAnimation::opacityOf(popup->pageView()))));
+        PZAnimationClock::advance(0.375);
+        QCOMPARE(PZViewAnimation::opacityOf(popup->pageView()), 1.0);
+        QVERIFY(!popup->pageView()->graphicsEffect());
+        QN_TAP(popup->blankAreaButton(), QPoint(10, 10));
+        PZAnimationClock::advance(0.25);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(popup->pageView()) - 0.5) < 0.01,
+                 qPrintable(QString::number(PZViewAnimation::opacityOf(popup->pageView()))));
+        PZAnimationClock::advance(0.25);
+        QTRY_VERIFY(!page->facePopup());
+        PZAnimationClock::setManual(false);
     }
 
     // An address answer as the debug log would write it keeps no phone, address or ID card.

@@ -102,6 +102,7 @@ private slots:
     }
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         gateway().service<SandboxGuidePerformance>().reset();
         ECTestData::beginCase(gateway(), User::Manager);
@@ -303,6 +304,34 @@ private slots:
         QCOMPARE(gateway().lastParam(kGdDetail).value("cycleId").toString(), "2026M12");
         QCOMPARE(gateway().lastParam(kGdDetail).value("fiscalYear").toString(), "2026财年");
         QCOMPARE(ECStatisticsStaticGuideFiltrateModel::titleOf(detail->guideFiltrateViewModel()->guideFiltrateModel), "2026财年12月");
+    }
+
+    // The plan sheet slides up and dims over 0.6 s once its plan is in, and clears and slides
+    // down over 0.6 s when closed, easing in and out: part-way at 0.3 s, in place at 0.6 s.
+    void planSheetTakesItsTime()
+    {
+        PZAnimationClock::setManual(true);
+        QPointer<ECStatisticsShopCommissionPlanController> plan = new ECStatisticsShopCommissionPlanController;
+        plan->show();
+        QTRY_VERIFY(!plan->titlelabel()->text().isEmpty());
+        QCOMPARE(plan->rise(), 0.0);
+        PZAnimationClock::advance(0.3);
+        QVERIFY2(qAbs(plan->rise() - 0.5) < 0.01, qPrintable(QString::number(plan->rise())));
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(plan->rise() - 0.871) < 0.01, qPrintable(QString::number(plan->rise())));
+        PZAnimationClock::advance(0.15);
+        QCOMPARE(plan->rise(), 1.0);
+        QCOMPARE(plan->dimAlpha(), 0.6);
+        QN_TAP(plan->closeButton());
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(plan->dimAlpha() - 0.6 * (1 - 0.129)) < 0.01, qPrintable(QString::number(plan->dimAlpha())));
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(plan->rise() - 0.5) < 0.01 && qAbs(plan->dimAlpha() - 0.3) < 0.01, qPrintable(QString::number(plan->rise())));
+        QVERIFY(plan);
+        PZAnimationClock::advance(0.3);
+        QCOMPARE(plan ? plan->rise() : 0.0, 0.0);
+        QTRY_VERIFY(!plan);
+        PZAnimationClock::setManual(false);
     }
 
     // The plan sheet slides over 0.6 s; the ring's animated set grows the arc over 1.5 s,

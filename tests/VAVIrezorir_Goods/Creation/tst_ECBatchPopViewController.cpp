@@ -99,6 +99,7 @@ private slots:
     void init() { QVERIFY(m_stage.reset()); }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         platform::SoftKeyboard::setShared(nullptr);
         QVERIFY(m_stage.reset());
     }
@@ -135,6 +136,40 @@ private slots:
         QTRY_COMPARE(sheet->effectView()->geometry(), sheet->panel->rect());
         sheet->hide();
         QTRY_VERIFY(!sheet);
+    }
+
+    // The slide in and out (0.25 s) and the snap back (0.15 s) ease in and out; the whole pop-up,
+    // panel included, cross-dissolves with them (0.3 s).
+    void slidesEaseInAndOut()
+    {
+        PZAnimationClock::setManual(true);
+        QPointer<ECPopTestSheet> sheet = shownSheet();
+        QCOMPARE(sheet->panelTranslationY(), 350.0);
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(sheet->panelTranslationY() - 350 * (1 - 0.129)) < 2, qPrintable(QString::number(sheet->panelTranslationY())));
+        // A fifth of the cross-dissolve: about 9 % in (linear would be 21 %).
+        QVERIFY2(qAbs(sheet->fade() - 0.09) < 0.01, qPrintable(QString::number(sheet->fade())));
+        PZAnimationClock::advance(0.2375);
+        QCOMPARE(sheet->panelTranslationY(), 0.0);
+        QCOMPARE(sheet->fade(), 1.0);
+
+        // Dragged 100 down and let go: back to rest over 0.15 s.
+        QN_SWIPE(sheet->panel, QPoint(0, 100));
+        const double rest = sheet->restingCentreY();
+        const double released = sheet->panelCentreY();
+        QVERIFY(released > rest + 50);
+        PZAnimationClock::advance(0.0375);
+        QVERIFY2(qAbs(sheet->panelCentreY() - (rest + (released - rest) * (1 - 0.129))) < 2,
+                 qPrintable(QString::number(sheet->panelCentreY() - rest)));
+        PZAnimationClock::advance(0.1125);
+        QCOMPARE(sheet->panelCentreY(), rest);
+
+        sheet->hide();
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(sheet->panelTranslationY() - 350 * 0.129) < 2, qPrintable(QString::number(sheet->panelTranslationY())));
+        PZAnimationClock::advance(0.25);
+        QTRY_VERIFY(!sheet);
+        PZAnimationClock::setManual(false);
     }
 
     void dragDown_data()

@@ -15,6 +15,7 @@
 #include "ECGoodsSubFiliterSectionHeaderView.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
@@ -116,6 +117,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNClock::reset();
         delete m_page;
         QVERIFY(m_harness.reset());
@@ -137,6 +139,28 @@ private slots:
         QCOMPARE(chip(0, 0)->size(), QSize(int((330 - 15) / 3.0 - 15), 30));
         QVERIFY(!m_page->conditionCell(2)->lineView()->isVisibleTo(m_page->conditionCell(2)));
         QVERIFY(m_page->conditionCell(0)->lineView()->isVisibleTo(m_page->conditionCell(0)));
+    }
+
+    // Shown, the page cross-dissolves in (0.3 s), so the black 60 % dim fades in with the panel's
+    // 0.5 s slide; both ease in and out; closing fades it out as the panel slides away.
+    void showsAndClosesWithTheCrossDissolve()
+    {
+        PZAnimationClock::setManual(true);
+        QVERIFY(openFilter());
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(m_page) - 0.129) < 0.02, qPrintable(QString::number(PZViewAnimation::opacityOf(m_page))));
+        PZAnimationClock::advance(0.05);
+        QVERIFY2(qAbs(m_page->tableView()->x() - (45 + 375 * (1 - 0.129))) <= 2, qPrintable(QString::number(m_page->tableView()->x())));
+        PZAnimationClock::advance(0.375);
+        QCOMPARE(m_page->tableView()->x(), 45);
+        QCOMPARE(PZViewAnimation::opacityOf(m_page), 1.0);
+        QN_TAP(m_page->bottomView()->confirmButton());
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(m_page) - 0.5) < 0.02, qPrintable(QString::number(PZViewAnimation::opacityOf(m_page))));
+        QVERIFY(m_page->isVisible());
+        PZAnimationClock::advance(0.35);
+        QTRY_VERIFY(!m_page->isVisible());
+        PZAnimationClock::setManual(false);
     }
 
     // The strip, the table and the bottom bar by the screen: on a notched screen the bar is 94

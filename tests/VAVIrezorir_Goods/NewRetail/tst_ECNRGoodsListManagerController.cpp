@@ -7,6 +7,7 @@
 // button and refreshes the shown tab.
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
 #include "NRGoodsTestStage.h"
 #include "CTMediator.h"
 #include "ECNRGoodsFiliterCollectionViewCell.h"
@@ -137,6 +138,7 @@ private slots:
 
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
         goods().reset();
         QNSVP::dismissAll();
@@ -414,6 +416,34 @@ private slots:
 
     // A list scrolling up folds the tab menu away, scrolling back brings it; batch mode ignores
     // the reports. (The list page reports the direction as its table scrolls.)
+    // Entering batch mode the lists move up into the tab menu's place in the bottom bar's 0.3 s
+    // slide, and move back in another 0.3 s when it ends; each easing in and out.
+    void batchModeMovesTheListsInTime()
+    {
+        ECNRGoodsListManagerController *page = nullptr;
+        ECNRGoodsListController *list = openOnTab(&page, 0);
+        QVERIFY(list);
+        QWidget *area = list->parentWidget();
+        const QRect normal = area->geometry();
+        QCOMPARE(normal.top(), 44);
+        PZAnimationClock::setManual(true);
+        QN_TAP(page->beachButton());
+        QVERIFY(page->viewModel()->isBatch);
+        const QRect batch = page->contentFrame().toRect();
+        QCOMPARE(area->geometry(), normal);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(area->y() - 44 * (1 - 0.129)) <= 1, qPrintable(QString::number(area->y())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(area->geometry(), batch);
+        QCOMPARE(page->bottomOperationView()->geometry().bottom() + 1, page->height());
+        QN_TAP(page->cancleButton());
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(area->y() - 44 * 0.129) <= 1, qPrintable(QString::number(area->y())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(area->geometry(), normal);
+        PZAnimationClock::setManual(false);
+    }
+
     void scrollingFoldsTheMenu()
     {
         ECNRGoodsListManagerController *page = nullptr;

@@ -8,6 +8,8 @@
 
 #include "ECTestLostAnswer.h"
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "NRGoodsTestStage.h"
 #include "ECEditGateTextField.h"
 #include "ECNRGoodsListController.h"
@@ -154,6 +156,7 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(NRGoodsTestStage::resetAsStore(m_stage));
         stock().reset();
         QNTestToast::clearAll();
@@ -432,10 +435,21 @@ private slots:
         QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 4);
 
-        // Unfolded again by a second tap.
+        // Unfolded again by a second tap: its rows fade in (0.25 s, easing in and out), the other
+        // section's do not.
+        QN_SETTLE(page->sectionHeader(1)->foldButton());
+        PZAnimationClock::setManual(true);
         QN_TAP(page->sectionHeader(1)->foldButton());
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 3);
         QVERIFY(!page->unfoldSet().contains(5600012));
+        QNTableViewCell *shown = page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1));
+        QVERIFY(shown);
+        PZAnimationClock::advance(0.0625);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(shown) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(shown))));
+        QCOMPARE(PZViewAnimation::opacityOf(page->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0))), 1.0);
+        PZAnimationClock::advance(0.1875);
+        QTRY_VERIFY(!shown->graphicsEffect());
+        PZAnimationClock::setManual(false);
     }
 
     // What "result" holds does not matter: present (false too) reads again, absent does not.

@@ -14,6 +14,7 @@
 #include "ECMContentMaterialItemTextView.h"
 #include "ECMContentMaterialItemTitleView.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
@@ -176,6 +177,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNClock::reset();
         m_items.clear();
     }
@@ -813,6 +815,28 @@ private slots:
         m_table->reloadData();
         QVERIFY(qAbs(cellAt(0)->imagesHeightCon() - mediaHeight) < 0.01);
         QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - row) < 0.01);
+    }
+
+    // A video cover whose size is not known loads again with the loader's fade-in (0.5 s,
+    // easing in and out); a picture of known size comes in without one.
+    void videoCoverFadesIn()
+    {
+        ItemPtr item = cmItem(0, 2);
+        const MediaPtr entry = cmPicture(address(QStringLiteral("img_sample.png")), 0, 0);
+        item->mediaList = {entry};
+        PZAnimationClock::setManual(true);
+        ECMContentMaterialCell *cell = showItems({item});
+        QVERIFY(cell);
+        QTRY_VERIFY(entry->hasUsableSize());
+        QWidget *cover = cellAt(0)->imagesView()->shownImageViews().value(0);
+        QVERIFY(cover);
+        QCOMPARE(PZViewAnimation::opacityOf(cover), 0.0);
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(cover) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(cover))));
+        PZAnimationClock::advance(0.375);
+        QCOMPARE(PZViewAnimation::opacityOf(cover), 1.0);
+        QVERIFY(!cover->graphicsEffect());
+        PZAnimationClock::setManual(false);
     }
 
     void sizeLearnedWhileAway()

@@ -92,7 +92,11 @@ private slots:
         PZAnimationClock::setInstant(true);
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        m_window.reset();
+    }
 
     void everyDayDefault_data()
     {
@@ -148,6 +152,25 @@ private slots:
         QScrollBar *bar = view->contentView()->horizontalScrollBar();
         QCOMPARE(bar->value(), bar->maximum()); // never past the end
         QVERIFY(bar->maximum() > 0);
+    }
+
+    // The row scrolls to a chosen day animated (0.3 s, easing in and out), not at once.
+    void everyDayScrollIsAnimated()
+    {
+        auto *view = stage(new ECGroupActivityEveryDaySwitchView, 70);
+        QVERIFY(view);
+        const Node kind = gavKind(1, QList<int>(10, 1));
+        view->setLeaderBoardModel(kind);
+        QScrollBar *bar = view->contentView()->horizontalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        PZAnimationClock::setManual(true);
+        view->collectionViewDidSelectItemAtIndexPath(9);
+        QCOMPARE(bar->value(), 0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(bar->value() - bar->maximum() * 0.129) <= 1, qPrintable(QString::number(bar->value())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(bar->value(), bar->maximum());
+        PZAnimationClock::setManual(false);
     }
 
     // A kind given again before its default choice replaces it; a view closed meanwhile

@@ -1,9 +1,11 @@
-// The goods sub-filter pop-up driven on the main window, and the long-image view: its layout
+// The goods sub-filter pop-up driven on the main window (and the bottom pop-ups' motion), and
+// the long-image view: its layout
 // of a poster, and fetching one from the sandbox gateway.
 
 #include "QNTestMain.h"
 #include "ECNRGoodsSubFiliter.h"
 #include "ECScrollImageBaseView.h"
+#include "ECSelectTimerView.h"
 #include "PZAnimationClock.h"
 #include "PZLoadingView.h"
 #include "PZThemeManager.h"
@@ -58,9 +60,58 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNTestEvents::settle();
         QNSVP::dismissAll();
         QVERIFY(m_stage.reset());
+    }
+
+    // The bottom pop-ups' backdrop goes to black at 0.6 with the panel's 0.15 s slide up and
+    // back to clear with its 0.05 s slide down, both easing in and out.
+    void backdropMovesWithThePanel_data()
+    {
+        QTest::addColumn<bool>("timePicker");
+        QTest::newRow("goods sub-filter") << false;
+        QTest::newRow("time picker") << true;
+    }
+    void backdropMovesWithThePanel()
+    {
+        QFETCH(bool, timePicker);
+        PZAnimationClock::setManual(true);
+        QWidget *overlay = nullptr;
+        QWidget *panel = nullptr;
+        if (timePicker) {
+            auto *view = ECSelectTimerView::createInstance();
+            view->show();
+            overlay = view;
+            panel = view->popView();
+        } else {
+            ECNRGoodsSubFiliter *filter = openFilter();
+            overlay = filter;
+            panel = filter->popView();
+        }
+        QPointer<QWidget> alive(overlay);
+        auto alpha = [overlay] { return overlay->palette().color(QPalette::Window).alpha(); };
+        const int below = overlay->height();
+        QCOMPARE(alpha(), 0);
+        QCOMPARE(panel->y(), below);
+        PZAnimationClock::advance(0.0375);
+        QVERIFY2(qAbs(alpha() - 153 * 0.129) <= 1, qPrintable(QString::number(alpha())));
+        const int quarter = panel->y();
+        PZAnimationClock::advance(0.1125);
+        QCOMPARE(alpha(), 153);
+        const int rest = panel->y();
+        QVERIFY(rest < below);
+        QVERIFY2(qAbs(quarter - (below - (below - rest) * 0.129)) <= 2, qPrintable(QStringLiteral("%1 %2 %3").arg(quarter).arg(rest).arg(below)));
+        if (timePicker)
+            static_cast<ECSelectTimerView *>(overlay)->hide();
+        else
+            static_cast<ECNRGoodsSubFiliter *>(overlay)->hide();
+        PZAnimationClock::advance(0.025);
+        QVERIFY2(qAbs(alpha() - 76.5) <= 1, qPrintable(QString::number(alpha())));
+        PZAnimationClock::advance(0.025);
+        QTRY_VERIFY(!alive);
+        PZAnimationClock::setManual(false);
     }
 
     void confirmWithoutScrollingGivesTheFirstRow()

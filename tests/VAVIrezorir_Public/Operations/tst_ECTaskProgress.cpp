@@ -68,7 +68,11 @@ private slots:
         QTest::qWait(1);
         QNSVP::dismissAll();
     }
-    void cleanup() { QVERIFY(m_harness.reset()); }
+    void cleanup()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(m_harness.reset());
+    }
 
     // "3/10": "(进度3/10)" with gaps 5 and 3.5; an empty text: no progress, gaps 2 and 0, shown
     // all the same. The pill sits 10 from the left and 49 above the bottom, 35 high.
@@ -145,6 +149,30 @@ private slots:
         QVERIFY(again);
         QCOMPARE(m_harness.gateway()->count(QStringLiteral("VAVIrezorir.guiderTask.getCyclicQuestDetailKVInfo")), 1);
         again->dismiss();
+    }
+
+    // The pop-up comes in with the cross-dissolve (0.3 s, easing in and out) on its black 60 %
+    // mask, and leaves the same way.
+    void popUpComesInWithTheCrossDissolve()
+    {
+        ECTaskProgressView *pill = pillOnPage(QStringLiteral("302"));
+        QTRY_VERIFY(pill->isVisible());
+        PZAnimationClock::setManual(true);
+        ECTaskProgressPopController *pop = openPop(pill);
+        QVERIFY(pop);
+        QCOMPARE(pop->maskColor(), QColor(0, 0, 0, qRound(0.6 * 255)));
+        QCOMPARE(pop->fade(), 0.0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(pop->fade() - 0.129) < 0.01, qPrintable(QString::number(pop->fade())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(pop->fade(), 1.0);
+        QPointer<ECTaskProgressPopController> guard(pop);
+        QN_TAP(pop->closeButton());
+        PZAnimationClock::advance(0.15);
+        QVERIFY(guard && guard->isVisible());
+        QVERIFY2(qAbs(pop->fade() - 0.5) < 0.01, qPrintable(QString::number(pop->fade())));
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY(!guard || !guard->isVisible());
     }
 
     // A failed request: the server's message as a toast; the pill stays hidden.

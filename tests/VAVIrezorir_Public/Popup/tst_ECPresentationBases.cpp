@@ -17,7 +17,10 @@
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +122,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setInstant(true);
         QNScreen::setBottomSafeAreaInset(0);
         for (auto *overlay : onScreen(m_stage.window()))
             overlay->dismiss();
@@ -190,6 +194,74 @@ private slots:
         QTRY_VERIFY(completed);
         QTRY_VERIFY(!popup);
         QCOMPARE(blankCalls, 0);
+    }
+
+    // The cross-dissolve takes the whole pop-up: the mask and the content over it come in
+    // together over 0.3 s, easing in and out, and leave together; the present base's own show()
+    // comes up at once.
+    void crossDissolve_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("fromPage");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("modal, show") << true << false << true;
+        QTest::newRow("modal, from a page") << true << true << true;
+        QTest::newRow("present, from a page") << false << true << true;
+        QTest::newRow("present, show") << false << false << false;
+    }
+
+    void crossDissolve()
+    {
+        QFETCH(bool, modal);
+        QFETCH(bool, fromPage);
+        QFETCH(bool, animated);
+        PZAnimationClock::setManual(true);
+        QWidget *window = m_stage.window();
+        QPointer<ECPresentationOverlay> popup;
+        QWidget *card = nullptr;
+        if (modal) {
+            auto *m = new ECPresentationBasesModalPopup;
+            m->loadViewIfNeeded();
+            card = m->card;
+            popup = m;
+        } else {
+            auto *p = new ECPresentationBasesPresentPopup;
+            p->loadViewIfNeeded();
+            card = p->card;
+            popup = p;
+        }
+        card->setPalette(QPalette(Qt::red));
+        const QPoint at = card->geometry().center();
+        const QColor behind = window->grab().toImage().pixelColor(at);
+        auto shown = [&] { return window->grab().toImage().pixelColor(at); };
+        if (modal && fromPage)
+            static_cast<ECPresentationBasesModalPopup *>(popup.data())->showFromParentVc(m_stage.navigation());
+        else if (modal)
+            static_cast<ECPresentationBasesModalPopup *>(popup.data())->show();
+        else if (fromPage)
+            static_cast<ECPresentationBasesPresentPopup *>(popup.data())->showFromParentVC(m_stage.navigation());
+        else
+            static_cast<ECPresentationBasesPresentPopup *>(popup.data())->show();
+        QVERIFY(popup->isPresented());
+        if (!animated) {
+            QCOMPARE(popup->fade(), 1.0);
+            QCOMPARE(shown(), QColor(Qt::red));
+        } else {
+            PZAnimationClock::advance(0.075);
+            QVERIFY2(qAbs(popup->fade() - 0.129) < 0.01, qPrintable(QString::number(popup->fade())));
+            // The card is as faint as the mask: 13 % red over what was behind.
+            QVERIFY2(qAbs(shown().green() - behind.green() * (1 - 0.129)) < 6, qPrintable(shown().name()));
+            PZAnimationClock::advance(0.225);
+            QCOMPARE(popup->fade(), 1.0);
+            QCOMPARE(shown(), QColor(Qt::red));
+        }
+        popup->dismiss();
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(popup->fade() - 0.5) < 0.01, qPrintable(QString::number(popup->fade())));
+        QVERIFY2(qAbs(shown().green() - behind.green() * 0.5) < 6, qPrintable(shown().name()));
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY(!popup);
+        PZAnimationClock::setManual(false);
     }
 
     void presentOverPresented()

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantAnimation>
 
 class tst_ECFilterViewController : public QObject
 {
@@ -82,6 +83,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         for (auto *page : m_stage.window()->findChildren<ECFilterViewController *>())
             delete page;
     }
@@ -207,6 +209,23 @@ private slots:
         QN_SETTLE(page->cellAt(31));
         QN_TAP(page->cellAt(32));
         QCOMPARE(reports.indexes, QList<qint64>{32});
+    }
+
+    // The scroll to the marked line is animated (0.3 s, easing in and out) once the page is up.
+    void markedLineScrollIsAnimated()
+    {
+        Reports reports;
+        QPointer<ECFilterViewController> page = makePage(60, 0, &reports);
+        PZAnimationClock::setManual(true);
+        page->showWithSelectedIndex(31);
+        QScrollBar *bar = page->scrollView()->verticalScrollBar();
+        QTRY_VERIFY(page->scrollView()->findChild<QVariantAnimation *>(QStringLiteral("pzScrollAnimation")));
+        QCOMPARE(bar->value(), 0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(bar->value() - (20 + 10 * 50) * 0.129) <= 2, qPrintable(QString::number(bar->value())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(bar->value(), 20 + 10 * 50);
+        PZAnimationClock::setManual(false);
     }
 
     void emptyListShowsEmptyGrid()

@@ -89,6 +89,7 @@ private slots:
 
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         m_host = nullptr;
         m_editor = nullptr;
@@ -191,6 +192,23 @@ private slots:
         m_editor->setDeliveryCountBlock([&saves](const ECOrderGoodsModel &line) { saves << line.editDeliverySkuNum(); });
         QN_TAP(popup->sureBtn());
         QCOMPARE(saves, QList<qint64>{4}); // exactly the maximum is accepted
+    }
+
+    // The buttons' 27-point move takes 0.2 s, easing in and out.
+    void buttonsMoveEasing()
+    {
+        ECEditSendGoodNumView *popup = showFor(shipQuantityLine(4));
+        QVERIFY(popup);
+        const int sureTop = popup->sureBtn()->y();
+        PZAnimationClock::setManual(true);
+        QN_TYPE(popup->goodsNumTextField(), QStringLiteral("5"));
+        PZAnimationClock::advance(0.1);
+        QVERIFY2(qAbs(popup->sureBtn()->y() - (sureTop + 13.5)) <= 1, qPrintable(QString::number(popup->sureBtn()->y())));
+        PZAnimationClock::advance(0.05);
+        QVERIFY2(qAbs(popup->sureBtn()->y() - (sureTop + 27 * 0.871)) <= 1, qPrintable(QString::number(popup->sureBtn()->y())));
+        PZAnimationClock::advance(0.05);
+        QCOMPARE(popup->sureBtn()->y(), sureTop + 27);
+        PZAnimationClock::setManual(false);
     }
 
     void emptyFieldRefusesSilently()

@@ -4,6 +4,8 @@
 // cancel, the tint) closing the sheet after the delegate has heard of it.
 
 #include "QNTestMain.h"
+#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "ECExpressAddressListViewController.h"
 #include "ECOBExpressCell.h"
 #include "ECSelectExpressViewController.h"
@@ -108,6 +110,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNTestEvents::settle();
         QNTestToast::clearAll();
     }
@@ -212,6 +215,38 @@ private slots:
         QTEST(m_delegate.events, "events");
         if (control == QLatin1String("edit"))
             QCOMPARE(m_delegate.models.first().ID, QStringLiteral("9002"));
+    }
+
+    // Shown, the black 0.6 tint fades in (the cross-dissolve, 0.3 s) and the sheet slides up over
+    // 0.3 s once the first page is there; closed animated, the page fades out while the sheet
+    // slides down; all easing in and out.
+    void tintFadesAndSheetSlides()
+    {
+        PZAnimationClock::setManual(true);
+        auto *sheet = new ECSelectExpressViewController;
+        sheet->delegate = &m_delegate;
+        sheet->viewModel()->ecBizWid = kSeMember;
+        sheet->show();
+        QPointer<ECSelectExpressViewController> alive(sheet);
+        QCOMPARE(PZViewAnimation::opacityOf(sheet), 0.0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(sheet) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(sheet))));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(PZViewAnimation::opacityOf(sheet), 1.0);
+        QTRY_VERIFY(sheet->listController() && !sheet->isLoadingShown());
+        const int bottom = sheet->height();
+        const double H = sheet->H;
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(sheet->bgView()->y() - (bottom - H * 0.129)) <= 2, qPrintable(QString::number(sheet->bgView()->y())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(sheet->bgView()->y(), int(bottom - H));
+        QN_TAP(sheet->cancelButton());
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(sheet) - 0.5) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(sheet))));
+        QVERIFY2(qAbs(sheet->bgView()->y() - (bottom - H * 0.5)) <= 2, qPrintable(QString::number(sheet->bgView()->y())));
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY(!alive);
+        PZAnimationClock::setManual(false);
     }
 
     // A customer without addresses: header and cancel only; the list then asks on its own.

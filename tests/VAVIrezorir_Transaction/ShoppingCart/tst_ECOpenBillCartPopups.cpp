@@ -297,6 +297,57 @@ private slots:
         PZAnimationClock::setInstant(true);
     }
 
+    // On the manual clock: the flying picture moves by its centre, from the button's centre to
+    // 18 above the badge's; each leg of a bounce eases in and out (a quarter into a leg: 13 %
+    // of its way).
+    void flightAndBounceInTime()
+    {
+        PZAnimationClock::setManual(true);
+        auto *page = new QNBaseViewController;
+        auto *plus = new QLabel(page);
+        plus->setGeometry(300, 500, 24, 24);
+        auto *badge = new QLabel(QStringLiteral("3"), page);
+        badge->setGeometry(30, 700, 20, 20);
+        m_harness.push(page);
+        QTRY_VERIFY(badge->isVisible());
+        QWidget *window = page->window();
+        const QPoint start = plus->mapTo(window, QPoint(12, 12));
+        const QPoint end = badge->mapTo(window, QPoint(10, 10 - 18));
+        const QList<QLabel *> before = window->findChildren<QLabel *>();
+        bool ended = false;
+        ECShoppingCartAnimation::parabolaAnimationWithStartView(plus, badge, QPointF(-150, -100), 0.44,
+                                                                QStringLiteral("ec_ob_add_goods_blue_animation"),
+                                                                QSizeF(12, 12), [&] { ended = true; });
+        QLabel *dot = nullptr;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            if (!before.contains(label) && label->size() == QSize(12, 12))
+                dot = label;
+        QVERIFY(dot);
+        QPointer<QLabel> watched(dot);
+        QVERIFY2((dot->geometry().center() - start).manhattanLength() <= 2, qPrintable(QString::number(dot->x())));
+        QPoint last;
+        PZAnimationClock::advance(0.44);
+        if (watched)
+            last = dot->geometry().center();
+        QVERIFY(!last.isNull());
+        QVERIFY2((last - end).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(last.x()).arg(last.y())));
+        QTRY_VERIFY(ended);
+
+        ECShoppingCartAnimation::zoomAnimationToValue(badge, 1.3, 0.15, 1);
+        PZAnimationClock::advance(0.0375);
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1 + 0.3 * 0.129)) < 0.006,
+                 qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
+        PZAnimationClock::advance(0.1125);
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - 1.3) < 0.006,
+                 qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
+        PZAnimationClock::advance(0.0375);
+        QVERIFY2(qAbs(ECShoppingCartAnimation::bounceScaleOf(badge) - (1.3 - 0.3 * 0.129)) < 0.006,
+                 qPrintable(QString::number(ECShoppingCartAnimation::bounceScaleOf(badge))));
+        PZAnimationClock::advance(0.1125);
+        QTRY_VERIFY(!badge->graphicsEffect());
+        PZAnimationClock::setManual(false);
+    }
+
     // A bounce scales the view's drawing, its text included, about its centre: the geometry
     // never changes, the scale goes out to 1.3 at most and comes back to 1, also when a second
     // bounce starts during the first.

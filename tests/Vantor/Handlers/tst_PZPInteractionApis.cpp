@@ -61,6 +61,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         m_stage.closePage();
         QTRY_VERIFY(!PZPTestApiStage::sheet());
     }
@@ -188,6 +189,23 @@ private Q_SLOTS:
         QVERIFY(!loading || !loading->isVisible());
         // The first toast hides on its own after its 1.5 seconds.
         QTRY_VERIFY(!first);
+    }
+
+    // A toast fades in (0.3 s, easing in and out) and, without a duration, goes after 1.5 s.
+    void toastTimings()
+    {
+        PZAnimationClock::setManual(true);
+        m_stage.call(QStringLiteral("showToast"), R"({"icon":"none","title":"一"})");
+        QPointer<PZPToastHud> hud = PZShowToastApi::hud();
+        QVERIFY(hud);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(hud->opacity() - 0.129) < 0.01, qPrintable(QString::number(hud->opacity())));
+        PZAnimationClock::advance(1.415);
+        QVERIFY(hud && hud->isVisible());
+        QCOMPARE(hud->opacity(), 1.0);
+        PZAnimationClock::advance(0.01);
+        QTRY_VERIFY(!hud || !hud->isVisible());
+        PZAnimationClock::setManual(false);
     }
 
     void modalTaps_data()

@@ -47,13 +47,19 @@ void QNActivityIndicatorView::setHidesWhenStopped(bool hides)
         setVisible(!hides);
 }
 
+void QNActivityIndicatorView::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
 void QNActivityIndicatorView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(width() / 2.0, height() / 2.0);
     for (int i = 0; i < kSpokes; ++i) {
-        QColor c(Qt::gray);
+        QColor c = m_color;
         c.setAlphaF(0.15 + 0.85 * double((i + m_step) % kSpokes) / kSpokes);
         p.setPen(QPen(c, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(0, kSize / 4.0), QPointF(0, kSize / 2.0 - 1));
@@ -65,7 +71,7 @@ void QNActivityIndicatorView::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_timer.timerId())
         return QWidget::timerEvent(event);
-    m_step = (m_step + 1) % kSpokes;
+    ++m_step;
     update();
 }
 

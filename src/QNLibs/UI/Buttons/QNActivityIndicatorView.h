@@ -1,8 +1,9 @@
 #pragma once
-// A small grey spinner. It hides itself while stopped (unless told otherwise) and keeps itself
-// centred in its parent widget. GUI thread; owned by its parent.
+// A small spinner, grey unless given another colour. It hides itself while stopped (unless told
+// otherwise) and keeps itself centred in its parent widget. GUI thread; owned by its parent.
 
 #include <QBasicTimer>
+#include <QColor>
 #include <QWidget>
 
 class QNActivityIndicatorView : public QWidget
@@ -16,6 +17,10 @@ public:
     bool isAnimating() const { return m_animating; }
     bool hidesWhenStopped() const { return m_hidesWhenStopped; }
     void setHidesWhenStopped(bool hides);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    // How many steps the spokes have turned since it was made (each a twelfth of a turn).
+    int step() const { return m_step; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -26,6 +31,7 @@ private:
     void centreInParent();
     QBasicTimer m_timer;
     int m_step = 0;
+    QColor m_color = Qt::gray;
     bool m_animating = false;
     bool m_hidesWhenStopped = true;
 };

@@ -1,6 +1,7 @@
 #include "QNTableView.h"
 
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNBaseStyle.h"
 #include "QNMarkupLabel.h"
 #include "QNRefreshControl.h"
@@ -370,10 +371,7 @@ void QNTableView::setContentOffsetY(int y, bool animated, int durationMs)
         verticalScrollBar()->setValue(y);
         return;
     }
-    auto *animation = new QPropertyAnimation(verticalScrollBar(), "value", this);
-    animation->setDuration(durationMs);
-    animation->setEndValue(y);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    PZViewAnimation::scrollTo(this, QPoint(horizontalScrollBar()->value(), y), durationMs / 1000.0);
 }
 
 void QNTableView::scrollToRowAtIndexPath(const QNIndexPath &indexPath)
@@ -407,6 +405,39 @@ void QNTableView::reloadData()
             cell->hide();
     }
     reloadEmptyDataSet();
+}
+
+void QNTableView::reloadRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation)
+{
+    const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        if (!indexPaths.contains(it.key())) {
+            m_visibleCells.insert(it.key(), it.value());
+        } else {
+            m_reusePool[it.value()->reuseIdentifier()].append(it.value());
+            m_shownBeforeReload.insert(it.key(), it.value());
+        }
+    }
+    recycleSectionViews();
+    computeLayout();
+    m_shownBeforeReload.clear();
+    for (const auto &pool : std::as_const(m_reusePool)) {
+        for (QNTableViewCell *cell : pool)
+            cell->hide();
+    }
+    if (animation == RowAnimation::Fade) {
+        for (const QNIndexPath &indexPath : indexPaths)
+            fadeInRowAtIndexPath(indexPath);
+    }
+}
+
+void QNTableView::reloadSection(int section, RowAnimation animation)
+{
+    QList<QNIndexPath> rows;
+    for (auto it = m_visibleCells.cbegin(); it != m_visibleCells.cend(); ++it)
+        if (it.key().section == section)
+            rows << it.key();
+    reloadRowsAtIndexPaths(rows, animation);
 }
 
 void QNTableView::endUpdates()
@@ -1044,6 +1075,7 @@ void QNTableView::fadeInRowAtIndexPath(const QNIndexPath &indexPath) const
     cell->setGraphicsEffect(fade);
     auto *in = new QPropertyAnimation(fade, "opacity", fade);
     in->setDuration(ms);
+    in->setEasingCurve(PZAnimationClock::easeInOut());
     in->setStartValue(0.0);
     in->setEndValue(1.0);
     QPointer<QNTableViewCell> faded(cell);

@@ -133,6 +133,13 @@ public:
     // other row keeps its height and every cell in view keeps its row as it is. Falls back to
     // reloadData() when the data source's counts do not match.
     void insertRows(int section, int first, int count);
+    // How reloaded rows come in: at once, or with the short fade of a row animation.
+    enum class RowAnimation { None, Fade };
+    // Only these rows are asked for their cells again (every height is asked again, so rows
+    // that grew or shrank push the others); every other cell in view stays as it is.
+    void reloadRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation);
+    // The same for every row of `section`.
+    void reloadSection(int section, RowAnimation animation);
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
     // The same for the cell of `indexPath`: during a reload, the cell that showed that row (if
     // it is free), so a row refilled with an equal record stays as it was and repaints nothing.

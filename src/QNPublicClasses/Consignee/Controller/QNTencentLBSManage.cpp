@@ -1,5 +1,6 @@
 #include "QNTencentLBSManage.h"
 
+#include "PZAlertController.h"
 #include "PZSystemAuthority.h"
 #include "QNConfig.h"
 #include "QNLog.h"
@@ -82,8 +83,12 @@ void QNTencentLBSManage::didFail(platform::LocationManager::Error)
 {
     const platform::LocationAuthorization status = m_locationManager->authorizationStatus();
     if (status == platform::LocationAuthorization::Denied || status == platform::LocationAuthorization::Restricted) {
-        PZSystemAuthority::alertGoToAppSystemSettingWithMessage(
-            QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置"), {});
+        // At once, not after the settings helper's delay.
+        PZAlertController::alertWithTitle(QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置"),
+                                          QStringLiteral("取消"), QStringLiteral("立即开启"), [](PZButton *, int index) {
+                                              if (index == PZAlertController::sureActionIndex)
+                                                  PZSystemAuthority::goToAppSystemSettingWithCompletionHandler({});
+                                          });
     } else {
         QNLog(QStringLiteral(" 其他权限错误 定位失败"));
     }

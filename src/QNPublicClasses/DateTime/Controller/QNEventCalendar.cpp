@@ -1,6 +1,7 @@
 #include "QNEventCalendar.h"
 
 #include "CalendarStore.h"
+#include "PZAlertController.h"
 #include "PZSystemAuthority.h"
 #include "QNLog.h"
 #include "SystemPermissions.h"
@@ -32,8 +33,12 @@ QString QNEventCalendar::reminderNotes(const QString &params)
 
 void QNEventCalendar::showUngrantedAlert()
 {
-    PZSystemAuthority::alertGoToAppSystemSettingWithMessage(QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"),
-                                                            {});
+    // At once, not after the settings helper's delay.
+    PZAlertController::alertWithTitle(QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"),
+                                      QStringLiteral("取消"), QStringLiteral("立即开启"), [](PZButton *, int index) {
+                                          if (index == PZAlertController::sureActionIndex)
+                                              PZSystemAuthority::goToAppSystemSettingWithCompletionHandler({});
+                                      });
 }
 
 void QNEventCalendar::checkCalendarCanUsedCompletion(Completion completion)

@@ -87,10 +87,10 @@ QNTableViewCell *QNBaseReinforceTableViewController::tableViewCellForRowAtIndexP
     if (style == 2) {
         auto *cell = QNCommonFoldCell::cellFromTableView(tableView);
         cell->reSetModel(row, row ? row->content : QList<QNCommonCellModelPtr>());
-        cell->tapAction = [self](QNCommonFoldCell *) {
-            // The table reloads what is visible; the other rows keep their cached heights.
+        cell->tapAction = [self, indexPath](QNCommonFoldCell *) {
+            // Only this row is filled again; the rows around it keep their cells and move.
             if (self)
-                self->tableView()->reloadData();
+                self->tableView()->reloadRowsAtIndexPaths({indexPath}, QNTableView::RowAnimation::None);
         };
         return cell;
     }

@@ -1,6 +1,7 @@
 #include "QNBasePageController.h"
 
 #include "PZThemeManager.h"
+#include "PZViewAnimation.h"
 #include "QNBaseStyle.h"
 #include "QNLog.h"
 #include "QNPageMenuView.h"
@@ -217,8 +218,27 @@ void QNBasePageController::selectIndex(int index)
 
 void QNBasePageController::layoutParts()
 {
+    ++m_contentMoves;
     m_menu->setGeometry(menuFrame().toRect());
     m_content->setGeometry(contentFrame().toRect());
+}
+
+void QNBasePageController::relayoutPartsAnimated(double seconds)
+{
+    const QRect from = m_content->geometry();
+    layoutParts();
+    const QRect to = m_content->geometry();
+    if (from == to)
+        return;
+    m_content->setGeometry(from);
+    const int move = m_contentMoves;
+    PZViewAnimation::animate(this, seconds, [this, from, to, move](double t) {
+        if (move != m_contentMoves)
+            return;
+        auto lerp = [t](int a, int b) { return qRound(a + (b - a) * t); };
+        m_content->setGeometry(QRect(QPoint(lerp(from.x(), to.x()), lerp(from.y(), to.y())),
+                                     QSize(lerp(from.width(), to.width()), lerp(from.height(), to.height()))));
+    });
 }
 
 void QNBasePageController::resizeEvent(QResizeEvent *event)

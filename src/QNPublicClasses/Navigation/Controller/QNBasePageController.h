@@ -80,6 +80,9 @@ protected:
     virtual void setUpUI();
     void resizeEvent(QResizeEvent *event) override;
     void relayoutParts() { layoutParts(); }
+    // The same with the child pages' area moving from where it is to its new frame over
+    // `seconds` (easing in and out); a later layout takes over.
+    void relayoutPartsAnimated(double seconds);
 
 private:
     void setSubControllers(const QList<QWidget *> &pages);
@@ -99,4 +102,5 @@ private:
     int m_selected = -1;
     QNPageMenuView *m_menu = nullptr;
     QStackedWidget *m_content = nullptr;
+    int m_contentMoves = 0; // the newest animated relayout; an older one stops moving the area
 };

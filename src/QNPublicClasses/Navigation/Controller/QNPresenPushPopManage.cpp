@@ -1,10 +1,10 @@
 #include "QNPresenPushPopManage.h"
 
+#include "PZViewAnimation.h"
 #include "QNDeliverParams.h"
 #include "QNNavigationViewController.h"
 
 #include <QPointer>
-#include <QPropertyAnimation>
 
 QNPresenPushPopManage::QNPresenPushPopManage(QObject *parent)
     : QObject(parent)
@@ -31,21 +31,27 @@ void QNPresenPushPopManage::presentViewController(QWidget *presenting, QNNavigat
         presentVC->setPresenPushPopManage(this);
     presentVC->show();
     presentVC->raise();
-    if (!pushLook) {
+    if (!animated) {
         if (completion)
             completion();
         return;
     }
-    auto *slide = new QPropertyAnimation(presentVC, "pos", presentVC);
-    slide->setDuration(kTransitionMs);
-    slide->setStartValue(QPoint(host->width(), area.y()));
-    slide->setEndValue(area.topLeft());
-    connect(slide, &QPropertyAnimation::finished, presentVC, [completion] {
-        if (completion)
-            completion();
-    });
-    presentVC->move(host->width(), area.y());
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    // The push look slides in from the right edge; the ordinary presentation rises from the
+    // bottom edge. Both over the transition's 0.3 s on the platform's default curve.
+    const QPoint from = pushLook ? QPoint(host->width(), area.y()) : QPoint(area.x(), area.y() + area.height());
+    const QPoint to = area.topLeft();
+    presentVC->move(from);
+    QPointer<QNNavigationViewController> moving(presentVC);
+    PZViewAnimation::animate(
+        presentVC, kTransitionMs / 1000.0,
+        [moving, from, to](double t) {
+            if (moving)
+                moving->move(from + (to - from) * t);
+        },
+        [completion] {
+            if (completion)
+                completion();
+        });
 }
 
 void QNPresenPushPopManage::animateDismissal(QWidget *presented, std::function<void()> done)
@@ -56,15 +62,19 @@ void QNPresenPushPopManage::animateDismissal(QWidget *presented, std::function<v
         return;
     }
     const int width = presented->parentWidget() ? presented->parentWidget()->width() : presented->width();
-    auto *slide = new QPropertyAnimation(presented, "pos", presented);
-    slide->setDuration(kTransitionMs);
-    slide->setStartValue(presented->pos());
-    slide->setEndValue(QPoint(width, presented->y()));
-    QObject::connect(slide, &QPropertyAnimation::finished, presented, [done] {
-        if (done)
-            done();
-    });
-    slide->start(QAbstractAnimation::DeleteWhenStopped);
+    const QPoint from = presented->pos();
+    const QPoint to(width, presented->y());
+    QPointer<QWidget> moving(presented);
+    PZViewAnimation::animate(
+        presented, kTransitionMs / 1000.0,
+        [moving, from, to](double t) {
+            if (moving)
+                moving->move(from + (to - from) * t);
+        },
+        [done] {
+            if (done)
+                done();
+        });
 }
 
 #include "moc_QNPresenPushPopManage.cpp"

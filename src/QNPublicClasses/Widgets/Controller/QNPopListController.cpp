@@ -1,5 +1,8 @@
 #include "QNPopListController.h"
 
+#include "PZAnimationClock.h"
+#include "PZScaleEffect.h"
+#include "PZViewAnimation.h"
 #include "QNBarsOverlay.h"
 #include "QNBarsStyle.h"
 #include "QNButton.h"
@@ -125,15 +128,32 @@ void QNPopListController::show()
         popListShown().append(this);
     m_contentView->show();
     resizeEvent(nullptr);
-    // Entrance: a small bounce of the card (0.95, 1.08, back to 1).
-    if (!m_animation)
-        m_animation = new QVariantAnimation(this);
-    m_animation->stop();
-    m_animation->setDuration(3 * QNBarsStyle::kCardStepMs);
-    m_animation->setKeyValues({{0.0, 1.0}, {1.0 / 3, 0.95}, {2.0 / 3, 1.08}, {1.0, 1.0}});
-    m_animation->disconnect(this);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
-    m_animation->start();
+    // Entrance: a small bounce of the card's drawing (0.95, 1.08, back to 1).
+    bounceCard(0, ++m_bounce);
+}
+
+void QNPopListController::bounceCard(int leg, int bounce)
+{
+    static constexpr double kScales[] = {1.0, 0.95, 1.08, 1.0};
+    if (bounce != m_bounce || !m_popView)
+        return;
+    if (leg >= 3) {
+        m_cardScale = 1.0;
+        PZScaleEffect::clear(m_popView);
+        return;
+    }
+    // 0.1 s a leg, chained: the first eases in, the others ease in and out.
+    const double from = kScales[leg];
+    const double to = kScales[leg + 1];
+    PZViewAnimation::animate(
+        this, QNBarsStyle::kCardStepMs / 1000.0, leg == 0 ? PZAnimationClock::easeIn() : PZAnimationClock::easeInOut(),
+        [this, from, to, bounce](double t) {
+            if (bounce != m_bounce || !m_popView)
+                return;
+            m_cardScale = from + (to - from) * t;
+            PZScaleEffect::on(m_popView)->setScale(m_cardScale, m_cardScale);
+        },
+        [this, leg, bounce] { bounceCard(leg + 1, bounce); });
 }
 
 void QNPopListController::placeCard(double scale)
@@ -194,6 +214,7 @@ void QNPopListController::seeEvent()
     // The summary fades out while the card grows, and stays hidden from then on.
     auto *fade = new QVariantAnimation(this);
     fade->setDuration(QNBarsStyle::kSlideMs);
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     const int startHeight = m_popView->height();

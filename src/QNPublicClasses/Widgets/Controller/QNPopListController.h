@@ -58,6 +58,8 @@ public:
 
     // Every card on screen, oldest first.
     static QList<QNPopListController *> shownControllers();
+    // The card's drawing scale (its bounce on entrance; 1 at rest).
+    double cardScale() const { return m_cardScale; }
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
@@ -70,6 +72,7 @@ protected:
 private:
     void viewDidLoad();
     void placeCard(double scale = 1.0);
+    void bounceCard(int leg, int bounce);
 
     QString m_title;
     QStringList m_dataList;
@@ -87,8 +90,9 @@ private:
     QNButton *m_seeButton = nullptr;
     QNButton *m_cancelButton = nullptr;
     QNButton *m_sendBtn = nullptr;
-    QVariantAnimation *m_animation = nullptr;
     double m_scale = 1.0;
+    int m_bounce = 0;          // the newest entrance; an older one stops
+    double m_cardScale = 1.0;  // the card's drawing scale during the entrance
     bool m_loaded = false;
     bool m_dismissed = false;
 };

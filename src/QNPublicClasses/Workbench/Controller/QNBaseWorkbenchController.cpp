@@ -6,6 +6,7 @@
 #include "CTMediator.h"
 #include "DeviceInfo.h"
 #include "PZNetworkTool.h"
+#include "PZViewAnimation.h"
 #include "QNCommonNoJurisdictionView.h"
 #include "QNCommonTool.h"
 #include "QNConfig.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 namespace {
 constexpr int kStatusBarHeight = 20;
@@ -124,7 +124,11 @@ void QNBaseWorkbenchController::buildViews()
     nav->addWidget(m_messageView);
     layout->addWidget(m_navcView);
 
-    m_noticeView = new QWidget(this);
+    // The bar lies in a holder of its own height that clips it, so closing can slide the whole
+    // bar up out of view while the content below follows its bottom edge.
+    m_noticeHolder = new QWidget(this);
+    m_noticeHolder->setFixedHeight(kNoticeHeight);
+    m_noticeView = new QWidget(m_noticeHolder);
     m_noticeView->setObjectName(QStringLiteral("noticeView"));
     m_noticeView->setFixedHeight(kNoticeHeight);
     m_noticeView->setAutoFillBackground(true);
@@ -144,7 +148,10 @@ void QNBaseWorkbenchController::buildViews()
     connect(m_closeBtn, &QPushButton::clicked, this, [this] { closeEvent(); });
     connect(m_goSettingBtn, &QPushButton::clicked, this, [this] { notificationGoSettingEvent(); });
     m_noticeView->hide();
-    layout->addWidget(m_noticeView);
+    m_noticeHolder->hide();
+    m_noticeView->installEventFilter(this);
+    m_noticeHolder->installEventFilter(this);
+    layout->addWidget(m_noticeHolder);
 
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
@@ -361,20 +368,21 @@ void QNBaseWorkbenchController::setWorkbenchTitle(const QString &title)
 
 void QNBaseWorkbenchController::closeEvent()
 {
-    // Slides the bar up out of view, then hides it and stops following the volume.
-    const int height = m_noticeView->height();
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kNoticeCloseMs);
-    animation->setStartValue(height);
-    animation->setEndValue(0);
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { m_noticeView->setFixedHeight(value.toInt()); });
-    connect(animation, &QVariantAnimation::finished, this, [this] {
-        m_noticeView->hide();
-        m_noticeView->setFixedHeight(kNoticeHeight);
-        viewModel()->judgeCloseEvent();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // Slides the bar up by its own height, then hides it and stops following the volume.
+    const int height = kNoticeHeight;
+    PZViewAnimation::animate(
+        this, kNoticeCloseMs / 1000.0,
+        [this, height](double t) {
+            const int shift = qRound(height * t);
+            m_noticeHolder->setFixedHeight(height - shift);
+            m_noticeView->move(0, -shift);
+        },
+        [this, height] {
+            m_noticeView->hide();
+            m_noticeView->move(0, 0);
+            m_noticeHolder->setFixedHeight(height);
+            viewModel()->judgeCloseEvent();
+        });
 }
 
 void QNBaseWorkbenchController::notificationGoSettingEvent()
@@ -405,6 +413,13 @@ void QNBaseWorkbenchController::itemAction(const std::shared_ptr<QNBaseWorkbench
 
 bool QNBaseWorkbenchController::eventFilter(QObject *watched, QEvent *event)
 {
+    // The holder is on screen exactly while the bar is.
+    if (watched == m_noticeView && event->type() == QEvent::ShowToParent)
+        m_noticeHolder->show();
+    else if (watched == m_noticeView && event->type() == QEvent::HideToParent)
+        m_noticeHolder->hide();
+    else if (watched == m_noticeHolder && event->type() == QEvent::Resize)
+        m_noticeView->resize(m_noticeHolder->width(), kNoticeHeight);
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (watched == m_navcTitleView) {
             titleViewTapAction();

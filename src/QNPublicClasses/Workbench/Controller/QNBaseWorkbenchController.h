@@ -106,6 +106,7 @@ private:
     QLabel *m_labTitle = nullptr;
     QLabel *m_downArrowImg = nullptr;
     QWidget *m_messageView = nullptr;
+    QWidget *m_noticeHolder = nullptr;
     QWidget *m_noticeView = nullptr;
     QLabel *m_noticeLabel = nullptr;
     QPushButton *m_closeBtn = nullptr;

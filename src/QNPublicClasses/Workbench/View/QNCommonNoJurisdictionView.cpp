@@ -1,6 +1,8 @@
 #include "QNCommonNoJurisdictionView.h"
 
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
+#include "PZScaleEffect.h"
 #include "QNLog.h"
 #include "QNWorkbenchStyle.h"
 
@@ -95,21 +97,19 @@ void QNCommonNoJurisdictionView::showNoJurisdictionViewInView(QWidget *view)
     setGeometry(target);
     show();
     raise();
-    if (!g_animationsEnabled)
+    if (!g_animationsEnabled || PZAnimationClock::milliseconds(kAnimationMs / 1000.0) <= 0)
         return;
-    // Grows from its centre to full size.
+    // Grows from its centre to full size, its content scaled with it.
+    PZScaleEffect::on(this)->setScale(0, 0);
     auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kAnimationMs);
+    animation->setDuration(PZAnimationClock::milliseconds(kAnimationMs / 1000.0));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this, target](const QVariant &value) {
-        const double scale = value.toDouble();
-        const QSize size(qMax(1, qRound(target.width() * scale)), qMax(1, qRound(target.height() * scale)));
-        QRect rect(QPoint(), size);
-        rect.moveCenter(target.center());
-        setGeometry(rect);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        PZScaleEffect::on(this)->setScale(value.toDouble(), value.toDouble());
     });
-    connect(animation, &QVariantAnimation::finished, this, [this, target] { setGeometry(target); });
+    connect(animation, &QVariantAnimation::finished, this, [this] { PZScaleEffect::clear(this); });
     m_animation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -125,24 +125,22 @@ void QNCommonNoJurisdictionView::removeNoJurisdictionView()
         hide();
         setParent(nullptr);
     };
-    if (!g_animationsEnabled) {
+    if (!g_animationsEnabled || PZAnimationClock::milliseconds(kAnimationMs / 1000.0) <= 0) {
         finish();
         return;
     }
-    const QRect start = geometry();
     auto *animation = new QVariantAnimation(this);
-    animation->setDuration(kAnimationMs);
+    animation->setDuration(PZAnimationClock::milliseconds(kAnimationMs / 1000.0));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(1.0);
     animation->setEndValue(0.0);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this, start](const QVariant &value) {
-        const double scale = value.toDouble();
-        QRect rect(QPoint(), QSize(qMax(1, qRound(start.width() * scale)), qMax(1, qRound(start.height() * scale))));
-        rect.moveCenter(start.center());
-        setGeometry(rect);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        PZScaleEffect::on(this)->setScale(value.toDouble(), value.toDouble());
     });
-    connect(animation, &QVariantAnimation::finished, this, [this, start, finish] {
-        setGeometry(start);
+    // Back to its normal size once out of its container.
+    connect(animation, &QVariantAnimation::finished, this, [this, finish] {
         finish();
+        PZScaleEffect::clear(this);
     });
     m_animation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

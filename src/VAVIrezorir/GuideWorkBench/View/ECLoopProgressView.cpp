@@ -1,5 +1,7 @@
 #include "ECLoopProgressView.h"
 
+#include "PZAnimationClock.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -39,7 +41,26 @@ void ECLoopProgressView::setPersentage(double persentage)
         return;
     m_persentage = clamped;
     m_colorMaskLayer.strokeEnd = clamped;
-    update();
+    // The drawn arc follows from where it is drawn now.
+    if (m_strokeAnimation)
+        m_strokeAnimation->stop();
+    const int ms = PZAnimationClock::milliseconds(kStrokeSeconds);
+    if (ms <= 0 || !isVisible()) {
+        m_shownStrokeEnd = clamped;
+        update();
+        return;
+    }
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
+    animation->setStartValue(m_shownStrokeEnd);
+    animation->setEndValue(clamped);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_shownStrokeEnd = value.toDouble();
+        update();
+    });
+    m_strokeAnimation = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ECLoopProgressView::paintEvent(QPaintEvent *)
@@ -53,7 +74,7 @@ void ECLoopProgressView::paintEvent(QPaintEvent *)
     QPen track(m_backLineColor, m_backMaskLayer.lineWidth, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(track);
     painter.drawEllipse(circle);
-    const double end = m_colorMaskLayer.strokeEnd;
+    const double end = m_shownStrokeEnd;
     if (end <= 0)
         return;
     // The arc runs clockwise from 12 o'clock; Qt counts angles anticlockwise from 3 o'clock.

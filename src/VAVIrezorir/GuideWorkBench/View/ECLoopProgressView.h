@@ -4,8 +4,10 @@
 // at creation, as the layers it stands for were. GUI thread; owned by its parent.
 
 #include <QColor>
+#include <QPointer>
 #include <QPointF>
 #include <QRectF>
+#include <QVariantAnimation>
 #include <QWidget>
 
 class ECLoopProgressView : public QWidget
@@ -38,6 +40,10 @@ public:
     const ShapeLayer &colorLayer() const { return m_colorLayer; }
     const ShapeLayer &colorMaskLayer() const { return m_colorMaskLayer; }
     const ShapeLayer &backMaskLayer() const { return m_backMaskLayer; }
+    // The stroke end as drawn: a new value is carried to over the layer's implicit animation
+    // (kStrokeSeconds), while colorMaskLayer() holds the new value at once.
+    double shownStrokeEnd() const { return m_shownStrokeEnd; }
+    static constexpr double kStrokeSeconds = 0.25;
 
     ShapeLayer createShapeLayerWithStrokeColor(const QColor &color) const;
 
@@ -55,4 +61,6 @@ private:
     ShapeLayer m_colorLayer;
     ShapeLayer m_colorMaskLayer;
     ShapeLayer m_backMaskLayer;
+    double m_shownStrokeEnd = 1;
+    QPointer<QVariantAnimation> m_strokeAnimation;
 };

@@ -2,6 +2,7 @@
 
 #include "ECMenuCell.h"
 #include "PZAnimationClock.h"
+#include "PZScaleEffect.h"
 #include "QNCommonTool.h"
 #include "VAVIrezorirStyle.h"
 
@@ -106,22 +107,37 @@ void ECMenuView::showMenu()
     m_menuBackView->setParent(m_window);
     m_menuBackView->setGeometry(0, 0, m_window->width(), m_window->height());
     setParent(m_menuBackView);
-    setGeometry(m_frame.x(), m_frame.y(), m_frame.width(), 1);
+    setGeometry(m_frame);
     m_menuBackView->show();
     m_menuBackView->raise();
     show();
-    // Unfolds downwards from its top edge.
+    // Unfolds downwards from its top edge: drawn squashed to a hundredth of its height, then
+    // stretched to its own, content and all, coming back to full alpha after a hide.
     const int ms = PZAnimationClock::milliseconds(kShowSeconds);
     if (ms <= 0) {
-        setGeometry(m_frame);
+        PZScaleEffect::clear(this);
+        m_alpha = 1.0;
         return;
     }
+    const double fromAlpha = m_alpha;
+    PZScaleEffect *effect = PZScaleEffect::on(this, QPointF(0.5, 0.0));
+    effect->setScale(1.0, 0.01);
+    effect->setOpacity(fromAlpha);
     auto *animation = new QVariantAnimation(this);
     animation->setDuration(ms);
-    animation->setStartValue(1);
-    animation->setEndValue(m_frame.height());
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { resize(m_frame.width(), value.toInt()); });
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, fromAlpha](const QVariant &value) {
+        const double t = value.toDouble();
+        PZScaleEffect *effect = PZScaleEffect::on(this, QPointF(0.5, 0.0));
+        effect->setScale(1.0, 0.01 + 0.99 * t);
+        effect->setOpacity(fromAlpha + (1.0 - fromAlpha) * t);
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this] {
+        PZScaleEffect::clear(this);
+        m_alpha = 1.0;
+    });
     m_animation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -132,8 +148,10 @@ void ECMenuView::hiddenMenu()
         return;
     if (m_animation)
         m_animation->stop();
+    PZScaleEffect::clear(this);
     hide();
     m_isShowed = false;
+    m_alpha = 0.0;
     if (m_menuBackView) {
         m_menuBackView->hide();
         setParent(m_owner);

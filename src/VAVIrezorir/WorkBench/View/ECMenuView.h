@@ -65,4 +65,5 @@ private:
     QPointer<QWidget> m_menuBackView;
     QList<QPointer<ECMenuCell>> m_rows;
     QPointer<QVariantAnimation> m_animation;
+    double m_alpha = 1.0; // the menu's alpha: 0 after a hide, back to 1 as it unfolds
 };

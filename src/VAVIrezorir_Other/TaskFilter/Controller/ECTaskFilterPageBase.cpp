@@ -1,5 +1,6 @@
 #include "ECTaskFilterPageBase.h"
 
+#include "PZViewAnimation.h"
 #include "QNBarButtonItem.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
@@ -63,24 +64,49 @@ bool ECTaskFilterPageBase::presentOverTopPage()
     installCloseItem();
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
+    // Shown again while its last stack still goes down: that stack is no page to present from.
+    if (top == this || (m_leaving && (top == m_leaving || m_leaving->isAncestorOf(top))))
+        top = nullptr;
     auto *navigation = new QNNavigationViewController(this);
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(top ? top : root, navigation, false, {}, false);
+    // Presented animated: the stack rises from the bottom edge.
+    manage->presentViewController(top ? top : root, navigation, true, {}, false);
     return true;
 }
 
 void ECTaskFilterPageBase::dismiss()
 {
-    QNNavigationViewController *navigation = m_navigation;
+    QPointer<QNNavigationViewController> navigation = m_navigation.data();
     m_navigation.clear();
+    m_leaving = navigation;
     // The page outlives its stack: its owner keeps it, and its choices, for the next showing.
-    hide();
-    setParent(m_owner);
-    if (navigation) {
-        navigation->hide();
-        navigation->deleteLater();
+    QPointer<ECTaskFilterPageBase> self(this);
+    auto finish = [self, navigation] {
+        // Unless it was shown again meanwhile.
+        if (self && !self->m_navigation) {
+            self->hide();
+            self->setParent(self->m_owner);
+        }
+        if (navigation) {
+            navigation->hide();
+            navigation->deleteLater();
+        }
+    };
+    if (!navigation || !navigation->parentWidget()) {
+        finish();
+        return;
     }
+    // Dismissed animated: the stack goes down below the bottom edge, then the page goes back.
+    const QPoint from = navigation->pos();
+    const QPoint to(from.x(), navigation->parentWidget()->height());
+    PZViewAnimation::animate(
+        navigation, QNPresenPushPopManage::kTransitionMs / 1000.0,
+        [navigation, from, to](double t) {
+            if (navigation)
+                navigation->move(from + (to - from) * t);
+        },
+        finish);
 }
 
 #include "moc_ECTaskFilterPageBase.cpp"

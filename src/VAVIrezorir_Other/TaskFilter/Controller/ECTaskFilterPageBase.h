@@ -33,5 +33,7 @@ private:
     void installCloseItem();
 
     QPointer<QNNavigationViewController> m_navigation;
+    // The stack still going down after a close.
+    QPointer<QNNavigationViewController> m_leaving;
     QPointer<QWidget> m_owner;
 };

@@ -1,10 +1,11 @@
 #include "ECBottomSheetMotion.h"
 
 #include "PZAnimationClock.h"
-#include "QNCommonTool.h"
+#include "PZViewAnimation.h"
 #include "ECControlsStyle.h"
+#include "QNCommonTool.h"
 
-#include <QPropertyAnimation>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -15,12 +16,22 @@ void sheetBackdrop(QWidget *overlay, int alpha)
     overlay->setPalette(backdrop);
 }
 
-QPropertyAnimation *sheetSlide(QWidget *overlay, QWidget *panel, const QPoint &end, double seconds)
+// The panel to `end` and the backdrop to `alpha` together, from where both are, easing in and
+// out over `seconds`; then `done`.
+void sheetMotion(QWidget *overlay, QWidget *panel, const QPoint &end, int alpha, double seconds,
+                 std::function<void()> done = {})
 {
-    auto *animation = new QPropertyAnimation(panel, "pos", overlay);
-    animation->setDuration(PZAnimationClock::milliseconds(seconds));
-    animation->setEndValue(end);
-    return animation;
+    const QPoint from = panel->pos();
+    const int fromAlpha = overlay->palette().color(QPalette::Window).alpha();
+    QPointer<QWidget> moving(panel);
+    PZViewAnimation::animate(
+        overlay, seconds,
+        [overlay, moving, from, end, fromAlpha, alpha](double t) {
+            if (moving)
+                moving->move(from + (end - from) * t);
+            sheetBackdrop(overlay, qRound(fromAlpha + (alpha - fromAlpha) * t));
+        },
+        std::move(done));
 }
 } // namespace
 
@@ -34,20 +45,16 @@ void ECBottomSheetMotion::attachToKeyWindow(QWidget *overlay)
 
 void ECBottomSheetMotion::slideIn(QWidget *overlay, QWidget *panel, const QPoint &end)
 {
-    sheetBackdrop(overlay, int(0.6 * 255));
-    sheetSlide(overlay, panel, end, 0.15)->start(QAbstractAnimation::DeleteWhenStopped);
+    sheetMotion(overlay, panel, end, int(0.6 * 255), 0.15);
 }
 
 void ECBottomSheetMotion::slideOut(QWidget *overlay, QWidget *panel, std::function<void()> gone)
 {
-    sheetBackdrop(overlay, 0);
-    QPropertyAnimation *animation = sheetSlide(overlay, panel, QPoint(0, overlay->height()), 0.05);
-    QObject::connect(animation, &QPropertyAnimation::finished, overlay, [overlay, gone = std::move(gone)] {
+    sheetMotion(overlay, panel, QPoint(0, overlay->height()), 0, 0.05, [overlay, gone = std::move(gone)] {
         overlay->hide();
         overlay->setParent(nullptr);
         if (gone)
             gone();
         overlay->deleteLater();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// How the controls' bottom pop-ups come and go: the overlay covers the key window on a dimmed
-// backdrop while its panel slides up from below, and on leaving it clears the backdrop, slides the
-// panel down, then hides and deletes the overlay. GUI thread.
+// How the controls' bottom pop-ups come and go: the overlay covers the key window, its backdrop
+// dimming to black at 0.6 while its panel slides up from below (0.15 s), and on leaving the
+// backdrop clears while the panel slides down (0.05 s), then the overlay is hidden and deleted.
+// Both ease in and out. GUI thread.
 
 #include <QPoint>
 
@@ -12,9 +13,9 @@ class QWidget;
 namespace ECBottomSheetMotion {
 // Reparents `overlay` onto the key window, covering it (before the overlay lays itself out).
 void attachToKeyWindow(QWidget *overlay);
-// Dims the (shown) overlay's backdrop and slides `panel` to `end`.
+// Dims the (shown) overlay's backdrop as it slides `panel` to `end`.
 void slideIn(QWidget *overlay, QWidget *panel, const QPoint &end);
-// Clears the backdrop and slides `panel` below `overlay`; then hides the overlay, runs `gone`
+// Clears the backdrop as it slides `panel` below `overlay`; then hides the overlay, runs `gone`
 // (when set) and deletes the overlay.
 void slideOut(QWidget *overlay, QWidget *panel, std::function<void()> gone = {});
 } // namespace ECBottomSheetMotion

@@ -14,8 +14,9 @@ ECBasePresentViewController::ECBasePresentViewController(QWidget *parent)
 
 void ECBasePresentViewController::creationSequence()
 {
+    // The mask is the base's 80 % from construction and initData(); a page that sets its own
+    // dim in viewDidLoad() keeps it, rather than having the base's put back over it.
     viewDidLoad();
-    setMaskColor(ecBasePresentMask());
 }
 
 void ECBasePresentViewController::viewDidLoad()

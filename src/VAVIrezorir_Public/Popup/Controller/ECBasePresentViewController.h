@@ -26,7 +26,7 @@ public:
     virtual void showFromParentView(QWidget *parentView);
 
 protected:
-    // viewDidLoad() (whose base part runs initData()), then the mask at 80 %.
+    // viewDidLoad() (whose base part runs initData()); a mask the page set there stays.
     void creationSequence() override;
     void viewDidLoad() override;
     // Flag on, mask black at 80 %, the blank-area button.

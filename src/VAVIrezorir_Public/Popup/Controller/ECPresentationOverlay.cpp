@@ -7,6 +7,7 @@
 #include "UIAlertController_PZ.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPushButton>
 
@@ -102,7 +103,7 @@ bool ECPresentationOverlay::presentFrom(QWidget *presenting, bool animated)
     setParent(host);
     host->installEventFilter(this);
     setGeometry(host->rect());
-    m_fade = animated ? 0.0 : 1.0;
+    setFade(animated ? 0.0 : 1.0);
     viewWillAppear();
     QWidget::show();
     raise();
@@ -110,8 +111,7 @@ bool ECPresentationOverlay::presentFrom(QWidget *presenting, bool animated)
         PZViewAnimation::animate(this, kFadeSeconds, [this](double t) {
             if (m_state != State::Presented)
                 return;
-            m_fade = t;
-            update();
+            setFade(t);
         });
     }
     return true;
@@ -136,11 +136,10 @@ void ECPresentationOverlay::closeWithCompletion(bool animated, Completion comple
     PZViewAnimation::animate(
         this, kFadeSeconds,
         [this, from](double t) {
-            m_fade = from * (1.0 - t);
+            setFade(from * (1.0 - t));
             // Faded out: off the screen at once, even before the close's completion runs.
             if (t >= 1.0)
                 hide();
-            update();
         },
         [this, completion] { finishClose(completion); });
 }
@@ -153,7 +152,7 @@ void ECPresentationOverlay::finishClose(const Completion &completion)
     m_presenting = nullptr;
     m_host = nullptr;
     m_state = State::Idle;
-    m_fade = 1.0;
+    setFade(1.0);
     QPointer<ECPresentationOverlay> self(this);
     // Back to the page that keeps it; a pop-up nobody keeps goes once its close has run.
     setParent(m_owner);
@@ -164,14 +163,33 @@ void ECPresentationOverlay::finishClose(const Completion &completion)
     Q_UNUSED(self);
 }
 
+void ECPresentationOverlay::setFade(double fade)
+{
+    m_fade = qBound(0.0, fade, 1.0);
+    // The cross-dissolve takes the whole pop-up, mask and content together; at rest nothing
+    // stands between the pop-up and the screen.
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(graphicsEffect());
+    if (m_fade >= 1.0) {
+        if (effect)
+            setGraphicsEffect(nullptr);
+        update();
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(effect);
+    }
+    effect->setOpacity(m_fade);
+}
+
+double ECPresentationOverlay::fade() const { return m_fade; }
+
 void ECPresentationOverlay::paintEvent(QPaintEvent *)
 {
-    if (m_maskColor.alpha() == 0 || m_fade <= 0)
+    if (m_maskColor.alpha() == 0)
         return;
-    QColor color = m_maskColor;
-    color.setAlphaF(float(m_maskColor.alphaF() * m_fade));
     QPainter painter(this);
-    painter.fillRect(rect(), color);
+    painter.fillRect(rect(), m_maskColor);
 }
 
 void ECPresentationOverlay::resizeEvent(QResizeEvent *event)

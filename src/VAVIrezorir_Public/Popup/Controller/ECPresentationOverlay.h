@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE QWidget *presentingViewController() const { return m_presenting; }
     bool isPresented() const { return m_state == State::Presented; }
     bool isClosing() const { return m_state == State::Closing; }
+    // How far the cross-dissolve has brought the whole pop-up in: 0 unseen, 1 fully shown.
+    double fade() const;
     // The blank-area button (null before the base's set-up added it).
     QPushButton *blankAreaButton() const { return m_blankButton; }
 
@@ -88,11 +90,12 @@ private:
     enum class State { Idle, Presented, Closing };
 
     void finishClose(const Completion &completion);
+    void setFade(double fade);
 
     bool m_isTouchBlankViewDismiss = true;
     bool m_viewLoaded = false;
     QColor m_maskColor;
-    double m_fade = 1.0; // share of the mask painted (the cross-dissolve)
+    double m_fade = 1.0; // opacity of the whole pop-up (the cross-dissolve)
     State m_state = State::Idle;
     QPointer<QWidget> m_presenting;
     QPointer<QWidget> m_host;

@@ -2,6 +2,7 @@
 
 #include "ECTaskProgressPopCell.h"
 #include "ECTaskProgressStyle.h"
+#include "UIAlertController_PZ.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,11 @@ void ECTaskProgressPopController::placePanel()
     m_subTitleView->setVisible(m_subTitleViewHCon > 0);
     m_subTitleLabel->setGeometry(20, 0, w - 40, kTaskPopHeading);
     m_subTitleTableView->setGeometry(0, kTaskPopHeading, w, int(kRowHeight * popModel.subTitleArray.size()));
+}
+
+void ECTaskProgressPopController::show()
+{
+    presentFrom(UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window()), true);
 }
 
 void ECTaskProgressPopController::dismiss(Completion completion)

@@ -33,6 +33,9 @@ public:
     double popViewHCon() const { return m_popViewHCon; }
     double subTitleViewHCon() const { return m_subTitleViewHCon; }
 
+    // Presents from the key window's root page with the cross-dissolve (not the base's
+    // unanimated show).
+    void show() override;
     void dismiss(Completion completion = nullptr);
     void cancelAction() { dismiss(); }
 

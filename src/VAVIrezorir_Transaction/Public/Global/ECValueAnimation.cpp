@@ -10,6 +10,7 @@ QVariantAnimation *run(QObject *owner, double seconds, double from, double to, s
     animation->setDuration(PZAnimationClock::milliseconds(seconds));
     animation->setStartValue(from);
     animation->setEndValue(to);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     QObject::connect(animation, &QVariantAnimation::valueChanged, owner,
                      [step](const QVariant &value) { step(value.toDouble()); });
     // The end value once more: an instant animation may report no value at all.

@@ -1,7 +1,7 @@
 #pragma once
 // One number animated from a start to an end value, for the transaction pages' sheets that
-// slide or fade themselves (their geometry is their own, so no property animation fits). The
-// length follows PZAnimationClock (instant in tests). GUI thread; the animation is a child of
+// slide or fade themselves (their geometry is their own, so no property animation fits), on the
+// platform's default ease-in-out curve. The length follows PZAnimationClock (instant in tests). GUI thread; the animation is a child of
 // its owner and deletes itself when it stops.
 
 #include <QVariantAnimation>

@@ -79,6 +79,7 @@ void PZPToastHud::fade(double to, std::function<void()> done)
     m_fade->setStartValue(m_opacity->opacity());
     m_fade->setEndValue(to);
     m_fade->setDuration(PZAnimationClock::milliseconds(kToastFadeSeconds));
+    m_fade->setEasingCurve(PZAnimationClock::easeInOut());
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { m_opacity->setOpacity(value.toDouble()); });
     connect(m_fade, &QVariantAnimation::finished, this, [this, to, done] {
         m_opacity->setOpacity(to);

@@ -1,6 +1,7 @@
 #include "ECCouponsSheetSupport.h"
 
 #include "ECSendCouponsStyle.h"
+#include "PZViewAnimation.h"
 #include "QNButton.h"
 #include "QNCommonTool.h"
 #include "QNPresenPushPopManage.h"
@@ -20,14 +21,23 @@ void ECCouponsSheetSupport::present(QWidget *sheet, QPointer<QNNavigationViewCon
     auto *created = new QNNavigationViewController(sheet);
     navigation = created;
     auto *manage = new QNPresenPushPopManage(created);
-    manage->presentViewController(root, created, true, {}, false);
+    // Presented animated with the cross-dissolve: the mask and the table fade in together.
+    manage->presentViewController(root, created, false, {}, false);
+    PZViewAnimation::fade(created, 0.0, 1.0);
 }
 
 void ECCouponsSheetSupport::close(QWidget *sheet, QNNavigationViewController *navigation)
 {
     if (navigation) {
-        navigation->hide();
-        navigation->deleteLater();
+        // Dismissed animated: the sheet fades out whole, then goes.
+        QPointer<QNNavigationViewController> leaving(navigation);
+        PZViewAnimation::fade(navigation, PZViewAnimation::opacityOf(navigation), 0.0,
+                              PZViewAnimation::kCrossDissolveSeconds, [leaving] {
+                                  if (!leaving)
+                                      return;
+                                  leaving->hide();
+                                  leaving->deleteLater();
+                              });
     } else {
         sheet->hide();
         sheet->deleteLater();

@@ -18,11 +18,13 @@ class QWidget;
 class ECCouponsSheetSupport
 {
 public:
-    // Presents `sheet` as the root of a new navigation over the root page, once: nothing while
-    // it is up or without a root page. `beforePresent` runs just before, when it will be shown.
+    // Presents `sheet` as the root of a new navigation over the root page with the
+    // cross-dissolve, once: nothing while it is up or without a root page. `beforePresent` runs
+    // just before, when it will be shown.
     static void present(QWidget *sheet, QPointer<QNNavigationViewController> &navigation,
                         const std::function<void()> &beforePresent = {});
-    // Hides and deletes the sheet's navigation, or the sheet itself when it was never presented.
+    // Fades the sheet's navigation out, then hides and deletes it; the sheet itself goes at once
+    // when it was never presented.
     static void close(QWidget *sheet, QNNavigationViewController *navigation);
     // A header as wide as the table's viewport (the screen without a table) with `title` in
     // plain text (named `titleName` when one is given) and a close button named `closeName`

@@ -53,6 +53,7 @@ void slide(QPointer<QVariantAnimation> &slot, QWidget *context, double from, dou
     }
     auto *animation = new QVariantAnimation(context);
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(from);
     animation->setEndValue(to);
     QObject::connect(animation, &QVariantAnimation::valueChanged, context, [step](const QVariant &value) {

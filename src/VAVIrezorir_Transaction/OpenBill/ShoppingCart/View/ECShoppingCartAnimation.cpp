@@ -163,7 +163,7 @@ void ECShoppingCartAnimation::zoomAnimationToValue(QWidget *view, double value, 
     }
     ++effect->bounces;
     // Out to the value and back to 1, each leg eased in and out on its own.
-    const QEasingCurve leg(QEasingCurve::InOutQuad);
+    const QEasingCurve leg = PZAnimationClock::easeInOut();
     auto *zoom = new QVariantAnimation(effect);
     zoom->setStartValue(0.0);
     zoom->setEndValue(1.0);

@@ -153,6 +153,7 @@ void ECEditSendGoodNumView::setButtonsTop(double top, bool animated)
     }
     if (!m_animation) {
         m_animation = new QVariantAnimation(this);
+        m_animation->setEasingCurve(PZAnimationClock::easeInOut());
         connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
             m_buttonsTop = value.toDouble();
             emit contentHeightChanged(contentHeight());

@@ -3,6 +3,7 @@
 #include "ECFiliterCollectionViewCell.h"
 #include "ECTSKitStyle.h"
 #include "PZCollectionView.h"
+#include "PZViewAnimation.h"
 #include "QNScreen.h"
 #include "UICollectionViewFlowLayout.h"
 
@@ -182,8 +183,8 @@ void ECFilterViewController::scrollToSelected()
     const QWidget *cell = cellAt(m_selectedIndex);
     if (!cell)
         return;
-    // The marked choice's line goes to the top, as far as the grid can scroll.
-    m_scrollView->verticalScrollBar()->setValue(cell->y());
+    // The marked choice's line goes to the top, as far as the grid can scroll, animated.
+    PZViewAnimation::scrollTo(m_scrollView, QPoint(m_scrollView->horizontalScrollBar()->value(), cell->y()));
 }
 
 #include "moc_ECFilterViewController.cpp"

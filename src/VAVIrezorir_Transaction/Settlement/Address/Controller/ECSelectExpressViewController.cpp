@@ -4,6 +4,7 @@
 #include "ECSettlementStyle.h"
 #include "ECValueAnimation.h"
 #include "PZIphoneAdaptation.h"
+#include "PZViewAnimation.h"
 #include "QNCommonTool.h"
 #include "QNDispatch.h"
 
@@ -47,6 +48,8 @@ void ECSelectExpressViewController::show()
     setGeometry(window->rect());
     window->installEventFilter(this);
     raise();
+    // Presented with the cross-dissolve: the tint fades in.
+    PZViewAnimation::fade(this, 0.0, 1.0);
     QWidget::show();
     loadViewIfNeeded();
 }
@@ -170,10 +173,15 @@ void ECSelectExpressViewController::dismiss(bool animated)
         self->hide();
         self->deleteLater();
     };
-    if (!animated || !m_built) {
+    if (!animated) {
         finish();
         return;
     }
+    // The page fades out while the sheet slides down.
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0.0, PZViewAnimation::kCrossDissolveSeconds,
+                          m_built ? std::function<void()>() : std::function<void()>(finish));
+    if (!m_built)
+        return;
     m_slide = ECValueAnimation::run(
         this, SlideSeconds, m_sheetY, height(),
         [self](double y) {

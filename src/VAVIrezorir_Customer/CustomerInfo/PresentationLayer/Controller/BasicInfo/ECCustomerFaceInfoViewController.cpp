@@ -3,11 +3,11 @@
 #include "ECCustomerFaceInfoCollectionViewCell.h"
 #include "ECCustomerInfoStyle.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 
 namespace {
 constexpr int kFaceSwipe = 40;
@@ -103,25 +103,10 @@ void ECCustomerFaceInfoViewController::fadeCarousel(double to)
 {
     if (!m_pageView)
         return;
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_pageView->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(m_pageView);
-        effect->setOpacity(1 - to);
-        m_pageView->setGraphicsEffect(effect);
-    }
-    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(PZAnimationClock::milliseconds(kFadeSeconds));
-    fade->setEndValue(to);
-    QPointer<QWidget> page(m_pageView);
-    // At rest the carousel carries no effect of its own, so the side cards' opacity is not
-    // painted through a second one.
-    if (to >= 1) {
-        connect(fade, &QAbstractAnimation::finished, m_pageView, [page] {
-            if (page)
-                page->setGraphicsEffect(nullptr);
-        });
-    }
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    // From where a running fade has got to; at rest the carousel carries no effect of its own,
+    // so the side cards' opacity is not painted through a second one.
+    const bool fading = qobject_cast<QGraphicsOpacityEffect *>(m_pageView->graphicsEffect()) != nullptr;
+    PZViewAnimation::fade(m_pageView, fading ? PZViewAnimation::opacityOf(m_pageView) : 1 - to, to, kFadeSeconds);
 }
 
 void ECCustomerFaceInfoViewController::viewWillAppear()

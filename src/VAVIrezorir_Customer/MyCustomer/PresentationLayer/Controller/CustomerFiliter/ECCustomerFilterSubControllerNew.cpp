@@ -22,6 +22,8 @@ namespace CFS = ECCustomerFiliterStyle;
 
 namespace {
 constexpr int kTagFilterColumns = 3;
+// How far above the top bar's bottom the tag table starts.
+constexpr int kTagTableRise = 53;
 constexpr int kTagFilterSlideMs = 350;
 // The largest maximum of a number range, in hundredths: 100,000,000.
 constexpr double kTagFilterMaxCents = 10000000000.0;
@@ -176,10 +178,12 @@ void ECCustomerFilterSubControllerNew::resizeEvent(QResizeEvent *event)
 
 void ECCustomerFilterSubControllerNew::paintEvent(QPaintEvent *)
 {
-    if (!m_isShow)
+    if (m_dim <= 0)
         return;
+    QColor dim = CFS::hex(CFS::kDimHex);
+    dim.setAlphaF(float(dim.alphaF() * m_dim));
     QPainter painter(this);
-    painter.fillRect(rect(), CFS::hex(CFS::kDimHex));
+    painter.fillRect(rect(), dim);
 }
 
 void ECCustomerFilterSubControllerNew::layoutPanel()
@@ -191,8 +195,15 @@ void ECCustomerFilterSubControllerNew::layoutPanel()
     const int top = CFS::statusBarHeight() + CFS::kNavBarHeight;
     const int bar = CFS::kBottomBarHeight + CFS::bottomInset();
     navHeaderView()->setGeometry(x, 0, panel, top);
-    tableViewHeader()->setGeometry(0, top - CFS::kSubHeaderHeight, panel, CFS::kSubHeaderHeight);
-    tableView()->setGeometry(x, top, panel, qMax(0, height() - top - bar));
+    // The tag table starts 53 above the top bar's bottom, with the "客户标签" header as its own
+    // head there, and ends at the bottom bar's top.
+    const int tableTop = top - kTagTableRise;
+    tableViewHeader()->resize(panel, CFS::kSubHeaderHeight);
+    if (tableView()->tableHeaderView() != tableViewHeader()) {
+        tableView()->setTableHeaderView(tableViewHeader());
+        tableView()->raise();
+    }
+    tableView()->setGeometry(x, tableTop, panel, qMax(0, height() - tableTop - bar));
     bottomView()->setGeometry(x, height() - bar, panel, bar);
 }
 
@@ -215,17 +226,27 @@ void ECCustomerFilterSubControllerNew::pageAnimateWithShow(bool show)
     const int ms = PZAnimationClock::milliseconds(kTagFilterSlideMs / 1000.0);
     if (ms <= 0) {
         m_shift = target;
+        m_dim = show ? 1.0 : 0.0;
         layoutPanel();
+        update();
         PZAnimationClock::after(0, this, done);
         return;
     }
+    // The dim goes to black at 60 % (or clear) with the slide, over the same time and curve.
     auto *slide = new QVariantAnimation(this);
-    slide->setStartValue(m_shift);
-    slide->setEndValue(target);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
     slide->setDuration(ms);
-    connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_shift = value.toInt();
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
+    const int fromShift = m_shift;
+    const double fromDim = m_dim;
+    const double toDim = show ? 1.0 : 0.0;
+    connect(slide, &QVariantAnimation::valueChanged, this, [this, fromShift, target, fromDim, toDim](const QVariant &value) {
+        const double t = value.toDouble();
+        m_shift = qRound(fromShift + (target - fromShift) * t);
+        m_dim = fromDim + (toDim - fromDim) * t;
         layoutPanel();
+        update();
     });
     connect(slide, &QVariantAnimation::finished, this, done);
     m_slide = slide;

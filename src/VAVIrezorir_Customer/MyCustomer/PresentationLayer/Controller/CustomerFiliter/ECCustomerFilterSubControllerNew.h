@@ -49,6 +49,8 @@ public:
     qint64 searchType = 0;
     SelectedSubItemBlock selectedSubItemBlock;
     bool isShow() const { return m_isShow; }
+    // How far the background has gone from clear to black at 60 % (0 to 1).
+    double dim() const { return m_dim; }
 
     QWidget *navHeaderView();
     ECCustomerSubFiliterSectionHeaderView *tableViewHeader();
@@ -108,5 +110,6 @@ private:
     QPointer<QVariantAnimation> m_slide;
     int m_shift = 0;
     bool m_isShow = false;
+    double m_dim = 0; // share of the black 60 % background painted
     QPoint m_pressAt;
 };

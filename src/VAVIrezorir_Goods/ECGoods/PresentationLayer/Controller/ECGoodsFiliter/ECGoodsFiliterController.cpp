@@ -7,6 +7,7 @@
 #include "ECGoodsFiliterSubController.h"
 #include "ECGoodsFiliterTableViewCell.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNClock.h"
 #include "QNTableView.h"
 #include "UIAlertController_PZ.h"
@@ -172,6 +173,7 @@ void ECGoodsFiliterController::slidePanel(int shift, std::function<void()> finis
     slide->setStartValue(m_shift);
     slide->setEndValue(shift);
     slide->setDuration(ms);
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_shift = value.toInt();
         layoutPanel();
@@ -204,6 +206,8 @@ void ECGoodsFiliterController::show()
     loadViewIfNeeded();
     layoutPanel();
     qApp->installEventFilter(this);
+    // Presented with the cross-dissolve: the dim comes in with the panel's slide.
+    PZViewAnimation::fade(this, 0.0, 1.0);
     slidePanel(0);
 }
 
@@ -217,10 +221,13 @@ void ECGoodsFiliterController::dismissFromFiliter()
     if (m_subFiliterViewController)
         m_subFiliterViewController->subDismiss();
     QPointer<ECGoodsFiliterController> self(this);
+    // Dismissed with the cross-dissolve while the panel slides out.
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0.0);
     slidePanel(width(), [self] {
         if (!self || self->m_shown)
             return;
         self->hide();
+        self->setGraphicsEffect(nullptr);
         // The host keeps the page, and with it the choices, for the next showing.
         self->setParent(self->m_owner);
     });

@@ -96,6 +96,7 @@ void ECGoodsFiliterSubController::slideTo(const QRect &frame)
     slide->setStartValue(geometry());
     slide->setEndValue(frame);
     slide->setDuration(ms);
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { setGeometry(value.toRect()); });
     m_slide = slide;
     slide->start(QAbstractAnimation::DeleteWhenStopped);

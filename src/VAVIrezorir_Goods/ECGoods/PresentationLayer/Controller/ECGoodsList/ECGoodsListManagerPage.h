@@ -96,7 +96,8 @@ public:
         handleBatchUI(true);
         viewModel()->isBatch = false;
         viewModel()->isWillDisappear = false;
-        relayoutParts();
+        // The lists take the tab menu's place (and give it back) with the bar's slide.
+        relayoutPartsAnimated(ECGoodsRowStyle::kBatchBarSlideSeconds);
         batchModeChanged(false);
         slideOperationBar(false);
         m_bottomOperationView->resetSelectedAllButtonStatus();
@@ -185,7 +186,8 @@ protected:
             return;
         m_bottomOperationView->refreshUI(quint64(std::max(0, selectedIndex())));
         viewModel()->isBatch = true;
-        relayoutParts();
+        // The lists take the tab menu's place (and give it back) with the bar's slide.
+        relayoutPartsAnimated(ECGoodsRowStyle::kBatchBarSlideSeconds);
         batchModeChanged(true);
         slideOperationBar(true);
         batchModeEntered();

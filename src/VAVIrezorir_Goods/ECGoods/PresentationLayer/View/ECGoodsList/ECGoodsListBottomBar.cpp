@@ -1,5 +1,7 @@
 #include "ECGoodsListBottomBar.h"
 
+#include "PZAnimationClock.h"
+
 #include <QEvent>
 #include <QVariantAnimation>
 
@@ -23,6 +25,7 @@ void ECGoodsListBottomBar::slide(bool in, int milliseconds)
     // Owned by the bar, so a bar that goes mid-slide takes its animation with it.
     auto *animation = new QVariantAnimation(this);
     animation->setDuration(milliseconds);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_distance);
     animation->setEndValue(to);
     connect(animation, &QVariantAnimation::valueChanged, this,

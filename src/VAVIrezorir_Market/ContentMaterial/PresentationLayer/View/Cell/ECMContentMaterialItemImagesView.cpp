@@ -3,6 +3,7 @@
 #include "ECMContentMaterialCellStyle.h"
 #include "ECScreenAdapt.h"
 #include "PZImageView.h"
+#include "PZViewAnimation.h"
 #include "QNImageAsset.h"
 #include "QNImageLoader.h"
 #include "QNLog.h"
@@ -22,6 +23,8 @@
 namespace Style = ECMContentMaterialCellStyle;
 
 namespace {
+// The image loader's fade-in, in seconds.
+constexpr double kAreaFadeInSeconds = 0.5;
 // A picture of the area: fills its frame keeping the picture's proportions (the overflow is
 // cropped), clipped to rounded corners, and reports a tap (press and release inside) with its
 // slot.
@@ -355,7 +358,11 @@ void ECMContentMaterialItemImagesView::learnPictureSize(PZImageView *view,
     QPointer<ECMContentMaterialItemImagesView> area(this);
     QPointer<PZImageView> picture(view);
     const QString kind = QString::fromUtf8(kindText);
-    auto arrived = [area, picture, item, entry, kind](const QImage &image, const QString &error) {
+    // The video cover's second load comes in with the loader's fade-in.
+    const bool fadeIn = !thumbnail;
+    auto arrived = [area, picture, item, entry, kind, fadeIn](const QImage &image, const QString &error) {
+        if (fadeIn && picture && !image.isNull())
+            PZViewAnimation::fade(picture, 0.0, 1.0, kAreaFadeInSeconds);
         const QRect frame = picture ? picture->geometry() : QRect();
         QNLog(QStringLiteral("%1 ID: %2, imageView.frame = {{%3, %4}, {%5, %6}}, from = %7")
                   .arg(kind, item ? item->ID : QString())

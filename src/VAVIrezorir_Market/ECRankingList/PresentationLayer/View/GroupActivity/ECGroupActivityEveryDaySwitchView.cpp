@@ -2,6 +2,7 @@
 
 #include "ECGroupActivityEveryDayCell.h"
 #include "ECGroupActivityStyle.h"
+#include "PZViewAnimation.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -70,7 +71,8 @@ void ECGroupActivityEveryDaySwitchView::collectionViewDidSelectItemAtIndexPath(i
     // The chosen day centred as far as the row allows, never before its start or past its end.
     const int centre = position * (kEveryDayItemWidth + kEveryDaySpacing) + kEveryDayItemWidth / 2;
     QScrollBar *bar = m_contentView->horizontalScrollBar();
-    bar->setValue(qBound(0, centre - m_contentView->viewport()->width() / 2, bar->maximum()));
+    PZViewAnimation::scrollTo(m_contentView, QPoint(qBound(0, centre - m_contentView->viewport()->width() / 2, bar->maximum()),
+                                                    m_contentView->verticalScrollBar()->value()));
     for (int i = 0; i < m_cells.size(); ++i)
         m_cells.at(i)->setCellModel(m_dataSource.at(i));
     if (selectItemCallBackBlock)
