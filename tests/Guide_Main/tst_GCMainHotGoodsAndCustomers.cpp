@@ -20,9 +20,11 @@
 #include "PZAppConfigRouterItemModel.h"
 #include "PZNetworkDomainManager.h"
 #include "PZShareView.h"
+#include "PZThemeManager.h"
 #include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
 #include "QNHostileMarkup.h"
+#include "QNMarkupLabel.h"
 #include "QNPageHarness.h"
 #include "QNSafeTextDocument.h"
 #include "QNScreen.h"
@@ -38,6 +40,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 const QString kHotCustPrefix = QStringLiteral("page://{bosId}/{key}/Orvandel/opportunities/");
@@ -273,6 +279,10 @@ private slots:
         QTest::newRow("one price") << 12.5 << 12.5 << QStringLiteral("￥12.50");
         QTest::newRow("prices that print alike") << 12.501 << 12.504 << QStringLiteral("￥12.50");
         QTest::newRow("half a cent rounds as printf does") << 0.125 << 0.125 << QStringLiteral("￥0.12");
+        // The texts are compared as the numbers they read back as.
+        QTest::newRow("minus zero and zero are one price") << -0.001 << 0.001 << QStringLiteral("￥0.00");
+        QTest::newRow("prices alike in single precision") << 16777216.0 << 16777217.0
+                                                          << QStringLiteral("￥16777217.00");
     }
     void priceText()
     {
@@ -436,6 +446,51 @@ private slots:
         QVERIFY(html.endsWith(rest));
     }
 
+    // A behaviour row shows two lines at most: a longer text keeps its start and its end and is
+    // cut in the middle; the highlighted name at its start stays highlighted.
+    void behaviourTextKeepsToTwoLines_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short text, whole") << QStringLiteral("王小丫浏览了商品") << false;
+        QTest::newRow("long text, cut in the middle")
+            << QStringLiteral("王小丫浏览了商品详情页并加入购物车").repeated(6) + QStringLiteral("完结") << true;
+    }
+    void behaviourTextKeepsToTwoLines()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, cut);
+        GCMainMineCustomerBehaviorInfoModel model;
+        model.content = content;
+        model.style = true;
+        model.len = 3;
+        QWidget card;
+        card.resize(375, 240);
+        GCMainCustomerBehaviorCell row(QRect(0, 0, 300, 60), &card);
+        row.setInfoModel(model);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto *label = qobject_cast<QNMarkupLabel *>(row.contentLabel());
+        QVERIFY(label);
+        const QString shown = label->shownText();
+        if (!cut) {
+            QCOMPARE(shown, content);
+        } else {
+            QVERIFY(shown.size() < content.size());
+            QVERIFY(shown.contains(QChar(0x2026)));
+            QVERIFY(shown.startsWith(content.left(8)));
+            QVERIFY(shown.endsWith(QStringLiteral("完结")));
+        }
+        const QTextDocument *document = label->document();
+        int lines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines += block.layout() ? block.layout()->lineCount() : 0;
+        QVERIFY2(lines >= 1 && lines <= 2, qPrintable(QString::number(lines)));
+        QTextCursor name(const_cast<QTextDocument *>(document));
+        name.setPosition(1);
+        QCOMPARE(name.charFormat().foreground().color(), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
+    }
+
     // A behaviour text that names a local picture, a background or a script shows as text, with
     // its highlighted part too, and makes the card load nothing.
     void hostileBehaviourText_data()
@@ -459,9 +514,10 @@ private slots:
         model.content = content;
         model.style = style;
         model.len = 6;
+        // Wide enough for the whole text on the row's two lines, so none of it is cut.
         QWidget card;
-        card.resize(375, 240);
-        GCMainCustomerBehaviorCell row(QRect(0, 0, 375, 200), &card);
+        card.resize(1400, 240);
+        GCMainCustomerBehaviorCell row(QRect(0, 0, 1400, 200), &card);
         row.setInfoModel(model);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));

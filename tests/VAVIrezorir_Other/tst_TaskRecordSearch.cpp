@@ -102,6 +102,12 @@ private slots:
         QCOMPARE(page->searchBtn()->text(), QStringLiteral("搜索"));
         QN_REACHABLE(page->searchBarTextFild());
         QN_REACHABLE(page->searchBtn());
+        // The magnifier takes a 40 × 30 place before the text; typing starts right of it.
+        const auto *icon = page->searchBarTextFild()->findChild<QLabel *>(QStringLiteral("searchIcon"));
+        QVERIFY(icon && icon->isVisible());
+        QCOMPARE(icon->geometry(), QRect(0, 0, 40, 30));
+        const QRect caret = page->searchBarTextFild()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.center().x() >= 40, qPrintable(QString::number(caret.center().x())));
         const QJsonObject param = m_gateway->lastParam(kSearchListApi);
         QCOMPARE(param.value("status").toInteger(), 2);
         QCOMPARE(param.value("queryParameter").toObject().value("taskStatus").toInteger(), 2);

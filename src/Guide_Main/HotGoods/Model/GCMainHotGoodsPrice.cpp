@@ -18,8 +18,9 @@ QString displaySalePrice(double minSalePrice, double maxSalePrice, const QString
 {
     const QString maxText = fixed2(maxSalePrice);
     const QString minText = fixed2(minSalePrice);
-    // Two prices that print alike are one price.
-    if (minText == maxText)
+    // Two prices whose printed texts read back as the same single-precision number are one
+    // price ("-0.00" and "0.00" too).
+    if (minText.toFloat() == maxText.toFloat())
         return currencySign + maxText;
     return currencySign + minText + QLatin1Char('~') + maxText;
 }

@@ -18,7 +18,9 @@
 #include "QNScreen.h"
 #include "QNString.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
+#include <QTextLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -64,6 +66,36 @@ QString customerPanelStyle(const char *objectName, double border)
         .arg(GuideMainStyle::hex(GuideMainStyle::kCardBorder).name())
         .arg(GuideMainStyle::kCardRadius);
 }
+// A behaviour text shows on two lines at most: a longer one keeps its first line and the end
+// of its text, cut in the middle of the second line. Also answers how many leading characters
+// are still the text's own (for the highlight).
+QString customerTwoLines(const QString &text, const QFont &font, double width, qsizetype *keptPrefix)
+{
+    *keptPrefix = text.size();
+    if (width <= 0 || text.isEmpty())
+        return text;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap); // as the label wraps
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(width);
+    QTextLine second = layout.createLine();
+    bool fits = true;
+    if (second.isValid()) {
+        second.setLineWidth(width);
+        fits = !layout.createLine().isValid();
+    }
+    const int firstLength = first.textLength();
+    layout.endLayout();
+    if (fits)
+        return text;
+    const QString rest = QFontMetricsF(font).elidedText(text.mid(firstLength), Qt::ElideMiddle, width);
+    const qsizetype cut = rest.indexOf(QChar(0x2026));
+    *keptPrefix = firstLength + (cut < 0 ? rest.size() : cut);
+    return text.left(firstLength) + rest;
+}
 } // namespace
 
 // ---- behaviour row ----
@@ -104,7 +136,11 @@ void GCMainCustomerBehaviorCell::setInfoModel(const GCMainMineCustomerBehaviorIn
                         ? QString()
                         : PZMediaCenterDealImage::scaleImageUrl(model.iconUrl, QSizeF(30, 30), QVariant(), QVariant(), 70);
     GCMainCardImage::load(m_icon, m_iconAddress);
-    m_contentLabel->setText(contentHtml(model));
+    GCMainMineCustomerBehaviorInfoModel shown = model;
+    qsizetype kept = 0;
+    shown.content = customerTwoLines(model.content, m_contentLabel->font(), m_contentLabel->contentsRect().width(), &kept);
+    shown.len = qMin<qint64>(model.len, kept);
+    m_contentLabel->setText(contentHtml(shown));
 }
 
 // ---- customer panel ----

@@ -5,7 +5,7 @@
 #include "QNImageAsset.h"
 #include "QNSVP.h"
 
-#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,6 +15,7 @@ constexpr int kTaskSearchFieldLeft = 15;
 constexpr int kTaskSearchFieldRightGap = 55;
 constexpr int kTaskSearchFieldHeight = 30;
 constexpr int kTaskSearchButtonWidth = 50;
+constexpr int kTaskSearchIconWidth = 40;
 constexpr int kTaskSearchListOverlap = 10;
 
 // Blank: nothing but white space and line breaks.
@@ -66,9 +67,14 @@ void TaskRecordSearchController::createUI()
     m_searchBarTextFild->setFont(regular(15));
     m_searchBarTextFild->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; border-radius: 5px; }")
                                            .arg(theme("kAssist_eight").name()));
-    const QImage icon = QNImageAsset::imageNamed(QStringLiteral("EC_cusmain_search"));
-    m_searchBarTextFild->addAction(new QAction(QIcon(QPixmap::fromImage(icon)), QString(), m_searchBarTextFild),
-                                   QLineEdit::LeadingPosition);
+    // The magnifier always stands in a 40 × 30 place before the text, which starts after it.
+    auto *icon = new QLabel(m_searchBarTextFild);
+    icon->setObjectName(QStringLiteral("searchIcon"));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("EC_cusmain_search"))));
+    icon->setGeometry(0, 0, kTaskSearchIconWidth, kTaskSearchFieldHeight);
+    m_searchBarTextFild->setTextMargins(kTaskSearchIconWidth, 0, 0, 0);
     connect(m_searchBarTextFild, &QLineEdit::returnPressed, this, [this] { textFieldShouldReturn(); });
 
     m_searchBtn = new QPushButton(QStringLiteral("搜索"), m_searchBgView);
