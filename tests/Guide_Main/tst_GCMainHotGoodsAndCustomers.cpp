@@ -281,8 +281,9 @@ private slots:
         QTest::newRow("half a cent rounds as printf does") << 0.125 << 0.125 << QStringLiteral("￥0.12");
         // The texts are compared as the numbers they read back as.
         QTest::newRow("minus zero and zero are one price") << -0.001 << 0.001 << QStringLiteral("￥0.00");
+        // Two prices a single-precision reading would take for one stay two (money is no float).
         QTest::newRow("prices alike in single precision") << 16777216.0 << 16777217.0
-                                                          << QStringLiteral("￥16777217.00");
+                                                          << QStringLiteral("￥16777216.00~16777217.00");
     }
     void priceText()
     {

@@ -18,9 +18,10 @@ QString displaySalePrice(double minSalePrice, double maxSalePrice, const QString
 {
     const QString maxText = fixed2(maxSalePrice);
     const QString minText = fixed2(minSalePrice);
-    // Two prices whose printed texts read back as the same single-precision number are one
-    // price ("-0.00" and "0.00" too).
-    if (minText.toFloat() == maxText.toFloat())
+    // Two prices whose printed texts read back as the same number are one price ("-0.00" and
+    // "0.00" too). Read as double, not single precision: money is never a 32-bit float, which
+    // would print two different prices (16777216 and 16777217) as one.
+    if (minText.toDouble() == maxText.toDouble())
         return currencySign + maxText;
     return currencySign + minText + QLatin1Char('~') + maxText;
 }
