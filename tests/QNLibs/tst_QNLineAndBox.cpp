@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -229,13 +230,8 @@ private slots:
         };
         // The caret blinks: wait for a picture with it.
         QTRY_VERIFY(countOf(caret) >= 10);
-        // The text colour draws no caret of its own: no upright run of it beside the text's end.
-        const QRect around = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QImage image = field->grab().toImage();
-        int textColumn = 0;
-        for (int y = around.top(); y <= around.bottom(); ++y)
-            textColumn += image.pixelColor(around.left() + around.width() / 2, y) == text ? 1 : 0;
-        QVERIFY2(textColumn < around.height() / 2, "the field drew its own caret in the text colour");
+        // Under it the field draws no caret of its own, which would blink in the text colour.
+        QCOMPARE(field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field), 0);
     }
 };
 

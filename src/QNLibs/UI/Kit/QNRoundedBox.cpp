@@ -32,6 +32,7 @@ protected:
         const QNBoxLook look = m_owner->look();
         QPainter painter(this);
         QNLine::strokeBorder(painter, QRectF(rect()), look.radius, look.borderWidth, look.borderColor);
+        // (The view is grown past the box's open edges, whose border its parent cuts off.)
     }
 
 private:
@@ -110,19 +111,36 @@ void QNRoundedBox::setFill(const QColor &color)
     setLook(look);
 }
 
+QRectF QNRoundedBox::shape() const
+{
+    const double grow = m_look.radius + m_look.borderWidth + 1;
+    QRectF r(m_box->rect());
+    if (m_look.open & Qt::LeftEdge)
+        r.setLeft(r.left() - grow);
+    if (m_look.open & Qt::RightEdge)
+        r.setRight(r.right() + grow);
+    if (m_look.open & Qt::TopEdge)
+        r.setTop(r.top() - grow);
+    if (m_look.open & Qt::BottomEdge)
+        r.setBottom(r.bottom() + grow);
+    return r;
+}
+
 void QNRoundedBox::updateMask()
 {
-    if (m_look.clip && m_look.radius > 0)
-        m_box->setMask(roundedRegion(m_box->size(), m_look.radius));
-    else if (!m_box->mask().isEmpty())
+    if (m_look.clip && m_look.radius > 0) {
+        const QRectF r = shape();
+        m_box->setMask(roundedRegion(r.size().toSize(), m_look.radius).translated(r.topLeft().toPoint()));
+    } else if (!m_box->mask().isEmpty()) {
         m_box->clearMask();
+    }
 }
 
 void QNRoundedBox::placeBorder()
 {
     if (!m_border)
         return;
-    m_border->setGeometry(m_box->rect());
+    m_border->setGeometry(shape().toRect());
     m_border->raise();
 }
 
@@ -149,7 +167,7 @@ bool QNRoundedBox::eventFilter(QObject *watched, QEvent *event)
                 painter.setRenderHint(QPainter::Antialiasing, true);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(m_look.fill);
-                painter.drawRoundedRect(QRectF(m_box->rect()), m_look.radius, m_look.radius);
+                painter.drawRoundedRect(shape(), m_look.radius, m_look.radius);
             }
             // The widget's own drawing over the fill; the event is then taken.
             static_cast<QObject *>(m_box)->event(event);

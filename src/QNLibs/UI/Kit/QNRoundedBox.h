@@ -22,6 +22,9 @@ struct QNBoxLook
     QColor borderColor;
     // Cut the widget, its pictures and its children to the rounded shape.
     bool clip = false;
+    // Edges the box runs on past its bounds (a tab against the screen's edge): no border there
+    // and its corners square.
+    Qt::Edges open = {};
 };
 
 class QNRoundedBox : public QObject
@@ -44,6 +47,8 @@ private:
     explicit QNRoundedBox(QWidget *box);
     void updateMask();
     void placeBorder();
+    // The rounded shape in the box's coordinates, grown past its open edges.
+    QRectF shape() const;
 
     QWidget *m_box = nullptr;
     QWidget *m_border = nullptr;
