@@ -19,6 +19,8 @@ public:
     {
         double pointSize = 0;
         bool bold = false;
+        // A face the design names ("DINAlternate-Bold"); empty: the label's own face.
+        QString family;
         friend bool operator==(const Font &, const Font &) = default;
     };
     struct Attribute
