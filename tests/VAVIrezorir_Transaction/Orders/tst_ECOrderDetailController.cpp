@@ -517,7 +517,7 @@ private slots:
     // prescription row never.
     void touchedRowsTurnGrey()
     {
-        ECOrderDetailController *detail = openDetail("D1");
+        ECOrderDetailController *detail = openDetail("2026121800000001");
         QVERIFY(detail->showOpBtns);
         QNCommonCellSection rows;
         for (int style : {-6, -24, -10, -19, -5}) {
