@@ -101,6 +101,13 @@ private slots:
             QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
     }
 
+    // The guide's avatar fills its 30 × 30 box at its own ratio.
+    void avatarFills()
+    {
+        ECWorkBenchUserInfoView view;
+        QCOMPARE(view.avatar()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+    }
+
     // The goods picture fills its w × w square at its own ratio: a wide picture's middle shows,
     // its sides cut off, never squeezed.
     void hotGoodsPictureFills()

@@ -8,10 +8,14 @@
 #include "ECFreightInsuranceListCell.h"
 #include "ECOBGoodsCategoryHeaderView.h"
 #include "ECOBGoodsNavTitleView.h"
+#include "ECOpenBillShoppingCartMemberPopCell.h"
+#include "ECOpenBillSingleGoodsCell.h"
 #include "ECSettlementCouponCell.h"
 #include "ECSettlementWaittingPopController.h"
 #include "ECVirtualGoodsNumberCell.h"
+#include "PZImageView.h"
 #include "PZThemeManager.h"
+#include "QNLine.h"
 #include "QNRoundedBox.h"
 #include "QNTestLines.h"
 
@@ -99,6 +103,31 @@ private slots:
         QCOMPARE(ring->look().borderColor, QColor(0xBB, 0xBB, 0xBB));
         QCOMPARE(ring->look().radius, 9.0);
         QVERIFY(!cell.rightTagLabel()->styleSheet().contains(QStringLiteral("1.5px")));
+    }
+
+    // The cart line's sign in DIN Alternate 13 (the number bold 15), the member price option's sign
+    // and price in DIN Alternate 14 and 18, the goods picture rounded 5.
+    void cartFacesAndCorners()
+    {
+        const QString line = ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(QStringLiteral("¥"), QStringLiteral("12"));
+        QVERIFY(line.contains(QStringLiteral("font-family:'DINAlternate-Bold';font-size:13px")));
+        QVERIFY(line.contains(QStringLiteral("font-size:15px;font-weight:bold")));
+        const QString option = ECOpenBillShoppingCartMemberPopCell::optionRichText(QStringLiteral("会员价"), QStringLiteral("¥"), 9.9);
+        QVERIFY(option.contains(QStringLiteral("font-family:'DINAlternate-Bold';font-size:14px")));
+        QVERIFY(option.contains(QStringLiteral("font-family:'DINAlternate-Bold';font-size:18px")));
+        ECOpenBillSingleGoodsCell cell;
+        QCOMPARE(cell.goodsIcon()->cornerRadius(), 5.0);
+    }
+
+    // The after-sale images row's line is the screen's thinnest line.
+    void rightsImagesLine()
+    {
+        ECECRighsDesImagesCell cell;
+        cell.resize(375, 120);
+        auto *line = qobject_cast<QNLineView *>(cell.sepView());
+        QVERIFY(line);
+        line->show();
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(&cell, 2), line->color()), 1);
     }
 
     // The freight timeline's dot: 10 × 10, round, in kMain_one on the first entry.
