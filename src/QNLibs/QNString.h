@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class QNString
 {
@@ -17,8 +18,16 @@ public:
     // Fonts are described (size, weight) rather than built, so this stays usable without a GUI.
     struct Font
     {
+        Font(double size = 0, bool isBold = false, QString face = QString())
+            : pointSize(size)
+            , bold(isBold)
+            , family(std::move(face))
+        {
+        }
         double pointSize = 0;
         bool bold = false;
+        // A face the design names ("DINAlternate-Bold"); empty: the label's own face.
+        QString family;
         friend bool operator==(const Font &, const Font &) = default;
     };
     struct Attribute

@@ -4,6 +4,7 @@
 // side and top sheets; the platform alert shortcuts; the sheet title item.
 
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
 #include "PZButton.h"
@@ -414,6 +415,8 @@ private slots:
             QWidget *rowView = sheet->actionButtons().at(i)->parentWidget();
             QCOMPARE(rowView->geometry(), QRect(0, i * 54, 375, 54));
             QVERIFY(rowView->findChild<QWidget *>(QStringLiteral("sheetRowSeparator"))->isVisibleTo(rowView));
+            // The row's top line is half a point: one device pixel in EEEEEE at a ratio of 2.
+            QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(rowView, 2), QColor(0xEE, 0xEE, 0xEE)), 1);
             QCOMPARE(rowView->findChild<QLabel *>(QStringLiteral("sheetRowTitle"))->font().bold(), true);
         }
         QCOMPARE(sheet->contentView()->geometry(), QRect(0, 0, 375, 162));

@@ -137,6 +137,89 @@ private Q_SLOTS:
         second->show();
         QVERIFY(shows(second, picture));
     }
+
+    // Filling at the picture's own ratio takes its middle: a wide picture with a green middle
+    // third fills a square view with green (stretched, its red sides would show); a tall one
+    // likewise upright. Fitting shows it whole, the rest clear.
+    void contentModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<QColor>("expected");
+        const QColor green(Qt::green), red(Qt::red), clear(0x12, 0x34, 0x56);
+        const int fill = int(PZImageView::ContentMode::ScaleAspectFill);
+        const int fit = int(PZImageView::ContentMode::ScaleAspectFit);
+        const int stretch = int(PZImageView::ContentMode::ScaleToFill);
+        QTest::newRow("fill, wide, left") << fill << QSize(300, 100) << QPoint(5, 50) << green;
+        QTest::newRow("fill, wide, right") << fill << QSize(300, 100) << QPoint(95, 50) << green;
+        QTest::newRow("fill, tall, top") << fill << QSize(100, 300) << QPoint(50, 5) << green;
+        QTest::newRow("stretch, wide, left") << stretch << QSize(300, 100) << QPoint(5, 50) << red;
+        QTest::newRow("fit, wide, above") << fit << QSize(300, 100) << QPoint(50, 10) << clear;
+        QTest::newRow("fit, wide, middle") << fit << QSize(300, 100) << QPoint(5, 50) << red;
+    }
+    void contentModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QSize, picture);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, expected);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const bool wide = picture.width() > picture.height();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (wide ? (x >= picture.width() / 3 && x < 2 * picture.width() / 3)
+                         : (y >= picture.height() / 3 && y < 2 * picture.height() / 3))
+                    image.setPixelColor(x, y, Qt::green);
+        PZImageView view;
+        view.resize(100, 100);
+        view.setContentMode(PZImageView::ContentMode(mode));
+        view.setImage(image);
+        QImage drawn(100, 100, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(QColor(0x12, 0x34, 0x56));
+        view.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(drawn.pixelColor(probe), expected);
+    }
+
+    // A corner radius cuts the picture: the corner shows what lies behind.
+    void cornerRadiusCuts()
+    {
+        QImage image(100, 100, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        PZImageView view;
+        view.resize(100, 100);
+        view.setCornerRadius(10);
+        view.setImage(image);
+        QImage drawn(200, 200, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(2);
+        drawn.fill(Qt::blue);
+        view.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(drawn.pixelColor(100, 100), QColor(Qt::red));
+    }
+
+    // A stretchable picture keeps its caps at their size and stretches the point between them.
+    void stretchCaps()
+    {
+        QImage image(100, 60, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 30; ++x)
+                image.setPixelColor(x, y, Qt::red);
+            image.setPixelColor(30, y, Qt::green);
+        }
+        PZImageView view;
+        view.resize(300, 60);
+        view.setStretchCaps(30, 30);
+        view.setImage(image);
+        QImage drawn(300, 60, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::black);
+        view.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(drawn.pixelColor(15, 10), QColor(Qt::red));
+        QCOMPARE(drawn.pixelColor(150, 10), QColor(Qt::green));
+        QCOMPARE(drawn.pixelColor(290, 10), QColor(Qt::blue));
+    }
 };
 
 QN_TEST_MAIN(tst_PZImageView)

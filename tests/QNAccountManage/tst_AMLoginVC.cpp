@@ -5,6 +5,7 @@
 // the login button taking no second tap while a sign-in is on its way.
 
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include "SandboxAccountServer.h"
 #include "QNTestEvents.h"
 #include "AMAgreeOptionView.h"
@@ -41,6 +42,7 @@
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -180,6 +182,18 @@ private slots:
         QVERIFY(!page->loginBtn()->isUserInteractionEnabled());
         QVERIFY(QNNavigationViewController::prefersNavigationBarHidden(page));
         QVERIFY(QNNavigationViewController::isInteractivePopDisabled(page));
+    }
+
+    // The divider between the links: 0.5 wide and 16 high in E0E0E0, one device pixel across at a
+    // device pixel ratio of 2.
+    void dividerIsHalfPoint()
+    {
+        AMLoginVC *page = openPage(QString());
+        QWidget *line = page->lineView();
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->height(), 16);
+        const QImage image = QNTestLines::drawn(line, 2);
+        QCOMPARE(QNTestLines::thickness(image, QColor(0xE0, 0xE0, 0xE0)), 1);
     }
 
     void menuSwitchesModeAndClearsSecret()

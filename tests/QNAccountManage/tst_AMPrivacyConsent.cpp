@@ -8,6 +8,7 @@
 #include "AMPrivacyConsent.h"
 #include "AMPrivacyPolicyAlertVC.h"
 #include "AMPrivacyPolicyAlertView.h"
+#include "PZLabel.h"
 #include "AMStatisticsPoint.h"
 #include "CustomProcessPool.h"
 #include "PZButton.h"
@@ -380,31 +381,29 @@ private slots:
         QVERIFY(!QNAlertSortManager::sharedManager().canAlertVersionUpdate());
     }
 
-    // The cards' links: the service agreement and the rules page the server announced, opened
-    // in the app's web page on the prompt's own stack; going back shows the card that was up.
-    // The first card's text is longer than its box: it fades out at the bottom while more lies
-    // below, and no longer once the reader has scrolled to its end.
-    void longTextShowsThatItScrolls()
+    // The first card's text is longer than its box and scrolls to its end; nothing fades it at
+    // the bottom. Its title is set in "PingFangSC-Semibold" 18 (the CJK face's demibold where
+    // that face is missing).
+    void longTextScrollsUnfaded()
     {
         AMPrivacyPolicyAlertVC *page = prompt();
         QVERIFY(page);
         AMPrivacyPolicyAlertView *card = page->firstAlertView();
         QN_SETTLE(card->sureBtn());
+        QCOMPARE(card->titleLabel()->font().families().value(0), QStringLiteral("PingFangSC-Semibold"));
+        QCOMPARE(card->titleLabel()->font().pixelSize(), 18);
+        QCOMPARE(int(card->titleLabel()->font().weight()), int(QFont::DemiBold));
         QScrollBar *bar = card->contentView()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        QWidget *fade = card->moreTextFade();
-        QTRY_VERIFY(fade->isVisible());
-        const QRect text = card->contentView()->geometry();
-        QCOMPARE(fade->geometry().bottom(), text.bottom());
-        QVERIFY(fade->geometry().left() == text.left() && fade->geometry().right() == text.right());
+        QVERIFY(!card->moreTextFade());
+        QVERIFY(!card->findChild<QWidget *>(QStringLiteral("moreTextFade")));
         for (int i = 0; i < 20 && bar->value() < bar->maximum(); ++i)
             QN_SCROLL(card->contentView()->viewport(), QPoint(0, -240));
         QTRY_COMPARE(bar->value(), bar->maximum());
-        QTRY_VERIFY(!fade->isVisible());
-        QN_SCROLL(card->contentView()->viewport(), QPoint(0, 240));
-        QTRY_VERIFY(fade->isVisible());
     }
 
+    // The cards' links: the service agreement and the rules page the server announced, opened
+    // in the app's web page on the prompt's own stack; going back shows the card that was up.
     void links_data()
     {
         QTest::addColumn<bool>("again");

@@ -1,4 +1,5 @@
 #include "PZAlertController.h"
+#include "QNLine.h"
 
 #include "PZAnimationClock.h"
 #include "PZButton.h"
@@ -682,7 +683,9 @@ PZAlertController *PZAlertController::sheetWithTitleItem(const std::optional<PZS
         const PZSheetItem &item = actions.at(i);
         QWidget *row = pzAlertPlainView(rows, pzAlertRect(0, i * sheetActionItemHeight, W, sheetActionItemHeight),
                                         QColor(Qt::white));
-        QWidget *separator = pzAlertPlainView(row, pzAlertRect(0, 0, W, 0.5), UIColor_PZ::shex(PZUIComponentsStyle::kAlertSeparatorColor));
+        // Half a point high (the plain view's whole-pixel frame would draw it 1).
+        auto *separator = new QNLineView(UIColor_PZ::shex(PZUIComponentsStyle::kAlertSeparatorColor), row);
+        separator->setGeometry(pzAlertRect(0, 0, W, 0.5));
         separator->setObjectName(QStringLiteral("sheetRowSeparator"));
         separator->setVisible(!(i == 0 && !titleItem));
         auto *holder = new QWidget(row);

@@ -3,7 +3,10 @@
 #include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 // A picture scaled to a size: the same placeholder or picture in many new views (a page's rows
@@ -13,16 +16,17 @@ struct ScaledKey
     qint64 from = 0;
     QSize pixels;
     qreal ratio = 1;
+    int mode = 0;
 
     bool operator==(const ScaledKey &other) const
     {
-        return from == other.from && pixels == other.pixels && ratio == other.ratio;
+        return from == other.from && pixels == other.pixels && ratio == other.ratio && mode == other.mode;
     }
 };
 
 size_t qHash(const ScaledKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.from, key.pixels.width(), key.pixels.height(), key.ratio);
+    return qHashMulti(seed, key.from, key.pixels.width(), key.pixels.height(), key.ratio, key.mode);
 }
 
 // Shared by all views, GUI thread only; bounded by size in KiB (a few screens of thumbnails),
@@ -59,6 +63,73 @@ void PZImageView::setImage(const QImage &image)
     m_image = image;
     updateGeometry();
     update();
+}
+
+void PZImageView::setContentMode(ContentMode mode)
+{
+    if (mode == m_contentMode)
+        return;
+    m_contentMode = mode;
+    m_scaled = QImage();
+    update();
+}
+
+void PZImageView::setCornerRadius(double radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void PZImageView::setStretchCaps(int left, int top)
+{
+    m_capLeft = left;
+    m_capTop = top;
+    m_scaled = QImage();
+    update();
+}
+
+void PZImageView::drawShown(QPainter &painter, const QImage &shown) const
+{
+    const QRectF bounds(rect());
+    if (m_capLeft >= 0 && m_capTop >= 0 && !shown.isNull()) {
+        // Three columns and three rows: the caps at their size, the one point between stretched.
+        const QSizeF points = shown.deviceIndependentSize();
+        const double r = shown.devicePixelRatio();
+        const double cl = std::min<double>(m_capLeft, std::max(0.0, points.width() - 1));
+        const double ct = std::min<double>(m_capTop, std::max(0.0, points.height() - 1));
+        const double cr = std::max(0.0, points.width() - cl - 1);
+        const double cb = std::max(0.0, points.height() - ct - 1);
+        const double sx[4] = {0, cl, cl + 1, points.width()};
+        const double sy[4] = {0, ct, ct + 1, points.height()};
+        const double dx[4] = {0, cl, std::max(cl, bounds.width() - cr), bounds.width()};
+        const double dy[4] = {0, ct, std::max(ct, bounds.height() - cb), bounds.height()};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const QRectF target(QPointF(dx[col], dy[row]), QPointF(dx[col + 1], dy[row + 1]));
+                const QRectF source(QPointF(sx[col] * r, sy[row] * r), QPointF(sx[col + 1] * r, sy[row + 1] * r));
+                if (target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0)
+                    painter.drawImage(target, shown, source);
+            }
+        return;
+    }
+    const QSizeF own = shown.size();
+    if (m_contentMode == ContentMode::ScaleToFill || own.isEmpty() || bounds.isEmpty()) {
+        painter.drawImage(bounds, shown);
+        return;
+    }
+    const double sx = bounds.width() / own.width();
+    const double sy = bounds.height() / own.height();
+    if (m_contentMode == ContentMode::ScaleAspectFill) {
+        // The middle of the picture at the view's ratio: what overflows the bounds is not drawn.
+        const double scale = std::max(sx, sy);
+        const QSizeF part(bounds.width() / scale, bounds.height() / scale);
+        const QRectF source(QPointF((own.width() - part.width()) / 2, (own.height() - part.height()) / 2), part);
+        painter.drawImage(bounds, shown, source);
+        return;
+    }
+    const double scale = std::min(sx, sy);
+    const QSizeF drawn = own * scale;
+    painter.drawImage(QRectF(bounds.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), shown);
 }
 
 void PZImageView::setAnimationImages(const QList<QImage> &images)
@@ -114,11 +185,17 @@ void PZImageView::paintEvent(QPaintEvent *)
     if (shown.isNull())
         return;
     QPainter painter(this);
+    if (m_cornerRadius > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        painter.setClipPath(rounded);
+    }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (isAnimating() || shown.size() == pixels) {
+    if (isAnimating() || (shown.size() == pixels && m_contentMode == ContentMode::ScaleToFill && m_capLeft < 0)) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(rect()), shown);
+        drawShown(painter, shown);
         return;
     }
     // A picture of another size is scaled into the view once, as it would be drawn (the same
@@ -126,7 +203,7 @@ void PZImageView::paintEvent(QPaintEvent *)
     // scaled the placeholder on every paint.
     if (m_scaled.isNull() || m_scaledFrom != shown.cacheKey() || m_scaled.size() != pixels
         || m_scaled.devicePixelRatio() != ratio) {
-        ScaledKey key{shown.cacheKey(), pixels, ratio};
+        ScaledKey key{shown.cacheKey(), pixels, ratio, int(m_contentMode) + 16 * (m_capLeft + 1) + 4096 * (m_capTop + 1)};
         if (const QImage *hit = keptScaled().object(key)) {
             m_scaled = *hit;
         } else {
@@ -135,7 +212,7 @@ void PZImageView::paintEvent(QPaintEvent *)
             scaled.fill(Qt::transparent);
             QPainter onto(&scaled);
             onto.setRenderHint(QPainter::SmoothPixmapTransform);
-            onto.drawImage(QRectF(rect()), shown);
+            drawShown(onto, shown);
             onto.end();
             m_scaled = scaled;
             keptScaled().insert(key, new QImage(scaled), qsizetype(pixels.width()) * pixels.height() * 4 / 1024 + 1);

@@ -1,11 +1,15 @@
 #pragma once
-// The components' image view: shows one image scaled into its bounds, or plays a list of
-// frames (one pass per animation duration, repeating) while animating. Clear background unless
-// set; no touch handling. GUI thread; owned by its parent.
+// The components' image view: shows one image in its bounds as its content mode says (stretched
+// to them by default, or filling them at the picture's own ratio with the overflow cut off, or
+// fitted whole), or plays a list of frames (one pass per animation duration, repeating) while
+// animating; with a corner radius the picture is cut to the rounded bounds. Clear background
+// unless set; no touch handling. GUI thread; owned by its parent.
 
 #include <QImage>
 #include <QList>
 #include <QWidget>
+
+class QPainter;
 
 class QTimer;
 
@@ -15,6 +19,20 @@ class PZImageView : public QWidget
 public:
     explicit PZImageView(QWidget *parent = nullptr);
     explicit PZImageView(const QImage &image, QWidget *parent = nullptr);
+
+    enum class ContentMode {
+        ScaleToFill,     // stretched to the bounds
+        ScaleAspectFill, // the picture's ratio, filling the bounds, centred, the overflow cut off
+        ScaleAspectFit,  // the picture's ratio, whole and centred in the bounds
+    };
+    ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ContentMode mode);
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    // A stretchable picture: its left `left` and top `top` points and what lies right of and below
+    // the next point column and row are drawn at their size, that column and row stretched to fill
+    // the bounds (ignores the content mode). Negative: not stretchable.
+    void setStretchCaps(int left, int top);
 
     QImage image() const { return m_image; }
     void setImage(const QImage &image);
@@ -40,6 +58,7 @@ protected:
 
 private:
     void advance();
+    void drawShown(QPainter &painter, const QImage &shown) const;
 
     QImage m_image;
     // m_image scaled to the view as last drawn (not while animating), and the picture it came from;
@@ -50,4 +69,8 @@ private:
     double m_animationDuration = 0;
     QTimer *m_timer = nullptr;
     int m_frame = 0;
+    ContentMode m_contentMode = ContentMode::ScaleToFill;
+    double m_cornerRadius = 0;
+    int m_capLeft = -1;
+    int m_capTop = -1;
 };

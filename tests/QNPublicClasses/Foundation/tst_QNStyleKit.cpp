@@ -30,6 +30,8 @@ private Q_SLOTS:
     void unsetFamilyAndWeightFollowTheWidget();
     void numberFaceSizes_data();
     void numberFaceSizes();
+    void namedFaces_data();
+    void namedFaces();
     void fillHoldsUnderTheAppSheet();
 };
 
@@ -214,6 +216,25 @@ void tst_QNStyleKit::numberFaceSizes()
     const QFont font = QNStyleHelpers::numberFont(size);
     QCOMPARE(font.pixelSize(), pixels);
     QVERIFY(font.bold());
+}
+
+// The faces a design names are asked for by their names, at the weight that stands in where missing.
+void tst_QNStyleKit::namedFaces_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("numbers") << QNStyleHelpers::numberFont(18) << "DINAlternate-Bold" << int(QFont::Bold);
+    QTest::newRow("semibold") << QNStyleHelpers::semiboldFont(18) << "PingFangSC-Semibold" << int(QFont::DemiBold);
+}
+void tst_QNStyleKit::namedFaces()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, face);
+    QFETCH(int, weight);
+    QCOMPARE(font.families().value(0), face);
+    QCOMPARE(int(font.weight()), weight);
+    QCOMPARE(font.pixelSize(), 18);
 }
 
 // The app's style sheet paints every widget; a palette alone loses against it.

@@ -281,6 +281,9 @@ private slots:
             QCOMPARE(cell.disCountText().colorAt(0), std::optional<QColor>(QColor(0xA5, 0xA5, 0xAD)));
             QVERIFY(cell.disCountText().fontAt(0)->pointSize > cell.disCountText().fontAt(text.size() - 1)->pointSize);
             QCOMPARE(cell.disCountText().fontAt(number.size() - 1)->pointSize, type == 0 ? 20.0 : 30.0);
+            // The number in DIN Alternate, asked for by name.
+            QCOMPARE(cell.disCountText().fontAt(0)->family, QStringLiteral("DINAlternate-Bold"));
+            QCOMPARE(cell.disCountText().fontAt(text.size() - 1)->family, QString());
         }
     }
 

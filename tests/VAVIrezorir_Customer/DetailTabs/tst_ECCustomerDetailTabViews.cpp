@@ -4,6 +4,7 @@
 // header and kind buttons, and the customer calendar's month row and header bar.
 
 #include "QNTestMain.h"
+#include "QNRoundedBox.h"
 #include "ECCustomerCalendarCell.h"
 #include "ECCustomerCalendarHeaderView.h"
 #include "ECCustomerDetailBehaviorRecordCell.h"
@@ -332,7 +333,10 @@ private slots:
         QCOMPARE(header->selectedBtn(), header->allBtn());
         QCOMPARE(selectedCount(), 1);
         QVERIFY(header->allBtn()->styleSheet().contains(QStringLiteral("#2589ff"), Qt::CaseInsensitive));
-        QVERIFY(header->shareBtn()->styleSheet().contains(QStringLiteral("#caccd1"), Qt::CaseInsensitive));
+        // The unchosen kind's border, half a point wide, in CACCD1.
+        QVERIFY(QNRoundedBox::of(header->shareBtn()));
+        QCOMPARE(QNRoundedBox::of(header->shareBtn())->look().borderColor, QColor(0xCA, 0xCC, 0xD1));
+        QCOMPARE(QNRoundedBox::of(header->shareBtn())->look().borderWidth, 0.5);
     }
 
     // The month row titles its month and reports a tapped day with its section; fillers say nothing.

@@ -2,6 +2,7 @@
 // before reporting its tag, and a tap beside the card closing it only when allowed.
 
 #include "QNTestMain.h"
+#include "QNRoundedBox.h"
 #include "ECAlertController.h"
 #include "PZAnimationClock.h"
 #include "QNMainWindow.h"
@@ -107,20 +108,26 @@ private slots:
     {
         QTest::addColumn<qint64>("type");
         QTest::addColumn<QString>("expected"); // fragments of the button's style
-        QTest::newRow("outlined") << qint64(1) << "background: #ffffff; color: #2589ff; border: 1px solid #2589ff";
-        QTest::newRow("filled") << qint64(2) << "background: #2589ff; color: #ffffff; border: 1px solid #2589ff";
-        QTest::newRow("grey border") << qint64(0) << "background: #ffffff; color: #191919; border: 1px solid #caccd1";
-        QTest::newRow("unknown is grey") << qint64(7) << "background: #ffffff; color: #191919; border: 1px solid #caccd1";
+        QTest::addColumn<QColor>("border");    // drawn half a point wide
+        QTest::newRow("outlined") << qint64(1) << "background: #ffffff; color: #2589ff;" << QColor(0x25, 0x89, 0xFF);
+        QTest::newRow("filled") << qint64(2) << "background: #2589ff; color: #ffffff;" << QColor(0x25, 0x89, 0xFF);
+        QTest::newRow("grey border") << qint64(0) << "background: #ffffff; color: #191919;" << QColor(0xCA, 0xCC, 0xD1);
+        QTest::newRow("unknown is grey") << qint64(7) << "background: #ffffff; color: #191919;" << QColor(0xCA, 0xCC, 0xD1);
     }
 
     void buttonLooks()
     {
         QFETCH(qint64, type);
         QFETCH(QString, expected);
+        QFETCH(QColor, border);
         ECAlertController *alert = ECAlertController::alertControllerWithTitle(QString(), QStringLiteral("确认删除？"),
                                                                                QStringLiteral("确认"), type, false, {});
         alert->show();
         QVERIFY(alert->buttonWithTag(1)->styleSheet().contains(expected));
+        const QNRoundedBox *box = QNRoundedBox::of(alert->buttonWithTag(1));
+        QVERIFY(box);
+        QCOMPARE(box->look().borderWidth, 0.5);
+        QCOMPARE(box->look().borderColor, border);
         // No title: only the message above the buttons.
         QCOMPARE(alert->containerView()->findChildren<QLabel *>().size(), 1);
     }

@@ -512,6 +512,41 @@ private slots:
 
     // Opened from pickup verification: no bar, no flag item, the logistics and operations rows
     // collapse, and the invoice row still opens the invoice page.
+    // The rows with a grey selection turn grey while touched: images and freight insurance, the
+    // invoice with the page's operations, the receiver with them and the shipping right; the
+    // prescription row never.
+    void touchedRowsTurnGrey()
+    {
+        ECOrderDetailController *detail = openDetail("2026121800000001");
+        QVERIFY(detail->showOpBtns);
+        QNCommonCellSection rows;
+        for (int style : {-6, -24, -10, -19, -5}) {
+            auto row = std::make_shared<QNCommonCellModel>();
+            row->style = style;
+            row->setKey(QStringLiteral("行%1").arg(style));
+            row->value = QStringLiteral("值");
+            rows << row;
+        }
+        detail->viewModelDetail()->sepArray = {rows};
+        QNTableView *table = detail->tableView();
+        table->reloadData();
+        const bool receiverGrey = ECOrderDetailViewModel::hasOperationmanage();
+        const QList<bool> grey{true, true, true, false, receiverGrey};
+        for (int i = 0; i < grey.size(); ++i) {
+            QNTableViewCell *cell = table->cellForRowAtIndexPath({0, i});
+            QVERIFY2(cell, qPrintable(QString::number(i)));
+            QCOMPARE(cell->selectionStyle() == QNTableViewCell::SelectionStyle::Gray, grey.at(i));
+        }
+        // A finger on the freight insurance row greys it until it is lifted.
+        QNTableViewCell *freight = table->cellForRowAtIndexPath({0, 1});
+        const QPoint centre = freight->mapTo(table->viewport(), freight->rect().center());
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, centre);
+        QVERIFY(freight->isHighlighted());
+        QTest::mouseMove(table->viewport(), centre + QPoint(0, 30));
+        QVERIFY(!freight->isHighlighted());
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, centre + QPoint(0, 30));
+    }
+
     void withoutOperations()
     {
         ECOrderDetailController *detail = nullptr;

@@ -1,4 +1,5 @@
 #include "GCMainNoDataView.h"
+#include "QNLine.h"
 
 #include "GuideMainStyle.h"
 
@@ -25,9 +26,8 @@ QWidget *GCMainNoDataView::bgView()
 QWidget *GCMainNoDataView::lineView()
 {
     if (!m_lineView) {
-        m_lineView = new QWidget(bgView());
-        m_lineView->setAttribute(Qt::WA_StyledBackground);
-        m_lineView->setStyleSheet(QStringLiteral("background: #%1;").arg(QLatin1String(GuideMainStyle::kFaintText)));
+        // Half a point high.
+        m_lineView = new QNLineView(QColor(u'#' + QLatin1String(GuideMainStyle::kFaintText)), bgView());
     }
     return m_lineView;
 }

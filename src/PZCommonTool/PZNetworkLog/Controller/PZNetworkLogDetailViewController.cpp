@@ -44,7 +44,9 @@ void styleToggle(QNButton *toggle)
 {
     namespace S = PZNetworkLogStyle;
     const QColor border = toggle->isSelected() ? pz_colorWithHexString(QLatin1String(S::kToggleSelected)) : QColor(Qt::white);
-    toggle->setStyleSheet(QStringLiteral("background:white;border-radius:20px;border:0.5px solid %1;").arg(border.name()));
+    toggle->setStyleSheet(QStringLiteral("background:white;border-radius:20px;border:none;"));
+    toggle->setCornerRadius(20);
+    toggle->setBorder(0.5, border);
 }
 } // namespace
 

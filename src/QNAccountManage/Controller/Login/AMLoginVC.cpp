@@ -1,4 +1,7 @@
 #include "AMLoginVC.h"
+#include "QNLine.h"
+
+#include <cmath>
 
 #include "AMAgreeOptionView.h"
 #include "AMDeadtimeTimer.h"
@@ -120,8 +123,8 @@ void AMLoginVC::setupViews()
 
     m_agreeOptionView = new AMAgreeOptionView();
 
-    m_lineView = new QWidget();
-    UIView_PZ::setBackgroundColor(m_lineView, QBrush(AMLoginStyle::dividerColor()));
+    // 0.5 wide: the screen's thinnest upright line.
+    m_lineView = new QNLineView(AMLoginStyle::dividerColor(), nullptr, 0.5);
     m_registBtn = linkButton(QStringLiteral("新用户注册"), Qt::AlignRight);
     m_forgetBtn = linkButton(QStringLiteral("忘记密码"), Qt::AlignLeft);
 
@@ -214,7 +217,7 @@ void AMLoginVC::layoutViews()
     const double lineBottom = h - kLineBottom - UIScreen_PZ::homeIndicatorHeight();
     const QRectF line(w / 2 - AMLoginStyle::kDividerWidth / 2, lineBottom - AMLoginStyle::kDividerHeight,
                       AMLoginStyle::kDividerWidth, AMLoginStyle::kDividerHeight);
-    m_lineView->setGeometry(line.toAlignedRect());
+    m_lineView->setGeometry(QRect(int(std::floor(line.left())), int(std::floor(line.top())), 1, int(std::ceil(line.height()))));
     const double linkTop = line.center().y() - 17.0 / 2;
     const double registLeft = m_isVerificationCodeLogin ? (w - 70) / 2 : line.left() - kLinkGap - 70;
     m_registBtn->setFrame(QRectF(registLeft, linkTop, 70, 17));

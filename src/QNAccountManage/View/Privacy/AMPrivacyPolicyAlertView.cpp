@@ -1,4 +1,5 @@
 #include "AMPrivacyPolicyAlertView.h"
+#include "QNStyleHelpers.h"
 
 #include "AMConfig.h"
 #include "PZButton.h"
@@ -74,7 +75,7 @@ void AMPrivacyPolicyAlertView::initUI()
     m_links.insert(kSecretLink, AMConfig::secret_url());
 
     m_titleLabel = PZLabel::label(m_title, UIColor_PZ::shex(AMPrivacyStyle::kAlertTitleHex),
-                                  UIFont_PZ::barndMediumFont(18));
+                                  QNStyleHelpers::semiboldFont(18));
     m_titleLabel->setParent(this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -106,14 +107,7 @@ void AMPrivacyPolicyAlertView::initUI()
     m_contentView->setSelectedStrUrlDic(links);
     m_contentView->setAttributedString(cardText());
 
-    // A text longer than its box fades out at the bottom while more of it lies below, so a
-    // reader sees that it scrolls (the phone's scroll bar shows only while it moves).
-    m_moreTextFade = new QWidget(this);
-    m_moreTextFade->setObjectName(QStringLiteral("moreTextFade"));
-    m_moreTextFade->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_moreTextFade->setAttribute(Qt::WA_StyledBackground);
-    m_moreTextFade->setStyleSheet(QStringLiteral("#moreTextFade{background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                                 "stop:0 rgba(255,255,255,0),stop:1 rgba(255,255,255,255));}"));
+    // The card's text shows as it is, with no fade at its bottom; m_moreTextFade stays unset.
     QScrollBar *textBar = m_contentView->verticalScrollBar();
     connect(textBar, &QScrollBar::valueChanged, this, [this] { updateMoreTextFade(); });
     connect(textBar, &QScrollBar::rangeChanged, this, [this] { updateMoreTextFade(); });
@@ -156,7 +150,8 @@ void AMPrivacyPolicyAlertView::layoutCard()
     m_contentView->verticalScrollBar()->setValue(0);
     constexpr int kFadeHeight = 28;
     const QRect text = m_contentView->geometry();
-    m_moreTextFade->setGeometry(text.x(), text.bottom() + 1 - kFadeHeight, text.width(), kFadeHeight);
+    if (m_moreTextFade)
+        m_moreTextFade->setGeometry(text.x(), text.bottom() + 1 - kFadeHeight, text.width(), kFadeHeight);
     updateMoreTextFade();
     m_sureBtn->setFrame(QRectF(kAlertSide, sureY, w - 2 * kAlertSide, kSureHeight));
     m_cancelBtn->setFrame(QRectF((w - kCancelWidth) / 2, cancelY, kCancelWidth, kCancelHeight));

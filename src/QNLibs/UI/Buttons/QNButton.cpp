@@ -1,9 +1,12 @@
 #include "QNButton.h"
 
+#include "QNLine.h"
+
 #include "UIButton_Block.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace {
@@ -205,10 +208,29 @@ QSize QNButton::sizeHint() const
     return intrinsicContentSize();
 }
 
+void QNButton::setCornerRadius(double radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void QNButton::setBorder(double points, const QColor &color)
+{
+    m_borderWidth = points;
+    m_borderColor = color;
+    update();
+}
+
 void QNButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_cornerRadius > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        p.setClipPath(rounded);
+    }
     const QImage background = currentBackgroundImage();
     if (!background.isNull())
         p.drawImage(rect(), background);
@@ -227,6 +249,10 @@ void QNButton::paintEvent(QPaintEvent *)
         const QRectF area = titleFrame();
         const QString shown = QFontMetricsF(m_titleFont).elidedText(title, Qt::ElideRight, std::max(area.width(), 0.0) + 1);
         p.drawText(area, Qt::AlignCenter, shown);
+    }
+    if (m_borderWidth > 0) {
+        p.setClipping(false);
+        QNLine::strokeBorder(p, QRectF(rect()), m_cornerRadius, m_borderWidth, m_borderColor);
     }
 }
 

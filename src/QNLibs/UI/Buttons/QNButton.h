@@ -3,7 +3,9 @@
 // and title/image edge insets that move the two parts the way the layout helpers expect.
 // Content is centred: image left of title, both centred vertically; an inset rectangle is the
 // part's natural frame grown or shrunk by its insets (top, left, bottom, right), and the part is
-// drawn centred in it. GUI thread; a plain widget owned by its parent.
+// drawn centred in it. With a corner radius everything the button draws is cut to the rounded
+// bounds, and a border (QNLine widths: 0.5 is one device pixel) follows them. GUI thread; a plain
+// widget owned by its parent.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -68,6 +70,12 @@ public:
     QRectF imageFrame() const;
     QRectF titleFrame() const;
 
+    double cornerRadius() const { return m_cornerRadius; }
+    void setCornerRadius(double radius);
+    void setBorder(double points, const QColor &color);
+    double borderWidth() const { return m_borderWidth; }
+    QColor borderColor() const { return m_borderColor; }
+
     QSize intrinsicContentSize() const;
     void sizeToFit();
     QSize sizeHint() const override;
@@ -86,5 +94,8 @@ private:
     QNEdgeInsets m_imageInsets;
     bool m_selected = false;
     Qt::Alignment m_contentAlignment = Qt::AlignHCenter;
+    double m_cornerRadius = 0;
+    double m_borderWidth = 0;
+    QColor m_borderColor;
     double contentStart() const;
 };

@@ -1,6 +1,7 @@
 #include "UIView_Xib.h"
 
 #include "QNHexColor.h"
+#include "QNRoundedBox.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,11 +26,10 @@ void applyFrameStyle(QWidget *view)
     const QColor color = view->property(kBorderColor).value<QColor>();
     const double radius = view->property(kCornerRadius).toDouble();
     view->setAttribute(Qt::WA_StyledBackground);
-    view->setStyleSheet(QStringLiteral("#%1 { border: %2px solid %3; border-radius: %4px; }")
-                            .arg(view->objectName())
-                            .arg(width)
-                            .arg(color.isValid() ? color.name(QColor::HexArgb) : QStringLiteral("transparent"))
-                            .arg(radius));
+    view->setStyleSheet(QStringLiteral("#%1 { border: none; border-radius: %2px; }").arg(view->objectName()).arg(radius));
+    // The border at its width (a style sheet draws a half point as a whole pixel).
+    if ((width > 0 && color.isValid()) || QNRoundedBox::of(view))
+        QNRoundedBox::apply(view, {radius, QColor(), color.isValid() ? width : 0.0, color, false});
 }
 
 void setBackground(QWidget *view, const QColor &color)

@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceController.h"
+#include "QNLine.h"
 #include "QNPageOpen.h"
 
 #include "PZIphoneAdaptation.h"
@@ -71,9 +72,11 @@ QWidget *QNMWBImitateEntranceController::bottomView()
     if (!m_bottomView) {
         m_bottomView = new QWidget(this);
         m_bottomView->setObjectName(QStringLiteral("bottomView"));
-        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;border-top:1px solid #%1;}")
-                                        .arg(QLatin1String(QNMergeWorkBenchStyle::kBarTopLine)));
+        m_bottomView->setStyleSheet(QStringLiteral("#bottomView{background:white;}"));
         m_bottomView->setAttribute(Qt::WA_StyledBackground);
+        // Its top line, half a point high.
+        auto *topLine = new QNLineView(QColor(u'#' + QLatin1String(QNMergeWorkBenchStyle::kBarTopLine)), m_bottomView);
+        topLine->setObjectName(QStringLiteral("bottomViewTopLine"));
         m_goButton = new QPushButton(QStringLiteral("Go!"), m_bottomView);
         QFont font = m_goButton->font();
         font.setBold(true);
@@ -126,6 +129,8 @@ void QNMWBImitateEntranceController::place()
     if (m_bottomView) {
         m_bottomView->setGeometry(0, height() - bottom, width(), bottom);
         m_goButton->setGeometry(15, 10, qMax(0, width() - 30), 40);
+        if (auto *topLine = m_bottomView->findChild<QWidget *>(QStringLiteral("bottomViewTopLine")))
+            topLine->setGeometry(0, 0, width(), 1);
     }
 }
 

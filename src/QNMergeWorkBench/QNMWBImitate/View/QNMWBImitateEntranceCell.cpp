@@ -1,4 +1,5 @@
 #include "QNMWBImitateEntranceCell.h"
+#include "QNLine.h"
 #include "QNMergeWorkBenchStyle.h"
 
 #include <QLabel>
@@ -29,11 +30,10 @@ QNMWBImitateEntranceCell::QNMWBImitateEntranceCell(CellStyle style, const QStrin
     QFont font = m_valueTestField->font();
     font.setPixelSize(14);
     m_valueTestField->setFont(font);
-    m_lineView = new QWidget(content);
-    m_lineView->setAutoFillBackground(true);
-    QPalette pal = m_lineView->palette();
-    pal.setColor(QPalette::Window, QNMergeWorkBenchStyle::kImitateLineColor);
-    m_lineView->setPalette(pal);
+    // Half a point high at the row's bottom.
+    auto *line = new QNLineView(QNMergeWorkBenchStyle::kImitateLineColor, content);
+    line->setEdge(Qt::BottomEdge);
+    m_lineView = line;
     // Only the user's edits change the row; filling the field for a row does not.
     connect(m_valueTestField, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (m_model)

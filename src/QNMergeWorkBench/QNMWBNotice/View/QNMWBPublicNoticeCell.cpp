@@ -1,4 +1,5 @@
 #include "QNMWBPublicNoticeCell.h"
+#include "QNLine.h"
 
 #include "QNMWBPublicNoticeTagView.h"
 #include "QNMergeWorkBenchStyle.h"
@@ -44,9 +45,8 @@ void QNMWBPublicNoticeCell::setUp()
     m_timeLabel->setTextFormat(Qt::PlainText);
     m_timeLabel->setFont(QNMergeWorkBenchStyle::font(11));
     m_timeLabel->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(css(kNoticeTimeText)));
-    m_lineView = new QWidget(m_containerView);
-    m_lineView->setAttribute(Qt::WA_StyledBackground, true);
-    m_lineView->setStyleSheet(QStringLiteral("background:%1;").arg(css(kSeparator)));
+    // Half a point high under the time.
+    m_lineView = new QNLineView(QColor(css(kSeparator)), m_containerView);
     m_tagView = new QNMWBPublicNoticeTagView(m_containerView);
 }
 

@@ -40,10 +40,12 @@ inline QFont cjkFont(double size, bool bold = false)
 // DIN Alternate bold at `size` rounded to whole pixels; a bold default face where it is missing.
 inline QFont numberFont(double size)
 {
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(qMax(1, int(size + 0.5)));
-    font.setBold(true);
-    return font;
+    return QNStyleKit::named(QStringLiteral("DINAlternate-Bold"), size, QFont::Bold);
+}
+// "PingFangSC-Semibold" at `size`; a demibold face where it is missing.
+inline QFont semiboldFont(double size)
+{
+    return QNStyleKit::named(QStringLiteral("PingFangSC-Semibold"), size, QFont::DemiBold);
 }
 
 // The main screen in points; the design's 375 × 812 while the window has no size yet.

@@ -45,3 +45,13 @@ QFont QNStyleKit::font(Family family, double size, Pixels pixels, std::optional<
         f.setWeight(*weight);
     return f;
 }
+
+QFont QNStyleKit::named(const QString &face, double size, QFont::Weight weight)
+{
+    // One family: where it is missing the font matching falls back as for any face the desktop
+    // lacks (digits to its default face, Chinese text to the CJK face).
+    QFont f(face);
+    f.setPixelSize(qMax(1, int(size + 0.5)));
+    f.setWeight(weight);
+    return f;
+}

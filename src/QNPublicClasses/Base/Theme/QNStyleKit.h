@@ -38,6 +38,9 @@ enum class Pixels {
 
 // No weight leaves it unset, so the font takes the weight of the widget it is set on.
 QFont font(Family family, double size, Pixels pixels, std::optional<QFont::Weight> weight = std::nullopt);
+// The face a design names ("DINAlternate-Bold", "PingFangSC-Semibold") asked for by that name at
+// `weight`, falling back where the face is missing; sizes rounded to whole pixels.
+QFont named(const QString &face, double size, QFont::Weight weight);
 // Bold or normal, as the headers' `bold` flags mean.
 inline QFont::Weight boldWeight(bool bold) { return bold ? QFont::Bold : QFont::Normal; }
 

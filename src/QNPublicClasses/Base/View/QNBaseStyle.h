@@ -16,6 +16,7 @@ inline constexpr const char *kBrandHex = "1D72FF";        // the colour map's kM
 inline constexpr const char *kPopTitleHex = "111111";     // titles of pop-up cards
 inline constexpr const char *kPopBodyHex = "757575";      // body text of pop-up cards
 inline constexpr const char *kGroupSpacerHex = "F7F7FA";  // the colour map's kAssist_eight
+inline constexpr const char *kSelectedRowHex = "D9D9D9";  // a touched row with a grey selection
 // A table's scroll indicator: opaque, the grey a phone's dark indicator shows over white.
 inline constexpr const char *kScrollIndicatorHex = "A6A6A6";
 

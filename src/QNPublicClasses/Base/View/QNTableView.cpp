@@ -984,7 +984,20 @@ void QNTableView::mousePressEvent(QMouseEvent *event)
     m_dragging = false;
     m_pressPos = event->position().toPoint();
     m_pressOffset = verticalScrollBar()->value();
+    const auto touched = indexPathAt(m_pressPos);
+    setTouchedCell(touched ? cellForRowAtIndexPath(*touched) : nullptr);
     event->accept();
+}
+
+void QNTableView::setTouchedCell(QNTableViewCell *cell)
+{
+    if (m_touchedCell == cell)
+        return;
+    if (m_touchedCell)
+        m_touchedCell->setHighlighted(false);
+    m_touchedCell = cell;
+    if (cell)
+        cell->setHighlighted(true);
 }
 
 void QNTableView::mouseMoveEvent(QMouseEvent *event)
@@ -998,6 +1011,7 @@ void QNTableView::mouseMoveEvent(QMouseEvent *event)
         if (isEmptyDataSetVisible() && !(m_emptyDelegate && m_emptyDelegate->emptyDataSetShouldAllowScroll(this)))
             return;
         m_dragging = true;
+        setTouchedCell(nullptr);
         if (m_keyboardDismissOnDrag) {
             if (QWidget *focus = QApplication::focusWidget(); focus && window()->isAncestorOf(focus))
                 focus->clearFocus();
@@ -1028,6 +1042,8 @@ void QNTableView::mouseReleaseEvent(QMouseEvent *event)
     if (!m_pressed)
         return;
     m_pressed = false;
+    // Let go of the row before the tap's answer, which may reload or leave the table.
+    setTouchedCell(nullptr);
     if (!m_dragging) {
         if (const auto indexPath = indexPathAt(event->position().toPoint()); indexPath && m_delegate)
             m_delegate->tableViewDidSelectRowAtIndexPath(this, *indexPath);

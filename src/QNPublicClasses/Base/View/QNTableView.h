@@ -296,6 +296,9 @@ private:
     // Touch-like dragging with the mouse: overscroll > 0 pulls down past the top, < 0 up past
     // the end; the refresh controls trigger on release past their height.
     bool m_pressed = false;
+    // The row under a press, grey while touched when its selection style is grey.
+    QPointer<QNTableViewCell> m_touchedCell;
+    void setTouchedCell(QNTableViewCell *cell);
     bool m_dragging = false;
     QPoint m_pressPos;
     int m_pressOffset = 0;

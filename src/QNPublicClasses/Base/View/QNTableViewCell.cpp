@@ -1,6 +1,8 @@
 #include "QNTableViewCell.h"
 
 #include "QNBaseStyle.h"
+#include "QNHexColor.h"
+#include "QNLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,14 +59,51 @@ void QNTableViewCell::setShowsSeparator(bool on)
     update();
 }
 
+QColor QNTableViewCell::highlightColor()
+{
+    return QNHexColor::colorWithHexString(QString::fromLatin1(QNBaseStyle::kSelectedRowHex), 1.0);
+}
+
+void QNTableViewCell::setSelectionStyle(SelectionStyle style)
+{
+    m_selectionStyle = style;
+    showHighlight();
+}
+
+void QNTableViewCell::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    showHighlight();
+}
+
+void QNTableViewCell::showHighlight()
+{
+    const bool grey = m_highlighted && m_selectionStyle != SelectionStyle::None;
+    // A content view that fills itself would cover the cell's grey: it turns grey itself.
+    if (grey && !m_contentPalette && m_contentView->autoFillBackground()) {
+        m_contentPalette = m_contentView->palette();
+        QPalette palette = *m_contentPalette;
+        palette.setColor(m_contentView->backgroundRole(), highlightColor());
+        m_contentView->setPalette(palette);
+    } else if (!grey && m_contentPalette) {
+        m_contentView->setPalette(*m_contentPalette);
+        m_contentPalette.reset();
+    }
+    update();
+}
+
 void QNTableViewCell::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    if (m_highlighted && m_selectionStyle != SelectionStyle::None)
+        painter.fillRect(rect(), highlightColor());
     if (!m_showsSeparator)
         return;
-    QPainter painter(this);
-    painter.setPen(m_separatorColor);
-    const int y = height() - 1;
-    painter.drawLine(m_separatorInset.left(), y, width() - 1 - m_separatorInset.right(), y);
+    // The platform's single-line separator: the thinnest line the screen draws, at the bottom.
+    const double line = QNLine::width(0.5, painter);
+    QNLine::fill(painter,
+                 QRectF(m_separatorInset.left(), height() - line, width() - m_separatorInset.left() - m_separatorInset.right(), 0.5),
+                 m_separatorColor);
 }
 
 #include "moc_QNTableViewCell.cpp"

@@ -4,7 +4,10 @@
 // it was handed to (or by whoever made it, until then); GUI thread.
 
 #include <QMargins>
+#include <QPalette>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -13,6 +16,8 @@ class QNTableViewCell : public QWidget
     Q_OBJECT
 public:
     enum class CellStyle { Default = 0 };
+    // How the row looks while touched: unchanged, or grey.
+    enum class SelectionStyle { None = 0, Gray = 2 };
 
     explicit QNTableViewCell(CellStyle style = CellStyle::Default, const QString &reuseIdentifier = QString(),
                              QWidget *parent = nullptr);
@@ -34,6 +39,14 @@ public:
     bool showsSeparator() const { return m_showsSeparator; }
     void setShowsSeparator(bool on);
 
+    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    void setSelectionStyle(SelectionStyle style);
+    // Set by the table while a finger is on the row (and not scrolling); grey with a grey style.
+    bool isHighlighted() const { return m_highlighted; }
+    void setHighlighted(bool highlighted);
+    // The grey of a touched row.
+    static QColor highlightColor();
+
     // Called by the table just before it hands out a reused cell.
     virtual void prepareForReuse() {}
 
@@ -49,4 +62,9 @@ private:
     bool m_preservesSuperviewLayoutMargins = true;
     bool m_showsSeparator = true;
     QColor m_separatorColor;
+    SelectionStyle m_selectionStyle = SelectionStyle::None;
+    bool m_highlighted = false;
+    // The content view's palette while it is painted grey.
+    std::optional<QPalette> m_contentPalette;
+    void showHighlight();
 };

@@ -1,4 +1,5 @@
 #include "QNShippingAddressAddTVCell.h"
+#include "QNLine.h"
 
 #include "PZButton.h"
 #include "PZImageView.h"
@@ -78,9 +79,11 @@ QNShippingAddressAddTVCell::QNShippingAddressAddTVCell(CellStyle style, const QS
     m_selectedIcon->setObjectName(QStringLiteral("selectedIcon"));
     m_selectedIcon->setScaledContents(true);
 
-    m_bottomLine = new QWidget(content);
+    // Half a point high at the row's bottom.
+    auto *bottomLine = new QNLineView(addressAddColor(S::kLine), content);
+    bottomLine->setEdge(Qt::BottomEdge);
+    m_bottomLine = bottomLine;
     m_bottomLine->setObjectName(QStringLiteral("bottomLine"));
-    UIView_PZ::setBackgroundColor(m_bottomLine, QBrush(addressAddColor(S::kLine)));
 
     const auto forward = [self](RowButtonBlock QNShippingAddressAddTVCell::*block) {
         return [self, block](PZButton *button, int) {
@@ -160,7 +163,7 @@ void QNShippingAddressAddTVCell::layoutViews()
     m_arrowBtn->setFrame(QRectF(w - 32, 0, 32, h));
     m_selectedIcon->setGeometry(w - 14 - int(S::kMarkSide), (h - int(S::kMarkSide)) / 2, int(S::kMarkSide),
                                 int(S::kMarkSide));
-    m_bottomLine->setGeometry(QRectF(14, h - 0.5, w - 28, 0.5).toAlignedRect());
+    m_bottomLine->setGeometry(14, h - 1, std::max(0, w - 28), 1);
 }
 
 #include "moc_QNShippingAddressAddTVCell.cpp"

@@ -1,4 +1,5 @@
 #include "QNSelectTimerPickerView.h"
+#include "QNLine.h"
 
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
@@ -196,12 +197,8 @@ void QNColumnPickerBase::addSeparators(int c, int columns, double width)
 {
     const double lineWidth = (UIScreen_PZ::width() - kPickerLineInset * (columns + 1)) / columns;
     for (int j = 1; j <= kPickerSeparatorCount; ++j) {
-        auto *line = new QWidget(this);
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, separatorColor());
-        line->setPalette(palette);
-        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Half a point high.
+        auto *line = new QNLineView(separatorColor(), this);
         line->setGeometry(QRectF(width * c + kPickerLineInset, j * m_rowHeight, lineWidth, 0.5).toAlignedRect());
         line->show();
         line->raise();

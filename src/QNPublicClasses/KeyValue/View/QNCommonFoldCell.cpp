@@ -1,4 +1,5 @@
 #include "QNCommonFoldCell.h"
+#include "QNLine.h"
 
 #include "QNCommonSubFoldView.h"
 #include "QNImageAsset.h"
@@ -34,11 +35,10 @@ QNCommonFoldCell::QNCommonFoldCell(CellStyle style, const QString &reuseIdentifi
     m_customContentView = new QWidget(contentView());
     m_customContentView->setObjectName(QStringLiteral("customContentView"));
     m_customContentView->hide();
-    m_lineView = new QWidget(contentView());
-    m_lineView->setAutoFillBackground(true);
-    QPalette palette = m_lineView->palette();
-    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
-    m_lineView->setPalette(palette);
+    // Half a point high at the row's bottom.
+    auto *lineView = new QNLineView(QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")), contentView());
+    lineView->setEdge(Qt::BottomEdge);
+    m_lineView = lineView;
     m_lineView->hide();
 }
 

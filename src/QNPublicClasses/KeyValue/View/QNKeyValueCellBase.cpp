@@ -1,6 +1,7 @@
 #include "QNKeyValueCellBase.h"
 
 #include "QNKeyValueCellSupport.h"
+#include "QNLine.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
 #include "QNTextLabel.h"
@@ -19,12 +20,11 @@ QNKeyValueCellBase::QNKeyValueCellBase(CellStyle style, const QString &reuseIden
     m_contentLabel->setObjectName(QStringLiteral("contentLabel"));
     m_contentLabel->setFont(QNKeyValueStyle::systemFont(15));
     setIsGray(false);
-    m_sepLine = new QWidget(contentView());
+    // Half a point high at the row's bottom.
+    auto *sepLine = new QNLineView(QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")), contentView());
+    sepLine->setEdge(Qt::BottomEdge);
+    m_sepLine = sepLine;
     m_sepLine->setObjectName(QStringLiteral("sepLine"));
-    m_sepLine->setAutoFillBackground(true);
-    QPalette palette = m_sepLine->palette();
-    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
-    m_sepLine->setPalette(palette);
     m_sepLine->hide();
 }
 

@@ -1,4 +1,5 @@
 #include "QNNormalMinCell.h"
+#include "QNLine.h"
 
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
@@ -15,12 +16,11 @@ QNNormalMinCell::QNNormalMinCell(CellStyle style, const QString &reuseIdentifier
 {
     setShowsSeparator(false);
     const QColor grey = QNKeyValueCellSupport::color(QStringLiteral("kMain_four"));
-    m_viewLine = new QWidget(contentView());
+    // Half a point high at the row's bottom.
+    auto *viewLine = new QNLineView(QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")), contentView());
+    viewLine->setEdge(Qt::BottomEdge);
+    m_viewLine = viewLine;
     m_viewLine->setObjectName(QStringLiteral("viewLine"));
-    m_viewLine->setAutoFillBackground(true);
-    QPalette palette = m_viewLine->palette();
-    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
-    m_viewLine->setPalette(palette);
     m_viewLine->hide();
     m_labTitle = new QLabel(contentView());
     m_labTitle->setObjectName(QStringLiteral("labTitle"));

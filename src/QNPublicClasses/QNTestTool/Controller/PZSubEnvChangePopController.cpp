@@ -1,5 +1,7 @@
 #include "PZSubEnvChangePopController.h"
 
+#include "QNRoundedBox.h"
+
 #include "PZSubEnvChangeLists.h"
 #include "QNTestToolStyle.h"
 
@@ -104,10 +106,10 @@ void PZSubEnvChangePopController::buildViews()
         QFont font = b->font();
         font.setPixelSize(15);
         b->setFont(font);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 0.5px solid %1; border-radius: 20px; color: %2; "
-                                        "background-color: %3; }")
-                             .arg(blue, filled ? QStringLiteral("white") : blue,
-                                  filled ? blue : QStringLiteral("white")));
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 20px; color: %1; "
+                                        "background-color: %2; }")
+                             .arg(filled ? QStringLiteral("white") : blue, filled ? blue : QStringLiteral("white")));
+        QNRoundedBox::apply(b, {20, QColor(), 0.5, QColor(blue), false});
         row->addWidget(b, 1);
         return b;
     };

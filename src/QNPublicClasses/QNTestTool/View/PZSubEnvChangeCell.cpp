@@ -1,5 +1,7 @@
 #include "PZSubEnvChangeCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "QNTableView.h"
 #include "QNTestToolStyle.h"
 
@@ -60,9 +62,10 @@ void PZSubEnvChangeCell::setUp()
         font.setPixelSize(14);
         b->setFont(font);
         const QString blue = subEnvCss(QNTestToolStyle::kSubEnvBlueHex);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 0.5px solid %1; border-radius: 12px; "
+        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-radius: 12px; "
                                         "padding: 0 10px; background: transparent; }")
                              .arg(blue));
+        QNRoundedBox::apply(b, {12, QColor(), 0.5, QColor(blue), false});
         connect(b, &QPushButton::clicked, this, [this, code] { fire(code); });
         return b;
     };

@@ -95,6 +95,22 @@ void UIImageView_QNExtension::qn_setImageWithURLString(PZImageView *view, const 
     qn_setImageWithURL(view, urlString.isEmpty() ? QUrl() : QUrl(urlString), placeholder);
 }
 
+void UIImageView_QNExtension::qn_setImageWithoutPlaceholder(PZImageView *view, const QString &urlString)
+{
+    if (!view)
+        return;
+    const QUrl url = urlString.isEmpty() ? QUrl() : QUrl(urlString);
+    const QString address = url.toString(QUrl::FullyEncoded);
+    imageViewRemember(view, address);
+    view->setImage(QImage());
+    if (url.isEmpty())
+        return;
+    imageViewStart<PZImageView>(view, url, address, [](PZImageView *target, const QImage &image) {
+        if (!image.isNull())
+            target->setImage(image);
+    });
+}
+
 void UIImageView_QNExtension::qn_setImageWithURL(PZImageView *view, const QUrl &url, const QImage &placeholder)
 {
     if (!view)

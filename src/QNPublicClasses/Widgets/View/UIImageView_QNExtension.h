@@ -25,6 +25,9 @@ public:
     static void qn_setImageWithURLString(PZImageView *view, const QString &urlString,
                                          const QImage &placeholder = QImage());
     static void qn_setImageWithURL(PZImageView *view, const QUrl &url, const QImage &placeholder = QImage());
+    // The same with no placeholder at all: the view stays empty while loading and when the load
+    // fails or the address is empty.
+    static void qn_setImageWithoutPlaceholder(PZImageView *view, const QString &urlString);
 
     // Keeps the view's current image while loading (an empty address still shows the
     // placeholder); the picture arrives upright. completion runs after every load that was

@@ -1,5 +1,7 @@
 #include "ECGuideAllAppListCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECGuideAppJump.h"
 #include "ECGuideAppJumpViewModel.h"
 #include "ECGuideComAppCell.h"
@@ -21,8 +23,8 @@ ECGuideAllAppListCell::ECGuideAllAppListCell(const QString &reuseIdentifier, QWi
     m_bgView = new QWidget(contentView());
     m_bgView->setObjectName(QStringLiteral("guideAllAppCard"));
     m_bgView->setAttribute(Qt::WA_StyledBackground);
-    m_bgView->setStyleSheet(QStringLiteral("#guideAllAppCard { background: white; border: 0.5px solid %1; border-radius: 10px; }")
-                                .arg(cssHex(kCardBorder)));
+    m_bgView->setStyleSheet(QStringLiteral("#guideAllAppCard { background: white; border: none; border-radius: 10px; }"));
+    QNRoundedBox::apply(m_bgView, {10, QColor(), 0.5, QColor(cssHex(kCardBorder)), false});
     m_titleLabel = new QLabel(m_bgView);
     m_titleLabel->setObjectName(QStringLiteral("guideAllAppTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);

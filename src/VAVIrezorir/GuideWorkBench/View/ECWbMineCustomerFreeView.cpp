@@ -1,5 +1,7 @@
 #include "ECWbMineCustomerFreeView.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECGuideWorkBenchStyle.h"
 #include "ECWorkBenchNoDataView.h"
 #include "QNScreen.h"
@@ -19,9 +21,8 @@ ECWbMineCustomerFreeView::ECWbMineCustomerFreeView(QWidget *parent) : QWidget(pa
     m_bgView = new QWidget(this);
     m_bgView->setObjectName(QStringLiteral("customerFreePanel"));
     m_bgView->setAttribute(Qt::WA_StyledBackground);
-    m_bgView->setStyleSheet(
-        QStringLiteral("#customerFreePanel { background: white; border: 0.5px solid %1; border-radius: 10px; }")
-            .arg(css(kCardBorder)));
+    m_bgView->setStyleSheet(QStringLiteral("#customerFreePanel { background: white; border: none; border-radius: 10px; }"));
+    QNRoundedBox::apply(m_bgView, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
     m_noDataView = new ECWorkBenchNoDataView(m_bgView);
     m_noDataView->setTitleStr(QStringLiteral("暂无客户动态，快去联系客户"));
     m_customerClueBtn = new QPushButton(QStringLiteral("我的客户"), m_bgView);

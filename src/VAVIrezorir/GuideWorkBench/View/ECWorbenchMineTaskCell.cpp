@@ -1,5 +1,7 @@
 #include "ECWorbenchMineTaskCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "CTMediator_VAVIrezorir.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "CTMediatorParams.h"
@@ -27,8 +29,7 @@ ECWorbenchMineTaskCell::ECWorbenchMineTaskCell(CellStyle style, const QString &r
     m_taskFreeView = new ECWorkBenchNoDataView(content);
     m_taskFreeView->setTitleStr(QStringLiteral("暂无待办任务"));
     m_taskFreeView->setObjectName(QStringLiteral("taskFreeView"));
-    m_taskFreeView->setStyleSheet(QStringLiteral("#taskFreeView { border: 0.5px solid %1; border-radius: 10px; }")
-                                      .arg(css(kCardBorder)));
+    QNRoundedBox::apply(m_taskFreeView, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
     m_taskFreeView->hide();
     m_mineTaskView = new ECWorkBenchMineTaskView(content);
     m_mineTaskView->hide();

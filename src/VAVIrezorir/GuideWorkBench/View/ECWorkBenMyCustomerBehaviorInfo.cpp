@@ -1,4 +1,5 @@
 #include "ECWorkBenMyCustomerBehaviorInfo.h"
+#include "QNLine.h"
 
 #include "ECCustomerBehaviorCell.h"
 #include "ECGuideWorkBenchStyle.h"
@@ -13,11 +14,8 @@
 namespace {
 QWidget *myCustomerRule(QWidget *parent)
 {
-    auto *rule = new QWidget(parent);
-    rule->setAttribute(Qt::WA_StyledBackground);
-    rule->setStyleSheet(QStringLiteral("background: %1; border: none;")
-                            .arg(ECGuideWorkBenchStyle::css(ECGuideWorkBenchStyle::kCustomerRule)));
-    return rule;
+    // Half a point across.
+    return new QNLineView(QColor(ECGuideWorkBenchStyle::css(ECGuideWorkBenchStyle::kCustomerRule)), parent);
 }
 } // namespace
 

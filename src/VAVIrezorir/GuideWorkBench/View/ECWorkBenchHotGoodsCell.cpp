@@ -1,5 +1,7 @@
 #include "ECWorkBenchHotGoodsCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECGuideWorkBenchStyle.h"
 #include "ECWorkBenchHotGoodsItem.h"
 #include "ECWorkBenchNoDataView.h"
@@ -29,8 +31,7 @@ ECWorkBenchHotGoodsCell::ECWorkBenchHotGoodsCell(CellStyle style, const QString 
     m_noDataView = new ECWorkBenchNoDataView(content);
     m_noDataView->setTitleStr(QStringLiteral("暂无热销商品"));
     m_noDataView->setObjectName(QStringLiteral("hotGoodsEmpty"));
-    m_noDataView->setStyleSheet(QStringLiteral("#hotGoodsEmpty { border: 0.5px solid %1; border-radius: 10px; }")
-                                    .arg(css(kCardBorder)));
+    QNRoundedBox::apply(m_noDataView, {10, QColor(), kHairline, QColor(css(kCardBorder)), true});
     m_noDataView->hide();
     layoutCard();
 }

@@ -1,4 +1,7 @@
 #include "ECWorkBenchHotGoodsItem.h"
+#include "QNLine.h"
+
+#include "QNRoundedBox.h"
 
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGuideWBRichText.h"
@@ -19,12 +22,12 @@ ECWorkBenchHotGoodsItem::ECWorkBenchHotGoodsItem(const QRect &frame, QWidget *pa
     using namespace ECGuideWorkBenchStyle;
     setGeometry(frame);
     setObjectName(QStringLiteral("hotGoodsTile"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#hotGoodsTile { background: white; border: 0.5px solid %1; border-radius: 10px; }")
-                      .arg(css(kCardBorder)));
+    // White, rounded 10 with the picture cut to it, and a hairline border over it.
+    QNRoundedBox::apply(this, {10, Qt::white, kHairline, QColor(css(kCardBorder)), true});
     const int w = frame.width();
     m_goodImageView = new PZImageView(this);
     m_goodImageView->setGeometry(0, 0, w, w);
+    m_goodImageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_goodTitle = new QLabel(this);
     m_goodTitle->setFont(regular(12));
     m_goodTitle->setTextFormat(Qt::PlainText);

@@ -1,5 +1,7 @@
 #include "ECWorkBenchNoticeBoardCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECGuideWorkBenchStyle.h"
 #include "ECNoticeBoardContentView.h"
 #include "ECWorkBenchNoDataView.h"
@@ -42,8 +44,7 @@ void ECWorkBenchNoticeBoardCell::addsubViews()
     m_noNoticeView = new ECWorkBenchNoDataView(content);
     m_noNoticeView->setTitleStr(QStringLiteral("暂无新消息"));
     m_noNoticeView->setObjectName(QStringLiteral("noNoticeView"));
-    m_noNoticeView->setStyleSheet(QStringLiteral("#noNoticeView { border: 0.5px solid %1; border-radius: 10px; }")
-                                      .arg(css(kCardBorder)));
+    QNRoundedBox::apply(m_noNoticeView, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
     m_noNoticeView->hide();
     layoutCard();
 }

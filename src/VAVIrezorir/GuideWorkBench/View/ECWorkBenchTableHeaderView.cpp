@@ -1,5 +1,7 @@
 #include "ECWorkBenchTableHeaderView.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECDataBoardView.h"
 #include "ECGuideComAppController.h"
 #include "ECGuideWorkBenchStyle.h"
@@ -73,8 +75,8 @@ ECGuideComAppController *ECWorkBenchTableHeaderView::commonAppController()
         m_commonAppController->setComAppViewType(1);
         m_commonAppController->setAttribute(Qt::WA_StyledBackground);
         m_commonAppController->setStyleSheet(
-            QStringLiteral("#guideComApp { background: white; border: 0.5px solid %1; border-radius: 10px; }")
-                .arg(css(kCardBorder)));
+            QStringLiteral("#guideComApp { background: white; border: none; border-radius: 10px; }"));
+        QNRoundedBox::apply(m_commonAppController, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
         QPointer<ECWorkBenchTableHeaderView> self(this);
         m_commonAppController->setComAppViewHeightBlock([self](double height) {
             if (self)

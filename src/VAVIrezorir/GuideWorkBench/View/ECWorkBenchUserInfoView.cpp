@@ -1,4 +1,5 @@
 #include "ECWorkBenchUserInfoView.h"
+#include "QNLine.h"
 
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGuideWorkBenchStyle.h"
@@ -43,6 +44,7 @@ ECWorkBenchUserInfoView::ECWorkBenchUserInfoView(QWidget *parent) : QWidget(pare
     setAttribute(Qt::WA_StyledBackground);
     m_avatar = new PZImageView(this);
     m_avatar->setObjectName(QStringLiteral("guiderAvatar"));
+    m_avatar->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_avatar->setAttribute(Qt::WA_StyledBackground);
     m_avatar->setStyleSheet(QStringLiteral("#guiderAvatar { background: %1; border-radius: 6px; }").arg(css(kAvatarPlaceholder)));
     // Image views let touches through; the avatar takes its own tap.
@@ -75,9 +77,10 @@ ECWorkBenchUserInfoView::ECWorkBenchUserInfoView(QWidget *parent) : QWidget(pare
         if (m_subBtnActionBlock)
             m_subBtnActionBlock(0);
     });
-    m_bottomLineView = new QWidget(this);
-    m_bottomLineView->setAttribute(Qt::WA_StyledBackground);
-    m_bottomLineView->setStyleSheet(QStringLiteral("background: %1;").arg(css(kCardBorder)));
+    // Half a point high at the bottom.
+    auto *bottomLine = new QNLineView(QColor(css(kCardBorder)), this);
+    bottomLine->setEdge(Qt::BottomEdge);
+    m_bottomLineView = bottomLine;
     m_bottomLineView->hide();
     resize(int(QNScreen::mainScreenWidth()), headerHeight());
     applyStyle(0);

@@ -1,4 +1,5 @@
 #include "ECWorkBenchHelpCell.h"
+#include "QNRoundedBox.h"
 
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -26,8 +27,8 @@ QLabel *ECWorkBenchHelpCell::bgImageView()
         m_bgImageView->setGeometry(10, 5, int(QNScreen::mainScreenWidth()) - 20, 80);
         m_bgImageView->setScaledContents(true);
         m_bgImageView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QString::fromLatin1(kBannerImage))));
-        m_bgImageView->setStyleSheet(QStringLiteral("#ecHelpBanner { border: 1px solid %1; border-radius: 10px; }")
-                                         .arg(VAVIrezorirStyle::hex(VAVIrezorirStyle::kCardBorderHex).name()));
+        // The picture cut to the radius 10, under a border half a point wide.
+        QNRoundedBox::apply(m_bgImageView, {10, QColor(), 0.5, VAVIrezorirStyle::hex(VAVIrezorirStyle::kCardBorderHex), true});
     }
     return m_bgImageView;
 }

@@ -1,4 +1,5 @@
 #include "ECWorkBenchNoDataView.h"
+#include "QNLine.h"
 
 #include "VAVIrezorirStyle.h"
 
@@ -39,8 +40,7 @@ QWidget *ECWorkBenchNoDataView::bgView()
 QWidget *ECWorkBenchNoDataView::lineView()
 {
     if (!m_lineView) {
-        m_lineView = new QWidget(bgView());
-        ecNoDataFill(m_lineView, VAVIrezorirStyle::hex(VAVIrezorirStyle::kNoDataTextHex));
+        m_lineView = new QNLineView(VAVIrezorirStyle::hex(VAVIrezorirStyle::kNoDataTextHex), bgView());
     }
     return m_lineView;
 }

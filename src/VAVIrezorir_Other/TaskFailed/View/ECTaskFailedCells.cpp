@@ -1,4 +1,5 @@
 #include "ECTaskFailedCells.h"
+#include "QNLine.h"
 
 #include "ECTaskPagesStyle.h"
 #include "QNImageAsset.h"
@@ -42,11 +43,8 @@ QWidget *failedCard(QWidget *contentView)
 
 QWidget *failedLine(QWidget *card)
 {
-    auto *line = new QWidget(card);
-    line->setAttribute(Qt::WA_StyledBackground, true);
-    line->setStyleSheet(
-        QStringLiteral("background: %1;").arg(ECTaskPagesStyle::css(ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex))));
-    return line;
+    // Half a point high.
+    return new QNLineView(ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex), card);
 }
 
 QString failedReasonText(const QString &reason)

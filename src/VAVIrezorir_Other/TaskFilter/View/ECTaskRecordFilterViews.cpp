@@ -1,4 +1,5 @@
 #include "ECTaskRecordFilterViews.h"
+#include "QNLine.h"
 
 #include "ECTaskPagesStyle.h"
 #include "QNImageAsset.h"
@@ -55,7 +56,7 @@ ECTaskRecordFilterHeaderView::ECTaskRecordFilterHeaderView(QWidget *parent)
     , m_itemLabel(new QLabel(this))
     , m_subTitleLabel(new QLabel(this))
     , m_arrowImg(new QLabel(this))
-    , m_separatedLine(new QWidget(this))
+    , m_separatedLine(new QNLineView(ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex), this))
 {
     filterBackground(this, Qt::white);
     m_itemLabel->setFont(ECTaskRecordStyle::regular(13));
@@ -66,7 +67,6 @@ ECTaskRecordFilterHeaderView::ECTaskRecordFilterHeaderView(QWidget *parent)
     m_subTitleLabel->hide();
     m_arrowImg->setPixmap(filterArrowPicture());
     m_arrowImg->hide();
-    filterBackground(m_separatedLine, ECTaskPagesStyle::hex(ECTaskPagesStyle::kLineHex));
     for (QWidget *child : {static_cast<QWidget *>(m_itemLabel), static_cast<QWidget *>(m_subTitleLabel),
                            static_cast<QWidget *>(m_arrowImg), m_separatedLine})
         child->setAttribute(Qt::WA_TransparentForMouseEvents, true);

@@ -1,4 +1,5 @@
 #include "ECDiscountInputView.h"
+#include "QNCaret.h"
 
 #include "ECDecimalInputRules.h"
 #include "ECEditGateTextField.h"
@@ -167,10 +168,7 @@ void ECDiscountInputView::applyPlaceholder()
 
 void ECDiscountInputView::setCursorColor(const QColor &color)
 {
-    // The caret is drawn in the text colour's highlight; keep the wish for styles that use it.
-    QPalette p = m_textField->palette();
-    p.setColor(QPalette::Highlight, color);
-    m_textField->setPalette(p);
+    QNCaret::setColor(m_textField, color);
 }
 
 bool ECDiscountInputView::becomeFirstResponder()

@@ -1,4 +1,5 @@
 #include "ECGoodsMorePicsPosterView.h"
+#include "QNRoundedBox.h"
 
 #include "ECGoodsPicViewItem.h"
 #include "PZImageView.h"
@@ -68,6 +69,8 @@ ECGoodsMorePicsPosterView::ECGoodsMorePicsPosterView(QWidget *parent)
 
     m_shadowImagesBGView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("EC_GoodsShare_Shadow")), m_canvas);
     m_shadowImagesBGView->setGeometry(10, kPosterTop, card + 20, 100);
+    // Stretched with caps of 30 on the left and top, as its picture is drawn to be.
+    m_shadowImagesBGView->setStretchCaps(30, 30);
     m_titleNameLabel = new QLabel(m_canvas);
     m_titleNameLabel->setGeometry(20, kPosterTop, card, 15);
     m_titleNameLabel->setAlignment(Qt::AlignCenter);
@@ -91,7 +94,8 @@ ECGoodsMorePicsPosterView::ECGoodsMorePicsPosterView(QWidget *parent)
     m_shareNameLabel->setPalette(sharePalette);
     m_imagesBGView = new QWidget(m_canvas);
     m_imagesBGView->setGeometry(20, m_shareNameLabel->geometry().bottom() + 1 + 10, card, 100);
-    posterViewFill(m_imagesBGView, Qt::white);
+    // White, rounded 12 and cut to it.
+    QNRoundedBox::apply(m_imagesBGView, {12, Qt::white, 0, QColor(), true});
     m_bottomPosterImageView =
         new PosterBottomImageView(QNImageAsset::imageNamed(QStringLiteral("ECGoods_poster_bottom")), m_imagesBGView);
     m_bottomPosterImageView->setGeometry(0, 0, card, int(card / 2.5));

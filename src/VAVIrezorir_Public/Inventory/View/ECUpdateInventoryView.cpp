@@ -1,4 +1,5 @@
 #include "ECUpdateInventoryView.h"
+#include "QNCaret.h"
 
 #include "ECInventoryStyle.h"
 #include "PZThemeManager.h"
@@ -104,8 +105,8 @@ ECUpdateInventoryView::ECUpdateInventoryView(QWidget *parent)
     m_textTF->setValidator(new InventoryCountValidator(m_textTF));
     QPalette field = m_textTF->palette();
     field.setColor(QPalette::PlaceholderText, ECInventoryStyle::placeholderColor());
-    field.setColor(QPalette::Highlight, ECInventoryStyle::cursorColor());
     m_textTF->setPalette(field);
+    QNCaret::setColor(m_textTF, ECInventoryStyle::cursorColor());
     QFont font = m_textTF->font();
     font.setPixelSize(18);
     m_textTF->setFont(font);

@@ -42,7 +42,13 @@ void ECPVerificationManualController::viewDidLoad()
 
     m_textField = new ECEditGateTextField(this);
     m_textField->setObjectName(QStringLiteral("pickupCodeField"));
-    m_textField->setFont(S::systemFont(S::kEntryFontSize, true));
+    // The entry in bold 18, its placeholder in the regular 18: the field's font follows the text.
+    m_textField->setFont(S::systemFont(S::kEntryFontSize, false));
+    connect(m_textField, &QLineEdit::textChanged, m_textField, [field = m_textField](const QString &text) {
+        QFont font = field->font();
+        font.setBold(!text.isEmpty());
+        field->setFont(font);
+    });
     m_textField->setContextMenuPolicy(Qt::NoContextMenu);
     m_textField->setPlaceholderText(QStringLiteral("请输入提货码或提货人手机号"));
     QPalette palette = m_textField->palette();

@@ -439,6 +439,7 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
         if (!cell)
             cell = new ECOrderDetailViewImageCell(QNTableViewCell::CellStyle::Default, QStringLiteral("ECOrderDetailViewImageCell"));
         cell->dataFill(*row);
+        cell->setSelectionStyle(QNTableViewCell::SelectionStyle::Gray);
         cell->viewImageBlock = [self, cell](const QString &url) {
             if (self && !url.isEmpty())
                 ECTSPhotoBrowser::showImages({url}, 0, cell);
@@ -464,12 +465,17 @@ QNTableViewCell *ECOrderDetailController::tableViewCellForRowAtIndexPath(QNTable
         if (style == -5)
             arrows = showOpBtns && ECOrderDetailViewModel::hasOperationmanage();
         cell->setShowArrows(arrows);
+        // The receiver and the invoice turn grey while touched where they open a page; the
+        // prescription row never does.
+        cell->setSelectionStyle(arrows && style != -19 ? QNTableViewCell::SelectionStyle::Gray
+                                                       : QNTableViewCell::SelectionStyle::None);
         return cell;
     }
     case -24: {
         QN_Title_H5Detail_Arrows *cell = QN_Title_H5Detail_Arrows::cellFromTableView(table);
         cell->setBaseModel(row);
         cell->setShowArrows(true);
+        cell->setSelectionStyle(QNTableViewCell::SelectionStyle::Gray);
         return cell;
     }
     case ECOrderDetailViewModel::OperationsRow: {

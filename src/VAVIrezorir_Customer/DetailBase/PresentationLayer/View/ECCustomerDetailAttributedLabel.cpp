@@ -29,8 +29,11 @@ QList<ECCustomerDetailAttributedLabel::Run> ECCustomerDetailAttributedLabel::run
     for (qsizetype i = 0; i < m_text.string.size(); ++i) {
         const QColor color = m_text.colorAt(i).value_or(defaultColor);
         QFont runFont = font();
-        if (const auto f = m_text.fontAt(i))
+        if (const auto f = m_text.fontAt(i)) {
             runFont = ECCustomerDetailStyle::font(f->pointSize, f->bold);
+            if (!f->family.isEmpty())
+                runFont.setFamily(f->family);
+        }
         if (!list.isEmpty() && list.last().color == color && list.last().font == runFont)
             list.last().text.append(m_text.string.at(i));
         else

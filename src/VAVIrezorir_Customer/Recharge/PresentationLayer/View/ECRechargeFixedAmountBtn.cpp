@@ -1,4 +1,5 @@
 #include "ECRechargeFixedAmountBtn.h"
+#include "QNRoundedBox.h"
 
 #include "ECRechargeStyle.h"
 
@@ -39,7 +40,8 @@ void ECRechargeFixedAmountBtn::ItemButton::paintEvent(QPaintEvent *)
 QWidget *ECRechargeFixedAmountBtn::makeShadowLayer(QWidget *parent)
 {
     auto *shadow = new QWidget(parent);
-    RCStyle::paint(shadow, RCStyle::hex(RCStyle::kSelectedTitleHex));
+    // Rounded 5 as the button, so the shadow follows its corners.
+    QNRoundedBox::apply(shadow, {5, RCStyle::hex(RCStyle::kSelectedTitleHex), 0, QColor(), false});
     auto *effect = new QGraphicsDropShadowEffect(shadow);
     QColor tint = RCStyle::hex(RCStyle::kSelectedHex);
     tint.setAlphaF(0.2);

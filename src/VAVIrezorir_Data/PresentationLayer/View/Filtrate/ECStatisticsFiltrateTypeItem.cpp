@@ -1,4 +1,5 @@
 #include "ECStatisticsFiltrateTypeItem.h"
+#include "QNRoundedBox.h"
 
 #include "ECStatisticsFiltrateStyle.h"
 
@@ -67,12 +68,13 @@ void ECStatisticsFiltrateTypeItem::restyle()
         text = S::theme(S::kChosenId);
         ground = S::white();
     }
-    m_itemLabel->setStyleSheet(QStringLiteral("QLabel { border-radius: %1px; border: %2px solid %3; "
-                                              "background-color: %4; color: %5; }")
+    m_itemLabel->setStyleSheet(QStringLiteral("QLabel { border-radius: %1px; border: none; "
+                                              "background-color: %2; color: %3; }")
                                    .arg(S::kChipRadius)
-                                   .arg(S::kChipBorderWidth)
-                                   .arg(filtrateTypeItemCss(border), filtrateTypeItemCss(ground),
-                                        filtrateTypeItemCss(text)));
+                                   .arg(filtrateTypeItemCss(ground), filtrateTypeItemCss(text)));
+    // The border at its half point (a style sheet draws it a whole pixel).
+    QNRoundedBox::apply(m_itemLabel, {double(S::kChipRadius), QColor(), double(S::kChipBorderWidth),
+                                      border, false});
 }
 
 void ECStatisticsFiltrateTypeItem::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 // what can be changed and grey text what cannot.
 
 #include "ECBasicStyle.h"
+#include "QNCaret.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,9 +40,9 @@ inline void setPlaceholder(QLineEdit *field, const QString &text)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::PlaceholderText, placeholder());
         palette.setColor(group, QPalette::Base, QColor(Qt::transparent));
-        palette.setColor(group, QPalette::Highlight, cursor());
     }
     field->setPalette(palette);
+    QNCaret::setColor(field, cursor());
     QFont font = field->font();
     font.setPixelSize(kPlaceholderFontPx);
     field->setFont(font);

@@ -1,4 +1,5 @@
 #include "ECActivityPreViewController.h"
+#include "QNRoundedBox.h"
 
 #include "ECActivityPictureFrames.h"
 #include "ECRankingEntryStyle.h"
@@ -28,7 +29,8 @@ void rkNoticeRound(QLabel *view)
 {
     view->setScaledContents(true);
     view->setAttribute(Qt::WA_TranslucentBackground);
-    view->setStyleSheet(QStringLiteral("border-radius: %1px;").arg(ERS::kNoticeRadius));
+    // Cut to the radius (a style-sheet radius does not cut a label's picture).
+    QNRoundedBox::apply(view, {double(ERS::kNoticeRadius), QColor(), 0, QColor(), true});
 }
 } // namespace
 

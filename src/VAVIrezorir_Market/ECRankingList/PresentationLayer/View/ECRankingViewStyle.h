@@ -3,6 +3,7 @@
 // the preheat cards, the rank list header and the guide's own line. Theme ids resolve through the
 // colour map, hex texts through the style kit; sizes in points. GUI thread.
 
+#include "QNRoundedBox.h"
 #include "QNStyleHelpers.h"
 #include "QNStylePalette.h"
 
@@ -38,9 +39,10 @@ inline void plate(QWidget *widget, const QColor &fill, double radius = 0, double
     QString sheet = QStringLiteral("#%1 { background-color: %2; border-radius: %3px;")
                         .arg(widget->objectName(), fill.name(QColor::HexArgb))
                         .arg(radius);
-    if (borderWidth > 0 && border.isValid())
-        sheet += QStringLiteral(" border: %1px solid %2;").arg(borderWidth).arg(border.name(QColor::HexArgb));
     widget->setStyleSheet(sheet + QStringLiteral(" }"));
+    // The border at its width (a style sheet draws a half point as a whole pixel).
+    if ((borderWidth > 0 && border.isValid()) || QNRoundedBox::of(widget))
+        QNRoundedBox::apply(widget, {double(radius), QColor(), border.isValid() ? double(borderWidth) : 0.0, border, false});
 }
 
 // Markup for a QNMarkupLabel (composed rules): the whole text in `color` and `font`, the first

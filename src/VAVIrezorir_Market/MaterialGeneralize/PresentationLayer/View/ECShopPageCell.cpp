@@ -20,6 +20,7 @@ ECShopPageCell::ECShopPageCell(CellStyle style, const QString &reuseIdentifier, 
     QHBoxLayout *row = ECMaterialCardInternal::cardRow(content, m_bgView);
     m_icon = new PZImageView(m_bgView);
     m_icon->setFixedSize(kShopCoverSide, kShopCoverSide);
+    m_icon->setCornerRadius(5);
     row->addWidget(m_icon, 0, Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;

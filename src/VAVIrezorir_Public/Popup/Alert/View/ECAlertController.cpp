@@ -1,4 +1,5 @@
 #include "ECAlertController.h"
+#include "QNRoundedBox.h"
 
 #include "ECAlertStyle.h"
 #include "QNImageAsset.h"
@@ -215,9 +216,11 @@ QPushButton *ECAlertController::createButtonWithTitle(const QString &title, qint
     }
     button->setFont(ecAlertFont(15, false));
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; }")
-            .arg(ecAlertCss(background), ecAlertCss(text), ecAlertCss(border))
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
+            .arg(ecAlertCss(background), ecAlertCss(text))
             .arg(ECAlertStyle::kButtonRadius));
+    // A border half a point wide.
+    QNRoundedBox::apply(button, {double(ECAlertStyle::kButtonRadius), QColor(), 0.5, QColor(ecAlertCss(border)), false});
     button->setProperty("tag", tag);
     connect(button, &QPushButton::clicked, this, [this, tag] { handleClickButton(tag); });
     return button;

@@ -159,7 +159,7 @@ void ECConsumeHomeViewController::configureBaseData()
     m_consumeInputView->setMaximumValue(kMaximumAmount);
     m_consumeInputView->setMinimumValue(0.01);
     m_consumeInputView->setIsShowUnit(false);
-    m_consumeInputView->setValueFont(ECSettlementStyle::systemFont(30, true));
+    m_consumeInputView->setValueFont(ECSettlementStyle::numberFont(30));
     QPointer<ECConsumeHomeViewController> self(this);
     m_consumeInputView->observeTextFieldValueChangedBlock = [self](const QString &) {
         if (self)
@@ -167,7 +167,7 @@ void ECConsumeHomeViewController::configureBaseData()
     };
     m_consumeInputView->becomeFirstResponder();
 
-    m_notJoinInputView->setValueFont(ECSettlementStyle::systemFont(20, true));
+    m_notJoinInputView->setValueFont(ECSettlementStyle::numberFont(20));
     m_notJoinInputView->setIsShowUnit(false);
     m_notJoinInputView->observeTextFieldValueChangedBlock = [self](const QString &) {
         if (self)

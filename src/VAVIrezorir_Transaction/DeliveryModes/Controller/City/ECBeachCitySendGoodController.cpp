@@ -1,5 +1,7 @@
 #include "ECBeachCitySendGoodController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECBeachCityUserSendGoodController.h"
 #include "ECCitySendStyle.h"
 #include "ECGoodsBeatchedGoodsHCell.h"
@@ -47,9 +49,10 @@ void ECBeachCitySendGoodController::addButtons(QWidget *bar)
     m_ownRiderButton->setObjectName(QStringLiteral("ownRiderButton"));
     m_ownRiderButton->setFont(citySendFont(kButtonFont));
     m_ownRiderButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:transparent;color:%1;border:0.5px solid %2;border-radius:%3px;}")
-            .arg(theme(kBlackId).name(), theme(kBorderId).name())
+        QStringLiteral("QPushButton{background:transparent;color:%1;border:none;border-radius:%2px;}")
+            .arg(theme(kBlackId).name())
             .arg(kButtonRadius));
+    QNRoundedBox::apply(m_ownRiderButton, {double(kButtonRadius), QColor(), 0.5, theme(kBorderId), false});
     connect(m_ownRiderButton, &QPushButton::clicked, this, [this] { sendGoodsButtonAction(OwnRiderTag); });
 
     m_sendButton = new QPushButton(sendTitle(), bar);

@@ -34,6 +34,7 @@ ECOpenBillSingleGoodsCell::ECOpenBillSingleGoodsCell(CellStyle style, const QStr
     QWidget *content = contentView();
     ECOpenBillStyle::setBackground(content, ECOpenBillStyle::hex(ECOpenBillStyle::White));
     m_goodsIcon = new PZImageView(content);
+    m_goodsIcon->setCornerRadius(5);
     m_goodsTitleLabel = new ECTagTitleLabel(content);
     m_priceLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_priceLabel->setFont(ECOpenBillStyle::systemFont(15, true));
@@ -156,7 +157,8 @@ QString ECOpenBillSingleGoodsCell::shoppingCartPriceText(const QString &sign, co
 
 QString ECOpenBillSingleGoodsCell::shoppingCartPriceRichText(const QString &sign, const QString &salePrice)
 {
-    return QStringLiteral("<span style=\"font-size:13px;font-weight:bold\">%1</span> "
+    // The sign in DIN Alternate (asked for by name; a bold face where it is missing).
+    return QStringLiteral("<span style=\"font-family:'DINAlternate-Bold';font-size:13px;font-weight:bold\">%1</span> "
                           "<span style=\"font-size:15px;font-weight:bold\">%2</span>")
         .arg(sign.toHtmlEscaped(), QNString::decimalNumberWithDouble(salePrice.trimmed().toDouble()));
 }

@@ -1,4 +1,5 @@
 #include "ECOBGoodsCategoryHeaderView.h"
+#include "QNLine.h"
 
 #include "ECOBGoodsCategoryCell.h"
 #include "ECOpenBillStyle.h"
@@ -15,8 +16,8 @@ ECOBGoodsCategoryHeaderView::ECOBGoodsCategoryHeaderView(const QSize &pillSize, 
     // The header judges the touch itself, against the pill's frame.
     m_itemView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_itemView->setCellStyle(0);
-    m_separatedLine = new QWidget(this);
-    ECOpenBillStyle::setBackground(m_separatedLine, ECOpenBillStyle::hex(ECOpenBillStyle::SeparatorLine));
+    // Half a point high.
+    m_separatedLine = new QNLineView(ECOpenBillStyle::hex(ECOpenBillStyle::SeparatorLine), this);
 }
 
 void ECOBGoodsCategoryHeaderView::setTitle(const QString &title)

@@ -1,4 +1,5 @@
 #include "ECOBGoodsNavTitleView.h"
+#include "QNLine.h"
 
 #include "ECOpenBillStyle.h"
 #include "QNButton.h"
@@ -64,9 +65,11 @@ ECOBGoodsNavTitleView::ECOBGoodsNavTitleView(const QRect &frame, QWidget *parent
             didSelectSwitchButtonBlock();
     });
 
-    m_bottomLine = new QWidget(this);
-    m_bottomLine->setGeometry(0, h - 1, w, 1); // half a point, at least one pixel
-    ECOpenBillStyle::setBackground(m_bottomLine, ECOpenBillStyle::hex(ECOpenBillStyle::SeparatorLine));
+    // Half a point high at H - 0.5.
+    auto *bottomLine = new QNLineView(ECOpenBillStyle::hex(ECOpenBillStyle::SeparatorLine), this);
+    bottomLine->setEdge(Qt::BottomEdge);
+    bottomLine->setGeometry(0, h - 1, w, 1);
+    m_bottomLine = bottomLine;
 }
 
 ECOBGoodsNavTitleView::~ECOBGoodsNavTitleView() = default;

@@ -1,5 +1,7 @@
 #include "ECActivitySuitBottomPriceBar.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECActivitySuitStyle.h"
 #include "ECStoreContext.h"
 #include "QNString.h"
@@ -33,8 +35,9 @@ ECActivitySuitBottomPriceBar::ECActivitySuitBottomPriceBar(const QRect &frame, Q
     m_addShoppingCartButton->setObjectName(QStringLiteral("addShoppingCartButton"));
     m_addShoppingCartButton->setFont(ECOpenBillStyle::systemFont(13, true));
     m_addShoppingCartButton->setStyleSheet(
-        QStringLiteral("QPushButton{color:%1;background:%2;border:0.5px solid %1;border-radius:20px;}")
+        QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-radius:20px;}")
             .arg(accent.name(), white.name()));
+    QNRoundedBox::apply(m_addShoppingCartButton, {20, QColor(), 0.5, accent, false});
     m_buyButton = new QPushButton(QStringLiteral("立即购买"), m_bgContainerView);
     m_buyButton->setObjectName(QStringLiteral("buyButton"));
     m_buyButton->setFont(ECOpenBillStyle::systemFont(13, true));

@@ -50,6 +50,8 @@ PZImageView *ECPromotionListCell::createImageViewFromTag(int tag)
     const int index = tag - 100;
     while (m_tiles.size() <= index) {
         auto *tile = new PZImageView(m_imageAreas);
+        tile->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+        tile->setCornerRadius(5);
         tile->setProperty("qn.tag", 100 + int(m_tiles.size()));
         m_tiles.append(tile);
     }

@@ -1,4 +1,5 @@
 #include "ECOpenBillScanGoodsCodeViewController.h"
+#include "QNRoundedBox.h"
 
 #include "QNPageOpen.h"
 
@@ -171,7 +172,8 @@ void ECOpenBillScanGoodsCodeViewController::showSingleGoodsView()
     if (!m_singleGoodsView) {
         m_singleGoodsView = new ECOpenBillSingleGoodsCell(ECOpenBillSingleGoodsCell::CellStyle::Default, QString(), this);
         m_singleGoodsView->setObjectName(QStringLiteral("singleGoodsView"));
-        ECOpenBillStyle::setBackground(m_singleGoodsView, ECOpenBillStyle::hex(ECOpenBillStyle::White));
+        // A white card, rounded 10 and cut to it.
+        QNRoundedBox::apply(m_singleGoodsView, {10, ECOpenBillStyle::hex(ECOpenBillStyle::White), 0, QColor(), true});
         QPointer<ECOpenBillScanGoodsCodeViewController> self(this);
         m_singleGoodsView->stepper()->setStepperValueWillChangeBlock([self](ECGoodsStepper *, qint64 current, qint64 proposed) {
             if (self)

@@ -1,4 +1,5 @@
 #include "ECSettlementWaittingPopController.h"
+#include "QNRoundedBox.h"
 
 #include "ECSettlementStyle.h"
 #include "QNImageAsset.h"
@@ -35,8 +36,8 @@ void ECSettlementWaittingPopController::viewDidLoad()
 
     m_card = new QWidget(this);
     m_card->setObjectName(QStringLiteral("waitingCard"));
-    ECSettlementStyle::setBackground(m_card, ECSettlementStyle::hex(ECSettlementStyle::kWhite));
-    m_card->setStyleSheet(QStringLiteral("#waitingCard { border-radius: 10px; }"));
+    // White, rounded 10 (a style-sheet radius on the filled card painted nothing).
+    QNRoundedBox::apply(m_card, {10, ECSettlementStyle::hex(ECSettlementStyle::kWhite), 0, QColor(), false});
 
     m_closeButton = new QPushButton(m_card);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));

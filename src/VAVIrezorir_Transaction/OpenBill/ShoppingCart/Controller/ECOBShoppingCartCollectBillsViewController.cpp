@@ -1,5 +1,7 @@
 #include "ECOBShoppingCartCollectBillsViewController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECOpenBillBaseSearchViewController.h"
 #include "QNPageOpen.h"
 
@@ -105,8 +107,9 @@ void ECOBShoppingCartCollectBillsViewController::buildBottomBar()
     const QColor text = ECOpenBillStyle::theme(kCollectBillsBackTextId);
     const QColor border = ECOpenBillStyle::hex(kCollectBillsBackBorder);
     m_backButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: transparent; border: 0.5px solid %2; border-radius: 20px; }")
-            .arg(text.name(), border.name()));
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none; border-radius: 20px; }")
+            .arg(text.name()));
+    QNRoundedBox::apply(m_backButton, {20, QColor(), 0.5, border, false});
     connect(m_backButton, &QPushButton::clicked, this, [this] { handleClickBottomBackToShoppingCartAction(); });
     m_bottomView->show();
     m_backButton->show();

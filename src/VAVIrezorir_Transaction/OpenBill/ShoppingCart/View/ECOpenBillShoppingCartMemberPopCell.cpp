@@ -30,8 +30,9 @@ QString ECOpenBillShoppingCartMemberPopCell::optionText(const QString &text, con
 
 QString ECOpenBillShoppingCartMemberPopCell::optionRichText(const QString &text, const QString &sign, double price)
 {
-    return QStringLiteral("%1:&nbsp;&nbsp;<span style=\"font-size:14px;font-weight:bold\">%2</span> "
-                          "<span style=\"font-size:18px;font-weight:bold\">%3</span>")
+    // Sign and price in DIN Alternate (asked for by name; a bold face where it is missing).
+    return QStringLiteral("%1:&nbsp;&nbsp;<span style=\"font-family:'DINAlternate-Bold';font-size:14px;font-weight:bold\">%2</span> "
+                          "<span style=\"font-family:'DINAlternate-Bold';font-size:18px;font-weight:bold\">%3</span>")
         .arg(text.toHtmlEscaped(), sign.toHtmlEscaped(), QNString::decimalNumberWithDouble(price));
 }
 

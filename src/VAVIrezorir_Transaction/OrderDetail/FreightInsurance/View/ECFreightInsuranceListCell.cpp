@@ -1,4 +1,5 @@
 #include "ECFreightInsuranceListCell.h"
+#include "QNRoundedBox.h"
 
 #include "ECTSPublicStyle.h"
 
@@ -54,7 +55,10 @@ double ECFreightInsuranceListCell::heightWithModel(const ECFreightInsuranceListM
 void ECFreightInsuranceListCell::changeTopHightColor(bool highlighted)
 {
     m_highlighted = highlighted;
-    fillColour(m_topCircleView, ECTSPublicStyle::theme(highlighted ? ECTSPublicStyle::kMainOneId : ECTSPublicStyle::kMainFourId));
+    // A round dot: the colour painted as a circle (a style-sheet radius on a filled view paints nothing).
+    QNRoundedBox::apply(m_topCircleView, {double(kFILDot) / 2,
+                                          ECTSPublicStyle::theme(highlighted ? ECTSPublicStyle::kMainOneId : ECTSPublicStyle::kMainFourId),
+                                          0, QColor(), true});
     ECTSPublicStyle::setTextColor(m_contentLabel,
                                   ECTSPublicStyle::theme(highlighted ? ECTSPublicStyle::kMainBlackId : ECTSPublicStyle::kMainFourId));
 }
@@ -86,7 +90,6 @@ void ECFreightInsuranceListCell::layoutViews()
     m_contentLabel->setGeometry(kFILLeft, contentTop, textWidth, qMax(0, h - contentTop - 1));
     const int dotTop = kFILStatusTop + (kFILStatusHeight - kFILDot) / 2;
     m_topCircleView->setGeometry(kFILDotLeft, dotTop, kFILDot, kFILDot);
-    m_topCircleView->setStyleSheet(QStringLiteral("border-radius:5px;"));
     const int lineX = kFILDotLeft + kFILDot / 2;
     m_topFlowLineView->setGeometry(lineX, 0, 1, dotTop);
     m_bottomLineView->setGeometry(kFILLeft, h - 1, textWidth, 1);

@@ -1,4 +1,5 @@
 #include "ECEditSendGoodNumView.h"
+#include "QNLine.h"
 
 #include "ECShipGoodsStyle.h"
 #include "ECShipQuantityRule.h"
@@ -66,9 +67,9 @@ ECEditSendGoodNumView::ECEditSendGoodNumView(qint64 maxCount, QWidget *parent)
     m_desLabel->setFont(shipFont(15));
     setTextColor(m_desLabel, hex(kTitleHex));
 
-    m_lineView = new QWidget(m_textBgView);
+    // The field's underline, half a point high.
+    m_lineView = new QNLineView(hex(kLineHex), m_textBgView);
     m_lineView->setObjectName(QStringLiteral("lineView"));
-    setBackground(m_lineView, hex(kLineHex));
 
     m_errorLabel = new QLabel(QStringLiteral("输入数量不得超过剩余发货数量"), this);
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));

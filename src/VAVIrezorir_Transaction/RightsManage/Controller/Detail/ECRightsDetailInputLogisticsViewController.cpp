@@ -1,4 +1,5 @@
 #include "ECRightsDetailInputLogisticsViewController.h"
+#include "QNLine.h"
 
 #include "ECEditGateTextField.h"
 #include "ECGlobalVariable.h"
@@ -426,8 +427,9 @@ QWidget *ECRightsDetailInputLogisticsViewController::tableViewViewForHeaderInSec
     palette.setColor(QPalette::WindowText, ECRightsDetailStyle::theme(ECRightsDetailStyle::kBlack));
     title->setPalette(palette);
     title->setGeometry(m, 0, qMax(0, w - 2 * m), 50);
-    auto *line = new QWidget(panel);
-    ECRightsDetailStyle::paint(line, ECRightsDetailStyle::buyerLine());
+    // 0.1 high at y 49.9: the screen's thinnest line, at the header's bottom.
+    auto *line = new QNLineView(ECRightsDetailStyle::buyerLine(), panel, 0.1);
+    line->setEdge(Qt::BottomEdge);
     line->setGeometry(m, 49, qMax(0, w - 2 * m), 1);
     return header;
 }

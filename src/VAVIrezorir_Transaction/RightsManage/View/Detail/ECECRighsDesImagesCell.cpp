@@ -1,4 +1,5 @@
 #include "ECECRighsDesImagesCell.h"
+#include "QNLine.h"
 
 #include "ECRightsDetailStyle.h"
 #include "PZImageView.h"
@@ -39,11 +40,10 @@ void ECECRighsDesImagesCell::addImagesView()
 
 void ECECRighsDesImagesCell::addSepLineView()
 {
-    m_sepView = new QWidget(contentView());
-    m_sepView->setAutoFillBackground(true);
-    QPalette palette = m_sepView->palette();
-    palette.setColor(QPalette::Window, ECRightsDetailStyle::theme(ECRightsDetailStyle::kLine));
-    m_sepView->setPalette(palette);
+    // Half a point high at the row's bottom.
+    auto *sep = new QNLineView(ECRightsDetailStyle::theme(ECRightsDetailStyle::kLine), contentView());
+    sep->setEdge(Qt::BottomEdge);
+    m_sepView = sep;
 }
 
 PZImageView *ECECRighsDesImagesCell::pictureOf(QPushButton *button)

@@ -1,4 +1,5 @@
 #include "ECRightsMerchantsLaunchedRightsCell.h"
+#include "QNLine.h"
 
 #include "ECRightsLaunchedStyle.h"
 #include "PZImageView.h"
@@ -103,8 +104,8 @@ ECRightsMerchantsLaunchedRightsCell::ECRightsMerchantsLaunchedRightsCell(CellSty
     m_touchView->installEventFilter(this);
 
     m_moneyTitle = rlCellLabel(content, kRlCellTitleSize, RlCell::kTitle);
-    m_moneyLine = new QWidget(content);
-    RlCell::paint(m_moneyLine, RlCell::theme(RlCell::kLine));
+    // Half a point high above the amount.
+    m_moneyLine = new QNLineView(RlCell::theme(RlCell::kLine), content);
     m_moneyField = new QLineEdit(content);
     m_moneyField->setObjectName(QStringLiteral("cellMoneyTextField"));
     m_moneyField->setFrame(false);

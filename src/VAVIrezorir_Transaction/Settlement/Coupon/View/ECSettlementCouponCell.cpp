@@ -1,5 +1,7 @@
 #include "ECSettlementCouponCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECCartSession.h"
 #include "ECOBSettlementTotalModel.h"
 #include "ECSettlementDeductionStyle.h"
@@ -158,10 +160,13 @@ void ECSettlementCouponCell::applyTag(bool selected, const QString &text, double
         m_rightTagLabel->setText(text);
         m_rightTagLabel->setStyleSheet(QStringLiteral("QLabel{border:1px solid %1;background:%1;color:%2;border-radius:9px;}")
                                            .arg(main.name(), S::hex(S::kWhite).name()));
+        QNRoundedBox::apply(m_rightTagLabel, {9, QColor(), 0, QColor(), false});
     } else {
         m_rightTagLabel->clear();
-        m_rightTagLabel->setStyleSheet(QStringLiteral("QLabel{border:1.5px solid %1;background:%2;border-radius:9px;}")
-                                           .arg(S::hex(S::kTagBorder).name(), S::hex(S::kWhite).name()));
+        m_rightTagLabel->setStyleSheet(QStringLiteral("QLabel{border:none;background:%1;border-radius:9px;}")
+                                           .arg(S::hex(S::kWhite).name()));
+        // A ring 1.5 points wide, as drawn (a style sheet draws it 2).
+        QNRoundedBox::apply(m_rightTagLabel, {9, QColor(), 1.5, S::hex(S::kTagBorder), false});
     }
     S::setAlpha(m_rightTagLabel, opacity);
     applyTick();

@@ -1,5 +1,7 @@
 #include "ECSettlementIDCardInfoViewController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECSettlementAddIDCardViewController.h"
@@ -88,9 +90,10 @@ void ECSettlementIDCardInfoViewController::viewDidLoad()
     m_addButton->setObjectName(QStringLiteral("idCardAddButton"));
     m_addButton->setFont(S::systemFont(18));
     m_addButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %2;border-radius:%3px;}")
+        QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:%3px;}")
             .arg(S::hex(S::kWhite).name(), S::theme(S::kMainOneId).name())
             .arg(S::kBarButtonRadius));
+    QNRoundedBox::apply(m_addButton, {double(S::kBarButtonRadius), QColor(), 0.5, S::theme(S::kMainOneId), false});
     connect(m_addButton, &QPushButton::clicked, this, &ECSettlementIDCardInfoViewController::handleClickAddButtonAction);
     QNBaseTableViewController::viewDidLoad();
     placeViews();

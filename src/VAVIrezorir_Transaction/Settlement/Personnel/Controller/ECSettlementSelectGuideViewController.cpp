@@ -1,5 +1,7 @@
 #include "ECSettlementSelectGuideViewController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECSettlementSearchGuideViewController.h"
 #include "ECSettlementListBar.h"
 #include "ECSettlementPersonnelStyle.h"
@@ -89,9 +91,10 @@ void ECSettlementSelectGuideViewController::viewDidLoad()
     m_noGuideButton->setObjectName(QStringLiteral("noGuideButton"));
     m_noGuideButton->setFont(S::systemFont(15));
     m_noGuideButton->setStyleSheet(
-        QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %3;border-radius:%4px;}")
-            .arg(S::hex(S::kWhite).name(), S::hex(S::kNameText).name(), S::hex(S::kButtonBorder).name())
+        QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:%3px;}")
+            .arg(S::hex(S::kWhite).name(), S::hex(S::kNameText).name())
             .arg(S::kBarButtonRadius));
+    QNRoundedBox::apply(m_noGuideButton, {double(S::kBarButtonRadius), QColor(), 0.5, S::hex(S::kButtonBorder), false});
     connect(m_noGuideButton, &QPushButton::clicked, this, [this] { answer(std::nullopt); });
 
     QNBaseGeneralTableController::viewDidLoad();

@@ -1,5 +1,7 @@
 #include "ECSettlementPaymentResultViewController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECCollectionDataViewModel.h"
 #include "ECCartSession.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -36,9 +38,10 @@ QPushButton *ecResultBarButton(QWidget *parent, bool filled)
     const QColor border = filled ? main : ResultStyle::theme("kAssist_seven");
     const QColor background = filled ? main : ResultStyle::white();
     const QColor title = filled ? ResultStyle::white() : ResultStyle::hex(ResultStyle::kBlackHex);
-    button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %3;border-radius:%4px;}")
-                              .arg(background.name(), title.name(), border.name())
+    button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:%3px;}")
+                              .arg(background.name(), title.name())
                               .arg(ResultStyle::kButtonRadius));
+    QNRoundedBox::apply(button, {double(ResultStyle::kButtonRadius), QColor(), 0.5, border, false});
     return button;
 }
 } // namespace

@@ -76,7 +76,8 @@ void ECMyCustomerCouponsDetailCell::type0DisCountWithModel(const MyCustomerCoupo
     const QString number = couponsNumber(model.cashTicketAmt);
     const QString text = number + QLatin1Char(' ') + currencyName;
     m_valueLabel->setAttributedText(
-        setAttributedString(text, valueColour(), QNString::Font{14, false}, number, valueColour(), QNString::Font{20, true}));
+        setAttributedString(text, valueColour(), QNString::Font{14, false}, number, valueColour(),
+                            QNString::Font{20, true, QStringLiteral("DINAlternate-Bold")}));
 }
 
 void ECMyCustomerCouponsDetailCell::type1DisCountWithModel(const MyCustomerCouponsDetailPageListModel &model)
@@ -84,7 +85,8 @@ void ECMyCustomerCouponsDetailCell::type1DisCountWithModel(const MyCustomerCoupo
     const QString number = couponsNumber(model.discount);
     const QString text = number + QStringLiteral(" 折");
     m_valueLabel->setAttributedText(
-        setAttributedString(text, valueColour(), QNString::Font{14, false}, number, valueColour(), QNString::Font{30, true}));
+        setAttributedString(text, valueColour(), QNString::Font{14, false}, number, valueColour(),
+                            QNString::Font{30, true, QStringLiteral("DINAlternate-Bold")}));
 }
 
 void ECMyCustomerCouponsDetailCell::type2DisCountWithModel(const MyCustomerCouponsDetailPageListModel &model)

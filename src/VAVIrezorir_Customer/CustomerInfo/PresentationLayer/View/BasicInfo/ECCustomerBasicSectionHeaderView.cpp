@@ -1,4 +1,5 @@
 #include "ECCustomerBasicSectionHeaderView.h"
+#include "QNLine.h"
 
 #include "ECCustomerInfoStyle.h"
 #include "QNString.h"
@@ -14,8 +15,10 @@ ECCustomerBasicSectionHeaderView::ECCustomerBasicSectionHeaderView(QWidget *pare
     m_titleLabel->setFont(ECCustomerInfoStyle::fontOf(15, true));
     ECCustomerInfoStyle::textColour(m_titleLabel, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kTitleHex));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_line = new QWidget(this);
-    ECCustomerInfoStyle::paint(m_line, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kHairlineHex));
+    // Half a point high at the bottom.
+    auto *line = new QNLineView(ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kHairlineHex), this);
+    line->setEdge(Qt::BottomEdge);
+    m_line = line;
 }
 
 void ECCustomerBasicSectionHeaderView::setTitleStr(const QString &title)

@@ -1,4 +1,5 @@
 #include "ECMyCustomerDetailBehaviorHeaderView.h"
+#include "QNRoundedBox.h"
 
 #include "ECCustomerDetailTabsStyle.h"
 
@@ -60,11 +61,12 @@ void ECMyCustomerDetailBehaviorHeaderView::changeBtnStyle(bool selected, QPushBu
     const QString background = selected ? ECTabsStyle::hex(ECTabsStyle::kKindSelectedHex).name() : QStringLiteral("white");
     const QString title = selected ? QStringLiteral("white") : ECTabsStyle::hex(ECTabsStyle::kKindTitleHex).name();
     const QString border = ECTabsStyle::hex(selected ? ECTabsStyle::kKindSelectedHex : ECTabsStyle::kKindBorderHex).name();
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3px solid %4; border-radius: %5px; }")
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px; }")
                               .arg(background, title)
-                              .arg(ECTabsStyle::kKindButtonBorder)
-                              .arg(border)
                               .arg(ECTabsStyle::kKindButtonRadius));
+    // The border drawn at its half point (a style sheet rounds it to a whole pixel).
+    QNRoundedBox::apply(button, {double(ECTabsStyle::kKindButtonRadius), QColor(), double(ECTabsStyle::kKindButtonBorder),
+                                 QColor(border), false});
     button->setProperty("qnSelected", selected);
     if (selected)
         m_selected = button;

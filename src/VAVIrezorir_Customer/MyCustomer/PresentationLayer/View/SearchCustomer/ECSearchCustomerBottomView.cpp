@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QEvent>
 #include <QLabel>
 
 using namespace ECCustomerBatchStyle;
@@ -126,6 +127,8 @@ QNButton *ECSearchCustomerBottomView::sendCouponsBtn()
         m_sendCouponsBtn->setTitle(QStringLiteral("立即赠送"));
         m_sendCouponsBtn->setTitleFont(batchFont(13, true));
         m_sendCouponsBtn->setTitleColor(hex(kWhiteHex));
+        // Rounded 20 and cut to it, in either state.
+        m_sendCouponsBtn->setCornerRadius(20);
         m_sendCouponsBtn->setBackgroundImage(sendBarColourImage(theme(kMainOneId)));
         m_sendCouponsBtn->setBackgroundImage(sendBarColourImage(hex(kSendDisabledHex)), QNControlState::Selected);
         // Disabled look until customers are counted.
@@ -220,12 +223,47 @@ void ECSearchCustomerBottomView::resizeEvent(QResizeEvent *event)
     layoutBar();
 }
 
+bool ECSearchCustomerBottomView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        placeShadow();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void ECSearchCustomerBottomView::placeShadow()
+{
+    // The shadow stands out 10 high above the bar, its bottom 1 pt below the coupon strip's top:
+    // on the bar's owner, where it is seen, and dropped with the bar.
+    QLabel *shadow = shadowImgView();
+    QWidget *owner = parentWidget();
+    const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
+    if (!owner) {
+        shadow->setGeometry(0, -9, w, 10);
+        return;
+    }
+    if (shadow->parentWidget() != owner) {
+        shadow->setParent(owner);
+        connect(this, &QObject::destroyed, shadow, &QObject::deleteLater);
+    }
+    shadow->setGeometry(x(), y() - 9, w, 10);
+    shadow->setVisible(isVisible());
+    shadow->stackUnder(this);
+}
+
 void ECSearchCustomerBottomView::layoutBar()
 {
     const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
     const int h = height() > 0 ? height() : int(viewHeight());
-    // The shadow stands out above the bar, its bottom 1 pt below the coupon strip's top.
-    shadowImgView()->setGeometry(0, -9, w, 10);
+    placeShadow();
     topView()->setGeometry(0, 0, w, 40);
     titleLabel()->setGeometry(10, 10, w / 2, 20);
     arrowImageView()->setGeometry(w - 10 - kCheckSize, 10, kCheckSize, kCheckSize);

@@ -14,6 +14,7 @@
 
 #include "ECSendCouponsPageListModel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -60,6 +61,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void layoutBar();
@@ -70,7 +72,9 @@ private:
     bool m_isAlwaysShowForCoupon = false;
     bool m_fullWidthSend = false;
     bool m_couponsLabelHidden = false;
-    QLabel *m_shadowImgView = nullptr;
+    // Drawn on the bar's owner just above the bar (outside the bar, which would cut it off).
+    QPointer<QLabel> m_shadowImgView;
+    void placeShadow();
     QWidget *m_topView = nullptr;
     QWidget *m_lineView = nullptr;
     QWidget *m_bottomView = nullptr;

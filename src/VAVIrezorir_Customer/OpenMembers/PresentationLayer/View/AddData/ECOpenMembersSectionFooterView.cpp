@@ -1,4 +1,5 @@
 #include "ECOpenMembersSectionFooterView.h"
+#include "QNLine.h"
 
 #include "ECOpenMembersAddDataStyle.h"
 #include "UIView_Extension.h"
@@ -39,9 +40,8 @@ QPushButton *ECOpenMembersSectionFooterView::addGroupInfoBtn()
 QWidget *ECOpenMembersSectionFooterView::line()
 {
     if (!m_line) {
-        m_line = new QWidget(this);
-        m_line->setAutoFillBackground(true);
-        Style::setBackground(m_line, Style::hex(Style::kLineHex));
+        // Half a point high at the top.
+        m_line = new QNLineView(Style::hex(Style::kLineHex), this, Style::kHairline);
     }
     return m_line;
 }

@@ -1,4 +1,5 @@
 #include "ECOpenMembersSectionHeaderView.h"
+#include "QNLine.h"
 
 #include "ECOpenMembersAddDataStyle.h"
 #include "QNString.h"
@@ -66,9 +67,10 @@ QLabel *ECOpenMembersSectionHeaderView::titleLabel()
 QWidget *ECOpenMembersSectionHeaderView::line()
 {
     if (!m_line) {
-        m_line = new QWidget(this);
-        m_line->setAutoFillBackground(true);
-        Style::setBackground(m_line, Style::hex(Style::kLineHex));
+        // Half a point high at the bottom.
+        auto *line = new QNLineView(Style::hex(Style::kLineHex), this, Style::kHairline);
+        line->setEdge(Qt::BottomEdge);
+        m_line = line;
     }
     return m_line;
 }

@@ -1,4 +1,5 @@
 #include "ECOpenMemeberGroupHeaderCell.h"
+#include "QNLine.h"
 
 #include "ECOpenMembersAddDataStyle.h"
 #include "QNString.h"
@@ -48,8 +49,8 @@ QLabel *ECOpenMemeberGroupHeaderCell::titleLabel()
 QWidget *ECOpenMemeberGroupHeaderCell::topLine()
 {
     if (!m_topLine) {
-        m_topLine = new QWidget(contentView());
-        Style::setBackground(m_topLine, Style::hex(Style::kLineHex));
+        // Half a point high at the top.
+        m_topLine = new QNLineView(Style::hex(Style::kLineHex), contentView(), Style::kHairline);
     }
     return m_topLine;
 }

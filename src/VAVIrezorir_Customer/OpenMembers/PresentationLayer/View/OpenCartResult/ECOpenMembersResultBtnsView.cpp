@@ -1,5 +1,7 @@
 #include "ECOpenMembersResultBtnsView.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECOpenMembersResultStyle.h"
 
 #include <QLabel>
@@ -29,10 +31,11 @@ void ECOpenMembersResultBtnsView::setBtns(const std::optional<QStringList> &btns
         button->setProperty("tag", OMResultStyle::kPanelTagBase + i);
         button->setFont(OMResultStyle::systemFont(OMResultStyle::kPanelButtonFont));
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:#%2;border:0.5px solid #%3;border-radius:%4px;}")
-                                  .arg(OMResultStyle::white().name(), QLatin1String(OMResultStyle::kTitleHex),
-                                       QLatin1String(OMResultStyle::kBorderHex))
+        button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:#%2;border:none;border-radius:%3px;}")
+                                  .arg(OMResultStyle::white().name(), QLatin1String(OMResultStyle::kTitleHex))
                                   .arg(OMResultStyle::kPanelButtonRadius));
+        QNRoundedBox::apply(button, {double(OMResultStyle::kPanelButtonRadius), QColor(), 0.5,
+                                     QColor(u'#' + QLatin1String(OMResultStyle::kBorderHex)), false});
         button->setGeometry(OMResultStyle::kPanelColumnStep * (i % OMResultStyle::kPanelColumns),
                             OMResultStyle::kPanelTop + OMResultStyle::kPanelRowStep * (i / OMResultStyle::kPanelColumns),
                             OMResultStyle::kPanelButtonWidth, OMResultStyle::kPanelButtonHeight);

@@ -1,5 +1,7 @@
 #include "ECSettlementCustomerAuthorizationPopController.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECSettlementCustomerAuthorizationCardCell.h"
 #include "ECSettlementSelectCustomerStyle.h"
 #include "QNNotificationCenter.h"
@@ -43,10 +45,10 @@ void ECSettlementCustomerAuthorizationPopController::viewDidLoad()
     m_cancelButton = new QPushButton(QStringLiteral("取消"), m_panel);
     m_cancelButton->setObjectName(QStringLiteral("authorizationCancel"));
     m_cancelButton->setFont(S::systemFont(S::kPopButtonFontSize));
-    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:0.5px solid %3;border-radius:%4px;}")
-                                      .arg(S::hex(S::kWhiteHex).name(), S::hex(S::kTitleTextHex).name(),
-                                           S::hex(S::kPopButtonBorderHex).name())
+    m_cancelButton->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:%3px;}")
+                                      .arg(S::hex(S::kWhiteHex).name(), S::hex(S::kTitleTextHex).name())
                                       .arg(S::kPopButtonRadius));
+    QNRoundedBox::apply(m_cancelButton, {double(S::kPopButtonRadius), QColor(), 0.5, S::hex(S::kPopButtonBorderHex), false});
     connect(m_cancelButton, &QPushButton::clicked, this, &ECSettlementCustomerAuthorizationPopController::handleClickCancelButton);
     QPointer<ECSettlementCustomerAuthorizationPopController> self(this);
     QNNotificationCenter::defaultCenter().addObserver(this, ECSettlementSelectCustomerScanCodeKey,

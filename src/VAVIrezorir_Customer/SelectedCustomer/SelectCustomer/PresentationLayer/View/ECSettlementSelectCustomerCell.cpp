@@ -1,5 +1,7 @@
 #include "ECSettlementSelectCustomerCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECSettlementSelectCustomerModel.h"
 #include "ECSettlementSelectCustomerStyle.h"
 #include "PZImageView.h"
@@ -77,10 +79,11 @@ void ECSettlementSelectCustomerCell::dataFill(const QNBaseModelPtr &model)
 
 void ECSettlementSelectCustomerCell::styleButton(const QColor &border, const QColor &fill, const QColor &text)
 {
-    selectButton->setStyleSheet(QStringLiteral("QLabel#selectButton{border:0.5px solid %1;background:%2;color:%3;"
-                                               "border-radius:%4px;}")
-                                    .arg(border.name(), fill.name(), text.name())
+    selectButton->setStyleSheet(QStringLiteral("QLabel#selectButton{border:none;background:%1;color:%2;"
+                                               "border-radius:%3px;}")
+                                    .arg(fill.name(), text.name())
                                     .arg(S::kButtonRadius));
+    QNRoundedBox::apply(selectButton, {double(S::kButtonRadius), QColor(), 0.5, border, false});
 }
 
 void ECSettlementSelectCustomerCell::buildOperationButtonWithTitle(const QString &title)

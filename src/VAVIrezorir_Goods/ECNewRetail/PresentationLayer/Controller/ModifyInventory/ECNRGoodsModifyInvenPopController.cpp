@@ -1,4 +1,7 @@
 #include "ECNRGoodsModifyInvenPopController.h"
+#include "QNLine.h"
+
+#include "QNRoundedBox.h"
 
 #include "ECEditGateTextField.h"
 #include "ECNRGoodsModifyInventoryStyle.h"
@@ -15,14 +18,20 @@ QString nrPopToggleStyle(bool chosen)
 {
     const QString ground = chosen ? NRStockStyle::nrStockColorName(NRStockStyle::kAccent)
                                   : NRStockStyle::nrStockColorName(NRStockStyle::kWhite);
-    const QString border = chosen ? NRStockStyle::nrStockColorName(NRStockStyle::kAccent)
-                                  : NRStockStyle::nrStockHexName(NRStockStyle::kPlainBorderHex);
     const QString title = chosen ? NRStockStyle::nrStockColorName(NRStockStyle::kWhite)
                                  : NRStockStyle::nrStockColorName(NRStockStyle::kMainText);
-    return QStringLiteral("QPushButton{background:%1;border:0.5px solid %2;color:%3;border-radius:%4px;font-size:%5px;}")
-        .arg(ground, border, title)
+    return QStringLiteral("QPushButton{background:%1;border:none;color:%2;border-radius:%3px;font-size:%4px;}")
+        .arg(ground, title)
         .arg(NRStockStyle::kToggleRadius)
         .arg(NRStockStyle::kEditFontPixels);
+}
+
+// Its border, half a point wide.
+void nrPopToggleBorder(QWidget *toggle, bool chosen)
+{
+    const QString border = chosen ? NRStockStyle::nrStockColorName(NRStockStyle::kAccent)
+                                  : NRStockStyle::nrStockHexName(NRStockStyle::kPlainBorderHex);
+    QNRoundedBox::apply(toggle, {double(NRStockStyle::kToggleRadius), QColor(), 0.5, QColor(border), false});
 }
 
 bool nrPopIsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -102,10 +111,8 @@ void ECNRGoodsModifyInvenPopController::viewDidLoad()
     m_fieldLeftTips->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;background:transparent;")
                                        .arg(NRStockStyle::nrStockColorName(NRStockStyle::kHintText))
                                        .arg(NRStockStyle::kSectionFontPixels));
-    m_line = new QWidget(m_inputField);
-    m_line->setAttribute(Qt::WA_StyledBackground);
-    m_line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_line->setStyleSheet(QStringLiteral("background:%1;").arg(NRStockStyle::nrStockHexName(NRStockStyle::kRuleHex)));
+    // The rule inside the field, half a point high.
+    m_line = new QNLineView(QColor(NRStockStyle::nrStockHexName(NRStockStyle::kRuleHex)), m_inputField);
 
     m_cancelBtn = createButtonWithText(QStringLiteral("取消"), QColor(NRStockStyle::nrStockHexName(NRStockStyle::kCancelTitleHex)),
                                        NRStockStyle::nrStockColor(NRStockStyle::kWhite),
@@ -126,10 +133,11 @@ QPushButton *ECNRGoodsModifyInvenPopController::createButtonWithText(const QStri
                                                                     void (ECNRGoodsModifyInvenPopController::*action)())
 {
     auto *button = new QPushButton(text, m_bgView);
-    button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:0.5px solid %3;border-radius:%4px;font-size:%5px;}")
-                              .arg(textColor.name(), bgColor.name(), borderColor.name())
+    button->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-radius:%3px;font-size:%4px;}")
+                              .arg(textColor.name(), bgColor.name())
                               .arg(NRStockStyle::kBottomButtonRadius)
                               .arg(NRStockStyle::kBottomButtonFontPixels));
+    QNRoundedBox::apply(button, {double(NRStockStyle::kBottomButtonRadius), QColor(), 0.5, borderColor, false});
     connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
     return button;
 }
@@ -180,6 +188,8 @@ void ECNRGoodsModifyInvenPopController::chooseDirection(bool add)
     m_isAddNum = add;
     m_addBtn->setStyleSheet(nrPopToggleStyle(add));
     m_subBtn->setStyleSheet(nrPopToggleStyle(!add));
+    nrPopToggleBorder(m_addBtn, add);
+    nrPopToggleBorder(m_subBtn, !add);
     m_fieldLeftTips->setText(add ? QStringLiteral("增加") : QStringLiteral("减少"));
 }
 

@@ -259,7 +259,8 @@ void areaLoad(PZImageView *view, const QString &address)
     if (UIImageView_QNExtension::currentURLString(view) == QUrl(address).toString(QUrl::FullyEncoded)
         && !address.isEmpty())
         return;
-    UIImageView_QNExtension::qn_setImageWithURLString(view, address);
+    // No placeholder while the picture or the cover loads.
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(view, address);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // the calendar pop-up. Hex colours without the mark; theme colours by their colour-map id.
 // Sizes are points; "scaled" sizes are multiplied by screen width ÷ 375 (ECRatioValue).
 
+#include "QNRoundedBox.h"
 #include "ECBasicStyle.h"
 #include "ECScreenAdapt.h"
 #include "NSLayoutConstraint_Xib.h"
@@ -37,11 +38,12 @@ inline void setPlate(QWidget *view, const QColor &background, double radius, con
     QString sheet = QStringLiteral("#%1 { background-color: %2; border-radius: %3px;")
                         .arg(view->objectName(), background.name(QColor::HexArgb))
                         .arg(radius);
-    if (border.isValid() && borderWidth > 0)
-        sheet += QStringLiteral(" border: %1px solid %2;").arg(borderWidth).arg(border.name(QColor::HexArgb));
     if (text.isValid())
         sheet += QStringLiteral(" color: %1;").arg(text.name(QColor::HexArgb));
     view->setStyleSheet(sheet + QStringLiteral(" }"));
+    // The border at its width (a style sheet draws a half point as a whole pixel).
+    if ((borderWidth > 0 && border.isValid()) || QNRoundedBox::of(view))
+        QNRoundedBox::apply(view, {double(radius), QColor(), border.isValid() ? double(borderWidth) : 0.0, border, false});
     view->setAttribute(Qt::WA_StyledBackground, true);
 }
 

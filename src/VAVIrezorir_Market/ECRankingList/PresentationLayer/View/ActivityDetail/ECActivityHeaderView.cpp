@@ -1,5 +1,7 @@
 #include "ECActivityHeaderView.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECActivityCalendarView.h"
 #include "ECActivityChangeTypeView.h"
 #include "ECActivityDetailStyle.h"
@@ -40,9 +42,11 @@ void ECActivityHeaderView::subViewInit()
     QColor back(Qt::white);
     back.setAlphaF(0.8);
     m_activityRuleBtn->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: %2; border: 0.5px solid %3; border-right: none;"
+        QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
                        " border-top-left-radius: 8px; border-bottom-left-radius: 8px; padding: 0; }")
-            .arg(S::theme(S::kMainTwoId).name(), back.name(QColor::HexArgb), S::hex(S::kRuleBorder).name()));
+            .arg(S::theme(S::kMainTwoId).name(), back.name(QColor::HexArgb)));
+    // The tab runs on past the screen's right edge: no border and no corners there.
+    QNRoundedBox::apply(m_activityRuleBtn, {8, QColor(), 0.5, S::hex(S::kRuleBorder), false, Qt::RightEdge});
     connect(m_activityRuleBtn, &QPushButton::clicked, this, [this] { showRuleBtnAction(); });
 
     QPointer<ECActivityHeaderView> self(this);

@@ -1,4 +1,5 @@
 #include "ECGuiderRankCell.h"
+#include "QNStyleHelpers.h"
 
 #include "AMUserInfoModel.h"
 #include "ECActivityDetailStyle.h"
@@ -53,8 +54,7 @@ ECGuiderRankCell::ECGuiderRankCell(CellStyle style, const QString &reuseIdentifi
     m_iconImgV = new QLabel(contentView());
     m_iconImgV->setScaledContents(true);
     m_sortLabel = mcRankLabel(contentView(), 14, Qt::AlignLeft);
-    QFont place = S::systemFont(14, true);
-    m_sortLabel->setFont(place);
+    m_sortLabel->setFont(QNStyleHelpers::numberFont(14));
     m_nameLabel = mcRankLabel(contentView(), 15, Qt::AlignLeft);
     m_totalLabel = mcRankLabel(contentView(), 14, Qt::AlignHCenter);
     m_rewardLabel = mcRankLabel(contentView(), 14, Qt::AlignHCenter);

@@ -1,5 +1,7 @@
 #include "ECGroupActivityDetailHeaderView.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECGroupActicityTypeSwitchView.h"
 #include "ECGroupActivityDateSwitchView.h"
 #include "ECGroupActivityRuleViewController.h"
@@ -12,15 +14,18 @@
 
 ECGroupActivityDetailHeaderView::ECGroupActivityDetailHeaderView(QWidget *parent) : QWidget(parent)
 {
+    // The head picture fills its area at its own ratio, the overflow cut off.
     m_headerImgView = new PZImageView(this);
+    m_headerImgView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_activityRuleBtn = new QPushButton(QStringLiteral("活\n动\n规\n则"), this);
     m_activityRuleBtn->setObjectName(QStringLiteral("groupActivityRuleButton"));
     m_activityRuleBtn->setFont(ECGroupActivityStyle::systemFont(11));
     m_activityRuleBtn->setStyleSheet(
-        QStringLiteral("#groupActivityRuleButton { color: %1; background-color: %2; border: 0.5px solid %3;"
+        QStringLiteral("#groupActivityRuleButton { color: %1; background-color: %2; border: none;"
                        " border-top-left-radius: 8px; border-bottom-left-radius: 8px; }")
-            .arg(QColor(Qt::white).name(), ECGroupActivityStyle::ruleButtonBackground().name(),
-                 ECGroupActivityStyle::ruleButtonBorder().name()));
+            .arg(QColor(Qt::white).name(), ECGroupActivityStyle::ruleButtonBackground().name()));
+    // The tab runs on past the screen's right edge: no border and no corners there.
+    QNRoundedBox::apply(m_activityRuleBtn, {8, QColor(), 0.5, ECGroupActivityStyle::ruleButtonBorder(), false, Qt::RightEdge});
     connect(m_activityRuleBtn, &QPushButton::clicked, this, &ECGroupActivityDetailHeaderView::showRuleBtnAction);
 
     m_dateSwitchView = new ECGroupActivityDateSwitchView(this);
@@ -56,7 +61,7 @@ ECGroupActivityRuleViewController *ECGroupActivityDetailHeaderView::activityRule
 void ECGroupActivityDetailHeaderView::setActivityModel(const ECGroupActivityModel &model)
 {
     m_activityModel = model;
-    UIImageView_QNExtension::qn_setImageWithURLString(m_headerImgView, model.backgroundImgUrl);
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_headerImgView, model.backgroundImgUrl);
     activityRuleVC()->setRuleImageUrlStr(model.ruleImgUrl);
     const bool boards = !model.isPreheat();
     m_dateSwitchView->setVisible(boards);

@@ -3,6 +3,7 @@
 // bar, rule footer, preheat view and rank rows. Hex colours without the mark (eight digits:
 // the opacity last); theme colours by their colour-map id.
 
+#include "QNRoundedBox.h"
 #include "QNStyleHelpers.h"
 #include "QNStyleKit.h"
 #include "QNStylePalette.h"
@@ -35,9 +36,10 @@ inline void setPlate(QWidget *view, const QColor &background, double radius, con
     QString sheet = QStringLiteral("#%1 { background-color: %2; border-radius: %3px;")
                         .arg(view->objectName(), background.name(QColor::HexArgb))
                         .arg(radius);
-    if (border.isValid() && borderWidth > 0)
-        sheet += QStringLiteral(" border: %1px solid %2;").arg(borderWidth).arg(border.name(QColor::HexArgb));
     view->setStyleSheet(sheet + QStringLiteral(" }"));
+    // The border at its width (a style sheet draws a half point as a whole pixel).
+    if ((borderWidth > 0 && border.isValid()) || QNRoundedBox::of(view))
+        QNRoundedBox::apply(view, {double(radius), QColor(), border.isValid() ? double(borderWidth) : 0.0, border, false});
     view->setAttribute(Qt::WA_StyledBackground, true);
 }
 

@@ -1,4 +1,5 @@
 #include "ECVirtualGoodsNumberCell.h"
+#include "QNLine.h"
 
 #include "ECGoodsStepper.h"
 #include "ECOpenBillStyle.h"
@@ -26,9 +27,11 @@ ECVirtualGoodsNumberCell::ECVirtualGoodsNumberCell(CellStyle style, const QStrin
     m_stepperView->setMaximumValue(1);
     m_stepperView->setValue(1);
     m_stepperView->forbidInputView();
-    m_line = new QWidget(content);
+    // Half a point high at the row's bottom.
+    auto *line = new QNLineView(ECOpenBillStyle::hex(kVirtualNumberLineHex), content);
+    line->setEdge(Qt::BottomEdge);
+    m_line = line;
     m_line->setObjectName(QStringLiteral("virtualPopLine"));
-    ECOpenBillStyle::setBackground(m_line, ECOpenBillStyle::hex(kVirtualNumberLineHex));
 }
 
 void ECVirtualGoodsNumberCell::resizeEvent(QResizeEvent *event)

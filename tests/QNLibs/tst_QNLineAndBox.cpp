@@ -1,0 +1,239 @@
+#include "QNTestMain.h"
+
+#include "QNButton.h"
+#include "QNCaret.h"
+#include "QNLine.h"
+#include "QNRoundedBox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+// The house's lines, borders, rounded boxes and caret, drawn into pictures at device pixel ratios
+// 1 and 2 and counted in device pixels: a half-point line is one device pixel, a 1.5-point line
+// three at ratio 2, a rounded box leaves its corner to the backdrop and cuts its children there,
+// and a field's caret has the caret's colour, not the text's.
+class tst_QNLineAndBox : public QObject
+{
+    Q_OBJECT
+
+    // `widget` painted whole into a picture of device pixel ratio `ratio` over `backdrop`.
+    static QImage drawn(QWidget *widget, qreal ratio, const QColor &backdrop = Qt::white)
+    {
+        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(backdrop);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    }
+    // How many device pixels of column `x` (device pixels) have the colour `colour`.
+    static int runDown(const QImage &image, int x, const QColor &colour)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        return count;
+    }
+    static int runAcross(const QImage &image, int y, const QColor &colour)
+    {
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void lineWidths_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("logical");
+        QTest::newRow("0.5 at 2: one device pixel") << 0.5 << 2.0 << 0.5;
+        QTest::newRow("0.5 at 3: one device pixel") << 0.5 << 3.0 << 1.0 / 3;
+        QTest::newRow("0.5 at 1: one pixel") << 0.5 << 1.0 << 1.0;
+        QTest::newRow("1.5 at 2") << 1.5 << 2.0 << 1.5;
+        QTest::newRow("1 at 2") << 1.0 << 2.0 << 1.0;
+    }
+    void lineWidths()
+    {
+        QFETCH(double, points);
+        QFETCH(double, ratio);
+        QFETCH(double, logical);
+        QCOMPARE(QNLine::width(points, ratio), logical);
+    }
+
+    // A line view at the bottom or top of its one-pixel box, and a vertical one, in device pixels.
+    void lineViewDevicePixels_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("row"); // the first device row (column for a vertical line) drawn
+        QTest::newRow("0.5 bottom at 2") << 2.0 << 0.5 << int(Qt::BottomEdge) << 1 << 1;
+        QTest::newRow("0.5 top at 2") << 2.0 << 0.5 << int(Qt::TopEdge) << 1 << 0;
+        QTest::newRow("0.5 left at 2") << 2.0 << 0.5 << int(Qt::LeftEdge) << 1 << 0;
+        QTest::newRow("0.5 at 1") << 1.0 << 0.5 << int(Qt::BottomEdge) << 1 << 0;
+        QTest::newRow("1.5 at 2") << 2.0 << 1.5 << int(Qt::TopEdge) << 3 << 0;
+    }
+    void lineViewDevicePixels()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, points);
+        QFETCH(int, edge);
+        QFETCH(int, pixels);
+        QFETCH(int, row);
+        const QColor colour(0xE1, 0xE0, 0xE6);
+        const bool vertical = edge == int(Qt::LeftEdge);
+        QNLineView line(colour, nullptr, points);
+        line.setEdge(Qt::Edge(edge));
+        line.resize(vertical ? QSize(2, 20) : QSize(20, 2));
+        const QImage image = drawn(&line, ratio);
+        const int drawnPixels = vertical ? runAcross(image, 10, colour) : runDown(image, 10, colour);
+        QCOMPARE(drawnPixels, pixels);
+        const int first = [&] {
+            for (int i = 0; i < (vertical ? image.width() : image.height()); ++i)
+                if ((vertical ? image.pixelColor(i, 10) : image.pixelColor(10, i)) == colour)
+                    return i;
+            return -1;
+        }();
+        if (edge == int(Qt::BottomEdge))
+            QCOMPARE(first, int(2 * ratio) - pixels);
+        else
+            QCOMPARE(first, row);
+    }
+
+    // A bordered box, a button with a border and a rounded, clipped card with a child that fills it:
+    // the border is one device pixel at ratio 2 (1.5 points: three), the corner is the backdrop.
+    void boxBorderAndCorner_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("border");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("box 0.5") << "box" << 0.5 << 1;
+        QTest::newRow("box 1.5") << "box" << 1.5 << 3;
+        QTest::newRow("button 0.5") << "button" << 0.5 << 1;
+        QTest::newRow("button 1.5") << "button" << 1.5 << 3;
+    }
+    void boxBorderAndCorner()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, border);
+        QFETCH(int, pixels);
+        const QColor edge(0xE5, 0xE9, 0xED);
+        const QColor backdrop(0x11, 0x22, 0x33);
+        std::unique_ptr<QWidget> widget;
+        if (kind == QLatin1String("box")) {
+            widget = std::make_unique<QWidget>();
+            widget->resize(100, 60);
+            // A child that fills the box, as a picture at the top of a tile does.
+            auto *child = new QWidget(widget.get());
+            child->setAutoFillBackground(true);
+            QPalette palette = child->palette();
+            palette.setColor(QPalette::Window, QColor(0xFF, 0x00, 0x00));
+            child->setPalette(palette);
+            child->setGeometry(0, 0, 100, 60);
+            QNRoundedBox::apply(widget.get(), {10, Qt::white, border, edge, true});
+        } else {
+            auto *button = new QNButton;
+            button->resize(100, 60);
+            button->setCornerRadius(10);
+            button->setBorder(border, edge);
+            widget.reset(button);
+        }
+        QApplication::processEvents(); // the border is lifted over a child added before it
+        const QImage image = drawn(widget.get(), 2, backdrop);
+        // Down the middle: the border at the top and at the bottom, `pixels` device pixels each.
+        QCOMPARE(runDown(image, 100, edge), 2 * pixels);
+        QCOMPARE(image.pixelColor(0, 0), backdrop);
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), backdrop);
+    }
+
+    // A rounded card cuts a child's picture at its corners; without clipping it does not.
+    void boxClipsChildren_data()
+    {
+        QTest::addColumn<bool>("clip");
+        QTest::newRow("clipped") << true;
+        QTest::newRow("not clipped") << false;
+    }
+    void boxClipsChildren()
+    {
+        QFETCH(bool, clip);
+        QWidget card;
+        card.resize(80, 80);
+        auto *picture = new QLabel(&card);
+        QImage red(80, 80, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        picture->setPixmap(QPixmap::fromImage(red));
+        picture->setGeometry(0, 0, 80, 80);
+        QNRoundedBox::apply(&card, {10, QColor(), 0, QColor(), clip});
+        const QImage image = drawn(&card, 2, Qt::blue);
+        QCOMPARE(image.pixelColor(0, 0), clip ? QColor(Qt::blue) : QColor(Qt::red));
+        QCOMPARE(image.pixelColor(80, 80), QColor(Qt::red));
+    }
+
+    // A palette-filled card with a radius paints its fill rounded (a style-sheet radius paints nothing).
+    void boxFillsRounded()
+    {
+        QWidget card;
+        card.resize(60, 40);
+        QNRoundedBox::apply(&card, {10, Qt::white, 0, QColor(), false});
+        const QImage image = drawn(&card, 2, Qt::black);
+        QCOMPARE(image.pixelColor(60, 40), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    }
+
+    // The caret of a focused field in the caret's colour; the text stays in its own colour. A
+    // style sheet set after the caret's colour keeps it.
+    void caretColour_data()
+    {
+        QTest::addColumn<bool>("sheetAfter");
+        QTest::newRow("palette only") << false;
+        QTest::newRow("style sheet set after") << true;
+    }
+    void caretColour()
+    {
+        QFETCH(bool, sheetAfter);
+        const QColor caret(0x67, 0x69, 0xD9);
+        const QColor text(0xE6, 0xE6, 0xE6);
+        QWidget window;
+        window.resize(200, 60);
+        auto *field = new QLineEdit(&window);
+        field->setGeometry(10, 10, 180, 40);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Base, Qt::black);
+        field->setPalette(palette);
+        QNCaret::setColor(field, caret);
+        if (sheetAfter)
+            field->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:black;color:#E6E6E6;}"));
+        QCOMPARE(QNCaret::color(field), caret);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("12"));
+        auto countOf = [&](const QColor &colour) {
+            const QImage image = field->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y) == colour ? 1 : 0;
+            return count;
+        };
+        // The caret blinks: wait for a picture with it.
+        QTRY_VERIFY(countOf(caret) >= 10);
+        // Under it the field draws no caret of its own, which would blink in the text colour.
+        QCOMPARE(field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_QNLineAndBox)
+#include "tst_QNLineAndBox.moc"

@@ -1,0 +1,101 @@
+// The ranking pages' borders, pictures and faces: the own line's and the rank box's borders and
+// the "活动规则" tab's border are half a point (one device pixel at a device pixel ratio of 2), the
+// group activity's head picture fills its area at its own ratio with no placeholder, the place
+// number is set in DIN Alternate, the shop cover is rounded 5, and the coupon form's fields draw
+// their caret in 6769D9.
+
+#include "QNTestMain.h"
+#include "ECActivityHeaderView.h"
+#include "ECActivityRankListFooterView.h"
+#include "ECGroupActivityDetailHeaderView.h"
+#include "ECGuiderRankCell.h"
+#include "ECShopPageCell.h"
+#include "ECUpdateCouponsTimeView.h"
+#include "PZImageView.h"
+#include "QNCaret.h"
+#include "PZThemeManager.h"
+#include "QNTestLines.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+class tst_ECMarketLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The pages' theme colours come from the colour map.
+    void initTestCase() { QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"))); }
+
+    void halfPointBorders_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("own line") << 0 << QColor(0xE1, 0xE0, 0xE6);
+        QTest::newRow("rank box") << 1 << QColor(0xD4, 0xD6, 0xDD);
+        QTest::newRow("group activity rule tab") << 2 << QColor(0xAF, 0x9C, 0xFF);
+    }
+    void halfPointBorders()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, colour);
+        std::unique_ptr<QWidget> owner;
+        QWidget *shown = nullptr;
+        if (kind < 2) {
+            auto *footer = new ECActivityRankListFooterView;
+            footer->resize(345, 70);
+            footer->rankLabel()->resize(40, 24);
+            owner.reset(footer);
+            shown = kind == 0 ? static_cast<QWidget *>(footer) : footer->rankLabel();
+        } else {
+            auto *header = new ECGroupActivityDetailHeaderView;
+            header->resize(375, 225);
+            header->activityRuleBtn()->resize(22, 60);
+            owner.reset(header);
+            shown = header->activityRuleBtn();
+        }
+        const QImage image = QNTestLines::drawn(shown, 2, QColor(0x12, 0x34, 0x56));
+        QCOMPARE(QNTestLines::thickness(image, colour), 1);
+    }
+
+    void headPictureFillsWithoutPlaceholder()
+    {
+        ECGroupActivityDetailHeaderView header;
+        QCOMPARE(header.headerImgView()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+        header.setActivityModel({});
+        // No address: nothing shows, not the shared placeholder.
+        QVERIFY(header.headerImgView()->image().isNull());
+    }
+
+    void placeNumberFace()
+    {
+        ECGuiderRankCell cell;
+        QCOMPARE(cell.sortLabel()->font().families().value(0), QStringLiteral("DINAlternate-Bold"));
+        QCOMPARE(cell.sortLabel()->font().pixelSize(), 14);
+    }
+
+    void shopCoverRounded()
+    {
+        ECShopPageCell cell;
+        QCOMPARE(cell.icon()->cornerRadius(), 5.0);
+    }
+
+    void couponFieldCaret()
+    {
+        std::unique_ptr<ECUpdateCouponsTimeView> view(QNBaseXIbMoldView::create<ECUpdateCouponsTimeView>());
+        const QList<QLineEdit *> fields = view->findChildren<QLineEdit *>();
+        // The two day fields.
+        int tinted = 0;
+        for (QLineEdit *field : fields)
+            tinted += QNCaret::color(field) == QColor(0x67, 0x69, 0xD9) ? 1 : 0;
+        QCOMPARE(tinted, 2);
+    }
+};
+
+QN_TEST_MAIN(tst_ECMarketLines)
+#include "tst_ECMarketLines.moc"
