@@ -201,6 +201,15 @@ private slots:
         const QImage shown = avatar->image();
         QCOMPARE(shown.width(), shown.height());
         QVERIFY(shown.width() >= 42 * shown.devicePixelRatio() - 1);
+        // The sample's colour runs left to right: the middle 48 × 48 of the 64 × 48 picture
+        // (x 8 to 56) is what shows, so the edges show its columns 8 and 55, not 0 and 63.
+        const QImage source(QFINDTESTDATA("../../fixtures/gateway/files/img_sample.png"));
+        QCOMPARE(source.size(), QSize(64, 48));
+        const QImage expected = source.copy(8, 0, 48, 48).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int middle = shown.height() / 2;
+        for (int x : {1, shown.width() / 2, shown.width() - 2})
+            QVERIFY2(qAbs(qGreen(shown.pixel(x, middle)) - qGreen(expected.pixel(x, middle))) <= 6,
+                     qPrintable(QStringLiteral("x %1: %2, expected %3").arg(x).arg(qGreen(shown.pixel(x, middle))).arg(qGreen(expected.pixel(x, middle)))));
     }
 
     // ---- the nickname
