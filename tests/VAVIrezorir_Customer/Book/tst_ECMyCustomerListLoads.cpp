@@ -1,11 +1,13 @@
-// The customer list of "我的客户" against load answers it cannot read: each is told, the rows the
-// page already shows stay, and none is made of the answer (no blank customer, no empty list
-// standing for "no customers").
+// The customer list of "我的客户" and a customer's detail against load answers they cannot read:
+// each is told, what the page already shows stays, and nothing is made of the answer (no blank
+// customer, no empty list standing for "no customers").
 
 #include "QNTestMain.h"
 #include "CTMediator.h"
 #include "ECCustomerListTestStage.h"
+#include "ECCustomerDetailInfoCell.h"
 #include "ECMyCustomerContainerController.h"
+#include "ECMyCustomerDetailViewController.h"
 #include "ECMyCustomerPageController.h"
 #include "ECMyCustomerViewController.h"
 #include "ECMyCustomerViewModel.h"
@@ -15,6 +17,8 @@
 #include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
+#include "ECTestCustomerDetail.h"
+#include "ECTestStore.h"
 #include "SandboxGateway.h"
 
 #include <QTest>
@@ -118,6 +122,44 @@ private slots:
         QCOMPARE(widsOf(list), shown);
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 10);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+    void detailReloadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            // The customer's few lists made long still make a readable customer: shown.
+            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QString()
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : QStringLiteral("客户信息数据异常，请稍后重试");
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    // A customer's detail shown, then loaded again (as after a change on it) with an answer the
+    // page cannot read.
+    void detailReloadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+        const QString route = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
+        const int before = m_gateway->count(route);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(
+            nav(), 1001, 2, [&](ECMyCustomerDetailViewController *) { return m_gateway->count(route) > before; });
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 5, QNTestRunner::kPatienceMs);
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int loads = m_gateway->count(route);
+        page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), loads + 1, QNTestRunner::kPatienceMs);
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(page->tableView()->numberOfSections(), 5);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
     }
 };
 
