@@ -16,6 +16,7 @@
 #include "ECTestStore.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"

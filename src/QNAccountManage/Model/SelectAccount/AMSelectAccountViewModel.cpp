@@ -3,6 +3,7 @@
 #include "AMDefaultNodeModel.h"
 #include "AMNetworkService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNetworkGlobal.h"
 #include "QNNetworkService.h"
 #include "QNNotificationCenter.h"
@@ -44,9 +45,19 @@ void AMSelectAccountViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         requestVCName(), [self, generation, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A success whose data is not a list is a malformed answer, not an empty list.
-            if (!success || !response.data.isArray()) {
+            if (!success) {
                 self->m_lastErrorMessage = failureMessage(response, kListFailed);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            // A success whose data is not a list is a malformed answer, not an empty list (and its
+            // message is the server's "success"). A row is a store by its name, shown and kept with
+            // the choice as it is written: a list without names, or with fields of another kind, is
+            // told and lists nothing.
+            static const QNModelShape::Needs needs{{QStringLiteral("merchantName")}, {}, {QStringLiteral("merchantName")}};
+            if (!QNModelShape::readableList<AMSelAccountModel>(response.data, needs)) {
+                self->m_lastErrorMessage = kListFailed;
                 if (errorBlock)
                     errorBlock();
                 return;

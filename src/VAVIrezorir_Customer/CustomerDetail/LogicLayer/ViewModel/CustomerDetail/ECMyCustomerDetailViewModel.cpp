@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "NSString_QNExtension.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QJsonObject>
@@ -161,8 +162,14 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
-                // A success without the customer is no customer: keep what is shown.
+            // A customer is at least a name (possibly empty), its figures numbers and the phone
+            // it dials as written; a success without one is no customer: keep what is shown.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("nickname")},
+                {QStringLiteral("currentBalance"), QStringLiteral("cash"), QStringLiteral("currentPoint"),
+                 QStringLiteral("couponCount")},
+                {QStringLiteral("phone")}};
+            if (!QNModelShape::readable<ECMyCustomerDetailDataModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kECDetailMalformedAnswer));
                 return;

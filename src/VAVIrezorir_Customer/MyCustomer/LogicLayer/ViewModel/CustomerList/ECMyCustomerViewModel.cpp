@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -166,18 +167,18 @@ bool ECMyCustomerViewModel::handleAnswer(const QJsonValue &data, bool isHeader, 
 {
     if (malformed)
         *malformed = false;
-    const QJsonObject object = data.toObject();
-    const QJsonValue result = object.value(QStringLiteral("userListInfoResultList"));
-    const QJsonValue pageList = result.toObject().value(QStringLiteral("pageList"));
-    const QJsonValue sortList = object.value(QStringLiteral("sortFild"));
-    const auto isListOrNone = [](const QJsonValue &value) { return value.isArray() || value.isUndefined() || value.isNull(); };
-    const bool dataOk = data.isObject() || data.isUndefined() || data.isNull();
-    const bool resultOk = result.isObject() || result.isUndefined() || result.isNull();
-    if (!dataOk || !resultOk || !isListOrNone(pageList) || !isListOrNone(sortList)) {
+    // A page is the page of rows, each row a customer (its wid); every field of its kind. An
+    // answer without them would show an empty list that no customer book has.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("userListInfoResultList"), QStringLiteral("userListInfoResultList.pageList.wid")},
+        {QStringLiteral("userListInfoResultList.pageList.wid")},
+        {}};
+    if (!QNModelShape::readable<ECMyCustomerDataModel>(data, needs)) {
         if (malformed)
             *malformed = true;
         return false;
     }
+    const QJsonObject object = data.toObject();
     // Read once; the rows move into shared rows.
     ECMyCustomerDataModel answer = ECMyCustomerRowRead::answer(object);
     if (isHeader)

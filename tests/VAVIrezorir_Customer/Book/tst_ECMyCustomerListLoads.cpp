@@ -1,0 +1,167 @@
+// The customer list of "我的客户" and a customer's detail against load answers they cannot read:
+// each is told, what the page already shows stays, and nothing is made of the answer (no blank
+// customer, no empty list standing for "no customers").
+
+#include "QNTestMain.h"
+#include "CTMediator.h"
+#include "ECCustomerListTestStage.h"
+#include "ECCustomerDetailInfoCell.h"
+#include "ECMyCustomerContainerController.h"
+#include "ECMyCustomerDetailViewController.h"
+#include "ECMyCustomerPageController.h"
+#include "ECMyCustomerViewController.h"
+#include "ECMyCustomerViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "ECTestCustomerDetail.h"
+#include "ECTestStore.h"
+#include "SandboxGateway.h"
+
+#include <QTest>
+
+class tst_ECMyCustomerListLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+    ECMyCustomerPageController *openMyCustomers()
+    {
+        CTMediator::sharedInstance()->performAction(
+            QStringLiteral("dispenseModules:parameter:"),
+            {QVariant::fromValue<QObject *>(nav()->topViewController()),
+             QVariantMap{{QStringLiteral("frameWorkAction"), QStringLiteral("dispenseModules:parameter:")},
+                         {QStringLiteral("target"), QStringLiteral("VAVIrezorir_Customer")},
+                         {QStringLiteral("action"), QStringLiteral("MyCustomer")},
+                         {QStringLiteral("customerListType"), 1}}});
+        ECMyCustomerPageController *page = nullptr;
+        QNTestRunner::waitFor([&] {
+            page = nav()->isTransitionRunning() ? nullptr : qobject_cast<ECMyCustomerPageController *>(nav()->topViewController());
+            return page != nullptr;
+        });
+        return page;
+    }
+
+    static QList<qint64> widsOf(ECMyCustomerViewController *list)
+    {
+        QList<qint64> wids;
+        for (const ECMyCustomerRow &row : list->viewModel()->customers())
+            wids << row->wid;
+        return wids;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECCustomerListTestStage::start(m_stage, m_dir));
+        m_gateway = m_stage.gateway();
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        ECCustomerListTestStage::actAsGuide(*m_gateway);
+        QNTestToast::clearAll();
+    }
+    void cleanup()
+    {
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    void refreshIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: shown as it is
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            QString message = QStringLiteral("客户列表数据格式错误");
+            if (fault == SandboxGateway::DataFault::HugeRows)
+                message = QStringLiteral("服务返回的数据过大，请稍后重试");
+            else if (QNTestBadAnswers::unreadableBytes(fault))
+                message = QStringLiteral("服务出错，请稍后重试");
+            else if (fault == SandboxGateway::DataFault::HtmlTexts)
+                message.clear(); // a customer's name is shown as written, markup and all
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    // The list shown, then pulled down for a fresh first page the page cannot read.
+    void refreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECMyCustomerPageController *page = openMyCustomers();
+        QVERIFY(page);
+        ECMyCustomerViewController *list = page->customerContainer()->listVC();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && !list->tableView()->refreshHeader()->isRefreshing()
+                                     && list->viewModel()->dataList().size() == 10,
+                                 QNTestRunner::kPatienceMs);
+        const QList<qint64> shown = widsOf(list);
+        const int asked = m_gateway->count(ECCustomerListTestStage::kListRoute);
+        m_gateway->setBehaviour(ECCustomerListTestStage::kListRoute,
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(ECCustomerListTestStage::kListRoute) > asked
+                                     && !list->tableView()->refreshHeader()->isRefreshing(),
+                                 QNTestRunner::kPatienceMs);
+        if (message.isEmpty()) {
+            QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 10);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(widsOf(list), shown);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+    void detailReloadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            // The customer's few lists made long still make a readable customer: shown.
+            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QString()
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : QStringLiteral("客户信息数据异常，请稍后重试");
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    // A customer's detail shown, then loaded again (as after a change on it) with an answer the
+    // page cannot read.
+    void detailReloadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+        const QString route = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
+        const int before = m_gateway->count(route);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(
+            nav(), 1001, 2, [&](ECMyCustomerDetailViewController *) { return m_gateway->count(route) > before; });
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 5, QNTestRunner::kPatienceMs);
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int loads = m_gateway->count(route);
+        page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), loads + 1, QNTestRunner::kPatienceMs);
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(page->tableView()->numberOfSections(), 5);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+    }
+};
+
+QN_TEST_MAIN(tst_ECMyCustomerListLoads)
+#include "tst_ECMyCustomerListLoads.moc"
