@@ -1,6 +1,8 @@
 // The coupon form's detail against answers it cannot read: each is told, the form stays empty
 // and "完成" off, so no update can write an empty or garbled record over the coupon.
 
+#include "ECCouponsManageSubViewController.h"
+#include "ECCouponsManageViewController.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
 #include "ECUpdateCouponsNameView.h"
@@ -10,6 +12,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestBadAnswers.h"
+#include "QNTableView.h"
 #include "QNTestMain.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
@@ -25,6 +28,7 @@
 
 namespace {
 const QString kCplDetail = QString::fromLatin1(SandboxMerchantCoupons::DetailApi);
+const QString kCplList = QString::fromLatin1(SandboxMerchantCoupons::ListApi);
 const QString kCplUpdate = QString::fromLatin1(SandboxMerchantCoupons::UpdateApi);
 constexpr qint64 kCplCoupon = 61001;
 } // namespace
@@ -67,6 +71,36 @@ private slots:
         gateway().clearBehaviours();
         QNTestToast::clearAll();
         QVERIFY(m_stage.reset());
+    }
+
+    static void addKinds(const QString &pageMessage, bool hugeShown)
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: shown as it is
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = fault == SandboxGateway::DataFault::HugeRows
+                                        ? (hugeShown ? QString() : QStringLiteral("服务返回的数据过大，请稍后重试"))
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : pageMessage;
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+
+    // The valid coupons' first page: no rows made of an answer it cannot read.
+    void couponListLoadIsTold_data() { addKinds(QStringLiteral("优惠券数据格式错误"), false); }
+    void couponListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setBehaviour(kCplList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *page = qobject_cast<ECCouponsManageViewController *>(QNJumpVCViewModel::viewController(
+            m_start, QStringLiteral("ECCouponsManageViewController"), false, QVariantMap()));
+        QVERIFY(page && QNTestNavigation::reachedTop(*nav(), page, 10000));
+        QTRY_VERIFY(gateway().count(kCplList) >= 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->validVC()->tableView()->numberOfRowsInSection(0), 0);
     }
 
     void couponDetailLoadIsTold_data()
