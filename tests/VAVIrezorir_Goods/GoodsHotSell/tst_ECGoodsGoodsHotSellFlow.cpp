@@ -11,6 +11,7 @@
 #include "ECHotGoodsShareViewController.h"
 #include "ECNavTitleView.h"
 #include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"

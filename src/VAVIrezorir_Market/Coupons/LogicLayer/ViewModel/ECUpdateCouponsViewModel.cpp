@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "PZNetworkServiceManager.h"
 
@@ -186,9 +187,18 @@ void ECUpdateCouponsViewModel::requestAPIQueryMerchantCouponDetail(qint64 cardTe
         [self, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // An answer without a coupon object is no coupon: the form must not take an empty
-            // record for the one it edits.
-            if (!response.data.isObject()) {
+            // An answer the form cannot read is no coupon: the form must not take an empty
+            // record for the one it edits. The update sends back the id and versions and the
+            // texts as they are; the form shows the figures.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("cardTemplateId"), QStringLiteral("version"), QStringLiteral("name"),
+                 QStringLiteral("expireDateType")},
+                {QStringLiteral("cardTemplateId"), QStringLiteral("version"), QStringLiteral("settingVersion"),
+                 QStringLiteral("expireDateType"), QStringLiteral("expireDate"), QStringLiteral("startDate"),
+                 QStringLiteral("cashTicketCondition"), QStringLiteral("cashTicketAmt"), QStringLiteral("stock"),
+                 QStringLiteral("userTakeLimit")},
+                {QStringLiteral("name"), QStringLiteral("useNotice"), QStringLiteral("couponDesc")}};
+            if (!QNModelShape::readable<ECCouponsManagePageListModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kMalformedDetailMessage));
                 return;

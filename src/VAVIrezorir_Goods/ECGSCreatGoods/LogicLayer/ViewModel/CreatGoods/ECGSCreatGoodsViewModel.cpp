@@ -7,6 +7,7 @@
 #include "PZNetworkServiceManager.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNScreen.h"
 #include "QNStyleKit.h"
 
@@ -137,9 +138,21 @@ void ECGSCreatGoodsViewModel::queryGoodsDetailSuccessBlock(SuccessBlock successB
     QPointer<ECGSCreatGoodsViewModel> self(this);
     ECService::postWithLumexorUrl(
         creatKey(kGoodsDetailApi), requestVCName(), {{QStringLiteral("goodsId"), goodsid}},
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // The form is saved back over the goods item: an answer without the item and its
+            // title, or with a title it would send back garbled, is no item to edit.
+            static const QNModelShape::Needs needs{{QStringLiteral("goods"), QStringLiteral("goods.title")},
+                                                   {},
+                                                   {QStringLiteral("goods.title")}};
+            const QJsonValue held = response.data.toObject().value(QStringLiteral("goods"));
+            if (!held.isObject() || !held.toObject().value(QStringLiteral("title")).isString()
+                || !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kUnreadableDetailMessage));
+                return;
+            }
             const QJsonObject goods = response.data.toObject().value(QStringLiteral("goods")).toObject();
             self->m_goodsDetail = goods;
             self->m_olskuList = goods.value(QStringLiteral("skuList")).toArray();

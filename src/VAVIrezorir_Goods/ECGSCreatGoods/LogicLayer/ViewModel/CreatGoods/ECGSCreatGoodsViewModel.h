@@ -82,6 +82,8 @@ public:
     bool isEditGoods() const { return !goodsid.isEmpty(); }
 
     // ---- Requests.
+    // An answer without the goods item or its plain title fails with kUnreadableDetailMessage.
+    static constexpr const char *kUnreadableDetailMessage = "商品信息读取失败，请稍后重试";
     void queryGoodsDetailSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
     void requesetAddGoodsSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock);
     void queryUpdateGoodsSuccessBlock(MessageBlock successBlock, MessageBlock errorBlock);

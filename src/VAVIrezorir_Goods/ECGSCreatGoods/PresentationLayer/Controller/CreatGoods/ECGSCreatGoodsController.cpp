@@ -681,6 +681,8 @@ void ECGSCreatGoodsController::stockPriceAction()
 
 void ECGSCreatGoodsController::doneTapped()
 {
+    if (!m_doneItem->customView()->isEnabled())
+        return;
     const qint64 now = QNClock::nowMs();
     if (now - creatLastDoneMs() < kDoneGuardMs)
         return;
@@ -796,6 +798,8 @@ void ECGSCreatGoodsController::navBackAction(QNNavigationViewController *nav, bo
 
 void ECGSCreatGoodsController::loadGoodsDetail()
 {
+    // "完成" waits for the item: the empty form must not be saved over it.
+    m_doneItem->customView()->setEnabled(false);
     showLoading();
     QPointer<ECGSCreatGoodsController> self(this);
     viewModel()->queryGoodsDetailSuccessBlock(
@@ -803,6 +807,7 @@ void ECGSCreatGoodsController::loadGoodsDetail()
             if (!self)
                 return;
             self->hideLoading();
+            self->m_doneItem->customView()->setEnabled(true);
             ECGSCreatGoodsViewModel *vm = self->viewModel();
             self->updateCoverUI();
             self->m_titleTextView->setPlainText(vm->title);

@@ -4,6 +4,7 @@
 #include "ECCouponsManageListDataModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -41,9 +42,15 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue dataValue = response.data;
-            const QJsonValue list = dataValue.toObject().value(QStringLiteral("pageList"));
-            if ((!dataValue.isObject() && !dataValue.isNull() && !dataValue.isUndefined())
-                || (!list.isArray() && !list.isNull() && !list.isUndefined())) {
+            // A row is at least a coupon's id and name, its figures numbers and its name plain; a
+            // page without them or its total is not taken (an empty list would say there are none).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"),
+                 QStringLiteral("pageList.name")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"), QStringLiteral("pageList.stock"),
+                 QStringLiteral("pageList.cashTicketCondition"), QStringLiteral("pageList.cashTicketAmt")},
+                {QStringLiteral("pageList.name")}};
+            if (!QNModelShape::readable<ECCouponsManageListDataModel>(dataValue, needs)) {
                 mcManageToast(QStringLiteral("优惠券数据格式错误"));
                 if (errorBlock)
                     errorBlock();

@@ -1,0 +1,147 @@
+// The coupon form's detail against answers it cannot read: each is told, the form stays empty
+// and "完成" off, so no update can write an empty or garbled record over the coupon.
+
+#include "ECCouponsManageSubViewController.h"
+#include "ECCouponsManageViewController.h"
+#include "ECTestStage.h"
+#include "ECTestStore.h"
+#include "ECUpdateCouponsNameView.h"
+#include "ECUpdateCouponsViewController.h"
+#include "QNBarButtonItem.h"
+#include "QNJumpVCViewModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNTestBadAnswers.h"
+#include "QNTableView.h"
+#include "QNTestMain.h"
+#include "QNTestNavigation.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+#include "SandboxMerchantCoupons.h"
+#include "VAVIrezorir_MarketModule.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kCplDetail = QString::fromLatin1(SandboxMerchantCoupons::DetailApi);
+const QString kCplList = QString::fromLatin1(SandboxMerchantCoupons::ListApi);
+const QString kCplUpdate = QString::fromLatin1(SandboxMerchantCoupons::UpdateApi);
+constexpr qint64 kCplCoupon = 61001;
+} // namespace
+
+class tst_ECCouponLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QPointer<QWidget> m_start;
+
+    SandboxGateway &gateway() { return *m_stage.gateway(); }
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+    bool settled() const { return QNTestNavigation::atRest(*nav()); }
+    static QAbstractButton *doneButton(QWidget *page)
+    {
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
+        return item ? qobject_cast<QAbstractButton *>(item->customView()) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ECTestStage::start(m_stage, m_dir));
+        VAVIrezorir_MarketModule::registerModule();
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        gateway().service<SandboxMerchantCoupons>().reset();
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.coupon#new"));
+        QNTestToast::clearAll();
+        m_start = m_stage.push(new QWidget);
+        QTRY_VERIFY(settled());
+    }
+    void cleanup()
+    {
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
+        QVERIFY(m_stage.reset());
+    }
+
+    static void addKinds(const QString &pageMessage, bool hugeShown)
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: shown as it is
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = fault == SandboxGateway::DataFault::HugeRows
+                                        ? (hugeShown ? QString() : QStringLiteral("服务返回的数据过大，请稍后重试"))
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : pageMessage;
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+
+    // The valid coupons' first page: no rows made of an answer it cannot read.
+    void couponListLoadIsTold_data() { addKinds(QStringLiteral("优惠券数据格式错误"), false); }
+    void couponListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setBehaviour(kCplList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *page = qobject_cast<ECCouponsManageViewController *>(QNJumpVCViewModel::viewController(
+            m_start, QStringLiteral("ECCouponsManageViewController"), false, QVariantMap()));
+        QVERIFY(page && QNTestNavigation::reachedTop(*nav(), page, 10000));
+        QTRY_VERIFY(gateway().count(kCplList) >= 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->validVC()->tableView()->numberOfRowsInSection(0), 0);
+    }
+
+    void couponDetailLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: the answer holds no list, so it is the coupon as it is
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QString()
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : QStringLiteral("优惠券信息读取失败，请稍后重试");
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    void couponDetailLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setBehaviour(kCplDetail, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *page = qobject_cast<ECUpdateCouponsViewController *>(QNJumpVCViewModel::viewController(
+            m_start, QStringLiteral("ECUpdateCouponsViewController"), true,
+            {{"displayType", 1}, {"cardTemplateId", kCplCoupon}}));
+        QVERIFY(page && QNTestNavigation::reachedTop(*nav(), page, 10000));
+        QTRY_COMPARE(gateway().count(kCplDetail), 1);
+        QTRY_VERIFY(QNTestTransfers::running() == 0 && !page->isLoadingShown());
+        if (message.isEmpty()) {
+            QVERIFY(page->isDetailLoaded());
+            QVERIFY(doneButton(page)->isEnabled());
+            QVERIFY(!page->nameView()->nameTF()->text().isEmpty());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!page->isDetailLoaded());
+        QVERIFY(!doneButton(page)->isEnabled());
+        QVERIFY(page->nameView()->nameTF()->text().isEmpty());
+        page->onClickNavRightActionsWithIndex(0, doneButton(page));
+        QCOMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(gateway().count(kCplUpdate), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_ECCouponLoads)
+#include "tst_ECCouponLoads.moc"
