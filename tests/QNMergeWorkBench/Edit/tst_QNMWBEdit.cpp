@@ -36,6 +36,7 @@
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestAlert.h"
+#include "QNTestBadAnswers.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "SandboxWorkbenchLayout.h"
@@ -479,6 +480,47 @@ private slots:
         QVERIFY(!editor->viewModel()->isLoaded());
         QVERIFY(!editor->saveButton()->isUserInteractionEnabled());
         m_gateway->clearFixtures();
+    }
+
+    // A layout answer the editor cannot read is told; nothing of it is shown and "保存工作台"
+    // stays off, so it cannot be saved over the workbench.
+    void unreadableLayoutsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
+                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                               : QStringLiteral("工作台数据有误，请稍后重试");
+            QTest::newRow(kinds.at(k).name) << k << message;
+        }
+    }
+    void unreadableLayoutsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown());
+        QNTestToast::clearAll();
+        m_gateway->setBehaviour(QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *editor = QNMWBEditController::open(m_home, {});
+        QVERIFY(editor);
+        QVERIFY(settled());
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(editor->tableView()->numberOfSections(), 0);
+        QVERIFY(!editor->viewModel()->isLoaded());
+        QVERIFY(!editor->saveButton()->isUserInteractionEnabled());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     // The notice switch turns the block off (its row then tells where the notices are); the

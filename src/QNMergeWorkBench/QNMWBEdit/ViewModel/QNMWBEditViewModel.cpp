@@ -2,6 +2,7 @@
 
 #include "PZToastPresenter.h"
 #include "QNMWBService.h"
+#include "QNModelShape.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -23,6 +24,28 @@ bool mwbHoldsLayout(const QJsonObject &held, const QJsonObject &sent)
         const QJsonObject object = module.toObject();
         const qint64 type = object.value(QStringLiteral("moduleType")).toInteger();
         if (!heldLists.contains(type) || heldLists.value(type) != object.value(QStringLiteral("menuList")).toArray())
+            return false;
+    }
+    return true;
+}
+
+// Each module is saved back by its type with its items' ids: one without a type, of other
+// kinds, or with markup in its names is no layout to save over the real one.
+bool readableModules(const QJsonValue &list)
+{
+    static const QNModelShape::Needs needs = [] {
+        QNModelShape::Needs made;
+        made.present = {QStringLiteral("moduleType")};
+        made.numbers = {QStringLiteral("moduleType")};
+        made.plain = {QStringLiteral("moduleName"), QStringLiteral("menuList.name"), QStringLiteral("menuList.menuId"),
+                      QStringLiteral("menuList.productInstanceId"), QStringLiteral("menuList.key")};
+        return made;
+    }();
+    if (!QNModelShape::rowsMeet(list, needs))
+        return false;
+    for (const QJsonValue &module : list.toArray()) {
+        const QJsonValue items = module.toObject().value(QStringLiteral("menuList"));
+        if (!items.isUndefined() && !items.isNull() && !QNModelShape::rowsFit(items, QNMWBItemBaseModel::staticMetaObject))
             return false;
     }
     return true;
@@ -55,7 +78,7 @@ void QNMWBEditViewModel::requestEditPageWithCompleteBlock(std::function<void(boo
                                       const QJsonValue list = response.data.toObject().value(QStringLiteral("workbenchList"));
                                       // An answer without its list is no workbench: nothing to edit,
                                       // and nothing an empty list could be saved over.
-                                      const bool usable = success && list.isArray();
+                                      const bool usable = success && list.isArray() && readableModules(list);
                                       if (success && !usable)
                                           PZToastPresenter::makeToastWithMessage(QStringLiteral("工作台数据有误，请稍后重试"));
                                       if (usable) {

@@ -4,6 +4,7 @@
 #include "PZNetworkServiceManager.h"
 #include "QNNetworkService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -45,8 +46,27 @@ void ECGroupBuyEditInfoListViewModel::loadEditInfoData(std::function<void()> com
     ECService::postWithLumexorUrl(
         QString::fromLatin1(LoadApi), requestVCName(), {},
         [self, ticket, completion](const QNResponse &response) {
-            if (self && ticket.isLatest())
-                self->setInfoData(QNModelMapper::map<ECGroupBuyEditInfoListModel>(response.data.toObject()));
+            if (self && ticket.isLatest()) {
+                // The form is saved back whole: a record without its pay method, or with markup
+                // in its texts, would overwrite the real one; it is told and no form is shown.
+                static const QNModelShape::Needs needs = [] {
+                    QNModelShape::Needs made;
+                    made.present = {QStringLiteral("payMethod")};
+                    made.numbers = {QStringLiteral("payMethod")};
+                    for (const char *key : {"communityName", "leaderName", "wechatAccount", "detailAddress", "provinceName",
+                                            "cityName", "areaName", "townName", "realName", "bankCardInfo.accountName",
+                                            "bankCardInfo.cardNumber", "bankCardInfo.openingBank", "bankCardInfo.branchBank",
+                                            "aliPayInfo.aplipayAccount", "aliPayInfo.authName"})
+                        made.plain << QString::fromLatin1(key);
+                    return made;
+                }();
+                // Two pay methods there are (bank card, Alipay): a longer list is no record of them.
+                const bool fewMethods = response.data.toObject().value(QStringLiteral("payMethods")).toArray().size() <= 2;
+                if (fewMethods && QNModelShape::readable<ECGroupBuyEditInfoListModel>(response.data, needs))
+                    self->setInfoData(QNModelMapper::map<ECGroupBuyEditInfoListModel>(response.data.toObject()));
+                else
+                    QNSVP::showSVPWithType(2, QStringLiteral("社区信息数据有误，请稍后重试"), 2, true, {});
+            }
             if (completion)
                 completion();
         },

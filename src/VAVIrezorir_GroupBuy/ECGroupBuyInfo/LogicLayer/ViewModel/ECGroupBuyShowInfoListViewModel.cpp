@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 
@@ -46,6 +48,27 @@ void ECGroupBuyShowInfoListViewModel::loadGroupBuyInfoData(std::function<void()>
         [self, ticket, completion](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // Rows without their value, or of another kind, or with markup in their words, are
+            // told; the rows shown before stay.
+            static const QNModelShape::Needs needs = [] {
+                QNModelShape::Needs made;
+                made.present = {QStringLiteral("keyValues"), QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")};
+                for (const char *list : {"keyValues", "payInfo", "solitaireInfo"})
+                    made.plain << QString::fromLatin1(list) + QStringLiteral(".key")
+                               << QString::fromLatin1(list) + QStringLiteral(".value");
+                return made;
+            }();
+            bool readable = QNModelShape::readable<ECGroupBuyShowInfoListModel>(response.data, needs);
+            for (const char *list : {"keyValues", "payInfo", "solitaireInfo"}) {
+                const QJsonValue rows = response.data.toObject().value(QLatin1String(list));
+                readable = readable && (rows.isUndefined() || rows.isNull() || QNModelShape::rowsFit(rows, QNCommonCellModel::staticMetaObject));
+            }
+            if (!readable) {
+                QNSVP::showSVPWithType(2, QStringLiteral("社区信息数据有误，请稍后重试"), 2, true, {});
+                if (completion)
+                    completion();
+                return;
+            }
             self->setAnswer(response.data.toObject());
             if (completion)
                 completion();

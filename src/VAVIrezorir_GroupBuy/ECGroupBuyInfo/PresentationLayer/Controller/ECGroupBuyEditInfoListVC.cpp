@@ -115,7 +115,8 @@ void ECGroupBuyEditInfoListVC::viewDidLoad()
     m_saveButton->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 20px; background: %1; }")
                                     .arg(Style::theme("kMain_one").name()));
     connect(m_saveButton, &QPushButton::clicked, this, [this] { saveAction(); });
-    m_bottomBar->show();
+    // "保存" only over a record the page could read.
+    m_bottomBar->hide();
     placeViews();
     loadData();
 }
@@ -146,6 +147,7 @@ void ECGroupBuyEditInfoListVC::loadData()
         if (!self)
             return;
         self->hideLoading();
+        self->m_bottomBar->setVisible(self->viewModel()->infoData.has_value());
         self->tableView()->reloadData();
     });
 }
