@@ -76,22 +76,12 @@ class tst_GCMainCardLoads : public QObject
         return qobject_cast<Card *>(card.data());
     }
 
+    // Empty message: shown as it is.
     static void addKinds(const QString &pageMessage, bool markupShown)
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message"); // empty: shown as it is
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            QString message = pageMessage;
-            if (fault == SandboxGateway::DataFault::HugeRows)
-                message = QStringLiteral("服务返回的数据过大，请稍后重试");
-            else if (QNTestBadAnswers::unreadableBytes(fault))
-                message = QStringLiteral("服务出错，请稍后重试");
-            else if (fault == SandboxGateway::DataFault::HtmlTexts && markupShown)
-                message.clear();
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = markupShown;
+        QNTestBadAnswers::addRows(pageMessage, telling);
     }
 
 private slots:

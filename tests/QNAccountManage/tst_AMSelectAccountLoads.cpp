@@ -70,16 +70,7 @@ private slots:
 
     void refreshIsTold_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : QStringLiteral("店铺列表加载失败，请稍后重试");
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        QNTestBadAnswers::addRows(QStringLiteral("店铺列表加载失败，请稍后重试"));
     }
     // The stores listed, then the list pulled down for an answer the page cannot read.
     void refreshIsTold()

@@ -57,16 +57,7 @@ private slots:
 
     void listLoadIsTold_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : QStringLiteral("任务列表数据异常，请稍后重试");
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        QNTestBadAnswers::addRows(QStringLiteral("任务列表数据异常，请稍后重试"));
     }
     void listLoadIsTold()
     {

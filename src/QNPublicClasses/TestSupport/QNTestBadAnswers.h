@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTest>
 
 namespace QNTestBadAnswers {
 
@@ -24,5 +25,19 @@ SandboxGateway::Behaviour behaviour(SandboxGateway::DataFault fault);
 // Whether the engine itself refuses the answer's bytes (no JSON it can read), so the engine's
 // own message is told, not the page's.
 bool unreadableBytes(SandboxGateway::DataFault fault);
+
+// How a page tells the seven: its own message, but for what the engine refuses first (the huge
+// answer "服务返回的数据过大，请稍后重试", the bytes it cannot read "服务出错，请稍后重试").
+struct Telling
+{
+    // What the huge answer gets; empty: the page shows it as data.
+    QString huge = QStringLiteral("服务返回的数据过大，请稍后重试");
+    // The page shows texts as written, markup and all (nothing told).
+    bool markupShown = false;
+};
+QString toldFor(SandboxGateway::DataFault fault, const QString &pageMessage, const Telling &telling = {});
+// A test's table of the seven: columns "kind" (the position in kinds()) and "message" (what is
+// told; empty: nothing is).
+void addRows(const QString &pageMessage, const Telling &telling = {});
 
 } // namespace QNTestBadAnswers

@@ -79,20 +79,10 @@ private slots:
 
     void refreshIsTold_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message"); // empty: shown as it is
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            QString message = QStringLiteral("客户列表数据格式错误");
-            if (fault == SandboxGateway::DataFault::HugeRows)
-                message = QStringLiteral("服务返回的数据过大，请稍后重试");
-            else if (QNTestBadAnswers::unreadableBytes(fault))
-                message = QStringLiteral("服务出错，请稍后重试");
-            else if (fault == SandboxGateway::DataFault::HtmlTexts)
-                message.clear(); // a customer's name is shown as written, markup and all
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        // Empty message: shown as it is (a customer's name is shown as written, markup and all).
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("客户列表数据格式错误"), telling);
     }
     // The list shown, then pulled down for a fresh first page the page cannot read.
     void refreshIsTold()
@@ -125,17 +115,10 @@ private slots:
     }
     void detailReloadIsTold_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            // The customer's few lists made long still make a readable customer: shown.
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QString()
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : QStringLiteral("客户信息数据异常，请稍后重试");
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        // The customer's few lists made long still make a readable customer: shown.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("客户信息数据异常，请稍后重试"), telling);
     }
     // A customer's detail shown, then loaded again (as after a change on it) with an answer the
     // page cannot read.

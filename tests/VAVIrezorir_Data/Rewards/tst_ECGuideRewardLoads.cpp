@@ -83,7 +83,6 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message"); // empty: the answer is read as it is
-        const QString engine = QStringLiteral("服务出错，请稍后重试");
         const QString tooLarge = QStringLiteral("服务返回的数据过大，请稍后重试");
         struct Row
         {
@@ -109,9 +108,9 @@ private slots:
         for (const Row &row : pages) {
             for (int k = 0; k < kinds.size(); ++k) {
                 const SandboxGateway::DataFault fault = kinds.at(k).fault;
-                const QString message = fault == SandboxGateway::DataFault::HugeRows ? row.huge
-                                        : QNTestBadAnswers::unreadableBytes(fault) ? engine
-                                                                                   : row.message;
+                QNTestBadAnswers::Telling telling;
+                telling.huge = row.huge;
+                const QString message = QNTestBadAnswers::toldFor(fault, row.message, telling);
                 QTest::addRow("%s, %s", row.name, kinds.at(k).name)
                     << row.page << QString::fromLatin1(row.route) << k << message;
             }

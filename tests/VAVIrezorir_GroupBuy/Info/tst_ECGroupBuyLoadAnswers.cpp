@@ -91,12 +91,11 @@ private slots:
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
         for (int k = 0; k < kinds.size(); ++k) {
             const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : QStringLiteral("社区信息数据有误，请稍后重试");
             const QString page = QStringLiteral("社区信息数据有误，请稍后重试");
-            QTest::newRow(kinds.at(k).name) << k << message
-                                            << (fault == SandboxGateway::DataFault::HugeRows ? page : message);
+            QNTestBadAnswers::Telling editor;
+            editor.huge = page;
+            QTest::newRow(kinds.at(k).name) << k << QNTestBadAnswers::toldFor(fault, page)
+                                            << QNTestBadAnswers::toldFor(fault, page, editor);
         }
     }
     void loadsAreTold()

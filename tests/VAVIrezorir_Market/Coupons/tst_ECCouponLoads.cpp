@@ -73,19 +73,13 @@ private slots:
         QVERIFY(m_stage.reset());
     }
 
+    // Empty message: shown as it is.
     static void addKinds(const QString &pageMessage, bool hugeShown)
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message"); // empty: shown as it is
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows
-                                        ? (hugeShown ? QString() : QStringLiteral("服务返回的数据过大，请稍后重试"))
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : pageMessage;
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
+        QNTestBadAnswers::Telling telling;
+        if (hugeShown)
+            telling.huge.clear();
+        QNTestBadAnswers::addRows(pageMessage, telling);
     }
 
     // The valid coupons' first page: no rows made of an answer it cannot read.
@@ -103,19 +97,8 @@ private slots:
         QCOMPARE(page->validVC()->tableView()->numberOfRowsInSection(0), 0);
     }
 
-    void couponDetailLoadIsTold_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message"); // empty: the answer holds no list, so it is the coupon as it is
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QString()
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : QStringLiteral("优惠券信息读取失败，请稍后重试");
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
-    }
+    // The answer holds no list, so made huge it is the coupon as it is.
+    void couponDetailLoadIsTold_data() { addKinds(QStringLiteral("优惠券信息读取失败，请稍后重试"), true); }
     void couponDetailLoadIsTold()
     {
         QFETCH(int, kind);

@@ -31,19 +31,7 @@ class tst_ECOrderLoadsUnreadable : public QObject
 
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
 
-    static void addKinds(const QString &pageMessage)
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
-        for (int k = 0; k < kinds.size(); ++k) {
-            const SandboxGateway::DataFault fault = kinds.at(k).fault;
-            const QString message = fault == SandboxGateway::DataFault::HugeRows ? QStringLiteral("服务返回的数据过大，请稍后重试")
-                                    : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
-                                                                               : pageMessage;
-            QTest::newRow(kinds.at(k).name) << k << message;
-        }
-    }
+    static void addKinds(const QString &pageMessage) { QNTestBadAnswers::addRows(pageMessage); }
 
 private slots:
     void initTestCase() { QVERIFY(ECTestOrders::startStage(m_stage, m_dir)); }
