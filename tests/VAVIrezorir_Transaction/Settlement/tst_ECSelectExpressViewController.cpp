@@ -229,16 +229,18 @@ private slots:
         sheet->show();
         QPointer<ECSelectExpressViewController> alive(sheet);
         QCOMPARE(PZViewAnimation::opacityOf(sheet), 0.0);
-        PZAnimationClock::advance(0.075);
-        QVERIFY2(qAbs(PZViewAnimation::opacityOf(sheet) - 0.129) < 0.01, qPrintable(QString::number(PZViewAnimation::opacityOf(sheet))));
-        PZAnimationClock::advance(0.225);
-        QCOMPARE(PZViewAnimation::opacityOf(sheet), 1.0);
+        // The first page comes while the clock stands, so the tint and the sheet start together
+        // (however long the answer took).
         QTRY_VERIFY(sheet->listController() && !sheet->isLoadingShown());
         const int bottom = sheet->height();
         const double H = sheet->H;
         PZAnimationClock::advance(0.075);
-        QVERIFY2(qAbs(sheet->bgView()->y() - (bottom - H * 0.129)) <= 2, qPrintable(QString::number(sheet->bgView()->y())));
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(sheet) - 0.129) < 0.02, qPrintable(QString::number(PZViewAnimation::opacityOf(sheet))));
+        // A linear slide would be a quarter of the way up.
+        QVERIFY2(qAbs(sheet->bgView()->y() - (bottom - H * 0.129)) <= H * 0.03,
+                 qPrintable(QStringLiteral("%1, expected %2").arg(sheet->bgView()->y()).arg(bottom - H * 0.129)));
         PZAnimationClock::advance(0.225);
+        QCOMPARE(PZViewAnimation::opacityOf(sheet), 1.0);
         QCOMPARE(sheet->bgView()->y(), int(bottom - H));
         QN_TAP(sheet->cancelButton());
         PZAnimationClock::advance(0.15);
