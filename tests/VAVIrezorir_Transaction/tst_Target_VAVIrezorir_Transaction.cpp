@@ -315,7 +315,8 @@ private slots:
         if (page.isEmpty()) {
             // Not a batch code: the pickup-code request finds no order of that code.
             QTRY_VERIFY(QNAlertView::lastPresented());
-            QVERIFY(!from->isLoadingShown());
+            // The indicator goes on the GUI thread's next turn, beside the alert.
+            QTRY_VERIFY(!from->isLoadingShown());
             QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/selfPickup/querySelfPickupOrderDetail")), 1);
             QN_TAP(QNAlertView::lastPresented()->buttonWithTitle(QStringLiteral("我知道了")));
             QTRY_COMPARE(heard, QVariantList{QVariant(false)});
