@@ -354,12 +354,15 @@ private slots:
         QCOMPARE(detail->authorizationInfoLabel()->text(), purpose);
         QCOMPARE(detail->authorizationInfoLabel()->lineSpacing(), 4.0);
         // The purpose takes at most two lines: a text of many lines is cut after the second.
+        QNMarkupLabel *info = detail->authorizationInfoLabel();
+        // The purpose itself shows whole, on its one or two lines.
+        QTRY_VERIFY2(info->height() >= info->heightForWidth(info->width()), qPrintable(QString::number(info->height())));
         if (index == 0) {
-            QNMarkupLabel *info = detail->authorizationInfoLabel();
             const QString shown = info->text();
+            // One line as the label lays it out, where nothing wraps.
+            const int line = info->heightForWidth(QWIDGETSIZE_MAX / 2);
             info->setText(shown.repeated(8));
             detail->resize(detail->width(), detail->height() + 1);
-            const int line = info->fontMetrics().lineSpacing();
             QTRY_VERIFY(info->height() > line);
             QVERIFY2(info->height() <= 2 * line + 4, qPrintable(QString::number(info->height())));
             info->setText(shown);

@@ -126,9 +126,11 @@ void AMSystemAuthoritDetailVC::layoutViews()
                             kAuthoritTitleHeight);
     m_authorizationTitleLabel->setFrame(titleFrame);
     // At most two lines (with the 4-point spacing between them); a longer text is cut after them.
-    const QFontMetrics infoMetrics = m_authorizationInfoLabel->fontMetrics();
-    const int twoLines = 2 * infoMetrics.lineSpacing() + 4;
-    const int infoHeight = qMin(twoLines, qMax(m_authorizationInfoLabel->heightForWidth(int(labelWidth)), infoMetrics.height()));
+    // A line is as high as the label lays one out (its CJK face is taller than the font's metrics).
+    const int oneLine = qMax(m_authorizationInfoLabel->heightForWidth(QWIDGETSIZE_MAX / 2),
+                             m_authorizationInfoLabel->fontMetrics().height());
+    const int twoLines = 2 * oneLine + 4;
+    const int infoHeight = qMin(twoLines, qMax(m_authorizationInfoLabel->heightForWidth(int(labelWidth)), oneLine));
     const QRectF infoFrame(side, titleFrame.bottom() + UIScreen_PZ::rateHeight(kAuthoritInfoGap), labelWidth,
                            infoHeight);
     m_authorizationInfoLabel->setGeometry(infoFrame.toRect());
