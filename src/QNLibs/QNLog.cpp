@@ -329,6 +329,26 @@ std::pair<qsizetype, qsizetype> enclosingObject(const QString &text, qsizetype f
 }
 
 // Key-value rows titled with a personal title: every value field of the row's object.
+// `text` with each of `ranges` (start, end) replaced by "***"; a range inside one already masked
+// (the same value found through two names) is skipped.
+QString maskRanges(const QString &text, QList<std::pair<qsizetype, qsizetype>> ranges)
+{
+    if (ranges.isEmpty())
+        return text;
+    std::sort(ranges.begin(), ranges.end());
+    QString out;
+    qsizetype copied = 0;
+    for (const auto &[from, to] : std::as_const(ranges)) {
+        if (from < copied)
+            continue;
+        out += QStringView(text).mid(copied, from - copied);
+        out += QLatin1String("***");
+        copied = to;
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 QString maskRows(const QString &text)
 {
     const Patterns &p = patterns();
@@ -348,20 +368,7 @@ QString maskRows(const QString &text)
                 ranges.append({value.capturedStart(1), value.capturedEnd(1)});
         }
     }
-    if (ranges.isEmpty())
-        return text;
-    std::sort(ranges.begin(), ranges.end());
-    QString out;
-    qsizetype copied = 0;
-    for (const auto &[from, to] : std::as_const(ranges)) {
-        if (from < copied)
-            continue; // a value already masked through another title of the same row
-        out += QStringView(text).mid(copied, from - copied);
-        out += QLatin1String("***");
-        copied = to;
-    }
-    out += QStringView(text).mid(copied);
-    return out;
+    return maskRanges(text, std::move(ranges));
 }
 
 // Keys too common to mask everywhere, masked where their object says whose they are: beside a
@@ -511,20 +518,7 @@ struct Companions
             if (QStringView(text).mid(from, to - from).toString().contains(p.phoneAssignment))
                 ranges.append({m.capturedStart(1), m.capturedEnd(1)});
         }
-        if (ranges.isEmpty())
-            return text;
-        std::sort(ranges.begin(), ranges.end());
-        QString out;
-        qsizetype copied = 0;
-        for (const auto &[from, to] : std::as_const(ranges)) {
-            if (from < copied)
-                continue;
-            out += QStringView(text).mid(copied, from - copied);
-            out += QLatin1String("***");
-            copied = to;
-        }
-        out += QStringView(text).mid(copied);
-        return out;
+        return maskRanges(text, std::move(ranges));
     }
 
     // Whether the text can hold any of the keys judged here.

@@ -388,9 +388,19 @@ void QNTableView::reloadData()
     // They stay on screen meanwhile: a cell hidden and shown again is laid out and repainted
     // whole for nothing; only those no row takes again leave the screen afterwards.
     // A data source that asks for a row's own cell gets back the one that showed it.
+    refillVisibleCells([this](const QNIndexPath &indexPath, QNTableViewCell *cell) {
+        return m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, cell, indexPath);
+    });
+    reloadEmptyDataSet();
+}
+
+void QNTableView::refillVisibleCells(const std::function<bool(const QNIndexPath &, QNTableViewCell *)> &keeps)
+{
+    // The cells in view that are not kept go back to the pool and are handed out again by the
+    // layout; a data source that asks for a row's own cell gets back the one that showed it.
     const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        if (m_dataSource && m_dataSource->tableViewKeepsCellForRowAtIndexPath(this, it.value(), it.key())) {
+        if (keeps(it.key(), it.value())) {
             m_visibleCells.insert(it.key(), it.value());
         } else {
             m_reusePool[it.value()->reuseIdentifier()].append(it.value());
@@ -404,27 +414,11 @@ void QNTableView::reloadData()
         for (QNTableViewCell *cell : pool)
             cell->hide();
     }
-    reloadEmptyDataSet();
 }
 
 void QNTableView::reloadRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation)
 {
-    const QMap<QNIndexPath, QNTableViewCell *> cells = std::exchange(m_visibleCells, {});
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        if (!indexPaths.contains(it.key())) {
-            m_visibleCells.insert(it.key(), it.value());
-        } else {
-            m_reusePool[it.value()->reuseIdentifier()].append(it.value());
-            m_shownBeforeReload.insert(it.key(), it.value());
-        }
-    }
-    recycleSectionViews();
-    computeLayout();
-    m_shownBeforeReload.clear();
-    for (const auto &pool : std::as_const(m_reusePool)) {
-        for (QNTableViewCell *cell : pool)
-            cell->hide();
-    }
+    refillVisibleCells([&indexPaths](const QNIndexPath &indexPath, QNTableViewCell *) { return !indexPaths.contains(indexPath); });
     if (animation == RowAnimation::Fade) {
         for (const QNIndexPath &indexPath : indexPaths)
             fadeInRowAtIndexPath(indexPath);

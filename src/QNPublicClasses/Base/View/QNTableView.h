@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <compare>
 #include <optional>
 #include <vector>
@@ -242,6 +243,8 @@ private:
     int firstSectionBelow(double contentY) const;
     void recycleSectionView(QWidget *view);
     void recycleSectionViews();
+    // Lays the table out again with the cells in view that `keeps` names left as they are.
+    void refillVisibleCells(const std::function<bool(const QNIndexPath &, QNTableViewCell *)> &keeps);
     void updateScrollRange();
     void layoutVisible();
     // Inside another table only the band of the viewport seen through the ancestors up to that
