@@ -24,7 +24,7 @@ import os
 import re
 import sys
 
-from source_text import without_comments
+from source_text import marked_lines, sample_verdict, without_comments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
@@ -98,24 +98,13 @@ def main():
             if not VIEW_PATH_RE.search(os.path.relpath(path, SRC).replace(os.sep, '/')):
                 continue
             scanned += 1
-            with open(path, encoding='utf-8', errors='replace') as f:
-                for number, text in enumerate(f, 1):
-                    if text.rstrip().endswith('// refused'):
-                        marked_at.add((rel, number))
+            marked_at |= marked_lines(path, rel)
             for line, what in findings(path):
                 found_at.add((rel, line))
                 problems.append('%s:%d: %s' % (rel, line, what))
                 per_module[module_of(rel)] = per_module.get(module_of(rel), 0) + 1
     if EXPECT_MARKED:
-        for rel, line in sorted(marked_at - found_at):
-            print('%s:%d: marked "refused" but let through' % (rel, line))
-        for rel, line in sorted(found_at - marked_at):
-            print('%s:%d: refused but not marked "refused"' % (rel, line))
-        if not marked_at or found_at != marked_at:
-            print('check_colour_literals: the sample is not refused line for line')
-            return 1
-        print('check_colour_literals: the sample\'s %d marked line(s) refused, nothing else' % len(marked_at))
-        return 0
+        return sample_verdict('check_colour_literals', found_at, marked_at)
     if problems:
         print('\n'.join(problems))
         if LIST:

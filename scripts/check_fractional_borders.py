@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-from source_text import without_comments
+from source_text import marked_lines, sample_verdict, without_comments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
@@ -65,23 +65,12 @@ def main():
             path = os.path.join(folder, name)
             rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
             scanned += 1
-            with open(path, encoding='utf-8', errors='replace') as f:
-                for number, line in enumerate(f, 1):
-                    if line.rstrip().endswith(('// refused', '/* refused */')):
-                        marked_at.add((rel, number))
+            marked_at |= marked_lines(path, rel)
             for line, what in findings(path):
                 found_at.add((rel, line))
                 problems.append('%s:%d: a fractional style-sheet border "%s"' % (rel, line, what))
     if EXPECT_MARKED:
-        for rel, line in sorted(marked_at - found_at):
-            print('%s:%d: marked "refused" but let through' % (rel, line))
-        for rel, line in sorted(found_at - marked_at):
-            print('%s:%d: refused but not marked "refused"' % (rel, line))
-        if not marked_at or found_at != marked_at:
-            print('check_fractional_borders: the sample is not refused line for line')
-            return 1
-        print('check_fractional_borders: the sample\'s %d marked line(s) refused, nothing else' % len(marked_at))
-        return 0
+        return sample_verdict('check_fractional_borders', found_at, marked_at)
     if problems:
         print('\n'.join(sorted(set(problems))))
         print('check_fractional_borders: %d fractional border width(s) in style sheets; Qt draws them a whole '

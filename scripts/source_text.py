@@ -1,4 +1,5 @@
-"""What the source checks share: C++ source text with its comments blanked."""
+"""What the source checks share: C++ source text with its comments blanked, and the verdict on a
+check's broken sample."""
 
 import re
 
@@ -29,3 +30,26 @@ def without_comments(text):
             out.append(c)
             i += 1
     return ''.join(out)
+
+
+def marked_lines(path, rel):
+    """The (rel, line) of every line of `path` that ends in a "refused" mark."""
+    marked = set()
+    with open(path, encoding='utf-8', errors='replace') as f:
+        for number, line in enumerate(f, 1):
+            if line.rstrip().endswith(('// refused', '/* refused */')):
+                marked.add((rel, number))
+    return marked
+
+
+def sample_verdict(check, found_at, marked_at):
+    """0 when the sample's marked lines, and only they, were refused; prints what differs."""
+    for rel, line in sorted(marked_at - found_at):
+        print('%s:%d: marked "refused" but let through' % (rel, line))
+    for rel, line in sorted(found_at - marked_at):
+        print('%s:%d: refused but not marked "refused"' % (rel, line))
+    if not marked_at or found_at != marked_at:
+        print('%s: the sample is not refused line for line' % check)
+        return 1
+    print('%s: the sample\'s %d marked line(s) refused, nothing else' % (check, len(marked_at)))
+    return 0
