@@ -401,6 +401,20 @@ private slots:
             label->setStyleSheet(QStringLiteral("color: #ffffff;"));
             label->setGeometry(10, 10, 200, 30);
         }) << QStringLiteral("has a contrast of 1.");
+        // A border width put together at run time, which no source check reads.
+        QTest::newRow("half-point border composed into a sheet") << Sample([white, panel](QWidget *page) {
+            white(page);
+            panel(page, {20, 20, 300, 60}, "background: white;")
+                ->setStyleSheet(QStringLiteral("background: white; border: %1px solid #eeeeee; border-radius: 4px;").arg(0.5));
+        }) << QStringLiteral("has a fractional style-sheet border");
+        QTest::newRow("half-point side border") << Sample([white, panel](QWidget *page) {
+            white(page);
+            panel(page, {20, 20, 300, 60}, "background: white; border-bottom: .5px solid #eeeeee;");
+        }) << QStringLiteral("has a fractional style-sheet border");
+        QTest::newRow("whole-pixel border and a fractional radius") << Sample([white, panel](QWidget *page) {
+            white(page);
+            panel(page, {20, 20, 300, 60}, "background: white; border: 1px solid #eeeeee; border-radius: 4.5px;");
+        }) << QString();
         // A share sheet at the bottom over the dimmed page.
         auto sheet = [white, panel](QWidget *page, int firstTop) {
             white(page);

@@ -1,12 +1,14 @@
-// The ranking pages' borders, pictures and faces: the own line's and the rank box's borders and
-// the "活动规则" tab's border are half a point (one device pixel at a device pixel ratio of 2), the
-// group activity's head picture fills its area at its own ratio with no placeholder, the place
+// The ranking pages' borders, pictures and faces: the own line's and the rank box's borders, the
+// "活动规则" tab's and the material share's cancel button's borders are half a point (one device
+// pixel at a device pixel ratio of 2), the group activity's head picture fills its area at its own ratio with no placeholder, the place
 // number is set in DIN Alternate, the shop cover is rounded 5, and the coupon form's fields draw
 // their caret in 6769D9.
 
 #include "QNTestMain.h"
 #include "ECActivityHeaderView.h"
 #include "ECActivityRankListFooterView.h"
+#include "ECContentMaterialShareIndicatorView.h"
+#include "ECContentMaterialSharePopController.h"
 #include "ECGroupActivityDetailHeaderView.h"
 #include "ECGuiderRankCell.h"
 #include "ECShopPageCell.h"
@@ -39,6 +41,7 @@ private slots:
         QTest::newRow("own line") << 0 << QColor(0xE1, 0xE0, 0xE6);
         QTest::newRow("rank box") << 1 << QColor(0xD4, 0xD6, 0xDD);
         QTest::newRow("group activity rule tab") << 2 << QColor(0xAF, 0x9C, 0xFF);
+        QTest::newRow("material share cancel button") << 3 << QColor(0xCA, 0xCC, 0xD1);
     }
     void halfPointBorders()
     {
@@ -52,6 +55,14 @@ private slots:
             footer->rankLabel()->resize(40, 24);
             owner.reset(footer);
             shown = kind == 0 ? static_cast<QWidget *>(footer) : footer->rankLabel();
+        } else if (kind == 3) {
+            auto *pop = new ECContentMaterialSharePopController(std::make_shared<ECMContentMaterialShareInfoModel>());
+            pop->resize(375, 812);
+            owner.reset(pop);
+            pop->loadViewIfNeeded();
+            pop->cancelBtn()->setText(QString());
+            shown = pop->cancelBtn();
+            shown->resize(160, 40);
         } else {
             auto *header = new ECGroupActivityDetailHeaderView;
             header->resize(375, 225);

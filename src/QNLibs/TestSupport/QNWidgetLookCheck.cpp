@@ -19,6 +19,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
@@ -380,6 +381,19 @@ QString glyphFault(const QWidget *widget)
         .arg(nameOf(widget), shown);
 }
 
+// (b2) A style sheet, as the widget holds it (composed by .arg() or not), that gives a border a
+// fractional width: Qt draws it a whole pixel, twice the design's half-point line at ratio 2.
+QString fractionalBorderFault(const QWidget *widget)
+{
+    static const QRegularExpression border(
+        QStringLiteral(R"(\bborder(?:-(?:top|right|bottom|left))?(?:-width)?\s*:\s*[^;{}]*?(?<![\w.])\d*\.\d+\s*px)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = border.match(widget->styleSheet());
+    if (!m.hasMatch())
+        return {};
+    return QStringLiteral("%1 has a fractional style-sheet border «%2» (drawn a whole pixel)").arg(nameOf(widget), m.captured(0));
+}
+
 // (c) A button that is a plain grey rectangle: a flat fill to its square corners, no border and no
 // radius, standing out from what surrounds it (the platform's flat look, not the app's).
 QString greyBoxFault(const QAbstractButton *button, const QWidget *root, const Picture &picture)
@@ -665,7 +679,7 @@ QStringList fitAndDrawingFaults(QWidget *root)
     for (const QWidget *w : std::as_const(widgets)) {
         if (visibleRect(w, root).isEmpty() || allowed(w))
             continue;
-        QStringList found = {cutFault(w, root), glyphFault(w)};
+        QStringList found = {cutFault(w, root), glyphFault(w), fractionalBorderFault(w)};
         if (const auto *button = qobject_cast<const QAbstractButton *>(w))
             found << greyBoxFault(button, root, picture);
         if (const auto *label = qobject_cast<const QLabel *>(w))

@@ -20,7 +20,8 @@
 // Fit and drawing: no label text, button or table cell runs past the window's right edge or past
 // what its parents show (cut with no sign of more; a card peeking in from a list that scrolls
 // sideways is that sign); no check box drawn as a character ("☑", "☐",
-// "✓" as a label's or button's only text); no button that is a flat grey rectangle (a grey fill to
+// "✓" as a label's or button's only text); no style sheet giving a border a fractional width
+// (Qt draws "0.5px" a whole pixel: such lines are QNLine's, QNRoundedBox's); no button that is a flat grey rectangle (a grey fill to
 // square corners, no border, standing out from around it; bars across the window aside); no enabled text
 // under 2.5:1 of contrast (WCAG) against the coloured fill painted beneath it (grey on white
 // aside, and the two pairs the design draws so: pure white on the group-buy strips' warm orange,
@@ -43,7 +44,7 @@ void install();
 QStringList phoneWidgetFaults(QWidget *root);
 // Labels whose text does not fit, and overlapping tappable widgets, on `root`.
 QStringList textAndCoverFaults(QWidget *root);
-// Cut widgets, check boxes drawn as characters, grey rectangle buttons, low contrast, sheet bands.
+// Cut widgets, check boxes drawn as characters, fractional sheet borders, grey rectangle buttons, low contrast, sheet bands.
 QStringList fitAndDrawingFaults(QWidget *root);
 // All of them.
 QStringList faults(QWidget *root);

@@ -35,6 +35,7 @@
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestNavigation.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -45,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -264,6 +266,16 @@ private slots:
         QVERIFY(!afternoon->isChecked());
         QCOMPARE(aopTextColour(evening), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
         QCOMPARE(aopTextColour(afternoon), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
+        // The chosen range's border: half a point, the top device pixel row of the main colour and
+        // the next one the face again at a ratio of 2; the other ranges have none.
+        {
+            const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+            const QImage chosenFace = QNTestLines::drawn(evening, 2, Qt::black);
+            const int middle = chosenFace.width() / 2;
+            QCOMPARE(chosenFace.pixelColor(middle, 0), main);
+            QCOMPARE(chosenFace.pixelColor(middle, 1), QColor(Qt::white));
+            QVERIFY(QNTestLines::drawn(afternoon, 2, Qt::black).pixelColor(middle, 0) != main);
+        }
         QN_TAP_ROW(names->tableView(), {0, 0});
         auto *chosen = qobject_cast<ECApptListFiltrateCell *>(names->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(chosen && chosen->selectImage()->isVisible());

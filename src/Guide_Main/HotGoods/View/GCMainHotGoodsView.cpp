@@ -11,6 +11,7 @@
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
 #include "QNMarkupLabel.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "QNSafeTextDocument.h"
 
@@ -41,12 +42,10 @@ double hotGoodsTileWidth() { return (QNScreen::mainScreenWidth() - 40) / 3; }
 GCMainHotGoodsItem::GCMainHotGoodsItem(const QRect &frame, QWidget *parent) : QWidget(parent)
 {
     setGeometry(frame);
-    setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("GCMainHotGoodsItem"));
-    setStyleSheet(QStringLiteral("#GCMainHotGoodsItem { background: white; border: %1px solid %2; border-radius: %3px; }")
-                      .arg(GuideMainStyle::kBorderWidth)
-                      .arg(GuideMainStyle::hex(GuideMainStyle::kCardBorder).name())
-                      .arg(GuideMainStyle::kCardRadius));
+    // A half-point border: drawn by the house's box, which a style sheet would make a whole pixel.
+    QNRoundedBox::apply(this, {GuideMainStyle::kCardRadius, QColor(Qt::white), GuideMainStyle::kBorderWidth,
+                               GuideMainStyle::hex(GuideMainStyle::kCardBorder), false});
     const int w = frame.width();
     m_goodImageView = new PZImageView(this);
     m_goodImageView->setGeometry(0, 0, w, w);

@@ -15,6 +15,7 @@
 #include "QNAppConfigRouterHelper.h"
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "QNString.h"
 
@@ -58,13 +59,11 @@ QWidget *customerLine(QWidget *parent)
     return line;
 }
 
-QString customerPanelStyle(const char *objectName, double border)
+// A white card with the card border (a half point drawn as one device pixel by the house's box).
+void customerPanel(QWidget *panel, double border)
 {
-    return QStringLiteral("#%1 { background: white; border: %2px solid %3; border-radius: %4px; }")
-        .arg(QLatin1String(objectName))
-        .arg(border)
-        .arg(GuideMainStyle::hex(GuideMainStyle::kCardBorder).name())
-        .arg(GuideMainStyle::kCardRadius);
+    QNRoundedBox::apply(panel, {GuideMainStyle::kCardRadius, QColor(Qt::white), border,
+                                GuideMainStyle::hex(GuideMainStyle::kCardBorder), false});
 }
 // A behaviour text shows on two lines at most: a longer one keeps its first line and the end
 // of its text, cut in the middle of the second line. Also answers how many leading characters
@@ -148,9 +147,8 @@ void GCMainCustomerBehaviorCell::setInfoModel(const GCMainMineCustomerBehaviorIn
 GCMainMineCustomerItemView::GCMainMineCustomerItemView(const QRect &frame, QWidget *parent) : QWidget(parent)
 {
     setGeometry(frame);
-    setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("GCMainMineCustomerItemView"));
-    setStyleSheet(customerPanelStyle("GCMainMineCustomerItemView", 1));
+    customerPanel(this, 1);
     const int w = frame.width();
     m_customerNameLabel = new QLabel(this);
     m_customerNameLabel->setFont(GuideMainStyle::bold(14));
@@ -306,9 +304,8 @@ void GCMainMineCustomerCardView::moreDataAction()
 GCMainMineCustomerFreeView::GCMainMineCustomerFreeView(QWidget *parent) : QWidget(parent)
 {
     m_bgView = new QWidget(this);
-    m_bgView->setAttribute(Qt::WA_StyledBackground);
     m_bgView->setObjectName(QStringLiteral("GCMainMineCustomerFreeBg"));
-    m_bgView->setStyleSheet(customerPanelStyle("GCMainMineCustomerFreeBg", GuideMainStyle::kBorderWidth));
+    customerPanel(m_bgView, GuideMainStyle::kBorderWidth);
     m_noDataView = new GCMainNoDataView(m_bgView);
     m_noDataView->setTitleStr(QStringLiteral("暂无客户动态，快去联系客户"));
     m_customerClueBtn = new QPushButton(QStringLiteral("我的客户"), m_bgView);

@@ -5,6 +5,7 @@
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBarsOverlay.h"
+#include "QNRoundedBox.h"
 #include "UIScreen_PZ.h"
 
 #include <QLabel>
@@ -192,11 +193,11 @@ void ECApptListFiltrateVC::setButtonStyle(QPushButton *tapped)
         const QColor text = S::theme(chosen ? S::kMainOneId : S::kMainThreeId);
         S::setBackground(button, ground, {QPalette::Button});
         S::setTextColor(button, text);
-        // The chosen time range carries a thin border in the main colour.
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: %3; }")
-                                  .arg(ground.name(), text.name(),
-                                       chosen ? QStringLiteral("0.5px solid %1").arg(S::theme(S::kMainOneId).name())
-                                              : QStringLiteral("none")));
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; }")
+                                  .arg(ground.name(), text.name()));
+        // The chosen time range carries a half-point border in the main colour (the house's box:
+        // a sheet would draw it a whole pixel).
+        QNRoundedBox::apply(button, {0, QColor(), chosen ? 0.5 : 0.0, S::theme(S::kMainOneId), false});
     }
 }
 

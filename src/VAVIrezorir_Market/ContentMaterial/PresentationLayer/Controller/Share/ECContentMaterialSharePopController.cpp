@@ -4,6 +4,7 @@
 #include "ECContentMaterialShareIndicatorView.h"
 #include "ECContentMaterialSharePopViewModel.h"
 #include "ECContentMaterialShareStyle.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "QNShareManager.h"
 
@@ -15,13 +16,14 @@
 namespace {
 namespace shStyle = ECContentMaterialShareStyle;
 
-QString shareButtonSheet(const QString &name, const QColor &text, const QColor &face, const QColor &border)
+// The face and text by the button's own sheet, the half-point border and the corners by the
+// house's rounded box (a sheet draws a 0.5 border a whole pixel).
+void styleShareButton(QPushButton *button, const QColor &text, const QColor &face, const QColor &border)
 {
-    return QStringLiteral("QPushButton#%1 { color: %2; background: %3; border: %4px solid %5; border-radius: %6px; }")
-        .arg(name, text.name(QColor::HexArgb), face.name(QColor::HexArgb))
-        .arg(shStyle::kButtonBorder)
-        .arg(border.name(QColor::HexArgb))
-        .arg(shStyle::kButtonRadius);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: %3px; }")
+                              .arg(text.name(QColor::HexArgb), face.name(QColor::HexArgb))
+                              .arg(shStyle::kButtonRadius));
+    QNRoundedBox::apply(button, {double(shStyle::kButtonRadius), QColor(), shStyle::kButtonBorder, border, false});
 }
 
 // "%@(%ld/%ld)": the running text with the count and the total.
@@ -108,14 +110,10 @@ void ECContentMaterialSharePopController::addContentView()
                                        shStyle::cancelBorder(),
                                        &ECContentMaterialSharePopController::handleClickCancelBtnAction);
     m_cancelBtn->setObjectName(QStringLiteral("shareCancel"));
-    m_cancelBtn->setStyleSheet(shareButtonSheet(m_cancelBtn->objectName(), shStyle::cancelText(),
-                                                shStyle::cancelBackground(), shStyle::cancelBorder()));
     m_operationBtn = createButtonWithText(QString(), shStyle::operationText(), shStyle::operationFace(),
                                           shStyle::operationFace(),
                                           &ECContentMaterialSharePopController::handleClickOperationBtnAction);
     m_operationBtn->setObjectName(QStringLiteral("shareOperation"));
-    m_operationBtn->setStyleSheet(shareButtonSheet(m_operationBtn->objectName(), shStyle::operationText(),
-                                                   shStyle::operationFace(), shStyle::operationFace()));
     m_operationBtn->hide();
     placeContent();
 }
@@ -130,7 +128,7 @@ QPushButton *ECContentMaterialSharePopController::createButtonWithText(
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(shStyle::systemFont(shStyle::kButtonFontSize));
-    button->setStyleSheet(shareButtonSheet(button->objectName(), textColor, bgColor, borderColor));
+    styleShareButton(button, textColor, bgColor, borderColor);
     connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
     return button;
 }
