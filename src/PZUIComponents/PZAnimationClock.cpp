@@ -1,10 +1,13 @@
 #include "PZAnimationClock.h"
 
+#include "QNEasing.h"
+
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +54,10 @@ struct PZWaitingStep
 struct PZManualClock
 {
     std::unique_ptr<PZManualAnimationDriver> driver;
+    // Runs for as long as time is manual, so Qt's animation timer never stops and starts again:
+    // a timer that starts reads the wall clock once, and that reading would reach the next
+    // animation as time it never waited.
+    std::unique_ptr<QVariantAnimation> keeper;
     qint64 now = 0;
     quint64 nextOrder = 0;
     bool wasInstant = false;
@@ -102,19 +109,9 @@ void PZAnimationClock::after(double seconds, const QObject *context, std::functi
     QTimer::singleShot(ms, context, std::move(work));
 }
 
-QEasingCurve PZAnimationClock::easeInOut()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
+QEasingCurve PZAnimationClock::easeInOut() { return QNEasing::inOut(); }
 
-QEasingCurve PZAnimationClock::easeIn()
-{
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(1.0, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
+QEasingCurve PZAnimationClock::easeIn() { return QNEasing::in(); }
 
 bool PZAnimationClock::isManual() { return g_pzManual != nullptr; }
 
@@ -124,6 +121,7 @@ void PZAnimationClock::setManual(bool manual)
         return;
     if (!manual) {
         auto clock = std::move(g_pzManual);
+        clock->keeper.reset();
         clock->driver->uninstall();
         g_pzAnimationInstant = g_pzAnimationInstant || clock->wasInstant;
         // What still waits runs on the wall clock for the time it had left.
@@ -143,6 +141,16 @@ void PZAnimationClock::setManual(bool manual)
     g_pzAnimationInstant = false;
     g_pzManual->driver = std::make_unique<PZManualAnimationDriver>();
     g_pzManual->driver->install();
+    g_pzManual->keeper = std::make_unique<QVariantAnimation>();
+    g_pzManual->keeper->setEasingCurve(QEasingCurve::Linear);
+    g_pzManual->keeper->setStartValue(0);
+    g_pzManual->keeper->setEndValue(1);
+    g_pzManual->keeper->setDuration(1000);
+    g_pzManual->keeper->setLoopCount(-1);
+    g_pzManual->keeper->start();
+    pzSettleStarts();
+    // What the timer read of the wall clock on starting goes to the keeper alone.
+    g_pzManual->driver->step(0);
 }
 
 void PZAnimationClock::advance(double seconds)

@@ -49,6 +49,7 @@ PZMiniAppProgressHUD *PZMiniAppProgressHUD::showHUDAddedTo(QWidget *window)
     hud->raise();
     auto *fadeIn = new QPropertyAnimation(effect, "opacity", hud);
     fadeIn->setDuration(PZAnimationClock::milliseconds(kFadeSeconds));
+    fadeIn->setEasingCurve(PZAnimationClock::easeInOut());
     fadeIn->setEndValue(1.0);
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
     return hud;
@@ -88,6 +89,7 @@ void PZMiniAppProgressHUD::hideAnimated(int delayMs)
         }
         auto *fade = new QPropertyAnimation(effect, "opacity", guard);
         fade->setDuration(PZAnimationClock::milliseconds(kFadeSeconds));
+        fade->setEasingCurve(PZAnimationClock::easeInOut());
         fade->setEndValue(0.0);
         connect(fade, &QAbstractAnimation::finished, guard, [guard] {
             if (guard)

@@ -379,6 +379,7 @@ void PZMenuBar::scrollContentOffsetXAnimated(double x)
     scroll->setStartValue(bar->value());
     scroll->setEndValue(to);
     scroll->setDuration(ms);
+    scroll->setEasingCurve(PZAnimationClock::easeInOut());
     QPointer<QScrollBar> guard(bar);
     connect(scroll, &QVariantAnimation::valueChanged, this, [guard](const QVariant &value) {
         if (guard)

@@ -209,6 +209,43 @@ private slots:
         QCOMPARE(vc->btnConfirm()->currentTitle(), QStringLiteral("确定"));
     }
 
+    // The reason card drops in in three steps: 0.25 s easing in to 20 above its rest, 0.1 s to 8
+    // below it and 0.1 s back, those two easing in and out; closing slides it up in 0.25 s,
+    // easing in and out.
+    void reasonDropsInStepByStep()
+    {
+        QNScreen::setBottomSafeAreaInset(34.0);
+        PZAnimationClock::setManual(true);
+        QNPopReasonController *vc = showReason(50);
+        const double height = vc->popMessageView()->height();
+        auto top = [vc] { return double(vc->popMessageView()->y()); };
+        // The card sits on whole points.
+        auto near = [](double value, double expected) { return qAbs(value - expected) <= 1.5; };
+        QVERIFY2(near(top(), -height), qPrintable(QString::number(top())));
+        PZAnimationClock::advance(0.125);
+        // Halfway through the first step an ease-in has covered 32 % of it (linear: 50 %).
+        QVERIFY2(near(top(), -height + (29 + height) * 0.315), qPrintable(QStringLiteral("%1 %2").arg(top()).arg(height)));
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(near(top(), 29), qPrintable(QString::number(top())));
+        PZAnimationClock::advance(0.05);
+        QVERIFY2(near(top(), 43), qPrintable(QString::number(top())));
+        PZAnimationClock::advance(0.05);
+        QVERIFY2(near(top(), 57), qPrintable(QString::number(top())));
+        PZAnimationClock::advance(0.025);
+        // A quarter into an ease-in-out step: 13 % of it.
+        QVERIFY2(near(top(), 57 - 8 * 0.129), qPrintable(QString::number(top())));
+        PZAnimationClock::advance(0.075);
+        QCOMPARE(top(), 49.0);
+        QPointer<QNPopReasonController> guard(vc);
+        QN_TAP(vc->btnCancel());
+        PZAnimationClock::advance(0.0625);
+        // A quarter into the closing slide: 13 % of the way up.
+        QVERIFY2(near(top(), 49 - (49 + height) * 0.129), qPrintable(QStringLiteral("%1 %2").arg(top()).arg(height)));
+        PZAnimationClock::advance(0.1875);
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!guard);
+    }
+
     // The limit counts characters as the text area does (UTF-16 units); typing and pasting stop at
     // it, never splitting a character, and a replaced selection gives its room back.
     void reasonLimit_data()

@@ -1,6 +1,7 @@
 #include "GCPublicPageControl.h"
 
 #include "GuideMainStyle.h"
+#include "PZAnimationClock.h"
 #include "QNLog.h"
 
 #include <QLabel>
@@ -229,6 +230,7 @@ void GCPublicPageControl::exchangeCurrentView(qint64 oldPage, qint64 newPage)
     const auto slide = [group](QWidget *view, const QRect &to) {
         auto *animation = new QPropertyAnimation(view, "geometry", group);
         animation->setDuration(kPageControlSlideMs);
+        animation->setEasingCurve(PZAnimationClock::easeInOut());
         animation->setStartValue(view->geometry());
         animation->setEndValue(to);
         group->addAnimation(animation);

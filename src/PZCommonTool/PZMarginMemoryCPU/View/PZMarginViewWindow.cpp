@@ -38,11 +38,13 @@ void marginFadeToast(QLabel *toast)
     toast->setGraphicsEffect(effect);
     auto *fadeIn = new QPropertyAnimation(effect, "opacity", toast);
     fadeIn->setDuration(PZAnimationClock::milliseconds(1.0));
+    fadeIn->setEasingCurve(PZAnimationClock::easeInOut());
     fadeIn->setStartValue(0.0);
     fadeIn->setEndValue(1.0);
     QObject::connect(fadeIn, &QPropertyAnimation::finished, toast, [toast, effect] {
         auto *fadeOut = new QPropertyAnimation(effect, "opacity", toast);
         fadeOut->setDuration(PZAnimationClock::milliseconds(1.0));
+        fadeOut->setEasingCurve(PZAnimationClock::easeInOut());
         fadeOut->setStartValue(1.0);
         fadeOut->setEndValue(0.0);
         QObject::connect(fadeOut, &QPropertyAnimation::finished, toast, &QObject::deleteLater);

@@ -2,6 +2,7 @@
 
 #include "QNCommonTool.h"
 #include "QNDispatch.h"
+#include "QNEasing.h"
 #include "QNLatestRequest.h"
 
 #include <QCoreApplication>
@@ -199,6 +200,7 @@ void hideHud(bool animated, bool showNext = true)
     }
     auto *fade = new QPropertyAnimation(s.hud->opacity(), "opacity", s.hud);
     fade->setDuration(kFadeMs);
+    fade->setEasingCurve(QNEasing::inOut());
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
     QObject::connect(fade, &QPropertyAnimation::finished, s.hud, [fade] {

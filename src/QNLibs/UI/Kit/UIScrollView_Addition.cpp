@@ -1,5 +1,7 @@
 #include "UIScrollView_Addition.h"
 
+#include "QNEasing.h"
+
 #include <QAbstractScrollArea>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -26,6 +28,7 @@ void moveBar(QScrollBar *bar, double value, bool animated)
     }
     auto *animation = new QPropertyAnimation(bar, "value", bar);
     animation->setDuration(250);
+    animation->setEasingCurve(QNEasing::inOut());
     animation->setEndValue(qBound(bar->minimum(), target, bar->maximum()));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

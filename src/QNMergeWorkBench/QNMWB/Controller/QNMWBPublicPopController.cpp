@@ -1,5 +1,6 @@
 #include "QNMWBPublicPopController.h"
 
+#include "PZAnimationClock.h"
 #include "QNClassRegistry.h"
 #include "QNCommonTool.h"
 #include "QNMWBDataPopController.h"
@@ -83,6 +84,7 @@ void QNMWBPublicPopController::show()
     if (!m_fade) {
         m_fade = new QVariantAnimation(this);
         m_fade->setDuration(kFadeMs);
+        m_fade->setEasingCurve(PZAnimationClock::easeInOut());
         connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { setOpacity(v.toDouble()); });
     }
     m_fade->setStartValue(0.0);
@@ -98,6 +100,7 @@ void QNMWBPublicPopController::dismiss(std::function<void()> completion)
     if (!m_fade) {
         m_fade = new QVariantAnimation(this);
         m_fade->setDuration(kFadeMs);
+        m_fade->setEasingCurve(PZAnimationClock::easeInOut());
         connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { setOpacity(v.toDouble()); });
     }
     m_fade->stop();

@@ -1,5 +1,6 @@
 #include "QNMWBHeaderView.h"
 
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
@@ -106,6 +107,7 @@ void QNMWBHeaderView::changeStyle(uint style)
     if (!m_animation) {
         m_animation = new QVariantAnimation(this);
         m_animation->setDuration(S::kStyleAnimationMs);
+        m_animation->setEasingCurve(PZAnimationClock::easeInOut());
         connect(m_animation, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant &value) { applyBarColor(value.value<QColor>()); });
     }

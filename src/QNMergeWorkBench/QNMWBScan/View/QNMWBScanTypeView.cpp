@@ -105,6 +105,7 @@ void QNMWBScanTypeView::didSelectItemAtIndex(int index)
     m_slide->setStartValue(m_contentX);
     m_slide->setEndValue(x);
     m_slide->setDuration(std::max(1, PZAnimationClock::milliseconds(kSlideMs / 1000.0)));
+    m_slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_contentX = value.toDouble();
         placeCells();

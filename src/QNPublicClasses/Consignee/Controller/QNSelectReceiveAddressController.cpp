@@ -212,17 +212,20 @@ void QNSelectReceiveAddressController::animate(double alpha, const QRect &picker
     if (m_selectArea && m_selectArea->parentWidget() == this) {
         auto *move = new QPropertyAnimation(m_selectArea.data(), "geometry");
         move->setDuration(ms);
+        move->setEasingCurve(PZAnimationClock::easeInOut());
         move->setEndValue(pickerFrame);
         group->addAnimation(move);
     }
     if (barContainer) {
         auto *move = new QPropertyAnimation(barContainer, "geometry");
         move->setDuration(ms);
+        move->setEasingCurve(PZAnimationClock::easeInOut());
         move->setEndValue(bar);
         group->addAnimation(move);
     }
     auto *fade = new QVariantAnimation();
     fade->setDuration(ms);
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(m_backgroundAlpha);
     fade->setEndValue(alpha);
     connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -1,5 +1,6 @@
 #include "QNCalendarController.h"
 
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNCalendarControllerCell.h"
 #include "QNCalendarControllerHeaderView.h"
@@ -124,6 +125,7 @@ void QNCalendarController::showStartAnimate()
     setSwipeWatching(true);
     auto *animation = new QPropertyAnimation(this, "geometry", this);
     animation->setDuration(QNCalendarStyle::kSlideMs);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     QRect target = m_rememberedFrame;
     target.moveLeft(int(QNCalendarStyle::kPanelLeft));
     animation->setEndValue(target);
@@ -136,6 +138,7 @@ void QNCalendarController::showEndAnimate()
     setSwipeWatching(false);
     auto *animation = new QPropertyAnimation(this, "geometry", this);
     animation->setDuration(QNCalendarStyle::kSlideMs);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(m_rememberedFrame);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -627,6 +627,7 @@ void QNSelectTimerView::show()
     setPalette(backdrop);
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kShowSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, int(height() - m_panelShift)));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -652,6 +653,7 @@ void QNSelectTimerView::hide()
     setPalette(backdrop);
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kHideSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, height()));
     QPointer<QNSelectTimerView> self(this);
     connect(animation, &QPropertyAnimation::finished, this, [self] {

@@ -379,6 +379,7 @@ void QNTimeFilterView::show()
     m_popView->move(0, height());
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(kFilterSlideSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -390,6 +391,7 @@ void QNTimeFilterView::hide()
     update();
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(kFilterSlideSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, m_popView->y() + int(UIScreen_PZ::height())));
     QPointer<QNTimeFilterView> self(this);
     connect(animation, &QPropertyAnimation::finished, this, [self] {

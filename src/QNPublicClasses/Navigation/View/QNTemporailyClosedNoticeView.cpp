@@ -1,5 +1,6 @@
 #include "QNTemporailyClosedNoticeView.h"
 
+#include "PZAnimationClock.h"
 #include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
@@ -144,6 +145,7 @@ void QNTemporailyClosedNoticeView::fadeTo(double opacity, std::function<void()> 
     auto *fade = new QVariantAnimation(this);
     m_fade = fade;
     fade->setDuration(kFadeMs);
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(m_opacity);
     fade->setEndValue(opacity);
     connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -147,6 +147,7 @@ void PZSubEnvChangePopController::showWithController(QWidget *controller)
     raise();
     auto *fade = new QPropertyAnimation(effect, "opacity", this);
     fade->setDuration(PZAnimationClock::milliseconds(kDissolveSeconds));
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setEndValue(1.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -206,6 +207,7 @@ void PZSubEnvChangePopController::dismiss(std::function<void()> completion)
     }
     auto *fade = new QPropertyAnimation(effect, "opacity", this);
     fade->setDuration(PZAnimationClock::milliseconds(kDissolveSeconds));
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setEndValue(0.0);
     connect(fade, &QAbstractAnimation::finished, this, finish, Qt::QueuedConnection);
     fade->start(QAbstractAnimation::DeleteWhenStopped);

@@ -1,5 +1,6 @@
 #include "QNFilterViewController.h"
 
+#include "PZAnimationClock.h"
 #include "PZFilterCell.h"
 #include "PZFilterLeftImgRightStringCell.h"
 #include "PZIphoneAdaptation.h"
@@ -166,6 +167,7 @@ void QNFilterViewController::animate(double fromHeight, double toHeight, double 
     if (!m_animation) {
         m_animation = new QVariantAnimation(this);
         m_animation->setDuration(QNBarsStyle::kSlideMs);
+        m_animation->setEasingCurve(PZAnimationClock::easeInOut());
         m_animation->setStartValue(0.0);
         m_animation->setEndValue(1.0);
     }

@@ -1,5 +1,6 @@
 #include "QNPopReasonController.h"
 
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNBarsOverlay.h"
 #include "QNBarsStyle.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QList>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -121,9 +123,33 @@ void QNPopReasonController::viewWillAppear()
     const int total = QNBarsStyle::kSlideMs + 2 * QNBarsStyle::kCardStepMs;
     const double first = double(QNBarsStyle::kSlideMs) / total;
     const double second = double(QNBarsStyle::kSlideMs + QNBarsStyle::kCardStepMs) / total;
+    // Three steps, one after the other: in with an ease-in, then the two settling steps easing in
+    // and out. The driver runs evenly from 0 to 1 and each step eases its own stretch.
+    struct Step
+    {
+        double until;
+        double from;
+        double to;
+        QEasingCurve curve;
+    };
+    const QList<Step> steps = {{first, start, rest - 20, PZAnimationClock::easeIn()},
+                               {second, rest - 20, rest + 8, PZAnimationClock::easeInOut()},
+                               {1.0, rest + 8, rest, PZAnimationClock::easeInOut()}};
     m_animation->setDuration(total);
-    m_animation->setKeyValues({{0.0, start}, {first, rest - 20}, {second, rest + 8}, {1.0, rest}});
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
+    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation->setKeyValues({{0.0, 0.0}, {1.0, 1.0}});
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this, steps](const QVariant &v) {
+        const double t = v.toDouble();
+        double begin = 0;
+        for (const Step &step : steps) {
+            if (t <= step.until || &step == &steps.last()) {
+                const double u = step.until > begin ? qBound(0.0, (t - begin) / (step.until - begin), 1.0) : 1.0;
+                placeCard(step.from + (step.to - step.from) * step.curve.valueForProgress(u));
+                return;
+            }
+            begin = step.until;
+        }
+    });
     m_animation->start();
 }
 
@@ -134,6 +160,7 @@ void QNPopReasonController::viewWillDisappear()
     m_animation->stop();
     m_animation->disconnect(this);
     m_animation->setDuration(QNBarsStyle::kSlideMs);
+    m_animation->setEasingCurve(PZAnimationClock::easeInOut());
     m_animation->setKeyValues({{0.0, m_top}, {1.0, double(-m_popMessageView->height())}});
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {

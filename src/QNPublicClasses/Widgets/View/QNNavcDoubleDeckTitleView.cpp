@@ -1,5 +1,6 @@
 #include "QNNavcDoubleDeckTitleView.h"
 
+#include "PZAnimationClock.h"
 #include "QNImageAsset.h"
 #include "QNWidgetControlsStyle.h"
 
@@ -171,6 +172,7 @@ void QNNavcDoubleDeckTitleView::reset()
     const double to = m_targetRotation == 0 && from > 0 ? 360.0 : m_targetRotation;
     auto *turn = new QVariantAnimation(this);
     turn->setDuration(ControlsStyle::kArrowTurnMs);
+    turn->setEasingCurve(PZAnimationClock::easeInOut());
     turn->setStartValue(from);
     turn->setEndValue(to);
     connect(turn, &QVariantAnimation::valueChanged, arrow, [arrow](const QVariant &value) {

@@ -1,5 +1,6 @@
 #include "QNPageNavcTitleView.h"
 
+#include "PZAnimationClock.h"
 #include "QNScreen.h"
 #include "QNWidgetControlsStyle.h"
 
@@ -201,6 +202,7 @@ void QNPageNavcTitleView::menuSwitch(QPushButton *button)
             m_slide->stop();
         auto *slide = new QPropertyAnimation(m_indicatorLine, "pos", this);
         slide->setDuration(ControlsStyle::kIndicatorSlideMs);
+        slide->setEasingCurve(PZAnimationClock::easeInOut());
         slide->setEndValue(target);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
         m_slide = slide;

@@ -106,6 +106,7 @@ void ECMBSelectStoreController::viewWillAppear()
     layoutPanel(false);
     auto *animation = new QPropertyAnimation(m_bgView.data(), "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(ECSelectStoreStyle::kSheetSlideSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, height() - panelHeight()));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -118,6 +119,7 @@ void ECMBSelectStoreController::dismissWithCompletion(Completion completion)
     m_raised = false;
     auto *animation = new QPropertyAnimation(m_bgView.data(), "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(ECSelectStoreStyle::kSheetSlideSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, height()));
     QPointer<ECMBSelectStoreController> self(this);
     connect(animation, &QPropertyAnimation::finished, this, [self, completion] {

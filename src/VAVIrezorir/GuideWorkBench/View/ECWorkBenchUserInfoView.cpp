@@ -144,6 +144,7 @@ void ECWorkBenchUserInfoView::setIsHighlighted(bool highlighted)
     animation->setStartValue(m_styleProgress);
     animation->setEndValue(target);
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { applyStyle(value.toDouble()); });
     m_animation = animation;

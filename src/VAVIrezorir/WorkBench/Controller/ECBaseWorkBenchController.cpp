@@ -267,6 +267,7 @@ void ECBaseWorkBenchController::noticeBtnAction(qint64 index)
     }
     auto *animation = new QVariantAnimation(this);
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(from.y());
     animation->setEndValue(from.y() + ECBaseWorkBenchNoticeView::kBarHeight);
     QPointer<ECBaseWorkBenchNoticeView> target(bar);

@@ -268,6 +268,7 @@ void ECPublicPageControl::exchangeCurrentView(qint64 oldIndex, qint64 newIndex)
     for (const auto &[dot, frame] : targets) {
         auto *animation = new QPropertyAnimation(dot, "geometry", group);
         animation->setDuration(ms);
+        animation->setEasingCurve(PZAnimationClock::easeInOut());
         animation->setEndValue(frame);
         group->addAnimation(animation);
     }

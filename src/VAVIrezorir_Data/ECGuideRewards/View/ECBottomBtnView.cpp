@@ -74,6 +74,7 @@ void ECBottomBtnView::setBottomInset(int inset, double seconds)
     slide->setStartValue(double(from));
     slide->setEndValue(double(m_bottomInset));
     slide->setDuration(ms);
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         if (QWidget *view = parentWidget())
             setGeometry(0, view->height() - barHeight() - int(std::lround(value.toDouble())), view->width(), barHeight());

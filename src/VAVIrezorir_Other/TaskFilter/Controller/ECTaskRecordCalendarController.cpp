@@ -1,6 +1,7 @@
 #include "ECTaskRecordCalendarController.h"
 
 #include "ECTaskPagesStyle.h"
+#include "PZAnimationClock.h"
 #include "QNCalendarControllerHeaderView.h"
 
 #include <QPainter>
@@ -63,6 +64,7 @@ void ECTaskRecordCalendarController::slideTo(double x, std::function<void()> don
         m_slide->stop();
     m_slide = new QVariantAnimation(this);
     m_slide->setDuration(ECTaskPagesStyle::kSlideMs);
+    m_slide->setEasingCurve(PZAnimationClock::easeInOut());
     m_slide->setStartValue(m_panelX);
     m_slide->setEndValue(x);
     connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -87,6 +87,7 @@ void ECPickerSheetController::viewWillAppear()
     layoutSheet(false);
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(EcpsStyle::kSheetAnimationDuration));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, height() - sheetHeight()));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -99,6 +100,7 @@ void ECPickerSheetController::dismissWithCompletion(Completion completion)
     m_raised = false;
     auto *animation = new QPropertyAnimation(m_popView, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(EcpsStyle::kSheetAnimationDuration));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(0, height()));
     QPointer<ECPickerSheetController> self(this);
     connect(animation, &QPropertyAnimation::finished, this, [self, completion] {

@@ -262,6 +262,7 @@ void ECCalendarView::scrollToDate(const QDateTime &date)
             }
             auto *animation = new QPropertyAnimation(bar, "value", bar);
             animation->setDuration(ms);
+            animation->setEasingCurve(PZAnimationClock::easeInOut());
             animation->setEndValue(bounded);
             animation->start(QAbstractAnimation::DeleteWhenStopped);
             return;

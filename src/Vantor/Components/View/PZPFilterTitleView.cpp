@@ -47,6 +47,7 @@ PZPFilterTitleView::PZPFilterTitleView(QWidget *parent)
     m_iv->setFixedSize(kFilterArrowSide, kFilterArrowSide);
     m_iv->setAlignment(Qt::AlignCenter);
     m_turn = new QVariantAnimation(this);
+    m_turn->setEasingCurve(PZAnimationClock::easeInOut());
     connect(m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant &angle) { showArrowAt(angle.toDouble()); });
     showArrowAt(0);
     layoutParts();

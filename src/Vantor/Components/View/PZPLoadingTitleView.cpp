@@ -66,6 +66,8 @@ void PZPLoadingTitleView::showLoading()
         m_spin->setEndValue(360.0);
         m_spin->setDuration(1000);
         m_spin->setLoopCount(-1);
+        // A spinner turns at an even speed.
+        m_spin->setEasingCurve(QEasingCurve::Linear);
         const QPixmap still = m_iv->pixmap();
         connect(m_spin, &QVariantAnimation::valueChanged, m_iv, [this, still](const QVariant &angle) {
             // Turned about its centre, the grown frame cut back to the picture's own square, so

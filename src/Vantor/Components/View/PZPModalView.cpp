@@ -172,6 +172,7 @@ void PZPModalView::fade(bool in)
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setDuration(PZAnimationClock::milliseconds(0.25));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     connect(animation, &QVariantAnimation::valueChanged, this, [step](const QVariant &value) { step(value.toDouble()); });
     connect(animation, &QVariantAnimation::finished, this, [self, step, in] {
         step(1.0);

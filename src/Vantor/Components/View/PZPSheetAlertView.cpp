@@ -32,6 +32,7 @@ void pzpSheetAnimate(QWidget *owner, std::function<void(double)> step, std::func
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setDuration(PZAnimationClock::milliseconds(0.25));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     QObject::connect(animation, &QVariantAnimation::valueChanged, owner, [step](const QVariant &value) { step(value.toDouble()); });
     QObject::connect(animation, &QVariantAnimation::finished, owner, [step, done] {
         step(1.0);

@@ -210,6 +210,8 @@ PZPToastHud *PZPToast::showLoadingHudAddedTo(QWidget *view)
     hud->m_turn->setEndValue(360.0);
     hud->m_turn->setDuration(1000);
     hud->m_turn->setLoopCount(-1);
+    // A spinner turns at an even speed.
+    hud->m_turn->setEasingCurve(QEasingCurve::Linear);
     QObject::connect(hud->m_turn, &QVariantAnimation::valueChanged, ring, [ring, still](const QVariant &angle) {
         const QPixmap turned = still.transformed(QTransform().rotate(angle.toDouble()), Qt::SmoothTransformation);
         ring->setPixmap(turned.copy((turned.width() - still.width()) / 2, (turned.height() - still.height()) / 2, still.width(),

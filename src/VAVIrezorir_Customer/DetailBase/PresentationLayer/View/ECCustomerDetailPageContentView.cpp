@@ -74,6 +74,7 @@ void ECCustomerDetailPageContentView::setContentViewCurrentIndex(int index, bool
     animation->setStartValue(direction * width());
     animation->setEndValue(0.0);
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { layoutPages(value.toDouble()); });
     connect(animation, &QVariantAnimation::finished, this, [this] {

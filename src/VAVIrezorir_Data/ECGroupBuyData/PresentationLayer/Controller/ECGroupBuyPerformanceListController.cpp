@@ -171,6 +171,7 @@ void ECGroupBuyPerformanceListController::fadeOutRows(const QList<QNIndexPath> &
         picture->raise();
         auto *out = new QPropertyAnimation(fade, "opacity", picture);
         out->setDuration(ms);
+        out->setEasingCurve(PZAnimationClock::easeInOut());
         out->setStartValue(1.0);
         out->setEndValue(0.0);
         connect(out, &QAbstractAnimation::finished, picture, &QObject::deleteLater);

@@ -97,6 +97,7 @@ void ECStatisticSwitchBtn::handlePanGesture(PanState state, const QPointF &trans
             settle->setStartValue(pos());
             settle->setEndValue(target);
             settle->setDuration(ms);
+            settle->setEasingCurve(PZAnimationClock::easeInOut());
             connect(settle, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) { move(value.toPoint()); });
             connect(settle, &QVariantAnimation::finished, this, &ECStatisticSwitchBtn::rested);
             m_settle = settle;

@@ -478,6 +478,7 @@ void ECGroupBuyPayTypePopView::showAnimate(bool show)
     placePanel(m_shift);
     auto *animation = new QPropertyAnimation(m_panel, "pos", this);
     animation->setDuration(PZAnimationClock::milliseconds(0.5));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_panel->pos());
     animation->setEndValue(QPoint(0, height() - panelHeight() + (show ? 0 : panelHeight())));
     QPointer<ECGroupBuyPayTypePopView> self(this);

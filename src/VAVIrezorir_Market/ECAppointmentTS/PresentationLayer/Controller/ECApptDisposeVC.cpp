@@ -196,6 +196,7 @@ void ECApptDisposeVC::showAnimate(bool show, std::function<void()> finish)
     auto *animation = new QVariantAnimation(this);
     m_animation = animation;
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_contentViewBottom);
     animation->setEndValue(target);
     connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

@@ -149,6 +149,7 @@ void ECApptListFiltrateVC::showAnimate(bool show)
     m_animation->stop();
     m_animation->disconnect(this);
     m_animation->setDuration(PZAnimationClock::milliseconds(S::kPanelAnimationMs / 1000.0));
+    m_animation->setEasingCurve(PZAnimationClock::easeInOut());
     const double fromLeft = m_contentLeft;
     const double toLeft = show ? S::kPanelLeftShown : hiddenLeft();
     const double fromAlpha = m_backdropAlpha;

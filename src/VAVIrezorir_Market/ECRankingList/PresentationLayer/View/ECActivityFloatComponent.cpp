@@ -180,6 +180,7 @@ void ECActivityFloatComponent::setMovingDirectionWithBtnX(double btnX, double bt
     }
     auto *animation = new QPropertyAnimation(this, "pos", this);
     animation->setDuration(ms);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(x, y));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

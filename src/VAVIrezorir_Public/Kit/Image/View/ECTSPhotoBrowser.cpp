@@ -56,6 +56,7 @@ ECTSPhotoBrowser *ECTSPhotoBrowser::showImages(const QStringList &urls, int inde
     if (!browser->m_sourceRect.isEmpty()) {
         auto *grow = new QPropertyAnimation(browser->m_imageView, "geometry", browser);
         grow->setDuration(PZAnimationClock::milliseconds(kPBGrowSeconds));
+        grow->setEasingCurve(PZAnimationClock::easeInOut());
         grow->setStartValue(browser->m_sourceRect);
         grow->setEndValue(browser->rect());
         grow->start(QAbstractAnimation::DeleteWhenStopped);

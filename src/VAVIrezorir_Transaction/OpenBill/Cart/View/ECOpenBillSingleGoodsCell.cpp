@@ -254,6 +254,7 @@ void ECOpenBillSingleGoodsCell::turnDownArrow(double degrees)
     m_arrowAnimation->setStartValue(m_arrowRotation);
     m_arrowAnimation->setEndValue(degrees);
     m_arrowAnimation->setDuration(duration);
+    m_arrowAnimation->setEasingCurve(PZAnimationClock::easeInOut());
     m_arrowAnimation->start();
 }
 

@@ -1,4 +1,5 @@
 #include "ECOBGoodsNavTitleView.h"
+#include "PZAnimationClock.h"
 #include "QNLine.h"
 
 #include "ECOpenBillStyle.h"
@@ -125,6 +126,7 @@ void ECOBGoodsNavTitleView::manualSelectItem(qsizetype index)
                               bar->maximum());
     auto *animation = new QPropertyAnimation(bar, "value", bar);
     animation->setDuration(250);
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -135,6 +135,8 @@ void ECShoppingCartAnimation::parabolaAnimationWithStartView(QWidget *startView,
         flight->setStartValue(0.0);
         flight->setEndValue(1.0);
         flight->setDuration(ms);
+        // A keyframe flight of default timing: paced evenly along its path.
+        flight->setEasingCurve(QEasingCurve::Linear);
         const QPointF half(imageSize.width() / 2, imageSize.height() / 2);
         QObject::connect(flight, &QVariantAnimation::valueChanged, dot, [dot, path, half](const QVariant &value) {
             if (dot)
@@ -169,6 +171,8 @@ void ECShoppingCartAnimation::zoomAnimationToValue(QWidget *view, double value, 
     zoom->setEndValue(1.0);
     zoom->setDuration(2 * ms);
     zoom->setLoopCount(qMax(1, repeatCount));
+    // The driver runs evenly; each leg eases on its own (ecCartBounceScale).
+    zoom->setEasingCurve(QEasingCurve::Linear);
     QPointer<ECCartScaleEffect> guard(effect);
     QObject::connect(zoom, &QVariantAnimation::valueChanged, effect, [guard, value, leg](const QVariant &at) {
         if (guard)

@@ -132,6 +132,7 @@ void ECTSCustomMadeController::animate(bool opening)
     auto *animation = new QVariantAnimation(this);
     m_animation = animation;
     animation->setDuration(PZAnimationClock::milliseconds(kSheetSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(opening ? 0.0 : 1.0);
     animation->setEndValue(opening ? 1.0 : 0.0);
     connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {

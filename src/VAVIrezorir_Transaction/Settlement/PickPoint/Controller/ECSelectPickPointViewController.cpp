@@ -2,6 +2,7 @@
 
 #include "ECOBPickPointCell.h"
 #include "ECSettlementPersonnelStyle.h"
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNModelMapper.h"
 #include "QNRefreshControl.h"
@@ -240,6 +241,7 @@ void ECSelectPickPointViewController::dismissAnimated(bool animated)
     if (m_bgView && animated) {
         auto *slide = new QPropertyAnimation(m_bgView, "pos", m_bgView);
         slide->setDuration(int(kFadeSeconds * 1000));
+        slide->setEasingCurve(PZAnimationClock::easeInOut());
         slide->setEndValue(QPoint(m_bgView->x(), height()));
         slide->start(QAbstractAnimation::DeleteWhenStopped);
     }

@@ -76,6 +76,7 @@ void barSetHidden(QNNavigationViewController *navigation, bool hidden)
     slide->setStartValue(hidden ? full : 0);
     slide->setEndValue(hidden ? 0 : full);
     slide->setDuration(PZAnimationClock::milliseconds(kBarHideShowSeconds));
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     QObject::connect(slide, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) {
         if (bar)
             bar->setFixedHeight(value.toInt());

@@ -235,6 +235,7 @@ void PZMediaPreviewController::snapToPage()
     snap->setStartValue(bar->value());
     snap->setEndValue(target);
     snap->setDuration(duration);
+    snap->setEasingCurve(PZAnimationClock::easeInOut());
     connect(snap, &QVariantAnimation::valueChanged, bar, [bar](const QVariant &value) { bar->setValue(value.toInt()); });
     m_snap = snap;
     snap->start(QAbstractAnimation::DeleteWhenStopped);

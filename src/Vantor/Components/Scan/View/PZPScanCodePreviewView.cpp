@@ -332,6 +332,7 @@ void PZPScanCodePreviewView::fadeTorchControls(double alpha)
     for (QGraphicsOpacityEffect *effect : {m_torchLabelOpacity, m_torchBtnOpacity}) {
         auto *fade = new QPropertyAnimation(effect, "opacity", effect);
         fade->setDuration(PZAnimationClock::milliseconds(0.25));
+        fade->setEasingCurve(PZAnimationClock::easeInOut());
         fade->setEndValue(alpha);
         QPointer<PZPScanCodePreviewView> self(this);
         connect(fade, &QPropertyAnimation::finished, this, [self] {

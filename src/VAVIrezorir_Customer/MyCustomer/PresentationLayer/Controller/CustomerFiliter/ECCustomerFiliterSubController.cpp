@@ -162,6 +162,7 @@ void ECCustomerFiliterSubController::slidePanel(int shift, int ms, std::function
     slide->setStartValue(m_shift);
     slide->setEndValue(shift);
     slide->setDuration(duration);
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_shift = value.toInt();
         layoutPanel();

@@ -34,6 +34,7 @@ ECRechargeCouponsController::ECRechargeCouponsController(QWidget *parent) : QWid
     m_backdropButton = new OmCouponsBackdropButton(this);
     connect(m_backdropButton, &QAbstractButton::clicked, this, &ECRechargeCouponsController::btnAction);
     m_animation = new QVariantAnimation(this);
+    m_animation->setEasingCurve(PZAnimationClock::easeInOut());
     connect(m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { applyProgress(value.toDouble()); });
     connect(m_animation, &QVariantAnimation::finished, this, [this] {

@@ -268,6 +268,7 @@ void ECGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
         const QRect to = m_goodsImageView->geometry();
         auto *slide = new QPropertyAnimation(m_goodsImageView, "geometry", this);
         slide->setDuration(PZAnimationClock::milliseconds(kAnimationMs / 1000.0));
+        slide->setEasingCurve(PZAnimationClock::easeInOut());
         slide->setStartValue(from);
         slide->setEndValue(to);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
@@ -332,6 +333,7 @@ void ECGoodsListTableViewCell::showOperationView(bool show)
         m_operationView->setVisible(true);
     auto *fade = new QPropertyAnimation(m_operationOpacity, "opacity", this);
     fade->setDuration(PZAnimationClock::milliseconds(kPanelFadeMs / 1000.0));
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(m_operationOpacity->opacity());
     fade->setEndValue(show ? 1.0 : 0.0);
     QPointer<ECGoodsListTableViewCell> self(this);

@@ -375,6 +375,7 @@ void ECNRGoodsDetailViewController::upScrollowUI()
         return;
     }
     m_foldAnimation->setDuration(ms);
+    m_foldAnimation->setEasingCurve(PZAnimationClock::easeInOut());
     m_foldAnimation->setStartValue(m_topViewTopCon);
     m_foldAnimation->setEndValue(target);
     m_foldAnimation->start();

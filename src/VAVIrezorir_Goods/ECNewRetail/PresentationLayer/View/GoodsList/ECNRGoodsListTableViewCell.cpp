@@ -293,6 +293,7 @@ void ECNRGoodsListTableViewCell::dataFill(const QNBaseModelPtr &base)
         const QRect to = m_goodsImageView->geometry();
         auto *slide = new QPropertyAnimation(m_goodsImageView, "geometry", this);
         slide->setDuration(slideMs);
+        slide->setEasingCurve(PZAnimationClock::easeInOut());
         slide->setStartValue(from);
         slide->setEndValue(to);
         slide->start(QAbstractAnimation::DeleteWhenStopped);
@@ -344,6 +345,7 @@ void ECNRGoodsListTableViewCell::showOperationView(bool show)
         m_operationView->setVisible(true);
     auto *fade = new QPropertyAnimation(m_operationOpacity, "opacity", this);
     fade->setDuration(PZAnimationClock::milliseconds(NRLS::kPanelFadeMs / 1000.0));
+    fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(m_operationOpacity->opacity());
     fade->setEndValue(show ? 1.0 : 0.0);
     QPointer<ECNRGoodsListTableViewCell> self(this);

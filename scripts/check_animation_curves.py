@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Fails when a hand-made animation runs on Qt's default curve.
+
+    python3 scripts/check_animation_curves.py            # this tree
+    ... --root DIR                                       # another tree (the check's broken sample)
+    ... --root DIR --expect-marked                       # passes when exactly the sample's lines
+                                                         # marked "// refused" are refused
+
+A QPropertyAnimation or QVariantAnimation moves linearly unless told otherwise, while the
+platform's view animations ease in and out. Every one made under src/ must set its curve
+(`setEasingCurve`, on the variable it was made into): QNEasing's / PZAnimationClock's ease,
+or QEasingCurve::Linear where the motion is even on purpose (a turning spinner, a layer
+animation of default timing), said in a comment. An animation made with no name to set a curve
+on is refused too. Over every .h and .cpp under src/, with comments blanked. No allow-list.
+"""
+import os
+import re
+import sys
+
+from source_text import marked_lines, sample_verdict, without_comments
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+args = sys.argv[1:]
+if '--root' in args:
+    ROOT = os.path.abspath(args[args.index('--root') + 1])
+EXPECT_MARKED = '--expect-marked' in args
+SRC = os.path.join(ROOT, 'src')
+
+KIND = r'Q(?:Property|Variant)Animation'
+# "x = new QVariantAnimation(", "auto *x = new ...", "m_a = new ...", "hud->m_turn = new ...".
+ASSIGNED_RE = re.compile(r'([A-Za-z_][\w]*(?:(?:->|\.)[A-Za-z_]\w*)*)\s*=\s*new\s+' + KIND + r'\s*[({]')
+# A member made in a constructor's list: "m_slide(new QVariantAnimation(this))".
+INIT_RE = re.compile(r'[:,]\s*([A-Za-z_]\w*)\s*[({]\s*new\s+' + KIND + r'\s*[({]')
+# "QVariantAnimation x(" or "QVariantAnimation x{" as an object of its own.
+OBJECT_RE = re.compile(r'\b' + KIND + r'\s+([A-Za-z_]\w*)\s*[({;]')
+STRING_RE = re.compile(r'"(?:[^"\\\n]|\\.)*"')
+ANY_NEW_RE = re.compile(r'\bnew\s+' + KIND + r'\s*[({]')
+
+
+def source(path):
+    """The code of `path` with comments and the insides of string literals blanked."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        text = without_comments(f.read())
+    return STRING_RE.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
+
+
+def findings(path):
+    text = source(path)
+    # A member object declared in a header gets its curve in its class's source.
+    both = text
+    if path.endswith('.h') and os.path.exists(path[:-2] + '.cpp'):
+        both = text + '\n' + source(path[:-2] + '.cpp')
+    found = []
+    named = set()
+    for m in ASSIGNED_RE.finditer(text):
+        var = m.group(1)
+        named.add(m.end())
+        if not re.search(re.escape(var) + r'\s*->\s*setEasingCurve\s*\(', text):
+            found.append((m.start(), 'the animation "%s" sets no curve' % var))
+    for m in INIT_RE.finditer(text):
+        var = m.group(1)
+        named.add(m.end())
+        if not re.search(r'\b' + re.escape(var) + r'\s*->\s*setEasingCurve\s*\(', text):
+            found.append((m.start(), 'the animation "%s" sets no curve' % var))
+    for m in OBJECT_RE.finditer(text):
+        var = m.group(1)
+        if not re.search(r'\b' + re.escape(var) + r'\s*\.\s*setEasingCurve\s*\(', both):
+            found.append((m.start(), 'the animation "%s" sets no curve' % var))
+    for m in ANY_NEW_RE.finditer(text):
+        if m.end() not in named:
+            found.append((m.start(), 'an animation made with no name to set its curve on'))
+    return [(text.count('\n', 0, pos) + 1, what) for pos, what in sorted(found)]
+
+
+def main():
+    if not os.path.isdir(SRC):
+        print('check_animation_curves: no src/ under %s' % ROOT)
+        return 1
+    problems = []
+    found_at = set()
+    marked_at = set()
+    scanned = 0
+    for folder, dirs, names in os.walk(SRC):
+        dirs.sort()
+        for name in sorted(names):
+            if not name.endswith(('.h', '.cpp')):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
+            scanned += 1
+            marked_at |= marked_lines(path, rel)
+            for line, what in findings(path):
+                found_at.add((rel, line))
+                problems.append('%s:%d: %s' % (rel, line, what))
+    if EXPECT_MARKED:
+        return sample_verdict('check_animation_curves', found_at, marked_at)
+    if problems:
+        print('\n'.join(problems))
+        print('check_animation_curves: %d animation(s) on Qt\'s linear default; set the ease '
+              '(PZAnimationClock::easeInOut(), QNEasing) or QEasingCurve::Linear with the reason' % len(problems))
+        return 1
+    print('check_animation_curves: %d source(s), every hand-made animation sets its curve' % scanned)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
