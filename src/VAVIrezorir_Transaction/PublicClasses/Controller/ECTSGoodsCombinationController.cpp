@@ -129,6 +129,8 @@ void ECTSGoodsCombinationController::animateDim(double alpha)
     auto *animation = new QVariantAnimation(this);
     m_dimAnimation = animation;
     animation->setDuration(PZAnimationClock::milliseconds(ECTSPublicStyle::kSheetSeconds));
+    // A view animation eases in and out unless told otherwise.
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_dimAlpha);
     animation->setEndValue(alpha);
     connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { setDimAlpha(v.toDouble()); });
@@ -148,6 +150,7 @@ void ECTSGoodsCombinationController::slideTable(const QRect &end)
 {
     auto *animation = new QPropertyAnimation(tableView(), "geometry", this);
     animation->setDuration(PZAnimationClock::milliseconds(ECTSPublicStyle::kSheetSeconds));
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(end);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
