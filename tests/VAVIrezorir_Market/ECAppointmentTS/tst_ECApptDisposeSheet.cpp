@@ -3,6 +3,7 @@
 // (sent only once the sheet has gone); closing without a result; a save the server refuses or
 // that says "isSucceed" false, and one refused for want of the store's right.
 
+#include "PZAnimationClock.h"
 #include "QNTestMain.h"
 #include "ECTestTyping.h"
 #include "ECApptDisposeInputPopView.h"
@@ -295,6 +296,26 @@ private slots:
         QVERIFY(m_codes.isEmpty());
         QCOMPARE(gateway().count(kDsDeal), 0);
         QVERIFY(!QNTestToast::shown());
+    }
+
+    // The sheet slides away over 0.2 s, easing in and out: a quarter of the time covers about
+    // 13 % of the way, where a linear slide would cover a quarter.
+    void closingSlideEases()
+    {
+        QPointer<ECApptDisposeVC> sheet = openSheet();
+        QVERIFY(sheet);
+        const double way = sheet->contentViewHeight();
+        QCOMPARE(sheet->contentViewBottom(), 0.0);
+        PZAnimationClock::setManual(true);
+        QN_TAP(sheet->buttonWithTag(ECApptDisposeVC::Close));
+        PZAnimationClock::advance(0.05);
+        const double moved = -sheet->contentViewBottom();
+        PZAnimationClock::advance(0.5);
+        PZAnimationClock::setManual(false);
+        // Within a few points of 13 %: the animation timer may take its first frame a little late.
+        QVERIFY2(moved > 0 && moved < way * 0.2, qPrintable(QString::number(moved)));
+        QTRY_VERIFY(!sheet);
+        QVERIFY(m_codes.isEmpty());
     }
 
     // A save that is not taken: the server says "isSucceed" false, answers an error, or refuses

@@ -133,6 +133,32 @@ private slots:
         QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 1);
     }
 
+    // The list slides down and the dimming fades over 0.25 s, easing in and out: a quarter of
+    // the time covers about 13 % of the way (a linear slide would cover a quarter).
+    void closingEasesInAndOut()
+    {
+        ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
+        QVERIFY(openAndWait(sheet, 3));
+        QNTableView *table = sheet->tableView();
+        const int top = table->y();
+        const int way = 812 - top;
+        auto *header = qobject_cast<ECTSGoodsCombinationHeader *>(table->headerViewForSection(0));
+        QVERIFY(header);
+        PZAnimationClock::setManual(true);
+        QN_TAP(header->closeButton());
+        PZAnimationClock::advance(0.0625);
+        const int moved = table->y() - top;
+        const int alpha = sheet->palette().color(QPalette::Window).alpha();
+        PZAnimationClock::advance(0.25);
+        PZAnimationClock::setManual(false);
+        PZAnimationClock::setInstant(true);
+        // Within a few points of 13 %: the animation timer may take its first frame a little late.
+        QVERIFY2(moved > 0 && moved < way * 0.2, qPrintable(QString::number(moved)));
+        QVERIFY2(alpha < 153 && alpha > 153 * 0.8, qPrintable(QString::number(alpha)));
+        QTRY_VERIFY(isClosed(sheet, m_opener));
+        QCOMPARE(table->y(), 812);
+    }
+
     // Height: rows × 80 + 50, plus 34 with a home indicator, never above 0.66 of the screen.
     void listHeight_data()
     {

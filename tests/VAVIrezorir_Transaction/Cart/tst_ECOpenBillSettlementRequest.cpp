@@ -249,6 +249,9 @@ private slots:
             << QJsonObject{{"ecBizWid", 42}}
             << QStringList{"discountInfo.usedPoint", "discountInfo.usedCouponList", "confirmBizInfoReq.receiverAddressId",
                            "confirmBizInfoReq.idCardInfo", "unusedActivityList"};
+        QTest::newRow("customer without a wid sends 0")
+            << ECRequestEdit([](auto &r, auto &) { r.applyCustomer(qint64(0)); }) << QJsonObject{{"ecBizWid", 0}}
+            << QStringList();
         QTest::newRow("customer removed") << ECRequestEdit([](auto &r, auto &) { r.applyCustomer(std::nullopt); })
                                           << QJsonObject() << QStringList{"ecBizWid"};
         QTest::newRow("exchange card")

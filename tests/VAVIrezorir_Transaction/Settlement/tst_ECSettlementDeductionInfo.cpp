@@ -703,6 +703,37 @@ private slots:
         QCOMPARE(sheet->containerView()->height(), listHeight + 50);
         sheet->dismiss();
     }
+
+    // The sheet rises over 0.25 s, easing in and out: a quarter of the time covers about 13 %
+    // of the way, where a linear slide would cover a quarter.
+    void exchangeCardSheetSlideEases()
+    {
+        QList<ECOBStoreValueCardModel> list;
+        for (int i = 0; i < 2; ++i) {
+            ECOBStoreValueCardModel card;
+            card.name = QStringLiteral("兑换卡%1").arg(i + 1);
+            list << card;
+        }
+        m_host = new QNBaseViewController;
+        m_harness.push(m_host.data());
+        auto *sheet = new ECSettlementGiftCardPopController(list);
+        QPointer<ECSettlementGiftCardPopController> guard(sheet);
+        PZAnimationClock::setManual(true);
+        sheet->showFromParentVc(m_host);
+        QVERIFY(sheet->isVisible());
+        const int bottom = sheet->height();
+        const int way = 50 + 2 * 88;
+        PZAnimationClock::advance(0.0625);
+        const int risen = bottom - sheet->containerView()->y();
+        PZAnimationClock::advance(0.5);
+        const int top = sheet->containerView()->y();
+        PZAnimationClock::setManual(false);
+        // Within a few points of 13 %: the animation timer may take its first frame a little late.
+        QVERIFY2(risen > 0 && risen < way * 0.2, qPrintable(QString::number(risen)));
+        QCOMPARE(top, bottom - way);
+        sheet->dismiss();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
 };
 
 QN_TEST_MAIN(tst_ECSettlementDeductionInfo)

@@ -93,6 +93,7 @@ void ECTSBaseModalPresentationViewController::slidePanelTo(int top)
     slide->setStartValue(panel->y());
     slide->setEndValue(top);
     slide->setDuration(ms);
+    // A view animation eases in and out unless told otherwise.
     slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, panel,
             [panel](const QVariant &y) { panel->move(panel->x(), y.toInt()); });

@@ -129,6 +129,7 @@ void ECTSGoodsCombinationController::animateDim(double alpha)
     auto *animation = new QVariantAnimation(this);
     m_dimAnimation = animation;
     animation->setDuration(PZAnimationClock::milliseconds(ECTSPublicStyle::kSheetSeconds));
+    // A view animation eases in and out unless told otherwise.
     animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_dimAlpha);
     animation->setEndValue(alpha);

@@ -196,6 +196,7 @@ void ECApptDisposeVC::showAnimate(bool show, std::function<void()> finish)
     auto *animation = new QVariantAnimation(this);
     m_animation = animation;
     animation->setDuration(ms);
+    // A view animation eases in and out unless told otherwise.
     animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_contentViewBottom);
     animation->setEndValue(target);

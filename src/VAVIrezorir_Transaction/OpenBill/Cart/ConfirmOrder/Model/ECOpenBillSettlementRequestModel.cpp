@@ -101,7 +101,8 @@ void ECOpenBillSettlementRequestModel::applyGuide(qint64 guideWid)
 
 void ECOpenBillSettlementRequestModel::applyCustomer(std::optional<qint64> customerWid)
 {
-    ecBizWid = customerWid && *customerWid != 0 ? customerWid : std::nullopt;
+    // A customer record without a wid still names a buyer: 0 goes out, not nothing.
+    ecBizWid = customerWid;
     discountInfo = ECOpenBillSettlementParamsDiscountInfoModel();
     confirmBizInfoReq.orderFreightAmount = ECDecimal();
     confirmBizInfoReq.receiverAddressId.reset();
