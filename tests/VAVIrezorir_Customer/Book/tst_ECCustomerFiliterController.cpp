@@ -46,6 +46,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -471,6 +472,36 @@ private slots:
         QCOMPARE(tags->dim(), 0.0);
         QTRY_VERIFY(!tags->isVisible());
         PZAnimationClock::setManual(false);
+    }
+
+    // The option drawer slides in over 0.6 s and out over 0.35 s, easing in and out, the
+    // background going to black at 60 % with it and back to clear.
+    void subPageSlidesWithItsDim()
+    {
+        QVERIFY(openFilter());
+        PZAnimationClock::setManual(true);
+        const auto clockBack = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        QN_TAP(chip(13, 0)); // 性别
+        QTRY_VERIFY(m_page->existingSubFiliterViewController());
+        ECCustomerFiliterSubController *sub = m_page->existingSubFiliterViewController();
+        QTRY_VERIFY(sub->isShow());
+        QCOMPARE(sub->dim(), 0.0);
+        // A quarter of the time in is 0.129 of the way on the ease-in-out curve.
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(sub->dim() - 0.129) < 0.01, qPrintable(QString::number(sub->dim())));
+        QVERIFY2(qAbs(sub->tableView()->x() - (45 + 375 * (1 - 0.129))) <= 2, qPrintable(QString::number(sub->tableView()->x())));
+        PZAnimationClock::advance(0.45);
+        QCOMPARE(sub->dim(), 1.0);
+        QCOMPARE(sub->tableView()->x(), 45);
+        QCOMPARE(sub->bottomView()->x(), 45);
+        QN_TAP(sub->bottomView()->rightBtn());
+        PZAnimationClock::advance(0.175);
+        QVERIFY2(qAbs(sub->dim() - 0.5) < 0.01, qPrintable(QString::number(sub->dim())));
+        QVERIFY(sub->isVisible());
+        PZAnimationClock::advance(0.175);
+        QCOMPARE(sub->dim(), 0.0);
+        QCOMPARE(sub->tableView()->x(), 45 + 375);
+        QTRY_VERIFY(!sub->isVisible());
     }
 
     ECCustomerFilterSubControllerNew *openTagSystemTwo()

@@ -137,6 +137,44 @@ private slots:
         QVERIFY2(alert->message().startsWith(messageStart), qPrintable(alert->message()));
         QCOMPARE(alert->confirmButtonTitle(), button);
     }
+
+    // A send the server made a background task: its code names the alert's title and message,
+    // and a code the list does not know leaves both empty above "查看任务".
+    void backgroundTaskByItsCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("started") << 0 << QStringLiteral("任务发起成功")
+                                 << QStringLiteral("当前任务数量过大\n 请稍后至任务列表查看处理结果");
+        QTest::newRow("too many tasks") << 1 << QStringLiteral("温馨提示") << QStringLiteral("当前进行的发券任务已达上限，\n请稍后重试");
+        QTest::newRow("another code") << 3 << QString() << QString();
+    }
+    void backgroundTaskByItsCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        gateway()->setFixture(kCouponSendRoute,
+                              QJsonObject{{"errcode", "0"},
+                                          {"errmsg", "success"},
+                                          {"data", QJsonObject{{"successCount", 0},
+                                                               {"failedCount", 0},
+                                                               {"isAsync", true},
+                                                               {"sendCouponErrorCode", code}}}});
+        ECSearchCustomerViewController *page = ECTestCouponSend::pushForCoupons(m_harness, ECTestCouponSend::coupons({{60001, 1}}));
+        QVERIFY(page);
+        ECSearchCustomerListViewController *list = page->listViewController();
+        QN_TAP_ROW(list->tableView(), {0, 0});
+        QN_TAP(list->bottomView()->sendCouponsBtn());
+        QTRY_COMPARE(gateway()->count(kCouponSendRoute), 1);
+        gateway()->clearFixtures();
+        QTRY_VERIFY(ECAlertController::lastPresented());
+        ECAlertController *alert = ECAlertController::lastPresented();
+        QCOMPARE(alert->titleText(), title);
+        QCOMPARE(alert->message(), message);
+        QCOMPARE(alert->confirmButtonTitle(), QStringLiteral("查看任务"));
+    }
 };
 
 QN_TEST_MAIN(tst_ECSearchCustomerCouponSend)

@@ -93,6 +93,11 @@ private slots:
         // The count reads whole, with the close button at the header's right edge.
         QLabel *count = sheet->headerTitleLabel();
         QTRY_VERIFY(count->width() >= count->sizeHint().width());
+        // 15 from the left, 80 narrower than the header, 20 high, centred in its 50.
+        QCOMPARE(count->parentWidget()->height(), 50);
+        QCOMPARE(count->geometry(), QRect(15, 15, count->parentWidget()->width() - 80, 20));
+        QCOMPARE(sheet->closeButton()->size(), QSize(20, 20));
+        QCOMPARE(sheet->closeButton()->y(), 15);
         QCOMPARE(sheet->closeButton()->mapTo(sheet->tableView(), QPoint(sheet->closeButton()->width(), 0)).x(),
                  sheet->tableView()->viewport()->width() - 15);
         QVERIFY(!buttonsShown(sheet));

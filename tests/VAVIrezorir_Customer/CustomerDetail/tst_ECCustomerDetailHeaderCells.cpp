@@ -114,6 +114,11 @@ private slots:
             QCOMPARE(frame.height(), 20);
             QCOMPARE(cell.itemViews().at(i)->titleLabel()->text(), QStringLiteral("项%1：").arg(i));
             QCOMPARE(cell.itemViews().at(i)->detailLabel()->text(), QStringLiteral("%1").arg(i * 10));
+            // Both texts grey "#8A8A8F" in the 13-point system font.
+            for (QLabel *label : {cell.itemViews().at(i)->titleLabel(), cell.itemViews().at(i)->detailLabel()}) {
+                QCOMPARE(label->palette().color(QPalette::WindowText), QColor(QStringLiteral("#8A8A8F")));
+                QCOMPARE(label->font().pixelSize(), 13);
+            }
         }
     }
 

@@ -14,6 +14,7 @@
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
+#include "QNLine.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestSession.h"
@@ -113,6 +114,29 @@ private slots:
         }
         auto *commission = qobject_cast<ECMyCustomerDetailDistributionCell *>(table->cellForRowAtIndexPath({1, 1}));
         QCOMPARE(commission->detailLabel()->text(), QStringLiteral("88.50"));
+    }
+
+    // Under every group a white footer 7.5 high with a hairline: half a point, "E1E0E6", 15 in
+    // from both sides, on its last row.
+    void groupFootersCarryAHairline()
+    {
+        ECMyCustomerDetailDistributionViewController *tab = openTab(1001, 2);
+        QVERIFY(tab);
+        QNTableView *table = tab->tableView();
+        for (int section = 0; section < 2; ++section) {
+            QWidget *footer = table->footerViewForSection(section);
+            QVERIFY(footer);
+            QVERIFY2(footer->height() == 7 || footer->height() == 8, qPrintable(QString::number(footer->height())));
+            QCOMPARE(footer->palette().color(QPalette::Window), QColor(Qt::white));
+            auto *line = footer->findChild<QNLineView *>();
+            QVERIFY(line);
+            QCOMPARE(line->points(), 0.5);
+            QCOMPARE(line->color(), QColor(QStringLiteral("#E1E0E6")));
+            QTRY_COMPARE(line->x(), 15);
+            QCOMPARE(line->width(), footer->width() - 30);
+            QCOMPARE(line->geometry().bottom(), footer->height() - 1);
+            QVERIFY(line->isVisible());
+        }
     }
 
     void noPromoterNoGroups()

@@ -239,6 +239,27 @@ private slots:
         QTRY_VERIFY(!table->refreshHeader() || table->refreshHeader()->isRefreshHidden());
     }
 
+    // The pull header goes only after a refresh that came back: a failed first load keeps it,
+    // and the "reloadData" that then succeeds takes it away.
+    void failedRefreshKeepsThePullHeader()
+    {
+        SandboxGateway::Behaviour refused;
+        refused.errcode = QStringLiteral("50001");
+        refused.errmsg = QStringLiteral("回访记录暂不可用");
+        refused.times = 1;
+        m_gateway->setBehaviour(kRevisitTabApi, refused);
+        ECCustomerDetailRevisitRecordController *tab = openTab(1001, 0);
+        QVERIFY(tab);
+        QNTableView *table = tab->tableView();
+        QVERIFY(QNTestToast::appears(QStringLiteral("回访记录暂不可用")));
+        QVERIFY(table->refreshHeader());
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing());
+        QVERIFY(!table->refreshHeader()->isRefreshHidden());
+        tab->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
+        QTRY_COMPARE(table->numberOfRowsInSection(0), 10);
+        QTRY_VERIFY(table->refreshHeader()->isRefreshHidden());
+    }
+
     // Once the page lets the tabs scroll, pulling up past the end of the tab loads the next page
     // and then there is none.
     void pullUpLoadsTheNextPage()

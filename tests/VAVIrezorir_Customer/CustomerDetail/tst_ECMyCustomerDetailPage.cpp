@@ -54,6 +54,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QGraphicsDropShadowEffect>
 #include <QTest>
 
 namespace {
@@ -252,6 +253,13 @@ private slots:
 
         QCOMPARE(page->titleArr(), tabs);
         QCOMPARE(page->titleView()->titles(), tabs);
+        // The title bar, 50 high and white, casts a black shadow at 10 % 4 below it.
+        QCOMPARE(page->titleView()->height(), 50);
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(page->titleView()->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->offset(), QPointF(0, 4));
+        QCOMPARE(shadow->color().rgb(), QColor(Qt::black).rgb());
+        QVERIFY(qAbs(shadow->color().alphaF() - 0.1) < 0.01);
         QCOMPARE(page->contentVCs().size(), tabs.size());
         QCOMPARE(page->currentTabIndex(), 0);
         QVERIFY(tabAt(page, 0)->isVisible());

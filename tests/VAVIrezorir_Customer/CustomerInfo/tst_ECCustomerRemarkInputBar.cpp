@@ -17,6 +17,7 @@
 #include "QNBaseViewController.h"
 #include "QNClock.h"
 #include "QNPageHarness.h"
+#include "QNLine.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
 
@@ -392,6 +393,11 @@ private slots:
         QCOMPARE(line.left(), 15);
         QCOMPARE(line.right(), text.right());
         QCOMPARE(area.bottom() - line.bottom(), 5);
+        // The line is half a point high, grey "8A8A8F".
+        auto *hairline = qobject_cast<QNLineView *>(bar->line());
+        QVERIFY(hairline);
+        QCOMPARE(hairline->points(), 0.5);
+        QCOMPARE(hairline->color(), QColor(QStringLiteral("#8A8A8F")));
         QCOMPARE(bar->textView()->placeholderText(), QStringLiteral("请输入备注内容"));
     }
 

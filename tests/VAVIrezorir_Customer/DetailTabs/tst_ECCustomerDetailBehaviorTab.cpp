@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -230,6 +231,33 @@ private slots:
         QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
         QTRY_VERIFY_WITH_TIMEOUT(!closing || !closing->isPresented(), QNTestRunner::kPatienceMs);
         QVERIFY(!tab->isLoadingShown());
+    }
+
+    // The sheet rises over 0.3 s and goes down over 0.3 s, easing in and out both ways.
+    void sheetSlidesEasingInAndOut()
+    {
+        ECCustomerDetailBehaviorRecordList *tab = openTab(1001, 10);
+        QVERIFY(tab);
+        PZAnimationClock::setManual(true);
+        const auto clockBack = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        QN_TAP(detailButtonOf(tab, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(tab->popController() && tab->popController()->isPresented(), QNTestRunner::kPatienceMs);
+        ECCustomerDetailBehaviorRecordPopController *pop = tab->popController();
+        const double window = pop->height();
+        const double sheet = pop->tableView()->height();
+        QVERIFY(sheet > 0);
+        QCOMPARE(pop->tableView()->y(), int(window));
+        // A quarter of the time is 0.129 of the way on the ease-in-out curve.
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(qAbs(pop->tableView()->y() - (window - 0.129 * sheet)) <= 2, qPrintable(QString::number(pop->tableView()->y())));
+        PZAnimationClock::advance(0.225);
+        QCOMPARE(pop->tableView()->y(), int(window - sheet));
+        QPointer<ECCustomerDetailBehaviorRecordPopController> closing(pop);
+        QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, 20));
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(pop->tableView()->y() - (window - 0.5 * sheet)) <= 2, qPrintable(QString::number(pop->tableView()->y())));
+        PZAnimationClock::advance(0.15);
+        QTRY_VERIFY_WITH_TIMEOUT(!closing || !closing->isPresented(), QNTestRunner::kPatienceMs);
     }
 
     // The wait for the steps shows the detail page's loading indicator, and only the wait.

@@ -10,6 +10,8 @@
 #include "ECOrderSelfPickPointBeachGoodsListController.h"
 #include "ECStockupGoodsCell.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
+#include "QNLine.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
@@ -184,6 +186,18 @@ private slots:
         QCOMPARE(list->selectGoodsCount(), 3);
         QVERIFY(!cellAt(list, 0, 0)->selectBtn()->isChecked());
         QVERIFY(!list->checkHeader()->isCheckAll());
+        // The row's look: the picture fills its square with corners of 4, and the line under it
+        // is half a point of "E1E0E6", 15 below the picture and 15 in from both sides.
+        ECStockupGoodsCell *row = cellAt(list, 0, 0);
+        QCOMPARE(row->goodsImageView()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+        QCOMPARE(row->goodsImageView()->cornerRadius(), 4.0);
+        auto *line = qobject_cast<QNLineView *>(row->lineView());
+        QVERIFY(line);
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), QColor(QStringLiteral("#E1E0E6")));
+        QCOMPARE(line->y(), row->goodsImageView()->geometry().bottom() + 1 + 15);
+        QCOMPARE(line->x(), 15);
+        QCOMPARE(line->width(), row->contentView()->width() - 30);
 
         // Chosen again, it comes last: the order of choice is kept.
         QN_TAP_ROW(list->tableView(), {0, 0});

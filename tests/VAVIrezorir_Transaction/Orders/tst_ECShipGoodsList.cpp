@@ -20,6 +20,7 @@
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
+#include "QNLine.h"
 #include "QNMainWindow.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
@@ -146,10 +147,20 @@ private slots:
         QVERIFY(a->selectBtn()->isVisible());
         QCOMPARE(shipListCheckImage(a), QStringLiteral("EX_Publick_Select"));
         QCOMPARE(a->goodsImageView()->geometry(), QRect(50, 10, 60, 60));
+        QCOMPARE(a->goodsImageView()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+        QCOMPARE(a->goodsImageView()->cornerRadius(), 4.0);
         QVERIFY(a->footView()->isVisible()); // not the last row of its section
         QVERIFY(a->deliveryNumBgView()->isVisible());
         QVERIFY(!a->hasMaskView() || a->maskView()->isHidden());
         QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 155.0);
+        // The separator 15 below the picture, 15 in from either side: half a point of "E1E0E6".
+        auto *separator = qobject_cast<QNLineView *>(a->lineView());
+        QVERIFY(separator);
+        QCOMPARE(separator->points(), 0.5);
+        QCOMPARE(separator->color(), QColor(QStringLiteral("#E1E0E6")));
+        QCOMPARE(separator->geometry().top(), 10 + 60 + 15);
+        QCOMPARE(separator->x(), 15);
+        QCOMPARE(separator->width(), a->contentView()->width() - 30);
 
         ECOrderSendGoodsListCell *b = page->list->cellAt({0, 1});
         QVERIFY(b);

@@ -3,6 +3,7 @@
 #include "ECOrderPickupStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
 
@@ -94,6 +95,9 @@ void ECStockupGoodsCell::buildViews()
 
     m_goodsImageView = new PZImageView(content);
     m_goodsImageView->setObjectName(QStringLiteral("goodsImageView"));
+    // The picture fills its square, cut to rounded corners.
+    m_goodsImageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+    m_goodsImageView->setCornerRadius(4);
 
     m_giftsView = stockupLabel(m_goodsImageView, ECOrderPickupStyle::kBlueHex);
     m_giftsView->setFont(ECOrderPickupStyle::font(12));
@@ -109,8 +113,8 @@ void ECStockupGoodsCell::buildViews()
     m_goodsDescribeLabel = stockupLabel(content, ECOrderPickupStyle::kSkuHex);
     m_goodsDescribeLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    m_lineView = new QWidget(content);
-    stockupFill(m_lineView, ECOrderPickupStyle::hex(ECOrderPickupStyle::kLineHex));
+    // Half a point high, along the top of its one-pixel row.
+    m_lineView = new QNLineView(ECOrderPickupStyle::hex(ECOrderPickupStyle::kLineHex), content);
 
     m_warehouseLabel = stockupLabel(content, ECOrderPickupStyle::kTitleHex);
     m_priceLabel = stockupLabel(content, ECOrderPickupStyle::kTitleHex);

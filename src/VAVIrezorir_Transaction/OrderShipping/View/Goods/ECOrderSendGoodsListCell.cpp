@@ -4,6 +4,7 @@
 #include "ECShipGoodsStyle.h"
 #include "ECTagView.h"
 #include "PZImageView.h"
+#include "QNLine.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
@@ -47,6 +48,9 @@ void ECOrderSendGoodsListCell::buildViews()
 
     m_goodsImageView = new PZImageView(content);
     m_goodsImageView->setObjectName(QStringLiteral("goodsImageView"));
+    // The picture fills its square, cut to rounded corners.
+    m_goodsImageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+    m_goodsImageView->setCornerRadius(4);
     m_goodsNameLabel = new ECTagView(content);
     m_goodsNameLabel->setObjectName(QStringLiteral("goodsNameLabel"));
     m_goodsNameLabel->setAttribute(Qt::WA_TranslucentBackground);
@@ -56,9 +60,9 @@ void ECOrderSendGoodsListCell::buildViews()
     m_goodsTotalLabel = sendGoodsCellLabel(content, QStringLiteral("goodsTotalLabel"), 13, kCountHex, true, Qt::AlignRight);
     m_goodsTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_goodsDescribeLabel = sendGoodsCellLabel(content, QStringLiteral("goodsDescribeLabel"), 13, kSpecHex);
-    m_lineView = new QWidget(content);
+    // Half a point high, along the top of its one-pixel row.
+    m_lineView = new QNLineView(hex(kLineHex), content);
     m_lineView->setObjectName(QStringLiteral("lineView"));
-    setBackground(m_lineView, hex(kLineHex));
     m_warehouseLabel = sendGoodsCellLabel(content, QStringLiteral("warehouseLabel"), 13, kTitleHex);
     m_priceLabel = sendGoodsCellLabel(content, QStringLiteral("priceLabel"), 13, kTitleHex);
 
@@ -209,7 +213,6 @@ void ECOrderSendGoodsListCell::layoutViews()
 
     const int lineTop = kPictureTop + kPictureSize + 15;
     m_lineView->setGeometry(kMargin, lineTop, qMax(0, w - 2 * kMargin), 1);
-    m_lineView->setFixedHeight(1); // a hair line; half a point is one device pixel at ratio 2
     const int warehouseTop = lineTop + 10;
     m_warehouseLabel->setGeometry(pictureLeft, warehouseTop, qMax(0, w - kMargin - pictureLeft), 18);
     const int priceTop = warehouseTop + 18 + 8;

@@ -6,10 +6,12 @@
 #include "ECMyCustomerDetailDistributionViewModel.h"
 #include "ECSprovinDetailViewController.h"
 #include "PZImageView.h"
+#include "QNLine.h"
 #include "QNLog.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QVBoxLayout>
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
 
@@ -127,9 +129,16 @@ QWidget *ECMyCustomerDetailDistributionViewController::tableViewViewForFooterInS
     auto *footer = new QWidget;
     footer->resize(int(width), int(kECDistFooterHeight));
     ECCustomerDetailStyle::paint(footer, Qt::white);
-    auto *line = new QWidget(footer);
-    line->setGeometry(15, 7, int(width - 30), 1);
-    ECCustomerDetailStyle::paint(line, ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kLineColor));
+    // Half a point high, 15 in from both sides, on the footer's last row (the table gives the
+    // 7.5 points whole pixels, so the row follows the height it gets).
+    auto *line = new QNLineView(ECCustomerDetailStyle::hex(ECCustomerDetailStyle::kLineColor), footer);
+    line->setEdge(Qt::TopEdge);
+    line->setFixedHeight(1);
+    auto *layout = new QVBoxLayout(footer);
+    layout->setContentsMargins(15, 0, 15, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    layout->addWidget(line);
     return footer;
 }
 

@@ -42,6 +42,7 @@
 #include "QNTabBarViewController.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIView_Extension.h"
+#include "UIView_ShadowPath.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -360,6 +361,8 @@ QNPageMenuView *ECMyCustomerDetailViewController::titleView()
         auto *bar = new QNPageMenuView;
         bar->resize(int(ECCustomerDetailStyle::screenWidth()), int(ECCustomerDetailStyle::kTitleBarHeight));
         ECCustomerDetailStyle::paint(bar, Qt::white);
+        // A faint shadow below the bar over the tab under it.
+        UIView_ShadowPath::setLayerShadow(bar, Qt::black, QPointF(0, 4), 3, 0.1);
         QNTableView::setHeaderFooterReuseIdentifier(bar, kECDetailTitleViewId);
         connect(bar, &QNPageMenuView::itemClicked, this, [this](int index) {
             if (index != m_currentTabIndex)

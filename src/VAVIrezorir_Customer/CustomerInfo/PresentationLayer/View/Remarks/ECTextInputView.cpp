@@ -1,6 +1,7 @@
 #include "ECTextInputView.h"
 
 #include "ECCustomerInfoStyle.h"
+#include "QNLine.h"
 #include "ECImagePickerController.h"
 #include "QNCommonTool.h"
 #include "QNImageAsset.h"
@@ -127,9 +128,11 @@ ECTextInputView::ECTextInputView(QWidget *parent)
     m_textView->installEventFilter(this);
     connect(m_textView, &QTextEdit::textChanged, this, &ECTextInputView::textDidChange);
 
-    m_line = new QWidget(m_bgInputView);
-    m_line->setObjectName(QStringLiteral("line"));
-    ECCustomerInfoStyle::paint(m_line, ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kPlaceholderHex));
+    // Half a point high, along the bottom of its one-pixel row.
+    auto *line = new QNLineView(ECCustomerInfoStyle::hex(ECCustomerInfoStyle::kPlaceholderHex), m_bgInputView);
+    line->setEdge(Qt::BottomEdge);
+    line->setObjectName(QStringLiteral("line"));
+    m_line = line;
 
     m_textHeight = kECInputFirstTextHeight;
     createImageUI();

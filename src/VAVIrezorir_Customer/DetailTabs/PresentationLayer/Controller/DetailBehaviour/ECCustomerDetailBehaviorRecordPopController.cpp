@@ -134,7 +134,8 @@ void ECCustomerDetailBehaviorRecordPopController::slideTo(double top, std::funct
     slide->setDuration(duration);
     slide->setStartValue(double(m_tableView->y()));
     slide->setEndValue(top);
-    slide->setEasingCurve(QEasingCurve::OutCubic);
+    // In and out as a default animation: easing in and out.
+    slide->setEasingCurve(PZAnimationClock::easeInOut());
     connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_tableView->move(0, int(value.toDouble()));
     });

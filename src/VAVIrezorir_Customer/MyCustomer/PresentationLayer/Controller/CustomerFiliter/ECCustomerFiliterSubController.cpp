@@ -128,10 +128,12 @@ void ECCustomerFiliterSubController::resizeEvent(QResizeEvent *event)
 
 void ECCustomerFiliterSubController::paintEvent(QPaintEvent *)
 {
-    if (!m_isShow)
+    if (m_dim <= 0)
         return;
+    QColor dim = CFS::hex(CFS::kDimHex);
+    dim.setAlphaF(float(dim.alphaF() * m_dim));
     QPainter painter(this);
-    painter.fillRect(rect(), CFS::hex(CFS::kDimHex));
+    painter.fillRect(rect(), dim);
 }
 
 void ECCustomerFiliterSubController::layoutPanel()
@@ -146,26 +148,34 @@ void ECCustomerFiliterSubController::layoutPanel()
     bottomView()->setGeometry(x, barTop, panel, CFS::kBottomBarHeight + bottom);
 }
 
-void ECCustomerFiliterSubController::slidePanel(int shift, int ms, std::function<void()> finished)
+void ECCustomerFiliterSubController::slidePanel(int shift, double toDim, int ms, std::function<void()> finished)
 {
     if (m_slide)
         m_slide->stop();
     const int duration = PZAnimationClock::milliseconds(ms / 1000.0);
     if (duration <= 0) {
         m_shift = shift;
+        m_dim = toDim;
         layoutPanel();
+        update();
         if (finished)
             PZAnimationClock::after(0, this, std::move(finished));
         return;
     }
+    // The background darkens (or clears) with the slide, over the same time and curve.
     auto *slide = new QVariantAnimation(this);
-    slide->setStartValue(m_shift);
-    slide->setEndValue(shift);
+    slide->setStartValue(0.0);
+    slide->setEndValue(1.0);
     slide->setDuration(duration);
     slide->setEasingCurve(PZAnimationClock::easeInOut());
-    connect(slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_shift = value.toInt();
+    const int fromShift = m_shift;
+    const double fromDim = m_dim;
+    connect(slide, &QVariantAnimation::valueChanged, this, [this, fromShift, shift, fromDim, toDim](const QVariant &value) {
+        const double t = value.toDouble();
+        m_shift = qRound(fromShift + (shift - fromShift) * t);
+        m_dim = fromDim + (toDim - fromDim) * t;
         layoutPanel();
+        update();
     });
     if (finished)
         connect(slide, &QVariantAnimation::finished, this, std::move(finished));
@@ -270,12 +280,13 @@ void ECCustomerFiliterSubController::show()
     if (QWidget *host = parentWidget())
         setGeometry(host->rect());
     m_shift = width();
+    m_dim = 0;
     QWidget::show();
     raise();
     layoutPanel();
     update();
     qApp->installEventFilter(this);
-    slidePanel(0, CFS::kSubSlideMs, {});
+    slidePanel(0, 1, CFS::kSubSlideMs, {});
 }
 
 void ECCustomerFiliterSubController::backAction()
@@ -289,7 +300,7 @@ void ECCustomerFiliterSubController::subDismiss(std::function<void(bool finished
     qApp->removeEventFilter(this);
     update();
     QPointer<ECCustomerFiliterSubController> self(this);
-    slidePanel(width(), CFS::kSubDismissMs, [self, completion] {
+    slidePanel(width(), 0, CFS::kSubDismissMs, [self, completion] {
         if (self && !self->m_isShow)
             self->hide();
         if (completion)

@@ -54,6 +54,8 @@ public:
     ECCustomerSubFiliterSectionHeaderView *firstSectionHeaderView() const;
     ECCustomerSubFiliterCell *rowCell(int row) const;
     bool isShow() const { return m_isShow; }
+    // The share of the black 60 % background painted now: 1 once the drawer is out, 0 once gone.
+    double dim() const { return m_dim; }
 
     void showWithItemModel(const ECCustomerFiliterConditionPtr &model, qint64 section, qint64 itemIndex, bool isLocalData,
                            qint64 searchType);
@@ -89,7 +91,8 @@ private:
     void loadSubInfo();
     void loadDataForTags(bool isFirstPage);
     void layoutPanel();
-    void slidePanel(int shift, int ms, std::function<void()> finished);
+    // Moves the panel to `shift` and the dim to `toDim` together, easing in and out.
+    void slidePanel(int shift, double toDim, int ms, std::function<void()> finished);
     qint64 selectedCount() const;
 
     std::unique_ptr<ECCustomerFiliterViewModel> m_viewModel;
@@ -99,6 +102,7 @@ private:
     QPointer<ECCustomerSubFiliterSectionHeaderView> m_firstSectionHeaderView;
     QPointer<QVariantAnimation> m_slide;
     int m_shift = 0;
+    double m_dim = 0;
     bool m_isShow = false;
     QPoint m_pressAt;
     QNLatestRequest m_openingRequests; // which opening the loads in flight belong to

@@ -1,5 +1,7 @@
 #include "ECSearchCustomerListViewController.h"
 
+#include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECAlertController.h"
 #include "ECBatchSendCouponsResultAlert.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECCollectionDataViewModel.h"
@@ -21,6 +23,17 @@
 
 namespace {
 constexpr int kSearchListPopDelayMs = 500;
+constexpr qint64 kSearchListTaskStarted = 0;
+constexpr qint64 kSearchListFilledButton = 2;
+
+// A background send answered with a code other than started (0), too many tasks (1) or over the
+// limits (2): the list names no title and no message, only the way to the task list.
+bool searchListUnknownTaskCode(const ECBatchSendCouponsDataModel &result)
+{
+    return result.isAsync && result.sendCouponErrorCode != kSearchListTaskStarted
+        && result.sendCouponErrorCode != ECBatchSendCouponsDataModel::TooManyTasks
+        && result.sendCouponErrorCode != ECBatchSendCouponsDataModel::OverLimits;
+}
 } // namespace
 
 ECSearchCustomerListViewController::ECSearchCustomerListViewController(QWidget *parent)
@@ -236,8 +249,19 @@ void ECSearchCustomerListViewController::sendCoupons()
     // A failed send shows only the request layer's toast; the choice and the coupons stay.
     send->batchIssueCouponSuccessBlock(
         [self](const ECBatchSendCouponsDataModel &result) {
-            if (self)
+            if (!self)
+                return;
+            if (!searchListUnknownTaskCode(result)) {
                 ECBatchSendCouponsResultAlert::present(self, result);
+                return;
+            }
+            QPointer<ECSearchCustomerListViewController> from(self);
+            ECAlertController *alert = ECAlertController::alertControllerWithTitle(
+                QString(), QString(), QStringLiteral("查看任务"), kSearchListFilledButton, true, [from](qint64) {
+                    if (from)
+                        CTMediator_VAVIrezorir_Customer::goToTaskRecordCenter(from);
+                });
+            alert->show();
         },
         nullptr);
 }

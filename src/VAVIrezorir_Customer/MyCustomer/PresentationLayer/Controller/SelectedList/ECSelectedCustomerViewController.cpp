@@ -223,11 +223,16 @@ QWidget *ECSelectedCustomerViewController::tableViewViewForHeaderInSection(QNTab
     close->setObjectName(QStringLiteral("selectedCustomerClose"));
     close->setImage(QNImageAsset::imageNamed(kPictureClose, QSize(kCheckSize, kCheckSize)));
     close->setFixedSize(kCheckSize, kCheckSize);
-    // Laid out by the header's own width: the table may size it after it is made.
+    // The count 15 from the left and 80 narrower than the header, the close button 15 from the
+    // right (30 between them); laid out by the header's own width, as the table may size it
+    // after it is made.
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(15, 0, 15, 0);
-    row->addWidget(title, 1);
-    row->addWidget(close);
+    row->setSpacing(0);
+    title->setFixedHeight(20);
+    row->addWidget(title, 1, Qt::AlignVCenter);
+    row->addSpacing(30);
+    row->addWidget(close, 0, Qt::AlignVCenter);
     QPointer<ECSelectedCustomerViewController> self(this);
     connect(close, &QNButton::clicked, this, [self] {
         if (self)
