@@ -1,6 +1,7 @@
 // Shared pieces drawn at a device pixel ratio of 2: the alert's plain button border is half a
-// point (one device pixel), the goods poster's white card is rounded 12 and cut to it, and the
-// stock count field's caret is 6769D9 (not only its selection).
+// point (one device pixel), the goods poster's white card is rounded 12 and cut to it, the
+// stock count field's caret is 6769D9 (not only its selection), and a border added to a view
+// is drawn whole at every ratio.
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
@@ -9,6 +10,7 @@
 #include "QNCaret.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
+#include "UIView_ECExt.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -44,6 +46,36 @@ private slots:
         const QColor backdrop(0x12, 0x34, 0x56);
         const QImage image = QNTestLines::drawn(card, 2, backdrop);
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
+    }
+
+    // A border added to a view: half a point is the thinnest line whole at every ratio (one
+    // device pixel of its colour, never a half-covered pixel at ratio 1), a point two pixels at 2.
+    void addedBorder_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("devicePixels");
+        QTest::newRow("half a point at ratio 1") << 0.5 << qreal(1) << 1;
+        QTest::newRow("half a point at ratio 2") << 0.5 << qreal(2) << 1;
+        QTest::newRow("a point at ratio 2") << 1.0 << qreal(2) << 2;
+        QTest::newRow("half a point at ratio 3") << 0.5 << qreal(3) << 1;
+    }
+    void addedBorder()
+    {
+        QFETCH(double, points);
+        QFETCH(qreal, ratio);
+        QFETCH(int, devicePixels);
+        QWidget button;
+        button.resize(120, 40);
+        const QColor colour(0xE1, 0xE0, 0xE6);
+        UIView_ECExt::addBorderWithColor(&button, colour, points);
+        // Down the middle of the top edge: the border's rows of its own colour, then the face.
+        const QImage image = QNTestLines::drawn(&button, ratio, Qt::white);
+        int rows = 0;
+        while (rows < image.height() && image.pixelColor(image.width() / 2, rows) == colour)
+            ++rows;
+        QCOMPARE(rows, devicePixels);
+        QCOMPARE(image.pixelColor(image.width() / 2, rows), QColor(Qt::white));
     }
 
     void countFieldCaret()

@@ -1,6 +1,7 @@
 #include "UIView_ECExt.h"
 
 #include "QNButton.h"
+#include "QNLine.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -82,15 +83,11 @@ protected:
     {
         if (m_width <= 0)
             return;
+        // The house's border: half a point is one device pixel whole at every ratio, never a
+        // half-covered pixel at ratio 1.
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(m_color, m_width);
-        pen.setJoinStyle(Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const double half = m_width / 2;
-        const double radius = std::max(0.0, parentWidget()->property(kECCornerRadiusProperty).toDouble() - half);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
+        QNLine::strokeBorder(painter, QRectF(rect()), parentWidget()->property(kECCornerRadiusProperty).toDouble(),
+                             m_width, m_color);
     }
 
 private:
