@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QTest>
@@ -189,39 +190,53 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
     }
 
-    // The caret of a focused field in the caret's colour; the text stays in its own colour. A
-    // style sheet set after the caret's colour keeps it.
+    // The caret of a focused field or text area in the caret's colour; the text stays in its own
+    // colour. A style sheet set after the caret's colour keeps it.
     void caretColour_data()
     {
+        QTest::addColumn<bool>("area");
         QTest::addColumn<bool>("sheetAfter");
-        QTest::newRow("palette only") << false;
-        QTest::newRow("style sheet set after") << true;
+        QTest::newRow("field, palette only") << false << false;
+        QTest::newRow("field, style sheet set after") << false << true;
+        QTest::newRow("text area, palette only") << true << false;
+        QTest::newRow("text area, style sheet set after") << true << true;
     }
     void caretColour()
     {
+        QFETCH(bool, area);
         QFETCH(bool, sheetAfter);
         const QColor caret(0x67, 0x69, 0xD9);
         const QColor text(0xE6, 0xE6, 0xE6);
         QWidget window;
         window.resize(200, 60);
-        auto *field = new QLineEdit(&window);
-        field->setGeometry(10, 10, 180, 40);
-        QPalette palette = field->palette();
+        QWidget *editor = nullptr;
+        if (area) {
+            auto *textArea = new QPlainTextEdit(&window);
+            editor = textArea;
+        } else {
+            editor = new QLineEdit(&window);
+        }
+        editor->setGeometry(10, 10, 180, 40);
+        QPalette palette = editor->palette();
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Base, Qt::black);
-        field->setPalette(palette);
-        QNCaret::setColor(field, caret);
+        editor->setPalette(palette);
+        if (area)
+            QNCaret::setColor(static_cast<QPlainTextEdit *>(editor), caret);
+        else
+            QNCaret::setColor(static_cast<QLineEdit *>(editor), caret);
         if (sheetAfter)
-            field->setStyleSheet(QStringLiteral("QLineEdit{border:none;background:black;color:#E6E6E6;}"));
-        QCOMPARE(QNCaret::color(field), caret);
+            editor->setStyleSheet(QStringLiteral("QLineEdit, QPlainTextEdit {border:none;background:black;color:#E6E6E6;}"));
+        QCOMPARE(area ? QNCaret::color(static_cast<QPlainTextEdit *>(editor)) : QNCaret::color(static_cast<QLineEdit *>(editor)),
+                 caret);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
-        field->setFocus();
-        QTRY_VERIFY(field->hasFocus());
-        QTest::keyClicks(field, QStringLiteral("12"));
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClicks(editor, QStringLiteral("12"));
         auto countOf = [&](const QColor &colour) {
-            const QImage image = field->grab().toImage();
+            const QImage image = editor->grab().toImage();
             int count = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
@@ -230,8 +245,11 @@ private slots:
         };
         // The caret blinks: wait for a picture with it.
         QTRY_VERIFY(countOf(caret) >= 10);
-        // Under it the field draws no caret of its own, which would blink in the text colour.
-        QCOMPARE(field->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, field), 0);
+        // Under it the editor draws no caret of its own, which would blink in the text colour.
+        if (area)
+            QCOMPARE(static_cast<QPlainTextEdit *>(editor)->cursorWidth(), 0);
+        else
+            QCOMPARE(editor->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, editor), 0);
     }
 };
 

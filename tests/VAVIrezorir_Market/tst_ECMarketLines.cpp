@@ -8,6 +8,8 @@
 #include "ECActivityHeaderView.h"
 #include "ECActivityRankListFooterView.h"
 #include "ECContentMaterialShareIndicatorView.h"
+#include "ECCouponsInputTextView.h"
+#include "ECPlaceholderTextView.h"
 #include "ECContentMaterialSharePopController.h"
 #include "ECGroupActivityDetailHeaderView.h"
 #include "ECGuiderRankCell.h"
@@ -21,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -105,6 +108,11 @@ private slots:
         for (QLineEdit *field : fields)
             tinted += QNCaret::color(field) == QColor(0x67, 0x69, 0xD9) ? 1 : 0;
         QCOMPARE(tinted, 2);
+        // The coupon text page's box draws its cursor in the same colour.
+        ECCouponsInputTextView input;
+        auto *area = input.findChild<QPlainTextEdit *>(QStringLiteral("couponsInputField"));
+        QVERIFY(area);
+        QCOMPARE(QNCaret::color(area), QColor(0x67, 0x69, 0xD9));
     }
 };
 

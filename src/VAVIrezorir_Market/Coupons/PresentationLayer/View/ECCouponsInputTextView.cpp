@@ -2,6 +2,7 @@
 
 #include "ECCouponsPageStyle.h"
 #include "ECPlaceholderTextView.h"
+#include "QNCaret.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -40,6 +41,8 @@ ECCouponsInputTextView::ECCouponsInputTextView(QWidget *parent)
     pal.setColor(QPalette::Text, cpStyle::hex(cpStyle::kEditableTextHex));
     pal.setColor(QPalette::Highlight, cpStyle::hex(cpStyle::kCursorHex));
     m_textView->setPalette(pal);
+    // The cursor's own colour (the palette's highlight colours only the selection).
+    QNCaret::setColor(m_textView, cpStyle::hex(cpStyle::kCursorHex));
     layout->addWidget(m_textView, 1);
 
     m_tipsLabel = new QLabel(QStringLiteral("0/0"), this);
