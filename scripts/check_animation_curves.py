@@ -17,7 +17,7 @@ import os
 import re
 import sys
 
-from source_text import marked_lines, sample_verdict, without_comments
+from source_text import sample_verdict, scan, without_comments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
@@ -76,24 +76,10 @@ def main():
     if not os.path.isdir(SRC):
         print('check_animation_curves: no src/ under %s' % ROOT)
         return 1
-    problems = []
-    found_at = set()
-    marked_at = set()
-    scanned = 0
-    for folder, dirs, names in os.walk(SRC):
-        dirs.sort()
-        for name in sorted(names):
-            if not name.endswith(('.h', '.cpp')):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
-            scanned += 1
-            marked_at |= marked_lines(path, rel)
-            for line, what in findings(path):
-                found_at.add((rel, line))
-                problems.append('%s:%d: %s' % (rel, line, what))
+    found = scan(ROOT, ('.h', '.cpp'), findings)
+    problems, scanned = found.problems, found.scanned
     if EXPECT_MARKED:
-        return sample_verdict('check_animation_curves', found_at, marked_at)
+        return sample_verdict('check_animation_curves', found.found_at, found.marked_at)
     if problems:
         print('\n'.join(problems))
         print('check_animation_curves: %d animation(s) on Qt\'s linear default; set the ease '

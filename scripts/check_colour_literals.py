@@ -24,7 +24,7 @@ import os
 import re
 import sys
 
-from source_text import marked_lines, sample_verdict, without_comments
+from source_text import sample_verdict, scan, without_comments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
@@ -83,28 +83,14 @@ def main():
     if not os.path.isdir(SRC):
         print('check_colour_literals: no src/ under %s' % ROOT)
         return 1
-    problems = []
+    found = scan(ROOT, ('.h', '.cpp'), findings,
+                 wanted=lambda rel: not rel.endswith('Style.h') and bool(VIEW_PATH_RE.search(rel)))
+    problems, scanned = found.problems, found.scanned
     per_module = {}
-    scanned = 0
-    found_at = set()
-    marked_at = set()
-    for folder, dirs, names in os.walk(SRC):
-        dirs.sort()
-        for name in sorted(names):
-            if not name.endswith(('.h', '.cpp')) or name.endswith('Style.h'):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
-            if not VIEW_PATH_RE.search(os.path.relpath(path, SRC).replace(os.sep, '/')):
-                continue
-            scanned += 1
-            marked_at |= marked_lines(path, rel)
-            for line, what in findings(path):
-                found_at.add((rel, line))
-                problems.append('%s:%d: %s' % (rel, line, what))
-                per_module[module_of(rel)] = per_module.get(module_of(rel), 0) + 1
+    for rel, _ in found.found_at:
+        per_module[module_of(rel)] = per_module.get(module_of(rel), 0) + 1
     if EXPECT_MARKED:
-        return sample_verdict('check_colour_literals', found_at, marked_at)
+        return sample_verdict('check_colour_literals', found.found_at, found.marked_at)
     if problems:
         print('\n'.join(problems))
         if LIST:

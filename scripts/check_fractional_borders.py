@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-from source_text import marked_lines, sample_verdict, without_comments
+from source_text import sample_verdict, scan, without_comments
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 args = sys.argv[1:]
@@ -53,24 +53,10 @@ def main():
     if not os.path.isdir(SRC):
         print('check_fractional_borders: no src/ under %s' % ROOT)
         return 1
-    problems = []
-    found_at = set()
-    marked_at = set()
-    scanned = 0
-    for folder, dirs, names in os.walk(SRC):
-        dirs.sort()
-        for name in sorted(names):
-            if not name.endswith(('.h', '.cpp', '.qss', '.css')):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, ROOT).replace(os.sep, '/')
-            scanned += 1
-            marked_at |= marked_lines(path, rel)
-            for line, what in findings(path):
-                found_at.add((rel, line))
-                problems.append('%s:%d: a fractional style-sheet border "%s"' % (rel, line, what))
+    found = scan(ROOT, ('.h', '.cpp', '.qss', '.css'), findings, lambda what: 'a fractional style-sheet border "%s"' % what)
+    problems, scanned = found.problems, found.scanned
     if EXPECT_MARKED:
-        return sample_verdict('check_fractional_borders', found_at, marked_at)
+        return sample_verdict('check_fractional_borders', found.found_at, found.marked_at)
     if problems:
         print('\n'.join(sorted(set(problems))))
         print('check_fractional_borders: %d fractional border width(s) in style sheets; Qt draws them a whole '

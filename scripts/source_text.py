@@ -1,6 +1,7 @@
-"""What the source checks share: C++ source text with its comments blanked, and the verdict on a
-check's broken sample."""
+"""What the source checks share: C++ source text with its comments blanked, the walk over a
+tree's sources, and the verdict on a check's broken sample."""
 
+import os
 import re
 
 
@@ -53,3 +54,36 @@ def sample_verdict(check, found_at, marked_at):
         return 1
     print('%s: the sample\'s %d marked line(s) refused, nothing else' % (check, len(marked_at)))
     return 0
+
+
+class Scan:
+    """What a walk over a tree's sources found: the faults as "path:line: what", the places
+    refused and marked, and how many sources were read."""
+
+    def __init__(self):
+        self.problems = []
+        self.found_at = set()
+        self.marked_at = set()
+        self.scanned = 0
+
+
+def scan(root, extensions, findings, describe=lambda what: what, wanted=lambda rel: True):
+    """Runs `findings(path)` ((line, what) pairs) over every source under root/src whose name
+    ends in one of `extensions` and whose path from src/ `wanted` takes, in a stable order."""
+    result = Scan()
+    src = os.path.join(root, 'src')
+    for folder, dirs, names in os.walk(src):
+        dirs.sort()
+        for name in sorted(names):
+            if not name.endswith(extensions):
+                continue
+            path = os.path.join(folder, name)
+            if not wanted(os.path.relpath(path, src).replace(os.sep, '/')):
+                continue
+            rel = os.path.relpath(path, root).replace(os.sep, '/')
+            result.scanned += 1
+            result.marked_at |= marked_lines(path, rel)
+            for line, what in findings(path):
+                result.found_at.add((rel, line))
+                result.problems.append('%s:%d: %s' % (rel, line, describe(what)))
+    return result
