@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "MessagingPlatform.h"
+#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"
@@ -254,6 +255,26 @@ private slots:
         QCOMPARE(tapped.first().shareType, quint64(3));
         QCOMPARE(tapped.first().title, QStringLiteral("复制链接"));
         page->showAnimate(false);
+        QTRY_VERIFY(page.isNull());
+    }
+
+    // The sheet slides over 0.25 s easing in and out: a quarter of the way in time it has covered
+    // about 13 % of its height (linear: 25 %); sliding out closes the page at the end.
+    void sheetSlidesEasingInAndOut()
+    {
+        QPointer<QNShareController> page = new QNShareController;
+        page->show();
+        page->setShareItemViewUI(shareSheetItems(3), 1);
+        QTRY_COMPARE(page->contentViewBottom(), 0.0);
+        const double height = page->shareHeight;
+        QVERIFY(height > 0);
+        PZAnimationClock::setManual(true);
+        page->showAnimate(false);
+        PZAnimationClock::advance(0.0625);
+        const double covered = -page->contentViewBottom() / height;
+        PZAnimationClock::advance(0.3);
+        PZAnimationClock::setManual(false);
+        QVERIFY2(covered > 0.05 && covered < 0.2, qPrintable(QString::number(covered)));
         QTRY_VERIFY(page.isNull());
     }
 

@@ -1,5 +1,6 @@
 #include "QNShareController.h"
 
+#include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
@@ -204,6 +205,8 @@ void QNShareController::showAnimate(bool show)
     auto *animation = new QVariantAnimation(this);
     m_animation = animation;
     animation->setDuration(QNShareStyle::kSlideMs);
+    // The platform's default curve for a view animation.
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_contentViewBottom);
     changeContentViewBottomConstant(show);
     animation->setEndValue(m_contentViewBottom);
