@@ -12,6 +12,7 @@
 #include "QNShareController.h"
 #include "QNShareItemView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -134,7 +135,9 @@ private slots:
         QCOMPARE(line.top(), 85);
         QCOMPARE(line.width(), 300);
         QVERIFY(line.height() <= 1);
-        QCOMPARE(panel.halvingLines().first()->palette().color(QPalette::Window), QColor(0xCC, 0xCC, 0xCC));
+        // "CCCCCC", half a point high: one device pixel at a ratio of 2.
+        panel.resize(300, 170);
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(&panel), QColor(0xCC, 0xCC, 0xCC)), 1);
 
         QNShareBgView single;
         single.shareViewFrame = QRectF(0, 0, 300, 85);
