@@ -169,6 +169,23 @@ void UIAlertController_PZ::alertWithTitle(const QString &title, const QString &m
         actionBlock);
 }
 
+QNAlertController *UIAlertController_PZ::alertNowWithTitle(const QString &title, const QString &message,
+                                                          const QStringList &actions, ActionBlock actionBlock)
+{
+    QWidget *window = UIAlertController_PZ::window();
+    QWidget *top = getCurrentVCFromVc(rootViewControllerOf(window));
+    auto *alert = new QNAlertController(title, message, QNAlertController::Style::Alert, top ? top : window);
+    auto answered = std::make_shared<bool>(false);
+    for (int i = 0; i < actions.size(); ++i)
+        alert->addAction(actions.at(i), QNAlertController::ActionStyleDefault, pzReport(answered, actionBlock, i));
+    QObject::connect(alert, &QObject::destroyed, qApp, [answered, actionBlock] {
+        if (!*answered && actionBlock)
+            actionBlock(nullptr, -2);
+    });
+    alert->show();
+    return alert;
+}
+
 void UIAlertController_PZ::sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
                                           ActionBlock actionBlock)
 {

@@ -14,11 +14,13 @@
 // without any button can still be left.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
 
 class PZButton;
+class QNAlertController;
 class QWidget;
 
 class UIAlertController_PZ
@@ -35,6 +37,12 @@ public:
                                ActionBlock actionBlock);
     static void sheetWithTitle(const QString &title, const QString &message, const QVariantList &actions,
                                const QString &cancel, ActionBlock actionBlock);
+
+    // A platform alert whose actions are all plain, side by side in the given order (none bold,
+    // none a cancel), shown now over the top-most page rather than after the usual delay. The
+    // block gets the chosen action's position; Escape closes it as -2.
+    static QNAlertController *alertNowWithTitle(const QString &title, const QString &message,
+                                                const QStringList &actions, ActionBlock actionBlock);
 
     // The key window; else the first ordinary top-level window, shown or not; else one empty
     // window made for the purpose (kept for the process). Never null.

@@ -32,6 +32,7 @@
 #include "QNShippingAddressTVCell.h"
 #include "QNShippingAddressVC.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "LocationManager.h"
 #include "QNTestToast.h"
@@ -193,6 +194,12 @@ private Q_SLOTS:
         QVERIFY(!second->defoutTag()->isVisible());
         QCOMPARE(second->namePhone()->x(), 15 + 4);
         QVERIFY(!second->isSeldcted());
+        // The bottom line: "F2F2F2", half a point high (one device pixel at a ratio of 2), 15 in
+        // from both edges, along the row's bottom.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(first), QColor(0xF2, 0xF2, 0xF2)), 1);
+        QCOMPARE(first->bottomLine()->x(), 15);
+        QCOMPARE(first->bottomLine()->width(), first->width() - 30);
+        QCOMPARE(first->bottomLine()->geometry().bottom(), first->height() - 1);
         // One line of address: 81; two lines: 105.
         QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 0}).height(), 81.0);
         QCOMPARE(page->tableView()->rectForRowAtIndexPath({0, 1}).height(), 105.0);

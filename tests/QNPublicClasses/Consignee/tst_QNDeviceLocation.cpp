@@ -8,15 +8,17 @@
 #include "LocationManager.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
+#include "QNAlertController.h"
 #include "QNConfig.h"
 #include "QNLog.h"
 #include "QNPageHarness.h"
 #include "QNTencentLBSManage.h"
-#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,14 @@ private:
     bool *m_alive;
 };
 
+// The platform alert on screen, if any.
+QNAlertController *shownAlert()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *alert = qobject_cast<QNAlertController *>(widget); alert && alert->isVisible())
+            return alert;
+    return nullptr;
+}
 } // namespace
 
 class tst_QNDeviceLocation : public QObject
@@ -103,9 +113,10 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (PZAlertController *alert : PZAlertController::presentedSheets())
-            alert->dismissAlertView();
-        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        while (QNAlertController *alert = shownAlert())
+            alert->close();
+        QTRY_VERIFY(!shownAlert());
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 
     void firstUseAsksThenGivesOneResult()
@@ -151,9 +162,32 @@ private Q_SLOTS:
         QCOMPARE(QNTencentLBSManage::coordinateText(value), text);
     }
 
+    // Refused or restricted: the alert, up at once (no delay), with its two plain actions
+    // "立即开启" then "取消" left to right, and a failure result with no texts and no location.
+    // "立即开启" opens the app's settings page where the system can; "取消" (and Escape) only
+    // closes the alert.
+    void refusedLocationOffersTheSettings_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("settingsAvailable");
+        QTest::addColumn<int>("settingsOpened");
+        const int denied = int(platform::LocationAuthorization::Denied);
+        QTest::newRow("denied, open") << denied << "立即开启" << true << 1;
+        QTest::newRow("restricted, open") << int(platform::LocationAuthorization::Restricted) << "立即开启" << true << 1;
+        QTest::newRow("open without a settings page") << denied << "立即开启" << false << 0;
+        QTest::newRow("cancel") << denied << "取消" << true << 0;
+        QTest::newRow("escape") << denied << "" << true << 0;
+    }
+
     void refusedLocationOffersTheSettings()
     {
-        m_nextStatus = platform::LocationAuthorization::Denied;
+        QFETCH(int, status);
+        QFETCH(QString, choice);
+        QFETCH(bool, settingsAvailable);
+        QFETCH(int, settingsOpened);
+        m_nextStatus = platform::LocationAuthorization(status);
+        m_permissions->settingsAvailable = settingsAvailable;
         LocationResults results;
         auto wrapper = startWrapper(results);
         QCOMPARE(m_manager->authorizationRequests, 0);
@@ -162,39 +196,30 @@ private Q_SLOTS:
         QVERIFY(!results.locations.first());
         QCOMPARE(results.texts, (QList<QPair<QString, QString>>{{QString(), QString()}}));
         QVERIFY(m_manager->updating); // a failure leaves the updates running
-        QTRY_VERIFY(!PZAlertController::presentedSheets().isEmpty());
-        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        QTRY_VERIFY(alert && alert->isVisible() && QNTestAlert::button(alert, QStringLiteral("立即开启")));
-        const QStringList texts = QNTestAlert::visibleTexts(alert);
-        QVERIFY2(texts.contains(QStringLiteral("温馨提示")), qPrintable(texts.join('|')));
-        QVERIFY2(texts.contains(QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置")), qPrintable(texts.join('|')));
-        QVERIFY(QNTestAlert::button(alert, QStringLiteral("取消")));
-        QVERIFY(QNTestInput::settle(QNTestAlert::button(alert, QStringLiteral("立即开启"))));
-        QN_TAP(QNTestAlert::button(alert, QStringLiteral("立即开启")));
-        QTRY_COMPARE(m_permissions->settingsOpened, 1);
+        QPointer<QNAlertController> alert = shownAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->title(), QStringLiteral("温馨提示"));
+        QCOMPARE(alert->message(), QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置"));
+        const QList<QPushButton *> buttons = alert->buttons();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons.at(0)->text(), QStringLiteral("立即开启"));
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("取消"));
+        QN_SETTLE(buttons.at(1));
+        QVERIFY(buttons.at(0)->mapTo(alert, QPoint(0, 0)).x() < buttons.at(1)->mapTo(alert, QPoint(0, 0)).x());
+        QCOMPARE(buttons.at(0)->y(), buttons.at(1)->y());
+        QCOMPARE(buttons.at(0)->font().bold(), buttons.at(1)->font().bold());
+        QCOMPARE(buttons.at(1)->property("actionStyle").toInt(), int(QNAlertController::ActionStyleDefault));
+        if (choice.isEmpty())
+            QN_KEY(alert, Qt::Key_Escape);
+        else
+            QN_TAP(choice == buttons.at(0)->text() ? buttons.at(0) : buttons.at(1));
+        QTRY_VERIFY(!alert || !alert->isVisible());
+        QTRY_COMPARE(m_permissions->settingsOpened, settingsOpened);
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
 
         // A later success can still follow the failure.
         m_manager->report(39.9042, 116.4074);
         QCOMPARE(results.infos, (QList<bool>{false, true}));
-    }
-
-    // The alert is asked for at once: it is up within the alert's own 0.2 s, with no 0.3 s
-    // wait before it.
-    void refusedLocationAlertComesAtOnce()
-    {
-        m_nextStatus = platform::LocationAuthorization::Denied;
-        LocationResults results;
-        auto wrapper = startWrapper(results);
-        PZAnimationClock::setManual(true);
-        m_manager->fail(platform::LocationManager::Error::Denied);
-        PZAnimationClock::advance(0.25);
-        QVERIFY(!PZAlertController::presentedSheets().isEmpty());
-        PZAnimationClock::setManual(false);
-        QPointer<PZAlertController> alert = PZAlertController::presentedSheets().last();
-        QTRY_VERIFY(alert && QNTestAlert::button(alert, QStringLiteral("取消")));
-        QN_SETTLE(QNTestAlert::button(alert, QStringLiteral("取消")));
-        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
-        QTRY_VERIFY(!alert || !alert->isVisible());
     }
 
     void otherErrorsShowNothing()
@@ -208,6 +233,7 @@ private Q_SLOTS:
         QCOMPARE(results.texts.size(), 1);
         QVERIFY(!m_log.filter(QStringLiteral(" 其他权限错误 定位失败")).isEmpty());
         QTest::qWait(0);
+        QVERIFY(!shownAlert());
         QVERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 

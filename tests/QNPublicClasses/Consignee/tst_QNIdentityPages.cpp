@@ -24,6 +24,7 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "UIView_PZ.h"
@@ -218,6 +219,9 @@ private Q_SLOTS:
         QCOMPARE(second->idCardNumber()->text(), QStringLiteral("11010519851203002X"));
         QVERIFY(!second->isSeldcted());
         QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        // The row's line: "F2F2F2", 14 in from both edges, half a point high (one device pixel
+        // at a ratio of 2).
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(first), QColor(0xF2, 0xF2, 0xF2)), 1);
     }
 
     void nextPageMovesThePreselectedMark()
@@ -292,6 +296,8 @@ private Q_SLOTS:
         QNAddIdentityInfoVC *add = openAddPage(list);
         QVERIFY(add);
         QCOMPARE(add->windowTitle(), QStringLiteral("新增身份信息"));
+        // The name row's line: "F2F2F2" at x 14, W − 28 wide, half a point at the row's bottom.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(add->idCardNameView()), QColor(0xF2, 0xF2, 0xF2)), 1);
         QCOMPARE(add->idCardPhotoTitleLabel()->text(), QStringLiteral("身份证正反面照片（选填）"));
         QCOMPARE(add->idCardNameTextField()->placeholderText(), QStringLiteral("请输入收件人姓名"));
         QCOMPARE(add->idCardNumberTextField()->placeholderText(), QStringLiteral("请输入身份证号码"));

@@ -9,7 +9,10 @@
 #include "QNCalendarControllerHeaderView.h"
 #include "QNCalendarView.h"
 #include "QNCalendarViewModel.h"
+#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
+#include "QNIndexPath.h"
+#include "QNTableView.h"
 #include "QNClock.h"
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
@@ -103,6 +106,8 @@ private slots:
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
+
+    void cleanup() { PZAnimationClock::setManual(false); }
 
     void cleanupTestCase()
     {
@@ -460,6 +465,38 @@ private slots:
         QCOMPARE(dayCell(2026, 3, 21)->backgroundColor(), QColor(Qt::white));
         // isDirectBack: the panel slides back out.
         QTRY_COMPARE(panel->x(), m_stage.window()->width());
+        delete panel;
+    }
+
+    // The panel slides in to x = 45 over 0.5 s, easing in and out, while the list scrolls,
+    // animated, to put the current month at the top; it slides back the same way.
+    void panelSlidesAndScrollsAnimated()
+    {
+        const int width = m_stage.window()->width();
+        auto *panel = new QNCalendarController(m_stage.window());
+        panel->setGeometry(width, 0, width - 45, m_stage.window()->height());
+        PZAnimationClock::setManual(true);
+        panel->showWithPrevSection(0, 0, 0, 0);
+        QNTableView *table = panel->tableView();
+        const int top = int(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(12, 0)).top());
+        QVERIFY(top > 0);
+        PZAnimationClock::advance(0.125);
+        // A quarter of the way in time, easing in has covered about 13 % of the way (linear: 25 %).
+        const double covered = double(width - panel->x()) / (width - 45);
+        QVERIFY2(covered > 0.03 && covered < 0.2, qPrintable(QString::number(covered)));
+        PZAnimationClock::advance(0.025);
+        QVERIFY2(table->contentOffsetY() > 0 && table->contentOffsetY() < top,
+                 qPrintable(QString::number(table->contentOffsetY())));
+        PZAnimationClock::advance(0.4);
+        QCOMPARE(panel->x(), 45);
+        QCOMPARE(panel->width(), width - 45);
+        QCOMPARE(table->contentOffsetY(), top);
+        panel->subDismiss();
+        PZAnimationClock::advance(0.25);
+        QVERIFY2(panel->x() > 45 && panel->x() < width, qPrintable(QString::number(panel->x())));
+        PZAnimationClock::advance(0.3);
+        QCOMPARE(panel->x(), width);
+        PZAnimationClock::setManual(false);
         delete panel;
     }
 

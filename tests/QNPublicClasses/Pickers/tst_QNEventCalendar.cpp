@@ -6,12 +6,15 @@
 #include "CalendarStore.h"
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
+#include "QNAlertController.h"
 #include "QNEventCalendar.h"
-#include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -31,6 +34,14 @@ struct EventCalendarAnswer
     QString eventId;
 };
 
+// The platform alert on screen, if any.
+QNAlertController *shownAlert()
+{
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *alert = qobject_cast<QNAlertController *>(widget); alert && alert->isVisible())
+            return alert;
+    return nullptr;
+}
 } // namespace
 
 class tst_QNEventCalendar : public QObject
@@ -91,9 +102,10 @@ private slots:
 
     void cleanup()
     {
-        for (PZAlertController *alert : PZAlertController::presentedSheets())
-            alert->dismissAlertView();
-        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        while (QNAlertController *alert = shownAlert())
+            alert->close();
+        QTRY_VERIFY(!shownAlert());
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 
     void createWritesTheEvent_data()
@@ -208,6 +220,7 @@ private slots:
         QVERIFY(m_answers.first().success);
         QVERIFY(m_store->eventWithIdentifier(m_answers.first().eventId));
         QTest::qWait(0);
+        QVERIFY(!shownAlert());
         QVERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 
@@ -220,53 +233,62 @@ private slots:
         QTRY_COMPARE(m_answers.size(), 1);
         QVERIFY(!m_answers.first().success);
         QVERIFY(m_answers.first().eventId.isEmpty());
-        PZAlertController *alert = QNTestAlert::waitForAlert();
+        QNAlertController *alert = shownAlert();
         QVERIFY(alert);
-        const QStringList texts = QNTestAlert::visibleTexts(alert);
-        QVERIFY2(texts.contains(QStringLiteral("温馨提示")), qPrintable(texts.join('|')));
-        QVERIFY2(texts.contains(QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历")), qPrintable(texts.join('|')));
+        QCOMPARE(alert->title(), QStringLiteral("温馨提示"));
+        QCOMPARE(alert->message(), QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"));
         QVERIFY(QDir(m_dir->path() + QStringLiteral("/Calendar")).entryList(QDir::Files).isEmpty());
     }
 
-    // The alert is asked for at once: it is up within the alert's own 0.2 s, with no 0.3 s
-    // wait before it.
-    void refusedAlertComesAtOnce()
-    {
-        setStatus(SystemPermissions::Denied);
-        QNEventCalendar calendar;
-        PZAnimationClock::setManual(true);
-        calendar.removeEventWithId(QStringLiteral("ABC"), recorder());
-        PZAnimationClock::advance(0.25);
-        QVERIFY(!PZAlertController::presentedSheets().isEmpty());
-        PZAnimationClock::setManual(false);
-        PZAlertController *alert = QNTestAlert::waitForAlert();
-        QVERIFY(alert);
-        QN_SETTLE(QNTestAlert::button(alert, QStringLiteral("取消")));
-        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
-    }
-
+    // Refused earlier: only the alert, up at once (no delay), its two plain actions "立即开启"
+    // then "取消" left to right; the first opens the app's settings page where the system can,
+    // the second (and Escape) only closes it. The caller hears nothing.
     void refusedEarlierShowsOnlyTheAlert_data()
     {
         QTest::addColumn<int>("status");
-        QTest::newRow("denied") << int(SystemPermissions::Denied);
-        QTest::newRow("restricted") << int(SystemPermissions::Restricted);
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("settingsAvailable");
+        QTest::addColumn<int>("settingsOpened");
+        QTest::newRow("denied, open") << int(SystemPermissions::Denied) << "立即开启" << true << 1;
+        QTest::newRow("restricted, open") << int(SystemPermissions::Restricted) << "立即开启" << true << 1;
+        QTest::newRow("open without a settings page") << int(SystemPermissions::Denied) << "立即开启" << false << 0;
+        QTest::newRow("cancel") << int(SystemPermissions::Denied) << "取消" << true << 0;
+        QTest::newRow("escape") << int(SystemPermissions::Denied) << "" << true << 0;
     }
 
     void refusedEarlierShowsOnlyTheAlert()
     {
         QFETCH(int, status);
+        QFETCH(QString, choice);
+        QFETCH(bool, settingsAvailable);
+        QFETCH(int, settingsOpened);
         setStatus(status);
+        m_permissions->settingsAvailable = settingsAvailable;
         QNEventCalendar calendar;
         calendar.removeEventWithId(QStringLiteral("ABC"), recorder());
-        PZAlertController *alert = QNTestAlert::waitForAlert();
+        QPointer<QNAlertController> alert = shownAlert();
         QVERIFY(alert);
-        QAbstractButton *open = QNTestAlert::button(alert, QStringLiteral("立即开启"));
-        QVERIFY(open);
-        QVERIFY(QNTestAlert::button(alert, QStringLiteral("取消")));
-        QN_TAP(open);
-        QTRY_COMPARE(m_permissions->settingsOpened, 1);
+        QCOMPARE(alert->title(), QStringLiteral("温馨提示"));
+        QCOMPARE(alert->message(), QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"));
+        const QList<QPushButton *> buttons = alert->buttons();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons.at(0)->text(), QStringLiteral("立即开启"));
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("取消"));
+        QN_SETTLE(buttons.at(1));
+        QVERIFY(buttons.at(0)->mapTo(alert, QPoint(0, 0)).x() < buttons.at(1)->mapTo(alert, QPoint(0, 0)).x());
+        QCOMPARE(buttons.at(0)->y(), buttons.at(1)->y());
+        // Both plain: neither is set off as a cancel.
+        QCOMPARE(buttons.at(0)->font().bold(), buttons.at(1)->font().bold());
+        QCOMPARE(buttons.at(1)->property("actionStyle").toInt(), int(QNAlertController::ActionStyleDefault));
+        if (choice.isEmpty())
+            QN_KEY(alert, Qt::Key_Escape);
+        else
+            QN_TAP(choice == buttons.at(0)->text() ? buttons.at(0) : buttons.at(1));
+        QTRY_VERIFY(!alert || !alert->isVisible());
+        QTRY_COMPARE(m_permissions->settingsOpened, settingsOpened);
         QVERIFY(m_answers.isEmpty());
         QVERIFY(m_permissions->requested.isEmpty());
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
     }
 };
 

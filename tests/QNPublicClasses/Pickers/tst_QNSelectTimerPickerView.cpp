@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "QNSelectTimerPickerView.h"
 #include "QNTestInput.h"
+#include "PZAnimationClock.h"
 #include "UIScreen_PZ.h"
 
 #include <QLabel>
@@ -92,6 +93,8 @@ class tst_QNSelectTimerPickerView : public QObject
 private slots:
     void init()
     {
+        // The snaps end at once here; the scroll's own course is looked at on the manual clock.
+        PZAnimationClock::setInstant(true);
         m_window = std::make_unique<QWidget>();
         m_window->resize(int(UIScreen_PZ::width()), 400);
         m_owner = std::make_unique<PickerOwner>();
@@ -105,8 +108,66 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
+        PZAnimationClock::setInstant(false);
         m_window.reset();
         m_owner.reset();
+    }
+
+    // A pick scrolls its column, animated and easing in and out, to row × rowHeight; the owner
+    // hears the pick at once, long before the column gets there.
+    void pickScrollsTheColumnAnimated_data()
+    {
+        QTest::addColumn<bool>("byTap");
+        QTest::newRow("by the owner") << false;
+        QTest::newRow("by a tap on a row") << true;
+    }
+
+    void pickScrollsTheColumnAnimated()
+    {
+        QFETCH(bool, byTap);
+        PZAnimationClock::setManual(true);
+        QNPickerColumnScrollView *column = m_picker->scrollViewArray().at(0);
+        if (byTap)
+            QN_TAP(column, inColumn(0, 3, 3)); // the fourth visible row: row 1
+        else
+            m_picker->selectRow(1, 0);
+        QCOMPARE(m_owner->picks, (QList<PickerPick>{{1, 0, 24}}));
+        QCOMPARE(column->contentOffsetY(), 0.0);
+        QCOMPARE(m_picker->rowInSlot(0), 1); // on its way to row 1, the column holds it
+        PZAnimationClock::advance(0.075);
+        const double quarter = column->contentOffsetY();
+        QVERIFY2(quarter > 0 && quarter < 50, qPrintable(QString::number(quarter)));
+        // A quarter of the way in time, easing in has covered about 13 % of the way (linear: 25 %).
+        QVERIFY2(qAbs(quarter - 0.129 * 50) <= 4, qPrintable(QString::number(quarter)));
+        PZAnimationClock::advance(0.075);
+        const double half = column->contentOffsetY();
+        QVERIFY2(half > quarter && half < 50, qPrintable(QString::number(half)));
+        QCOMPARE(m_owner->picks.size(), 1);
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(column->contentOffsetY(), 50.0);
+        QCOMPARE(m_picker->itemViewsArray().at(0).at(1)->mapTo(m_picker, QPoint(0, 0)).y(), 100);
+        QCOMPARE(m_owner->picks, (QList<PickerPick>{{1, 0, 24}}));
+    }
+
+    // A later pick takes over from where the column has got to, and a rebuild in the middle of a
+    // scroll keeps the row the column is going to.
+    void pickDuringAScroll()
+    {
+        PZAnimationClock::setManual(true);
+        QNPickerColumnScrollView *column = m_picker->scrollViewArray().at(2);
+        m_picker->selectRow(30, 2);
+        PZAnimationClock::advance(0.1);
+        const double between = column->contentOffsetY();
+        QVERIFY2(between > 0 && between < 1500, qPrintable(QString::number(between)));
+        m_owner->picks.clear();
+        m_owner->rows[2] = 30;
+        m_picker->updateColumn(2);
+        QCOMPARE(m_owner->picks, (QList<PickerPick>{{29, 2, 30}}));
+        PZAnimationClock::advance(0.01);
+        QVERIFY(column->contentOffsetY() >= between); // no jump back to the start
+        PZAnimationClock::advance(0.4);
+        QCOMPARE(column->contentOffsetY(), 29 * 50.0);
     }
 
     void rowsSitUnderTheSlot()

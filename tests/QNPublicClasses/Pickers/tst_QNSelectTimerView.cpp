@@ -104,6 +104,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         delete m_sheet;
         m_sheet = nullptr;
     }
@@ -352,6 +353,42 @@ private slots:
         m_sheet->onClickDoneBlock = {};
         QN_TAP(m_sheet, QPoint(20, 20));
         QTRY_VERIFY(!m_sheet->isVisible());
+    }
+
+    // Shown over the window, the panel rises by its height and the backdrop darkens to black at
+    // `backgroundAlpha` together over 0.15 s; hiding lowers it and clears the backdrop over 0.5 s,
+    // and only then hides the sheet and tells `viewHideHandle`.
+    void showAndHideAnimateTheBackdrop()
+    {
+        int hidden = 0;
+        m_sheet = QNSelectTimerView::createInstance();
+        m_sheet->backgroundAlpha = 0.6;
+        m_sheet->viewHideHandle = [&hidden] { ++hidden; };
+        m_sheet->setType(1);
+        PZAnimationClock::setManual(true);
+        m_sheet->show();
+        const int bottom = m_sheet->height();
+        const int panel = m_sheet->popView()->height();
+        QCOMPARE(m_sheet->backdropAlpha(), 0.0);
+        PZAnimationClock::advance(0.075);
+        QVERIFY2(m_sheet->backdropAlpha() > 0 && m_sheet->backdropAlpha() < 0.6, qPrintable(QString::number(m_sheet->backdropAlpha())));
+        QVERIFY(m_sheet->popView()->y() < bottom && m_sheet->popView()->y() > bottom - panel);
+        PZAnimationClock::advance(0.1);
+        QCOMPARE(m_sheet->backdropAlpha(), 0.6);
+        QCOMPARE(m_sheet->palette().color(QPalette::Window), QColor(0, 0, 0, 153));
+        QCOMPARE(m_sheet->popView()->y(), bottom - panel);
+        m_sheet->hide();
+        PZAnimationClock::advance(0.25);
+        QVERIFY2(m_sheet->backdropAlpha() > 0 && m_sheet->backdropAlpha() < 0.6, qPrintable(QString::number(m_sheet->backdropAlpha())));
+        QVERIFY(m_sheet->popView()->y() > bottom - panel && m_sheet->popView()->y() < bottom);
+        QVERIFY(m_sheet->isVisible());
+        QCOMPARE(hidden, 0);
+        PZAnimationClock::advance(0.3);
+        QCOMPARE(m_sheet->backdropAlpha(), 0.0);
+        QCOMPARE(m_sheet->popView()->y(), bottom);
+        PZAnimationClock::setManual(false);
+        QTRY_COMPARE(hidden, 1);
+        QVERIFY(!m_sheet->isVisible());
     }
 
     // ---- the day window

@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "QNClock.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTiledPickerView.h"
 
 #include <QLabel>
@@ -130,6 +131,8 @@ private slots:
             }
             QCOMPARE(ys, (QSet<int>{80, 120}));
             QCOMPARE(found.first()->x() % 100, 20);
+            // Each line is half a point of "CCCCCC": one device pixel at a ratio of 2.
+            QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(picker), QColor(0xCC, 0xCC, 0xCC)), 1);
         }
         QVERIFY(m_owner->picks.isEmpty());
     }

@@ -88,7 +88,11 @@ private slots:
         m_reports.clear();
     }
 
-    void cleanup() { delete m_sheet; }
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        delete m_sheet;
+    }
 
     void quickOptionRanges_data()
     {
@@ -233,6 +237,39 @@ private slots:
         QN_TAP(barButton(QStringLiteral("取消")));
         QTRY_VERIFY(!m_sheet->isVisible());
         QVERIFY(m_reports.isEmpty());
+    }
+
+    // Showing slides the panel up from a screen's height below its place in 0.25 s; hiding moves
+    // it down by a screen's height while the backdrop clears from black at 0.6, easing in and out,
+    // and only then does the sheet leave.
+    void showAndHideSlideThePanel()
+    {
+        QVERIFY(open(QDate(2024, 3, 15)));
+        QTRY_VERIFY(m_sheet->popView()->y() + m_sheet->popView()->height() == m_sheet->height());
+        const int place = m_sheet->popView()->y();
+        QCOMPARE(m_sheet->backdropAlpha(), 0.6);
+        QN_SETTLE(barButton(QStringLiteral("取消")));
+        PZAnimationClock::setManual(true);
+        QN_TAP(barButton(QStringLiteral("取消")));
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(m_sheet->backdropAlpha() > 0 && m_sheet->backdropAlpha() < 0.6,
+                 qPrintable(QString::number(m_sheet->backdropAlpha())));
+        QVERIFY(m_sheet->popView()->y() > place && m_sheet->popView()->y() < place + int(UIScreen_PZ::height()));
+        QVERIFY(m_sheet->isVisible());
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(m_sheet->popView()->y(), place + int(UIScreen_PZ::height()));
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!m_sheet->isVisible());
+        QVERIFY(m_reports.isEmpty());
+        // Shown again: dimmed at once, the panel comes back up.
+        PZAnimationClock::setManual(true);
+        m_sheet->show();
+        QCOMPARE(m_sheet->backdropAlpha(), 0.6);
+        QCOMPARE(m_sheet->popView()->y(), place + int(UIScreen_PZ::height()));
+        PZAnimationClock::advance(0.125);
+        QVERIFY(m_sheet->popView()->y() > place && m_sheet->popView()->y() < place + int(UIScreen_PZ::height()));
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(m_sheet->popView()->y(), place);
     }
 
     void lastRangeHighlights_data()

@@ -116,7 +116,10 @@ private slots:
         m_messaging->nextResponse.errStr = text;
         manager().shareLinkURL(QStringLiteral("https://shop.example.invalid/g/2"), QStringLiteral("t"), QString(),
                                QImage(), 0);
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(shown));
+        // The app's own text toast, not the component library's.
+        QTRY_VERIFY(QNSVP::recentMessages().contains(shown));
+        QCOMPARE(QNSVP::lastMessage(), shown);
+        QVERIFY(!PZToastPresenter::recentMessages().contains(shown));
         QVERIFY(m_messaging->sentLinks.first().thumbData.isEmpty());
     }
 
@@ -128,7 +131,7 @@ private slots:
         QVERIFY(!manager().isWeixinInstalled());
         manager().shareLinkURL(QStringLiteral("https://shop.example.invalid/g/3"), QStringLiteral("t"), QString(),
                                QImage(), 1);
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享失败")));
+        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("分享失败")));
     }
 
     void savingOneImage_data()
@@ -260,7 +263,7 @@ private slots:
 
         m_messaging->sheetAvailable = false;
         manager().shareImageUrls({picture("album_red.png")}, nullptr);
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享失败")));
+        QTRY_VERIFY(QNSVP::recentMessages().contains(QStringLiteral("分享失败")));
 
         manager().shareImageUrls({}, nullptr);
         QCOMPARE(m_messaging->presented.size(), 1);

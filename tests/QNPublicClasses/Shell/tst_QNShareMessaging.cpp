@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(m_messaging->registeredAppIds, QStringList{QStringLiteral("wxfedcba9876543210")});
         QCOMPARE(m_messaging->registeredLinks.value(0), QNConfig::sharedQNConfig().wxUniversalLink());
         QCOMPARE(m_messaging->launches.size(), accepted ? 1 : 0);
-        QCOMPARE(QNTestToast::shown(QStringLiteral("打开小程序失败")), !accepted);
+        QTRY_COMPARE(QNTestToast::shown(QStringLiteral("打开小程序失败")), !accepted);
     }
 
     // A picture the loader fetched is found by its address in memory and, once the memory is

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "MessagingPlatform.h"
+#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNPageHarness.h"
 #include "QNScreen.h"
@@ -11,6 +12,7 @@
 #include "QNShareController.h"
 #include "QNShareItemView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -133,7 +135,9 @@ private slots:
         QCOMPARE(line.top(), 85);
         QCOMPARE(line.width(), 300);
         QVERIFY(line.height() <= 1);
-        QCOMPARE(panel.halvingLines().first()->palette().color(QPalette::Window), QColor(0xCC, 0xCC, 0xCC));
+        // "CCCCCC", half a point high: one device pixel at a ratio of 2.
+        panel.resize(300, 170);
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(&panel), QColor(0xCC, 0xCC, 0xCC)), 1);
 
         QNShareBgView single;
         single.shareViewFrame = QRectF(0, 0, 300, 85);
@@ -254,6 +258,26 @@ private slots:
         QCOMPARE(tapped.first().shareType, quint64(3));
         QCOMPARE(tapped.first().title, QStringLiteral("复制链接"));
         page->showAnimate(false);
+        QTRY_VERIFY(page.isNull());
+    }
+
+    // The sheet slides over 0.25 s easing in and out: a quarter of the way in time it has covered
+    // about 13 % of its height (linear: 25 %); sliding out closes the page at the end.
+    void sheetSlidesEasingInAndOut()
+    {
+        QPointer<QNShareController> page = new QNShareController;
+        page->show();
+        page->setShareItemViewUI(shareSheetItems(3), 1);
+        QTRY_COMPARE(page->contentViewBottom(), 0.0);
+        const double height = page->shareHeight;
+        QVERIFY(height > 0);
+        PZAnimationClock::setManual(true);
+        page->showAnimate(false);
+        PZAnimationClock::advance(0.0625);
+        const double covered = -page->contentViewBottom() / height;
+        PZAnimationClock::advance(0.3);
+        PZAnimationClock::setManual(false);
+        QVERIFY2(covered > 0.05 && covered < 0.2, qPrintable(QString::number(covered)));
         QTRY_VERIFY(page.isNull());
     }
 

@@ -297,6 +297,7 @@ private slots:
 
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         if (PZAlbumChooser *chooser = PZAlbumChooser::presented())
             delete chooser;
     }
@@ -544,9 +545,47 @@ private slots:
         QVERIFY(settled());
         QCOMPARE(page->viewModel()->title.size(), 60);
         QVERIFY(page->titleTextViewHeight() > 48);
-        // Its text is scrolled to an offset of 12 (as far as the text allows).
-        QScrollBar *bar = page->titleTextView()->verticalScrollBar();
-        QTRY_COMPARE(bar->value(), qMin(12, bar->maximum()));
+    }
+
+    // When the editing ends, a title whose block is above 48 high has its text scrolled, animated,
+    // to an offset of 12; one that fits 48 rests at 0. The lines (line breaks count as
+    // characters) make the text taller than its view, so an offset of 12 can be reached.
+    void titleOffsetFollowsItsHeight_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("fifteen lines: above 48") << 15 << 12;
+        QTest::newRow("one line: 48") << 1 << 0;
+    }
+
+    void titleOffsetFollowsItsHeight()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, offset);
+        ECGSCreatGoodsController *page = openPage();
+        QVERIFY(page);
+        QNPlaceholderTextView *field = page->titleTextView();
+        for (int i = 0; i < lines; ++i) {
+            if (i > 0)
+                QN_KEY(field, Qt::Key_Return);
+            QN_TYPE(field, QStringLiteral("甲乙"), false);
+        }
+        QCOMPARE(field->toPlainText().count(QChar(u'\n')), lines - 1);
+        QScrollBar *bar = field->verticalScrollBar();
+        bar->setValue(0);
+        PZAnimationClock::setManual(true);
+        QN_TAP(page->categoryRow()); // ends the editing
+        QCOMPARE(page->viewModel()->title, field->toPlainText());
+        QCOMPARE(page->titleTextViewHeight() > 48, offset > 0);
+        if (offset > 0) {
+            QVERIFY2(bar->maximum() >= 12, qPrintable(QString::number(bar->maximum())));
+            PZAnimationClock::advance(0.15);
+            QVERIFY2(bar->value() > 0 && bar->value() < 12, qPrintable(QString::number(bar->value())));
+        }
+        PZAnimationClock::advance(0.4);
+        QCOMPARE(bar->value(), offset);
+        PZAnimationClock::setManual(false);
+        QVERIFY(settled());
     }
 
     void anotherCategoryDropsPricesAndStock()

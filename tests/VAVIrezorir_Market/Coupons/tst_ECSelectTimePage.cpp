@@ -145,6 +145,22 @@ private slots:
                                                                                  : QColor(0xE6, 0xE6, 0xE6));
         QCOMPARE(right->titleColorForState(QNControlState::Normal), current == 2 ? QColor(0xFF, 0xFF, 0xFF)
                                                                                   : QColor(0xE6, 0xE6, 0xE6));
+        // The chosen one has the picture "ec_coupons_uc_time_select" as its background (and no
+        // picture beside its title); the other a plain "3D424D" one.
+        const QImage chosenBackground = QNImageAsset::imageNamed(QStringLiteral("ec_coupons_uc_time_select"));
+        QVERIFY(!chosenBackground.isNull());
+        for (QNButton *button : {left, right}) {
+            const bool chosen = (button == left && current == 1) || (button == right && current == 2);
+            const QImage background = button->backgroundImageForState(QNControlState::Normal);
+            QVERIFY(button->imageForState(QNControlState::Normal).isNull());
+            if (chosen) {
+                QCOMPARE(background, chosenBackground);
+            } else {
+                QVERIFY(!background.isNull());
+                QCOMPARE(background.pixelColor(0, 0), QColor(0x3D, 0x42, 0x4D));
+                QCOMPARE(background.pixelColor(background.width() - 1, background.height() - 1), QColor(0x3D, 0x42, 0x4D));
+            }
+        }
         QN_TAP(tapLeft ? left : right);
         QCOMPARE(styles, QList<qint64>{reported});
         QTRY_VERIFY(!sheet);

@@ -65,7 +65,11 @@ private slots:
     void cleanupTestCase() { m_stage.finish(); }
 
     void init() { QVERIFY(m_stage.reset()); }
-    void cleanup() { QVERIFY(m_stage.popToRoot()); }
+    void cleanup()
+    {
+        PZAnimationClock::setManual(false);
+        QVERIFY(m_stage.popToRoot());
+    }
 
     void multipleTitlesSwitch()
     {
@@ -90,6 +94,20 @@ private slots:
         // The chosen button again: nothing.
         QN_TAP(view->btnsArray().at(1));
         QCOMPARE(switches.size(), 2);
+        // Another one: the line moves over 0.25 s, easing in and out (a quarter of the way in
+        // time covers about 13 % of the way; linear: 25 %).
+        const int from = view->indicatorLine()->geometry().center().x();
+        const int to = view->btnsArray().at(2)->geometry().center().x();
+        PZAnimationClock::setManual(true);
+        QN_TAP(view->btnsArray().at(2));
+        QCOMPARE(switches.size(), 3);
+        PZAnimationClock::advance(0.0625);
+        const double covered = double(view->indicatorLine()->geometry().center().x() - from) / (to - from);
+        QVERIFY2(covered > 0.03 && covered < 0.16, qPrintable(QString::number(covered)));
+        PZAnimationClock::advance(0.25);
+        // The buttons sit at fractional x; the line's centre is within a point of the button's.
+        QVERIFY(qAbs(view->indicatorLine()->geometry().center().x() - to) <= 1);
+        PZAnimationClock::setManual(false);
         // A title with "&" is shown as written, not as a shortcut mark.
         view->setTitlesArray({QStringLiteral("A&B")});
         QCOMPARE(switches.last(), qMakePair(qsizetype(0), QStringLiteral("A&B")));

@@ -4,6 +4,8 @@
 // without a result, and a reused pop-up starting empty.
 
 #include "QNTestMain.h"
+#include "QNButton.h"
+#include "QNImageAsset.h"
 #include "ECUpdateInventoryIncrementVC.h"
 #include "ECUpdateInventoryIncrementView.h"
 #include "ECUpdateInventoryVC.h"
@@ -142,8 +144,20 @@ private slots:
         QVERIFY(mode);
         QN_SETTLE(mode->styleView()->reduceBtn());
         QVERIFY(mode->styleView()->increaseMarked());
+        // The chosen mode has the picture "ec_coupons_uc_time_select" as its background, the
+        // other a plain "30323C" one.
+        const QImage chosen = QNImageAsset::imageNamed(QStringLiteral("ec_coupons_uc_time_select"));
+        QVERIFY(!chosen.isNull());
+        QCOMPARE(mode->styleView()->increaseBtn()->backgroundImageForState(QNControlState::Normal), chosen);
+        const QImage plain = mode->styleView()->reduceBtn()->backgroundImageForState(QNControlState::Normal);
+        QVERIFY(!plain.isNull());
+        QCOMPARE(plain.pixelColor(0, 0), QColor(0x30, 0x32, 0x3C));
+        QCOMPARE(plain.pixelColor(plain.width() - 1, plain.height() - 1), QColor(0x30, 0x32, 0x3C));
         QN_TAP(mode->styleView()->reduceBtn());
         QTRY_VERIFY(!mode->isPresented());
+        QCOMPARE(mode->styleView()->reduceBtn()->backgroundImageForState(QNControlState::Normal), chosen);
+        QCOMPARE(mode->styleView()->increaseBtn()->backgroundImageForState(QNControlState::Normal).pixelColor(0, 0),
+                 QColor(0x30, 0x32, 0x3C));
         QCOMPARE(content->increaseReduceBtn()->text(), QStringLiteral("减少"));
         QN_SETTLE(content->doneBtn());
         QN_TAP(content->doneBtn());

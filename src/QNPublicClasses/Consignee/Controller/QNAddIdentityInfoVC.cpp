@@ -1,4 +1,5 @@
 #include "QNAddIdentityInfoVC.h"
+#include "QNLine.h"
 
 #include "PZAlbumChooser.h"
 #include "PZAlertController.h"
@@ -38,8 +39,9 @@ QLabel *identityLabel(const QString &text, QWidget *parent)
 
 QWidget *identityLine(QWidget *parent)
 {
-    auto *line = new QWidget(parent);
-    UIView_PZ::setBackgroundColor(line, QBrush(identityColor(S::kLine)));
+    // Half a point along its bottom edge.
+    auto *line = new QNLineView(identityColor(S::kLine), parent);
+    line->setEdge(Qt::BottomEdge);
     return line;
 }
 
@@ -196,7 +198,7 @@ void QNAddIdentityInfoVC::layoutViews()
         const int inputLeft = 14 + 60 + qRound(UIScreen_PZ::rateWidth(28));
         input->setGeometry(inputLeft, 0, std::max(0, w - 14 - inputLeft), int(S::kFormRowHeight));
         if (auto *line = row->findChild<QWidget *>(QStringLiteral("bottomLine"), Qt::FindDirectChildrenOnly))
-            line->setGeometry(QRectF(14, 53.5, w - 28, 0.5).toAlignedRect());
+            line->setGeometry(14, int(S::kFormRowHeight) - 1, w - 28, 1);
     };
     placeRow(m_idCardNameView, m_idCardNameTextField, 0);
     placeRow(m_idCardNumberView, m_idCardNumberTextField, int(S::kFormRowHeight));

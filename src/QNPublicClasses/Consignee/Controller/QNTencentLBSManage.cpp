@@ -1,7 +1,7 @@
 #include "QNTencentLBSManage.h"
 
-#include "PZAlertController.h"
-#include "PZSystemAuthority.h"
+#include "UIAlertController_PZ.h"
+#include "SystemPermissions.h"
 #include "QNConfig.h"
 #include "QNLog.h"
 
@@ -83,12 +83,17 @@ void QNTencentLBSManage::didFail(platform::LocationManager::Error)
 {
     const platform::LocationAuthorization status = m_locationManager->authorizationStatus();
     if (status == platform::LocationAuthorization::Denied || status == platform::LocationAuthorization::Restricted) {
-        // At once, not after the settings helper's delay.
-        PZAlertController::alertWithTitle(QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置"),
-                                          QStringLiteral("取消"), QStringLiteral("立即开启"), [](PZButton *, int index) {
-                                              if (index == PZAlertController::sureActionIndex)
-                                                  PZSystemAuthority::goToAppSystemSettingWithCompletionHandler({});
-                                          });
+        // A platform alert, up at once; its first action leads to the settings.
+        UIAlertController_PZ::alertNowWithTitle(
+            QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用定位服务\n设置>隐私>位置"),
+            {QStringLiteral("立即开启"), QStringLiteral("取消")}, [](PZButton *, int index) {
+                // "取消" (and Escape) only closes the alert.
+                if (index != 0)
+                    return;
+                platform::SystemPermissions &permissions = platform::SystemPermissions::instance();
+                if (permissions.canOpenSettings())
+                    permissions.openSettings({});
+            });
     } else {
         QNLog(QStringLiteral(" 其他权限错误 定位失败"));
     }

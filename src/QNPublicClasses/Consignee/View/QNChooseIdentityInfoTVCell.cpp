@@ -1,4 +1,5 @@
 #include "QNChooseIdentityInfoTVCell.h"
+#include "QNLine.h"
 
 #include "PZButton.h"
 #include "QNConsigneeStyle.h"
@@ -62,9 +63,11 @@ QNChooseIdentityInfoTVCell::QNChooseIdentityInfoTVCell(CellStyle style, const QS
     m_selectedIcon->setObjectName(QStringLiteral("selectedIcon"));
     m_selectedIcon->setScaledContents(true);
 
-    m_bottomLine = new QWidget(content);
+    // Half a point along the row's bottom edge.
+    auto *line = new QNLineView(identityCellColor(S::kLine), content);
+    line->setEdge(Qt::BottomEdge);
+    m_bottomLine = line;
     m_bottomLine->setObjectName(QStringLiteral("bottomLine"));
-    UIView_PZ::setBackgroundColor(m_bottomLine, QBrush(identityCellColor(S::kLine)));
 }
 
 void QNChooseIdentityInfoTVCell::updateWithIdentityInfoModel(const QNChooseIdentityInfoModel &model, bool isSeldcted)
@@ -108,7 +111,7 @@ void QNChooseIdentityInfoTVCell::layoutViews()
     m_verifiedTag->setFrame(QRectF(nameLeft + nameWidth + 4, nameCentre - 7, 46, 14));
     m_idCardNumber->setGeometry(inset, nameTop + nameHeight + 8, std::max(0, markLeft - inset - inset), 15);
     m_selectedIcon->setGeometry(markLeft, (h - markSide) / 2, markSide, markSide);
-    m_bottomLine->setGeometry(QRectF(inset, h - 0.5, w - 2 * inset, 0.5).toAlignedRect());
+    m_bottomLine->setGeometry(int(inset), h - 1, int(w - 2 * inset), 1);
 }
 
 #include "moc_QNChooseIdentityInfoTVCell.cpp"

@@ -1,4 +1,5 @@
 #include "QNShippingAddressTVCell.h"
+#include "QNLine.h"
 
 #include "QNConsigneeStyle.h"
 #include "QNImageAsset.h"
@@ -76,9 +77,11 @@ QNShippingAddressTVCell::QNShippingAddressTVCell(CellStyle style, const QString 
     m_selectedIcon->setObjectName(QStringLiteral("selectedIcon"));
     m_selectedIcon->setScaledContents(true);
 
-    m_bottomLine = new QWidget(content);
+    // Half a point along the row's bottom edge.
+    auto *line = new QNLineView(addressCellColor(S::kLine), content);
+    line->setEdge(Qt::BottomEdge);
+    m_bottomLine = line;
     m_bottomLine->setObjectName(QStringLiteral("bottomLine"));
-    UIView_PZ::setBackgroundColor(m_bottomLine, QBrush(addressCellColor(S::kLine)));
 }
 
 double QNShippingAddressTVCell::addressTextWidth(double screenWidth)
@@ -131,7 +134,7 @@ void QNShippingAddressTVCell::layoutViews()
     const int addressTop = nameTop + nameHeight + 8;
     m_addressLabel->setGeometry(inset, addressTop, std::max(0, markLeft - 10 - inset), std::max(0, h - 20 - addressTop));
     m_selectedIcon->setGeometry(markLeft, (h - markSide) / 2, markSide, markSide);
-    m_bottomLine->setGeometry(QRectF(inset, h - 0.5, w - 2 * inset, 0.5).toAlignedRect());
+    m_bottomLine->setGeometry(int(inset), h - 1, int(w - 2 * inset), 1);
 }
 
 #include "moc_QNShippingAddressTVCell.cpp"

@@ -1,4 +1,5 @@
 #include "QNCalendarController.h"
+#include "PZViewAnimation.h"
 
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
@@ -10,7 +11,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
+#include <QPointer>
+#include <cmath>
 #include <QtMath>
 
 namespace {
@@ -111,7 +113,22 @@ void QNCalendarController::scrollToStartMonth()
     if (row < 0 || row >= table->numberOfRowsInSection(0))
         return;
     const QRectF rect = table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(int(row), 0));
-    table->setContentOffsetY(int(rect.top()));
+    table->setContentOffsetY(int(rect.top()), true);
+}
+
+void QNCalendarController::slideTo(const QRect &target)
+{
+    // Easing in and out; a newer slide takes over from where this one has got to.
+    const QRect from = geometry();
+    const quint64 generation = ++m_slideGeneration;
+    QPointer<QNCalendarController> self(this);
+    PZViewAnimation::animate(this, QNCalendarStyle::kSlideMs / 1000.0, [self, generation, from, target](double p) {
+        if (!self || self->m_slideGeneration != generation)
+            return;
+        auto mix = [p](int a, int b) { return int(std::lround(a + (b - a) * p)); };
+        self->setGeometry(mix(from.x(), target.x()), mix(from.y(), target.y()), mix(from.width(), target.width()),
+                          mix(from.height(), target.height()));
+    });
 }
 
 void QNCalendarController::showStartAnimate()
@@ -123,24 +140,16 @@ void QNCalendarController::showStartAnimate()
     QWidget::show();
     raise();
     setSwipeWatching(true);
-    auto *animation = new QPropertyAnimation(this, "geometry", this);
-    animation->setDuration(QNCalendarStyle::kSlideMs);
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
     QRect target = m_rememberedFrame;
     target.moveLeft(int(QNCalendarStyle::kPanelLeft));
-    animation->setEndValue(target);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    slideTo(target);
 }
 
 void QNCalendarController::showEndAnimate()
 {
     m_isOpen = false;
     setSwipeWatching(false);
-    auto *animation = new QPropertyAnimation(this, "geometry", this);
-    animation->setDuration(QNCalendarStyle::kSlideMs);
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(m_rememberedFrame);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    slideTo(m_rememberedFrame);
 }
 
 void QNCalendarController::subDismiss()

@@ -61,6 +61,8 @@ protected:
     void setSwipeWatching(bool on);
 
 private:
+    void slideTo(const QRect &target);
+    quint64 m_slideGeneration = 0;
     std::unique_ptr<QNCalendarViewModel> m_viewModel;
     QPointer<QNCalendarControllerHeaderView> m_headerView;
     bool m_isDirectBack = false;

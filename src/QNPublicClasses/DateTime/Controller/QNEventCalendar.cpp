@@ -1,8 +1,7 @@
 #include "QNEventCalendar.h"
 
 #include "CalendarStore.h"
-#include "PZAlertController.h"
-#include "PZSystemAuthority.h"
+#include "UIAlertController_PZ.h"
 #include "QNLog.h"
 #include "SystemPermissions.h"
 
@@ -33,12 +32,17 @@ QString QNEventCalendar::reminderNotes(const QString &params)
 
 void QNEventCalendar::showUngrantedAlert()
 {
-    // At once, not after the settings helper's delay.
-    PZAlertController::alertWithTitle(QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"),
-                                      QStringLiteral("取消"), QStringLiteral("立即开启"), [](PZButton *, int index) {
-                                          if (index == PZAlertController::sureActionIndex)
-                                              PZSystemAuthority::goToAppSystemSettingWithCompletionHandler({});
-                                      });
+    // A platform alert, up at once; its first action leads to the settings.
+    UIAlertController_PZ::alertNowWithTitle(
+        QStringLiteral("温馨提示"), QStringLiteral("请您设置允许APP使用日历服务\n设置>隐私>日历"),
+        {QStringLiteral("立即开启"), QStringLiteral("取消")}, [](PZButton *, int index) {
+            // "取消" (and Escape) only closes the alert.
+            if (index != 0)
+                return;
+            SystemPermissions &permissions = SystemPermissions::instance();
+            if (permissions.canOpenSettings())
+                permissions.openSettings({});
+        });
 }
 
 void QNEventCalendar::checkCalendarCanUsedCompletion(Completion completion)

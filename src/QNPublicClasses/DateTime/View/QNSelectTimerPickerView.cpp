@@ -4,9 +4,11 @@
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 #include "QNSelectTimerStyle.h"
+#include "PZViewAnimation.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -33,15 +35,52 @@ void QNPickerColumnScrollView::setContentHeight(double height)
     placeContent();
 }
 
-void QNPickerColumnScrollView::setContentOffsetY(double offset)
+double QNPickerColumnScrollView::boundedOffset(double offset) const
 {
     const double maxOffset = qMax(0.0, m_contentHeight - height());
-    const double bounded = qBound(0.0, offset, maxOffset);
+    return qBound(0.0, offset, maxOffset);
+}
+
+void QNPickerColumnScrollView::moveTo(double offset)
+{
+    const double bounded = boundedOffset(offset);
     const bool moved = bounded != m_offset;
     m_offset = bounded;
     placeContent();
     if (moved)
         emit offsetChanged(m_offset);
+}
+
+void QNPickerColumnScrollView::setContentOffsetY(double offset)
+{
+    ++m_scrollGeneration;
+    m_scrolling = false;
+    moveTo(offset);
+}
+
+void QNPickerColumnScrollView::scrollToOffsetY(double offset)
+{
+    const quint64 generation = ++m_scrollGeneration;
+    const double from = m_offset;
+    const double to = boundedOffset(offset);
+    m_scrollTarget = to;
+    m_scrolling = from != to;
+    if (!m_scrolling)
+        return;
+    QPointer<QNPickerColumnScrollView> self(this);
+    PZViewAnimation::animate(
+        this, PZViewAnimation::kScrollSeconds,
+        [self, generation, from, to](double progress) {
+            if (!self || self->m_scrollGeneration != generation)
+                return;
+            self->moveTo(from + (to - from) * progress);
+            if (progress >= 1.0)
+                self->m_scrolling = false;
+        },
+        [self, generation] {
+            if (self && self->m_scrollGeneration == generation)
+                self->m_scrolling = false;
+        });
 }
 
 void QNPickerColumnScrollView::placeContent()
@@ -59,6 +98,9 @@ void QNPickerColumnScrollView::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
     m_dragging = false;
+    // A finger on the column stops a scroll where it has got to.
+    if (m_scrolling)
+        setContentOffsetY(m_offset);
     m_pressPos = event->position();
     m_pressOffset = m_offset;
     event->accept();
@@ -97,7 +139,8 @@ void QNPickerColumnScrollView::wheelEvent(QWheelEvent *event)
     // A notch (120) turns the column by one slot height's worth of the column's rows.
     const double rows = -event->angleDelta().y() / 120.0;
     const double step = property("qnRowHeight").toDouble();
-    setContentOffsetY(m_offset + rows * (step > 0 ? step : 50));
+    // Turns on from where a snap on its way ends, so quick notches add up.
+    setContentOffsetY(restingOffsetY() + rows * (step > 0 ? step : 50));
     event->accept();
     emit cameToRest(m_offset);
 }
@@ -209,14 +252,16 @@ int QNColumnPickerBase::rowInSlot(int section) const
 {
     if (section < 0 || section >= m_scrollViews.size() || m_rowHeight <= 0)
         return -1;
-    return int(m_scrollViews.at(section)->contentOffsetY() / m_rowHeight + 0.5);
+    // A column on its way to a row already holds that row.
+    return int(m_scrollViews.at(section)->restingOffsetY() / m_rowHeight + 0.5);
 }
 
 void QNColumnPickerBase::selectRow(int row, int section)
 {
     if (section < 0 || section >= m_scrollViews.size() || section >= m_itemViews.size())
         return;
-    m_scrollViews.at(section)->setContentOffsetY(row * m_rowHeight);
+    // The pick is reported at once; the column gets there on its own time.
+    m_scrollViews.at(section)->scrollToOffsetY(row * m_rowHeight);
     if (hasOwner())
         ownerDidSelect(row, section, m_itemViews.at(section));
 }
@@ -284,7 +329,8 @@ void QNColumnPickerBase::rebuildColumn(int section, int rows)
     if (section < 0 || section >= m_scrollViews.size() || section >= m_itemViews.size() || m_rowHeight <= 0)
         return;
     QNPickerColumnScrollView *column = m_scrollViews.at(section);
-    const int kept = int(column->contentOffsetY() / m_rowHeight + 1);
+    // The row picked last, even while the column is still scrolling to it.
+    const int kept = int(column->restingOffsetY() / m_rowHeight + 1);
     for (QWidget *view : m_itemViews.at(section)) {
         view->hide();
         view->setParent(nullptr);

@@ -190,8 +190,14 @@ public:
     double contentHeight() const { return m_contentHeight; }
     void setContentHeight(double height);
     double contentOffsetY() const { return m_offset; }
-    // Clamped to the content, as a scroll view bounces back into it.
+    // Clamped to the content, as a scroll view bounces back into it. Stops a scroll on its way.
     void setContentOffsetY(double offset);
+    // Scrolls to `offset` (clamped) as an animated content offset does: from where the column
+    // is, easing in and out; a newer scroll, a set offset or a press takes over.
+    void scrollToOffsetY(double offset);
+    bool isScrolling() const { return m_scrolling; }
+    // Where the column comes to rest: the end of the scroll on its way, else the offset.
+    double restingOffsetY() const { return m_scrolling ? m_scrollTarget : m_offset; }
 
 signals:
     void cameToRest(double offset);
@@ -207,10 +213,16 @@ protected:
 
 private:
     void placeContent();
+    double boundedOffset(double offset) const;
+    void moveTo(double offset);
 
     QWidget *m_content = nullptr;
     double m_contentHeight = 0;
     double m_offset = 0;
+    // A scroll on its way: its end, and the number that tells a superseded scroll's steps.
+    bool m_scrolling = false;
+    double m_scrollTarget = 0;
+    quint64 m_scrollGeneration = 0;
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressPos;

@@ -1,4 +1,5 @@
 #include "QNSelectTimerView.h"
+#include "PZViewAnimation.h"
 
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
@@ -10,8 +11,8 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QPointer>
+#include <cmath>
 #include <QPushButton>
 
 namespace {
@@ -622,14 +623,27 @@ void QNSelectTimerView::show()
     QWidget::show();
     raise();
     m_panelShift = panelHeight();
+    // The panel rises and the backdrop darkens together, easing in and out.
+    const int fromY = m_popView->y();
+    const int toY = int(height() - m_panelShift);
+    const double alpha = qBound(0.0, backgroundAlpha, 1.0);
+    const quint64 generation = ++m_motionGeneration;
+    QPointer<QNSelectTimerView> self(this);
+    PZViewAnimation::animate(this, QNSelectTimerStyle::kShowSeconds, [self, generation, fromY, toY, alpha](double p) {
+        if (!self || self->m_motionGeneration != generation)
+            return;
+        self->m_popView->move(0, int(std::lround(fromY + (toY - fromY) * p)));
+        self->setBackdropAlpha(alpha * p);
+    });
+}
+
+void QNSelectTimerView::setBackdropAlpha(double alpha)
+{
+    m_backdropAlpha = alpha;
     QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QNSelectTimerStyle::backdropDimColor(int(qBound(0.0, backgroundAlpha, 1.0) * 255)));
+    backdrop.setColor(QPalette::Window, alpha > 0 ? QNSelectTimerStyle::backdropDimColor(int(std::lround(alpha * 255)))
+                                                  : QNSelectTimerStyle::kClearBackdropColor);
     setPalette(backdrop);
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kShowSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(QPoint(0, int(height() - m_panelShift)));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void QNSelectTimerView::showInView(QWidget *host)
@@ -648,23 +662,28 @@ void QNSelectTimerView::showInView(QWidget *host)
 void QNSelectTimerView::hide()
 {
     m_panelShift = 0;
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, QNSelectTimerStyle::kClearBackdropColor);
-    setPalette(backdrop);
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(QNSelectTimerStyle::kHideSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(QPoint(0, height()));
+    // The panel goes down by its height and the backdrop clears, together.
+    const int fromY = m_popView->y();
+    const int toY = height();
+    const double fromAlpha = m_backdropAlpha;
+    const quint64 generation = ++m_motionGeneration;
     QPointer<QNSelectTimerView> self(this);
-    connect(animation, &QPropertyAnimation::finished, this, [self] {
-        if (!self)
-            return;
-        // Off screen; the owner (or the parent) keeps the sheet.
-        self->QWidget::hide();
-        if (self->viewHideHandle)
-            self->viewHideHandle();
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    PZViewAnimation::animate(
+        this, QNSelectTimerStyle::kHideSeconds,
+        [self, generation, fromY, toY, fromAlpha](double p) {
+            if (!self || self->m_motionGeneration != generation)
+                return;
+            self->m_popView->move(0, int(std::lround(fromY + (toY - fromY) * p)));
+            self->setBackdropAlpha(fromAlpha * (1 - p));
+        },
+        [self, generation] {
+            if (!self || self->m_motionGeneration != generation)
+                return;
+            // Off screen; the owner (or the parent) keeps the sheet.
+            self->QWidget::hide();
+            if (self->viewHideHandle)
+                self->viewHideHandle();
+        });
 }
 
 #include "moc_QNSelectTimerView.cpp"

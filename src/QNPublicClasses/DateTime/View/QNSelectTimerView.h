@@ -63,6 +63,8 @@ public:
 
     QNSelectTimerPickerView *picekerView() const { return m_picker; }
     QWidget *popView() const { return m_popView; }
+    // The black backdrop's opacity now (0 clear).
+    double backdropAlpha() const { return m_backdropAlpha; }
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }
     const QStringList &dates() const { return m_dates; }
@@ -85,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void setBackdropAlpha(double alpha);
     void prepareDataSource();
     void defaultSelectedRow();
     void refreshDayData(const QString &month);
@@ -113,5 +116,8 @@ private:
     QWidget *m_suitView = nullptr;
     QPushButton *m_confirm = nullptr;
     QPushButton *m_cancel = nullptr;
+    double m_backdropAlpha = 0;
+    // Tells a superseded show or hide animation's steps.
+    quint64 m_motionGeneration = 0;
     double m_panelShift = 0; // how far the panel is raised above its resting place
 };

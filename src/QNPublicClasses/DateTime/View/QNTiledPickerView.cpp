@@ -1,4 +1,5 @@
 #include "QNTiledPickerView.h"
+#include "QNLine.h"
 
 #include "QNClock.h"
 #include "UIColor_PZ.h"
@@ -104,12 +105,9 @@ void QNTiledPickerView::addSeparators(int c, int columns, double width)
         return;
     const double lineWidth = (this->width() - kTiledLineInset * (columns + 1)) / columns;
     for (int j = 2; j <= 3; ++j) {
-        auto *line = new QWidget(this);
+        // Half a point high.
+        auto *line = new QNLineView(separatorColor(), this);
         line->setObjectName(QStringLiteral("tiledSeparator"));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, separatorColor());
-        line->setPalette(palette);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setGeometry(QRectF(width * c + kTiledLineInset, j * m_rowHeight, lineWidth, 0.5).toAlignedRect());
         line->show();

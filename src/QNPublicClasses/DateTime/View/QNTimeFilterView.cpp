@@ -1,4 +1,5 @@
 #include "QNTimeFilterView.h"
+#include "PZViewAnimation.h"
 
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -18,7 +19,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
+#include <QPointer>
+#include <cmath>
 #include <QRegion>
 
 namespace {
@@ -375,33 +377,47 @@ void QNTimeFilterView::show()
     raise();
     m_shown = true;
     layoutSheet();
+    // Back to its place from a screen's height below, easing in and out.
     const QPoint target = m_popView->pos();
-    m_popView->move(0, height());
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(kFilterSlideSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(target);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    const QPoint from(0, target.y() + int(UIScreen_PZ::height()));
+    m_popView->move(from);
+    slidePanel(from, target, 0.6, 0.6, {});
 }
 
 void QNTimeFilterView::hide()
 {
     m_shown = false;
-    m_backdropAlpha = 0;
-    update();
-    auto *animation = new QPropertyAnimation(m_popView, "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(kFilterSlideSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(QPoint(0, m_popView->y() + int(UIScreen_PZ::height())));
+    // Down by a screen's height while the backdrop clears; then it is dimmed again for the next
+    // showing and the sheet leaves.
+    const QPoint from = m_popView->pos();
+    const QPoint to(0, from.y() + int(UIScreen_PZ::height()));
     QPointer<QNTimeFilterView> self(this);
-    connect(animation, &QPropertyAnimation::finished, this, [self] {
+    slidePanel(from, to, m_backdropAlpha, 0, [self] {
         if (!self)
             return;
         self->m_backdropAlpha = 0.6;
         // Its owner keeps it for the next showing.
         self->QWidget::hide();
     });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void QNTimeFilterView::slidePanel(QPoint from, QPoint to, double fromAlpha, double toAlpha, std::function<void()> done)
+{
+    const quint64 generation = ++m_slideGeneration;
+    QPointer<QNTimeFilterView> self(this);
+    PZViewAnimation::animate(
+        this, kFilterSlideSeconds,
+        [self, generation, from, to, fromAlpha, toAlpha](double p) {
+            if (!self || self->m_slideGeneration != generation)
+                return;
+            self->m_popView->move(0, int(std::lround(from.y() + (to.y() - from.y()) * p)));
+            self->m_backdropAlpha = fromAlpha + (toAlpha - fromAlpha) * p;
+            self->update();
+        },
+        [self, generation, done = std::move(done)] {
+            if (self && self->m_slideGeneration == generation && done)
+                done();
+        });
 }
 
 #include "moc_QNTimeFilterView.cpp"

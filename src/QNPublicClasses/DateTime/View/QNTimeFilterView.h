@@ -23,6 +23,8 @@ class QNTimeFilterView : public QWidget
 {
     Q_OBJECT
 public:
+    // The black backdrop's opacity now (0 clear).
+    double backdropAlpha() const { return m_backdropAlpha; }
     using SelectTimeBlock = std::function<void(const QString &start, const QString &end)>;
     static constexpr int kStartTag = 100;
 
@@ -84,6 +86,8 @@ protected:
 
 private:
     void prepareBottomView();
+    // Moves the panel and fades the backdrop together, then `done`; a newer slide takes over.
+    void slidePanel(QPoint from, QPoint to, double fromAlpha, double toAlpha, std::function<void()> done);
     void layoutSheet();
     void confirm();
     QString wheelDate() const;
@@ -101,6 +105,7 @@ private:
     SelectTimeBlock m_selectTimeBlock;
     QPointer<QNButton> m_currentSelectBtn;
     double m_backdropAlpha = 0.6;
+    quint64 m_slideGeneration = 0;
 
     QWidget *m_popView = nullptr;
     QWidget *m_topView = nullptr;

@@ -205,6 +205,7 @@ void QNShareController::showAnimate(bool show)
     auto *animation = new QVariantAnimation(this);
     m_animation = animation;
     animation->setDuration(QNShareStyle::kSlideMs);
+    // The platform's default curve for a view animation.
     animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(m_contentViewBottom);
     changeContentViewBottomConstant(show);

@@ -1,4 +1,5 @@
 #include "QNShareBgView.h"
+#include "QNLine.h"
 
 #include "QNShareItemView.h"
 #include "QNShareManager.h"
@@ -61,13 +62,11 @@ void QNShareBgView::loadShareItems(const QList<QNShareItemModel> &items, int lin
         });
         cell->show();
         if (items.size() > perRow && needHalvingLine && i == perRow - 1) {
-            auto *line = new QWidget(this);
-            line->setAutoFillBackground(true);
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::Window, QNShareStyle::hex(QNShareStyle::kHalvingLineColor));
-            line->setPalette(palette);
-            line->setGeometry(QRectF(0, frame.bottom(), shareViewFrame.width(), QNShareStyle::kHalvingLineHeight)
-                                  .toAlignedRect());
+            // Half a point high, along the top of its one-pixel frame.
+            auto *line = new QNLineView(QNShareStyle::hex(QNShareStyle::kHalvingLineColor), this,
+                                        QNShareStyle::kHalvingLineHeight);
+            line->setEdge(Qt::TopEdge);
+            line->setGeometry(QRectF(0, frame.bottom(), shareViewFrame.width(), 1).toAlignedRect());
             line->show();
             m_lines.append(line);
         }

@@ -2,7 +2,6 @@
 #include "NetworkAccess.h"
 
 #include "MessagingPlatform.h"
-#include "PZToastPresenter.h"
 #include "PhotoAlbum.h"
 #include "QNConfig.h"
 #include "QNImageLoader.h"
@@ -35,7 +34,8 @@ void shareOnMainThread(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
-void shareToast(const QString &message) { PZToastPresenter::makeToastWithMessage(message, 2); }
+// Text only, one sixth below the centre, 2 seconds, touches passing through.
+void shareToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, true, nullptr); }
 
 // The outcome of saving one picture: text only, one sixth below the centre, 2 seconds, touches
 // passing through.

@@ -66,6 +66,7 @@ void ECMultipleTitleView::selectButton(QPushButton *button)
     m_indicator->resize(lineWidth, 3);
     auto *animation = new QPropertyAnimation(m_indicator, "pos", m_indicator);
     animation->setDuration(PZAnimationClock::milliseconds(0.25));
+    // The platform's default curve for a view animation.
     animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setEndValue(QPoint(centre - lineWidth / 2, height() - 3));
     animation->start(QAbstractAnimation::DeleteWhenStopped);

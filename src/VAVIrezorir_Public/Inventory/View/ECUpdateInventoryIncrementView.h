@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-class QPushButton;
+class QNButton;
 
 class ECUpdateInventoryIncrementView : public QWidget
 {
@@ -16,8 +16,8 @@ public:
     std::function<void(bool increase)> onClickBtnBlock;
     bool isIncrease() const { return m_increase; }
     void setIncrease(bool increase);
-    QPushButton *increaseBtn() const { return m_increaseBtn; }
-    QPushButton *reduceBtn() const { return m_reduceBtn; }
+    QNButton *increaseBtn() const { return m_increaseBtn; }
+    QNButton *reduceBtn() const { return m_reduceBtn; }
     // Which button carries the chosen mark.
     bool increaseMarked() const { return m_increase; }
 
@@ -25,6 +25,6 @@ private:
     void choose(bool increase);
 
     bool m_increase = false;
-    QPushButton *m_increaseBtn = nullptr;
-    QPushButton *m_reduceBtn = nullptr;
+    QNButton *m_increaseBtn = nullptr;
+    QNButton *m_reduceBtn = nullptr;
 };

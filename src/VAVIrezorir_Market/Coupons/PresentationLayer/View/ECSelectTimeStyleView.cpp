@@ -47,12 +47,12 @@ ECSelectTimeStyleView::ECSelectTimeStyleView(QWidget *parent)
 void ECSelectTimeStyleView::setSelectIndex(qint64 selectIndex)
 {
     m_selectIndex = selectIndex;
-    const QImage mark = QNImageAsset::imageNamed(QStringLiteral("ec_coupons_uc_time_select"));
+    const QImage chosenBackground = QNImageAsset::imageNamed(QStringLiteral("ec_coupons_uc_time_select"));
+    const QImage plain = selectTimeStylePlain(cpStyle::hex(cpStyle::kUnchosenButtonHex));
     for (QNButton *button : {m_timeLeftBtn.data(), m_timeRightBtn.data()}) {
         const bool chosen = (button == m_timeLeftBtn && selectIndex == 1) || (button == m_timeRightBtn && selectIndex == 2);
-        // The chosen style carries the selection mark beside its title, on the accent colour.
-        button->setBackgroundImage(selectTimeStylePlain(cpStyle::hex(chosen ? cpStyle::kCursorHex : cpStyle::kUnchosenButtonHex)));
-        button->setImage(chosen ? mark : QImage());
+        // The chosen style's picture is its whole background; the other one is plain.
+        button->setBackgroundImage(chosen ? chosenBackground : plain);
         button->setTitleColor(cpStyle::hex(chosen ? cpStyle::kBrightTextHex : cpStyle::kEditableTextHex));
         button->setSelected(chosen);
         button->update();

@@ -21,14 +21,13 @@
 #include "QNSVP.h"
 #include "UIBarButtonItem_Extension.h"
 #include "UIImageView_QNExtension.h"
-#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QEasingCurve>
-#include <QPropertyAnimation>
 #include <QScrollBar>
 
 namespace {
@@ -336,17 +335,8 @@ void ECGSCreatGoodsController::initTitleHeight()
     m_titleTextViewHeight = height;
     m_titleViewHeight = 42 + height + (viewModel()->showStockPrices ? kCreatStockLineHeight : 0);
     // The text's offset moves there, animated, as the block grows or shrinks.
-    QScrollBar *bar = m_titleTextView->verticalScrollBar();
     const int offset = height > 48 ? 12 : 0;
-    if (const int ms = PZAnimationClock::milliseconds(0.3); ms > 0 && bar->value() != offset) {
-        auto *slide = new QPropertyAnimation(bar, "value", bar);
-        slide->setDuration(ms);
-        slide->setEasingCurve(QEasingCurve::InOutQuad);
-        slide->setEndValue(offset);
-        slide->start(QAbstractAnimation::DeleteWhenStopped);
-    } else {
-        bar->setValue(offset);
-    }
+    PZViewAnimation::scrollTo(m_titleTextView, QPoint(m_titleTextView->horizontalScrollBar()->value(), offset));
     m_titleTextView->setVisible(text.isEmpty());
     m_titleTextBtn->setVisible(!text.isEmpty());
     m_titleTextBtnLabel->setText(text);

@@ -27,7 +27,7 @@ ECGSSpecificationsValueView::ECGSSpecificationsValueView(const QRect &frame, QWi
 
     m_selectImageView = new QLabel(this);
     m_selectImageView->setObjectName(QStringLiteral("selectImageView"));
-    QPixmap mark = QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ec_coupons_uc_time_select"),
+    QPixmap mark = QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("ECGS_value_select"),
                                                                QSize(kValueChipMarkSide, kValueChipMarkSide)));
     m_selectImageView->setPixmap(mark);
     m_selectImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
