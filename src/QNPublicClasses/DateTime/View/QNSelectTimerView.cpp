@@ -651,6 +651,9 @@ void QNSelectTimerView::showInView(QWidget *host)
     if (!host)
         return;
     const int h = int(panelHeight());
+    // A hide still on its way must not take the sheet off again.
+    ++m_motionGeneration;
+    setBackdropAlpha(0);
     setParent(host);
     setGeometry(0, host->height() - h, host->width(), h);
     m_panelShift = PZIphoneAdaptation::isIPhoneX() ? h - QNSelectTimerStyle::kHomeIndicator : h;
