@@ -391,6 +391,22 @@ private slots:
         QVERIFY(!m_sheet->isVisible());
     }
 
+    // Embedded again right after a hide: the sheet stays on the page, with no backdrop tint.
+    void showInViewRightAfterHideStays()
+    {
+        m_sheet = QNSelectTimerView::createInstance();
+        m_sheet->setType(2);
+        m_sheet->showInView(m_window.get());
+        QVERIFY(m_sheet->isVisible());
+        m_sheet->hide();
+        m_sheet->showInView(m_window.get());
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QVERIFY(m_sheet->isVisible());
+        QCOMPARE(m_sheet->backdropAlpha(), 0.0);
+        QCOMPARE(m_sheet->y(), m_window->height() - m_sheet->height());
+    }
+
     // ---- the day window
 
     void firstFreeSlot_data()

@@ -13,6 +13,7 @@
 #include "QNSVP.h"
 #include "QNTestEvents.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -119,6 +120,8 @@ private slots:
         const auto lines = picker->findChildren<QWidget *>(QStringLiteral("wheelSeparator"));
         QCOMPARE(lines.size(), 15);
         QCOMPARE(lines.first()->property("lineWidth").toDouble(), 157.5);
+        // "E4E4EE", half a point high: one device pixel at a ratio of 2.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(picker), QColor(0xE4, 0xE4, 0xEE)), 1);
     }
 
     void dragsSnapToWholeRows_data()

@@ -120,10 +120,10 @@ void QNCalendarController::slideTo(const QRect &target)
 {
     // Easing in and out; a newer slide takes over from where this one has got to.
     const QRect from = geometry();
-    const quint64 generation = ++m_slideGeneration;
+    const QNLatestRequest::Ticket ticket = m_slideMotion.next();
     QPointer<QNCalendarController> self(this);
-    PZViewAnimation::animate(this, QNCalendarStyle::kSlideMs / 1000.0, [self, generation, from, target](double p) {
-        if (!self || self->m_slideGeneration != generation)
+    PZViewAnimation::animate(this, QNCalendarStyle::kSlideMs / 1000.0, [self, ticket, from, target](double p) {
+        if (!self || !ticket.isLatest())
             return;
         auto mix = [p](int a, int b) { return int(std::lround(a + (b - a) * p)); };
         self->setGeometry(mix(from.x(), target.x()), mix(from.y(), target.y()), mix(from.width(), target.width()),

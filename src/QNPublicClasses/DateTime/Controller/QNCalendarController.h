@@ -6,6 +6,7 @@
 // whole panel in from the right to x = 45; subclasses override the animations. The page that
 // opens it keeps it (and so the marked range) as a child. GUI thread.
 
+#include "QNLatestRequest.h"
 #include "QNBaseGeneralTableController.h"
 #include "QNCalendarViewModel.h"
 
@@ -62,7 +63,7 @@ protected:
 
 private:
     void slideTo(const QRect &target);
-    quint64 m_slideGeneration = 0;
+    QNLatestRequest m_slideMotion;
     std::unique_ptr<QNCalendarViewModel> m_viewModel;
     QPointer<QNCalendarControllerHeaderView> m_headerView;
     bool m_isDirectBack = false;

@@ -53,14 +53,14 @@ void QNPickerColumnScrollView::moveTo(double offset)
 
 void QNPickerColumnScrollView::setContentOffsetY(double offset)
 {
-    ++m_scrollGeneration;
+    m_scrollMotion.drop();
     m_scrolling = false;
     moveTo(offset);
 }
 
 void QNPickerColumnScrollView::scrollToOffsetY(double offset)
 {
-    const quint64 generation = ++m_scrollGeneration;
+    const QNLatestRequest::Ticket ticket = m_scrollMotion.next();
     const double from = m_offset;
     const double to = boundedOffset(offset);
     m_scrollTarget = to;
@@ -70,15 +70,15 @@ void QNPickerColumnScrollView::scrollToOffsetY(double offset)
     QPointer<QNPickerColumnScrollView> self(this);
     PZViewAnimation::animate(
         this, PZViewAnimation::kScrollSeconds,
-        [self, generation, from, to](double progress) {
-            if (!self || self->m_scrollGeneration != generation)
+        [self, ticket, from, to](double progress) {
+            if (!self || !ticket.isLatest())
                 return;
             self->moveTo(from + (to - from) * progress);
             if (progress >= 1.0)
                 self->m_scrolling = false;
         },
-        [self, generation] {
-            if (self && self->m_scrollGeneration == generation)
+        [self, ticket] {
+            if (self && ticket.isLatest())
                 self->m_scrolling = false;
         });
 }

@@ -7,6 +7,7 @@
 // QNSelectTimerPickerView serves the time picker sheet; QNSmoothPicker is the same design with
 // optional owner answers, a lighter separator and a preset "a:b" text. GUI thread.
 
+#include "QNLatestRequest.h"
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -219,10 +220,10 @@ private:
     QWidget *m_content = nullptr;
     double m_contentHeight = 0;
     double m_offset = 0;
-    // A scroll on its way: its end, and the number that tells a superseded scroll's steps.
+    // A scroll on its way: its end, and the guard that drops a superseded scroll's steps.
     bool m_scrolling = false;
     double m_scrollTarget = 0;
-    quint64 m_scrollGeneration = 0;
+    QNLatestRequest m_scrollMotion;
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressPos;

@@ -627,10 +627,10 @@ void QNSelectTimerView::show()
     const int fromY = m_popView->y();
     const int toY = int(height() - m_panelShift);
     const double alpha = qBound(0.0, backgroundAlpha, 1.0);
-    const quint64 generation = ++m_motionGeneration;
+    const QNLatestRequest::Ticket ticket = m_motion.next();
     QPointer<QNSelectTimerView> self(this);
-    PZViewAnimation::animate(this, QNSelectTimerStyle::kShowSeconds, [self, generation, fromY, toY, alpha](double p) {
-        if (!self || self->m_motionGeneration != generation)
+    PZViewAnimation::animate(this, QNSelectTimerStyle::kShowSeconds, [self, ticket, fromY, toY, alpha](double p) {
+        if (!self || !ticket.isLatest())
             return;
         self->m_popView->move(0, int(std::lround(fromY + (toY - fromY) * p)));
         self->setBackdropAlpha(alpha * p);
@@ -651,6 +651,9 @@ void QNSelectTimerView::showInView(QWidget *host)
     if (!host)
         return;
     const int h = int(panelHeight());
+    // A hide still on its way must not take the sheet off again.
+    m_motion.drop();
+    setBackdropAlpha(0);
     setParent(host);
     setGeometry(0, host->height() - h, host->width(), h);
     m_panelShift = PZIphoneAdaptation::isIPhoneX() ? h - QNSelectTimerStyle::kHomeIndicator : h;
@@ -666,18 +669,18 @@ void QNSelectTimerView::hide()
     const int fromY = m_popView->y();
     const int toY = height();
     const double fromAlpha = m_backdropAlpha;
-    const quint64 generation = ++m_motionGeneration;
+    const QNLatestRequest::Ticket ticket = m_motion.next();
     QPointer<QNSelectTimerView> self(this);
     PZViewAnimation::animate(
         this, QNSelectTimerStyle::kHideSeconds,
-        [self, generation, fromY, toY, fromAlpha](double p) {
-            if (!self || self->m_motionGeneration != generation)
+        [self, ticket, fromY, toY, fromAlpha](double p) {
+            if (!self || !ticket.isLatest())
                 return;
             self->m_popView->move(0, int(std::lround(fromY + (toY - fromY) * p)));
             self->setBackdropAlpha(fromAlpha * (1 - p));
         },
-        [self, generation] {
-            if (!self || self->m_motionGeneration != generation)
+        [self, ticket] {
+            if (!self || !ticket.isLatest())
                 return;
             // Off screen; the owner (or the parent) keeps the sheet.
             self->QWidget::hide();

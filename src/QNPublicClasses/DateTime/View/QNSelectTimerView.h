@@ -7,6 +7,7 @@
 // back a QNSelectTimerModel; a refused pick shows a centred toast and keeps the sheet open.
 // Shown over the whole window (show) or embedded at a page's bottom (showInView). GUI thread.
 
+#include "QNLatestRequest.h"
 #include "QNSelectTimerModel.h"
 #include "QNSelectTimerPickerView.h"
 
@@ -117,7 +118,7 @@ private:
     QPushButton *m_confirm = nullptr;
     QPushButton *m_cancel = nullptr;
     double m_backdropAlpha = 0;
-    // Tells a superseded show or hide animation's steps.
-    quint64 m_motionGeneration = 0;
+    // Drops the steps of a superseded show or hide animation.
+    QNLatestRequest m_motion;
     double m_panelShift = 0; // how far the panel is raised above its resting place
 };

@@ -403,19 +403,19 @@ void QNTimeFilterView::hide()
 
 void QNTimeFilterView::slidePanel(QPoint from, QPoint to, double fromAlpha, double toAlpha, std::function<void()> done)
 {
-    const quint64 generation = ++m_slideGeneration;
+    const QNLatestRequest::Ticket ticket = m_slideMotion.next();
     QPointer<QNTimeFilterView> self(this);
     PZViewAnimation::animate(
         this, kFilterSlideSeconds,
-        [self, generation, from, to, fromAlpha, toAlpha](double p) {
-            if (!self || self->m_slideGeneration != generation)
+        [self, ticket, from, to, fromAlpha, toAlpha](double p) {
+            if (!self || !ticket.isLatest())
                 return;
             self->m_popView->move(0, int(std::lround(from.y() + (to.y() - from.y()) * p)));
             self->m_backdropAlpha = fromAlpha + (toAlpha - fromAlpha) * p;
             self->update();
         },
-        [self, generation, done = std::move(done)] {
-            if (self && self->m_slideGeneration == generation && done)
+        [self, ticket, done = std::move(done)] {
+            if (self && ticket.isLatest() && done)
                 done();
         });
 }

@@ -4,6 +4,7 @@
 // and "取消" / "确认". It reports the range as two "yyyy-MM-dd" texts. An overlay over the current
 // page; GUI thread.
 
+#include "QNLatestRequest.h"
 #include "QNTimeFilterModel.h"
 
 #include <QPointer>
@@ -105,7 +106,7 @@ private:
     SelectTimeBlock m_selectTimeBlock;
     QPointer<QNButton> m_currentSelectBtn;
     double m_backdropAlpha = 0.6;
-    quint64 m_slideGeneration = 0;
+    QNLatestRequest m_slideMotion;
 
     QWidget *m_popView = nullptr;
     QWidget *m_topView = nullptr;

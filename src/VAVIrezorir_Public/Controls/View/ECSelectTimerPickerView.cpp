@@ -1,6 +1,7 @@
 #include "ECSelectTimerPickerView.h"
 
 #include "ECControlsStyle.h"
+#include "QNLine.h"
 #include "UIScreen_PZ.h"
 
 ECSelectTimerPickerView::ECSelectTimerPickerView(QWidget *parent) : QNColumnPickerBase(parent) {}
@@ -47,12 +48,9 @@ void ECSelectTimerPickerView::addSeparators(int c, int, double width)
     // run on into the next column.
     const double lineWidth = (UIScreen_PZ::width() - 60) / 2;
     for (int j = 1; j <= 5; ++j) {
-        auto *line = new QWidget(this);
+        // Half a point high.
+        auto *line = new QNLineView(separatorColor(), this);
         line->setObjectName(QStringLiteral("wheelSeparator"));
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, separatorColor());
-        line->setPalette(palette);
         line->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->setProperty("lineWidth", lineWidth);
         line->setGeometry(QRectF(width * c + 20, j * m_rowHeight, lineWidth, 0.5).toAlignedRect());
