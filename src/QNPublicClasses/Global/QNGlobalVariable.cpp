@@ -59,7 +59,8 @@ QString QNGlobalVariable::storedText(QString &held, const QString &key)
 
 void QNGlobalVariable::storeText(QString &held, const QString &value, const QString &key)
 {
-    if (value == held && value.isNull() == held.isNull())
+    // Nothing held is no answer: the key may still hold the store of the last run.
+    if (!held.isNull() && value == held && !value.isNull())
         return;
     held = value;
     QNUserDefaults::setStr(value, key);

@@ -3,6 +3,7 @@
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
 #include "PZToastPresenter.h"
+#include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
 #include "QNNetworkGlobal.h"
 #include "QNPlistUtil.h"
@@ -171,7 +172,9 @@ bool QNBaseWorkbenchViewModel::dealJurisdictionKeys(const QString &jurisdictionK
 
 QString QNBaseWorkbenchViewModel::currentStoreId() const
 {
-    return storeIdSource() ? storeIdSource()() : QNNetworkGlobal::sharedInstance().pid();
+    // The store chosen in the app, not the session's account id: an account can be signed in
+    // with no store chosen yet.
+    return storeIdSource() ? storeIdSource()() : QNGlobalVariable::sharedQNGlobalVariable().storeId();
 }
 
 bool QNBaseWorkbenchViewModel::isCanJump()

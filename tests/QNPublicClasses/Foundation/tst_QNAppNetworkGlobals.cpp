@@ -65,15 +65,24 @@ private slots:
     void sessionEndAndAccountChangeClearTheStore_data()
     {
         QTest::addColumn<QString>("notification");
-        QTest::newRow("logout") << QNAccountLogoutNotificationName;
-        QTest::newRow("account change") << QNAccountChangeNotificationName;
+        QTest::addColumn<bool>("chosenThisRun"); // false: kept from the last run, not read yet
+        QTest::newRow("logout") << QNAccountLogoutNotificationName << true;
+        QTest::newRow("account change") << QNAccountChangeNotificationName << true;
+        QTest::newRow("logout, store of the last run") << QNAccountLogoutNotificationName << false;
+        QTest::newRow("account change, store of the last run") << QNAccountChangeNotificationName << false;
     }
     void sessionEndAndAccountChangeClearTheStore()
     {
         QFETCH(QString, notification);
+        QFETCH(bool, chosenThisRun);
         auto &globals = QNGlobalVariable::sharedQNGlobalVariable();
-        globals.setStoreId(QStringLiteral("S-1"));
-        globals.setStoreName(QStringLiteral("一号店"));
+        if (chosenThisRun) {
+            globals.setStoreId(QStringLiteral("S-1"));
+            globals.setStoreName(QStringLiteral("一号店"));
+        } else {
+            QNUserDefaults::setStr(QStringLiteral("S-1"), QStringLiteral("QNStoreId"));
+            QNUserDefaults::setStr(QStringLiteral("一号店"), QStringLiteral("QNStoreName"));
+        }
         QNNotificationCenter::defaultCenter().postNotificationName(notification, QStringLiteral("bye"));
         QVERIFY(!QNUserDefaults::strForKey(QStringLiteral("QNStoreId")).has_value());
         QVERIFY(!QNUserDefaults::strForKey(QStringLiteral("QNStoreName")).has_value());

@@ -2,6 +2,7 @@
 #include "QNBasePageController.h"
 #include "QNKeptDrawing.h"
 #include "QNPageMenuView.h"
+#include "QNScreen.h"
 #include "QNTestFrames.h"
 #include "QNTestInput.h"
 
@@ -97,11 +98,14 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("expected");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("3 titles share the width") << 3 << 0.0 << 125.0 << false;
-        QTest::newRow("5 titles share the width") << 5 << 0.0 << 75.0 << false;
-        QTest::newRow("8 titles scroll at a fifth") << 8 << 0.0 << 75.0 << true;
-        QTest::newRow("no titles: a fifth") << 0 << 0.0 << 75.0 << false;
-        QTest::newRow("given minimum wins") << 3 << 150.0 << 150.0 << true;
+        QTest::addColumn<double>("screen"); // the main screen's width
+        QTest::newRow("3 titles share the width") << 3 << 0.0 << 125.0 << false << 375.0;
+        QTest::newRow("5 titles share the width") << 5 << 0.0 << 75.0 << false << 375.0;
+        QTest::newRow("8 titles scroll at a fifth") << 8 << 0.0 << 75.0 << true << 375.0;
+        QTest::newRow("no titles: a fifth") << 0 << 0.0 << 75.0 << false << 375.0;
+        QTest::newRow("given minimum wins") << 3 << 150.0 << 150.0 << true << 375.0;
+        QTest::newRow("3 titles on a wider screen") << 3 << 0.0 << 138.0 << false << 414.0;
+        QTest::newRow("8 titles on a wider screen") << 8 << 0.0 << 82.8 << true << 414.0;
     }
     void itemWidth()
     {
@@ -109,13 +113,17 @@ private slots:
         QFETCH(double, minimum);
         QFETCH(double, expected);
         QFETCH(bool, scrolls);
+        QFETCH(double, screen);
+        const QSizeF phone = QNScreen::mainScreenSize();
+        QNScreen::setMainScreenSize(QSizeF(screen, 896));
         TitlesPage page(titlesOf(titles), titles);
-        page.resize(375, 600);
+        page.resize(int(screen), 600);
         page.loadViewIfNeeded();
         if (minimum != 0)
             page.showDynamicItemMinWidth(minimum);
+        QNScreen::setMainScreenSize(phone);
         QCOMPARE(page.menuItemWidth(), expected);
-        QCOMPARE(page.dynamicItemMinWidth(), minimum != 0 ? minimum : 75.0);
+        QCOMPARE(page.dynamicItemMinWidth(), minimum != 0 ? minimum : screen / 5);
         QCOMPARE(page.menuView()->isScrollable(), scrolls);
         QCOMPARE(page.numbersOfChildControllers(), titles);
     }

@@ -5,6 +5,8 @@
 
 #include "QNTestMain.h"
 #include "QNCommonCell.h"
+#include "QNCommonRowCell.h"
+#include "QNNormalMinCell.h"
 #include "QNSelectTimerPickerView.h"
 #include "QNShippingAddressAddTVCell.h"
 #include "QNTableView.h"
@@ -106,6 +108,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::newRow("table cell separator") << "separator" << QColor(0xEE, 0xEE, 0xEE);
         QTest::newRow("key-value separator") << "key-value" << QColor(0xEE, 0xEE, 0xEE);
+        QTest::newRow("compact key-value separator") << "compact" << QColor(0xEE, 0xEE, 0xEE);
+        QTest::newRow("plain row line") << "plain row" << QColor(0xEE, 0xEE, 0xEE);
         QTest::newRow("address row line") << "address" << QColor(0xF2, 0xF2, 0xF2);
         QTest::newRow("time picker lines") << "picker" << QColor(0x2A, 0x29, 0x33);
     }
@@ -121,6 +125,18 @@ private slots:
         } else if (kind == QLatin1String("key-value")) {
             auto *cell = new QNCommonCell;
             cell->setIsShowSepLine(true);
+            widget.reset(cell);
+        } else if (kind == QLatin1String("compact")) {
+            auto *cell = new QNNormalMinCell;
+            auto row = std::make_shared<QNCommonCellModel>();
+            row->setKey(QStringLiteral("单号"));
+            row->value = QStringLiteral("E1");
+            row->showUnderLine = true;
+            cell->setModel(row, 1, 3);
+            widget.reset(cell);
+        } else if (kind == QLatin1String("plain row")) {
+            auto *cell = new QNCommonRowCell;
+            cell->showLine(true);
             widget.reset(cell);
         } else if (kind == QLatin1String("address")) {
             widget = std::make_unique<QNShippingAddressAddTVCell>();

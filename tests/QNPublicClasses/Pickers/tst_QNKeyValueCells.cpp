@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -406,6 +408,40 @@ private Q_SLOTS:
         QCOMPARE(textColor(cell.labTitle()), QColor(Qt::blue));
         QCOMPARE(textColor(cell.labContent()), QColor(Qt::blue));
         QVERIFY(cell.heightForWidth(375) > oneLine);
+    }
+
+    // A value is drawn on the lines it was measured with: a word wider than the line breaks
+    // within it (the detail row), and the compact row wraps at any character, so its first
+    // line is filled after a short word instead of leaving it alone there.
+    void valueIsDrawnAsMeasured_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("detail row") << false;
+        QTest::newRow("compact row") << true;
+    }
+    void valueIsDrawnAsMeasured()
+    {
+        QFETCH(bool, compact);
+        const QString value = QStringLiteral("1 ") + QString(80, QLatin1Char('7'));
+        QNCommonCell common;
+        QNNormalMinCell min;
+        QNRichTextLabel *label = nullptr;
+        if (compact) {
+            min.resize(375, 40);
+            min.setModel(makeRow(QStringLiteral("单号"), value), 1, 3);
+            label = min.labContent();
+        } else {
+            common.resize(375, 40);
+            common.setModel(makeRow(QStringLiteral("单号"), value), 1, 3);
+            label = common.contentLabel();
+        }
+        const QTextDocument *drawn = label->document();
+        QVERIFY(drawn->idealWidth() <= label->width() + 0.5); // nothing runs past the edge
+        QVERIFY(qAbs(drawn->size().height() - label->optimumHeightForWidth(label->width())) <= 1);
+        const QTextLayout *firstParagraph = drawn->begin().layout();
+        QVERIFY(firstParagraph && firstParagraph->lineCount() > 1);
+        // Word wrapping leaves "1 " alone on the first line; character wrapping fills it.
+        QCOMPARE(firstParagraph->lineAt(0).textLength() > 2, compact);
     }
 
     // ---- Fold cells ---------------------------------------------------------------------

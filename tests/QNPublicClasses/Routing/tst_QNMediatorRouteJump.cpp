@@ -203,6 +203,24 @@ private slots:
         QCOMPARE(nav.viewControllers().size(), expectedDepth);
     }
 
+    // Each to-store edition reads the one to-store table; other products their own.
+    void pageTableByProduct_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("e-commerce") << "VAVIrezorir" << "PageJump-VAVIrezorir_plist.pz";
+        QTest::newRow("to-store") << "QNToStore" << "PageJump-QNToStore_plist.pz";
+        QTest::newRow("to-store chain") << "QNToStoreChain" << "PageJump-QNToStore_plist.pz";
+        QTest::newRow("to-store lite") << "QNToStoreLite" << "PageJump-QNToStore_plist.pz";
+    }
+    void pageTableByProduct()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, table);
+        QNUserDefaults::setStr(library, QStringLiteral("QNStaticLibraryName"));
+        QCOMPARE(PZPageJumpApi::pageTableName(), table);
+    }
+
     void operationReachesThePage_data()
     {
         QTest::addColumn<QVariant>("operation");

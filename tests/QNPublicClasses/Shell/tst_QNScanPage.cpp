@@ -9,6 +9,7 @@
 #include "QNBaseScanController.h"
 #include "QNBaseViewController.h"
 #include "QNCodeReader.h"
+#include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
@@ -182,6 +183,14 @@ void tst_QNScanPage::titleAndBarGeometry()
     early.setTitle(QStringLiteral("扫一扫"));
     QCOMPARE(early.labTitle->text(), QStringLiteral("扫一扫"));
     QVERIFY(QNNavigationViewController::prefersNavigationBarHidden(&early));
+    // The back button shows the app's white back picture, the same one the dark bar uses.
+    auto *back = early.findChild<QPushButton *>(QStringLiteral("scanBackButton"));
+    QVERIFY(back);
+    const QImage named = QNImageAsset::imageNamed(QStringLiteral("qn_navigtionbar_backWhite"));
+    QVERIFY(!named.isNull());
+    QImage shown = back->icon().pixmap(named.size()).toImage();
+    shown.setDevicePixelRatio(named.devicePixelRatio());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), named.convertToFormat(QImage::Format_ARGB32));
 }
 
 QN_TEST_MAIN(tst_QNScanPage)

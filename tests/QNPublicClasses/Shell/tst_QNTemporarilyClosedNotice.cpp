@@ -85,6 +85,47 @@ private slots:
         QCOMPARE(QNTemporailyClosedView::lastMessage(), QString("second answer"));
     }
 
+    // The notice fades in and out over 0.2 s on the platform's ease-in-out curve, its card
+    // with the dimmed backdrop: a quarter of the way in it has come less than a quarter.
+    void fadesWithItsCardEasingInAndOut_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("coming up") << false;
+        QTest::newRow("going") << true;
+    }
+    void fadesWithItsCardEasingInAndOut()
+    {
+        QFETCH(bool, closing);
+        QPointer<QNTemporailyClosedNoticeView> notice = raise("m");
+        QVERIFY(notice);
+        if (closing) {
+            QTRY_COMPARE(notice->opacity(), 1.0);
+            QTRY_VERIFY(!notice->findChild<QVariantAnimation *>());
+            QN_TAP(notice, QPoint(5, 5));
+        }
+        auto *fade = notice->findChild<QVariantAnimation *>();
+        QVERIFY(fade);
+        QCOMPARE(fade->duration(), 200);
+        fade->pause();
+        // How far the fade has come at `ms`, the card drawn as faded as the backdrop.
+        const auto progressAt = [&](int ms) {
+            fade->setCurrentTime(ms);
+            const bool together = notice->cardOpacity() == notice->opacity();
+            return together ? (closing ? 1.0 - notice->opacity() : notice->opacity()) : -1.0;
+        };
+        const double quarter = progressAt(50);
+        QVERIFY2(quarter >= 0 && quarter < 0.2, qPrintable(QString::number(quarter)));
+        QVERIFY(qAbs(progressAt(100) - 0.5) < 0.01);
+        QVERIFY(progressAt(150) > 0.8);
+        fade->resume();
+        if (closing) {
+            QTRY_VERIFY(notice.isNull());
+        } else {
+            QTRY_COMPARE(notice->opacity(), 1.0);
+            QCOMPARE(notice->cardOpacity(), 1.0);
+        }
+    }
+
     void emptyMessageStillShows()
     {
         QNTemporailyClosedNoticeView *notice = raise(QString());

@@ -6,6 +6,7 @@
 #include "PZAppConfigClass.h"
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
+#include "PZViewAnimation.h"
 #include "QNAlertSortManager.h"
 #include "QNBuildSettings.h"
 #include "QNClock.h"
@@ -19,6 +20,7 @@
 
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -428,7 +430,43 @@ private slots:
         QCOMPARE(lines == 40, height > 250);
         QVERIFY(card->titleLabel()->isVisible());
         QCOMPARE(card->cancelButton()->width(), card->confirmButton()->width());
+        // The notes are drawn as tall as they were measured: line spacing 4 included.
+        if (lines > 0)
+            QVERIFY(qAbs(card->contentLabel()->heightForWidth(int(card->calcWidth())) - height) <= 1);
         delete card;
+    }
+
+    // The design's medium face by its name, for the title and the buttons.
+    void titleAndButtonsAskForTheMediumFace()
+    {
+        auto *card = QNPublicVersionUpdatePopController::popWithContentDesc(
+            QStringLiteral("修复已知问题"), QMargins(28, 8, 12, 16), QStringLiteral("立即升级"), QStringLiteral("以后再说"),
+            nullptr);
+        for (const QFont &font :
+             {card->titleLabel()->font(), card->confirmButton()->titleFont(), card->cancelButton()->titleFont()})
+            QCOMPARE(font.family(), QStringLiteral("PingFangSC-Medium"));
+        QCOMPARE(card->titleLabel()->font().pixelSize(), 17);
+        QCOMPARE(card->confirmButton()->titleFont().pixelSize(), 13);
+        delete card;
+    }
+
+    // Presented and dismissed with the cross-dissolve: the card fades in, and a tap fades it out
+    // before the answer is given.
+    void cardComesAndGoesWithACrossDissolve()
+    {
+        bool tapped = false;
+        QPointer<QNPublicVersionUpdatePopController> card = QNPublicVersionUpdatePopController::popWithContentDesc(
+            QStringLiteral("修复已知问题"), QMargins(28, 8, 12, 16), QStringLiteral("立即升级"), QStringLiteral("以后再说"),
+            [&tapped](quint64) { tapped = true; });
+        card->show();
+        QVERIFY(PZViewAnimation::opacityOf(card) < 0.5);
+        QTRY_COMPARE(PZViewAnimation::opacityOf(card), 1.0);
+        tap(card->cancelButton());
+        QVERIFY(card->isVisible());
+        QVERIFY(!tapped);
+        QTRY_VERIFY(PZViewAnimation::opacityOf(card) < 0.5);
+        QTRY_VERIFY(tapped);
+        QTRY_VERIFY(card.isNull());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "QNBaseWorkbenchViewModel.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
+#include "QNGlobalVariable.h"
 #include "QNMiniAppService.h"
 #include "QNNetworkGlobal.h"
 #include "QNTestRequests.h"
@@ -370,6 +371,39 @@ private Q_SLOTS:
         model->requestUserAuthSuccessedDoingEventWithComplete({});
         QCOMPARE(model->isCanJumpWithModel(*model->entries().at(entry)), canJump);
         QCOMPARE(m_toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
+    }
+
+    void chosenStoreDecides_data()
+    {
+        QTest::addColumn<QString>("chosenStore");
+        QTest::addColumn<QString>("sessionPid");
+        QTest::addColumn<bool>("canJump");
+        QTest::newRow("store chosen") << "7010" << "" << true;
+        QTest::newRow("account signed in, no store chosen") << "" << "9001" << false;
+    }
+
+    void chosenStoreDecides()
+    {
+        QFETCH(QString, chosenStore);
+        QFETCH(QString, sessionPid);
+        QFETCH(bool, canJump);
+        QNBaseWorkbenchViewModel::setStoreIdSource({});
+        QNGlobalVariable &globals = QNGlobalVariable::sharedQNGlobalVariable();
+        const QString keptStore = globals.storeId();
+        QNNetworkGlobal &session = QNNetworkGlobal::sharedInstance();
+        const QString keptPid = session.pid();
+        const auto setPid = [&session](const QString &pid) {
+            session.setPid(pid, session.bosId(), session.shopName(), session.shopLogo(), session.solutionId());
+        };
+        globals.setStoreId(chosenStore.isEmpty() ? QString() : chosenStore);
+        setPid(sessionPid);
+        auto model = makeViewModel();
+        model->needStore = true;
+        const bool answer = model->isCanJump();
+        globals.setStoreId(keptStore);
+        setPid(keptPid);
+        QCOMPARE(answer, canJump);
+        QCOMPARE(m_toasts, canJump ? QStringList() : QStringList{"请选择门店"});
     }
 
     void isCanJumpWithJurisdictionCode()

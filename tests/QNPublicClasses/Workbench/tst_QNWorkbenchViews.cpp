@@ -13,6 +13,7 @@
 #include "QNClassRegistry.h"
 #include "QNCommonNoJurisdictionView.h"
 #include "QNMiniAppService.h"
+#include "QNGlobalVariable.h"
 #include "QNNetworkGlobal.h"
 #include "QNNOAuthorityViewController.h"
 #include "QNNotificationCenter.h"
@@ -426,7 +427,8 @@ private Q_SLOTS:
         QVERIFY(page.messageView()->isVisibleTo(&page));
 
         QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("42"), QStringLiteral("7"), QStringLiteral("店"), QString(),
-                                                 QString()); // a chosen store
+                                                 QString());
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QStringLiteral("42")); // a chosen store
         QList<QVariantList> calls;
         CTMediator::sharedInstance()->registerOperation(QStringLiteral("openTestEntry"), 2,
                                                         [&calls](const QVariantList &args) {
@@ -456,6 +458,7 @@ private Q_SLOTS:
         AMSelAccountModel::saveSelectedAccount({{"pid", 42}, {"isEffective", true}}, QStringLiteral("ViewsLine"));
         QNNotificationCenter::defaultCenter().postNotificationName(QNAccountCheckMerchantStatus);
         QVERIFY(!page.viewError()->isVisibleTo(&page));
+        QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString());
     }
 
     void pageNoticeBarAndTitle()

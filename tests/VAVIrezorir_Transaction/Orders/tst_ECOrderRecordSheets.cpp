@@ -172,7 +172,8 @@ private slots:
         // The picture tag shows as text.
         QCOMPARE(content->shownText(), QStringLiteral("已延长1次<img src=\"x\">"));
         const double shortHeight = cell.rowHeight();
-        row->value = QStringLiteral("已延长两次自动收货时间");
+        // Longer than the first value in every line break (its picture tag breaks too).
+        row->value = QStringLiteral("已延长两次自动收货时间，每次延长七天，共计十四天");
         row->showUnderLine = true;
         cell.setBaseModel(row);
         QVERIFY(cell.viewLine()->isVisibleTo(&cell));

@@ -109,6 +109,15 @@ QString QNMarkupLabel::shownText() const
     return layoutFor(-1)->toPlainText();
 }
 
+void QNMarkupLabel::setWrapAnywhere(bool anywhere)
+{
+    if (m_wrapAnywhere == anywhere)
+        return;
+    m_wrapAnywhere = anywhere;
+    updateGeometry();
+    update();
+}
+
 const QTextDocument *QNMarkupLabel::document() const
 {
     return layoutFor(wordWrap() ? textArea().width() : -1);
@@ -131,7 +140,10 @@ QNSafeTextDocument *QNMarkupLabel::layoutFor(int width) const
         m_document->setDefaultFont(font());
     QTextOption option = m_document->defaultTextOption();
     const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    const QTextOption::WrapMode wrap = wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap;
+    // A word wider than the line breaks within it instead of running past the label's edge.
+    const QTextOption::WrapMode wrap = !wordWrap()     ? QTextOption::NoWrap
+                                       : m_wrapAnywhere ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (option.alignment() != horizontal || option.wrapMode() != wrap) {
         option.setAlignment(horizontal);
         option.setWrapMode(wrap);
@@ -188,7 +200,7 @@ void QNMarkupLabel::paintEvent(QPaintEvent *event)
     std::memcpy(&leastBits, &least, sizeof(least));
     const QNKeptDrawing::Key key{text() + QChar(0) + m_rulesText,
                                  font(),
-                                 {spacingBits, leastBits, qint64(alignment()), wordWrap() ? 1 : 0, margin(), contents.left(),
+                                 {spacingBits, leastBits, qint64(alignment()), wordWrap() ? (m_wrapAnywhere ? 2 : 1) : 0, margin(), contents.left(),
                                   contents.top(), contents.right(), contents.bottom(), qint64(layoutDirection()),
                                   frameStyle(), lineWidth(), midLineWidth(),
                                   qint64(palette().color(foregroundRole()).rgba64()),

@@ -32,6 +32,10 @@ public:
     double lineSpacing() const { return m_lineSpacing; }
     // The least height of every line (before the line spacing); 0 (the default): the font's own.
     void setMinimumLineHeight(double points);
+    // Wrapped lines break at any character rather than at word boundaries first (0: the default,
+    // where only a word wider than the line breaks within it, as the platform's labels do).
+    void setWrapAnywhere(bool anywhere);
+    bool wrapAnywhere() const { return m_wrapAnywhere; }
     double minimumLineHeight() const { return m_minimumLineHeight; }
 
     QString shownMarkup() const;
@@ -61,6 +65,7 @@ private:
     mutable bool m_sourceValid = false;
     double m_lineSpacing = 0;
     double m_minimumLineHeight = 0;
+    bool m_wrapAnywhere = false;
     // The font the lines' heights were set for.
     mutable QFont m_lineFont;
     // Sets the paragraphs' line heights from the spacing, the least line height and the font.

@@ -3,6 +3,7 @@
 #include "QNImageAsset.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
+#include "QNLine.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -32,16 +33,15 @@ QNCommonRowCell::QNCommonRowCell(CellStyle style, const QString &reuseIdentifier
     // Placed on the cell itself, in this order.
     m_rowImageView = new QLabel(this);
     m_rowImageView->setPixmap(arrowImage());
-    m_cellLine = new QWidget(this);
-    m_cellLine->setAutoFillBackground(true);
-    QPalette palette = m_cellLine->palette();
-    palette.setColor(QPalette::Window, QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")));
-    m_cellLine->setPalette(palette);
+    // Half a point high at the row's bottom.
+    auto *cellLine = new QNLineView(QNKeyValueCellSupport::color(QStringLiteral("kAssist_seven")), this);
+    cellLine->setEdge(Qt::BottomEdge);
+    m_cellLine = cellLine;
     m_cellLine->hide();
     m_leftLabel = new QLabel(this);
     m_leftLabel->setTextFormat(Qt::PlainText);
     m_leftLabel->setFont(QNKeyValueStyle::systemFont(15));
-    palette = m_leftLabel->palette();
+    QPalette palette = m_leftLabel->palette();
     palette.setColor(QPalette::WindowText, QNKeyValueCellSupport::color(QStringLiteral("kMain_black")));
     m_leftLabel->setPalette(palette);
     m_rightLabel = new QLabel(this);

@@ -30,6 +30,8 @@ QNNormalMinCell::QNNormalMinCell(CellStyle style, const QString &reuseIdentifier
     m_labContent = new QNRichTextLabel(contentView());
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The value wraps under itself at character boundaries.
+    m_labContent->setWrapAnywhere(true);
     m_labContent->setFont(QNKeyValueStyle::systemFont(12));
     QNKeyValueCellSupport::setTextColor(m_labContent, grey);
 }

@@ -62,16 +62,18 @@ struct LineCountKey
     double width = 0;
     // A layout of a font alone measures on the primary screen's resolution.
     qreal dpi = 0;
+    bool anywhere = false;
 
     bool operator==(const LineCountKey &other) const
     {
-        return width == other.width && dpi == other.dpi && text == other.text && font == other.font;
+        return width == other.width && dpi == other.dpi && anywhere == other.anywhere && text == other.text
+            && font == other.font;
     }
 };
 
 size_t qHash(const LineCountKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.text, key.font, key.width, key.dpi);
+    return qHashMulti(seed, key.text, key.font, key.width, key.dpi, key.anywhere);
 }
 
 // Shared by all cells, GUI thread only; bounded, least recently used first out. Rows built again
@@ -82,14 +84,20 @@ QCache<LineCountKey, int> &keptLineCounts()
     return kept;
 }
 
-int laidOutLineCount(const QString &text, const QFont &font, double width)
+// The wrapping the label draws with (QNMarkupLabel): words first, or any character.
+QTextOption::WrapMode wrapModeOf(bool anywhere)
+{
+    return anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+int laidOutLineCount(const QString &text, const QFont &font, double width, bool anywhere)
 {
     int count = 0;
     const QStringList paragraphs = text.split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
         QTextLayout layout(paragraph, font);
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(wrapModeOf(anywhere));
         layout.setTextOption(option);
         layout.beginLayout();
         int lines = 0;
@@ -104,15 +112,15 @@ int laidOutLineCount(const QString &text, const QFont &font, double width)
 }
 } // namespace
 
-int QNRichTextLabel::lineCount(const QString &text, const QFont &font, double width)
+int QNRichTextLabel::lineCount(const QString &text, const QFont &font, double width, bool anywhere)
 {
     if (text.isEmpty())
         return 0;
     const QScreen *screen = QGuiApplication::primaryScreen();
-    LineCountKey key{text, font, width, screen ? screen->logicalDotsPerInchY() : 0};
+    LineCountKey key{text, font, width, screen ? screen->logicalDotsPerInchY() : 0, anywhere};
     if (const int *hit = keptLineCounts().object(key))
         return *hit;
-    const int count = laidOutLineCount(text, font, width);
+    const int count = laidOutLineCount(text, font, width, anywhere);
     keptLineCounts().insert(std::move(key), new int(count));
     return count;
 }
@@ -121,7 +129,7 @@ void QNRichTextLabel::forgetKeptLineCounts() { keptLineCounts().clear(); }
 
 int QNRichTextLabel::lineCountForWidth(double width) const
 {
-    return lineCount(m_plain, font(), width);
+    return lineCount(m_plain, font(), width, wrapAnywhere());
 }
 
 double QNRichTextLabel::optimumHeightForWidth(double width) const
@@ -140,7 +148,7 @@ QString QNRichTextLabel::visibleText() const
     for (int p = 0; p < paragraphs.size() && fitting > 0; ++p) {
         QTextLayout layout(paragraphs.at(p), font());
         QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(wrapModeOf(wrapAnywhere()));
         layout.setTextOption(option);
         layout.beginLayout();
         QList<QPair<int, int>> spans;

@@ -33,7 +33,8 @@ public:
     // Lines `text` takes at `width` in `font` (the measure every cell uses, so a height worked
     // out without a label matches the label's).
     // Kept for all cells by text, font and width.
-    static int lineCount(const QString &text, const QFont &font, double width);
+    // `anywhere`: wrapped at any character (setWrapAnywhere), else at word boundaries first.
+    static int lineCount(const QString &text, const QFont &font, double width, bool anywhere = false);
     // Drops the kept line counts (they are laid out again as needed).
     static void forgetKeptLineCounts();
 

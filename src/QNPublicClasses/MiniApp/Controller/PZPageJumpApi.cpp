@@ -3,6 +3,7 @@
 #include "CTMediator.h"
 #include "PZNetworkDomainManager.h"
 #include "PZNetworkTool.h"
+#include "QNGlobalVariable.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
@@ -61,6 +62,14 @@ bool PZPageJumpApi::isAllowedWebAddress(const QString &address)
     return false;
 }
 
+QString PZPageJumpApi::pageTableName()
+{
+    if (QNGlobalVariable::sharedQNGlobalVariable().isToStore())
+        return QStringLiteral("PageJump-QNToStore_plist.pz");
+    const QString library = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName)).toString();
+    return QStringLiteral("PageJump-%1_plist.pz").arg(library);
+}
+
 QString PZPageJumpApi::pageNameFor(const QVariantMap &table, const QString &target, const QString &library)
 {
     const QVariant pages = table.value(target).toMap().value(QStringLiteral("pages"));
@@ -96,11 +105,8 @@ void PZPageJumpApi::extCallApiWithParams(const QVariantMap &params, CompletionHa
     }
 
     const QString library = QNUserDefaults::idForKey(QString::fromLatin1(QNStaticLibraryName)).toString();
-    // The to-store business keeps its own table.
-    const QString tableName = library == QLatin1String("QNToStore")
-                                  ? QStringLiteral("PageJump-QNToStore_plist.pz")
-                                  : QStringLiteral("PageJump-%1_plist.pz").arg(library);
-    const QVariantMap table = QNPlistUtil::decryptPlistJsonWithPath(QNPlistUtil::bundlePathForResource(tableName)).toMap();
+    const QVariantMap table =
+        QNPlistUtil::decryptPlistJsonWithPath(QNPlistUtil::bundlePathForResource(pageTableName())).toMap();
     const QString page = pageNameFor(table, target, library);
     if (page.isEmpty() || !controller)
         return;

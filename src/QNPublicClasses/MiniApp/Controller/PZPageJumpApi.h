@@ -12,6 +12,9 @@ public:
     Q_INVOKABLE explicit PZPageJumpApi(QObject *parent = nullptr) : QObject(parent) {}
     void extCallApiWithParams(const QVariantMap &params, CompletionHandler completionHandler) override;
 
+    // The bundled page table for the stored product library: every to-store edition shares the
+    // to-store table.
+    static QString pageTableName();
     // The table entry's page for the stored product library; empty when none.
     static QString pageNameFor(const QVariantMap &table, const QString &target, const QString &library);
     // https to a platform domain or an allowed host (http only on loopback).

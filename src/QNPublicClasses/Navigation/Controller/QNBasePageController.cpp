@@ -4,6 +4,7 @@
 #include "PZViewAnimation.h"
 #include "QNBaseStyle.h"
 #include "QNLog.h"
+#include "QNScreen.h"
 #include "QNPageMenuView.h"
 
 #include <QStackedWidget>
@@ -24,7 +25,7 @@ QNBasePageController::~QNBasePageController()
 
 double QNBasePageController::screenWidth()
 {
-    return QNBaseStyle::kPhoneWidth;
+    return QNScreen::mainScreenWidth();
 }
 
 QList<QWidget *> QNBasePageController::subControllers() const

@@ -8,6 +8,7 @@
 #include "QNScreen.h"
 #include "QNTemporailyClosedView.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,8 +69,11 @@ QNTemporailyClosedNoticeView::QNTemporailyClosedNoticeView(const QString &messag
     layout->addWidget(m_confirmButton);
 
     layoutCard();
-    // Invisible until shown.
+    // Invisible until shown; the card fades with the dimmed backdrop, as one view.
     m_opacity = 0;
+    m_cardOpacity = new QGraphicsOpacityEffect(m_popView);
+    m_cardOpacity->setOpacity(0);
+    m_popView->setGraphicsEffect(m_cardOpacity);
     m_popView->setVisible(false);
 }
 
@@ -128,6 +132,8 @@ void QNTemporailyClosedNoticeView::dismiss()
     });
 }
 
+double QNTemporailyClosedNoticeView::cardOpacity() const { return m_cardOpacity->opacity(); }
+
 void QNTemporailyClosedNoticeView::finishedAction() { dismiss(); }
 
 void QNTemporailyClosedNoticeView::mousePressEvent(QMouseEvent *event)
@@ -150,11 +156,13 @@ void QNTemporailyClosedNoticeView::fadeTo(double opacity, std::function<void()> 
     fade->setEndValue(opacity);
     connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_opacity = value.toDouble();
+        m_cardOpacity->setOpacity(m_opacity);
         m_popView->setVisible(m_opacity > 0);
         update();
     });
     connect(fade, &QVariantAnimation::finished, this, [this, opacity, done] {
         m_opacity = opacity;
+        m_cardOpacity->setOpacity(opacity);
         update();
         if (done)
             done();

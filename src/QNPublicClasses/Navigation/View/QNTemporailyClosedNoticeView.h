@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QGraphicsOpacityEffect;
 class QLabel;
 class QPushButton;
 class QVariantAnimation;
@@ -34,6 +35,8 @@ public:
     QPushButton *confirmButton() const { return m_confirmButton; }
     bool isLiveLayout() const { return m_live; }
     double opacity() const { return m_opacity; }
+    // The card's own opacity: it fades with the backdrop.
+    double cardOpacity() const;
 
     static void install();
 
@@ -52,6 +55,7 @@ private:
     bool m_dismissing = false;
     double m_opacity = 0;
     QWidget *m_popView = nullptr;
+    QGraphicsOpacityEffect *m_cardOpacity = nullptr;
     QLabel *m_messageLabel = nullptr;
     QPushButton *m_confirmButton = nullptr;
     QPointer<QVariantAnimation> m_fade;

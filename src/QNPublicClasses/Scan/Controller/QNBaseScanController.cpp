@@ -1,12 +1,11 @@
 #include "QNBaseScanController.h"
 
+#include "QNImageAsset.h"
 #include "QNLog.h"
 #include "QNNavigationViewController.h"
 #include "QNScreen.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -15,22 +14,6 @@ namespace {
 constexpr int kBarHeight = 44;
 constexpr int kButtonInset = 15;
 constexpr int kButtonWidth = 80;
-
-// The white back chevron ("qn_navigtionbar_backWhite").
-QIcon whiteBackIcon()
-{
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath chevron;
-    chevron.moveTo(15, 4);
-    chevron.lineTo(7, 12);
-    chevron.lineTo(15, 20);
-    painter.drawPath(chevron);
-    return QIcon(pixmap);
-}
 } // namespace
 
 QNBaseScanController::QNBaseScanController(QWidget *parent)
@@ -66,7 +49,7 @@ void QNBaseScanController::addSubViews()
 
     auto *back = new QPushButton(bar);
     back->setObjectName(QStringLiteral("scanBackButton"));
-    back->setIcon(whiteBackIcon());
+    back->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("qn_navigtionbar_backWhite")))));
     back->setFlat(true);
     back->setGeometry(kButtonInset, 0, kButtonWidth, kBarHeight);
     back->setStyleSheet(QStringLiteral("text-align:left;border:none;background:transparent;"));

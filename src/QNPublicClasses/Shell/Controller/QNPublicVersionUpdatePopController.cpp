@@ -5,7 +5,10 @@
 #include "QNBaseStyle.h"
 #include "QNCommonTool.h"
 #include "QNHexColor.h"
+#include "QNMarkupLabel.h"
 #include "QNScreen.h"
+#include "QNStyleKit.h"
+#include "PZViewAnimation.h"
 #include "UIView_PZ.h"
 #include "QNShellStyle.h"
 
@@ -16,7 +19,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -37,11 +39,10 @@ QFont systemFont(int pixelSize)
     return font;
 }
 
+// The design's "PingFangSC-Medium", by that name (falling back where it is missing).
 QFont mediumFont(int pixelSize)
 {
-    QFont font = systemFont(pixelSize);
-    font.setWeight(QFont::Medium);
-    return font;
+    return QNStyleKit::named(QStringLiteral("PingFangSC-Medium"), pixelSize, QFont::Medium);
 }
 
 // The notes' height as drawn: wrapped at `width`, line spacing 4, system font 15.
@@ -91,7 +92,7 @@ void QNPublicVersionUpdatePopController::setContentDesc(const QString &contentDe
 {
     m_contentDesc = contentDesc;
     if (m_contentLabel)
-        m_contentLabel->setText(contentDesc);
+        m_contentLabel->setText(QNMarkup::escaped(contentDesc));
 }
 
 void QNPublicVersionUpdatePopController::calcContentHeight()
@@ -125,7 +126,11 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     m_contentScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentScrollView->setWidgetResizable(false);
-    m_contentLabel = new QLabel(m_contentDesc);
+    // Drawn with the line spacing it is measured with; the server's notes show as plain text.
+    auto *notes = new QNMarkupLabel;
+    notes->setLineSpacing(4);
+    notes->setText(QNMarkup::escaped(m_contentDesc));
+    m_contentLabel = notes;
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setFont(systemFont(15));
@@ -201,6 +206,8 @@ void QNPublicVersionUpdatePopController::show()
     currentCard() = this;
     QWidget::show();
     raise();
+    // Presented with the cross-dissolve: the dimmed backdrop and the card fade in together.
+    PZViewAnimation::fade(this, 0, 1);
     QNAlertSortManager::sharedManager().setNeedAlertVersionUpdate(false);
 }
 
@@ -209,13 +216,14 @@ void QNPublicVersionUpdatePopController::dismiss(std::function<void()> completio
     if (m_closing)
         return;
     m_closing = true;
-    hide();
-    // The completion runs after the dismissal, from the event loop.
-    QTimer::singleShot(0, this, [this, completion] {
-        if (completion)
-            completion();
-        close();
-    });
+    // Dismissed as it came, fading out; the completion runs once it has gone.
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds,
+                          [this, completion] {
+                              hide();
+                              if (completion)
+                                  completion();
+                              close();
+                          });
 }
 
 void QNPublicVersionUpdatePopController::tapped(quint64 index)
