@@ -27,6 +27,7 @@
 #include "QNImageLoader.h"
 #include "QNShareManager.h"
 #include "QNTestInput.h"
+#include "QNTestToast.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(sent.thumbData.size() < 60000);
         const QImage thumb = QImage::fromData(sent.thumbData);
         QVERIFY(thumb.width() <= 200 && thumb.height() <= 200);
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享成功")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享成功")));
         const QVariantMap event = lastEvent(element);
         QCOMPARE(event.value("en").toString(), QStringLiteral("goods_share"));
         QCOMPARE(event.value("goodsid").toLongLong(), 300101);
@@ -444,7 +445,7 @@ private slots:
         QN_TAP(cell(view, QStringLiteral("朋友圈")));
         QTRY_COMPARE(m_messaging->sentLinks.size(), 1);
         QVERIFY(m_messaging->sentLinks.first().thumbData.isEmpty());
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享失败")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享失败")));
     }
 
     // A missing text makes the title the description; an empty one is still used.
@@ -483,7 +484,7 @@ private slots:
         PZShareView *view = openGoodsSheet(ShareToolFlags{true, false, false, false});
         QVERIFY(view);
         QN_TAP(cell(view, QStringLiteral("微信好友")));
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("分享失败")));
+        QVERIFY(QNTestToast::appears(QStringLiteral("分享失败")));
     }
 
     void copyLinkPutsTheAddressOnTheClipboard()
