@@ -14,6 +14,8 @@
 #include "ECRightsDetailViewController.h"
 #include "ECRightsListViewController.h"
 #include "ECRightsListViewModel.h"
+#include "ECExchangeRightsListViewController.h"
+#include "ECExchangeRightsListViewModel.h"
 #include "ECStoreContext.h"
 #include "QNJumpVCViewModel.h"
 #include "QNTestTransfers.h"
@@ -33,6 +35,7 @@ namespace {
 const QString kOluListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
 const QString kOluDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kOluRightsListRoute = QStringLiteral("/zodud/ec/rights/rightsList");
+const QString kOluExchangeListApi = QStringLiteral("VAVIrezorir.rights.getExchangeRightsList");
 const QString kOluRightsDetailRoute = QStringLiteral("/zodud/ec/rights/rightsDetail");
 const QString kOluShipDetailRoute = QStringLiteral("/zodud/ec/order/queryDeliveryDetail");
 const QString kOluPackageInfoApi = QStringLiteral("VAVIrezorir.order.queryPackageInfo");
@@ -151,6 +154,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, ECTestOrders::kPatienceMs);
         QTRY_VERIFY(!list->tableView()->refreshHeader()->isRefreshing());
         // No case of nothing, and no "暂无数据" standing for "no cases".
+        QCOMPARE(list->listViewModel()->dataList().size(), 0);
+        QCOMPARE(list->tableView()->totalRows(), 0);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    void exchangeListLoadIsTold_data() { addKinds(QStringLiteral("换货单数据格式错误")); }
+    void exchangeListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOluExchangeListApi, kind);
+        ECExchangeRightsListViewController *list = ECExchangeRightsListViewController::initWithStatus(1, ECStoreContext::current());
+        m_stage.push(list); // its first load starts as it is shown
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, ECTestOrders::kPatienceMs);
+        QTRY_VERIFY(!list->tableView()->refreshHeader()->isRefreshing());
+        // No exchange of nothing, and no "暂无数据" standing for "no exchanges".
         QCOMPARE(list->listViewModel()->dataList().size(), 0);
         QCOMPARE(list->tableView()->totalRows(), 0);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
