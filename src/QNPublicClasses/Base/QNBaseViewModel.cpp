@@ -92,6 +92,7 @@ void QNBaseViewModel::postPage(const QString &business, const QString &path, boo
             if (!self || !generation.isLatest())
                 return;
             if (!succeeded) {
+                self->noteUnreadableAnswer(response.error);
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -104,6 +105,16 @@ void QNBaseViewModel::postPage(const QString &business, const QString &path, boo
             if (completeBlock)
                 completeBlock(more);
         });
+}
+
+void QNBaseViewModel::noteUnreadableAnswer(const PZNetworkError &error)
+{
+    // A server's error status says "服务出错，请稍后重试（502）": no answer, and the empty state stays
+    // the list's word for that; the bare text is an answer whose bytes were no JSON.
+    if (error.code == PZNetworkErrors::kDataLengthExceedsMaximum
+        || (error.code == PZNetworkErrors::kBadServerResponse
+            && error.localizedDescription == PZNetworkErrors::serviceErrorText()))
+        noteUnreadableAnswer();
 }
 
 #include "moc_QNBaseViewModel.cpp"

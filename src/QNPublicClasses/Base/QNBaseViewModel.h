@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using QNBaseModelPtr = std::shared_ptr<QNBaseModel>;
 
@@ -78,6 +79,15 @@ public:
     // last page of `totalCount` rows.
     static bool hasMorePagesAfter(qint64 pageIndex, qint64 totalCount, qint64 pageSize = kPageSize);
 
+    // A load whose answer could not be read, told with the page's own message: its list shows
+    // that message only, not the empty state an honest empty answer gets. The view model notes
+    // it before calling its error block; the list takes it (and clears it) when the load ends.
+    void noteUnreadableAnswer() { m_unreadableAnswer = true; }
+    // The same for a failed load whose answer the engine itself could not read (too large, no
+    // JSON in it): told by the engine, and no "暂无数据" under it either.
+    void noteUnreadableAnswer(const PZNetworkError &error);
+    bool takeUnreadableAnswer() { return std::exchange(m_unreadableAnswer, false); }
+
 protected:
     // Sends one page request (POST with the page's request name). Only the answer to the latest
     // call is applied: an earlier answer arriving later is dropped without calling either block.
@@ -92,4 +102,5 @@ private:
     QList<QNBaseModelPtr> m_dataList;
     QNLatestRequest m_pageRequests;
     QString m_className;
+    bool m_unreadableAnswer = false;
 };

@@ -107,10 +107,19 @@ public:
     using QNBaseViewModel::QNBaseViewModel;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override
     {
+        // A page whose "list" is no list is unreadable: noted and failed, as a page's load does.
+        auto unreadable = std::make_shared<bool>(false);
+        CompleteBlock complete = [this, unreadable, completeBlock, errorBlock](bool more) {
+            if (!*unreadable)
+                return completeBlock(more);
+            noteUnreadableAnswer();
+            errorBlock();
+        };
         postPage(QStringLiteral("gw"), QStringLiteral("/test/rows"), isHeader, getPageBeanParamIsHeader(isHeader),
                  {{"appApiName", kRowsRoute}},
-                 [this](const PZNetworkResponseModel &response, bool *more) {
+                 [this, unreadable](const PZNetworkResponseModel &response, bool *more) {
                      const QJsonObject data = response.data.toObject();
+                     *unreadable = !data.value("list").isArray();
                      QList<QNBaseModelPtr> rows;
                      for (const auto &item : data.value("list").toArray()) {
                          auto row = std::make_shared<RecyclingRowModel>();
@@ -120,7 +129,7 @@ public:
                      *more = dataList().size() + rows.size() < data.value("total").toInt();
                      return rows;
                  },
-                 std::move(completeBlock), std::move(errorBlock));
+                 std::move(complete), std::move(errorBlock));
     }
 };
 
@@ -1011,6 +1020,36 @@ private Q_SLOTS:
         QTRY_COMPARE(page->tableView()->totalRows(), 10);
         QVERIFY(!page->tableView()->isEmptyDataSetVisible());
         QTRY_VERIFY(footerShown(*page));
+    }
+
+    // An answer the list cannot read is told by its page: no "暂无数据" under that message, and a
+    // pull then loads as usual; an honest empty answer then shows the empty state.
+    void unreadableFirstLoadShowsNoEmptyState_data()
+    {
+        QTest::addColumn<bool>("bytes");
+        QTest::newRow("a list that is no list") << false;
+        QTest::newRow("a body that is no JSON") << true;
+    }
+    void unreadableFirstLoadShowsNoEmptyState()
+    {
+        QFETCH(bool, bytes);
+        m_gateway->setFixture(kRowsRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"},
+                                                      {"data", QJsonObject{{"list", "r0"}, {"total", 3}}}});
+        if (bytes) {
+            SandboxGateway::Behaviour broken;
+            broken.malformedBody = true;
+            broken.times = 1;
+            m_gateway->setBehaviour(kRowsRoute, broken);
+        }
+        auto page = openList();
+        QTRY_COMPARE(m_gateway->received().size(), 1);
+        QTRY_COMPARE(header(*page)->state(), QNRefreshHeader::State::Idle);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(page->tableView()->totalRows(), 0);
+
+        m_gateway->setFixture(kRowsRoute, rowsAnswer(0, 0));
+        drag(page->tableView(), 150);
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
     }
 
     void failedRefreshKeepsRows()

@@ -42,6 +42,34 @@ class tst_ECOBSettlementRecords : public QObject
 private slots:
     // ---- The answer
 
+    // What the settlement's loads take as a confirm order (the first settle, every update, the
+    // ticket query): an order of the record's kinds, its figures numbers, its goods lines' texts
+    // plain; a partial answer (a card or coupon choice's payment part) is one.
+    void readableConfirmOrders_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("an order") << QByteArray(R"({"confirmOrderKey": "CONFIRM000001", "orderAmount": "59.90",
+            "goodsTotalNum": 1, "commodity": [{"goodsTitle": "羊毛围巾", "buyNum": 1, "salePrice": "59.90"}]})") << true;
+        QTest::newRow("a payment part only") << QByteArray(R"({"paymentInfo": {"enableUseCoupon": true}})") << true;
+        QTest::newRow("no object") << QByteArray(R"([1, 2])") << false;
+        QTest::newRow("an amount that is no number") << QByteArray(R"({"orderAmount": "五十九"})") << false;
+        QTest::newRow("a quantity that is no number")
+            << QByteArray(R"({"commodity": [{"goodsTitle": "羊毛围巾", "buyNum": "一"}]})") << false;
+        QTest::newRow("markup in a goods title")
+            << QByteArray(R"({"commodity": [{"goodsTitle": "<b>羊毛围巾</b>", "buyNum": 1}]})") << false;
+        QTest::newRow("goods lines that are no list") << QByteArray(R"({"commodity": "羊毛围巾"})") << false;
+        QTest::newRow("a payment part that is no record") << QByteArray(R"({"paymentInfo": [true]})") << false;
+    }
+    void readableConfirmOrders()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, readable);
+        const QJsonDocument document = QJsonDocument::fromJson(data);
+        const QJsonValue value = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+        QCOMPARE(ECOBSettlementTotalModel::readable(value), readable);
+    }
+
     void amountsAreExactDecimals_data()
     {
         QTest::addColumn<QJsonValue>("json");

@@ -294,7 +294,7 @@ private slots:
     void detailSections()
     {
         ECRightsDetailViewModel model;
-        QVERIFY(model.applyDetailData(rovJson("{\"id\": 5, \"operationList\": [{\"operationType\": 1}],\n"
+        QVERIFY(model.applyDetailData(rovJson("{\"id\": 5, \"rightsStatusName\": \"待商家处理\", \"operationList\": [{\"operationType\": 1}],\n"
         "            \"deliveryInfo\": {\"newDeliveryMsg\": \"已签收\", \"newDeliveryMsgTime\": \"2026.12.19 10:00:00\"},\n"
         "            \"reasonImageUrlList\": [\"a\", \"b\"],\n"
         "            \"keyValueInfo\": {\"keyValues\": [{\"key\": \"一\"}, {\"key\": \"二\"}, {\"key\": \"三\", \"upSpacing\": 10},\n"
@@ -316,7 +316,7 @@ private slots:
 
         // Without operation buttons the record keeps none; a message without time is no step.
         model.showOpBtns = false;
-        QVERIFY(model.applyDetailData(rovJson("{\"id\": 5, \"operationList\": [{\"operationType\": 1}],\n"
+        QVERIFY(model.applyDetailData(rovJson("{\"id\": 5, \"rightsStatusName\": \"待商家处理\", \"operationList\": [{\"operationType\": 1}],\n"
         "            \"deliveryInfo\": {\"newDeliveryMsg\": \"已签收\"}}")));
         QVERIFY(model.rightsDetailModel().operationList().isEmpty());
         QVERIFY(!model.logisticsModel());
@@ -332,9 +332,11 @@ private slots:
         QTest::newRow("data is text") << QByteArray("{\"errcode\":\"0\",\"data\":\"9101\"}") << false;
         QTest::newRow("no data") << QByteArray("{\"errcode\":\"0\"}") << false;
         QTest::newRow("empty object") << QByteArray("{\"errcode\":\"0\",\"data\":{}}") << false;
+        QTest::newRow("only its id") << QByteArray("{\"errcode\":\"0\",\"data\":{\"id\":9101}}") << false;
         QTest::newRow("parts of the wrong kind")
-            << QByteArray("{\"errcode\":\"0\",\"data\":{\"id\":9101,\"goods\":[1],\"keyValueInfo\":\"x\",\"operationList\":{\"a\":1}}}")
-            << true;
+            << QByteArray("{\"errcode\":\"0\",\"data\":{\"id\":9101,\"rightsStatusName\":\"待买家退货\",\"goods\":[1],\"keyValueInfo\":\"x\",\"operationList\":{\"a\":1}}}")
+            << false;
+        QTest::newRow("a whole case") << QByteArray("{\"errcode\":\"0\",\"data\":{\"id\":9101,\"rightsStatusName\":\"待买家退货\"}}") << true;
     }
 
     void detailOddAnswers()

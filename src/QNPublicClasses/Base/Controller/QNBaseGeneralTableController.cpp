@@ -91,8 +91,10 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
 
 void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
 {
+    // Taken now, whatever the outcome: the note speaks of the load that ended.
+    const bool unreadable = viewModel() && viewModel()->takeUnreadableAnswer() && !reload;
     // Queued, bound to the page: a page closed meanwhile gets nothing.
-    QNDispatch::async(this, [this, isHeader, reload] {
+    QNDispatch::async(this, [this, isHeader, reload, unreadable] {
         QNTableView *table = tableView();
         // No empty state before the first load has ended.
         if (!table->emptyDataSetSource()) {
@@ -103,8 +105,10 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
             tableViewDidAppendPage(table);
         else if (reload)
             table->reloadData();
-        else if (table->totalRows() == 0)
+        else if (table->totalRows() == 0 && !unreadable)
             table->reloadEmptyDataSet(); // a failed first load shows the empty state
+        // An unreadable answer is told by its page alone: "暂无数据" under it would say there is
+        // nothing, where there is something the app could not read.
         if (isHeader) {
             if (QNRefreshHeader *header = table->refreshHeader())
                 header->endRefreshing();

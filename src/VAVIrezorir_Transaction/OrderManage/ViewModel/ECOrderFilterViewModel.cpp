@@ -123,6 +123,7 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 return;
             if (!self->applyListPage(response.data, isHeader)) {
                 PZToastPresenter::makeToastWithMessage(kOFVMBrokenList);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -130,9 +131,10 @@ void ECOrderFilterViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (completeBlock)
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

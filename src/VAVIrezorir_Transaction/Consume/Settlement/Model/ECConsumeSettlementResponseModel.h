@@ -134,7 +134,11 @@ public:
     ECSettlementGuideInfoModel guideInfoValue() const { return guideInfo.value_or(ECSettlementGuideInfoModel()); }
     void setGuideInfoValue(const ECSettlementGuideInfoModel &guide) { guideInfo = guide; }
 
-    // An answer's `data`; none when it is not a JSON object.
+    // Whether an answer's `data` is a confirm order the page can show and commit: its key and
+    // amount there, its figures numbers, its texts plain.
+    static bool readable(const QJsonValue &data);
+    // An answer's `data` as the mapper reads it (a load asks readable() first); none when it is
+    // not a JSON object.
     static std::optional<ECConsumeSettlementResponseModel> fromData(const QJsonValue &data);
 
     bool operator==(const ECConsumeSettlementResponseModel &) const = default;

@@ -62,7 +62,7 @@ void ECConsumeSettlementViewModel::send(Block success, Block failure, bool resto
         [self, generation, success, fail](const PZNetworkResponseModel &response, bool) {
             if (!self || !generation.isLatest())
                 return; // a later call owns the page now
-            if (!self->handleSuccessRequest(response.data)) {
+            if (!ECConsumeSettlementResponseModel::readable(response.data) || !self->handleSuccessRequest(response.data)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2, true, nullptr);
                 fail();
                 return;

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -38,7 +39,13 @@ void ECOrderCityViewModel::viewDeliveryCompanyOrderdetaiSuccessBlock(
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The switch is what the page decides by; the companies' names and codes are shown and
+            // sent back, their fees shown as amounts.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("openThirdLogistics")},
+                {QStringLiteral("companyList.deliveryAmount")},
+                {QStringLiteral("companyList.deliveryCompanyName"), QStringLiteral("companyList.deliveryCompanyCode")}};
+            if (!QNModelShape::readable<ECCityThirdLogisticsModel>(response.data, needs)) {
                 // Nothing to read: the settings held stay, and the page falls back as on a failure.
                 cityRefusalToast(QString::fromUtf8(kCityNoSettingsMessage));
                 if (errorBlock)

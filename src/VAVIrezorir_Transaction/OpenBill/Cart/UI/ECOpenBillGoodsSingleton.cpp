@@ -591,7 +591,7 @@ void ECOpenBillGoodsSingleton::baseRequestSettlementWithParams(QVariantMap param
         this, SettlementApi, requestVCName, params,
         [self, success, failure](const QNResponse &response, bool) {
             // An answer without an order would replace the order shown and drop the order key.
-            if (!response.data.isObject()) {
+            if (!ECOBSettlementTotalModel::readable(response.data)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("结算数据错误"), 2.0, true, nullptr);
                 if (failure)
                     failure(response, PZNetworkError{QStringLiteral("settlement"), -1, QStringLiteral("结算数据错误")});

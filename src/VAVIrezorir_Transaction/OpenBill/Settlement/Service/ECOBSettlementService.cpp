@@ -25,7 +25,7 @@ void ECOBSettlementService::updateSettlementInfoWithParams(QVariantMap params, c
         m_session.get(), ECCartSession::SettlementApi, requestVCName, params,
         [session, success, failure](const QNResponse &response, bool) {
             // An answer without an order would replace the order shown and drop the order key.
-            if (!response.data.isObject()) {
+            if (!ECOBSettlementTotalModel::readable(response.data)) {
                 if (failure)
                     failure(QStringLiteral("结算数据错误"));
                 return;

@@ -141,7 +141,9 @@ void ECOpenBillSettlementViewModel::requestQuerySettlementResultWithSuccessBlock
             if (!self)
                 return;
             // The data alone: unlike the update, no envelope ticket is copied into it.
-            std::optional<ECOBSettlementTotalModel> answer = ECOBSettlementTotalModel::fromData(response.data);
+            std::optional<ECOBSettlementTotalModel> answer;
+            if (ECOBSettlementTotalModel::readable(response.data))
+                answer = ECOBSettlementTotalModel::fromData(response.data);
             if (!answer) {
                 self->showHUDWithText(QStringLiteral("结算数据错误"));
                 self->handleErrorRequestWithFailureBlock(failureBlock);

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -159,7 +160,11 @@ void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successB
     auto success = [self, generation, successBlock, errorBlock](const QNResponse &response) {
         if (!self || !generation.isLatest())
             return;
-        if (!response.data.isObject()) {
+        // A waybill the carrier has no steps for answers without any; steps that are there are
+        // records (their texts are shown as written, markup and all).
+        const QJsonValue stepList = response.data.toObject().value(QStringLiteral("itemList"));
+        if (!response.data.isObject()
+            || !(QNJsonRead::absent(stepList) || QNModelShape::rowsFit(stepList, ECLogisticsModel::staticMetaObject))) {
             traceShowMalformed();
             if (errorBlock)
                 errorBlock(QString::fromUtf8(kTraceMalformedMessage));
@@ -194,7 +199,14 @@ void ECLoadLogisticsViewModel::cityLogisticsDetailSuccessBlock(SuccessBlock succ
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The company is what every city delivery names, a rider or not; the fees are the
+            // amounts the page offers tips within. Texts are shown as written, markup and all.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("deliveryCompanyName")},
+                {QStringLiteral("minDeliveryFee"), QStringLiteral("maxDeliveryFee"), QStringLiteral("minTipFee"),
+                 QStringLiteral("maxTipFee"), QStringLiteral("tipFee")},
+                {}};
+            if (!QNModelShape::readable<ECCityLogisticsModel>(response.data, needs)) {
                 traceShowMalformed();
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kTraceMalformedMessage));

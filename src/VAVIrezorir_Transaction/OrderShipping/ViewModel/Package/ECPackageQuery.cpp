@@ -14,7 +14,7 @@ QVariantMap ECPackageQuery::parameters(const QString &orderNo, qint64 packageSta
 
 ECPackageQuery::Completions ECPackageQuery::nextRequest(QObject *owner, QNLatestRequest *requests,
                                                         const char *noDataMessage,
-                                                        std::function<void(const QNResponse &response)> read,
+                                                        std::function<bool(const QNResponse &response)> read,
                                                         std::function<void()> successBlock,
                                                         std::function<void(const QString &message)> errorBlock)
 {
@@ -25,15 +25,13 @@ ECPackageQuery::Completions ECPackageQuery::nextRequest(QObject *owner, QNLatest
     completions.success = [current, noDataMessage, read, successBlock, errorBlock](const QNResponse &response) {
         if (!current())
             return;
-        // A reply without a data object would show an order with nothing in it: say so and keep
-        // what was shown.
-        if (!response.data.isObject()) {
+        // A reply the reader cannot read would show an order with nothing (or nonsense) in it:
+        // say so and keep what was shown.
+        if (!response.data.isObject() || (read && !read(response))) {
             if (errorBlock)
                 errorBlock(QString::fromUtf8(noDataMessage));
             return;
         }
-        if (read)
-            read(response);
         if (successBlock)
             successBlock();
     };

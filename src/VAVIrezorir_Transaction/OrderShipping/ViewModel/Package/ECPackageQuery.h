@@ -25,10 +25,11 @@ struct Completions
 
 // Starts a new request of `owner`, whose guard `requests` lives as long as it does, and
 // returns its two completions. An answer overtaken by a later request, or arriving after `owner`
-// went, calls nothing. A success without a data object hands errorBlock `noDataMessage` and keeps
-// what was read before; any other success goes to `read`, then successBlock. A failure hands
-// errorBlock the server's message. Missing blocks are skipped.
+// went, calls nothing. A success goes to `read`, which takes it in and answers true, or refuses an
+// answer it cannot read (false: nothing taken); a refused answer hands errorBlock `noDataMessage`
+// and keeps what was read before, a taken one calls successBlock. A failure hands errorBlock the
+// server's message. Missing blocks are skipped.
 Completions nextRequest(QObject *owner, QNLatestRequest *requests, const char *noDataMessage,
-                        std::function<void(const QNResponse &response)> read, std::function<void()> successBlock,
+                        std::function<bool(const QNResponse &response)> read, std::function<void()> successBlock,
                         std::function<void(const QString &message)> errorBlock);
 } // namespace ECPackageQuery

@@ -3,6 +3,7 @@
 #include "ECPackageQuery.h"
 #include "ECService.h"
 #include "ECShipDetailRead.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -22,7 +23,21 @@ void ECQueryDeliveryDetailViewModel::loadDeliveryDetailSuccess(std::function<voi
     // `this` in the reader is safe: the completions call nothing once the view model has gone.
     const ECPackageQuery::Completions done = ECPackageQuery::nextRequest(
         this, &m_requests, kQDDNoDetailMessage,
-        [this](const QNResponse &response) { takeDeliveryDetail(response.data.toObject()); },
+        [this](const QNResponse &response) {
+            // The order's number is sent back by the ship; the lines' units and the packages'
+            // states are figures the page counts with; what it shows of the receiver and the goods
+            // is plain text.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo")},
+                {QStringLiteral("orderSource"), QStringLiteral("logisticsOrderList.packageStatus"),
+                 QStringLiteral("unDeliveryGoodsList.unDeliverySkuNum")},
+                {QStringLiteral("orderNo"), QStringLiteral("receiverName"), QStringLiteral("receiverAddress"),
+                 QStringLiteral("receiverMobile"), QStringLiteral("unDeliveryGoodsList.goodsTitle")}};
+            if (!QNModelShape::readable<ECOrderBeatchSendModel>(response.data, needs))
+                return false;
+            takeDeliveryDetail(response.data.toObject());
+            return true;
+        },
         std::move(successBlock), std::move(errorBlock));
     ECService::postWithUrl(QString::fromLatin1(QueryDeliveryDetailPath), requestVCName(),
                            ECPackageQuery::parameters(orderNo, packageStatus, NoPackageStatus), done.success,

@@ -3,6 +3,7 @@
 #include "ECPackageQuery.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -25,9 +26,21 @@ void ECQueryPackageInfoViewModel::loadDeliveryDetailSuccess(std::function<void()
             // The record reads "data" and "keyvalueData" side by side in the whole reply; an
             // answer that nests both inside "data" is read from there.
             const QJsonObject whole = response.responseDictionary;
-            packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(
-                whole.contains(QStringLiteral("keyvalueData")) ? whole : response.data.toObject());
+            const QJsonObject record = whole.contains(QStringLiteral("keyvalueData")) ? whole : response.data.toObject();
+            // The order and its number are what the packages belong to; the packages' states and
+            // the lines' units are figures; what the page shows of the receiver and the goods is
+            // plain text.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("data"), QStringLiteral("data.orderNo")},
+                {QStringLiteral("data.orderSource"),
+                 QStringLiteral("data.logisticsOrderList.packageStatus"), QStringLiteral("data.unDeliveryGoodsList.unDeliverySkuNum")},
+                {QStringLiteral("data.orderNo"), QStringLiteral("data.receiverName"), QStringLiteral("data.receiverAddress"),
+                 QStringLiteral("data.receiverMobile"), QStringLiteral("data.unDeliveryGoodsList.goodsTitle")}};
+            if (!QNModelShape::readable<ECOrderBeatchPackageInfoModel>(record, needs))
+                return false;
+            packageInfoModel = QNModelMapper::map<ECOrderBeatchPackageInfoModel>(record);
             m_hasPackageInfo = true;
+            return true;
         },
         std::move(successBlock), std::move(errorBlock));
     ECService::postWithLumexorUrl(QString::fromLatin1(QueryPackageInfoApi), requestVCName(),

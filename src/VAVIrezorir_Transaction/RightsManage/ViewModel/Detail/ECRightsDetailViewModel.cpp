@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "QNCommonCellSectionModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QPointer>
 
@@ -31,13 +32,18 @@ std::unique_ptr<ECRightsDetailViewModel> ECRightsDetailViewModel::initWithVC(con
 
 bool ECRightsDetailViewModel::applyDetailData(const QJsonValue &data)
 {
-    if (!data.isObject())
+    // A case is at least its id and the status it shows, its figures numbers and the texts it shows plain; an
+    // answer without them is no case: the one shown stays, and its operations are not offered.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("id"), QStringLiteral("rightsStatusName")},
+        {QStringLiteral("id"), QStringLiteral("rightsStatus"), QStringLiteral("orderNo"), QStringLiteral("refundAmount")},
+        {QStringLiteral("rightsStatusName"), QStringLiteral("rightsTypeLabel"), QStringLiteral("rightsReason"),
+         QStringLiteral("goods.goodsTitle"), QStringLiteral("goods.skuName"), QStringLiteral("keyValueInfo.keyValues.key"),
+         QStringLiteral("keyValueInfo.keyValues.value")}};
+    if (!QNModelShape::readable<ECRightsDetailModel>(data, needs))
         return false;
     const QJsonObject object = data.toObject();
     ECRightsDetailModel detail = QNModelMapper::map<ECRightsDetailModel>(object);
-    // A case the server did not name is no case: keep the one shown.
-    if (detail.rightsId == 0 && !object.contains(QStringLiteral("id")))
-        return false;
     if (!showOpBtns)
         detail.setOperationList({});
     m_reasonImageUrlList = detail.reasonImageUrlList;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -53,8 +54,18 @@ void ECExchangeRightsListViewModel::loadDatas(bool isHeader, CompleteBlock compl
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
+            // A row is at least an exchange's id and the status it shows, its figures numbers and its texts
+            // plain; a page without them, or without its total, is not taken (an empty list would
+            // say there are no exchanges, and every operation sends the id back).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.id"),
+                 QStringLiteral("pageList.exchangeStatusName")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.id"), QStringLiteral("pageList.exchangeStatus")},
+                {QStringLiteral("pageList.exchangeStatusName"), QStringLiteral("pageList.items.goodsTitle"),
+                 QStringLiteral("pageList.items.skuName")}};
+            if (!QNModelShape::readableRows<ECExchangeRightsModel>(response.data, QStringLiteral("pageList"), needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("换货单数据格式错误"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -71,9 +82,10 @@ void ECExchangeRightsListViewModel::loadDatas(bool isHeader, CompleteBlock compl
             if (completeBlock)
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -3,6 +3,7 @@
 #include "ECOrderFilterViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -88,12 +89,20 @@ qint64 ECRightsListViewModel::getPageIndexWithIsHeader(bool isHeader) const
 
 std::optional<ECRightsListViewModel::Page> ECRightsListViewModel::pageOfAnswer(const QJsonValue &data)
 {
-    if (!data.isObject())
+    // A row is at least a case's id and status, its figures numbers and its texts plain; a page
+    // without them, or without its total, is not taken (an empty list would say there are no
+    // cases, and every operation sends the id back).
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.id"),
+         QStringLiteral("pageList.rightsStatus")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.id"), QStringLiteral("pageList.rightsStatus"),
+         QStringLiteral("pageList.refundAmount")},
+        {QStringLiteral("pageList.rightsStatusName"), QStringLiteral("pageList.rightsTypeLabel"),
+         QStringLiteral("pageList.goodTitle"), QStringLiteral("pageList.skuName")}};
+    if (!QNModelShape::readableRows<ECRightsModel>(data, QStringLiteral("pageList"), needs))
         return std::nullopt;
     const QJsonObject object = data.toObject();
     const QJsonValue list = object.value(QStringLiteral("pageList"));
-    if (!list.isArray() && !list.isNull() && !list.isUndefined())
-        return std::nullopt;
     Page page;
     page.totalCount = QNModelMapper::textOf(object.value(QStringLiteral("totalCount"))).toLongLong();
     const QJsonArray rows = list.toArray();
@@ -130,6 +139,7 @@ void ECRightsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
             if (!page) {
                 // An answer without its data is a failure: the rows stay as they were.
                 QNSVP::showSVPWithType(2, kRlvmFormatMessage, 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -138,9 +148,10 @@ void ECRightsListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
             if (completeBlock)
                 completeBlock(more);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -2,6 +2,7 @@
 
 #include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -192,6 +193,19 @@ std::optional<ECOBDeliveryTypeListModel> ECOBSettlementTotalModel::selectedDeliv
     if (deliveryTypeList.isEmpty())
         return std::nullopt;
     return deliveryTypeList.constFirst();
+}
+
+bool ECOBSettlementTotalModel::readable(const QJsonValue &data)
+{
+    // An answer to a card or coupon choice may carry no more than its payment part, so nothing
+    // is required; the amounts and the goods lines' figures and texts are shown and summed.
+    static const QNModelShape::Needs needs{
+        {},
+        {QStringLiteral("orderAmount"), QStringLiteral("goodsAmount"), QStringLiteral("discountAmount"),
+         QStringLiteral("goodsTotalNum"), QStringLiteral("commodity.buyNum"), QStringLiteral("commodity.salePrice"),
+         QStringLiteral("paymentInfo.paymentAmount")},
+        {QStringLiteral("confirmOrderKey"), QStringLiteral("commodity.goodsTitle"), QStringLiteral("commodity.skuAttrInfoStr")}};
+    return QNModelShape::readable<ECOBSettlementTotalModel>(data, needs);
 }
 
 std::optional<ECOBSettlementTotalModel> ECOBSettlementTotalModel::fromData(const QJsonValue &data)

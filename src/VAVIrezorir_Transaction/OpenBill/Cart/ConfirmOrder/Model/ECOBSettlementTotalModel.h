@@ -207,7 +207,11 @@ public:
     // The entry of `deliveryTypeList` marked selected, else its first; none for an empty list.
     std::optional<ECOBDeliveryTypeListModel> selectedDeliveryTypeFromList() const;
 
-    // An answer's `data`; none when it is not a JSON object.
+    // Whether an answer's `data` is a confirm order the settlement can show: of the model's kinds,
+    // its figures numbers, its goods lines' texts plain.
+    static bool readable(const QJsonValue &data);
+    // An answer's `data` as the mapper reads it (a load asks readable() first); none when it is
+    // not a JSON object.
     static std::optional<ECOBSettlementTotalModel> fromData(const QJsonValue &data);
 
     bool operator==(const ECOBSettlementTotalModel &) const = default;
