@@ -7,6 +7,7 @@
 #include "ECTestStore.h"
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
+#include "PZThemeManager.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
@@ -55,6 +56,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QColor>
 #include <QTest>
 
 namespace {
@@ -349,6 +351,41 @@ private slots:
         QCOMPARE(choice.selectedSkuModel() ? choice.selectedSkuModel()->hostId : -1, sku);
         QCOMPARE(choice.selectedItemVals, texts);
         QCOMPARE(skuChoiceDisabled(*choice.skuModel), disabled);
+    }
+
+    // A value item's look by its state: the greyed look wins over the chosen one.
+    void valueItemLooks_data()
+    {
+        QTest::addColumn<bool>("disable");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("border");
+        const QColor mainOne = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        const QColor mainFour = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QTest::newRow("choosable") << false << false << QColor(0xFF, 0xFF, 0xFF) << QColor(0x19, 0x19, 0x19)
+                                   << QColor(0xE1, 0xE0, 0xE6);
+        QTest::newRow("chosen") << false << true << QColor(0xE9, 0xF3, 0xFF) << mainOne << mainOne;
+        QTest::newRow("greyed") << true << false << QColor(0xE5, 0xE4, 0xE9) << mainFour << QColor(0xE5, 0xE4, 0xE9);
+        QTest::newRow("greyed and chosen") << true << true << QColor(0xE5, 0xE4, 0xE9) << mainFour
+                                           << QColor(0xE5, 0xE4, 0xE9);
+    }
+    void valueItemLooks()
+    {
+        QFETCH(bool, disable);
+        QFETCH(bool, chosen);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        QFETCH(QColor, border);
+        QVERIFY(fill.isValid() && text.isValid() && border.isValid());
+        ECSkuSelectAttrValueListModel value;
+        value.value = QStringLiteral("红");
+        value.disable = disable;
+        ECSelectSkuInfoCollectionCell item;
+        item.fill(value, chosen);
+        QCOMPARE(item.fillColor(), fill);
+        QCOMPARE(item.textColor(), text);
+        QCOMPARE(item.borderColor(), border);
     }
 
     void goodsWithoutAttributesIsChosenAtOnce()
