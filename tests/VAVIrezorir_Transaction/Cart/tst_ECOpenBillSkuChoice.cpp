@@ -14,6 +14,7 @@
 #include "ECOBGoodsNavTitleView.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECSelectedGoodsModel.h"
 #include "ECOpenBillGoodsSkuPopController.h"
 #include "ECOpenBillGoodsSkuPopViewModel.h"
 #include "ECOpenBillScanGoodsCodePopController.h"
@@ -573,6 +574,32 @@ private slots:
         QCOMPARE(stack.size(), qMin(before, 2) + 1);
         QTRY_VERIFY(!m_harness.window()->findChild<ECVirtualGoodsPopController *>());
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods);
+    }
+
+    // A goods added after a virtual-goods purchase opens a new server cart: the purchase's cart
+    // key, trade track and confirmation key go first, so the add carries none of them.
+    void addAfterAVirtualPurchaseOpensANewCart()
+    {
+        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+        cart->isVirtualGoods = true;
+        cart->cartKey = QStringLiteral("CART-VIRTUAL");
+        cart->tradeTrackId = QStringLiteral("TRACK-VIRTUAL");
+        cart->confirmOrderKey = QStringLiteral("CONFIRM-VIRTUAL");
+        auto goods = std::make_shared<ECSelectedGoodsModel>();
+        goods->goodsId = 80002;
+        auto *page = m_harness.push(new QNBaseViewController);
+        std::optional<bool> added;
+        cart->queryGoodsSkuThenAddToShoppingCartWithGoodsModel(goods, page, [&added](bool ok) { added = ok; });
+        QVERIFY(!cart->isVirtualGoods);
+        QVERIFY(cart->confirmOrderKey.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(added.has_value(), QNTestRunner::kPatienceMs);
+        QVERIFY(*added);
+        QCOMPARE(gateway()->count(kSkuChoiceAddApi), 1);
+        const QJsonObject sent = gateway()->lastParam(kSkuChoiceAddApi);
+        QVERIFY(!sent.contains(QStringLiteral("cartKey")));
+        QVERIFY(!sent.contains(QStringLiteral("tradeTrackId")));
+        QVERIFY(!cart->cartKey.isEmpty());
+        QVERIFY(cart->cartKey != QStringLiteral("CART-VIRTUAL"));
     }
 
     // Bought with two billing pages above the second page: back from settlement goes to it.
