@@ -17,6 +17,7 @@
 #include "QNClassRegistry.h"
 #include "QNMWBCell.h"
 #include "ECTestLostAnswer.h"
+#include "QNTestTransfers.h"
 #include "QNMWBController.h"
 #include "QNMWBEBaseController.h"
 #include "QNMWBEditCell.h"
@@ -401,6 +402,44 @@ private slots:
         QCOMPARE(m_gateway->count(route), sends + 1);
         for (const QString &told : PZToastPresenter::recentMessages())
             QVERIFY2(told == QStringLiteral("网络异常，已刷新最新状态"), qPrintable(told));
+    }
+
+    // A save whose answer is lost is judged by the workbench read again: a layout it cannot read
+    // is told as the first read's is (what the engine refuses is a failed read), and the
+    // save is not called made: the editor stays with its edit.
+    void rereadAfterLostSaveIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("工作台数据有误，请稍后重试")); }
+    void rereadAfterLostSaveIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const QString route = QStringLiteral("QNMerchantCenter.workbench.saveWorkbenchEdit");
+        const QString read = QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps");
+        const QString lost = QStringLiteral("held past the time-out");
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBTileGrid *grid = rowGrid(editor, 0);
+        QVERIFY(grid);
+        QN_TAP(grid, grid->frameForItem(4).center());
+        QTRY_VERIFY(editor->hasEditModules());
+        QNTestToast::clearAll();
+        const int sends = m_gateway->count(route);
+        m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(lost));
+        QN_SETTLE(editor->saveButton());
+        QN_TAP(editor->saveButton());
+        QTRY_VERIFY(m_gateway->count(route) > sends);
+        const int reads = m_gateway->count(read);
+        m_gateway->setBehaviour(read, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, lost));
+        QTRY_VERIFY(m_gateway->count(read) > reads && QNTestTransfers::running() == 0);
+        // What the engine refuses itself (too large, no JSON) is a failed read of a quiet request.
+        if (message == QStringLiteral("工作台数据有误，请稍后重试"))
+            QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(top(), static_cast<QWidget *>(editor));
+        QVERIFY(editor->hasEditModules());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     // Back after an edit asks "是否保存当前工作台"; "保存" saves and leaves.

@@ -495,24 +495,25 @@ private slots:
         QCOMPARE(vm->allTotalCount, 25);
     }
 
-    // A malformed answer to a refresh is a failed query: the rows it would have replaced go, as
-    // after a refused refresh.
-    void malformedRefreshLeavesNoRows_data()
+    // A malformed answer to a refresh says nothing about the goods: it is told and the rows it
+    // would have replaced stay (an emptied list would claim there are none).
+    void malformedRefreshKeepsTheRows_data()
     {
         QTest::addColumn<QJsonValue>("data");
         QTest::newRow("a list that is no list") << QJsonValue(QJsonObject{{"pageList", "坏数据"}, {"totalCount", 3}});
         QTest::newRow("data that is no object") << QJsonValue(QJsonArray{1, 2});
     }
-    void malformedRefreshLeavesNoRows()
+    void malformedRefreshKeepsTheRows()
     {
         QFETCH(QJsonValue, data);
         auto vm = listOf(0);
         load(*vm, true);
-        QCOMPARE(vm->dataList().size(), 10);
+        const QList<qint64> before = ids(*vm);
+        QCOMPARE(before.size(), 10);
         m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", 0}, {"data", data}});
         QCOMPARE(load(*vm, true).errors, 1);
         QVERIFY(QNTestToast::appears(QStringLiteral("商品列表数据格式错误")));
-        QCOMPARE(vm->dataList().size(), 0);
+        QCOMPARE(ids(*vm), before);
     }
 
     // An answer that says the change was not made ("result" false) is a refusal, whatever its

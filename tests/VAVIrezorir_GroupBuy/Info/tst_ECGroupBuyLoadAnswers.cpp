@@ -1,15 +1,29 @@
 // The group-buy pages against load answers they cannot read, opened as a leader opens them:
 // each answer is told, what the page showed before stays, and nothing made of the answer is
-// shown or offered for saving (the community editor keeps its "保存" hidden).
+// shown or offered for saving (the community editor keeps its "保存" hidden; the activity detail
+// offers no switch and no solitaire for an activity it could not read). The editor's read after
+// a lost save is checked as its first read is.
 
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
+#include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityHomeList.h"
+#include "ECGroupBuyActivityList.h"
+#include "ECGroupBuyActivityListViewModel.h"
+#include "ECGroupBuyActivityDetailViewModel.h"
 #include "ECGroupBuyEditInfoListVC.h"
+#include "ECGroupBuyEditInfoListViewModel.h"
+#include "ECTestLostAnswer.h"
 #include "ECGroupBuyShowInfoListVC.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTestTable.h"
+#include "QNUserDefaults.h"
 #include "QNTableView.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
@@ -17,6 +31,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "SandboxGroupBuyActivities.h"
 #include "SandboxLeaderInfo.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
@@ -29,6 +44,11 @@ namespace {
 const QString kGblRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.communitystatistics");
 const QString kGblInfoApi = QStringLiteral("VAVIrezorir.communityGroupon.getCommunityInfo");
 const QString kGblLeaderApi = QStringLiteral("VAVIrezorir.communityGroupon.getLeaderInfo");
+const QString kGblSaveApi = QStringLiteral("VAVIrezorir.communityGroupon.updateLeaderInfo");
+const QString kGblActivityRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.groupactivity#all");
+const QString kGblActivityList = QStringLiteral("VAVIrezorir.communityGroupon.queryActivityList");
+const QString kGblActivityDetail = QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponInfo");
+const QString kGblActivityGoods = QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponGoodsList");
 } // namespace
 
 class tst_ECGroupBuyLoadAnswers : public QObject
@@ -52,6 +72,33 @@ class tst_ECGroupBuyLoadAnswers : public QObject
             }))
             return nullptr;
         return page;
+    }
+
+    static SandboxGateway::Behaviour bad(int kind) { return QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault); }
+
+    // The community store acting for its activities, as the workbench's activity tile opens them.
+    void actForActivities()
+    {
+        m_stage.gateway()->service<SandboxGroupBuyActivities>().reset();
+        ECTestStore::actAsCounter(*m_stage.gateway());
+        ECTestStore::actAsStoreOf(QStringLiteral("7030"), kGblActivityRights);
+        QNUserDefaults::setStr(QStringLiteral("4"), QString::fromLatin1(ECStoreSceneTypeKey));
+    }
+
+    // The activities' first tab, its rows shown.
+    ECGroupBuyActivityList *openActivities()
+    {
+        Target_VAVIrezorir_GroupBuy target;
+        target.Action_BuyActivityVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECGroupBuyActivityHomeList *home = topPage<ECGroupBuyActivityHomeList>();
+        auto *list = home ? qobject_cast<ECGroupBuyActivityList *>(home->subControllers().value(0)) : nullptr;
+        if (!list || !QNTestRunner::waitFor([&] {
+                return list->isVisible() && !list->viewModel()->dataList().isEmpty() && !list->isLoadingShown()
+                       && QNTestTransfers::running() == 0
+                       && list->tableView()->numberOfSections() == list->viewModel()->dataList().size();
+            }))
+            return nullptr;
+        return list;
     }
 
 private slots:
@@ -132,6 +179,111 @@ private slots:
         QCOMPARE(editor->tableView()->numberOfSections(), 0);
         QVERIFY(!editor->saveButton()->isVisible());
         QVERIFY(!QNTestToast::shown());
+    }
+    // The editor's save whose answer is lost is judged by the record read again: a record it
+    // cannot read is told as the first read's is, and the save is not called made.
+    void rereadAfterLostSaveIsTold_data() { loadsAreTold_data(); }
+    void rereadAfterLostSaveIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, editorMessage);
+        ECTestLostAnswer::Scope lostAnswers(*m_stage.gateway(), 0);
+        Target_VAVIrezorir_GroupBuy target;
+        target.Action_ShowInfoVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECGroupBuyShowInfoListVC *info = topPage<ECGroupBuyShowInfoListVC>();
+        QVERIFY(info);
+        QN_TAP(info->editButton());
+        ECGroupBuyEditInfoListVC *editor = topPage<ECGroupBuyEditInfoListVC>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->saveButton()->isVisible());
+        QNTestToast::clearAll();
+        const QString lost = QStringLiteral("held past the time-out");
+        m_stage.gateway()->setBehaviour(kGblSaveApi, ECTestLostAnswer::behaviour(lost));
+        QN_TAP(editor->saveButton());
+        QTRY_COMPARE(m_stage.gateway()->count(kGblSaveApi), 1);
+        const int reads = m_stage.gateway()->count(kGblLeaderApi);
+        m_stage.gateway()->setBehaviour(kGblLeaderApi, bad(kind));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_stage.gateway(), kGblSaveApi, lost));
+        QTRY_VERIFY(m_stage.gateway()->count(kGblLeaderApi) > reads && QNTestTransfers::running() == 0);
+        // Bytes the engine cannot read are a failed read, told as a lost answer is; the rest are
+        // the record it cannot read.
+        if (!QNTestBadAnswers::unreadableBytes(QNTestBadAnswers::kinds().at(kind).fault))
+            QVERIFY(QNTestToast::consume(editorMessage));
+        // Not taken for saved: the editor stays with its form.
+        QTRY_VERIFY(!editor->isLoadingShown());
+        QCOMPARE(nav()->topViewController(), editor);
+        QVERIFY(editor->saveButton()->isVisible());
+        QNTestToast::clearAll();
+    }
+
+    // The activities shown, then pulled down for a page it cannot read: told, the rows stay.
+    void activityListRefreshIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动列表数据有误，请稍后重试")); }
+    void activityListRefreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        actForActivities();
+        ECGroupBuyActivityList *list = openActivities();
+        QVERIFY(list);
+        QStringList shown;
+        for (qsizetype i = 0; i < list->viewModel()->dataList().size(); ++i)
+            shown << list->viewModel()->activityAt(i)->activityId;
+        const int sections = list->tableView()->numberOfSections();
+        QNTestToast::clearAll();
+        const int asked = m_stage.gateway()->count(kGblActivityList);
+        m_stage.gateway()->setBehaviour(kGblActivityList, bad(kind));
+        QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(m_stage.gateway()->count(kGblActivityList) > asked && !list->tableView()->refreshHeader()->isRefreshing()
+                    && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QStringList after;
+        for (qsizetype i = 0; i < list->viewModel()->dataList().size(); ++i)
+            after << list->viewModel()->activityAt(i)->activityId;
+        QCOMPARE(after, shown);
+        QCOMPARE(list->tableView()->numberOfSections(), sections);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    // An activity's detail opened from its row over a detail it cannot read: no activity shown,
+    // no switch and no solitaire offered for it.
+    void activityDetailLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动数据格式错误")); }
+    void activityDetailLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        actForActivities();
+        ECGroupBuyActivityList *list = openActivities();
+        QVERIFY(list);
+        m_stage.gateway()->setBehaviour(kGblActivityDetail, bad(kind));
+        QN_TAP_ROW(list->tableView(), {int(list->viewModel()->rowOfActivity(QStringLiteral("42001"))), 0});
+        ECGroupBuyActivityDetailController *detail = topPage<ECGroupBuyActivityDetailController>();
+        QVERIFY(detail);
+        QTRY_VERIFY(m_stage.gateway()->count(kGblActivityDetail) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!detail->viewModel()->detailModel);
+        QVERIFY(!detail->initiateButton() || !detail->initiateButton()->isVisible());
+        QVERIFY(detail->operationButtons().isEmpty());
+        QCOMPARE(detail->tableView()->numberOfRowsInSection(1), 0);
+    }
+
+    // The detail's goods over a page it cannot read: told, no goods made of it.
+    void activityGoodsLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动数据格式错误")); }
+    void activityGoodsLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        actForActivities();
+        ECGroupBuyActivityList *list = openActivities();
+        QVERIFY(list);
+        m_stage.gateway()->setBehaviour(kGblActivityGoods, bad(kind));
+        QN_TAP_ROW(list->tableView(), {int(list->viewModel()->rowOfActivity(QStringLiteral("42001"))), 0});
+        ECGroupBuyActivityDetailController *detail = topPage<ECGroupBuyActivityDetailController>();
+        QVERIFY(detail);
+        QTRY_VERIFY(m_stage.gateway()->count(kGblActivityGoods) == 1 && QNTestTransfers::running() == 0
+                    && detail->viewModel()->detailModel);
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(detail->viewModel()->dataList().isEmpty());
+        QVERIFY(!detail->tableView()->isEmptyDataSetVisible());
     }
 };
 

@@ -7,12 +7,14 @@
 #include "ECTestStore.h"
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
+#include "PZThemeManager.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECGoodsStepper.h"
 #include "ECOBGoodsNavTitleView.h"
 #include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
+#include "ECSelectedGoodsModel.h"
 #include "ECOpenBillGoodsSkuPopController.h"
 #include "ECOpenBillGoodsSkuPopViewModel.h"
 #include "ECOpenBillScanGoodsCodePopController.h"
@@ -55,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QColor>
 #include <QTest>
 
 namespace {
@@ -351,6 +354,41 @@ private slots:
         QCOMPARE(skuChoiceDisabled(*choice.skuModel), disabled);
     }
 
+    // A value item's look by its state: the greyed look wins over the chosen one.
+    void valueItemLooks_data()
+    {
+        QTest::addColumn<bool>("disable");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("border");
+        const QColor mainOne = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        const QColor mainFour = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QTest::newRow("choosable") << false << false << QColor(0xFF, 0xFF, 0xFF) << QColor(0x19, 0x19, 0x19)
+                                   << QColor(0xE1, 0xE0, 0xE6);
+        QTest::newRow("chosen") << false << true << QColor(0xE9, 0xF3, 0xFF) << mainOne << mainOne;
+        QTest::newRow("greyed") << true << false << QColor(0xE5, 0xE4, 0xE9) << mainFour << QColor(0xE5, 0xE4, 0xE9);
+        QTest::newRow("greyed and chosen") << true << true << QColor(0xE5, 0xE4, 0xE9) << mainFour
+                                           << QColor(0xE5, 0xE4, 0xE9);
+    }
+    void valueItemLooks()
+    {
+        QFETCH(bool, disable);
+        QFETCH(bool, chosen);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        QFETCH(QColor, border);
+        QVERIFY(fill.isValid() && text.isValid() && border.isValid());
+        ECSkuSelectAttrValueListModel value;
+        value.value = QStringLiteral("红");
+        value.disable = disable;
+        ECSelectSkuInfoCollectionCell item;
+        item.fill(value, chosen);
+        QCOMPARE(item.fillColor(), fill);
+        QCOMPARE(item.textColor(), text);
+        QCOMPARE(item.borderColor(), border);
+    }
+
     void goodsWithoutAttributesIsChosenAtOnce()
     {
         ECOpenBillGoodsSkuPopViewModel choice;
@@ -536,6 +574,32 @@ private slots:
         QCOMPARE(stack.size(), qMin(before, 2) + 1);
         QTRY_VERIFY(!m_harness.window()->findChild<ECVirtualGoodsPopController *>());
         QVERIFY(ECOpenBillGoodsSingleton::shareInstance()->isVirtualGoods);
+    }
+
+    // A goods added after a virtual-goods purchase opens a new server cart: the purchase's cart
+    // key, trade track and confirmation key go first, so the add carries none of them.
+    void addAfterAVirtualPurchaseOpensANewCart()
+    {
+        ECOpenBillGoodsSingleton *cart = ECOpenBillGoodsSingleton::shareInstance();
+        cart->isVirtualGoods = true;
+        cart->cartKey = QStringLiteral("CART-VIRTUAL");
+        cart->tradeTrackId = QStringLiteral("TRACK-VIRTUAL");
+        cart->confirmOrderKey = QStringLiteral("CONFIRM-VIRTUAL");
+        auto goods = std::make_shared<ECSelectedGoodsModel>();
+        goods->goodsId = 80002;
+        auto *page = m_harness.push(new QNBaseViewController);
+        std::optional<bool> added;
+        cart->queryGoodsSkuThenAddToShoppingCartWithGoodsModel(goods, page, [&added](bool ok) { added = ok; });
+        QVERIFY(!cart->isVirtualGoods);
+        QVERIFY(cart->confirmOrderKey.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(added.has_value(), QNTestRunner::kPatienceMs);
+        QVERIFY(*added);
+        QCOMPARE(gateway()->count(kSkuChoiceAddApi), 1);
+        const QJsonObject sent = gateway()->lastParam(kSkuChoiceAddApi);
+        QVERIFY(!sent.contains(QStringLiteral("cartKey")));
+        QVERIFY(!sent.contains(QStringLiteral("tradeTrackId")));
+        QVERIFY(!cart->cartKey.isEmpty());
+        QVERIFY(cart->cartKey != QStringLiteral("CART-VIRTUAL"));
     }
 
     // Bought with two billing pages above the second page: back from settlement goes to it.

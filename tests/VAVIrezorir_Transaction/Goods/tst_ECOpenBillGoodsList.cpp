@@ -47,6 +47,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -519,6 +520,42 @@ private slots:
         QVERIFY2(log.contains(QLatin1String("\"goodsid\":80005")), qPrintable(log));
     }
 
+    // The goods tab first; "促销" and back bring each page to the front, the same two pages
+    // throughout (neither is rebuilt, neither loads again), and a tap on the shown title changes
+    // nothing.
+    void tabsSwitchWithoutRebuilding()
+    {
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        const QList<QWidget *> pages = container->subViewControllerArray();
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(container->currentTab(), pages.at(0));
+        const int goodsReads = gateway()->count(kGoodsListSearchApi);
+        const QList<QPushButton *> titles = container->titleView()->btnsArray();
+        QCOMPARE(titles.size(), 2);
+        const auto onTop = [container](QWidget *page) {
+            const QObjectList siblings = page->parentWidget()->children();
+            for (qsizetype i = siblings.size() - 1; i >= 0; --i) {
+                auto *widget = qobject_cast<QWidget *>(siblings.at(i));
+                if (widget && widget->isVisible() && widget->geometry().intersects(page->geometry()))
+                    return widget == page;
+            }
+            return false;
+        };
+        QN_SETTLE(titles.at(1));
+        QN_TAP(titles.at(1));
+        QTRY_COMPARE(container->currentTab(), pages.at(1));
+        QVERIFY(onTop(pages.at(1)));
+        QN_TAP(titles.at(0));
+        QTRY_COMPARE(container->currentTab(), pages.at(0));
+        QVERIFY(onTop(pages.at(0)));
+        QCOMPARE(container->subViewControllerArray(), pages);
+        QN_TAP(titles.at(0));
+        QCOMPARE(container->currentTab(), pages.at(0));
+        QVERIFY(onTop(pages.at(0)));
+        QCOMPARE(gateway()->count(kGoodsListSearchApi), goodsReads);
+    }
+
     void leavingTheContainer()
     {
         // An empty cart: back leaves at once. The back button is the only way: no swipe back.
@@ -543,8 +580,10 @@ private slots:
         QTRY_VERIFY(QNAlertView::lastPresented());
         QNAlertController *alert = QNAlertView::lastPresented();
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("取消")));
+        QPointer<QNAlertController> asked(alert);
         QN_TAP(alert->buttonWithTitle(QStringLiteral("取消")));
-        QTest::qWait(100);
+        QTRY_VERIFY(!asked || !asked->isVisible());
+        QTRY_VERIFY(!m_harness.navigation()->isTransitionRunning());
         QVERIFY(m_harness.navigation()->viewControllers().contains(container));
         QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1);
         QCOMPARE(gateway()->count(kGoodsListClearApi), 0);

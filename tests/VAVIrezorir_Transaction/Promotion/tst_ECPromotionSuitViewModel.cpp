@@ -193,6 +193,31 @@ private slots:
         QTest::newRow("limit switch off") << QJsonObject{{"lowPrice", 1}, {"goodsLimits", QJsonArray{QJsonObject{{"limitNUm", false}}}}}
                                           << false << "￥1" << "￥0" << qsizetype(2) << false;
     }
+    // The chosen SKU's price: its activity price, else its sale price, else the goods' highest;
+    // its stock is the SKU's own.
+    void chosenSkuTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("sku");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("activity price") << QJsonObject{{"activityPrice", 49}, {"salePrice", 55}, {"availableStockNum", 7}}
+                                        << "￥49" << "￥55｜库存7";
+        QTest::newRow("sale price alone") << QJsonObject{{"salePrice", 55}, {"availableStockNum", 7}} << "￥55" << "￥55｜库存7";
+        QTest::newRow("no price of its own") << QJsonObject{{"availableStockNum", 1200}} << "￥120" << "￥150｜库存999+";
+    }
+    void chosenSkuTexts()
+    {
+        QFETCH(QJsonObject, sku);
+        QFETCH(QString, price);
+        QFETCH(QString, stock);
+        auto model = QNModelMapper::map<ECPromotionSuitDetailGoodsModel>(
+            QJsonObject{{"lowPrice", 59.9}, {"highPrice", 120}, {"lowSalePrice", 80}, {"highSalePrice", 150}});
+        QCOMPARE(model.adaptShowPrice(QStringLiteral("￥")), QStringLiteral("￥59.9"));
+        model.skuVoModel = QNModelMapper::map<ECSkuSelectSkuValueVosModel>(sku);
+        QCOMPARE(model.adaptShowPrice(QStringLiteral("￥")), price);
+        QCOMPARE(model.adaptShowStock(QStringLiteral("￥")).text, stock);
+    }
+
     void goodsTexts()
     {
         QFETCH(QJsonObject, goods);

@@ -4,6 +4,8 @@
 // section at once and the hot words move up.
 
 #include "QNTestMain.h"
+#include "PZThemeManager.h"
+#include "QNLine.h"
 #include "ECOpenBillBaseSearchViewController.h"
 #include "ECOpenBillSearchGoodsTitleHeader.h"
 #include "ECOpenBillSearchGoodsTitleItem.h"
@@ -217,6 +219,12 @@ private slots:
             QCOMPARE(header->leftTitleLabel()->text(), titles.at(s));
             QCOMPARE(header->rightClearButton()->isVisible(), clearShown.at(s));
             QCOMPARE(header->topSeparatorLine()->isVisible(), lineShown.at(s));
+            // A half-point line in "kAssist_seven" along the top, 15 in from either side.
+            QCOMPARE(header->topSeparatorLine()->points(), 0.5);
+            QCOMPARE(header->topSeparatorLine()->color(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
+            QCOMPARE(header->topSeparatorLine()->geometry().left(), 15);
+            QCOMPARE(header->width() - header->topSeparatorLine()->geometry().right() - 1, 15);
+            QCOMPARE(header->topSeparatorLine()->geometry().top(), 0);
             const bool hot = titles.at(s) == QStringLiteral("热门搜索");
             for (ECOpenBillSearchGoodsTitleItem *chip : page->items(s))
                 QCOMPARE(chip->isHighlighted(), hot);

@@ -149,7 +149,13 @@ void QNMWBEditViewModel::rereadSaved(QNChangeRequest::FoundBlock found)
             if (!self)
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("workbenchList"));
-            if (!success || !list.isArray()) {
+            if (!success) {
+                found(QNChangeRequest::Found::Unknown);
+                return;
+            }
+            // A layout it cannot read is told as on the first load, and proves nothing either way.
+            if (!list.isArray() || !readableModules(list)) {
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("工作台数据有误，请稍后重试"));
                 found(QNChangeRequest::Found::Unknown);
                 return;
             }

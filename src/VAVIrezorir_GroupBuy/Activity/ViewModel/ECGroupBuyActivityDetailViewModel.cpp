@@ -6,7 +6,9 @@
 #include "QNClock.h"
 #include "QNHexColor.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
 #include <QHash>
@@ -95,7 +97,13 @@ void ECGroupBuyActivityDetailViewModel::requestActivityDetailSuccessBlock(
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // The activity is its id and name, its words plain: a detail of anything less shows
+            // no activity and offers none of its switches; the one shown before stays.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("activityId"), QStringLiteral("activityName")},
+                {QStringLiteral("activityId")},
+                {QStringLiteral("activityName"), QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
+            if (!QNModelShape::readable<ECGroupBuyActivityDetailModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QStringLiteral("活动数据格式错误"));
                 return;
@@ -131,9 +139,22 @@ void ECGroupBuyActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock c
     QPointer<ECGroupBuyActivityDetailViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(GoodsApi), requestVCName(), params,
-        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A page is its goods and its total, each goods its id, the figures numbers and the
+            // title plain; anything less is told and the goods shown stay.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.stockNum"),
+                 QStringLiteral("pageList.minPrice"), QStringLiteral("pageList.maxPrice")},
+                {QStringLiteral("pageList.goodsTitle")}};
+            if (!QNModelShape::readableRows<ECGroupBuyActivityListGoodsModel>(response.data, QStringLiteral("pageList"), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("活动数据格式错误"), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             const auto rows = QNModelMapper::mapList<ECGroupBuyActivityListGoodsModel>(data.value(QStringLiteral("pageList")).toArray());
             const qint64 total = QNModelMapper::textOf(data.value(QStringLiteral("totalCount"))).toLongLong();

@@ -5,12 +5,30 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+namespace {
+const char *const kGbaListUnreadable = "活动列表数据有误，请稍后重试";
+
+// A page is its activities and its total, each activity its id and name (the name plain);
+// anything less is no list of them.
+bool gbaListReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"),
+         QStringLiteral("pageList.activityName")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.activityState")},
+        {QStringLiteral("pageList.activityName")}};
+    return QNModelShape::readableRows<ECGroupBuyActivityListModel>(data, QStringLiteral("pageList"), needs);
+}
+} // namespace
 
 ECGroupBuyActivityListViewModel::ECGroupBuyActivityListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
@@ -47,6 +65,13 @@ void ECGroupBuyActivityListViewModel::loadDatas(bool isHeader, CompleteBlock com
             // An answer overtaken by a later load must not replace newer rows.
             if (!self || !generation.isLatest())
                 return;
+            // An answer it cannot read is told; the activities shown stay.
+            if (!gbaListReadable(response.data)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(kGbaListUnreadable), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             auto data = ECGroupBuyActivityListDataModel::readJson(response.data.toObject());
             if (isHeader) {
                 self->loadTotalCount = 0;
@@ -72,9 +97,17 @@ void ECGroupBuyActivityListViewModel::loadSingleActiveityInfoSuccessBlock(std::f
     QPointer<ECGroupBuyActivityListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), singleBody(),
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The activity read again after its page closed: one it cannot read leaves the row as
+            // it is.
+            if (!gbaListReadable(response.data)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(kGbaListUnreadable), 2, true, nullptr);
+                if (failBlock)
+                    failBlock(QString::fromUtf8(kGbaListUnreadable));
+                return;
+            }
             const auto data = ECGroupBuyActivityListDataModel::readJson(response.data.toObject());
             self->activityModel = data.pageList.isEmpty()
                 ? nullptr

@@ -20,6 +20,31 @@ QString gbeSafe(const QString &text)
 {
     return QNString::stringChange(text);
 }
+
+// The form is saved back whole: a record without its pay method, or with markup in its texts,
+// would overwrite the real one.
+bool editInfoReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs = [] {
+        QNModelShape::Needs made;
+        made.present = {QStringLiteral("payMethod")};
+        made.numbers = {QStringLiteral("payMethod")};
+        for (const char *key : {"communityName", "leaderName", "wechatAccount", "detailAddress", "provinceName", "cityName",
+                                "areaName", "townName", "realName", "bankCardInfo.accountName", "bankCardInfo.cardNumber",
+                                "bankCardInfo.openingBank", "bankCardInfo.branchBank", "aliPayInfo.aplipayAccount",
+                                "aliPayInfo.authName"})
+            made.plain << QString::fromLatin1(key);
+        return made;
+    }();
+    // Two pay methods there are (bank card, Alipay): a longer list is no record of them.
+    const bool fewMethods = data.toObject().value(QStringLiteral("payMethods")).toArray().size() <= 2;
+    return fewMethods && QNModelShape::readable<ECGroupBuyEditInfoListModel>(data, needs);
+}
+
+void editInfoUnreadableTold()
+{
+    QNSVP::showSVPWithType(2, QStringLiteral("社区信息数据有误，请稍后重试"), 2, true, {});
+}
 } // namespace
 
 ECGroupBuyEditInfoListViewModel::ECGroupBuyEditInfoListViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -47,25 +72,10 @@ void ECGroupBuyEditInfoListViewModel::loadEditInfoData(std::function<void()> com
         QString::fromLatin1(LoadApi), requestVCName(), {},
         [self, ticket, completion](const QNResponse &response) {
             if (self && ticket.isLatest()) {
-                // The form is saved back whole: a record without its pay method, or with markup
-                // in its texts, would overwrite the real one; it is told and no form is shown.
-                static const QNModelShape::Needs needs = [] {
-                    QNModelShape::Needs made;
-                    made.present = {QStringLiteral("payMethod")};
-                    made.numbers = {QStringLiteral("payMethod")};
-                    for (const char *key : {"communityName", "leaderName", "wechatAccount", "detailAddress", "provinceName",
-                                            "cityName", "areaName", "townName", "realName", "bankCardInfo.accountName",
-                                            "bankCardInfo.cardNumber", "bankCardInfo.openingBank", "bankCardInfo.branchBank",
-                                            "aliPayInfo.aplipayAccount", "aliPayInfo.authName"})
-                        made.plain << QString::fromLatin1(key);
-                    return made;
-                }();
-                // Two pay methods there are (bank card, Alipay): a longer list is no record of them.
-                const bool fewMethods = response.data.toObject().value(QStringLiteral("payMethods")).toArray().size() <= 2;
-                if (fewMethods && QNModelShape::readable<ECGroupBuyEditInfoListModel>(response.data, needs))
+                if (editInfoReadable(response.data))
                     self->setInfoData(QNModelMapper::map<ECGroupBuyEditInfoListModel>(response.data.toObject()));
                 else
-                    QNSVP::showSVPWithType(2, QStringLiteral("社区信息数据有误，请稍后重试"), 2, true, {});
+                    editInfoUnreadableTold();
             }
             if (completion)
                 completion();
@@ -436,7 +446,9 @@ void ECGroupBuyEditInfoListViewModel::rereadSaved(const QVariantMap &saved, ECCh
         [self, saved, found](const QNResponse &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // A record it cannot read is told as on the first load, and proves nothing either way.
+            if (!editInfoReadable(response.data)) {
+                editInfoUnreadableTold();
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -35,7 +35,12 @@ inline constexpr const char *kVirtualPopWhiteHex = "FFFFFF";
 inline constexpr const char *kVirtualPopTextHex = "191919";
 inline constexpr const char *kVirtualPopNoticeBgHex = "FFEDED";
 inline constexpr const char *kVirtualPopNoticeHex = "FF5050";
-inline constexpr const char *kSkuItemGreyHex = "BBBBBB";
+// The SKU choice's value items: greyed (drawn so whether chosen or not), chosen, choosable.
+inline constexpr const char *kSkuItemGreyHex = "E5E4E9";
+inline constexpr const char *kSkuItemChosenFillHex = "E9F3FF";
+inline constexpr const char *kSkuItemTextHex = "191919";
+inline constexpr const char *kSkuItemBorderHex = "E1E0E6";
+inline constexpr const char *kSkuItemFillHex = "FFFFFF";
 inline constexpr const char *kVirtualItemTextHex = "61616A";
 inline constexpr const char *kVirtualHeaderTextHex = "191919";
 inline constexpr const char *kVirtualHeaderStockHex = "8A8A8F";

@@ -21,7 +21,10 @@ QString ECPromotionSuitDetailGoodsModel::adaptShowPrice(const QString &currencyS
     if (skuVoModel)
         price = skuVoModel->activityPrice > 0 ? skuVoModel->activityPrice : skuVoModel->salePrice;
     else
-        price = lowPrice > 0 ? lowPrice : highPrice;
+        price = lowPrice;
+    // Without a price of its own (SKU or lowest), the goods' highest suit price stands.
+    if (price <= 0)
+        price = highPrice;
     return suitPriceText(currencySign, price);
 }
 
@@ -35,8 +38,10 @@ ECPromotionSuitStockText ECPromotionSuitDetailGoodsModel::adaptShowStock(const Q
         stock = skuVoModel->maxCanBuyNum;
         stockKnown = true;
     } else {
-        sale = lowSalePrice > 0 ? lowSalePrice : highSalePrice;
+        sale = lowSalePrice;
     }
+    if (sale <= 0)
+        sale = highSalePrice;
     ECPromotionSuitStockText line;
     line.text = suitPriceText(currencySign, sale);
     line.struckLength = line.text.size();

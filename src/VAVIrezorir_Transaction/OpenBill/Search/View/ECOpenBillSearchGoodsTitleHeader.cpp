@@ -4,20 +4,19 @@
 #include "ECTSPublicStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 
 #include <QLabel>
 
 ECOpenBillSearchGoodsTitleHeader::ECOpenBillSearchGoodsTitleHeader(QWidget *parent)
     : QWidget(parent)
-    , m_topSeparatorLine(new QWidget(this))
+    , m_topSeparatorLine(new QNLineView(ECTSPublicStyle::theme(ECOpenBillSearchChipStyle::kAssistSevenId), this, 0.5))
     , m_leftTitleLabel(new QLabel(this))
     , m_rightClearButton(new QNButton(this))
 {
     using namespace ECOpenBillSearchChipStyle;
-    m_topSeparatorLine->setAutoFillBackground(true);
-    QPalette linePalette = m_topSeparatorLine->palette();
-    linePalette.setColor(QPalette::Window, ECTSPublicStyle::theme(kAssistSevenId));
-    m_topSeparatorLine->setPalette(linePalette);
+    // The top line is half a point, the screen's thinnest line.
+    m_topSeparatorLine->setEdge(Qt::TopEdge);
     m_leftTitleLabel->setFont(ECTSPublicStyle::systemFont(14, true));
     ECTSPublicStyle::setTextColor(m_leftTitleLabel, ECTSPublicStyle::theme(kMainThreeId));
     m_leftTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

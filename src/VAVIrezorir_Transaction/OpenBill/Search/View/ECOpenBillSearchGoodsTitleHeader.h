@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QNLineView;
 class QNButton;
 
 class ECOpenBillSearchGoodsTitleHeader : public QWidget
@@ -16,7 +17,7 @@ class ECOpenBillSearchGoodsTitleHeader : public QWidget
 public:
     explicit ECOpenBillSearchGoodsTitleHeader(QWidget *parent = nullptr);
 
-    QWidget *topSeparatorLine() const { return m_topSeparatorLine; }
+    QNLineView *topSeparatorLine() const { return m_topSeparatorLine; }
     QLabel *leftTitleLabel() const { return m_leftTitleLabel; }
     QNButton *rightClearButton() const { return m_rightClearButton; }
     std::function<void()> handleClearBlock;
@@ -28,7 +29,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_topSeparatorLine = nullptr;
+    QNLineView *m_topSeparatorLine = nullptr;
     QLabel *m_leftTitleLabel = nullptr;
     QNButton *m_rightClearButton = nullptr;
 };

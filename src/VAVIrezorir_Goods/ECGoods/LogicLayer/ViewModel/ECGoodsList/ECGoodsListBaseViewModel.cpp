@@ -91,10 +91,9 @@ void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 return;
             const std::optional<bool> more = self->takePage(response.data, isHeader);
             if (!more) {
+                // An answer the list cannot read says nothing about the goods: the rows shown
+                // stay (an emptied list would claim there are none).
                 toast(kGoodsListBaseMalformed);
-                // A malformed answer is a failed query: after a refresh no rows are left.
-                if (isHeader)
-                    self->clearRows();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -102,10 +101,12 @@ void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(*more);
         },
-        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self || !generation.isLatest())
                 return;
-            if (isHeader)
+            // A refused refresh leaves no rows; an answer that was lost or could not be read
+            // says nothing about the goods, and the rows shown stay.
+            if (isHeader && !PZNetworkServiceManager::isAnswerLost(response))
                 self->clearRows();
             if (errorBlock)
                 errorBlock();

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNLog.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +63,16 @@ void ECGoodsListViewModel::clearRows()
 
 std::optional<bool> ECGoodsListViewModel::takePage(const QJsonValue &answer, bool isHeader)
 {
+    // A page is its rows and its total, each row a goods (its id and title, the title plain,
+    // the figures numbers); anything less is not taken.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"),
+         QStringLiteral("pageList.title")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.salesNum"),
+         QStringLiteral("pageList.isPutAway")},
+        {QStringLiteral("pageList.title")}};
+    if (!QNModelShape::readableRows<ECGoodsListModel>(answer, QStringLiteral("pageList"), needs))
+        return std::nullopt;
     const std::optional<QJsonArray> elements = pageRows(answer);
     if (!elements)
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonDocument>
@@ -13,6 +14,17 @@
 namespace {
 const char *const kStockUpdateUnreadable = "商品库存信息读取失败，请稍后重试";
 const char *const kStockUpdateSaveFailed = "修改失败，请稍后重试";
+
+// The goods' SKUs, each with its id and its figures as numbers: a form of anything less would
+// offer to save stock and prices over the real ones, and a re-read of it proves nothing.
+bool stockUpdateReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("skuList"), QStringLiteral("skuList.skuId")},
+        {QStringLiteral("skuList.skuId"), QStringLiteral("skuList.availableStockNum"), QStringLiteral("skuList.salePrice")},
+        {}};
+    return QNModelShape::readable<ECGoodsStockUpdateModel>(data, needs);
+}
 
 void stockUpdateMessage(const QString &message)
 {
@@ -102,9 +114,10 @@ void ECGoodsStockUpdateViewModel::queryStockAndPriceSuccessBlock(SuccessBlock su
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject() || ECOrderOpReply::refused(response)) {
-                const QString message =
-                    ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateUnreadable));
+            const bool refused = ECOrderOpReply::refused(response);
+            if (refused || !stockUpdateReadable(response.data)) {
+                const QString message = refused ? ECOrderOpReply::failureText(response, QString::fromUtf8(kStockUpdateUnreadable))
+                                                : QString::fromUtf8(kStockUpdateUnreadable);
                 stockUpdateMessage(message);
                 if (errorBlock)
                     errorBlock(message);
@@ -189,7 +202,7 @@ void ECGoodsStockUpdateViewModel::rereadSaved(ECChangeRequest::FoundBlock found)
         [self, expected, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject() || ECOrderOpReply::refused(response) || expected.isEmpty()) {
+            if (!stockUpdateReadable(response.data) || ECOrderOpReply::refused(response) || expected.isEmpty()) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -1,6 +1,7 @@
 #include "ECNRGoodsListViewModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -58,6 +59,15 @@ QVariantMap ECNRGoodsListViewModel::listParams(bool isHeader) const
 
 std::optional<bool> ECNRGoodsListViewModel::takePage(const QJsonValue &answer, bool isHeader)
 {
+    // A page is its rows, each row a goods (its id; the title plain, the figures numbers, the
+    // total a number where there); anything less is not taken.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.goodsId")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.salesNum"),
+         QStringLiteral("pageList.isPutAway")},
+        {QStringLiteral("pageList.title")}};
+    if (!QNModelShape::readableRows<ECNRGoodsListModel>(answer, QStringLiteral("pageList"), needs))
+        return std::nullopt;
     const std::optional<QJsonArray> elements = pageRows(answer);
     if (!elements)
         return std::nullopt;

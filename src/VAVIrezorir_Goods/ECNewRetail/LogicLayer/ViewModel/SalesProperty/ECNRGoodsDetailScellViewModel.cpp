@@ -3,6 +3,7 @@
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
@@ -48,7 +49,7 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || !(list.isArray() || list.isUndefined() || list.isNull())) {
+            if (!ECNRGoodsDetailScellViewModel::skuPageReadable(response.data)) {
                 nrGateToast(QStringLiteral("商品规格信息读取失败，请稍后重试"));
                 if (errorBlock)
                     errorBlock();
@@ -72,6 +73,18 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
             if (self && generation.isLatest() && errorBlock)
                 errorBlock();
         });
+}
+
+bool ECNRGoodsDetailScellViewModel::skuPageReadable(const QJsonValue &data)
+{
+    // A page is its SKUs and its total, each SKU its id, the figures numbers: a list of anything
+    // less would offer prices and stock to change that were never read.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.skuId")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.skuId"), QStringLiteral("pageList.salePrice"),
+         QStringLiteral("pageList.onlineStockNum"), QStringLiteral("pageList.offlineStockNum")},
+        {}};
+    return QNModelShape::readableRows<ECNRGoodsDetailScellModel>(data, QStringLiteral("pageList"), needs);
 }
 
 ECNRGoodsDetailScellModelPtr ECNRGoodsDetailScellViewModel::rowAt(qsizetype index) const

@@ -12,6 +12,7 @@
 #include "QNLatestRequest.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,8 @@ class ECNRGoodsDetailScellViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *SkuListApiName = "VAVIrezorir.goods.querySkuListWithPage";
+    // Whether an answer of SkuListApiName is a page of SKUs this list can show.
+    static bool skuPageReadable(const QJsonValue &data);
     static constexpr const char *StoreConfigApiName = "VAVIrezorir.goods.getGoodsStoreConfig";
     static constexpr const char *PriceRight = "zoDud#work.nrgoodsupprice";
 

@@ -1,5 +1,6 @@
 #include "ECNRGoodsStockUpdateViewModel.h"
 
+#include "ECNRGoodsDetailScellViewModel.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
@@ -217,6 +218,10 @@ void ECNRGoodsStockUpdateViewModel::rereadPrice(ECChangeRequest::FoundBlock foun
         [self, skuId, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            if (!ECNRGoodsDetailScellViewModel::skuPageReadable(response.data)) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
             const QJsonArray rows = response.data.toObject().value(QStringLiteral("pageList")).toArray();
             for (const QJsonValue &row : rows) {
                 const auto sku = QNModelMapper::map<ECNRGoodsDetailScellModel>(row.toObject());

@@ -99,8 +99,10 @@ void ECNRGoodsDetailViewController::buildHead()
         label->setFont(nrDetailStyle::systemFont(13));
         nrDetailStyle::setTextColor(label, nrDetailStyle::theme(nrDetailStyle::kMainFourId));
     }
-    // Until the detail arrives the button offers what the layout offers: taking off the shelf.
+    // Until the detail arrives the button shows what the layout offers (taking off the shelf) but
+    // takes no tap: a shelf change needs the goods' state read first.
     m_opBtn = nrDetailHeadButton(m_headView, QStringLiteral("下架"), kTakeOffTag);
+    m_opBtn->setEnabled(false);
     m_previewBtn = nrDetailHeadButton(m_headView, QStringLiteral("预览"), kPreviewTag);
     QPointer<ECNRGoodsDetailViewController> self(this);
     for (QPushButton *button : {m_opBtn.data(), m_previewBtn}) {
@@ -208,6 +210,7 @@ void ECNRGoodsDetailViewController::resBtn(bool state)
         return;
     m_opBtn->setText(state ? QStringLiteral("上架") : QStringLiteral("下架"));
     m_opBtn->setProperty("tag", state ? kPutOnTag : kTakeOffTag);
+    m_opBtn->setEnabled(true);
 }
 
 void ECNRGoodsDetailViewController::addShareItem()

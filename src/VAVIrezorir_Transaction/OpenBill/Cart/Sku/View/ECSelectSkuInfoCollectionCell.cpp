@@ -6,9 +6,7 @@
 
 namespace {
 constexpr const char *kSkuItemAccentId = "kMain_one";
-constexpr const char *kSkuItemTextId = "kMain_two";
-constexpr const char *kSkuItemFillId = "kAssist_sex";
-using ECOpenBillStyle::kSkuItemGreyHex;
+constexpr const char *kSkuItemGreyTextId = "kMain_four";
 constexpr int kSkuItemPadding = 12;
 } // namespace
 
@@ -24,14 +22,23 @@ void ECSelectSkuInfoCollectionCell::fill(const ECSkuSelectAttrValueListModel &ba
     m_baseModel = baseModel;
     m_chosen = chosen;
     setText(baseModel.value);
-    const QString text = chosen               ? ECOpenBillStyle::theme(kSkuItemAccentId).name()
-                         : baseModel.disable ? ECOpenBillStyle::hex(kSkuItemGreyHex).name()
-                                             : ECOpenBillStyle::theme(kSkuItemTextId).name();
-    const QString border = chosen ? ECOpenBillStyle::theme(kSkuItemAccentId).name()
-                                  : ECOpenBillStyle::theme(kSkuItemFillId).name();
+    // The greyed look wins over the chosen one.
+    if (baseModel.disable) {
+        m_fillColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemGreyHex);
+        m_textColor = ECOpenBillStyle::theme(kSkuItemGreyTextId);
+        m_borderColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemGreyHex);
+    } else if (chosen) {
+        m_fillColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemChosenFillHex);
+        m_textColor = ECOpenBillStyle::theme(kSkuItemAccentId);
+        m_borderColor = ECOpenBillStyle::theme(kSkuItemAccentId);
+    } else {
+        m_fillColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemFillHex);
+        m_textColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemTextHex);
+        m_borderColor = ECOpenBillStyle::hex(ECOpenBillStyle::kSkuItemBorderHex);
+    }
     setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:4px;"
                                  "padding:0 %4px;}")
-                      .arg(ECOpenBillStyle::theme(kSkuItemFillId).name(), text, border)
+                      .arg(m_fillColor.name(), m_textColor.name(), m_borderColor.name())
                       .arg(kSkuItemPadding / 2));
 }
 

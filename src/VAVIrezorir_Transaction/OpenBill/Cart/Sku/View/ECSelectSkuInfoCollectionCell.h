@@ -5,6 +5,7 @@
 
 #include "ECSkuSelectSumModel.h"
 
+#include <QColor>
 #include <QPushButton>
 
 class ECSelectSkuInfoCollectionCell : public QPushButton
@@ -18,10 +19,17 @@ public:
     void fill(const ECSkuSelectAttrValueListModel &baseModel, bool chosen);
     const ECSkuSelectAttrValueListModel &baseModel() const { return m_baseModel; }
     bool isChosen() const { return m_chosen; }
+    // The item's look as last filled: its box's fill, its text and its border.
+    QColor fillColor() const { return m_fillColor; }
+    QColor textColor() const { return m_textColor; }
+    QColor borderColor() const { return m_borderColor; }
     // Width the text needs, with the box's padding.
     int fittingWidth() const;
 
 private:
     ECSkuSelectAttrValueListModel m_baseModel;
     bool m_chosen = false;
+    QColor m_fillColor;
+    QColor m_textColor;
+    QColor m_borderColor;
 };
