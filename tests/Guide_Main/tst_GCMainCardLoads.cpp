@@ -5,6 +5,7 @@
 #include "GCMainHotGoodsView.h"
 #include "GCMainMineCustomerView.h"
 #include "GCMainViewController.h"
+#include "GCPublicPageControl.h"
 #include "Guide_MainModule.h"
 #include "PZAnimationClock.h"
 #include "PZNetworkDomainManager.h"
@@ -77,10 +78,12 @@ class tst_GCMainCardLoads : public QObject
     }
 
     // Empty message: shown as it is.
-    static void addKinds(const QString &pageMessage, bool markupShown)
+    static void addKinds(const QString &pageMessage, bool markupShown, bool hugeShown = false)
     {
         QNTestBadAnswers::Telling telling;
         telling.markupShown = markupShown;
+        if (hugeShown)
+            telling.huge.clear();
         QNTestBadAnswers::addRows(pageMessage, telling);
     }
 
@@ -126,17 +129,35 @@ private slots:
         QVERIFY(card->goosList().isEmpty());
     }
 
-    // A customer's behaviour texts are shown as written, markup and all.
-    void customersLoadIsTold_data() { addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true); }
+    // A customer's behaviour texts are shown as written, markup and all. 100,000 customers fit
+    // the answer limit: they are all the card's, but it makes only the panels and dots in view.
+    void customersLoadIsTold_data() { addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true, true); }
     void customersLoadIsTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
-            QSKIP("100,000 customers fit the answer limit and the pager makes a panel for each: not answered yet");
+        const bool huge = QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows;
         gateway()->setBehaviour(kGclCustomerApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
         QVERIFY(card);
+        if (huge) {
+            GCMainMineCustomerCardView *strip = card->myCustomerView();
+            QCOMPARE(card->customerInfoList().size(), 100000);
+            QCOMPARE(strip->pageControl()->numberOfPages(), 100000);
+            // The panel shown, the edge of the next one, and one more ready for the drag.
+            QCOMPARE(strip->panels().size(), 3);
+            QCOMPARE(strip->panels().at(0)->customerNameLabel()->text(), QStringLiteral("客户1"));
+            const int dots = int(strip->pageControl()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
+            // Dots 3 points high, 9 wide and 7 apart: those starting within the screen.
+            const int seen = int(QNScreen::mainScreenWidth()) / 16 + 1;
+            QVERIFY2(dots > 0 && dots <= seen, qPrintable(QString::number(dots)));
+            // Paging on makes the next panel as it comes into view.
+            QN_SWIPE(strip->panels().at(0)->customerNameLabel(), QPoint(-120, 0));
+            QTRY_COMPARE(strip->currentPage(), 1);
+            QCOMPARE(strip->panels().size(), 4);
+            QCOMPARE(strip->pageControl()->currentPage(), 1);
+            return;
+        }
         if (message.isEmpty()) {
             QCOMPARE(card->customerInfoList().size(), 2);
             QCOMPARE(card->customerInfoList().at(0).nickName, QStringLiteral("<b>客户1</b>"));

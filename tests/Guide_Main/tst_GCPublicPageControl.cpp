@@ -5,6 +5,7 @@
 #include "GCMainMoreView.h"
 #include "GCMainNoDataView.h"
 #include "GCPublicPageControl.h"
+#include "QNScreen.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -61,6 +62,24 @@ private slots:
         control.setType(type);
         control.setNumberOfPages(3);
         QCOMPARE(pageControlDots(control), dots);
+    }
+
+    // Dots are made only where the screen can show them; a page past them still becomes the
+    // current one and the dot that was wide narrows.
+    void manyPagesMakeTheDotsInView()
+    {
+        GCPublicPageControl control;
+        control.resize(100, 20);
+        control.setNumberOfPages(100000);
+        const int made = int(control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
+        // 6-point dots 8 apart, the first 12 wide: those starting within the screen's width.
+        QVERIFY2(made > 0 && made <= int(QNScreen::mainScreenWidth()) / 14 + 1, qPrintable(QString::number(made)));
+        QCOMPARE(control.viewWithTag(1000)->width(), 12);
+        control.setCurrentPage(50000);
+        control.finishAnimation();
+        QCOMPARE(control.currentPage(), qint64(50000));
+        QCOMPARE(control.viewWithTag(1000)->geometry(), QRect(0, 7, 6, 6));
+        QCOMPARE(control.viewWithTag(1001)->geometry(), QRect(14, 7, 6, 6));
     }
 
     void slidesToTheNewPage()

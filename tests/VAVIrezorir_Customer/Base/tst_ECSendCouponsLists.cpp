@@ -10,6 +10,7 @@
 #include "ECSendCouponsPageViewModel.h"
 #include "ECSendCouponsValueText.h"
 #include "ECSendCouponsViewModel.h"
+#include "QNTestBadAnswers.h"
 #include "ECTestStore.h"
 #include "QNPageHarness.h"
 #include "QNTestSession.h"
@@ -127,6 +128,70 @@ private slots:
         QTRY_COMPARE(message, QStringLiteral("服务繁忙"));
         QCOMPARE(model->guideCouponTabList.size(), 3);
         QVERIFY(QNTestToast::appears(QStringLiteral("服务繁忙")));
+    }
+
+    // Tabs and coupons the list cannot read: told, the tabs and rows held stay, no empty list
+    // stands for "no coupons".
+    void tabsLoadIsTold_data()
+    {
+        // A few short tabs made 100,000 long fit the answer limit: a readable tab list, shown.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("优惠券分类数据异常，请稍后重试"), telling);
+    }
+    void tabsLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto model = QNBaseViewModel::viewModelWithVC<ECSendCouponsPageViewModel>(this);
+        bool done = false;
+        model->getGuideSendCouponsListTapSuccessBlock([&](const QList<ECGuideCouponsTabList> &) { done = true; },
+                                                      [&](const QString &) { done = true; });
+        QTRY_VERIFY(done);
+        const QList<ECGuideCouponsTabList> held = model->guideCouponTabList;
+        QCOMPARE(held.size(), 3);
+        gateway().setBehaviour(kScTabsRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        int successes = 0;
+        int errors = 0;
+        model->getGuideSendCouponsListTapSuccessBlock([&](const QList<ECGuideCouponsTabList> &) { ++successes; },
+                                                      [&](const QString &) { ++errors; });
+        if (message.isEmpty()) {
+            QTRY_COMPARE(successes, 1);
+            QCOMPARE(model->guideCouponTabList.size(), 100000);
+            QCOMPARE(model->guideCouponTabList.first(), held.first());
+            return;
+        }
+        QTRY_COMPARE(errors, 1);
+        QCOMPARE(successes, 0);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(model->guideCouponTabList, held);
+    }
+    void couponListLoadIsTold_data()
+    {
+        // A coupon's title is shown as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("优惠券列表数据异常，请稍后重试"), telling);
+    }
+    void couponListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto model = listModel(0, 0);
+        QVERIFY(!load(*model, true).failed);
+        const qsizetype held = model->dataList().size();
+        QVERIFY(held > 0);
+        gateway().setBehaviour(kScListRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const ScLoad again = load(*model, true);
+        if (message.isEmpty()) {
+            QVERIFY(again.done && !again.failed);
+            QVERIFY(model->dataList().size() > 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(again.done && again.failed);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(model->dataList().size(), held);
     }
 
     void listBodyBySideAndFilters_data()

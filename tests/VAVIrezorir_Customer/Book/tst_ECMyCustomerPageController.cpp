@@ -27,6 +27,7 @@
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -183,6 +184,44 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kGroupsRoute).value("pageIndex").toInt(), 1);
         QCOMPARE(m_gateway->lastParam(kGroupsRoute).value("pageSize").toInt(), 10);
         QVERIFY(!m_gateway->lastParam(kGroupsRoute).contains("crowdName"));
+    }
+
+    // The groups shown, then pulled down for a fresh first page the list cannot read: told, the
+    // groups stay, no empty state says no groups were set.
+    void groupsRefreshIsTold_data()
+    {
+        // Ten short groups made 100,000 fit the answer limit: a readable page, shown in the list;
+        // a group's texts are shown as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("客群数据有误，请稍后重试"), telling);
+    }
+    void groupsRefreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECMyCustomerPageController *page = openGroupsTab();
+        QVERIFY(page);
+        ECCustomerGroupController *groups = page->groupContainer()->listVC();
+        QVERIFY(listLoaded(groups, 10));
+        const QList<qint64> shown = groupIds(groups);
+        const int asked = m_gateway->count(kGroupsRoute);
+        m_gateway->setBehaviour(kGroupsRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(groups->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(m_gateway->count(kGroupsRoute) > asked && !groups->tableView()->refreshHeader()->isRefreshing()
+                    && QNTestTransfers::running() == 0);
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            const bool huge = QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows;
+            QCOMPARE(groups->viewModel()->dataList().size(), huge ? 100000 : 10);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(groupIds(groups), shown);
+        QCOMPARE(groups->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(!groups->tableView()->isEmptyDataSetVisible());
     }
 
     // ---- the customers tab's buttons

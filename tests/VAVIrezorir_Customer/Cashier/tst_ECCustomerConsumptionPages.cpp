@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -383,11 +384,22 @@ private slots:
         QCOMPARE(page->windowTitle(), QStringLiteral("充值"));
         ECCustomerRechargeContentView *view = page->contentView();
         QVERIFY(view->keyboard()->isDecimalMode());
+        QCOMPARE(view->keyboard()->returnWord(), QStringLiteral("确认"));
+        // The placeholder in CACCD1; the submit button BEDCFF while the field is empty, 2589FF
+        // as soon as it holds a character.
+        QCOMPARE(view->inputTF()->palette().color(QPalette::PlaceholderText), QColor(0xCA, 0xCC, 0xD1));
+        const auto filled = [view](const QColor &colour) {
+            return view->commitBtn()->styleSheet().contains(colour.name(), Qt::CaseInsensitive);
+        };
         QVERIFY(!view->commitBtn()->isEnabled());
+        QVERIFY(filled(QColor(0xBE, 0xDC, 0xFF)));
         QVERIFY(tapKeys(view->keyboard(), QStringLiteral("1")));
         QVERIFY(view->commitBtn()->isEnabled());
+        QVERIFY(filled(QColor(0x25, 0x89, 0xFF)));
         QN_TAP(view->keyboard()->deleteBtn());
         QVERIFY(!view->commitBtn()->isEnabled());
+        QVERIFY(filled(QColor(0xBE, 0xDC, 0xFF)));
+        QCOMPARE(view->inputTF()->palette().color(QPalette::PlaceholderText), QColor(0xCA, 0xCC, 0xD1));
         QVERIFY(tapKeys(view->keyboard(), QStringLiteral("12")));
         QN_TAP(view->keyboard()->returnBtn());
         QCOMPARE(view->inputTF()->text(), QStringLiteral("12.00"));

@@ -311,6 +311,30 @@ private slots:
         QCOMPARE(cell.orderNOLabel()->text(), QStringLiteral("交易单号：2026121800200000"));
     }
 
+    // Contributed points as "%.0f" writes them: to the nearest whole number, an exact half to the
+    // even one.
+    void promoterPointsRounded_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("7.6") << 7.6 << QStringLiteral("贡献积分：8");
+        QTest::newRow("7.4") << 7.4 << QStringLiteral("贡献积分：7");
+        QTest::newRow("a half to zero") << 0.5 << QStringLiteral("贡献积分：0");
+        QTest::newRow("2.5 to 2") << 2.5 << QStringLiteral("贡献积分：2");
+        QTest::newRow("3.5 to 4") << 3.5 << QStringLiteral("贡献积分：4");
+        QTest::newRow("none") << 0.0 << QStringLiteral("贡献积分：0");
+    }
+    void promoterPointsRounded()
+    {
+        QFETCH(double, points);
+        QFETCH(QString, shown);
+        auto promoter = std::make_shared<ECSprovinDetailPageListModel>();
+        promoter->confirmAwardPoints = points;
+        ECSprovinDetailCell cell;
+        cell.setBaseModel(promoter);
+        QCOMPARE(cell.integralLabel()->text(), shown);
+    }
+
     void promoterFigures()
     {
         auto promoter = std::make_shared<ECSprovinDetailPageListModel>();

@@ -230,6 +230,27 @@ private slots:
         QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(after.toLongLong()));
     }
 
+    // The change is made even when reading the account after it fails: it is told as made, the
+    // balance the change answered is shown and the page leaves, the detail then reloading.
+    void aMadeChangeIsToldWhenTheRereadFails()
+    {
+        QPointer<ECCustomerModifyIntegralViewController> page = openPoints(1001, 2, QStringLiteral("50"));
+        QVERIFY(page);
+        ECCustomerModifyIntegralContentView *view = page->contentView();
+        m_gateway->setBehaviour(kMipAccount, {.errcode = QStringLiteral("50001"), .errmsg = QStringLiteral("账户服务繁忙")});
+        QVERIFY(tapKeys(page, QStringLiteral("5")));
+        const int loadsBefore = m_gateway->count(kMipGeneralInfo);
+        QN_TAP(view->commitBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("修改成功")));
+        QCOMPARE(view->integralLabel()->text(), QStringLiteral("积分:55"));
+        QVERIFY(backOnTheDetail());
+        QTRY_VERIFY(!page);
+        m_gateway->clearBehaviours();
+        QVERIFY(m_gateway->count(kMipGeneralInfo) > loadsBefore);
+        QCOMPARE(m_gateway->count(kMipModify), 1);
+        QCOMPARE(m_gateway->service<SandboxCustomerPoints>().points(1001), std::optional<qint64>(55));
+    }
+
     void refusedChangeStays_data()
     {
         QTest::addColumn<QString>("store");

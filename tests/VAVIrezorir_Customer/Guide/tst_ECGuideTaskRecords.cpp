@@ -12,6 +12,7 @@
 #include "ECTestStore.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -390,15 +391,36 @@ private slots:
         QVERIFY(vm->taskAt(3)->customerDataRangeDesc.isEmpty());
     }
 
-    void missingListAndTotal()
+    // Data without its list is no page of tasks: told, never shown as no tasks.
+    void missingListIsTold()
     {
-        m_gateway->setFixture(kGtrList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
         auto vm = listOf(0, 999);
+        QVERIFY(ECTestCustomerBook::loadList(*vm, true).more);
+        m_gateway->setFixture(kGtrList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
         const auto load = ECTestCustomerBook::loadList(*vm, true);
-        QCOMPARE(load.errors, 0);
-        QVERIFY(!load.more);
-        QVERIFY(vm->dataList().isEmpty());
-        QCOMPARE(vm->totalCount, 0);
+        QCOMPARE(load.errors, 1);
+        QCOMPARE(vm->dataList().size(), 10);
+        QCOMPARE(vm->totalCount, 12);
+        QVERIFY(QNTestToast::appears(QStringLiteral("导购任务数据格式错误")));
+    }
+
+    // The seven answers the list cannot read keep the rows and the total; each is told.
+    void badAnswersKeepTheRows_data() { QNTestBadAnswers::addRows(QStringLiteral("导购任务数据格式错误")); }
+    void badAnswersKeepTheRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto vm = listOf(0, 999);
+        QVERIFY(ECTestCustomerBook::loadList(*vm, true).more);
+        const QString first = vm->taskAt(0)->cyclicQuestId;
+        m_gateway->setBehaviour(kGtrList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const auto load = ECTestCustomerBook::loadList(*vm, true);
+        m_gateway->clearBehaviours();
+        QCOMPARE(load.errors, 1);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(vm->dataList().size(), 10);
+        QCOMPARE(vm->totalCount, 12);
+        QCOMPARE(vm->taskAt(0)->cyclicQuestId, first);
     }
 
     // A refusal and an unreadable answer keep the rows and the total; each says why.

@@ -100,6 +100,8 @@ private slots:
         QCOMPARE(pop->titleLabel()->text(), QStringLiteral("喜好"));
         QCOMPARE(pop->textField()->text(), field);
         QTRY_VERIFY(pop->textField()->hasFocus());
+        // Over a black backdrop at 60 % opacity.
+        QCOMPARE(pop->maskColor(), QColor(0, 0, 0, 153));
     }
 
     void typingStopsAtFifteenCharacters_data()

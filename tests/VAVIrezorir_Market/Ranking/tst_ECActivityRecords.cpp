@@ -196,7 +196,7 @@ private slots:
         QTest::newRow("10 of 10") << QJsonObject{{"totalCount", 10}, {"pageList", arRows(10)}} << false << 10;
         QTest::newRow("10 of 11") << QJsonObject{{"totalCount", 11}, {"pageList", arRows(10)}} << true << 10;
         QTest::newRow("no total") << QJsonObject{{"pageList", arRows(3)}} << false << 3;
-        QTest::newRow("empty data") << QJsonObject{} << false << 0;
+        QTest::newRow("no rows") << QJsonObject{{"totalCount", 0}, {"pageList", QJsonArray()}} << false << 0;
     }
     void moreRowsFlag()
     {
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(vm.dataList().size(), rows);
     }
 
-    // No data at all: a reload of page 1 empties the list and reports no more rows.
+    // No data at all is no list: the rows shown stay and it is told, never shown as no activities.
     void answerWithoutData()
     {
         ECActivityViewModel vm;
@@ -219,9 +219,9 @@ private slots:
         QCOMPARE(vm.dataList().size(), 10);
         m_gateway->setFixture(kArList, arSuccess(QJsonValue::Undefined));
         const auto load = ECTestRanking::loadList(vm, true);
-        QCOMPARE(load.errors, 0);
-        QVERIFY(!load.more);
-        QVERIFY(vm.dataList().isEmpty());
+        QCOMPARE(load.errors, 1);
+        QCOMPARE(vm.dataList().size(), 10);
+        QVERIFY(QNTestToast::appears(QStringLiteral("活动数据格式错误，请稍后重试")));
     }
 
     void failuresKeepTheRows_data()
@@ -294,7 +294,7 @@ private slots:
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no data") << arSuccess(QJsonValue::Undefined) << true << QString();
+        QTest::newRow("no data") << arSuccess(QJsonValue::Undefined) << false << "活动数据格式错误，请稍后重试";
         QTest::newRow("refused") << QJsonObject{{"errcode", "40404"}, {"errmsg", "活动不存在或已下线"}} << false
                                  << "活动不存在或已下线";
         QTest::newRow("data that is no object") << arSuccess(QJsonValue("98001")) << false << "活动数据格式错误，请稍后重试";

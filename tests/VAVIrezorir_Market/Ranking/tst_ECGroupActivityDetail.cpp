@@ -34,6 +34,7 @@
 #include "QNPersistedKeys.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNWidgetLookCheck.h"
 #include "QNTestSession.h"
@@ -356,6 +357,55 @@ private slots:
         const double content = 220 + 1520.0 * 355 / 355 + 120;
         QTRY_COMPARE(page->tableView()->contentHeight(), content);
         QVERIFY(!QNTestToast::shown());
+    }
+
+    // A refresh whose page, board tree or ranks answer cannot be read: told, and the page keeps
+    // its title, board and rows; nothing of the answer is shown.
+    void unreadableRefreshIsTold_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QString broken = QStringLiteral("排行榜数据格式错误，请稍后重试");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (const QString &route : {kGadPage, kGadList, kGadRanks}) {
+            for (int k = 0; k < kinds.size(); ++k) {
+                // The page holds no list, so made huge it is the page as it is.
+                QNTestBadAnswers::Telling telling;
+                if (route == kGadPage)
+                    telling.huge.clear();
+                QTest::addRow("%s %s", qPrintable(route.section(u'.', -1)), kinds.at(k).name)
+                    << route << k << QNTestBadAnswers::toldFor(kinds.at(k).fault, broken, telling);
+            }
+        }
+    }
+    void unreadableRefreshIsTold()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, 4));
+        QTRY_COMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
+        const QString firstName = cell(page, 0)->nameLabel()->text();
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int pages = m_gateway->count(kGadPage);
+        QN_SWIPE(cell(page, 0), QPoint(0, 300));
+        QTRY_COMPARE(m_gateway->count(kGadPage), pages + 1);
+        QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown());
+        } else {
+            QVERIFY(QNTestToast::appears(message));
+            QCOMPARE(page->windowTitle(), QStringLiteral("导购冲榜赛"));
+            QVERIFY(showsBoard(page, 99118, 4));
+            QCOMPARE(cell(page, 0)->nameLabel()->text(), firstName);
+            QCOMPARE(page->headerView()->dateSwitchView()->activityBtnArr().size(), 3);
+        }
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     void pullToRefresh_data()

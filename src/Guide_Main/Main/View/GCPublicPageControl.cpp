@@ -3,6 +3,7 @@
 #include "GuideMainStyle.h"
 #include "PZAnimationClock.h"
 #include "QNLog.h"
+#include "QNScreen.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -154,7 +155,10 @@ void GCPublicPageControl::createPointView()
         }
     }
     const double y = height() < m_controlSize ? 0 : (height() - m_controlSize) / 2.0;
-    for (qint64 i = 0; i < m_numberOfPages; ++i) {
+    // A dot starting past the screen's width can never be on screen: a huge page count makes
+    // only the dots that can be seen.
+    const double lastX = qMax<double>(width(), QNScreen::mainScreenWidth());
+    for (qint64 i = 0; i < m_numberOfPages && x < lastX; ++i) {
         const bool current = i == m_currentPage;
         const qint64 w = m_controlSize * (current ? m_currentMultiple : m_otherMultiple);
         auto *dot = new GCPageControlDot(this, int(kPageControlDotTag + i));
@@ -193,8 +197,13 @@ void GCPublicPageControl::exchangeCurrentView(qint64 oldPage, qint64 newPage)
         m_animation->setCurrentTime(m_animation->totalDuration());
     auto *oldDot = static_cast<GCPageControlDot *>(viewWithTag(int(kPageControlDotTag + oldPage)));
     auto *newDot = static_cast<GCPageControlDot *>(viewWithTag(int(kPageControlDotTag + newPage)));
-    if (!newDot)
+    if (!newDot) {
+        // The new page's dot lies past the screen and was never made: the dots are drawn
+        // again with the new page current.
+        m_currentPage = newPage;
+        createPointView();
         return;
+    }
     const qint64 otherWidth = m_controlSize * m_otherMultiple;
     const qint64 currentWidth = m_controlSize * m_currentMultiple;
     if (!oldDot) {

@@ -218,6 +218,8 @@ void GCMainMineCustomerCardView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The dots sit 12 points above the strip's bottom edge, across the whole pager.
     m_pageControl->setGeometry(0, 325 - 12 - 20, width(), 20);
+    if (!m_list.isEmpty())
+        buildPanelsInView();
     m_pageControl->raise();
 }
 
@@ -235,8 +237,20 @@ void GCMainMineCustomerCardView::reloadScrollView()
     const int n = int(m_list.size());
     // Wide enough for every panel and the tile: nothing of the strip is cut off at its end.
     m_content->setGeometry(-contentOffset(), 0, 10 + kPageWidth * n + 45 + 10, 325);
+    m_moreDataView->setGeometry(10 + kPageWidth * n, 0, 45, 305);
+    m_moreDataView->show();
+    buildPanelsInView();
+}
+
+void GCMainMineCustomerCardView::buildPanelsInView()
+{
+    // Panels are made as they come into view and kept: a list of many customers makes only the
+    // few that can be seen, the one past the strip's right edge ready for the next drag.
+    const int n = int(m_list.size());
+    const int seenTo = (-m_content->x() + qMax(width(), kPageWidth) - 10) / kPageWidth;
+    const int last = qMin(n - 1, seenTo + 1);
     QPointer<GCMainMineCustomerCardView> self(this);
-    for (int i = 0; i < n; ++i) {
+    for (int i = int(m_panels.size()); i <= last; ++i) {
         auto *panel = new GCMainMineCustomerItemView(QRect(10 + kPageWidth * i, 0, 300, 305), m_content);
         panel->setBehaviorListModel(m_list.at(i));
         panel->touchCustomerActionBlock = [self](const GCMainMineCustomerBehaviorListModel &customer) {
@@ -246,8 +260,6 @@ void GCMainMineCustomerCardView::reloadScrollView()
         panel->show();
         m_panels.append(panel);
     }
-    m_moreDataView->setGeometry(10 + kPageWidth * n, 0, 45, 305);
-    m_moreDataView->show();
     m_pageControl->raise();
 }
 
@@ -255,6 +267,7 @@ void GCMainMineCustomerCardView::scrollToPage(int page)
 {
     m_page = qBound(0, page, qMax(0, int(m_list.size()) - 1));
     m_content->move(-contentOffset(), 0);
+    buildPanelsInView();
     m_pageControl->setCurrentPage(m_page);
 }
 
@@ -277,6 +290,7 @@ void GCMainMineCustomerCardView::mouseMoveEvent(QMouseEvent *event)
     const int dx = int(event->position().x()) - *m_dragStartX;
     const int minX = -kPageWidth * qMax(0, int(m_list.size()) - 1);
     m_content->move(qBound(minX, m_dragStartContentX + dx, 0), 0);
+    buildPanelsInView();
 }
 
 void GCMainMineCustomerCardView::mouseReleaseEvent(QMouseEvent *event)

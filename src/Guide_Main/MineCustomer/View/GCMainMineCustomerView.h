@@ -80,6 +80,7 @@ public:
     QWidget *contentScrollView() const { return m_content; }
     GCPublicPageControl *pageControl() const { return m_pageControl; }
     GCMainMoreView *moreDataView() const { return m_moreDataView; }
+    // The panels made so far, in page order: those in view and the next one.
     QList<GCMainMineCustomerItemView *> panels() const { return m_panels; }
     int currentPage() const { return m_page; }
     int contentOffset() const { return m_page * kPageWidth; }
@@ -93,6 +94,7 @@ protected:
 
 private:
     void reloadScrollView();
+    void buildPanelsInView();
     void scrollToPage(int page);
     QList<GCMainMineCustomerBehaviorListModel> m_list;
     QWidget *m_content = nullptr;

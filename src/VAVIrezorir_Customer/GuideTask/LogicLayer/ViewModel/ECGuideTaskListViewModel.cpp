@@ -2,6 +2,7 @@
 
 #include "ECGuideTaskListRead.h"
 #include "ECPagedListSupport.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,11 +31,17 @@ QVariantMap ECGuideTaskListViewModel::requestParams(bool isHeader) const
 
 bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
 {
-    // Missing data or a missing list is an empty page; anything of the wrong shape is an answer
-    // we cannot trust, and the rows shown stay.
-    const bool dataReadable = data.isUndefined() || data.isNull() || data.isObject();
-    const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
-    if (!dataReadable || !(list.isUndefined() || list.isNull() || list.isArray()))
+    // A task is at least its id and title, its figures numbers and its texts plain; a page
+    // without them, without its list or without any data is an answer we cannot trust, and the
+    // rows shown stay (an empty list would say there are no tasks).
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.cyclicQuestId"), QStringLiteral("pageList.title")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.questType"), QStringLiteral("pageList.progressStatus"),
+         QStringLiteral("pageList.questStatus"), QStringLiteral("pageList.completionRate"),
+         QStringLiteral("pageList.beginTime"), QStringLiteral("pageList.endTime")},
+        {QStringLiteral("pageList.title"), QStringLiteral("pageList.customerDataRangeDesc"),
+         QStringLiteral("pageList.completionQuantityDesc")}};
+    if (!QNModelShape::readable<ECGuideTaskListPageModel>(data, needs))
         return false;
     // Read by hand: the mapper's records, without its per-field work on every page.
     ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());

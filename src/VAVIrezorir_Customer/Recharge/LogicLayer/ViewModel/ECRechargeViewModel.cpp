@@ -5,12 +5,25 @@
 #include "ECService.h"
 #include "PZNetworkResponseModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
 #include <QJsonValue>
 
 namespace {
+// The offer is at least its order details, its amounts numbers: anything less, or no data, is
+// no offer to show or to collect for (no "0.00" balance or amount made of it).
+const QNModelShape::Needs &rcOrderNeeds()
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("confirmOrderBizInfo")},
+        {QStringLiteral("confirmOrderBizInfo.currentBalance"), QStringLiteral("confirmOrderBizInfo.minRechargeBalance"),
+         QStringLiteral("confirmOrderBizInfo.maxRechargeBalance"),
+         QStringLiteral("confirmOrderBizInfo.fixedAmountList.fixedAmount")},
+        {QStringLiteral("confirmOrderKey"), QStringLiteral("tradeTrackId")}};
+    return needs;
+}
 
 constexpr QNChangeRoute kRcOrderApi{"ZODud.recharge.updateOrInitRechargeConfirmOrder"};
 constexpr double kRcOrderToastSeconds = 2;
@@ -140,7 +153,7 @@ void ECRechargeViewModel::send(QList<Completion> completions)
             self->m_order.answered(response);
             if (!generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            if (!QNModelShape::readable<ECRechargeResponseModel>(response.data, rcOrderNeeds())) {
                 rcOrderToast(QStringLiteral("充值信息读取失败，请稍后重试"));
                 self->handleErrorRequest();
                 finish(false);
@@ -169,7 +182,7 @@ void ECRechargeViewModel::send(QList<Completion> completions)
                             if (!self || !generation.isLatest())
                                 return;
                             self->m_order.answered(again);
-                            if (!again.data.isObject()) {
+                            if (!QNModelShape::readable<ECRechargeResponseModel>(again.data, rcOrderNeeds())) {
                                 found(ECChangeRequest::Found::Unknown);
                                 return;
                             }

@@ -3,6 +3,7 @@
 #include "ECSendCouponsPageModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -24,8 +25,14 @@ void ECSendCouponsPageViewModel::getGuideSendCouponsListTapSuccessBlock(TabSucce
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // No tab list where one must be: the held tabs stay, the user is told.
-            if (!response.data.isObject()) {
+            // No tab list where one must be: the held tabs stay, the user is told. A tab is at
+            // least its kind (a number) and its name (plain text).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("guideCouponTabList"), QStringLiteral("guideCouponTabList.tabType"),
+                 QStringLiteral("guideCouponTabList.tabName")},
+                {QStringLiteral("guideCouponTabList.tabType"), QStringLiteral("guideCouponTabList.tabOrder")},
+                {QStringLiteral("guideCouponTabList.tabName")}};
+            if (!QNModelShape::readable<ECSendCouponsPageModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, kCouponTabsUnreadable, 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(kCouponTabsUnreadable);

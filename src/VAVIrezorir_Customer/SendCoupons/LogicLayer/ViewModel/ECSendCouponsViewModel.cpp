@@ -3,6 +3,7 @@
 #include "ECSendCouponsDataModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -41,8 +42,19 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // An answer that is no page cannot be shown: the rows held stay, the user is told.
-            if (!response.data.isObject()) {
+            // An answer that is no page cannot be shown: the rows held stay, the user is told. A
+            // coupon is at least its template's id and title, its figures numbers (its texts are
+            // shown as written); a first page holds its list, so no empty list says there are
+            // no coupons (a later page without rows only ends the list).
+            static const QNModelShape::Needs rows{
+                {QStringLiteral("pageList"), QStringLiteral("pageList.couponTemplateId"),
+                 QStringLiteral("pageList.couponTitle")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.couponTemplateId"), QStringLiteral("pageList.stock"),
+                 QStringLiteral("pageList.type"), QStringLiteral("pageList.status")},
+                {}};
+            static const QNModelShape::Needs end{{}, rows.numbers, {}};
+            const bool rowsSent = isHeader || !response.data.toObject().value(QStringLiteral("pageList")).isUndefined();
+            if (!QNModelShape::readable<ECSendCouponsDataModel>(response.data, rowsSent ? rows : end)) {
                 QNSVP::showSVPWithType(2, kCouponListUnreadable, 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();

@@ -3,6 +3,7 @@
 #include "ECPagedListSupport.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -78,16 +79,21 @@ void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSu
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (self && !generation.isLatest())
                 return;
-            if (!rkDetailIsObjectOrNothing(response.data)) {
+            // The detail is at least the activity's id and its rankings, its figures numbers and
+            // its titles plain: anything less, or no data, is no activity to show.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("activityId"), QStringLiteral("rankConfigList")},
+                {QStringLiteral("activityId"), QStringLiteral("status"), QStringLiteral("startDate"),
+                 QStringLiteral("endDate"), QStringLiteral("rankConfigList.rankType")},
+                {QStringLiteral("topicTitle"), QStringLiteral("rankConfigList.rankTypeDesc")}};
+            if (!QNModelShape::readable<ECActivityDetailModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedMessage());
                 return;
             }
-            ECActivityDetailModelPtr detail;
-            if (response.data.isObject())
-                detail = std::make_shared<ECActivityDetailModel>(
-                    QNModelMapper::map<ECActivityDetailModel>(response.data.toObject()));
+            const auto detail = std::make_shared<ECActivityDetailModel>(
+                QNModelMapper::map<ECActivityDetailModel>(response.data.toObject()));
             // Held weakly: a page gone before the answer stores nothing, yet is still told.
             if (self)
                 self->m_detailModel = detail;
@@ -104,7 +110,17 @@ void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSu
 
 bool ECActivityDetailViewModel::handleRankListAnswer(const QJsonValue &data, bool isHeader)
 {
-    if (!rkDetailIsObjectOrNothing(data))
+    // A rank row is at least its place, its figures numbers and its names plain; the page of
+    // rows must be there (no data is no ranking to show). A missing total is 0.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("paginationData"), QStringLiteral("paginationData.pageList"),
+         QStringLiteral("paginationData.pageList.rankNum")},
+        {QStringLiteral("paginationData.totalCount"), QStringLiteral("paginationData.pageList.rankNum"),
+         QStringLiteral("paginationData.pageList.rankAmount"), QStringLiteral("paginationData.pageList.openCardNum"),
+         QStringLiteral("personalData.rankNum"), QStringLiteral("personalData.rankAmount")},
+        {QStringLiteral("paginationData.pageList.guiderName"), QStringLiteral("paginationData.pageList.homeName"),
+         QStringLiteral("personalData.guidername"), QStringLiteral("personalData.homeName")}};
+    if (!QNModelShape::readable<ECactivityRankListModel>(data, needs))
         return false;
     const QJsonObject object = data.toObject();
     const QJsonValue personal = object.value(QStringLiteral("personalData"));

@@ -2,6 +2,7 @@
 
 #include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -30,12 +31,15 @@ QVariantMap ECActivityViewModel::requestParams(bool isHeader) const
 
 bool ECActivityViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
 {
-    // No data is an empty page; data or a list of the wrong shape is not trusted and the rows
-    // on screen stay.
-    if (!(data.isUndefined() || data.isNull() || data.isObject()))
-        return false;
-    const QJsonValue list = data.toObject().value(QStringLiteral("pageList"));
-    if (!(list.isUndefined() || list.isNull() || list.isArray()))
+    // A card is at least an activity's id and title, its figures numbers and its texts plain; a
+    // page without them, without its list or without any data is not taken and the rows on
+    // screen stay (an empty list would say there are no activities). A missing total is 0.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.title")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.status"),
+         QStringLiteral("pageList.startDate"), QStringLiteral("pageList.endDate")},
+        {QStringLiteral("pageList.title"), QStringLiteral("pageList.statusDesc")}};
+    if (!QNModelShape::readable<ECactivityListModel>(data, needs))
         return false;
     const auto page = QNModelMapper::map<ECactivityListModel>(data.toObject());
     totalCount = page.totalCount;

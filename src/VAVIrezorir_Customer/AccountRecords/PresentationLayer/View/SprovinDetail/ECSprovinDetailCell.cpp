@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include <cmath>
+#include <charconv>
 
 ECSprovinDetailCell::ECSprovinDetailCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
@@ -25,8 +25,12 @@ void ECSprovinDetailCell::dataFill(const QNBaseModelPtr &base)
     auto promoter = std::static_pointer_cast<ECSprovinDetailPageListModel>(base);
     if (!promoter)
         return;
-    // "%.0f" rounds half away from zero as C does.
-    integralLabel()->setText(QStringLiteral("贡献积分：%1").arg(qint64(std::llround(promoter->confirmAwardPoints))));
+    // As C's "%.0f" in the C locale: to the nearest whole number, an exact half to the even one.
+    char points[64];
+    const auto written = std::to_chars(points, points + sizeof points, double(promoter->confirmAwardPoints),
+                                       std::chars_format::fixed, 0);
+    const QString pointsText = written.ec == std::errc() ? QString::fromLatin1(points, written.ptr - points) : QString();
+    integralLabel()->setText(QStringLiteral("贡献积分：") + pointsText);
     balanceLabel()->setText(QStringLiteral("贡献余额：") + QNString::formatTwoDecimals(promoter->confirmAwardMembercard));
     payVisitorsLabel()->setText(QStringLiteral("支付访客量：%1").arg(promoter->payVisitorNum));
     payAmountLabel()->setText(QStringLiteral("支付单量：%1").arg(promoter->payOrderNum));

@@ -3,6 +3,8 @@
 #include "ECService.h"
 #include "QNDispatch.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,6 +14,8 @@ ECCustomerGroupViewModel::ECCustomerGroupViewModel(QObject *parent)
     : QNBaseViewModel(parent)
 {
 }
+
+QString ECCustomerGroupViewModel::malformedMessage() { return QStringLiteral("客群数据有误，请稍后重试"); }
 
 ECCustomerGroupModelPtr ECCustomerGroupViewModel::groupAt(qsizetype row) const
 {
@@ -60,8 +64,21 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || (!pageList.isArray() && !pageList.isUndefined() && !pageList.isNull())) {
-                // A malformed answer loses nothing: the rows shown stay.
+            // A group is at least its id and its figures numbers (its texts are shown as written); a
+            // first page holds its list, so no empty state says no groups were set (a later page
+            // without rows only ends the list). An answer short of that is told and loses
+            // nothing: the rows shown stay.
+            static const QNModelShape::Needs rows{
+                {QStringLiteral("pageList"), QStringLiteral("pageList.crowdId")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.crowdId"), QStringLiteral("pageList.coverNumber")},
+                {}};
+            static const QNModelShape::Needs end{{}, rows.numbers, {}};
+            const bool rowsSent = isHeader || !pageList.isUndefined();
+            const bool readable = rowsSent
+                                      ? QNModelShape::readableRows<ECCustomerGroupModel>(response.data, QStringLiteral("pageList"), rows)
+                                      : QNModelShape::readable<ECCustomerGroupTotal>(response.data, end);
+            if (!readable) {
+                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
                 return;

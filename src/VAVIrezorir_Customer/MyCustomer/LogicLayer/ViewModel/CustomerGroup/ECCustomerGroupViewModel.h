@@ -25,6 +25,8 @@ public:
     QString searchKey;
 
     ECCustomerGroupModelPtr groupAt(qsizetype row) const;
+    // What an answer the list cannot read is told as.
+    static QString malformedMessage();
 
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
 

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "PZNetworkResponseModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNString.h"
@@ -123,7 +124,16 @@ void ECOpenMembersViewModel::requestQueryStoreMemberCardListWithCompletionBlock(
         [self, generation, completion](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // An offer is at least its card template's id, its figures numbers and its names
+            // plain; anything less, or no data, is no offer to open a membership with.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("cardInfoList.cardTemplateInfo"),
+                 QStringLiteral("cardInfoList.cardTemplateInfo.membershipCardTemplateId")},
+                {QStringLiteral("cardInfoList.cardTemplateInfo.membershipCardTemplateId"),
+                 QStringLiteral("cardInfoList.cardType"), QStringLiteral("cardInfoList.payAmount")},
+                {QStringLiteral("cardInfoList.cardTemplateInfo.cardTemplateName"),
+                 QStringLiteral("cardInfoList.cardTypeDesc")}};
+            if (!QNModelShape::readable<ECOpenMemberResponseModel>(response.data, needs)) {
                 // Nothing usable came: say so and keep what the page shows.
                 omFlowToast(2, QStringLiteral("会员卡信息格式有误，请稍后重试"));
                 if (completion)

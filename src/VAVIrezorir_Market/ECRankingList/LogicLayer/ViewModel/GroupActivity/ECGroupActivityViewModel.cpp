@@ -2,15 +2,50 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
 
 namespace {
-// An answer's "data" the records can be read from: an object, or nothing at all (an empty record).
-bool gavmIsObjectOrNothing(const QJsonValue &data)
+// What each answer must hold to be shown: its records' figures numbers and their texts plain.
+// An answer without them, or without data, is no page, board tree or ranking.
+const QNModelShape::Needs &gavmPageNeeds()
 {
-    return data.isUndefined() || data.isNull() || data.isObject();
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("title")},
+        {QStringLiteral("activityStatus"), QStringLiteral("activityStartTime")},
+        {QStringLiteral("title"), QStringLiteral("ruleContent"), QStringLiteral("countdownDesc"),
+         QStringLiteral("resultPublishTimeDesc")}};
+    return needs;
+}
+
+// The board tree is four deep: the event, the period kinds, the periods and the boards.
+const QNModelShape::Needs &gavmTreeNeeds()
+{
+    static const QNModelShape::Needs needs = [] {
+        QNModelShape::Needs made{{QStringLiteral("id"), QStringLiteral("title")}, {}, {}};
+        QString depth;
+        for (int level = 0; level < 4; ++level) {
+            for (const char *key : {"id", "status", "type", "startTime", "endTime"})
+                made.numbers << depth + QLatin1String(key);
+            for (const char *key : {"title", "subPrefix", "statusLabel"})
+                made.plain << depth + QLatin1String(key);
+            depth += QStringLiteral("subList.");
+        }
+        return made;
+    }();
+    return needs;
+}
+
+const QNModelShape::Needs &gavmRanksNeeds()
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("data"), QStringLiteral("data.rank")},
+        {QStringLiteral("data.rank"), QStringLiteral("data.orderCount"), QStringLiteral("personal.rank"),
+         QStringLiteral("personal.orderCount")},
+        {QStringLiteral("data.brand"), QStringLiteral("data.guideName"), QStringLiteral("personal.upOtherDesc")}};
+    return needs;
 }
 } // namespace
 
@@ -18,9 +53,9 @@ ECGroupActivityViewModel::ECGroupActivityViewModel(QObject *parent) : QNBaseView
 
 QString ECGroupActivityViewModel::malformedMessage() { return QStringLiteral("排行榜数据格式错误，请稍后重试"); }
 
-bool ECGroupActivityViewModel::refuseMalformed(const QJsonValue &data, const ErrorBlock &errorBlock)
+bool ECGroupActivityViewModel::refuseMalformed(bool readable, const ErrorBlock &errorBlock)
 {
-    if (gavmIsObjectOrNothing(data))
+    if (readable)
         return false;
     // The network layer saw a good envelope, so nobody has told the user yet.
     QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
@@ -46,7 +81,7 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 a
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(response.data, errorBlock))
+            if (refuseMalformed(QNModelShape::readable<ECGroupActivityModel>(response.data, gavmPageNeeds()), errorBlock))
                 return;
             self->m_pageModel = QNModelMapper::map<ECGroupActivityModel>(response.data.toObject());
             if (successBlock)
@@ -70,7 +105,8 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardListActivityID(qint64 a
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(response.data, errorBlock))
+            if (refuseMalformed(QNModelShape::readable<ECActivityLeaderBoardModel>(response.data, gavmTreeNeeds()),
+                                errorBlock))
                 return;
             self->m_leaderBoardModel = ECActivityLeaderBoardModel::fromJson(response.data.toObject());
             if (successBlock)
@@ -97,7 +133,8 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(response.data, errorBlock))
+            if (refuseMalformed(QNModelShape::readable<ECGroupActivityRankModel>(response.data, gavmRanksNeeds()),
+                                errorBlock))
                 return;
             self->m_rankModel = QNModelMapper::map<ECGroupActivityRankModel>(response.data.toObject());
             QList<QNBaseModelPtr> rows;

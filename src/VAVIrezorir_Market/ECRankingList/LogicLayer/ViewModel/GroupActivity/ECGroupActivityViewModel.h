@@ -53,7 +53,7 @@ public:
                                                       ErrorBlock errorBlock);
 
 private:
-    static bool refuseMalformed(const QJsonValue &data, const ErrorBlock &errorBlock);
+    static bool refuseMalformed(bool readable, const ErrorBlock &errorBlock);
 
     ECGroupActivityModel m_pageModel;
     ECActivityLeaderBoardModelPtr m_leaderBoardModel;

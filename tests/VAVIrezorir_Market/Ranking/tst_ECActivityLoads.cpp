@@ -1,0 +1,125 @@
+// The ranking activities' loads against answers they cannot read: the activity list, an
+// activity's configuration and its rank list. Each is told, and what was shown before stays:
+// no empty list saying there are no activities, no empty activity, no ranking made of it.
+
+#include "QNTestMain.h"
+#include "ECActivityDetailViewModel.h"
+#include "ECActivityViewModel.h"
+#include "ECTestRanking.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "SandboxGateway.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kAlList = QStringLiteral("VAVIrezorir.guide.getActivityList");
+const QString kAlConfig = QStringLiteral("VAVIrezorir.guide.getActivityConfigInfo");
+const QString kAlRanks = QStringLiteral("VAVIrezorir.guide.queryActivityRankList");
+const QString kAlMessage = QStringLiteral("活动数据格式错误，请稍后重试");
+} // namespace
+
+class tst_ECActivityLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SandboxGateway> m_gateway;
+
+    void serveBad(const QString &api, int kind)
+    {
+        m_gateway->setBehaviour(api, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+    }
+
+    static std::unique_ptr<ECActivityDetailViewModel> alDetail()
+    {
+        auto vm = std::make_unique<ECActivityDetailViewModel>();
+        vm->activityId = 98001;
+        vm->rankType = 1;
+        vm->cycleActivityId = 98101;
+        return vm;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_gateway = ECTestRanking::startGateway(m_dir);
+        QVERIFY(m_gateway);
+    }
+    void cleanupTestCase() { m_gateway->stop(); }
+    void init()
+    {
+        ECTestRanking::beginCase(*m_gateway);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+    }
+    void cleanup()
+    {
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // The cards listed stay; no empty list stands for the activities.
+    void activityListLoadIsTold_data() { QNTestBadAnswers::addRows(kAlMessage); }
+    void activityListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECActivityViewModel vm;
+        QCOMPARE(ECTestRanking::loadList(vm, true).errors, 0);
+        const qsizetype shown = vm.dataList().size();
+        QVERIFY(shown > 0);
+        const qint64 first = vm.activityAt(0)->activityId;
+        serveBad(kAlList, kind);
+        QCOMPARE(ECTestRanking::loadList(vm, true).errors, 1);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(vm.dataList().size(), shown);
+        QCOMPARE(vm.activityAt(0)->activityId, first);
+    }
+
+    // No activity is made of the answer: the one read before stays the page's.
+    void activityConfigLoadIsTold_data() { QNTestBadAnswers::addRows(kAlMessage); }
+    void activityConfigLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto vm = alDetail();
+        bool done = false;
+        vm->requestActivityDetailConfigSuccessBlock([&](const ECActivityDetailModelPtr &) { done = true; },
+                                                    [&](const QString &) { done = true; });
+        QTRY_VERIFY(done);
+        const ECActivityDetailModelPtr read = vm->detailModel();
+        QCOMPARE(read->activityId, 98001);
+        serveBad(kAlConfig, kind);
+        int successes = 0;
+        int errors = 0;
+        vm->requestActivityDetailConfigSuccessBlock([&](const ECActivityDetailModelPtr &) { ++successes; },
+                                                    [&](const QString &) { ++errors; });
+        QTRY_COMPARE(errors, 1);
+        QCOMPARE(successes, 0);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(vm->detailModel(), read);
+    }
+
+    // The ranks listed and the guide's own place stay.
+    void rankListLoadIsTold_data() { QNTestBadAnswers::addRows(kAlMessage); }
+    void rankListLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto vm = alDetail();
+        QCOMPARE(ECTestRanking::loadList(*vm, true).errors, 0);
+        const qsizetype shown = vm->dataList().size();
+        QVERIFY(shown > 0);
+        const qint64 ownPlace = vm->personalModel()->rankNum;
+        serveBad(kAlRanks, kind);
+        QCOMPARE(ECTestRanking::loadList(*vm, true).errors, 1);
+        QVERIFY(QNTestToast::appears(message));
+        QCOMPARE(vm->dataList().size(), shown);
+        QCOMPARE(vm->personalModel()->rankNum, ownPlace);
+    }
+};
+
+QN_TEST_MAIN(tst_ECActivityLoads)
+#include "tst_ECActivityLoads.moc"
