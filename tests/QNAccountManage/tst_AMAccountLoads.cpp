@@ -12,6 +12,7 @@
 #include "AMChooseSoulutionVC.h"
 #include "AMChooseSoulutionViewModel.h"
 #include "AMNetworkService.h"
+#include "AMPrivacyPolicyVC.h"
 #include "AMUserInfoVC.h"
 #include "PZAnimationClock.h"
 #include "PZButton.h"
@@ -44,6 +45,7 @@ const QString kAmlIndustryRoute = QStringLiteral("/manage/registerV2/queryIndust
 const QString kAmlSolutionRoute = QStringLiteral("/manage/registerV2/querySolutionsByIndustry");
 const QString kAmlAppsRoute = QStringLiteral("/manage/registerV2/queryAppsBySolution");
 const QString kAmlCloudTrialRoute = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
+const QString kAmlVersionsRoute = QStringLiteral("/manage/version/querySecretVerList");
 const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
 
 // The seven answers with what each is told; `whole` lists the kinds the page reads whole
@@ -162,6 +164,20 @@ private slots:
         QVERIFY(page->dataArray().isEmpty());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(!amlEmptyStateOn(page->tableView()));
+    }
+
+    // The privacy rules' versions: a row is a plain title with its time; a list that is no such
+    // list, or no data, is told and lists nothing.
+    void privacyVersionsAreTold_data() { amlAddRows(QStringLiteral("隐私政策数据有误，请稍后重试"), {}); }
+    void privacyVersionsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        useKind(kAmlVersionsRoute, kind);
+        auto *page = push(new AMPrivacyPolicyVC);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
     }
 
     // Whether an application is made decides the next page: a state that cannot be read opens
