@@ -57,6 +57,7 @@ private Q_SLOTS:
     void hiddenAtMinimumKeepsFullWidth();
     void typingNeedsSupportInput();
     void pressEndsTypingFirst();
+    void leavingTheCappedTextReadsIt();
     void endOfTypingRules_data();
     void endOfTypingRules();
 };
@@ -297,6 +298,23 @@ void tst_PZStepView::pressEndsTypingFirst()
     // The typed number is applied before the press adds its step.
     QCOMPARE(f.reported, (QList<qint64>{12, 13}));
     QCOMPARE(field->text(), QStringLiteral("13"));
+}
+
+// Editing begun on "99+" and ended by a press without a key typed: the field is read back (99)
+// before the press adds its step.
+void tst_PZStepView::leavingTheCappedTextReadsIt()
+{
+    StepViewFixture f(0, 9999, 1);
+    f.view->setShowMaxNumber(99);
+    f.view->setSupportInput(true);
+    f.view->updateNumber(120);
+    QLineEdit *field = f.view->numberTextField();
+    QCOMPARE(field->text(), QStringLiteral("99+"));
+    QN_TAP(field);
+    QTRY_VERIFY(field->hasFocus());
+    f.reported.clear();
+    f.clickAdd();
+    QCOMPARE(f.reported, (QList<qint64>{99, 100}));
 }
 
 void tst_PZStepView::endOfTypingRules_data()

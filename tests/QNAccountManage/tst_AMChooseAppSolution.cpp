@@ -224,7 +224,6 @@ private slots:
         QTest::addColumn<QString>("toast");
         QTest::newRow("server error") << QString() << QStringLiteral("行业不存在");
         QTest::newRow("no categories") << R"({"errcode": "0", "data": {"solutionCategoryList": []}})" << QString();
-        QTest::newRow("list missing") << R"({"errcode": "0", "data": {}})" << QString();
     }
     void solutionListFailures()
     {
@@ -248,6 +247,17 @@ private slots:
             QVERIFY(!QNTestToast::shown(QString()));
         else
             QTRY_VERIFY(QNTestToast::shown(toast));
+    }
+
+    // No list is no answer that says there is nothing to choose: told, and no empty state.
+    void solutionListMissing()
+    {
+        m_gateway->setFixture(kSolutions, json(R"({"errcode": "0", "data": {}})"));
+        auto *page = pushPage();
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("解决方案数据有误，请稍后重试")));
+        settle(page);
+        QVERIFY(!UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        QCOMPARE(page->leftTableView()->numberOfSections(), 0);
     }
 
     // The trial carries the chosen solution and apps; a task is asked about until it is done.

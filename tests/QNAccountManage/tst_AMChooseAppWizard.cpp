@@ -265,23 +265,31 @@ private slots:
     {
         QTest::addColumn<QString>("answer"); // empty: a server error "行业加载失败"
         QTest::addColumn<QString>("toast");  // null: none
-        QTest::newRow("server error") << QString() << QStringLiteral("行业加载失败");
-        QTest::newRow("empty list") << R"({"errcode": "0", "data": {"industryList": []}})" << QString();
-        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "", "data": {}})" << QString();
+        QTest::addColumn<bool>("emptyState");
+        QTest::newRow("server error") << QString() << QStringLiteral("行业加载失败") << true;
+        QTest::newRow("empty list") << R"({"errcode": "0", "data": {"industryList": []}})" << QString() << true;
+        // No list is no answer that says there are no industries: told, not shown as empty.
+        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "", "data": {}})"
+                                      << QStringLiteral("行业数据有误，请稍后重试") << false;
         QTest::newRow("list not an array") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": {}}})"
-                                           << QString();
+                                           << QStringLiteral("行业数据有误，请稍后重试") << false;
     }
     void industryListFailures()
     {
         QFETCH(QString, answer);
         QFETCH(QString, toast);
+        QFETCH(bool, emptyState);
         if (answer.isEmpty())
             m_gateway->setBehaviour(kIndustries, serverError("500", "行业加载失败"));
         else
             m_gateway->setFixture(kIndustries, json(answer));
         auto *page = push(new AMChooseIndustryVC);
-        QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        if (emptyState)
+            QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        else
+            QTRY_VERIFY(QNTestToast::shown(toast));
         QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag) != nullptr, emptyState);
         QCOMPARE(page->cellsOfSection(0).size(), 0);
         if (toast.isNull()) {
             QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNTestInput.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
@@ -175,6 +176,27 @@ private slots:
         row.show();
         row.passwordTextFiled()->searchActionBlock()(text, option);
         QCOMPARE(row.passwordLineV()->isVisible(), visible);
+    }
+
+    // Both dividers are half a point of #E0E0E0, 16 high and centred: the phone row's from x
+    // 79.5 to 80, the code row's ending 8 left of its send-code button.
+    void dividersAreHairlines()
+    {
+        AMPhoneNumberView phone(QRectF(0, 0, 315, 48));
+        auto *phoneLine = qobject_cast<QNLineView *>(phone.phoneLineV());
+        QVERIFY(phoneLine);
+        QCOMPARE(phoneLine->points(), 0.5);
+        QCOMPARE(phoneLine->color(), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(phoneLine->geometry(), QRect(79, 16, 1, 16)); // its right half is 79.5 to 80
+
+        AMPasswordView code(QRectF(0, 0, 315, 48), QStringLiteral("验证码"), true);
+        code.setIsVerificationCodeLogin(true, QStringLiteral("请输入"));
+        auto *codeLine = qobject_cast<QNLineView *>(code.passwordLineV());
+        QVERIFY(codeLine);
+        QCOMPARE(codeLine->points(), 0.5);
+        QCOMPARE(codeLine->geometry().right() + 1, code.sendVerificationCodeBtn()->geometry().left() - 8);
+        QCOMPARE(codeLine->geometry().width(), 1);
+        QCOMPARE(codeLine->geometry().center().y(), 24 - 1);
     }
 
     void sendButtonEnabledLook_data()

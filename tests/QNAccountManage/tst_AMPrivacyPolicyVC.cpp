@@ -3,6 +3,8 @@
 // failed or unusable answer, and which rows open a web page.
 
 #include "QNTestMain.h"
+#include "UIScreen_PZ.h"
+#include "QNLine.h"
 #include "AMPrivacyPolicyModel.h"
 #include "AMPrivacyPolicyTVCell.h"
 #include "AMPrivacyPolicyVC.h"
@@ -169,6 +171,14 @@ private slots:
         QVERIFY(!cell(page, 1)->topLineView()->isHidden());
         QCOMPARE(cell(page, 2)->corners(), UIRectCorner::bottomLeft | UIRectCorner::bottomRight);
         QCOMPARE(cell(page, 2)->cornerRadius(), 8.0);
+        // The divider: half a point of #F2F2F2 at y 0.5, inset 14 (scaled) on both sides.
+        auto *line = qobject_cast<QNLineView *>(cell(page, 1)->topLineView());
+        QVERIFY(line);
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(line->x(), int(UIScreen_PZ::rateWidth(14)));
+        QCOMPARE(line->y(), 0);
+        QCOMPARE(line->width(), int(UIScreen_PZ::width() - UIScreen_PZ::rateWidth(28)));
         page->tableView()->reloadData(); // every row reused
         QCOMPARE(cell(page, 1)->cornerRadius(), 0.0);
         QCOMPARE(cell(page, 0)->corners(), UIRectCorner::topLeft | UIRectCorner::topRight);

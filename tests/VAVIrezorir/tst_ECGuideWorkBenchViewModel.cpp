@@ -156,14 +156,18 @@ private slots:
         m_gateway->setFixture(kGWVMCustomer, gwvmOk(QJsonObject{{"customerList", QJsonValue::Null}}));
         m_gateway->setFixture(kGWVMHotGoods, gwvmOk(QJsonObject{{"total", 0}}));
         answers = 0;
-        model.requestWorkBenchDataPerformanceSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
+        const auto figures = model.dataPerformanceList();
+        QStringList errors;
+        model.requestWorkBenchDataPerformanceSuccessBlock([&](const QJsonValue &) { ++answers; },
+                                                          [&](const QString &text) { errors << text; });
         model.requestWorkBenchCyclicQuestListSuccessBlock([&](const QJsonValue &) { ++answers; }, {});
         model.requestWorkBenchCustomerBehaviorListSuccessBlock([&](const auto &) { ++answers; }, {});
         model.requestWorkBenchHotGoodListSuccessBlock([&](const auto &) { ++answers; }, {});
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 4, QNTestRunner::kPatienceMs);
-        QVERIFY(!model.hasRerformanceModel());
-        QCOMPARE(model.rerformanceModel(), ECGuideWorkBenchDataPerformanceModel());
-        QVERIFY(model.dataPerformanceList().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(answers + errors.size(), 4, QNTestRunner::kPatienceMs);
+        // A guide's figures without data are no figures: told, and those shown stay.
+        QCOMPARE(errors, QStringList{QStringLiteral("数据加载失败，请稍后重试")});
+        QVERIFY(model.hasRerformanceModel());
+        QCOMPARE(model.dataPerformanceList(), figures);
         QVERIFY(model.cyclicQuestList().isEmpty());
         QVERIFY(model.customerList().isEmpty());
         QVERIFY(model.hotGoodsList().isEmpty());

@@ -193,6 +193,10 @@ void PZStepView::resizeEvent(QResizeEvent *event)
 
 bool PZStepView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Editing starts when the field takes the focus, typed into or not: ending it reads the
+    // field back, so a capped "99+" left as it is becomes 99.
+    if (event->type() == QEvent::FocusIn && watched == m_numberTextField)
+        m_typing = true;
     // A touch on any part ends typing first, so a press acts on the typed number.
     if (event->type() == QEvent::MouseButtonPress
         && (watched == m_reduceBtn || watched == m_addBtn || watched == m_numberTextField))

@@ -137,6 +137,13 @@ void AMChooseIndustryVC::queryIndustryList()
             if (!list.isEmpty()) {
                 UIView_PZ::hideEmptyView(self);
                 self->reloadData();
+                if (self->viewModel()->industriesUnreadable)
+                    self->makeToastWithMessage(message, 2);
+                return;
+            }
+            // An answer that could not be read is told, not shown as an empty list.
+            if (self->viewModel()->industriesUnreadable) {
+                self->makeToastWithMessage(message, 2);
                 return;
             }
             UIView_PZ::showEmptyViewWithImage(self, QNImageAsset::imageNamed(QStringLiteral("am_image_Industry_empty")),

@@ -106,6 +106,11 @@ void AMChooseSoulutionVC::viewDidLoad()
             self->loadApps();
             return;
         }
+        // An answer that could not be read is told, not shown as "nothing to choose from".
+        if (self->viewModel()->solutionsUnreadable) {
+            self->makeToastWithMessage(message);
+            return;
+        }
         // Nothing to choose from: the empty state covers the whole page, bottom bar included.
         UIView_PZ::showEmptyViewWithImage(self, emptyImage(), kEmptyTitle, PZEmptyStatusToTop::top120);
         if (QWidget *empty = UIView_PZ::viewWithTag(self, UIView_PZ::EmptyViewTag))
@@ -142,7 +147,7 @@ void AMChooseSoulutionVC::loadApps()
             return;
         self->hideLoading();
         self->rightTableView()->reloadData();
-        if (self->viewModel()->solutionAppList.isEmpty())
+        if (self->viewModel()->solutionAppList.isEmpty() && !self->viewModel()->appsUnreadable)
             UIView_PZ::showEmptyViewWithImage(self->rightTableView(), emptyImage(), kEmptyTitle,
                                               PZEmptyStatusToTop::top120);
         else

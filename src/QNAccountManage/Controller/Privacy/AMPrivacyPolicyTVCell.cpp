@@ -1,5 +1,7 @@
 #include "AMPrivacyPolicyTVCell.h"
 
+#include "QNLine.h"
+
 #include "PZImageView.h"
 #include "PZLabel.h"
 #include "QNImageAsset.h"
@@ -21,9 +23,11 @@ AMPrivacyPolicyTVCell::AMPrivacyPolicyTVCell(QWidget *parent)
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_iconArrow = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), contentView());
     m_iconArrow->setObjectName(QStringLiteral("iconArrow"));
-    m_topLineView = new QWidget(contentView());
+    // The divider is half a point high at y 0.5: the lower edge of the row's first point.
+    auto *line = new QNLineView(UIColor_PZ::shex(AMPrivacyStyle::kRowLineHex), contentView(), 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_topLineView = line;
     m_topLineView->setObjectName(QStringLiteral("topLineView"));
-    UIView_PZ::setBackgroundColor(m_topLineView, QBrush(UIColor_PZ::shex(AMPrivacyStyle::kRowLineHex)));
     layoutParts();
 }
 

@@ -4,6 +4,7 @@
 #include "AMPrivacyPolicyTVCell.h"
 #include "QNBaseWebViewController.h"
 #include "QNClock.h"
+#include "QNModelShape.h"
 #include "QNNavigationViewController.h"
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
@@ -88,12 +89,24 @@ void AMPrivacyPolicyVC::requestData()
             const QJsonObject data = response.data.toObject();
             if (success && response.data.isObject() && data.contains(QStringLiteral("secretVerList"))) {
                 const QJsonValue list = data.value(QStringLiteral("secretVerList"));
-                // A list of another type is no list of versions: nothing to show.
+                // A row is a title (plain text) and a time in milliseconds: a list that is no
+                // such list is told, and the rows shown stay.
+                static const QNModelShape::Needs row{
+                    {QStringLiteral("versionTitle")}, {QStringLiteral("updateTime")}, {QStringLiteral("versionTitle")}};
+                if (!list.isNull() && !QNModelShape::readableRows<AMPrivacyPolicyModel>(data, QStringLiteral("secretVerList"))) {
+                    self->makeToastWithMessage(versionsUnreadableText());
+                    return;
+                }
+                if (!list.isNull() && !QNModelShape::rowsMeet(list, row)) {
+                    self->makeToastWithMessage(versionsUnreadableText());
+                    return;
+                }
                 self->m_dataArray = AMPrivacyPolicyModel::listFromVariant(list.toArray().toVariantList());
                 self->m_tableView->reloadData();
                 return;
             }
-            self->makeToastWithMessage(response.message);
+            // A success without data is no answer: told as such, not with the envelope's text.
+            self->makeToastWithMessage(success && !response.data.isObject() ? versionsUnreadableText() : response.message);
         });
 }
 

@@ -13,6 +13,8 @@ class AMPrivacyPolicyVC : public QNBaseViewController, public QNTableViewDataSou
 {
     Q_OBJECT
 public:
+    // What a version list that cannot be read is told with.
+    static QString versionsUnreadableText() { return QStringLiteral("隐私政策数据有误，请稍后重试"); }
     Q_INVOKABLE explicit AMPrivacyPolicyVC(QWidget *parent = nullptr);
     ~AMPrivacyPolicyVC() override;
 

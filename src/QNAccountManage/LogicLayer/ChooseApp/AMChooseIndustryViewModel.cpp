@@ -1,6 +1,7 @@
 #include "AMChooseIndustryViewModel.h"
 
 #include "AMNetworkService.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,9 +37,25 @@ void AMChooseIndustryViewModel::queryIndustryListWithFinish(ListFinish finish)
             if (!self)
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("industryList"));
-            if (!success || !response.succeed() || !list.isArray()) {
+            self->industriesUnreadable = false;
+            if (!success || !response.succeed()) {
                 if (finish)
                     finish(false, response.message, self->industriesList);
+                return;
+            }
+            // An industry is chosen by its id and shown by its name, its sub-industries too: an
+            // answer without them, or with names that are no plain text, is told and changes
+            // nothing shown.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("industryList.id"), QStringLiteral("industryList.industryName"),
+                 QStringLiteral("industryList.childList"), QStringLiteral("industryList.childList.id"),
+                 QStringLiteral("industryList.childList.industryName")},
+                {},
+                {QStringLiteral("industryList.industryName"), QStringLiteral("industryList.childList.industryName")}};
+            if (!QNModelShape::readableRows<AMIndustriesModel>(response.data, QStringLiteral("industryList"), needs)) {
+                self->industriesUnreadable = true;
+                if (finish)
+                    finish(false, industriesUnreadableText(), self->industriesList);
                 return;
             }
             self->industriesList.clear();

@@ -26,6 +26,9 @@ public:
     void queryIndustryListWithFinish(ListFinish finish);
 
     QList<AMIndustriesModel> industriesList;
+    // Whether the last list answer could not be read (told with industriesUnreadableText()).
+    bool industriesUnreadable = false;
+    static QString industriesUnreadableText() { return QStringLiteral("行业数据有误，请稍后重试"); }
     // The tapped sub-industry, as (group, item): two equal records in different groups are
     // still different choices.
     std::optional<std::pair<int, int>> selectedIndustriesModel;

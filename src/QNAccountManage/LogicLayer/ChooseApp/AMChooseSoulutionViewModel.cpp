@@ -1,6 +1,7 @@
 #include "AMChooseSoulutionViewModel.h"
 
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 
@@ -14,11 +15,35 @@ void AMChooseSoulutionViewModel::querySolutionsByIndustryWithFinish(ListFinish f
             if (!self)
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionCategoryList"));
-            if (!success || !response.succeed() || !list.isArray()) {
+            if (!success || !response.succeed()) {
                 if (finish)
                     finish(response.message);
                 return;
             }
+            // A solution is chosen by its id and shown by its name: solutions without them, or
+            // names that are no plain text, are told and keep what the page shows. (A category
+            // may come without solutions.)
+            static const QNModelShape::Needs category{
+                {QStringLiteral("categoryName")}, {}, {QStringLiteral("categoryName")}};
+            static const QNModelShape::Needs solution{
+                {QStringLiteral("id"), QStringLiteral("solutionName")},
+                {},
+                {QStringLiteral("solutionName"), QStringLiteral("solutionRemark")}};
+            bool readable = QNModelShape::readableRows<AMSolutionCategoryModel>(
+                                response.data, QStringLiteral("solutionCategoryList"))
+                            && QNModelShape::rowsMeet(list, category);
+            for (const QJsonValue &entry : list.toArray()) {
+                const QJsonValue solutions = entry.toObject().value(QStringLiteral("solutionInfoList"));
+                if (readable && solutions.isArray())
+                    readable = QNModelShape::rowsMeet(solutions, solution);
+            }
+            if (!readable) {
+                self->solutionsUnreadable = true;
+                if (finish)
+                    finish(solutionsUnreadableText());
+                return;
+            }
+            self->solutionsUnreadable = false;
             self->solutionCategoryList = QNModelMapper::mapList<AMSolutionCategoryModel>(list.toArray());
             for (const AMSolutionCategoryModel &category : self->solutionCategoryList) {
                 if (!category.solutionInfoList.isEmpty()) {
@@ -50,10 +75,26 @@ void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish
             if (!self || !generation.isLatest())
                 return;
             self->solutionAppList.clear();
+            self->appsUnreadable = false;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionAppList"));
-            if (!success || !response.succeed() || !list.isArray()) {
+            if (!success || !response.succeed()) {
                 if (finish)
                     finish(response.message);
+                return;
+            }
+            // The default apps go out with the trial: apps without their id, kind or name, or
+            // with texts that are no plain text, are told, and no trial starts without them.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("solutionAppList.categoryName"), QStringLiteral("solutionAppList.solutionAppList"),
+                 QStringLiteral("solutionAppList.solutionAppList.id"), QStringLiteral("solutionAppList.solutionAppList.appType"),
+                 QStringLiteral("solutionAppList.solutionAppList.appName")},
+                {QStringLiteral("solutionAppList.solutionAppList.appType")},
+                {QStringLiteral("solutionAppList.categoryName"), QStringLiteral("solutionAppList.solutionAppList.appName"),
+                 QStringLiteral("solutionAppList.solutionAppList.introduce")}};
+            if (!QNModelShape::readableRows<AMSolutionAppCategory>(response.data, QStringLiteral("solutionAppList"), needs)) {
+                self->appsUnreadable = true;
+                if (finish)
+                    finish(appsUnreadableText());
                 return;
             }
             self->solutionAppList = QNModelMapper::mapList<AMSolutionAppCategory>(list.toArray());
@@ -104,6 +145,11 @@ bool AMChooseSoulutionViewModel::toggleApp(const AMSolutionAppModel &app)
 
 void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
 {
+    if (solutionsUnreadable || appsUnreadable) {
+        if (finish)
+            finish(false, solutionsUnreadable ? solutionsUnreadableText() : appsUnreadableText(), AMSelAccountModel());
+        return;
+    }
     const QString solutionId = selectedSoulutionModel ? selectedSoulutionModel->solutionId : QString();
     const QVariant appIds = QVariant(solutionAppIds);
     QPointer<AMChooseSoulutionViewModel> self(this);

@@ -29,6 +29,12 @@ public:
     QList<AMSolutionAppCategory> solutionAppList;
     QStringList solutionAppIds;
     QString taskId;
+    // Whether the last answer of its kind could not be read (told with the texts below): the
+    // page then shows no empty state, and no trial starts without the apps.
+    bool solutionsUnreadable = false;
+    bool appsUnreadable = false;
+    static QString solutionsUnreadableText() { return QStringLiteral("解决方案数据有误，请稍后重试"); }
+    static QString appsUnreadableText() { return QStringLiteral("应用数据有误，请稍后重试"); }
     qint64 count = 0;
 
     void querySolutionsByIndustryWithFinish(ListFinish finish);

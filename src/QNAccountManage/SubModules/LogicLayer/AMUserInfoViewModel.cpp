@@ -108,15 +108,21 @@ void AMUserInfoViewModel::requestCheckDropAccountSuccessBlock(std::function<void
     AMNetworkService::checkDropAccountWithRequestVCName(
         requestVCName(), user.phone, storedCountryCode(),
         [successBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
-            const QJsonObject data = response.data.toObject();
-            if (success && response.data.isObject() && data.contains(QStringLiteral("result"))) {
-                const QJsonValue result = data.value(QStringLiteral("result"));
-                if (successBlock)
-                    successBlock(result.isNull() ? QVariant(0) : result.toVariant());
+            if (!success) {
+                if (errorBlock)
+                    errorBlock(response.message);
                 return;
             }
-            if (errorBlock)
-                errorBlock(response.message);
+            // Whether an application is already made decides the page that follows: a state that
+            // is no switch or number is told, never read as "applied" or "not applied".
+            const QJsonValue result = response.data.toObject().value(QStringLiteral("result"));
+            if (!response.data.isObject() || !(result.isNull() || result.isBool() || result.isDouble())) {
+                if (errorBlock)
+                    errorBlock(dropStateUnreadableText());
+                return;
+            }
+            if (successBlock)
+                successBlock(result.isNull() ? QVariant(0) : result.toVariant());
         });
 }
 

@@ -31,7 +31,9 @@ public:
     // Sends the avatar address (empty: no avatar) and stores it once the server took it; the
     // text is "用户头像更新成功" or "用户头像更新失败，请稍后重试!".
     void requestAmendUserHeadImgUrl(const QString &headImg, Finish finish);
-    // The server's "result" for the stored phone (null reads as 0), or its message.
+    // The server's "result" for the stored phone (null reads as 0), or its message; an answer
+    // without a "result" that is a switch or a number gets dropStateUnreadableText().
+    static QString dropStateUnreadableText() { return QStringLiteral("注销状态数据有误，请稍后重试"); }
     void requestCheckDropAccountSuccessBlock(std::function<void(const QVariant &result)> successBlock,
                                              std::function<void(const QString &message)> errorBlock);
 

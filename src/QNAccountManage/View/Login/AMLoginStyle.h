@@ -6,15 +6,25 @@
 #include "UIView_PZ.h"
 
 #include <QBrush>
+#include <QRect>
 #include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include <cmath>
 
 namespace AMLoginStyle {
 inline constexpr double kRowHeight = 48;
 inline constexpr double kRowCornerRadius = 4;
 inline constexpr double kDividerWidth = 0.5;
 inline constexpr double kDividerHeight = 16;
+// The one-pixel column whose right edge is `rightEdge` (a half-point divider is drawn along it
+// by QNLineView): vertical dividers end exactly where their layout says.
+inline QRect hairlineColumn(double rightEdge, double top, double height)
+{
+    const int right = int(std::ceil(rightEdge));
+    return QRect(right - 1, int(std::lround(top)), 1, int(std::lround(height)));
+}
 // Left and right margin of the sign-in and registration pages.
 inline constexpr double kPageSide = 30;
 // Margins of the password pages' input rows.

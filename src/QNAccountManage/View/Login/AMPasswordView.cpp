@@ -5,6 +5,7 @@
 #include "PZButton.h"
 #include "PZLabel.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "UIColor_PZ.h"
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
@@ -57,8 +58,10 @@ void AMPasswordView::build(const QString &title)
     m_passwordTextFiled = new AMInputSearchBar(QRectF(0, 0, 105, 48), QStringLiteral("请输入密码"), this);
     m_passwordTextFiled->searchTextFiled()->setEchoMode(QLineEdit::Password);
 
-    m_passwordLineV = new QWidget(this);
-    UIView_PZ::setBackgroundColor(m_passwordLineV, QBrush(AMLoginStyle::dividerColor()));
+    // Half a point along the right edge of a one-pixel column: the screen's thinnest line.
+    auto *line = new QNLineView(AMLoginStyle::dividerColor(), this, AMLoginStyle::kDividerWidth);
+    line->setEdge(Qt::RightEdge);
+    m_passwordLineV = line;
     m_passwordLineV->hide();
 
     m_eyeBtn = new PZButton(QRectF(), this);
@@ -151,11 +154,12 @@ void AMPasswordView::layoutSubviews()
 
     const double anchorLeft = m_isVerificationCodeLogin ? m_sendVerificationCodeBtn->frame().left()
                                                         : m_eyeBtn->frame().left();
-    const QRectF line(anchorLeft - kLineGap - kDividerWidth, (h - kDividerHeight) / 2, kDividerWidth, kDividerHeight);
-    m_passwordLineV->setGeometry(line.toAlignedRect());
+    m_passwordLineV->setGeometry(AMLoginStyle::hairlineColumn(anchorLeft - kLineGap, (h - kDividerHeight) / 2, kDividerHeight));
 
     const double left = titled ? kFieldLeftWithTitle : kFieldLeft;
-    const QRectF field(left, 0, std::max(0.0, line.left() - kFieldGap - left), h);
+    // The field ends 4 left of the divider's own left edge (half a point before its right one).
+    const double lineLeft = anchorLeft - kLineGap - kDividerWidth;
+    const QRectF field(left, 0, std::max(0.0, lineLeft - kFieldGap - left), h);
     m_passwordTextFiled->setFrame(field);
     // A hidden row gets its resize pass only when shown; the inner field is placed now.
     m_passwordTextFiled->updateSubViewFrame(QRectF(QPointF(), field.size()));

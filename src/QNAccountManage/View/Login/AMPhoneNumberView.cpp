@@ -4,6 +4,7 @@
 #include "AMLoginStyle.h"
 #include "PZButton.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "UIColor_PZ.h"
@@ -53,8 +54,10 @@ AMPhoneNumberView::AMPhoneNumberView(const QRectF &frame, QWidget *parent)
             self->chooseArea();
     });
 
-    m_phoneLineV = new QWidget(this);
-    UIView_PZ::setBackgroundColor(m_phoneLineV, QBrush(AMLoginStyle::dividerColor()));
+    // Half a point along the right edge of a one-pixel column: the screen's thinnest line.
+    auto *line = new QNLineView(AMLoginStyle::dividerColor(), this, kDividerWidth);
+    line->setEdge(Qt::RightEdge);
+    m_phoneLineV = line;
 
     m_phoneTextFiled = new AMInputSearchBar(QRectF(96, 0, 105, 48), QStringLiteral("请输入手机号码"), this);
     QLineEdit *field = m_phoneTextFiled->searchTextFiled();
@@ -97,7 +100,7 @@ void AMPhoneNumberView::layoutSubviews()
     const double w = width();
     const double h = height();
     m_areaCodeBtn->setFrame(QRectF(kButtonLeft, 0, kLineLeft - kButtonGap - kButtonLeft, h));
-    m_phoneLineV->setGeometry(QRectF(kLineLeft, (h - kDividerHeight) / 2, kDividerWidth, kDividerHeight).toAlignedRect());
+    m_phoneLineV->setGeometry(AMLoginStyle::hairlineColumn(kLineLeft + kDividerWidth, (h - kDividerHeight) / 2, kDividerHeight));
     const double fieldLeft = kLineLeft + kDividerWidth + kPhoneFieldGap;
     const QRectF field(fieldLeft, 0, std::max(0.0, w - kFieldTrailing - fieldLeft), h);
     m_phoneTextFiled->setFrame(field);

@@ -25,6 +25,14 @@ QString guideWBPermissions()
     return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
 }
 
+// An answer the cards can read: a record ("data" null or absent is no answer), of the model's
+// kinds and with what the card needs.
+template<class T>
+bool guideWBReadable(const QJsonValue &data, const QNModelShape::Needs &needs = {})
+{
+    return QNModelShape::readable<T>(data, needs);
+}
+
 // Missing data maps to an empty model, so its list empties (data of another kind is turned
 // away before this).
 QJsonObject guideWBDataObject(const PZNetworkResponseModel &response)
@@ -53,21 +61,21 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataPerformanceSuccessBlock(Data
             if (!self || !generation.isLatest())
                 return;
             // An answer that cannot be read is a failure that says so: the figures stay.
-            if (!QNModelShape::fits<ECGuideWorkBenchDataPerformanceModel>(response.data)) {
+            // The guide's name and figures are shown as written: plain texts.
+            static const QNModelShape::Needs needs{
+                {},
+                {},
+                {QStringLiteral("guiderName"), QStringLiteral("storeName"), QStringLiteral("cycleDisplayName"),
+                 QStringLiteral("dataPerformanceList.dataValue"), QStringLiteral("dataPerformanceList.dataTitle")}};
+            if (!guideWBReadable<ECGuideWorkBenchDataPerformanceModel>(response.data, needs)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBPerformanceApi);
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
                     errorBlock(message);
                 return;
             }
-            if (response.data.isObject()) {
-                self->m_rerformanceModel = QNModelMapper::map<ECGuideWorkBenchDataPerformanceModel>(response.data.toObject());
-                self->m_dataPerformanceList = self->m_rerformanceModel->dataPerformanceList;
-            } else {
-                // No answer: the next read yields a new empty model.
-                self->m_rerformanceModel.reset();
-                self->m_dataPerformanceList.clear();
-            }
+            self->m_rerformanceModel = QNModelMapper::map<ECGuideWorkBenchDataPerformanceModel>(response.data.toObject());
+            self->m_dataPerformanceList = self->m_rerformanceModel->dataPerformanceList;
             if (successBlock)
                 successBlock(response.data);
         },
@@ -91,7 +99,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(Data
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!QNModelShape::fits<ECGuideWorkBenchCyclicListModel>(response.data)) {
+            if (!guideWBReadable<ECGuideWorkBenchCyclicListModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCyclicQuestApi);
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
@@ -121,7 +129,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!QNModelShape::fits<ECGuiWorkBenchCustomerBehaviorModel>(response.data)) {
+            if (!guideWBReadable<ECGuiWorkBenchCustomerBehaviorModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBCustomerApi);
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
@@ -151,7 +159,14 @@ void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoods
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!QNModelShape::fits<ECGuiWorkBenchHotGoodsModel>(response.data)) {
+            // A tile is a goods' name with its prices: names plain, prices numbers that are there.
+            static const QNModelShape::Needs tile{
+                {QStringLiteral("goodsName"), QStringLiteral("minSalePrice"), QStringLiteral("maxSalePrice")},
+                {QStringLiteral("minSalePrice"), QStringLiteral("maxSalePrice")},
+                {QStringLiteral("goodsName"), QStringLiteral("tag")}};
+            const QJsonValue goods = response.data.toObject().value(QStringLiteral("goodsList"));
+            if (!guideWBReadable<ECGuiWorkBenchHotGoodsModel>(response.data)
+                || (goods.isArray() && !QNModelShape::rowsMeet(goods, tile))) {
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBHotGoodsApi);
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
@@ -182,7 +197,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchDataTipsSuccessBlock(TipsBlock s
     ECService::postWithLumexorUrl(
         kGuideWBTipsApi, requestVCName(), baseParams(),
         [self, generation, key, successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            if (!QNModelShape::fits<ECGuideWorkBenchTipsModel>(response.data)) {
+            if (!guideWBReadable<ECGuideWorkBenchTipsModel>(response.data)) {
                 // Read like a failure: the switch is off, and the tips lead where a failure does.
                 QNUserDefaults::setBool(false, key);
                 const QString message = ECWorkBenchAnswer::unreadable(kGuideWBTipsApi);

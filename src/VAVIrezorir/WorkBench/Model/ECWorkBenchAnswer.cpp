@@ -1,13 +1,12 @@
 #include "ECWorkBenchAnswer.h"
 
 #include "QNLog.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
 bool ECWorkBenchAnswer::isReadableCounts(const QJsonValue &data, const QStringList &scalarKeys)
 {
-    if (data.isUndefined() || data.isNull())
-        return true;
     if (!data.isObject())
         return false;
     const QJsonObject record = data.toObject();
@@ -16,7 +15,7 @@ bool ECWorkBenchAnswer::isReadableCounts(const QJsonValue &data, const QStringLi
         if (value.isObject() || value.isArray())
             return false;
     }
-    return true;
+    return QNModelShape::meets(record, {{}, {}, scalarKeys});
 }
 
 QString ECWorkBenchAnswer::unreadable(const QString &route)

@@ -11,8 +11,9 @@ namespace ECWorkBenchAnswer {
 // What the user reads when an answer cannot be read.
 inline constexpr const char *kUnreadableMessage = "数据加载失败，请稍后重试";
 
-// Whether `data` is nothing (absent or null: the page's empty state) or a record whose named
-// fields are each absent, null or a single text, number or switch.
+// Whether `data` is a record whose named fields are each absent, null or a single number,
+// switch or text without markup; an answer without a record is not (it would show every count
+// as "0"), nor is a figure wrapped in markup (it would read "0" too).
 bool isReadableCounts(const QJsonValue &data, const QStringList &scalarKeys);
 
 // Logs which route answered so and returns kUnreadableMessage, which the caller shows through

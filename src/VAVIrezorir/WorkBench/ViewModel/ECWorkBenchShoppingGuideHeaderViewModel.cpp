@@ -35,7 +35,14 @@ void ECWorkBenchShoppingGuideHeaderViewModel::getHomePageGuideInfo(std::function
                 finish(false);
                 return;
             }
-            if (!response.data.isObject() || !QNModelShape::fits<ECWorkbenchShopGuideModel>(response.data)) {
+            // Figures and names are shown as the server writes them: plain texts (an absent one
+            // reads "-").
+            static const QNModelShape::Needs needs{
+                {},
+                {},
+                {QStringLiteral("salesPerformanceAmount"), QStringLiteral("deductAmount"), QStringLiteral("cycleName"),
+                 QStringLiteral("storeName"), QStringLiteral("achievementRanking")}};
+            if (!QNModelShape::readable<ECWorkbenchShopGuideModel>(response.data, needs)) {
                 // Nothing to show (or figures of another kind): the card keeps its figures.
                 self->toast(QStringLiteral("导购业绩数据格式错误"));
                 finish(false);

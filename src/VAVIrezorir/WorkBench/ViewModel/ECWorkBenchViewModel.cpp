@@ -66,7 +66,8 @@ void ECWorkBenchViewModel::requestStoreInfoSuccessBlock(std::function<void(const
     ECService::postWithUrl(
         QString::fromLatin1(StoreInfoPath), requestVCName(), {},
         [self, success, error](const QNResponse &response) {
-            // A store that cannot be read is no store: a failure that says so.
+            // A store that cannot be read is no store: a failure that says so. Its name is shown
+            // and kept as the chosen store's, so it is plain text.
             if (!ECWorkBenchAnswer::isReadableCounts(response.data,
                                                      {QStringLiteral("storeId"), QStringLiteral("storeName")})) {
                 const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(StoreInfoPath));
@@ -148,7 +149,7 @@ void ECWorkBenchViewModel::requestMerchantGlobalInfoSuccessBlock(std::function<v
         [success, error](const QNResponse &response) {
             // Settings that cannot be read change nothing: a failure, without a toast (the page
             // shows nothing of these settings; the request layer toasts the server's refusals).
-            if (!QNModelShape::fits<ECWorkbenchBizKeyResultMapModel>(response.data)) {
+            if (!QNModelShape::readable<ECWorkbenchBizKeyResultMapModel>(response.data)) {
                 const QString message = ECWorkBenchAnswer::unreadable(QString::fromLatin1(MerchantGlobalInfoApi));
                 if (error)
                     error(message);

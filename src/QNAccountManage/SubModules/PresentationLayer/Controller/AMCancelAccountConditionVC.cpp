@@ -10,6 +10,7 @@
 #include "PZLabel.h"
 #include "QNImageAsset.h"
 #include "QNChangeRequest.h"
+#include "QNModelShape.h"
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 #include "UIColor_PZ.h"
@@ -131,21 +132,37 @@ void AMCancelAccountConditionVC::requestReasons()
         [self](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const QJsonValue list = response.data.toObject().value(QStringLiteral("reasonList"));
-            if (!success || !list.isArray()) {
+            if (!success) {
                 UIView_PZ::showEmptyViewWithTitle(self->tableView(), QStringLiteral("暂无数据"));
                 return;
             }
-            UIView_PZ::hideEmptyView(self->tableView());
-            QStringList reasons;
-            for (const QJsonValue &reason : list.toArray()) {
-                // A reason that is not text is no reason to offer.
-                if (reason.isString())
-                    reasons.append(reason.toString());
+            // The chosen reason goes back to the server as it is: a list that is no list of plain
+            // texts is told, and the reasons shown stay (no empty state for what could not be read).
+            const std::optional<QStringList> read = AMCancelAccountConditionVC::readableReasons(response.data);
+            if (!read) {
+                self->makeToastWithMessage(AMCancelAccountConditionVC::reasonsUnreadableText());
+                return;
             }
+            UIView_PZ::hideEmptyView(self->tableView());
+            const QStringList reasons = *read;
             self->m_dataArray = reasons;
             self->tableView()->reloadData();
         });
+}
+
+std::optional<QStringList> AMCancelAccountConditionVC::readableReasons(const QJsonValue &data)
+{
+    const QJsonValue list = data.toObject().value(QStringLiteral("reasonList"));
+    if (!data.isObject() || !list.isArray())
+        return std::nullopt;
+    QStringList reasons;
+    for (const QJsonValue &reason : list.toArray()) {
+        if (!reason.isString()
+            || !QNModelShape::meets(QJsonObject{{QStringLiteral("reason"), reason}}, {{}, {}, {QStringLiteral("reason")}}))
+            return std::nullopt;
+        reasons.append(reason.toString());
+    }
+    return reasons;
 }
 
 AMCancelAccountConditionTVCell *AMCancelAccountConditionVC::cellAt(int row) const

@@ -6,7 +6,10 @@
 #include "QNBaseTableViewCell.h"
 #include "QNBaseTableViewController.h"
 
+#include <QJsonValue>
 #include <QStringList>
+
+#include <optional>
 
 class PZButton;
 class PZLabel;
@@ -41,6 +44,10 @@ public:
     QString selectedString() const { return m_selectedString; }
     PZButton *sureBtn() const { return m_sureBtn; }
     AMCancelAccountConditionTVCell *cellAt(int row) const;
+    // What an answer whose reasons cannot be read is told with.
+    static QString reasonsUnreadableText() { return QStringLiteral("注销原因数据有误，请稍后重试"); }
+    // The reasons of an answer's data: none when it holds no list of plain texts.
+    static std::optional<QStringList> readableReasons(const QJsonValue &data);
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;

@@ -1,0 +1,300 @@
+// The account centre's and the creation wizard's loads against answers they cannot read: each is
+// told with the page's own message, nothing of it is offered as a choice, no empty state claims
+// there is nothing, and nothing is applied for or created without a record read.
+
+#include "QNTestMain.h"
+#include "AMCancelAccountConditionVC.h"
+#include "AMCancelAccountResultVC.h"
+#include "AMCancelAccountVC.h"
+#include "AMChooseIndustryVC.h"
+#include "AMChooseIndustryViewModel.h"
+#include "AMChooseMainIndustryCVCell.h"
+#include "AMChooseSoulutionVC.h"
+#include "AMChooseSoulutionViewModel.h"
+#include "AMNetworkService.h"
+#include "AMPrivacyPolicyVC.h"
+#include "AMUserInfoVC.h"
+#include "PZAnimationClock.h"
+#include "PZButton.h"
+#include "PZNetworkDomainManager.h"
+#include "PZToastOverlay.h"
+#include "QNMainWindow.h"
+#include "QNAccountManageAccountCentreRegistration.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPersistedKeys.h"
+#include "QNTableView.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestInput.h"
+#include "QNTestSession.h"
+#include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
+#include "QNUserDefaults.h"
+#include "SandboxAccountServer.h"
+#include "SandboxGateway.h"
+#include "UIView_PZ.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kAmlReasonRoute = QStringLiteral("/manage/user/queryDropAccountReason");
+const QString kAmlCheckRoute = QStringLiteral("/manage/user/checkDropAccount");
+const QString kAmlIndustryRoute = QStringLiteral("/manage/registerV2/queryIndustryList");
+const QString kAmlSolutionRoute = QStringLiteral("/manage/registerV2/querySolutionsByIndustry");
+const QString kAmlAppsRoute = QStringLiteral("/manage/registerV2/queryAppsBySolution");
+const QString kAmlCloudTrialRoute = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
+const QString kAmlVersionsRoute = QStringLiteral("/manage/version/querySecretVerList");
+const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
+
+// The seven answers with what each is told; `whole` lists the kinds the page reads whole
+// (nothing of what it needs is lost), which are shown, not told. "failed": the engine refused
+// the bytes, and the page takes the failed request's road (its empty state, and the engine's
+// message unless `failureSilent`).
+void amlAddRows(const QString &message, const QList<SandboxGateway::DataFault> &whole, bool failureSilent = false)
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("failed");
+    const auto all = QNTestBadAnswers::kinds();
+    for (int k = 0; k < all.size(); ++k) {
+        const SandboxGateway::DataFault fault = all.at(k).fault;
+        const bool shown = whole.contains(fault);
+        const bool failed = !shown && QNTestBadAnswers::unreadableBytes(fault);
+        QString told = shown ? QString() : QNTestBadAnswers::toldFor(fault, message);
+        if (failed && failureSilent)
+            told.clear();
+        QTest::newRow(all.at(k).name) << k << told << failed;
+    }
+}
+
+bool amlEmptyStateOn(QWidget *view)
+{
+    QWidget *empty = UIView_PZ::viewWithTag(view, UIView_PZ::EmptyViewTag);
+    return empty && empty->isVisible();
+}
+} // namespace
+
+class tst_AMAccountLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    SandboxGateway *m_gateway = nullptr;
+
+    void useKind(const QString &route, int kind)
+    {
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+    }
+
+    template<class Page>
+    Page *push(Page *page)
+    {
+        m_stage.navigation()->pushViewController(page, false);
+        page->loadViewIfNeeded();
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_stage.start(m_dir));
+        m_gateway = m_stage.gateway();
+        PZAnimationClock::setInstant(true);
+        QNAccountManage::registerAccountCentre();
+        AMNetworkService::amNetworkServiceConfig();
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        PZNetworkDomainManager::sharedManager().setCurrentNetworkEnvironment(0);
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        QVERIFY(m_stage.reset());
+        m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
+        m_gateway->service<SandboxAccountServer>().resetAccounts();
+        QNTestSession::signInAs(*m_gateway, QStringLiteral("10012"));
+        QVERIFY(QNUserDefaults::setDict({{"phone", "13800000012"}, {"countryCode", "0086"}, {"wid", "10012"},
+                                         {"isSetPassword", true}},
+                                        QString::fromLatin1(AMUserInfoModelKey)));
+        QNTestToast::clearAll();
+    }
+    void cleanup()
+    {
+        m_gateway->clearBehaviours();
+        QVERIFY(m_stage.popToRoot());
+        PZToastOverlay::removeAll(m_stage.window());
+        QNTestToast::clearAll();
+    }
+
+    // The reasons are plain texts sent back with the application; a list the page cannot read
+    // offers no reason and claims no "暂无数据". The huge list is 100,000 readable reasons, and
+    // the list is the answer's only key.
+    void cancelReasonsAreTold_data()
+    {
+        amlAddRows(QStringLiteral("注销原因数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, true);
+    }
+    void cancelReasonsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        useKind(kAmlReasonRoute, kind);
+        auto *page = push(new AMCancelAccountConditionVC(QStringLiteral("123456"), QStringLiteral("m1")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kAmlReasonRoute) > 0 && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        if (failed) {
+            // A failed request: "暂无数据", and no message of its own.
+            QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(page->tableView()), QNTestRunner::kPatienceMs);
+            QVERIFY(page->dataArray().isEmpty());
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->cellAt(0), QNTestRunner::kPatienceMs);
+            QCOMPARE(page->dataArray().first(), QStringLiteral("不再经营店铺"));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(page->dataArray().isEmpty());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!amlEmptyStateOn(page->tableView()));
+    }
+
+    // The privacy rules' versions: a row is a plain title with its time; a list that is no such
+    // list, or no data, is told and lists nothing.
+    void privacyVersionsAreTold_data() { amlAddRows(QStringLiteral("隐私政策数据有误，请稍后重试"), {}); }
+    void privacyVersionsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        useKind(kAmlVersionsRoute, kind);
+        auto *page = push(new AMPrivacyPolicyVC);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+    }
+
+    // Whether an application is made decides the next page: a state that cannot be read opens
+    // neither the result nor the code page (a switch turned into the text "否" is no "applied").
+    void dropStateIsTold_data()
+    {
+        amlAddRows(QStringLiteral("注销状态数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::HtmlTexts,
+                    SandboxGateway::DataFault::InvalidUtf8, SandboxGateway::DataFault::FirstKeyOnly});
+    }
+    // (No text in the answer: the invalid byte has nowhere to go, and the switch reads whole.)
+    void dropStateIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        Q_UNUSED(failed);
+        auto *info = push(new AMUserInfoVC());
+        QTRY_VERIFY_WITH_TIMEOUT(info->cancelAccountButton() && info->cancelAccountButton()->isVisible(),
+                                 QNTestRunner::kPatienceMs);
+        useKind(kAmlCheckRoute, kind);
+        QN_TAP(info->cancelAccountButton());
+        if (message.isEmpty()) {
+            // Read whole: not applied yet, so the cancellation starts.
+            QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<AMCancelAccountVC *>(m_stage.navigation()->topViewController()),
+                                     QNTestRunner::kPatienceMs);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!info->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(m_stage.navigation()->topViewController(), info);
+    }
+
+    // Industries are chosen by id and shown by name: an answer without them, or with names that
+    // are no plain text, is told and shows no empty state. The huge list is readable.
+    void industriesAreTold_data()
+    {
+        amlAddRows(QStringLiteral("行业数据有误，请稍后重试"), {SandboxGateway::DataFault::HugeRows});
+    }
+    void industriesAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        if (message.isEmpty())
+            QSKIP("100,000 readable industries are shown as they are");
+        useKind(kAmlIndustryRoute, kind);
+        auto *page = push(new AMChooseIndustryVC);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(page->viewModel()->industriesList.isEmpty());
+        QCOMPARE(page->cellsOfSection(0).size(), 0);
+        QCOMPARE(amlEmptyStateOn(page), failed);
+    }
+
+    // The solutions shown by name and chosen by id: a catalogue that cannot be read is told,
+    // shows no "暂无数据", and "立即创建" starts no trial for a solution nobody saw. The first
+    // key alone leaves named categories without solutions, as the server may send them.
+    void solutionsAreTold_data()
+    {
+        amlAddRows(QStringLiteral("解决方案数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly});
+    }
+    void solutionsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            QSKIP("100,000 readable categories are shown as they are");
+        useKind(kAmlSolutionRoute, kind);
+        auto *page = push(new AMChooseSoulutionVC(QStringLiteral("101")));
+        if (message.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(page->leftTableView()->numberOfSections(), 3, QNTestRunner::kPatienceMs);
+            QVERIFY(!page->viewModel()->selectedSoulutionModel);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->leftTableView()->numberOfSections(), 0);
+        QCOMPARE(amlEmptyStateOn(page), failed);
+        if (failed)
+            return; // the empty state covers the page, "立即创建" included
+        QN_TAP(page->bottomBar()->findChild<PZButton *>());
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(m_gateway->count(kAmlCloudTrialRoute) + m_gateway->count(kAmlOpsTrialRoute), 0);
+    }
+
+    // Another solution chosen, its apps unreadable: told, the other solution's apps gone, no
+    // empty state, and no trial starts without the default apps.
+    void appsAreTold_data()
+    {
+        amlAddRows(QStringLiteral("应用数据有误，请稍后重试"), {SandboxGateway::DataFault::HugeRows});
+    }
+    void appsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        if (message.isEmpty())
+            QSKIP("100,000 readable app categories are shown as they are");
+        auto *page = push(new AMChooseSoulutionVC(QStringLiteral("101")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightTableView()->numberOfSections() == 2 && !page->isLoadingShown(),
+                                 QNTestRunner::kPatienceMs);
+        useKind(kAmlAppsRoute, kind);
+        QN_TAP_ROW(page->leftTableView(), {1, 1}); // "云店"
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->rightTableView()->numberOfSections(), 0);
+        QCOMPARE(amlEmptyStateOn(page->rightTableView()), failed);
+        if (failed)
+            return;
+        QN_TAP(page->bottomBar()->findChild<PZButton *>());
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(m_gateway->count(kAmlCloudTrialRoute) + m_gateway->count(kAmlOpsTrialRoute), 0);
+    }
+};
+
+QN_TEST_MAIN(tst_AMAccountLoads)
+#include "tst_AMAccountLoads.moc"
