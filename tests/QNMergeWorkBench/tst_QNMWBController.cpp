@@ -36,6 +36,7 @@
 #include "QNPublicVersionUpdateClass.h"
 #include "QNRefreshControl.h"
 #include "QNTabBarViewController.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -330,6 +331,36 @@ private slots:
         table()->refreshHeader()->beginRefreshing();
         QTRY_COMPARE(table()->numberOfRowsInSection(0), 8);
         QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
+    }
+
+    // The seven answers the workbench cannot read: each shows the failure state with what is
+    // told (the engine's own text for what it refuses first) and a toast, never a blank or empty
+    // workbench (markup around the modules' kinds leaves them no kind).
+    void badAnswersShowTheFailureState_data()
+    {
+        QNTestBadAnswers::addRows(QStringLiteral("工作台数据异常，请下拉刷新重试"));
+    }
+    void badAnswersShowTheFailureState()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kAppsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        open();
+        QCOMPARE(table()->numberOfRowsInSection(0), 1);
+        QNTableViewCell *cell = table()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0));
+        QVERIFY(cell);
+        const auto shownIn = [cell] {
+            QStringList texts;
+            for (QLabel *label : cell->findChildren<QLabel *>()) {
+                if (label->isVisible())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QTRY_VERIFY2(shownIn().contains(message), qPrintable(shownIn().join(u'|')));
+        QVERIFY(!shownIn().contains(QStringLiteral("抱歉，暂无可用功能")));
+        QVERIFY(QNTestToast::consume(message));
+        m_gateway->clearBehaviours();
     }
 
     void pullToRefreshReplacesTheRows()

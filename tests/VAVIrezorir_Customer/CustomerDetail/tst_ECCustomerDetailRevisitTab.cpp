@@ -153,25 +153,30 @@ private slots:
         QTest::addColumn<QJsonObject>("data");
         QTest::addColumn<int>("held");
         QTest::addColumn<bool>("more");
+        QTest::addColumn<bool>("told");
         QTest::newRow("no totalCount: no further page")
-            << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1), revisitTabVisit(2), revisitTabVisit(3)}}} << 3 << false;
+            << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1), revisitTabVisit(2), revisitTabVisit(3)}}} << 3 << false << false;
         QTest::newRow("totalCount as text")
-            << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1)}}, {"totalCount", "5"}} << 1 << true;
-        QTest::newRow("pageList that is no list: nothing more") << QJsonObject{{"pageList", "无"}, {"totalCount", 4}} << 0 << false;
-        QTest::newRow("an empty page ends the paging") << QJsonObject{{"pageList", QJsonArray{}}, {"totalCount", 50}} << 0 << false;
-        QTest::newRow("no pageList at all") << QJsonObject{{"totalCount", 0}} << 0 << false;
+            << QJsonObject{{"pageList", QJsonArray{revisitTabVisit(1)}}, {"totalCount", "5"}} << 1 << true << false;
+        // Not a page: told, nothing taken from it.
+        QTest::newRow("pageList that is no list: told") << QJsonObject{{"pageList", "无"}, {"totalCount", 4}} << 0 << false << true;
+        QTest::newRow("an empty page ends the paging") << QJsonObject{{"pageList", QJsonArray{}}, {"totalCount", 50}} << 0 << false << false;
+        QTest::newRow("no pageList at all") << QJsonObject{{"totalCount", 0}} << 0 << false << false;
     }
     void oddAnswers()
     {
         QFETCH(QJsonObject, data);
         QFETCH(int, held);
         QFETCH(bool, more);
+        QFETCH(bool, told);
         answerWith(data);
         auto revisits = model(1001);
         RevisitTabLoad outcome;
         load(revisits.get(), true, outcome);
-        QTRY_COMPARE(outcome.completions, 1);
-        QCOMPARE(outcome.errors, 0);
+        QTRY_COMPARE(outcome.completions + outcome.errors, 1);
+        QCOMPARE(outcome.errors, told ? 1 : 0);
+        if (told)
+            QVERIFY(QNTestToast::consume(QStringLiteral("回访记录数据有误，请稍后重试")));
         QCOMPARE(revisits->dataList().size(), held);
         QCOMPARE(outcome.more, more);
     }

@@ -10,6 +10,7 @@
 #include "QNGlobalVariable.h"
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNetworkGlobal.h"
 #include "QNNetworkService.h"
 
@@ -29,8 +30,10 @@ QVariantMap messageAnswerFrom(const QVariant &value)
 }
 
 // Whether the data of a successful answer can be read as the workbench: an object whose
-// "workbenchList", unless the workbench is hidden, is a list (empty, or with at least one module
-// record among its elements).
+// "isHide", where there, is a switch, a number or a text, and whose "workbenchList" (where there;
+// unless the workbench is hidden it must be) is a list of modules, each with its kind and fitting
+// the module's fields. A list with anything else in it is no workbench: its modules would show
+// blank or as another kind.
 bool isReadableModulesAnswer(const QJsonValue &data)
 {
     if (!data.isObject())
@@ -39,21 +42,11 @@ bool isReadableModulesAnswer(const QJsonValue &data)
     const QJsonValue hide = object.value(QStringLiteral("isHide"));
     if (!hide.isUndefined() && !hide.isNull() && !hide.isBool() && !hide.isDouble() && !hide.isString())
         return false;
-    if (hide.toVariant().toBool())
-        return true;
     const QJsonValue list = object.value(QStringLiteral("workbenchList"));
     if (list.isUndefined() || list.isNull())
-        return true; // nothing listed: the empty state
-    if (!list.isArray())
-        return false;
-    const QJsonArray modules = list.toArray();
-    if (modules.isEmpty())
-        return true;
-    for (const QJsonValue &module : modules) {
-        if (module.isObject())
-            return true;
-    }
-    return false;
+        return hide.toVariant().toBool(); // neither hidden nor listed: no answer
+    static const QNModelShape::Needs module{{QStringLiteral("moduleType")}, {QStringLiteral("moduleType")}, {}};
+    return QNModelShape::rowsFit(list, QNMWBModel::staticMetaObject) && QNModelShape::rowsMeet(list, module);
 }
 } // namespace
 

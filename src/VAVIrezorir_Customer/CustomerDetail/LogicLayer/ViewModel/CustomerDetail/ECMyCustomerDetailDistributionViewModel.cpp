@@ -2,6 +2,7 @@
 
 #include "ECPagedListSupport.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -15,16 +16,25 @@ void ECMyCustomerDetailDistributionViewModel::loadDatas(bool isHeader, CompleteB
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
-    ECPagedListSupport::postWithUrl(
+    ECPagedListSupport::postSettledWithUrl(
         this, m_requests, kTuikeInfoPath, params,
-        [this, isHeader](const QJsonObject &data) {
-            const auto page = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(data);
+        [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
+            // The groups are read only as groups with their heading's value and their entries'
+            // values; any other answer is told and the groups shown stay.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("tuikeInfo"), QStringLiteral("tuikeInfo.value"), QStringLiteral("tuikeInfo.subSet.value")},
+                {},
+                {}};
+            if (!QNModelShape::readable<ECMyCustomerDetailDistributionDataModel>(data, needs))
+                return std::nullopt;
+            const auto page = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(data.toObject());
             if (isHeader)
                 dataList().clear();
             for (const auto &group : page.tuikeInfo)
                 dataList().append(std::make_shared<ECMyCustomerDetailDistributionTuikeInfoModel>(group));
             return false;
         },
+        QStringLiteral("分销信息数据有误，请稍后重试"),
         std::move(completeBlock), std::move(errorBlock));
 }
 

@@ -1,8 +1,37 @@
 #include "ECMyCustomerDetailOpensViewModel.h"
 
 #include "ECService.h"
+#include "QNCommonCellModel.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
+
+#include <QJsonObject>
 
 #include <QPointer>
+
+namespace {
+// The guide's rows: a record (no "data" is no answer) whose rows, where there, are a list of rows
+// with their key and value as plain texts (their label renders markup).
+bool guideInfoReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs row{
+        {QStringLiteral("key"), QStringLiteral("value")}, {}, {QStringLiteral("key"), QStringLiteral("value")}};
+    if (!data.isObject())
+        return false;
+    const QJsonValue rows = data.toObject().value(QStringLiteral("keyValues"));
+    if (rows.isUndefined() || rows.isNull())
+        return true;
+    if (!rows.isArray())
+        return false;
+    // Entries that are no row are passed over, as the rows are made.
+    for (const QJsonValue &entry : rows.toArray()) {
+        if (entry.isObject()
+            && !(QNModelShape::fits<QNCommonCellModel>(entry) && QNModelShape::meets(entry.toObject(), row)))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 ECMyCustomerDetailOpensViewModel::ECMyCustomerDetailOpensViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -19,7 +48,12 @@ void ECMyCustomerDetailOpensViewModel::getMyCustomerDetailOpensSuccessBlock(
         [self, generation, successBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // Data that is no object, or has no list of rows, gives no sections.
+            if (!guideInfoReadable(response.data)) {
+                // The sections shown stay.
+                QNSVP::showSVPWithType(2, QStringLiteral("导购信息数据有误，请稍后重试"), 2, true, nullptr);
+                return;
+            }
+            // Data without a list of rows gives no sections.
             self->dataList().clear();
             for (const QNCommonCellSection &rows : QNCommonCellModel::formatArrayWithData(response.data.toVariant()))
                 self->dataList().append(QNCommonCellSectionModel::sectionWithRows(rows));

@@ -5,6 +5,8 @@
 #include "PZMediaCenterUpload.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -34,7 +36,15 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // Remarks are read only as remarks with their id (what a delete names); any other
+            // answer is told and the remarks shown stay.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList.id")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.id"), QStringLiteral("pageList.createTime"),
+                 QStringLiteral("pageList.updateTime")},
+                {}};
+            if (!QNModelShape::readable<ECCustomerRemarksDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("备注数据有误，请稍后重试"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
                 return;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -15,11 +16,35 @@ QString behaviorRecordUnreadable()
     return QStringLiteral("行为记录数据异常，请稍后重试");
 }
 
-// `key` of `data` is missing, null or an array.
-bool behaviorRecordListOrNothing(const QJsonObject &data, const QString &key)
+// A page of visits holds its visits or at least their count (an answer with neither is no page),
+// each visit its start, its stamps numbers. A count of another kind only ends the paging.
+bool behaviorPageReadable(const QJsonValue &data)
 {
-    const QJsonValue value = data.value(key);
-    return value.isUndefined() || value.isNull() || value.isArray();
+    static const QNModelShape::Needs visit{
+        {QStringLiteral("startTime")},
+        {QStringLiteral("startTime"), QStringLiteral("endTime"), QStringLiteral("keepingTime")},
+        {}};
+    if (!data.isObject())
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue rows = object.value(QStringLiteral("pageList"));
+    if (rows.isUndefined() || rows.isNull())
+        return object.contains(QStringLiteral("totalCount"));
+    return QNModelShape::readableRows<ECCustomerDetailBehaviorRecordModel>(data, QStringLiteral("pageList"))
+           && QNModelShape::rowsMeet(rows, visit);
+}
+
+// A visit's steps: a record (no "data" is no answer), its steps, where there, each with its stamp.
+bool behaviorStepsReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs step{{QStringLiteral("timestamp")}, {QStringLiteral("timestamp")}, {}};
+    if (!data.isObject())
+        return false;
+    const QJsonValue rows = data.toObject().value(QStringLiteral("records"));
+    if (rows.isUndefined() || rows.isNull())
+        return true;
+    return QNModelShape::rowsFit(rows, ECCustomerDetailBehaviorRecordItemDetailModel::staticMetaObject)
+           && QNModelShape::rowsMeet(rows, step);
 }
 } // namespace
 
@@ -53,7 +78,7 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
                 return;
             const QJsonValue dataValue = response.data;
             const QJsonObject data = dataValue.toObject();
-            if (!dataValue.isObject() || !behaviorRecordListOrNothing(data, QStringLiteral("pageList"))) {
+            if (!behaviorPageReadable(dataValue)) {
                 QNSVP::showSVPWithType(1, behaviorRecordUnreadable(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
@@ -94,8 +119,7 @@ void ECCustomerDetailBehaviorRecordViewModel::queryBehaviorRecordDetailWithSessi
             if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
-            if ((!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined())
-                || !behaviorRecordListOrNothing(data, QStringLiteral("records"))) {
+            if (!behaviorStepsReadable(response.data)) {
                 QNSVP::showSVPWithType(1, behaviorRecordUnreadable(), 2, true, nullptr);
                 if (completeBlock)
                     completeBlock(std::nullopt);
