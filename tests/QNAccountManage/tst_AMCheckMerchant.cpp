@@ -269,8 +269,11 @@ private slots:
         QFETCH(QString, route);
         if (signedIn)
             platform::SecureStorage::instance().write(QStringLiteral("QNTokenKey"), QStringLiteral("enc-token"));
-        else
+        else {
+            // Signed out is a session without a token.
             platform::SecureStorage::instance().remove(QStringLiteral("QNTokenKey"));
+            QNNetworkGlobal::sharedInstance().removeNetworkGlobalUserInfo();
+        }
         if (storeSession)
             QNNetworkGlobal::sharedInstance().setPid("7", "bos-1", "店", "", "s1");
         int updateChecks = 0;

@@ -106,6 +106,11 @@ private slots:
         QTest::newRow("2 closes") << QVariant("2") << QStringLiteral("关闭");
         QTest::newRow("empty closes") << QVariant("") << QStringLiteral("关闭");
         QTest::newRow("absent closes") << QVariant() << QStringLiteral("关闭");
+        // The text's integer value: its leading integer, after white space.
+        QTest::newRow("1.0 enters") << QVariant("1.0") << QStringLiteral("进入店铺");
+        QTest::newRow("spaced 1 enters") << QVariant(" 1") << QStringLiteral("进入店铺");
+        QTest::newRow("1.5 enters") << QVariant("1.5") << QStringLiteral("进入店铺");
+        QTest::newRow("10 closes") << QVariant("10") << QStringLiteral("关闭");
     }
     void trialPageButton()
     {
@@ -159,6 +164,9 @@ private slots:
         QTest::newRow("2 enters too") << QVariant("2") << QStringLiteral("进入店铺") << true;
         QTest::newRow("0 closes") << QVariant(0) << QStringLiteral("关闭") << false;
         QTest::newRow("missing closes") << QVariant() << QStringLiteral("关闭") << false;
+        QTest::newRow("2.0 enters") << QVariant("2.0") << QStringLiteral("进入店铺") << true;
+        QTest::newRow("0.9 closes") << QVariant("0.9") << QStringLiteral("关闭") << false;
+        QTest::newRow("text closes") << QVariant("abc") << QStringLiteral("关闭") << false;
     }
     void groupPageButton()
     {

@@ -94,9 +94,12 @@ private slots:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("bosId");
         QTest::addColumn<QString>("route");
-        QTest::newRow("signed out") << false << "" << "";
-        QTest::newRow("no store chosen") << true << "" << kHealth;
-        QTest::newRow("store chosen") << true << "bos-1" << kBos;
+        QTest::addColumn<bool>("tokenStored");
+        QTest::newRow("signed out") << false << "" << "" << false;
+        QTest::newRow("no store chosen") << true << "" << kHealth << true;
+        QTest::newRow("store chosen") << true << "bos-1" << kBos << true;
+        // Signed in means the session holds a token, whatever the stored form says.
+        QTest::newRow("session token only") << true << "" << kHealth << false;
     }
 
     void checksPerSession()
@@ -104,7 +107,10 @@ private slots:
         QFETCH(bool, signedIn);
         QFETCH(QString, bosId);
         QFETCH(QString, route);
+        QFETCH(bool, tokenStored);
         signIn(signedIn);
+        if (!tokenStored)
+            platform::SecureStorage::instance().remove(QString::fromLatin1(AMUserTokenKey));
         if (!bosId.isEmpty())
             QNNetworkGlobal::sharedInstance().setPid("7", bosId, "店", "", "s1");
         int updateChecks = 0;

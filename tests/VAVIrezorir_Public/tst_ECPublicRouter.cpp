@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), 1);
     }
 
+    // The server type is the given value's integer value: its leading integer.
+    void serverTypeIntegerValue_data()
+    {
+        QTest::addColumn<QVariant>("given");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("text") << QVariant("2") << 2;
+        QTest::newRow("number") << QVariant(3) << 3;
+        QTest::newRow("decimal text") << QVariant("2.0") << 2;
+        QTest::newRow("spaced") << QVariant(" 1") << 1;
+        QTest::newRow("negative") << QVariant("-1") << -1;
+        QTest::newRow("no number") << QVariant("dev") << 0;
+    }
+    void serverTypeIntegerValue()
+    {
+        QFETCH(QVariant, given);
+        QFETCH(int, expected);
+        seed({{"serverType", given}});
+        QCOMPARE(QNConfig::sharedQNConfig().serverType(), expected);
+    }
+
     void noParametersOnlyRegistersTheHosts()
     {
         seed({});

@@ -9,7 +9,6 @@
 #include "QNPersistedKeys.h"
 #include "QNUserAuthViewModel.h"
 #include "QNUserDefaults.h"
-#include "SecureStorage.h"
 
 #include <QCryptographicHash>
 
@@ -27,10 +26,7 @@ void ignoreAnswer(bool, const PZNetworkResponseModel &) {}
 
 bool AMVersionViewModel::isLogin()
 {
-    if (QNNetworkGlobal::sharedInstance().token().isEmpty())
-        return false;
-    const auto stored = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey));
-    return stored && !stored->isEmpty();
+    return !QNNetworkGlobal::sharedInstance().token().isEmpty();
 }
 
 QVariantMap AMVersionViewModel::checkPermissionParamDic()

@@ -1,5 +1,6 @@
 #include "ECGlobalVariable.h"
 
+#include "PZNetworkResponseModel.h"
 #include "QNGlobalVariable.h"
 #include "QNPersistedKeys.h"
 #include "QNString.h"
@@ -43,9 +44,7 @@ void ECGlobalVariable::setPlug_storeId(const QString &plugStoreId)
 qint64 ECGlobalVariable::sceneType() const
 {
     const QString stored = QNUserDefaults::strForKey(QString::fromLatin1(ECStoreSceneTypeKey)).value_or(QString());
-    bool ok = false;
-    const qint64 scene = stored.trimmed().toLongLong(&ok);
-    return ok ? scene : 0;
+    return PZNetworkResponseModel::leadingInteger(stored).value_or(0);
 }
 
 void ECGlobalVariable::setSceneType(qint64 sceneType)

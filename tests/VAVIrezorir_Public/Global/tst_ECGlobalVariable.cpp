@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(global.sceneType(), 0);
     }
 
+    // The stored text's integer value: its leading integer after white space.
+    void sceneTypeIntegerValue_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qint64>("scene");
+        QTest::newRow("plain") << "3" << qint64(3);
+        QTest::newRow("decimal") << "2.0" << qint64(2);
+        QTest::newRow("spaced") << " 6" << qint64(6);
+        QTest::newRow("trailing text") << "4 scene" << qint64(4);
+        QTest::newRow("no number") << "store" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+    }
+    void sceneTypeIntegerValue()
+    {
+        QFETCH(QString, stored);
+        QFETCH(qint64, scene);
+        ecGlobalScene(stored);
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().sceneType(), scene);
+    }
+
     void businessLine_data()
     {
         QTest::addColumn<QVariant>("bizSign");

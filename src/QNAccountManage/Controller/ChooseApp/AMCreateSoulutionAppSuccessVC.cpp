@@ -3,6 +3,7 @@
 #include "AMChooseAppStyle.h"
 #include "AMSelectAccountViewModel.h"
 #include "PZButton.h"
+#include "PZNetworkResponseModel.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "UIView_PZ.h"
@@ -20,8 +21,8 @@ AMCreateSoulutionAppSuccessVC::AMCreateSoulutionAppSuccessVC(const AMSelAccountM
 
 bool AMCreateSoulutionAppSuccessVC::canEnterNow() const
 {
-    bool ok = false;
-    return m_accountModel.appUsed.trimmed().toLongLong(&ok) == 1 && ok;
+    // The text's integer value, as the server's flags are read: "1.0" is 1.
+    return PZNetworkResponseModel::leadingInteger(m_accountModel.appUsed).value_or(0) == 1;
 }
 
 void AMCreateSoulutionAppSuccessVC::viewDidLoad()

@@ -5,6 +5,7 @@
 #include "AMSolutionInfoModel.h"
 #include "AMUserInfoModel.h"
 #include "PZButton.h"
+#include "PZNetworkResponseModel.h"
 #include "QNBuildSettings.h"
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
@@ -116,9 +117,7 @@ void AMSoulutionCreateSuccessViewController::setSolutionCellInfo(const AMSolutio
 
 void AMSoulutionCreateSuccessViewController::setSoulutionDict(const QVariantMap &data)
 {
-    bool ok = false;
-    const qint64 appUsed = data.value(QStringLiteral("appUsed")).toString().trimmed().toLongLong(&ok);
-    setAppUsed(ok ? appUsed : 0);
+    setAppUsed(PZNetworkResponseModel::leadingInteger(data.value(QStringLiteral("appUsed")).toString()).value_or(0));
 
     QVariantMap record;
     if (const std::optional<AMUserInfoModel> user = AMUserInfoModel::userInfo())

@@ -3,6 +3,7 @@
 #include "ECBluetoothManager.h"
 #include "ECGlobalVariable.h"
 #include "ECService.h"
+#include "PZNetworkResponseModel.h"
 #include "QNConfig.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
@@ -64,7 +65,8 @@ void Target_VAVIrezorir_Public::Action_initLiveServiceData(const QVariantMap &pa
         if (ecSeedHas(params, "authKey"))
             QNUserDefaults::setEncryptStr(ecSeedText(params, "authKey"), QString::fromLatin1(AMJurisdictionKeys));
         // Records the environment only; the servers configured at launch stay.
-        QNConfig::sharedQNConfig().setServerType(params.value(QStringLiteral("serverType")).toString().toLongLong());
+        QNConfig::sharedQNConfig().setServerType(
+            PZNetworkResponseModel::leadingInteger(params.value(QStringLiteral("serverType")).toString()).value_or(0));
         ECGlobalVariable::sharedECGlobalVariable().setSceneType(1);
     }
     ECService::ecnetworkServiceConfig();
