@@ -352,7 +352,7 @@ private slots:
         QTest::newRow("server error") << QByteArray() << "筛选项加载失败";
         QTest::newRow("unreadable groups")
             << QByteArray("{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"filterList\":\"x\"}}")
-            << "数据异常，请稍后重试";
+            << "筛选项数据异常，请稍后重试";
     }
 
     void failedGroupRequest()

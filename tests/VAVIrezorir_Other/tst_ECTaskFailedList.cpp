@@ -564,7 +564,7 @@ private slots:
         failure.rawBody = QByteArray(R"({"errcode":"0","errmsg":"success","data":["张晓梅"]})");
         m_gateway->setBehaviour(kFailedListApi, failure);
         QN_SWIPE(page->tableView()->viewport(), QPoint(0, 160));
-        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(QStringLiteral("发送失败明细数据异常，请稍后重试")), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
         QCOMPARE(labelOf(page), QStringLiteral("共 13 条"));

@@ -508,7 +508,7 @@ private slots:
         QTest::newRow("server error") << "500100" << QByteArray() << "任务类型查询失败";
         QTest::newRow("unreadable types")
             << "" << QByteArray(R"({"errcode":"0","errmsg":"success","data":{"taskTypeVoList":"批量发券"}})")
-            << "数据异常，请稍后重试";
+            << "任务类型数据异常，请稍后重试";
     }
 
     bool filterToastShown(const QString &message) const

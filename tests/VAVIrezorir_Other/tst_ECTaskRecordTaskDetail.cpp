@@ -285,7 +285,7 @@ private slots:
         QTest::addColumn<bool>("serverError");
         QTest::addColumn<QString>("toast");
         QTest::newRow("server error") << true << "任务不存在";
-        QTest::newRow("unreadable rows") << false << "数据异常，请稍后重试";
+        QTest::newRow("unreadable rows") << false << "任务详情数据异常，请稍后重试";
     }
 
     void failedAnswersKeepTheRows()

@@ -28,6 +28,7 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
@@ -531,6 +532,46 @@ private slots:
         QTRY_VERIFY(!page->isLoadingShown());
         QTest::qWait(100);
         QVERIFY(linkCentral()->writes.isEmpty());
+    }
+
+    // A receipt answer that cannot be read is told, and the printer is sent nothing: no receipt
+    // of nothing, of markup or of the wrong figures.
+    void unreadableReceiptPrintsNothing_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QString(); // a receipt has no rows to multiply: it prints as it is
+        QNTestBadAnswers::addRows(QStringLiteral("小票数据异常，无法打印"), telling);
+    }
+    void unreadableReceiptPrintsNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(connectedPrinter());
+        m_gateway->setBehaviour(QString::fromLatin1(ECPrinterManager::kReceiptApi),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto clearBehaviour = qScopeGuard([this] { m_gateway->clearBehaviours(); });
+        QNBaseViewController *page = m_stage.push(new QNBaseViewController());
+        auto manager = QNBaseViewModel::viewModelWithVC<ECPrinterManager>(page);
+        bool finished = false;
+        bool printed = false;
+        manager->receiptType = ECPrinterManager::CounterBill;
+        manager->orderNo = QStringLiteral("202612170001");
+        manager->queryPrintReceiptDataWithComplete([&](bool ok) {
+            finished = true;
+            printed = ok;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(finished, QNTestRunner::kPatienceMs);
+        if (message.isEmpty()) {
+            QVERIFY(printed);
+            drainPrinter();
+            QVERIFY(linkCentral()->writtenData().contains(ecPrintingGb(QStringLiteral("谢谢惠顾，欢迎下次光临！"))));
+            return;
+        }
+        QVERIFY(!printed);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(message), QNTestRunner::kPatienceMs);
+        QVERIFY(linkCentral()->writes.isEmpty());
+        QCOMPARE(JWBluetoothManage::sharedInstance()->pendingJobCount(), 0);
+        clearToasts();
     }
 
     void onlyTheLatestReceiptPrints()

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNClock.h"
+#include "QNModelShape.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,7 +36,12 @@ void ECStatisticsDataOverFiltrateViewModel::queryFilltersSuccessBlock(SuccessBlo
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isArray()) {
+            // Every period is a named kind with its two stamps.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("name"), QStringLiteral("dateType")},
+                {QStringLiteral("dateType"), QStringLiteral("beginDate"), QStringLiteral("endDate")},
+                {QStringLiteral("name")}};
+            if (!QNModelShape::readableList<ECStatisticsDataOverFiltrateModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(malformedListMessage());
                 return;

@@ -2,6 +2,7 @@
 
 #include "ECDataGlobalVariable.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -103,7 +104,15 @@ void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType,
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("filterList"));
-            if (!list.isArray()) {
+            // Every filter is a named field with its named options.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
+                 QStringLiteral("filterList.filterValueList"), QStringLiteral("filterList.filterValueList.name")},
+                {QStringLiteral("filterList.filterSort"), QStringLiteral("filterList.filterType"),
+                 QStringLiteral("filterList.filterValueList.type")},
+                {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
+                 QStringLiteral("filterList.filterValueList.name")}};
+            if (!QNModelShape::readableRows<ECStatisticsFiltrateTypeModel>(response.data, QStringLiteral("filterList"), needs)) {
                 if (errorBlock)
                     errorBlock(malformedMessage());
                 return;

@@ -2,8 +2,11 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECStatisticsDataOverTabModel.h"
+#include "ECStatisticsLineModel.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QJsonArray>
@@ -34,11 +37,12 @@ QStringList sdovmTexts(const QJsonValue &value)
 // The answer's data object, or the message of why it cannot be read. A flag in the answer that
 // says the operation failed makes a failure of a success the network layer let through; neither
 // case was toasted by the service, so it is toasted here.
-std::optional<QJsonObject> sdovmDataOf(const QNResponse &response, QString *message)
+std::optional<QJsonObject> sdovmDataOf(const QNResponse &response, const std::function<bool(const QJsonValue &)> &readable,
+                                       QString *message)
 {
     if (ECOrderOpReply::refused(response)) {
         *message = ECOrderOpReply::failureText(response, kSdovmRefused);
-    } else if (!response.data.isObject()) {
+    } else if (!response.data.isObject() || !readable(response.data)) {
         *message = kSdovmMalformed;
     } else {
         return response.data.toObject();
@@ -84,6 +88,7 @@ QVariantMap ECStatisticsDataOverViewModel::rangeParams() const
 }
 
 void ECStatisticsDataOverViewModel::send(const QString &api, const QVariantMap &params, QNLatestRequest &kind,
+                                         std::function<bool(const QJsonValue &data)> readable,
                                          std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock,
                                          MessageBlock errorBlock)
 {
@@ -95,11 +100,11 @@ void ECStatisticsDataOverViewModel::send(const QString &api, const QVariantMap &
     };
     ECService::postWithLumexorUrl(
         api, requestVCName(), params,
-        [current, keep, successBlock, errorBlock](const QNResponse &response) {
+        [current, readable, keep, successBlock, errorBlock](const QNResponse &response) {
             if (!current())
                 return;
             QString message;
-            const std::optional<QJsonObject> data = sdovmDataOf(response, &message);
+            const std::optional<QJsonObject> data = sdovmDataOf(response, readable, &message);
             if (!data) {
                 if (errorBlock)
                     errorBlock(message);
@@ -119,7 +124,35 @@ void ECStatisticsDataOverViewModel::queryMerchantRealTimeDataSuccessBlock(Succes
                                                                            MessageBlock errorBlock)
 {
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmFiguresApi, rangeParams(), m_figuresRequests, [self](const QJsonObject &data) {
+    // Every indicator is a name and its figure, every tab a name and its kind, the funnel's
+    // figures counts (the funnel is always there; tabs and indicators may be missing). The
+    // explanations are the server's own rich texts.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("userViewNum")},
+        {QStringLiteral("userViewNum"), QStringLiteral("placeOrderPeopleNum"), QStringLiteral("paymentOrderPeopleNum"),
+         QStringLiteral("dataEndTime")},
+        {QStringLiteral("viewPlaceRatio"), QStringLiteral("placePaymentRatio"), QStringLiteral("viewPaymentRatio")}};
+    static const QNModelShape::Needs indicatorNeeds{
+        {QStringLiteral("indexName"), QStringLiteral("indexValue")},
+        {QStringLiteral("indexFlag"), QStringLiteral("indexStyle")},
+        {QStringLiteral("indexName"), QStringLiteral("indexValue"), QStringLiteral("indexRatio")}};
+    static const QNModelShape::Needs tabNeeds{
+        {QStringLiteral("indexTabName"), QStringLiteral("indexTabType")},
+        {QStringLiteral("indexTabType")},
+        {QStringLiteral("indexTabName")}};
+    const auto readable = [](const QJsonValue &data) {
+        const QJsonObject figures = data.toObject();
+        const auto rowsOrNone = [&figures](const char *key, const QMetaObject &row, const QNModelShape::Needs &rowNeeds) {
+            const QJsonValue rows = figures.value(QLatin1String(key));
+            return rows.isUndefined() || rows.isNull()
+                   || (QNModelShape::rowsFit(rows, row) && QNModelShape::rowsMeet(rows, rowNeeds));
+        };
+        return data.isObject()
+               && rowsOrNone("indexList", ECStatisticsDataOverIndicatorssModel::staticMetaObject, indicatorNeeds)
+               && rowsOrNone("indexTabList", ECStatisticsDataOverTabModel::staticMetaObject, tabNeeds)
+               && QNModelShape::meets(figures, needs);
+    };
+    send(kSdovmFiguresApi, rangeParams(), m_figuresRequests, readable, [self](const QJsonObject &data) {
         self->tabsModel = ECStatisticsDataOverTabsModel::modelWithJson(data.value(QStringLiteral("indexTabList")).toArray());
         QList<ECStatisticsDataOverIndicatorssModelPtr> indicators;
         for (const QJsonValue &each : data.value(QStringLiteral("indexList")).toArray()) {
@@ -155,7 +188,15 @@ void ECStatisticsDataOverViewModel::queryChartSuccessBlock(SuccessBlock successB
     const ECStatisticsDataOverTabModelPtr tab = tabsModel ? tabsModel->selectTabModel : nullptr;
     params.insert(QStringLiteral("merchantDataTab"), tab ? tab->indexTabType : 0);
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmTrendApi, params, m_chartRequests,
+    // Every line is a name and its points.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("data"), QStringLiteral("data.name"), QStringLiteral("data.data")},
+        {QStringLiteral("data.type")},
+        {QStringLiteral("data.name"), QStringLiteral("data.colour")}};
+    const auto readable = [](const QJsonValue &data) {
+        return QNModelShape::readableRows<ECStatisticsLineModel>(data, QStringLiteral("data"), needs);
+    };
+    send(kSdovmTrendApi, params, m_chartRequests, readable,
          [self](const QJsonObject &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
          successBlock, errorBlock);
 }
@@ -165,7 +206,18 @@ void ECStatisticsDataOverViewModel::loadTopTenGoodsSuccessBlock(SuccessBlock suc
     QVariantMap params = rangeParams();
     params.insert(QStringLiteral("goodsTopTab"), goodsTopTab);
     QPointer<ECStatisticsDataOverViewModel> self(this);
-    send(kSdovmGoodsApi, params, m_goodsRequests, [self](const QJsonObject &data) {
+    // Every goods row is a named goods with its figures.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("goodsRealTimeDataVos"), QStringLiteral("goodsRealTimeDataVos.goodsName"),
+         QStringLiteral("goodsRealTimeDataVos.goodsId")},
+        {QStringLiteral("goodsRealTimeDataVos.goodsId"), QStringLiteral("goodsRealTimeDataVos.saleNum"),
+         QStringLiteral("goodsRealTimeDataVos.pageViewNum")},
+        {QStringLiteral("goodsRealTimeDataVos.goodsName"), QStringLiteral("goodsRealTimeDataVos.paymentOrderAmount"),
+         QStringLiteral("goodsRealTimeDataVos.rankDes")}};
+    const auto readable = [](const QJsonValue &data) {
+        return QNModelShape::readableRows<ECStatisticsDataOverGoodsModel>(data, QStringLiteral("goodsRealTimeDataVos"), needs);
+    };
+    send(kSdovmGoodsApi, params, m_goodsRequests, readable, [self](const QJsonObject &data) {
         QList<ECStatisticsDataOverGoodsModelPtr> goods;
         for (const QJsonValue &each : data.value(QStringLiteral("goodsRealTimeDataVos")).toArray()) {
             if (each.isObject())

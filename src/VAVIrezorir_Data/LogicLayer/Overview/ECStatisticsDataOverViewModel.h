@@ -100,10 +100,11 @@ private:
     // The period's three keys, as the requests send them.
     QVariantMap rangeParams() const;
     // One request of the kind counted by `kind` (a member): its answer is dropped once a newer
-    // request of the kind or another period was asked for; `keep` stores a readable answer's data
-    // before `successBlock` runs.
+    // request of the kind or another period was asked for; an answer `readable` refuses is told as
+    // malformed and kept nowhere; `keep` stores a readable answer's data before `successBlock` runs.
     void send(const QString &api, const QVariantMap &params, QNLatestRequest &kind,
-              std::function<void(const QJsonObject &data)> keep, SuccessBlock successBlock, MessageBlock errorBlock);
+              std::function<bool(const QJsonValue &data)> readable, std::function<void(const QJsonObject &data)> keep,
+              SuccessBlock successBlock, MessageBlock errorBlock);
 
     ECStatisticsDataOverFiltrateModelPtr m_selectFillterModel;
     QList<ECStatisticsDataOverIndicatorssModelPtr> m_indicatorss;

@@ -2,8 +2,8 @@
 #include "ECTaskDetailCustomerListViewModel.h"
 
 #include "ECService.h"
-#include "ECTaskReplyShape.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -13,9 +13,12 @@ namespace {
 const QString kTaskCouponsApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskCouponInfoList");
 const QString kTaskCustomersApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskCustomerInfoList");
 
-void taskListMalformed(const QNBaseViewModel::ErrorBlock &errorBlock)
+const QString kTaskCouponsMalformed = QStringLiteral("优惠券信息数据异常，请稍后重试");
+const QString kTaskCustomersMalformed = QStringLiteral("客户信息数据异常，请稍后重试");
+
+void taskListMalformed(const QString &message, const QNBaseViewModel::ErrorBlock &errorBlock)
 {
-    QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+    QNSVP::showSVPWithType(1, message, 2, true, nullptr);
     if (errorBlock)
         errorBlock();
 }
@@ -35,9 +38,13 @@ void ECTaskDetailCouponsListViewModel::loadDatas(bool, CompleteBlock completeBlo
         [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // All coupons come as one array; a null list is an empty one.
-            if (!response.data.isArray() && !response.data.isNull() && !response.data.isUndefined())
-                return taskListMalformed(errorBlock);
+            // All coupons come as one array, each with its template, name and count.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("cardTemplateId"), QStringLiteral("name"), QStringLiteral("number")},
+                {QStringLiteral("cardTemplateId"), QStringLiteral("number"), QStringLiteral("type")},
+                {}};
+            if (!QNModelShape::readableList<ECTaskDetailCouponsModel>(response.data, needs))
+                return taskListMalformed(kTaskCouponsMalformed, errorBlock);
             QList<QNBaseModelPtr> rows;
             for (const ECTaskDetailCouponsModel &coupon :
                  QNModelMapper::mapList<ECTaskDetailCouponsModel>(response.data.toArray()))
@@ -77,8 +84,15 @@ void ECTaskDetailCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock c
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("pageList")}))
-                return taskListMalformed(errorBlock);
+            // A customer is a name and an id; the total says whether more pages follow. The name
+            // is the customer's own and is shown as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.nickname"),
+                 QStringLiteral("pageList.wid")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.wid")},
+                {}};
+            if (!QNModelShape::readable<ECTaskDetailCustomerModel>(response.data, needs))
+                return taskListMalformed(kTaskCustomersMalformed, errorBlock);
             const auto page = QNModelMapper::map<ECTaskDetailCustomerModel>(response.data.toObject());
             if (isHeader)
                 self->dataList().clear();

@@ -1,8 +1,8 @@
 #include "ECTaskRecordTaskDetailViewModel.h"
 
 #include "ECService.h"
-#include "ECTaskReplyShape.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -10,12 +10,14 @@
 namespace {
 const QString kTaskDetailApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskDetail");
 const QString kTaskProgressApi = QStringLiteral("VAVIrezorir.commonTask.queryTaskProgressList");
+const QString kTaskDetailMalformed = QStringLiteral("任务详情数据异常，请稍后重试");
+const QString kTaskProgressMalformed = QStringLiteral("任务进度数据异常，请稍后重试");
 
-void taskDetailMalformed(const ECTaskRecordTaskDetailViewModel::ErrorBlock &errorBlock)
+void taskDetailMalformed(const QString &message, const ECTaskRecordTaskDetailViewModel::ErrorBlock &errorBlock)
 {
-    QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+    QNSVP::showSVPWithType(1, message, 2, true, nullptr);
     if (errorBlock)
-        errorBlock(ECTaskReplyShape::malformedMessage());
+        errorBlock(message);
 }
 } // namespace
 
@@ -36,8 +38,15 @@ void ECTaskRecordTaskDetailViewModel::requestTaskDetailWithTaskId(
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("detailKeyValues")}))
-                return taskDetailMalformed(errorBlock);
+            // Every row is a label and its value; the labels and kinds are the server's own words
+            // (a value may be a person's text and is shown as written).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("detailKeyValues"), QStringLiteral("detailKeyValues.key"),
+                 QStringLiteral("detailKeyValues.value")},
+                {QStringLiteral("detailKeyValues.style"), QStringLiteral("taskStatus")},
+                {QStringLiteral("detailKeyValues.key"), QStringLiteral("detailKeyValues.type")}};
+            if (!QNModelShape::readable<ECTaskRecordTaskDetailModel>(response.data, needs))
+                return taskDetailMalformed(kTaskDetailMalformed, errorBlock);
             const auto model = QNModelMapper::map<ECTaskRecordTaskDetailModel>(response.data.toObject());
             self->m_taskDetailList = model.detailKeyValues;
             if (successBlock)
@@ -62,8 +71,13 @@ void ECTaskRecordTaskDetailViewModel::requestAllTaskProgressListWithTaskId(
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("taskStatusList")}))
-                return taskDetailMalformed(errorBlock);
+            // A step is its text and its time; the text is shown as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("taskStatusList"), QStringLiteral("taskStatusList.statusDesc")},
+                {QStringLiteral("taskStatusList.startTime")},
+                {}};
+            if (!QNModelShape::readable<ECTaskRecordTaskProgressModel>(response.data, needs))
+                return taskDetailMalformed(kTaskProgressMalformed, errorBlock);
             const auto model = QNModelMapper::map<ECTaskRecordTaskProgressModel>(response.data.toObject());
             self->m_taskProgressList = model.taskStatusList;
             if (successBlock)

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "ECTaskReplyShape.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -11,9 +12,11 @@ namespace {
 const QString kTaskFailedListApi = QStringLiteral("VAVIrezorir.commonTask.queryCouponTaskFailDetaiList");
 const QString kTaskRetrySendApi = QStringLiteral("VAVIrezorir.commonTask.batchRetrySendCoupon");
 
+const QString kTaskFailedMalformed = QStringLiteral("发送失败明细数据异常，请稍后重试");
+
 void taskFailedMalformed()
 {
-    QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+    QNSVP::showSVPWithType(1, kTaskFailedMalformed, 2, true, nullptr);
 }
 } // namespace
 
@@ -42,7 +45,15 @@ void ECTaskFailedListViewModel::loadDatas(bool isHeader, CompleteBlock completeB
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("pageList")})) {
+            // A row is a customer's failed send, its ids and figures numbers; the texts (the
+            // customer, the coupon, the reason) are shown as written. The total drives the paging.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.wid")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.mainId"), QStringLiteral("pageList.wid"),
+                 QStringLiteral("pageList.status"), QStringLiteral("pageList.supportResend"),
+                 QStringLiteral("pageList.createTime")},
+                {}};
+            if (!QNModelShape::readable<ECTaskFailedInfoModel>(response.data, needs)) {
                 taskFailedMalformed();
                 if (errorBlock)
                     errorBlock();
@@ -109,7 +120,7 @@ void ECTaskFailedListViewModel::requestRetrySendCouponWithCouponIdList(const QLi
             // and reading it as "all sent" would report a failure as a success.
             const bool noData = response.data.isNull() || response.data.isUndefined();
             if (!noData && !ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("failureCouponList")})) {
-                taskFailedMalformed();
+                QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
                 return;

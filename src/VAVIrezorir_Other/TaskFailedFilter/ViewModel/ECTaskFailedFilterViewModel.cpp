@@ -1,8 +1,8 @@
 #include "ECTaskFailedFilterViewModel.h"
 
 #include "ECService.h"
-#include "ECTaskReplyShape.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -11,6 +11,7 @@ namespace {
 const QString kFailedFilterApi = QStringLiteral("VAVIrezorir.commonTask.selectIssueResultFilterInfo");
 const QString kFailedFilterFieldKey = QStringLiteral("fieldName");
 const QString kFailedFilterValueKey = QStringLiteral("value");
+const QString kFailedFilterMalformed = QStringLiteral("筛选项数据异常，请稍后重试");
 } // namespace
 
 ECTaskFailedFilterViewModel::ECTaskFailedFilterViewModel(QObject *parent)
@@ -28,10 +29,19 @@ void ECTaskFailedFilterViewModel::requestAllTaskTypeWithMainTaskId(qint64 mainTa
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("filterList")})) {
-                QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+            // A group is its field, its title and its options, each a name and the value sent back
+            // as the choice: the names are the server's own words, the values plain texts.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("filterList"), QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
+                 QStringLiteral("filterList.filterValueList"), QStringLiteral("filterList.filterValueList.name"),
+                 QStringLiteral("filterList.filterValueList.value")},
+                {QStringLiteral("filterList.filterSort"), QStringLiteral("filterList.filterType")},
+                {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
+                 QStringLiteral("filterList.filterValueList.name"), QStringLiteral("filterList.filterValueList.value")}};
+            if (!QNModelShape::readable<ECTaskFailedFilterInfoModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(1, kFailedFilterMalformed, 2, true, nullptr);
                 if (errorBlock)
-                    errorBlock(ECTaskReplyShape::malformedMessage());
+                    errorBlock(kFailedFilterMalformed);
                 return;
             }
             const auto model = QNModelMapper::map<ECTaskFailedFilterInfoModel>(response.data.toObject());

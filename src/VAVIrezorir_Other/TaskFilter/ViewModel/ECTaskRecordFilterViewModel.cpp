@@ -1,14 +1,18 @@
 #include "ECTaskRecordFilterViewModel.h"
 
 #include "ECService.h"
-#include "ECTaskReplyShape.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
 const QString kFilterTaskTypeApi = QStringLiteral("VAVIrezorir.commonTask.queryAllTaskType");
+const QString kFilterTaskTypeMalformed = QStringLiteral("任务类型数据异常，请稍后重试");
+constexpr qsizetype kMaxTaskTypes = 1000;
 } // namespace
 
 ECTaskRecordFilterViewModel::ECTaskRecordFilterViewModel(QObject *parent)
@@ -31,10 +35,19 @@ void ECTaskRecordFilterViewModel::requestAllTaskTypeWithbizType(qint64 bizType, 
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("taskTypeVoList")})) {
-                QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
+            // An option is a kind and its name, the name the server's own word.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("taskTypeVoList"), QStringLiteral("taskTypeVoList.taskType"),
+                 QStringLiteral("taskTypeVoList.taskTypeName")},
+                {QStringLiteral("taskTypeVoList.taskType")},
+                {QStringLiteral("taskTypeVoList.taskTypeName")}};
+            // Every type is a chip widget of its own: a list far beyond the platform's few task
+            // types would build a sheet that stalls the page, so it is not read either.
+            const bool tooMany = response.data.toObject().value(QStringLiteral("taskTypeVoList")).toArray().size() > kMaxTaskTypes;
+            if (tooMany || !QNModelShape::readable<ECTaskRecordFilterModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(1, kFilterTaskTypeMalformed, 2, true, nullptr);
                 if (errorBlock)
-                    errorBlock(ECTaskReplyShape::malformedMessage());
+                    errorBlock(kFilterTaskTypeMalformed);
                 return;
             }
             const auto model = QNModelMapper::map<ECTaskRecordFilterModel>(response.data.toObject());

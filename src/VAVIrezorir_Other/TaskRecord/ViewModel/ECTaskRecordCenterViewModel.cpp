@@ -4,6 +4,7 @@
 #include "ECTaskRecordAllTaskStatusModel.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -30,10 +31,14 @@ void ECTaskRecordCenterViewModel::requestAllTaskStatusSuccessBlock(StatusSuccess
             if (!self || !generation.isLatest())
                 return;
             const QJsonObject data = response.data.toObject();
-            const QJsonValue list = data.value(QStringLiteral("statusList"));
             // An answer without a status list is not an empty list: say so rather than
-            // showing a page without tabs as if the merchant had no tasks.
-            if (!response.data.isObject() || !(list.isArray() || list.isNull() || list.isUndefined())) {
+            // showing a page without tabs as if the merchant had no tasks. A tab is a status
+            // and its title, the title the server's own word.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("statusList"), QStringLiteral("statusList.status"), QStringLiteral("statusList.statusString")},
+                {QStringLiteral("statusList.status")},
+                {QStringLiteral("statusList.statusString")}};
+            if (!QNModelShape::readable<ECTaskRecordAllTaskStatusModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(kTaskRecordStatusMalformed, false);
                 return;

@@ -9,6 +9,7 @@
 #include "QNImageLoader.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNRequestResponseRefactor.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
@@ -159,7 +160,14 @@ void ECPrinterManager::queryPrintReceiptDataWithComplete(Complete complete)
         [self, generation, complete](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The printer prints what it is given: a receipt whose texts are not plain texts, or
+            // that has no body to print, is told and nothing is printed.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("receiptPrintBody")},
+                {QStringLiteral("receiptType")},
+                {QStringLiteral("receiptPrintHead"), QStringLiteral("receiptPrintBody"),
+                 QStringLiteral("receiptPrintFooter"), QStringLiteral("orderNo"), QStringLiteral("qrCodeInfo")}};
+            if (!QNModelShape::readable<ECPrintReceiptModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("小票数据异常，无法打印"), 2, true, nullptr);
                 if (complete)
                     complete(false);
