@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(item->cellImageView()->image(), UIImageView_QNExtension::defaultPlaceholder());
     }
 
-    // Inset 15 on every side of a 90-high row; wider than the row it scrolls sideways only.
+    // The strip fills the 90-high row; its content is inset 15 on every side, so pictures scroll
+    // out to the row's edges. Wider than the row it scrolls sideways only.
     void stripLayout()
     {
         auto cell = stripRow();
@@ -172,18 +173,23 @@ private slots:
             lines << stripLine(picture("goods_scarf.png", i + 1), i + 1);
         cell->setDataList(lines);
         QScrollArea *strip = cell->stripView();
-        QCOMPARE(strip->geometry(), QRect(15, 15, 345, 60));
-        QCOMPARE(strip->widget()->width(), 8 * 60 + 7 * 15);
-        QCOMPARE(strip->widget()->height(), 60);
+        QCOMPARE(strip->geometry(), QRect(0, 0, 375, 90));
+        QCOMPARE(strip->widget()->width(), 15 + 8 * 60 + 7 * 15 + 15);
+        QCOMPARE(strip->widget()->height(), 90);
         QCOMPARE(strip->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(strip->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         // The scroll range is the shown strip's.
         cell->show();
         QVERIFY(QTest::qWaitForWindowExposed(cell.get()));
-        QTRY_COMPARE(strip->horizontalScrollBar()->maximum(), 8 * 60 + 7 * 15 - 345);
+        QTRY_COMPARE(strip->horizontalScrollBar()->maximum(), 15 + 8 * 60 + 7 * 15 + 15 - 375);
         QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(i * 75, 0, 60, 60));
+            QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(15 + i * 75, 15, 60, 60));
+        // Scrolled to the end, the first picture has gone past the row's left edge, not under a
+        // margin of the row's own.
+        strip->horizontalScrollBar()->setValue(strip->horizontalScrollBar()->maximum());
+        QCOMPARE(cell->imageViewAt(0)->mapTo(cell.get(), QPoint(0, 0)).x(), 15 - 240);
+        QCOMPARE(strip->viewport()->mapTo(cell.get(), QPoint(0, 0)), QPoint(0, 0));
         for (int i = 0; i < 8; ++i)
             QTRY_VERIFY(stripPictured(cell->imageViewAt(i)));
     }

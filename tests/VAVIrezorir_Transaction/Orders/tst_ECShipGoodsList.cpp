@@ -445,7 +445,7 @@ private slots:
             lines << shipListLine(QString::number(i), {{"deliverySkuNum", i}});
         cell->setDataList(lines);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(i * 75, 0, 60, 60));
+            QCOMPARE(cell->imageViewAt(i)->geometry(), QRect(15 + i * 75, 15, 60, 60));
             QVERIFY(cell->countLabelAt(i)->isHidden());
             QCOMPARE(cell->countLabelAt(i)->text(), QStringLiteral("%1件").arg(i + 1));
         }
@@ -455,7 +455,7 @@ private slots:
         cell->setDataList(lines.mid(0, 1));
         QVERIFY(!cell->imageViewAt(0)->isHidden());
         QVERIFY(cell->imageViewAt(1)->isHidden());
-        QCOMPARE(cell->stripView()->widget()->width(), 60);
+        QCOMPARE(cell->stripView()->widget()->width(), 15 + 60 + 15);
     }
 };
 

@@ -482,9 +482,27 @@ private slots:
         QCOMPARE(again->viewModel()->rightsDetailModel().flagContent, remark);
     }
 
-    // A refused flag keeps the flag page with the choice.
+    // A refused flag keeps the flag page with the choice, whether the envelope refuses or an
+    // answer the network layer calls a success says no inside.
+    void refusedFlagKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("errcode");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("error answer") << QStringLiteral("30023") << QByteArray() << QStringLiteral("标记失败");
+        QTest::newRow("no inside a success")
+            << QString() << QByteArray(R"({"errcode":"0","errmsg":"ok","data":{"success":false,"failReason":"售后单已关闭"}})")
+            << QStringLiteral("售后单已关闭");
+        QTest::newRow("no without a reason")
+            << QString() << QByteArray(R"({"errcode":"0","errmsg":"ok","data":{"success":false}})")
+            << QStringLiteral("标记失败，请稍后重试");
+    }
+
     void refusedFlagKeepsThePage()
     {
+        QFETCH(QString, errcode);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, toast);
         ECRightsDetailViewController *detail = openCase(QStringLiteral("9102"));
         QVERIFY(detail);
         QN_TAP(QNNavigationViewController::rightBarButtonItem(detail)->customView());
@@ -493,12 +511,16 @@ private slots:
         // The case's flag 3 is chosen from the start.
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(2)));
         SandboxGateway::Behaviour refuse;
-        refuse.errcode = QStringLiteral("30023");
-        refuse.errmsg = QStringLiteral("标记失败");
+        if (!errcode.isEmpty()) {
+            refuse.errcode = errcode;
+            refuse.errmsg = QStringLiteral("标记失败");
+        } else {
+            refuse.rawBody = body;
+        }
         m_gateway->setBehaviour(kRdfFlagRoute, refuse);
         QN_TAP(sign->signButtonCollection().at(0));
         QN_TAP(sign->confirmButton());
-        QVERIFY(QNTestToast::appears(QStringLiteral("标记失败")));
+        QVERIFY(QNTestToast::appears(toast));
         QTRY_VERIFY(!sign->isLoadingShown());
         QCOMPARE(nav()->topViewController(), static_cast<QWidget *>(sign));
         QVERIFY(ECPublicDetailSignViewController::isButtonChosen(sign->signButtonCollection().at(0)));

@@ -12,10 +12,12 @@
 #include "ECSettlementPersonnelInfoCell.h"
 #include "ECVirtualGoodsDeliveryTypeCell.h"
 #include "QNClassRegistry.h"
+#include "QNLine.h"
 #include "VAVIrezorir_TransactionModule.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -118,6 +120,33 @@ private slots:
     // Month-and-day offers: the first value's days fill the second column; choosing another
     // first value replaces them; a previous choice no longer offered selects nothing, and a
     // confirm then hands nothing back, as with no offers at all.
+    // The panel: the wheel 250 high, under it the two 45-high buttons, a half-point line in
+    // E4E4EE along their top edge; 295 high in all on a phone without a home indicator.
+    void timePickerPanelLook()
+    {
+        QWidget host;
+        host.resize(375, 812);
+        host.show();
+        auto *picker = new ECSettlementDistributionTimeController;
+        picker->showFromParentVc(&host);
+        QTRY_VERIFY(picker->isPresented());
+        QWidget *panel = picker->popView();
+        QTRY_COMPARE(panel->geometry(), QRect(0, 812 - 295, 375, 295));
+        QCOMPARE(picker->pickerView()->geometry(), QRect(0, 0, 375, 250));
+        QCOMPARE(picker->cancelButton()->geometry(), QRect(0, 250, 187, 45));
+        QCOMPARE(picker->confirmButton()->geometry(), QRect(187, 250, 188, 45));
+        const QList<QNLineView *> lines = panel->findChildren<QNLineView *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(lines.size(), 1);
+        QNLineView *line = lines.constFirst();
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), QColor(0xE4, 0xE4, 0xEE));
+        QCOMPARE(line->geometry().top(), 250);
+        QCOMPARE(line->geometry().width(), 375);
+        QVERIFY(line->isVisible());
+        QN_TAP(picker->cancelButton());
+        QTRY_VERIFY(!picker->isPresented());
+    }
+
     void timePickerColumnsAndConfirm()
     {
         QWidget host;

@@ -4,6 +4,7 @@
 #include "ECControlsStyle.h"
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
+#include "QNLine.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -51,8 +52,8 @@ void ECPickerSheetController::viewDidLoad()
     m_confirmButton->setAutoFillBackground(true);
     setBackground(m_confirmButton, EcpsStyle::theme(EcpsStyle::kMainOneId));
     setTextColor(m_confirmButton, white);
-    m_line = new QWidget(m_popView);
-    setBackground(m_line, EcpsStyle::hex(EcpsStyle::kPickerLineHex));
+    // Half a point over the buttons' top edge: the screen's thinnest line, not a whole pixel.
+    m_line = new QNLineView(EcpsStyle::hex(EcpsStyle::kPickerLineHex), m_popView, 0.5);
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { dismiss(); });
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { handleClickConfirmButtonAction(); });
     layoutSheet(false);

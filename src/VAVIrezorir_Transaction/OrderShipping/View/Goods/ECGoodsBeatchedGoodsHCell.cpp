@@ -62,22 +62,24 @@ void ECGoodsBeatchedGoodsHCell::rebuild()
             continue;
         }
         const ECOrderGoodsModel &line = m_dataList.at(i);
-        item->setGeometry(i * (kStripPicture + kStripSpacing), 0, kStripPicture, kStripPicture);
+        item->setGeometry(kGoodsStripInset + i * (kStripPicture + kStripSpacing), kGoodsStripInset, kStripPicture,
+                          kStripPicture);
         item->setImageUrl(line.imageUrl);
         item->setCountText(QStringLiteral("%1件").arg(line.deliverySkuNum));
         item->setShowCount(m_showCount);
         item->show();
     }
-    const int width = count > 0 ? count * kStripPicture + (count - 1) * kStripSpacing : 0;
-    m_stripContent->resize(width, kStripPicture);
+    // The insets belong to the scrolled content: pictures scroll out to the row's edges, and the
+    // last one stops 15 short of the end.
+    const int width = count > 0 ? 2 * kGoodsStripInset + count * kStripPicture + (count - 1) * kStripSpacing : 0;
+    m_stripContent->resize(width, 2 * kGoodsStripInset + kStripPicture);
     layoutStrip();
 }
 
 void ECGoodsBeatchedGoodsHCell::layoutStrip()
 {
-    // The row's own width: a row not shown yet has no resized content view.
-    m_strip->setGeometry(kGoodsStripInset, kGoodsStripInset, qMax(0, width() - 2 * kGoodsStripInset),
-                         ECShipGoodsStyle::kStripPicture);
+    // The strip fills the row (its own size: a row not shown yet has no resized content view).
+    m_strip->setGeometry(0, 0, width(), 2 * kGoodsStripInset + ECShipGoodsStyle::kStripPicture);
 }
 
 void ECGoodsBeatchedGoodsHCell::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,6 @@
 #include "ECRightsDetailSignViewModel.h"
 
+#include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNSVP.h"
@@ -25,9 +26,19 @@ void ECRightsDetailSignViewModel::requestWithSignIconId(qint64 iconId, const QSt
     const QString requestId = ECChangeRequest::pendingId(vcName, AddFlagPath, params);
     ECChangeRequest::postWithUrl(
         AddFlagPath, vcName, requestId, params,
-        [self, vcName, successBlock](const PZNetworkResponseModel &) {
+        [self, vcName, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             ECChangeRequest::settlePending(AddFlagPath, vcName);
-            if (self && successBlock)
+            if (!self)
+                return;
+            if (ECOrderOpReply::refused(response)) {
+                // The network layer shows none of an answer that says no: its reason is shown here.
+                const QString text = ECOrderOpReply::failureText(response, QStringLiteral("标记失败，请稍后重试"));
+                QNSVP::showSVPWithType(2, text, 2.0, true, nullptr);
+                if (errorBlock)
+                    errorBlock(text);
+                return;
+            }
+            if (successBlock)
                 successBlock();
         },
         [self, vcName, params, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
