@@ -538,6 +538,16 @@ private slots:
         QVERIFY(pop);
         QCOMPARE(pop->cards().size(), cards);
         QTRY_VERIFY(pop->isPresented());
+        // The panel at the bottom, 400 high (no home indicator here); the carousel 35 below the
+        // 25-high title that sits 20 below the panel's top; one 240-point card centred in it;
+        // "取消" 157 x 40, centred, 25 below the carousel.
+        const QRect panel = pop->panelView()->geometry();
+        QCOMPARE(panel, QRect(0, pop->height() - 400, pop->width(), 400));
+        QCOMPARE(pop->pageView()->geometry(), QRect(0, 20 + 25 + 35, pop->width(), 240));
+        QCOMPARE(pop->cards().first()->geometry(), QRect((pop->width() - 240) / 2, 0, 240, 240));
+        QCOMPARE(pop->cancelButton()->geometry(),
+                 QRect((pop->width() - 157) / 2, 20 + 25 + 35 + 240 + 25, 157, 40));
+        QCOMPARE(pop->cancelButton()->text(), QStringLiteral("取消"));
         QN_TAP(pop->cancelButton());
         QTRY_VERIFY(!page->window()->findChild<ECSettlementCustomerAuthorizationPopController *>());
     }
