@@ -30,6 +30,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -39,6 +40,7 @@
 #include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
@@ -208,6 +210,15 @@ private slots:
         QCOMPARE(customer->nameLabel->text(), name);
         QCOMPARE(customer->phoneLabel->text(), phone);
         QCOMPARE(tipText(page), reason);
+        if (!reason.isEmpty()) {
+            // The reason sits on a light red box rounded by 5.5.
+            const QNRoundedBox *box = QNRoundedBox::of(row<ECSettlementSelectCustomerTipCell>(page)->boxView());
+            QVERIFY(box);
+            QCOMPARE(box->look().radius, 5.5);
+            QCOMPARE(box->look().fill, QColor(QStringLiteral("#FFEDED")));
+            const QImage drawn = row<ECSettlementSelectCustomerTipCell>(page)->boxView()->grab().toImage();
+            QCOMPARE(drawn.pixelColor(int(5 * drawn.devicePixelRatio()), drawn.height() / 2), QColor(QStringLiteral("#FFEDED")));
+        }
         QCOMPARE(buttonText(page), button);
         if (!button.isEmpty())
             QCOMPARE(customer->selectButton->width(), button.size() >= 4 ? 76 : 60);
