@@ -19,6 +19,7 @@
 #include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "PZViewAnimation.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
@@ -331,6 +332,14 @@ private slots:
         QN_SETTLE(page->countLabel());
         QCOMPARE(page->countLabel()->text(), QStringLiteral("已选择2种，共计4张券"));
         QCOMPARE(page->promptTitle()->text(), QStringLiteral("请顾客使用微信扫码领取「8折优惠券」1张"));
+        // Code i fills page i of the pager: a screen wide, 200 high, its picture fitted whole.
+        QCOMPARE(page->codeViews().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const PZImageView *code = page->codeViews().at(i);
+            QCOMPARE(code->geometry(), QRect(i * page->scrollView()->width(), 0, page->scrollView()->width(), 200));
+            QCOMPARE(code->contentMode(), PZImageView::ContentMode::ScaleAspectFit);
+        }
+        QCOMPARE(page->scrollView()->width(), page->width());
         const auto shown = [page] {
             return QList<bool>{page->preBtn()->isVisible(), page->nextBtn()->isVisible(), page->pageControl()->isVisible()};
         };

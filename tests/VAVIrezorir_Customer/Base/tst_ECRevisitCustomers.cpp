@@ -30,6 +30,7 @@
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
+#include "QNRoundedBox.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
@@ -219,6 +220,11 @@ private slots:
         QTRY_COMPARE(toVisit->batchView()->batchTip()->text(), QStringLiteral("共3个客户"));
         ECRevisitAllCustomerCell *cell = toVisit->cellAt(0);
         QVERIFY(cell->revisitButton()->isEnabled());
+        // The revisit button: rounded by 12.5 and cut to it.
+        const QNRoundedBox *pill = QNRoundedBox::of(cell->revisitButton());
+        QVERIFY(pill);
+        QCOMPARE(pill->look().radius, 12.5);
+        QVERIFY(pill->look().clip);
         QVERIFY(!cell->selectedButton()->isVisible());
         QCOMPARE(cell->latelyLabel()->text(), QStringLiteral("-"));
         // One bulleted line per task the customer belongs to.

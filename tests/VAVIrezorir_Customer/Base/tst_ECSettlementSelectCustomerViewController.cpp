@@ -30,6 +30,7 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -39,6 +40,7 @@
 #include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPointer>
@@ -208,6 +210,15 @@ private slots:
         QCOMPARE(customer->nameLabel->text(), name);
         QCOMPARE(customer->phoneLabel->text(), phone);
         QCOMPARE(tipText(page), reason);
+        if (!reason.isEmpty()) {
+            // The reason sits on a light red box rounded by 5.5.
+            const QNRoundedBox *box = QNRoundedBox::of(row<ECSettlementSelectCustomerTipCell>(page)->boxView());
+            QVERIFY(box);
+            QCOMPARE(box->look().radius, 5.5);
+            QCOMPARE(box->look().fill, QColor(QStringLiteral("#FFEDED")));
+            const QImage drawn = row<ECSettlementSelectCustomerTipCell>(page)->boxView()->grab().toImage();
+            QCOMPARE(drawn.pixelColor(int(5 * drawn.devicePixelRatio()), drawn.height() / 2), QColor(QStringLiteral("#FFEDED")));
+        }
         QCOMPARE(buttonText(page), button);
         if (!button.isEmpty())
             QCOMPARE(customer->selectButton->width(), button.size() >= 4 ? 76 : 60);
@@ -538,6 +549,16 @@ private slots:
         QVERIFY(pop);
         QCOMPARE(pop->cards().size(), cards);
         QTRY_VERIFY(pop->isPresented());
+        // The panel at the bottom, 400 high (no home indicator here); the carousel 35 below the
+        // 25-high title that sits 20 below the panel's top; one 240-point card centred in it;
+        // "取消" 157 x 40, centred, 25 below the carousel.
+        const QRect panel = pop->panelView()->geometry();
+        QCOMPARE(panel, QRect(0, pop->height() - 400, pop->width(), 400));
+        QCOMPARE(pop->pageView()->geometry(), QRect(0, 20 + 25 + 35, pop->width(), 240));
+        QCOMPARE(pop->cards().first()->geometry(), QRect((pop->width() - 240) / 2, 0, 240, 240));
+        QCOMPARE(pop->cancelButton()->geometry(),
+                 QRect((pop->width() - 157) / 2, 20 + 25 + 35 + 240 + 25, 157, 40));
+        QCOMPARE(pop->cancelButton()->text(), QStringLiteral("取消"));
         QN_TAP(pop->cancelButton());
         QTRY_VERIFY(!page->window()->findChild<ECSettlementCustomerAuthorizationPopController *>());
     }

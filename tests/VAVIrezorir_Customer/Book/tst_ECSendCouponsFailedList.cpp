@@ -17,6 +17,7 @@
 #include "QNAlertView.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
+#include "QNLine.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -193,6 +194,15 @@ private slots:
         QCOMPARE(cell->titleLabel()->text(), longName);
         QCOMPARE(cell->titleLabel()->height(), 18);
         QVERIFY(!cell->titleLabel()->wordWrap());
+        // The rule: half a point of "E1E0E6", 60 below the card's top, 10 in from both sides.
+        auto *rule = qobject_cast<QNLineView *>(cell->lineView());
+        QVERIFY(rule);
+        QCOMPARE(rule->points(), 0.5);
+        QCOMPARE(rule->color(), QColor(QStringLiteral("#E1E0E6")));
+        QCOMPARE(rule->y(), 60);
+        QCOMPARE(rule->x(), 10);
+        QCOMPARE(rule->width(), cell->contentBG()->width() - 20);
+        QCOMPARE(cell->contentBG()->width(), cell->width() - 20);
         // Something that is no record shows an empty row, never a crash.
         auto *second = qobject_cast<ECSendCouponsFailedCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
         QVERIFY(second);

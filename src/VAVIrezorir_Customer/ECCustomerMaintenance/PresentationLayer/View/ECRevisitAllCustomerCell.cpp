@@ -1,5 +1,7 @@
 #include "ECRevisitAllCustomerCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECCusmainStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
@@ -75,9 +77,11 @@ ECRevisitAllCustomerCell::ECRevisitAllCustomerCell(CellStyle style, const QStrin
     m_revisitButton->setObjectName(QStringLiteral("revisitButton"));
     m_revisitButton->setFont(ECCusmainStyle::systemFont(13));
     m_revisitButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 12px; }"
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; }"
                        "QPushButton:disabled { background: %2; }")
             .arg(ECCusmainStyle::hex(ECCusmainStyle::kKeyHex).name(), ECCusmainStyle::hex(ECCusmainStyle::kDisabledHex).name()));
+    // A pill of half its 25-point height, the fill of each state cut to it.
+    QNRoundedBox::apply(m_revisitButton, {12.5, QColor(), 0, QColor(), true});
     connect(m_revisitButton, &QPushButton::clicked, this, [this] { didClickRevisitButtonAction(m_revisitButton); });
 
     // The row takes the touches in editing mode; the circle only shows the state.

@@ -166,6 +166,7 @@ void ECFaceSendViewController::setFaceSendQRCodeArr(const QList<ECFaceSendQRCode
     for (const ECFaceSendQRCodesModel &code : codes) {
         auto *view = new PZImageView(m_content);
         view->setObjectName(QStringLiteral("qrCodeView"));
+        view->setContentMode(PZImageView::ContentMode::ScaleAspectFit);
         // Nothing shows until the code's picture has arrived; a failed load leaves its place empty.
         UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(view, code.qrCodeUrl);
         view->show();
@@ -266,8 +267,8 @@ void ECFaceSendViewController::layoutViews()
     m_scrollView->setGeometry(0, pagerTop, w, kFacePagerHeight);
     m_content->setGeometry(m_content->x(), 0, int(w * std::max<qsizetype>(1, m_codeViews.size())), kFacePagerHeight);
     for (int i = 0; i < m_codeViews.size(); ++i)
-        // Each code fills its page's height, square and centred (the picture is drawn to its bounds).
-        m_codeViews.at(i)->setGeometry(i * w + (w - kFacePagerHeight) / 2, 0, kFacePagerHeight, kFacePagerHeight);
+        // Each code takes a whole page; its picture keeps its ratio, whole and centred.
+        m_codeViews.at(i)->setGeometry(i * w, 0, w, kFacePagerHeight);
     const int buttonsY = pagerTop + (kFacePagerHeight - kFaceButtonSize) / 2;
     m_preBtn->move(kFaceCardMargin + 6, buttonsY);
     m_nextBtn->move(w - kFaceCardMargin - 6 - kFaceButtonSize, buttonsY);

@@ -1,5 +1,7 @@
 #include "ECSendCouponsFailedCell.h"
 
+#include "QNLine.h"
+
 #include "ECSendCouponsStyle.h"
 
 #include <QLabel>
@@ -49,9 +51,8 @@ ECSendCouponsFailedCell::ECSendCouponsFailedCell(CellStyle style, const QString 
     m_contentBG = new ECSendCouponsFailedCard(contentView());
     m_titleLabel = fcLabel(m_contentBG, true, kTitleHex);
     m_contentLabel = fcLabel(m_contentBG, false, kSecondaryHex);
-    m_lineView = new QWidget(m_contentBG);
-    m_lineView->setAutoFillBackground(true);
-    setBackground(m_lineView, hex(kDividerHex));
+    // Half a point: the thinnest line the screen draws.
+    m_lineView = new QNLineView(hex(kDividerHex), m_contentBG, 0.5);
     m_failedDecTitle = fcLabel(m_contentBG, false, kSecondaryHex);
 }
 

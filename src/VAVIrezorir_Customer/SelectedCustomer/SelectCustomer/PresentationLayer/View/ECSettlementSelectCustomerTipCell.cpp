@@ -1,5 +1,7 @@
 #include "ECSettlementSelectCustomerTipCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECSettlementSelectCustomerStyle.h"
 
 #include <QLabel>
@@ -14,10 +16,7 @@ void ECSettlementSelectCustomerTipCell::addAllSubViewsToContentView(QWidget *con
     setShowsSeparator(false);
     m_box = new QWidget(contentView);
     m_box->setObjectName(QStringLiteral("tipBox"));
-    m_box->setAttribute(Qt::WA_StyledBackground);
-    m_box->setStyleSheet(QStringLiteral("#tipBox{background:%1;border-radius:%2px;}")
-                             .arg(S::hex(S::kTipFillHex).name())
-                             .arg(S::kTipBoxRadius));
+    QNRoundedBox::apply(m_box, {S::kTipBoxRadius, S::hex(S::kTipFillHex), 0, QColor(), false});
     m_icon = new QLabel(m_box);
     m_icon->setPixmap(QPixmap::fromImage(
         QNImageAsset::imageNamed(S::kPictureExclamation, QSize(S::kTipIconSize, S::kTipIconSize))));
