@@ -129,7 +129,8 @@ private slots:
         QVERIFY(!m_value.isValid());
     }
 
-    // The line under the top bar: half a point high, E1E0E6, along the bar's bottom edge.
+    // The line under the top bar: half a point high, E1E0E6, along the bar's bottom edge; the
+    // wheel's selection lines in E4E4EE.
     void barLineIsAHairline()
     {
         QPointer<ECGoodsFillterPickerView> view =
@@ -143,6 +144,10 @@ private slots:
         QCOMPARE(line->parentWidget()->height(), 50);
         QCOMPARE(line->geometry().bottom(), line->parentWidget()->height() - 1);
         QCOMPARE(line->width(), view->width());
+        // The wheel's selection lines are tinted E4E4EE.
+        auto *wheel = view->findChild<PZPickerWheel *>();
+        QVERIFY(wheel);
+        QCOMPARE(wheel->selectionLineColor(), QColor(QStringLiteral("#E4E4EE")));
         QN_TAP(view->leftButton());
         QTRY_VERIFY(!view);
     }

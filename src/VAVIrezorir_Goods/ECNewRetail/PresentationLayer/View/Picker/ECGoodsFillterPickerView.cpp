@@ -80,6 +80,7 @@ void ECGoodsFillterPickerView::loadViewUI(const QString &title)
     m_pickerView = new PZPickerWheel(m_contentView);
     m_pickerView->setAutoFillBackground(true);
     m_pickerView->setPalette(white);
+    m_pickerView->setSelectionLineColor(NRPickerStyle::pickerHex(NRPickerStyle::kSelectionLineHex));
     m_pickerView->numberOfComponents = [] { return 1; };
     m_pickerView->numberOfRowsInComponent = [this](int) { return int(m_dataSource.size()); };
     m_pickerView->rowHeightForComponent = [](int) { return NRPickerStyle::kRowHeight; };
