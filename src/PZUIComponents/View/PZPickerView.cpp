@@ -37,7 +37,7 @@ protected:
     {
         QPainter painter(this);
         const QRect band = m_column->bandRect();
-        const QColor line = UIColor_PZ::shex(PZUIComponentsStyle::kPickerLineColor);
+        const QColor line = m_column->wheel()->selectionLineColor();
         painter.fillRect(QRect(0, band.top(), width(), 1), line);
         painter.fillRect(QRect(0, band.bottom(), width(), 1), line);
     }
@@ -53,6 +53,18 @@ PZPickerWheel::PZPickerWheel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pickerWheel"));
+}
+
+QColor PZPickerWheel::selectionLineColor() const
+{
+    return m_selectionLineColor.isValid() ? m_selectionLineColor : UIColor_PZ::shex(PZUIComponentsStyle::kPickerLineColor);
+}
+
+void PZPickerWheel::setSelectionLineColor(const QColor &color)
+{
+    m_selectionLineColor = color;
+    for (PZPickerWheelColumn *column : std::as_const(m_columns))
+        column->update();
 }
 
 void PZPickerWheel::reloadAllComponents()

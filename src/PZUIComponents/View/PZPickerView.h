@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,6 +43,9 @@ public:
     PZPickerWheelColumn *column(int component) const { return m_columns.value(component); }
     // The view shown for a row, or null while the row has not come into view.
     QWidget *viewForRowIfLoaded(int row, int component) const;
+    // The colour of the two lines around the selection band (unset: the house picker grey).
+    QColor selectionLineColor() const;
+    void setSelectionLineColor(const QColor &color);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -50,6 +54,7 @@ private:
     friend class PZPickerWheelColumn;
     void layoutColumns();
     QList<PZPickerWheelColumn *> m_columns;
+    QColor m_selectionLineColor;
 };
 
 class PZPickerWheelColumn : public QWidget
@@ -58,6 +63,7 @@ class PZPickerWheelColumn : public QWidget
 public:
     PZPickerWheelColumn(PZPickerWheel *wheel, int component);
 
+    PZPickerWheel *wheel() const { return m_wheel; }
     int selectedRow() const { return m_selected; }
     int rowCount() const { return m_rowCount; }
     void setSelectedRow(int row, bool notify);

@@ -294,6 +294,13 @@ private slots:
         QVERIFY(!batch.error);
         QCOMPARE(batch.urls.size(), 2);
         QVERIFY(QNTestToast::appears(QStringLiteral("文件过大")));
+        // The media centre's message is the HUD's text below the centre, and the page beneath
+        // keeps its touches.
+        QVERIFY(QNSVP::recentMessages().contains(QStringLiteral("文件过大")));
+        QTRY_VERIFY_WITH_TIMEOUT(QNSVP::isShowing(), QNTestRunner::kPatienceMs);
+        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("文件过大"));
+        QVERIFY(QNSVP::currentOffsetY() > 0);
+        QVERIFY(QNSVP::touchesPassThrough());
     }
 
     void noUploadSucceeds_data()

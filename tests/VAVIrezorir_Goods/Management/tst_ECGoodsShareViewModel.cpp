@@ -378,6 +378,8 @@ private slots:
         sheet->viewModel()->listModel = shareRow(81001);
         sheet->show();
         QVERIFY(QNTestToast::appears(QStringLiteral("商品不存在")));
+        // Gone at once, without sliding out: nothing of it is left by the time the toast shows.
+        QVERIFY(!sheet || !sheet->isVisible());
         QTRY_VERIFY(!sheet);
     }
 };

@@ -1,12 +1,14 @@
 // The goods module's wheel pop-up through real taps: refused lists, the panel sliding in, the
 // confirmed row and value handed back, a row chosen by a tap on the wheel, "确定" with no rows
-// handing nothing back, and the backdrop and "取消" closing without a call.
+// handing back row -1 and no value, the bar's hairline, and the backdrop and "取消" closing
+// without a call.
 
 #include "QNTestMain.h"
 #include "ECGoodsFillterPickerView.h"
 #include "PZAnimationClock.h"
 #include "PZPickerView.h"
 #include "PZThemeManager.h"
+#include "QNLine.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 
@@ -112,8 +114,8 @@ private slots:
         QCOMPARE(m_value.toString(), value);
     }
 
-    // A pop-up made without rows: the empty title, then "确定" reads nothing and hands nothing
-    // back, and the pop-up goes.
+    // A pop-up made without rows: the empty title, then "确定" reports row -1 and no value,
+    // and the pop-up goes.
     void confirmWithNoRows()
     {
         QPointer<ECGoodsFillterPickerView> view = ECGoodsFillterPickerView::loadPickView(recorder());
@@ -122,7 +124,32 @@ private slots:
         QVERIFY(slidIn(view));
         QN_TAP(view->rightButton());
         QTRY_VERIFY(!view);
-        QCOMPARE(m_calls, 0);
+        QCOMPARE(m_calls, 1);
+        QCOMPARE(m_row, -1);
+        QVERIFY(!m_value.isValid());
+    }
+
+    // The line under the top bar: half a point high, E1E0E6, along the bar's bottom edge; the
+    // wheel's selection lines in E4E4EE.
+    void barLineIsAHairline()
+    {
+        QPointer<ECGoodsFillterPickerView> view =
+            ECGoodsFillterPickerView::loadPickViewWithList({QStringLiteral("全部")}, QStringLiteral("状态"), recorder());
+        QVERIFY(view);
+        QVERIFY(slidIn(view));
+        QNLineView *line = view->barLine();
+        QVERIFY(line);
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), QColor(QStringLiteral("#E1E0E6")));
+        QCOMPARE(line->parentWidget()->height(), 50);
+        QCOMPARE(line->geometry().bottom(), line->parentWidget()->height() - 1);
+        QCOMPARE(line->width(), view->width());
+        // The wheel's selection lines are tinted E4E4EE.
+        auto *wheel = view->findChild<PZPickerWheel *>();
+        QVERIFY(wheel);
+        QCOMPARE(wheel->selectionLineColor(), QColor(QStringLiteral("#E4E4EE")));
+        QN_TAP(view->leftButton());
+        QTRY_VERIFY(!view);
     }
 
     // showList() fills a pop-up made without rows.

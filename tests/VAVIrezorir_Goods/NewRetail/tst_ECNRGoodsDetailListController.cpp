@@ -10,6 +10,7 @@
 #include "ECCurrencySetting.h"
 #include "ECNRGoodsDetailListController.h"
 #include "ECNRGoodsDetailSellListCell.h"
+#include "QNScreen.h"
 #include "ECNRGoodsEditPriceController.h"
 #include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -165,6 +167,29 @@ private slots:
         QCOMPARE(cell->scellOffLabel->text(), offline);
         QCOMPARE(cell->priceTopCon, priceTop);
         QVERIFY(cell->editPriceBtn->isVisible());
+    }
+
+    // The values' title wraps at the screen's width less 40, whatever the phone.
+    void titleWrapsAtTheScreenWidth_data()
+    {
+        QTest::addColumn<double>("screenWidth");
+        QTest::addColumn<int>("wrapWidth");
+        QTest::newRow("375 wide") << 375.0 << 335;
+        QTest::newRow("414 wide") << 414.0 << 374;
+        QTest::newRow("320 wide") << 320.0 << 280;
+    }
+    void titleWrapsAtTheScreenWidth()
+    {
+        QFETCH(double, screenWidth);
+        QFETCH(int, wrapWidth);
+        const QSizeF before = QNScreen::mainScreenSize();
+        QNScreen::setMainScreenSize(QSizeF(screenWidth, 812));
+        const auto restore = qScopeGuard([before] { QNScreen::setMainScreenSize(before); });
+        ECNRGoodsDetailListController *page = openTab(560001);
+        QVERIFY(page);
+        ECNRGoodsDetailSellListCell *cell = row(page, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->cellTitleView->maximumWidth(), wrapWidth);
     }
 
     void priceButtonByRightAndScene_data()

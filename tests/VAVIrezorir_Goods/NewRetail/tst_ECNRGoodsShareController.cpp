@@ -437,7 +437,8 @@ private slots:
         QPointer<ECNRGoodsShareController> sheet = openSheet(goodsId);
         QVERIFY(sheet);
         QVERIFY(QNTestToast::appears(message));
-        QTRY_VERIFY(!sheet || !sheet->isVisible());
+        // Gone at once, without sliding out: nothing of it is left by the time the toast shows.
+        QVERIFY(!sheet || !sheet->isVisible());
         QVERIFY(!sheet || nrShareTitles(sheet).isEmpty());
     }
 };

@@ -3,6 +3,8 @@
 // folds and unfolds, and which touches report.
 
 #include "QNTestMain.h"
+#include "QNRoundedBox.h"
+#include "PZImageView.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCartExtentionView.h"
 #include "ECOpenBillShoppingCartViewModel.h"
@@ -185,6 +187,12 @@ private slots:
         QCOMPARE(cell->phoneLabel()->text(), mobile);
         // The phone starts where the name ends: right after the icon's gap when there is none.
         QCOMPARE(cell->phoneLabel()->x(), name.isEmpty() ? 15 + 25 + 15 : cell->nameLabel()->geometry().right() + 1);
+        // The head is 25 across, cut round (radius 12.5).
+        QCOMPARE(cell->userIcon()->size(), QSize(25, 25));
+        const QNRoundedBox *round = QNRoundedBox::of(cell->userIcon());
+        QVERIFY(round);
+        QCOMPARE(round->look().radius, 12.5);
+        QVERIFY(round->look().clip);
         QN_TAP(cell->closeButton());
         QCOMPARE(sink->reports.size(), 1);
     }

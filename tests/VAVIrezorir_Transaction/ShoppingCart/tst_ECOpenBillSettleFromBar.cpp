@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,38 @@ private slots:
         ECOpenBillGoodsSingleton::clearInstance();
         ECOpenBillMiniShoppingCart::resetSettleDebounce();
         m_page = m_harness.push(new QNBaseViewController);
+    }
+
+    // The bar's white body rounds its two top corners by 10 over the page; the bottom corners
+    // stay square. Both modes.
+    void barBodyRoundsItsTopCorners_data()
+    {
+        QTest::addColumn<bool>("showOnly");
+        QTest::newRow("full") << false;
+        QTest::newRow("show only") << true;
+    }
+    void barBodyRoundsItsTopCorners()
+    {
+        QFETCH(bool, showOnly);
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page, showOnly);
+        QVERIFY(bar);
+        QWidget *body = bar->containerView();
+        QVERIFY(body);
+        QCOMPARE(body->geometry(), bar->rect());
+        QVERIFY(bar->topBgView()->parentWidget() == body);
+        const QRegion clip = body->mask();
+        QVERIFY(!clip.isEmpty());
+        const int w = body->width();
+        const int h = body->height();
+        // The corner pixels are cut away; a point 10 in along the top edge's middle is kept.
+        QVERIFY(!clip.contains(QPoint(0, 0)));
+        QVERIFY(!clip.contains(QPoint(w - 1, 0)));
+        QVERIFY(!clip.contains(QPoint(1, 1)));
+        QVERIFY(clip.contains(QPoint(w / 2, 0)));
+        QVERIFY(clip.contains(QPoint(10, 1)));
+        QVERIFY(clip.contains(QPoint(0, 10)));
+        QVERIFY(clip.contains(QPoint(0, h - 1)));
+        QVERIFY(clip.contains(QPoint(w - 1, h - 1)));
     }
 
     void showOnlyBarCountsPiecesOnItsButton()

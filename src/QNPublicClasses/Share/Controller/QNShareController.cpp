@@ -224,6 +224,15 @@ void QNShareController::showAnimate(bool show)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+void QNShareController::dismissAtOnce()
+{
+    if (m_animation)
+        m_animation->stop();
+    changeContentViewBottomConstant(false);
+    viewWillLayoutSubviews();
+    dismissPage();
+}
+
 void QNShareController::dismissPage()
 {
     if (QNNavigationViewController *navigation = m_navigation) {

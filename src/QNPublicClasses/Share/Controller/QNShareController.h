@@ -51,6 +51,8 @@ public:
     virtual void show();
     // true slides the sheet in; false slides it out and then closes the page.
     void showAnimate(bool show);
+    // Closes the page now, without sliding the sheet out (a sheet that has nothing to show).
+    void dismissAtOnce();
     void changeContentViewBottomConstant(bool show);
     QList<QNShareItemModel> filterShareItemsList(const QList<QNShareItemModel> &items) const;
     int lineCount(const QList<QNShareItemModel> &items, int lineCount) const;

@@ -1,4 +1,5 @@
 #include "ECOpenBillMiniShoppingCart.h"
+#include "UIView_RoundedCorners.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -76,7 +77,7 @@ ECOpenBillMiniShoppingCart *ECOpenBillMiniShoppingCart::addInstanceToViewControl
     if (!bar || !extenionView)
         return bar;
     bar->m_extentionView = extenionView;
-    extenionView->setParent(bar);
+    extenionView->setParent(bar->m_containerView);
     extenionView->move(0, 0);
     extenionView->resize(viewController->width(), extenionView->height());
     extenionView->setVisible(extenionView->height() > 0);
@@ -109,7 +110,10 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
     using namespace ECOpenBillStyle;
     m_bottomInset = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
     setGeometry(0, host->height() - kRowHeight - m_bottomInset, host->width(), kRowHeight + m_bottomInset);
-    setBackground(this, hex(White));
+    // The bar itself is clear: its white body rounds its top corners over the page.
+    m_containerView = new QWidget(this);
+    m_containerView->setGeometry(rect());
+    setBackground(m_containerView, hex(White));
     if (hasShadow) {
         auto *shadow = new QGraphicsDropShadowEffect(this);
         QColor shadowColour = hex(CartShadow);
@@ -120,7 +124,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
         setGraphicsEffect(shadow);
     }
 
-    m_topBgView = new QWidget(this);
+    m_topBgView = new QWidget(m_containerView);
     m_topBgView->setGeometry(0, 0, width(), kRowHeight);
     m_topBgView->installEventFilter(this);
 
@@ -151,6 +155,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
     m_badgeView = QNBadgeView::showInView(m_shoppingCartImageView, QNBadgeViewStyleNumber, QNBadgeViewAlignmentTopRight);
     m_badgeView->setMaximumBadgeValue(999);
     host->installEventFilter(this);
+    placeAtBottom();
 }
 
 ECOpenBillMiniShoppingCart::~ECOpenBillMiniShoppingCart() = default;
@@ -162,6 +167,9 @@ void ECOpenBillMiniShoppingCart::placeAtBottom()
     const int strip = m_extentionView && !m_extentionView->isHidden() ? m_extentionView->height() : 0;
     setGeometry(0, m_parentVc->height() - (kRowHeight + m_bottomInset) - strip, m_parentVc->width(),
                 kRowHeight + m_bottomInset + strip);
+    m_containerView->setGeometry(rect());
+    UIView_RoundedCorners::roundCorners(m_containerView, UIRectCorner::TopLeft | UIRectCorner::TopRight,
+                                        kContainerCornerRadius);
     if (m_extentionView)
         m_extentionView->setGeometry(0, 0, width(), strip);
     m_topBgView->setGeometry(0, strip, width(), kRowHeight);

@@ -22,6 +22,7 @@ class ECOpenBillMiniShoppingCart : public QWidget
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 50;
+    static constexpr double kContainerCornerRadius = 10;
 
     // Creates a bar across the bottom of the host page's view (full mode, with its shadow).
     static ECOpenBillMiniShoppingCart *addInstanceToViewController(QWidget *viewController);
@@ -45,6 +46,8 @@ public:
     QPushButton *settlementBtn() const { return m_settlementBtn; }
     int barHeight() const { return height(); }
     QWidget *topBgView() const { return m_topBgView; }
+    // The white body under the row and the gift strip, its top corners rounded.
+    QWidget *containerView() const { return m_containerView; }
     ECOpenBillMiniShoppingCartExtentionView *extentionView() const { return m_extentionView; }
     // Space kept under the row for a home indicator: 34 where the device has one, else 0.
     int bottomInset() const { return m_bottomInset; }
@@ -72,6 +75,7 @@ private:
 
     QPointer<QWidget> m_parentVc;
     bool m_isOnlyShow = false;
+    QWidget *m_containerView = nullptr;
     QWidget *m_topBgView = nullptr;
     QLabel *m_shoppingCartImageView = nullptr;
     QNBadgeView *m_badgeView = nullptr;

@@ -1,4 +1,5 @@
 #include "ECOpenBillShoppingCartCustomerCell.h"
+#include "QNRoundedBox.h"
 
 #include "ECOpenBillCartStyle.h"
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
@@ -30,6 +31,8 @@ void ECOpenBillShoppingCartCustomerCell::addAllSubViews()
     setBackground(contentView(), fill);
     QWidget *content = contentView();
     m_userIcon = new PZImageView(content);
+    // A round head: 25 across, cut to a radius of 12.5.
+    QNRoundedBox::apply(m_userIcon, {12.5, QColor(), 0, QColor(), true});
     m_nameLabel = new QLabel(content);
     m_nameLabel->setFont(systemFont(13));
     setTextColor(m_nameLabel, hex(ECOpenBillCartStyle::TitleText));

@@ -1,11 +1,11 @@
 #include "ECGSGoodsImagesUploader.h"
 
-#include "PZToastPresenter.h"
 #include "QNConfig.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
 #include "QNNetworkService.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
 #include <QCoreApplication>
@@ -131,7 +131,7 @@ void ECGSGoodsImagesUploader::uploadToMCWithImage(const QImage &image, std::func
                 finish();
         },
         [finish](const QString &message) {
-            PZToastPresenter::makeToastWithMessage(message, 2);
+            QNSVP::showSVPWithType(2, message, 2, true, nullptr);
             if (finish)
                 finish();
         });

@@ -66,7 +66,8 @@ void ECGoodsSharesController::requestData()
                 return;
             self->hideLoading();
             goodsShareToast(message);
-            self->showAnimate(false);
+            // Nothing to share: the sheet goes at once, its panel never slid in.
+            self->dismissAtOnce();
         });
     if (shareBGView()) {
         shareBGView()->shareSelectItemback = [self](const QNShareItemModel &item) {

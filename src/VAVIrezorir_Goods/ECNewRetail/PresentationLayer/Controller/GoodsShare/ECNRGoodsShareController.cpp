@@ -62,7 +62,8 @@ void ECNRGoodsShareController::requestData()
             self->hideLoading();
             if (!message.isEmpty())
                 nrShareToast(message);
-            self->close();
+            // Nothing to share: the sheet goes at once, its panel never slid in.
+            self->dismissAtOnce();
         });
     if (shareBGView()) {
         shareBGView()->shareSelectItemback = [self](const QNShareItemModel &item) {

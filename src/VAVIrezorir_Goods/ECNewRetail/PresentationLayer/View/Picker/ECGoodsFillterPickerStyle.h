@@ -12,6 +12,7 @@ inline constexpr const char *kAccent = "kMain_one";
 inline constexpr const char *kCancelHex = "999999";
 inline constexpr const char *kTextHex = "191919";
 inline constexpr const char *kBarLineHex = "E1E0E6";
+inline constexpr const char *kSelectionLineHex = "E4E4EE"; // the wheel's selection lines
 
 inline QColor pickerHex(const char *hex) { return QColor(QStringLiteral("#") + QString::fromLatin1(hex)); }
 inline QColor pickerTheme(const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); }

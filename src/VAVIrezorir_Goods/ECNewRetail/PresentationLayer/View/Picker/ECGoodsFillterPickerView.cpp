@@ -3,6 +3,7 @@
 #include "ECGoodsFillterPickerStyle.h"
 #include "PZPickerView.h"
 #include "PZViewAnimation.h"
+#include "QNLine.h"
 #include "UIAlertController_PZ.h"
 
 #include <QGraphicsOpacityEffect>
@@ -79,6 +80,7 @@ void ECGoodsFillterPickerView::loadViewUI(const QString &title)
     m_pickerView = new PZPickerWheel(m_contentView);
     m_pickerView->setAutoFillBackground(true);
     m_pickerView->setPalette(white);
+    m_pickerView->setSelectionLineColor(NRPickerStyle::pickerHex(NRPickerStyle::kSelectionLineHex));
     m_pickerView->numberOfComponents = [] { return 1; };
     m_pickerView->numberOfRowsInComponent = [this](int) { return int(m_dataSource.size()); };
     m_pickerView->rowHeightForComponent = [](int) { return NRPickerStyle::kRowHeight; };
@@ -114,9 +116,9 @@ void ECGoodsFillterPickerView::loadViewUI(const QString &title)
     m_titleLabel->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;font-weight:bold;")
                                     .arg(NRPickerStyle::pickerHex(NRPickerStyle::kTextHex).name())
                                     .arg(NRPickerStyle::kButtonFontPixels));
-    m_barLine = new QWidget(m_topBar);
-    m_barLine->setAttribute(Qt::WA_StyledBackground);
-    m_barLine->setStyleSheet(QStringLiteral("background:%1;").arg(NRPickerStyle::pickerHex(NRPickerStyle::kBarLineHex).name()));
+    // Half a point along the bar's bottom, the screen's thinnest line.
+    m_barLine = new QNLineView(NRPickerStyle::pickerHex(NRPickerStyle::kBarLineHex), m_topBar, 0.5);
+    m_barLine->setEdge(Qt::BottomEdge);
     layoutPanel(0);
 }
 
@@ -215,9 +217,10 @@ void ECGoodsFillterPickerView::rightButtonAction()
     if (m_hiding)
         return;
     const int row = m_pickerView ? m_pickerView->selectedRowInComponent(0) : -1;
-    // With no rows (or no selection) there is no value to read: nothing is handed back.
-    if (row >= 0 && row < m_dataSource.size() && finishBlock)
-        finishBlock(row, m_dataSource.at(row));
+    // With no rows the wheel has no selected row: -1 and no value are handed back.
+    const bool chosen = row >= 0 && row < m_dataSource.size();
+    if (finishBlock)
+        finishBlock(chosen ? row : -1, chosen ? m_dataSource.at(row) : QVariant());
     hidden();
 }
 

@@ -14,6 +14,7 @@
 
 class PZPickerWheel;
 class QLabel;
+class QNLineView;
 class QPushButton;
 
 class ECGoodsFillterPickerView : public QWidget
@@ -49,6 +50,7 @@ public:
     QPushButton *leftButton() const { return m_leftButton; }
     QPushButton *rightButton() const { return m_rightButton; }
     QLabel *titleLabel() const { return m_titleLabel; }
+    QNLineView *barLine() const { return m_barLine; }
     QPushButton *backdropButton() const { return m_bgButton; }
     // The row's text: the value's text form.
     static QString rowTitle(const QVariant &value);
@@ -68,7 +70,7 @@ private:
     QWidget *m_contentView = nullptr;
     PZPickerWheel *m_pickerView = nullptr;
     QWidget *m_topBar = nullptr;
-    QWidget *m_barLine = nullptr;
+    QNLineView *m_barLine = nullptr;
     QPushButton *m_leftButton = nullptr;
     QPushButton *m_rightButton = nullptr;
     QLabel *m_titleLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "ECNRGoodsDetailScellViewModel.h"
 #include "ECNRSalesPropertyStyle.h"
 #include "QNMoney.h"
+#include "QNScreen.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -127,7 +128,8 @@ void ECNRGoodsDetailSellListCell::awakeFromNib()
 
     auto *title = new NrSellTitleLabel(content);
     // Wraps at the screen width less both margins.
-    title->setMaximumWidth(375 - 2 * NRSP::kSideMargin);
+    const double screenWidth = QNScreen::mainScreenWidth() > 0 ? QNScreen::mainScreenWidth() : 375.0;
+    title->setMaximumWidth(qMax(0, int(screenWidth) - 2 * NRSP::kSideMargin));
     cellTitleView = title;
     column->addWidget(title);
     m_priceGap = new QSpacerItem(0, NRSP::kPriceTopWithTitle, QSizePolicy::Minimum, QSizePolicy::Fixed);
