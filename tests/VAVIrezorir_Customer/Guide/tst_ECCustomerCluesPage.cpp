@@ -13,6 +13,7 @@
 #include "QNBarButtonItem.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
