@@ -9,10 +9,12 @@
 #include "QNClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_OtherModule.h"
 
@@ -74,7 +76,11 @@ private slots:
                                      && centre->subVcArr().size() == 4,
                                  QNTestRunner::kPatienceMs);
         QVERIFY(QNTestToast::consume(message));
-        QCOMPARE(centre->subVcArr().at(0)->tableView()->numberOfRowsInSection(0), 0);
+        QNTableView *table = centre->subVcArr().at(0)->tableView();
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
+        QCOMPARE(table->numberOfRowsInSection(0), 0);
+        // The message only: no "暂无数据" standing for "no tasks".
+        QVERIFY(!table->isEmptyDataSetVisible());
     }
 };
 

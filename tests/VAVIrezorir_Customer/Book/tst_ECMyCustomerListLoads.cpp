@@ -17,6 +17,7 @@
 #include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "ECTestCustomerDetail.h"
 #include "ECTestStore.h"
 #include "SandboxGateway.h"
@@ -111,6 +112,31 @@ private slots:
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(widsOf(list), shown);
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+    // The same answers for the list's first page, when nothing is shown yet.
+    void firstLoadIsTold_data() { refreshIsTold_data(); }
+    void firstLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(ECCustomerListTestStage::kListRoute,
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECMyCustomerPageController *page = openMyCustomers();
+        QVERIFY(page);
+        ECMyCustomerViewController *list = page->customerContainer()->listVC();
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(ECCustomerListTestStage::kListRoute) >= 1 && list->isVisible()
+                                     && !list->tableView()->refreshHeader()->isRefreshing()
+                                     && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        // The message only: no "暂无数据" standing for "no customers".
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
     }
     void detailReloadIsTold_data()

@@ -33,6 +33,7 @@
 #include "QNRefreshControl.h"
 #include "QNStyleKit.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestTable.h"
@@ -610,6 +611,37 @@ private slots:
         QVERIFY(!page->popController());
         QVERIFY(page->viewModel()->popModel);
         QCOMPARE(page->viewModel()->popModel->totalCompletionQuestQty(), 2);
+    }
+
+    // A reminder answer it cannot read is told and shows no card (no count of nothing, no
+    // garbled titles); the task lists load as ever.
+    void reminderLoadIsTold_data()
+    {
+        // Made huge it is a reminder of many tasks: read as it is.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("任务提醒数据格式错误"), telling);
+    }
+    void reminderLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kGtpRemind, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECGuideTaskPageController *page = openBy(QStringLiteral("GuideTaskList"));
+        QVERIFY(page);
+        QVERIFY(listLoaded(page->inProgressList(), 10));
+        QTRY_VERIFY(m_gateway->count(kGtpRemind) == 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            ECGuideTaskListPopController *card = shownCard(page);
+            QVERIFY(card);
+            QVERIFY(!QNTestToast::shown());
+            QPointer<ECGuideTaskListPopController> closing(card);
+            QN_TAP(card->closeButton());
+            QTRY_VERIFY(!closing);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!page->popController());
     }
 };
 

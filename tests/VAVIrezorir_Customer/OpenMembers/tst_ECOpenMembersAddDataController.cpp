@@ -31,6 +31,7 @@
 #include "QNSelectAreaController.h"
 #include "QNSelectAreaListController.h"
 #include "QNSelectReceiveAddressController.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -559,6 +560,34 @@ private slots:
         // The open-membership page takes the payment as made.
         QVERIFY(m_opener->viewModel()->isPaySuccess());
         QVERIFY(!gateway().service<SandboxOpenMembers>().isMember(kOmFormCustomer));
+    }
+
+    // The card's template answered in a shape the form cannot be built of: told, no form (nothing
+    // to submit over the member's data), and 确定 leads back to the open-membership page.
+    void cardInfoLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("会员卡信息格式错误")); }
+    void cardInfoLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        QVERIFY(!code.isEmpty());
+        const QString cardInfo = QString::fromLatin1(SandboxOpenMembers::CardInfoApi);
+        gateway().setBehaviour(cardInfo, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form);
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        gateway().clearBehaviours();
+        QVERIFY(gateway().count(cardInfo) >= 1);
+        QNTestToast::consume(message); // the engine's own refusals are toasted as well
+        QCOMPARE(alert->title(), message);
+        QVERIFY(!form->isFormShown());
+        QPushButton *ok = alert->buttonWithTitle(QStringLiteral("确定"));
+        QVERIFY(ok);
+        QN_SETTLE(ok);
+        QN_TAP(ok);
+        QTRY_VERIFY(settled() && nav()->topViewController() == m_opener.data());
+        QCOMPARE(gateway().count(QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
     }
 
     // The answer of the quick bind is lost after the server bound the card: the phone's check read

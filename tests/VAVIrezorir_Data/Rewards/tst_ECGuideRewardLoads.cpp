@@ -18,10 +18,12 @@
 #include "PZAnimationClock.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxGuideRewardAccount.h"
 
@@ -152,7 +154,10 @@ private slots:
                 break;
             }
             QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!list->tableView()->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
             QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+            // The message only: no "暂无数据" standing for "nothing pending".
+            QVERIFY(!list->tableView()->isEmptyDataSetVisible());
             break;
         }
         case GrlPage::Records: {
@@ -160,7 +165,10 @@ private slots:
             auto *records = onTop<ECGuideRewardRecordPageController>();
             QVERIFY(records);
             QVERIFY(QNTestToast::consume(message));
-            QCOMPARE(records->incomeListVc()->tableView()->numberOfRowsInSection(0), 0);
+            QNTableView *income = records->incomeListVc()->tableView();
+            QTRY_VERIFY(!income->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
+            QCOMPARE(income->numberOfRowsInSection(0), 0);
+            QVERIFY(!income->isEmptyDataSetVisible());
             break;
         }
         case GrlPage::Withdrawal: {

@@ -12,6 +12,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestBadAnswers.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestMain.h"
 #include "QNTestNavigation.h"
@@ -94,7 +95,11 @@ private slots:
         QVERIFY(page && QNTestNavigation::reachedTop(*nav(), page, 10000));
         QTRY_VERIFY(gateway().count(kCplList) >= 1 && QNTestTransfers::running() == 0);
         QVERIFY(QNTestToast::consume(message));
-        QCOMPARE(page->validVC()->tableView()->numberOfRowsInSection(0), 0);
+        QNTableView *table = page->validVC()->tableView();
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing());
+        QCOMPARE(table->numberOfRowsInSection(0), 0);
+        // The message only: no "暂无数据" standing for "no coupons".
+        QVERIFY(!table->isEmptyDataSetVisible());
     }
 
     // The answer holds no list, so made huge it is the coupon as it is.

@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "ECActivityDetailViewModel.h"
+#include "ECActivityEntryViewModel.h"
 #include "ECActivityViewModel.h"
 #include "ECTestRanking.h"
 #include "QNTestBadAnswers.h"
@@ -19,6 +20,9 @@ const QString kAlList = QStringLiteral("VAVIrezorir.guide.getActivityList");
 const QString kAlConfig = QStringLiteral("VAVIrezorir.guide.getActivityConfigInfo");
 const QString kAlRanks = QStringLiteral("VAVIrezorir.guide.queryActivityRankList");
 const QString kAlMessage = QStringLiteral("活动数据格式错误，请稍后重试");
+const QString kAlNotice = QStringLiteral("VAVIrezorir.guide.getActivityNoticeInfo");
+const QString kAlGroup = QStringLiteral("VAVIrezorir.activity.getOrderRank");
+const QString kAlEntryMessage = QStringLiteral("活动配置数据格式错误");
 } // namespace
 
 class tst_ECActivityLoads : public QObject
@@ -118,6 +122,51 @@ private slots:
         QVERIFY(QNTestToast::appears(message));
         QCOMPARE(vm->dataList().size(), shown);
         QCOMPARE(vm->personalModel()->rankNum, ownPlace);
+    }
+
+    // The workbench entry's two configurations: a switch, figure or picture it cannot read is
+    // told and goes to the error block, never taken as an entry switched off. Neither holds a
+    // list, so made huge each is read as it is.
+    void entryConfigLoadIsTold_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: read as it is
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (bool group : {false, true}) {
+            for (int k = 0; k < kinds.size(); ++k)
+                QTest::addRow("%s, %s", group ? "group entry" : "notice", kinds.at(k).name)
+                    << group << k << QNTestBadAnswers::toldFor(kinds.at(k).fault, kAlEntryMessage, telling);
+        }
+    }
+    void entryConfigLoadIsTold()
+    {
+        QFETCH(bool, group);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serveBad(group ? kAlGroup : kAlNotice, kind);
+        ECActivityEntryViewModel vm;
+        int successes = 0;
+        QStringList errors;
+        bool gotRecord = false;
+        if (group)
+            vm.requestGroupActivityConfigSuccessBlock(
+                [&](const ECGroupActivityEntryModelPtr &entry) { ++successes; gotRecord = entry != nullptr; },
+                [&](const QString &told) { errors << told; });
+        else
+            vm.requestActivityConfigSuccessBlock(
+                [&](const ECActivityEntryModelPtr &entry) { ++successes; gotRecord = entry != nullptr; },
+                [&](const QString &told) { errors << told; });
+        QTRY_VERIFY(successes + errors.size() == 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QCOMPARE(successes, 1);
+            QVERIFY(gotRecord);
+            return;
+        }
+        QCOMPARE(successes, 0);
+        QVERIFY(QNTestToast::appears(message));
     }
 };
 

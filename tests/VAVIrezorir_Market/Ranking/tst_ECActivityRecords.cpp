@@ -475,13 +475,18 @@ private slots:
         QCOMPARE(entry->isOpenFloat, 1);
         QVERIFY(!entry->floatImgUrl.isEmpty());
 
-        // No data: an absent record.
+        // No data: nothing to read, told and given to the error block (the entry then goes on as
+        // without the event).
         m_gateway->setFixture(kArGroup, arSuccess(QJsonValue::Undefined));
         done = false;
+        entry.reset();
+        QString unread;
         vm.requestGroupActivityConfigSuccessBlock([&](const ECGroupActivityEntryModelPtr &model) { entry = model; done = true; },
-                                                  [&](const QString &) { done = true; });
+                                                  [&](const QString &text) { unread = text; done = true; });
         QTRY_VERIFY(done);
         QVERIFY(!entry);
+        QCOMPARE(unread, QStringLiteral("活动配置数据格式错误"));
+        QVERIFY(QNTestToast::consume(unread));
         // Refused: the answer's message.
         m_gateway->setFixture(kArGroup, QJsonObject{{"errcode", "50001"}, {"errmsg", "活动配置繁忙"}});
         QString error;

@@ -53,6 +53,7 @@ void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (!QNModelShape::readable<ECTaskRecordItemModel>(response.data, needs)) {
                 // Rows already shown stay; the page tells the user.
                 self->m_unshownError = kTaskListMalformed;
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -68,9 +69,10 @@ void ECTaskRecordSubViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(more);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -33,6 +33,8 @@ EcplsHandlers ecplsHandlers(QNBaseViewModel *model, QNLatestRequest &requests, E
         if (!more) {
             if (!malformedMessage.isEmpty())
                 QNSVP::showSVPWithType(2, malformedMessage, 2, true, nullptr);
+            // Its list then shows the message only, not the empty state of an honest empty page.
+            self->noteUnreadableAnswer();
             if (errorBlock)
                 errorBlock();
             return;
@@ -40,9 +42,10 @@ EcplsHandlers ecplsHandlers(QNBaseViewModel *model, QNLatestRequest &requests, E
         if (completeBlock)
             completeBlock(*more);
     };
-    handlers.fail = [self, sent, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+    handlers.fail = [self, sent, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
         if (!self || !sent.isLatest())
             return;
+        self->noteUnreadableAnswer(error);
         if (errorBlock)
             errorBlock();
     };

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,15 @@ void ECGuideTaskPageViewModel::requestPopSuccessBlock(SuccessBlock success, Erro
         [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject() && !response.data.isUndefined() && !response.data.isNull()) {
+            // The reminder lists each completed task by its title and tells their count; without
+            // them, with figures that are no numbers or titles with markup, it reminds of nothing.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("completionCyclicQuests"), QStringLiteral("totalCompletionQuestQty"),
+                 QStringLiteral("completionCyclicQuests.cyclicQuestId"),
+                 QStringLiteral("completionCyclicQuests.questTitle")},
+                {QStringLiteral("totalCompletionQuestQty")},
+                {QStringLiteral("completionCyclicQuests.questTitle")}};
+            if (!QNModelShape::readable<ECGuideTaskListPopModel>(response.data, needs)) {
                 const QString message = QStringLiteral("任务提醒数据格式错误");
                 QNSVP::showSVPWithType(2, message, 2, true, nullptr);
                 if (error)

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNetworkGlobal.h"
 #include "QNSVP.h"
 
@@ -14,13 +15,13 @@ QString rkEntryFailureText(const PZNetworkResponseModel &response, const PZNetwo
     return response.message.isEmpty() ? error.localizedDescription : response.message;
 }
 
-// Maps an answer's "data" into T: null for no data, false for data of the wrong shape.
+// Maps an answer's "data" into T, or false when it cannot be read: no record, or one without
+// the switches the entry decides by, figures that are no numbers, picture addresses that are no
+// plain texts. A switch read as its default 0 would hide a running activity's entry.
 template<class T>
-bool rkEntryMap(const QJsonValue &data, std::shared_ptr<T> *model)
+bool rkEntryMap(const QJsonValue &data, const QNModelShape::Needs &needs, std::shared_ptr<T> *model)
 {
-    if (data.isUndefined() || data.isNull())
-        return true;
-    if (!data.isObject())
+    if (!QNModelShape::readable<T>(data, needs))
         return false;
     *model = std::make_shared<T>(QNModelMapper::map<T>(data.toObject()));
     return true;
@@ -28,14 +29,14 @@ bool rkEntryMap(const QJsonValue &data, std::shared_ptr<T> *model)
 
 template<class T>
 void rkEntryPost(const QString &api, const QString &vcName, const QVariantMap &params,
-                 std::function<void(const std::shared_ptr<T> &)> successBlock,
+                 const QNModelShape::Needs &needs, std::function<void(const std::shared_ptr<T> &)> successBlock,
                  ECActivityEntryViewModel::MessageErrorBlock errorBlock)
 {
     ECService::postWithLumexorUrl(
         api, vcName, params,
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+        [needs, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             std::shared_ptr<T> model;
-            if (!rkEntryMap<T>(response.data, &model)) {
+            if (!rkEntryMap<T>(response.data, needs, &model)) {
                 QNSVP::showSVPWithType(2, ECActivityEntryViewModel::malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(ECActivityEntryViewModel::malformedMessage());
@@ -67,15 +68,26 @@ QVariantMap ECActivityEntryViewModel::groupParams()
 void ECActivityEntryViewModel::requestActivityConfigSuccessBlock(EntrySuccessBlock successBlock,
                                                                  MessageErrorBlock errorBlock)
 {
-    rkEntryPost<ECActivityEntryModel>(kNoticeApi, requestVCName(), QVariantMap(), std::move(successBlock),
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("activityId"), QStringLiteral("isOpenNotice"), QStringLiteral("isOpenFloat")},
+        {QStringLiteral("activityId"), QStringLiteral("isOpenNotice"), QStringLiteral("noticeFrequenceType"),
+         QStringLiteral("isOpenFloat")},
+        {QStringLiteral("noticeImgUrl"), QStringLiteral("floatImgUrl")}};
+    rkEntryPost<ECActivityEntryModel>(kNoticeApi, requestVCName(), QVariantMap(), needs, std::move(successBlock),
                                       std::move(errorBlock));
 }
 
 void ECActivityEntryViewModel::requestGroupActivityConfigSuccessBlock(GroupSuccessBlock successBlock,
                                                                       MessageErrorBlock errorBlock)
 {
-    rkEntryPost<ECGroupActivityEntryModel>(kGroupApi, requestVCName(), groupParams(), std::move(successBlock),
-                                           std::move(errorBlock));
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("activityId"), QStringLiteral("isOpenNotice"), QStringLiteral("isOpenFloat")},
+        {QStringLiteral("activityId"), QStringLiteral("isOpenNotice"), QStringLiteral("isOpenFloat"),
+         QStringLiteral("isShowActivityEnterImg")},
+        {QStringLiteral("noticeImgUrl"), QStringLiteral("floatImgUrl"), QStringLiteral("activityEnterImgUrl"),
+         QStringLiteral("activityH5Url")}};
+    rkEntryPost<ECGroupActivityEntryModel>(kGroupApi, requestVCName(), groupParams(), needs,
+                                           std::move(successBlock), std::move(errorBlock));
 }
 
 #include "moc_ECActivityEntryViewModel.cpp"

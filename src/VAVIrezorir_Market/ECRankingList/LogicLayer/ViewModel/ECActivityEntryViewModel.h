@@ -1,8 +1,9 @@
 #pragma once
 // The two configurations the workbench entry and the activity centre ask for: the ranking
 // activity's notice ("VAVIrezorir.guide.getActivityNoticeInfo") and the group leaderboard event's
-// entry ("VAVIrezorir.activity.getOrderRank"). Stores nothing; each answer goes to its block, a
-// null record when the answer had no data. The completions do not need the view model, so an
+// entry ("VAVIrezorir.activity.getOrderRank"). Stores nothing; each answer goes to its block; one
+// it cannot read (no data among them) is told with malformedMessage() and goes to the error
+// block. The completions do not need the view model, so an
 // entry made for one call may be dropped once it has asked. Main thread.
 
 #include "ECActivityEntryModel.h"

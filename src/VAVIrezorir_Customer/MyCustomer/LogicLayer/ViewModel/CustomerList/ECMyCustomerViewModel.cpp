@@ -216,6 +216,7 @@ void ECMyCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
         const bool more = self->handleAnswer(response.data, isHeader, &malformed);
         if (malformed) {
             QNSVP::showSVPWithType(2, kMyCustomerMalformed, 2, true, nullptr);
+            self->noteUnreadableAnswer();
             if (errorBlock)
                 errorBlock();
             return;
@@ -223,9 +224,10 @@ void ECMyCustomerViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock
         if (completeBlock)
             completeBlock(more);
     };
-    auto fail = [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+    auto fail = [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
         if (!self || !generation.isLatest())
             return;
+        self->noteUnreadableAnswer(error);
         if (errorBlock)
             errorBlock();
     };

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "QNConfig.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNetworkService.h"
 #include "QNString.h"
 
@@ -176,7 +177,19 @@ void ECOpenMembersAddDataViewModel::requestQueryCardInfoWithSuccessBlock(std::fu
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The form is built of the template's groups and fields and its values are sent back
+            // as they are: a template without them, figures that are no numbers or texts with
+            // markup would make a form that saves a garbled or empty record over the member's.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("cardTemplateInfo"), QStringLiteral("cardTemplateInfo.cardGroupList.groupName"),
+                 QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.name")},
+                {QStringLiteral("payAmount"), QStringLiteral("cardTemplateInfo.cardGroupList.type"),
+                 QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.type")},
+                {QStringLiteral("cardTemplateInfo.cardGroupList.groupName"),
+                 QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.name"),
+                 QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.value"),
+                 QStringLiteral("cardTemplateInfo.cardGroupList.groupValue.unitValue.fieldInfo.fieldValue")}};
+            if (!QNModelShape::readable<ECOpenMemberSingleCardModel>(response.data, needs)) {
                 if (failure)
                     failure(QStringLiteral("会员卡信息格式错误"));
                 return;

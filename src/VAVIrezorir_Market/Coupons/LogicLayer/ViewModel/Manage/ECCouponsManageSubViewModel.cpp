@@ -52,6 +52,7 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
                 {QStringLiteral("pageList.name")}};
             if (!QNModelShape::readable<ECCouponsManageListDataModel>(dataValue, needs)) {
                 mcManageToast(QStringLiteral("优惠券数据格式错误"));
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -64,9 +65,10 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });
