@@ -2,7 +2,10 @@
 #include "ECSettlementRecivablesFlow.h"
 #include "ECTestStore.h"
 #include "QNPageHarness.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestMain.h"
+#include "QNTestToast.h"
+#include "SandboxGateway.h"
 #include "SandboxPayments.h"
 
 #include <QJsonArray>
@@ -233,6 +236,29 @@ private Q_SLOTS:
         QCOMPARE(flow->toasts.first(), std::pair(1, QStringLiteral("未启用任何收款方式，请在后台启用后重试")));
         QCOMPARE(flow->sheets, 0);
         QCOMPARE(flow->loading, (QList<bool>{true, false}));
+    }
+
+    // A list of methods it cannot read is told, never as "no method open", and offers no sheet
+    // to collect on.
+    void unreadableMethodsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("收款方式数据有误，请稍后重试")); }
+    void unreadableMethodsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const QString route = QStringLiteral("ZODud.billing.queryPaymentAbilityList");
+        const SandboxGateway::DataFault fault = QNTestBadAnswers::kinds().at(kind).fault;
+        gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(fault));
+        auto flow = startFlow(rfOrder(QStringLiteral("5.00")));
+        QTRY_COMPARE(flow->loading, (QList<bool>{true, false}));
+        QTRY_VERIFY(gateway()->count(route) >= 1);
+        QCOMPARE(flow->sheets, 0);
+        if (QNTestBadAnswers::unreadableBytes(fault) || fault == SandboxGateway::DataFault::HugeRows) {
+            // The engine refuses these bytes and tells it itself; the run ends as after any
+            // failed query.
+            QVERIFY(QNTestToast::consume(message));
+            return;
+        }
+        QCOMPARE(flow->toasts, (QList<std::pair<int, QString>>{{2, message}}));
     }
 
     // A refused commit: an alert whose button closes the page, or a toast and the page stays.

@@ -22,6 +22,7 @@
 #include "QNBaseViewController.h"
 #include "QNCodeReader.h"
 #include "QNFilterViewController.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"

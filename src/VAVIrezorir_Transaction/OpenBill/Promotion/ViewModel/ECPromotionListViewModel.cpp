@@ -3,6 +3,8 @@
 #include "ECPromotionActivityModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,9 +30,23 @@ void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QPointer<ECPromotionListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), params,
-        [self, isHeader, completeBlock, generation](const QNResponse &response) {
+        [self, isHeader, completeBlock, errorBlock, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A suit is opened by its id and shown by its name and end time; a page without its
+            // list or total is not taken (an empty list would say there are no suits).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.activityId")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.subActivityType"),
+                 QStringLiteral("pageList.endTime"), QStringLiteral("pageList.goodsCount")},
+                {QStringLiteral("pageList.name"), QStringLiteral("pageList.goodsList.title")}};
+            if (!QNModelShape::readableRows<ECPromotionActivityModel>(response.data, QStringLiteral("pageList"), needs)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableMessage), 2, true, nullptr);
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             QList<QNBaseModelPtr> rows;
             for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
@@ -48,9 +64,10 @@ void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->totalCount));
         },
-        [self, errorBlock, generation](const QNResponse &, const PZNetworkError &) {
+        [self, errorBlock, generation](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

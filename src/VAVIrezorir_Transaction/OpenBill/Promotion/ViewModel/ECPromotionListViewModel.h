@@ -13,6 +13,8 @@ class ECPromotionListViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // Told for a page of suits that cannot be read.
+    static constexpr const char *UnreadableMessage = "促销活动数据有误，请稍后重试";
     static constexpr const char *ListApi = "ZODud.promotion.queryMajorSpecialActivityList";
     static constexpr const char *DetailApi = "ZODud.promotion.querySpecialInfo";
     static constexpr int pageSize = 20;

@@ -8,6 +8,7 @@
 #include "ECService.h"
 #include "ECSettlementJsonForm.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QCryptographicHash>
@@ -102,12 +103,17 @@ void ECSettlementRecivablesFlow::startRecivables()
     // A second tap on collect starts a new run: only the latest query opens a sheet.
     const QNLatestRequest::Ticket run = m_queryRequests.next();
     QPointer<ECSettlementRecivablesFlow> self(this);
-    queryPaymentMethodsWithCompletion([self, run](const QList<ECSettlementPaymentMethodModel> &methods) {
+    queryPaymentMethodsWithCompletion([self, run](const std::optional<QList<ECSettlementPaymentMethodModel>> &answer) {
         if (!self)
             return;
         self->presentLoading(false);
         if (!run.isLatest())
             return;
+        if (!answer) {
+            self->presentToast(2, QString::fromUtf8(kUnreadableMethodsMessage));
+            return;
+        }
+        const QList<ECSettlementPaymentMethodModel> &methods = *answer;
         self->m_paymentMethodList = methods;
         if (methods.isEmpty()) {
             self->presentToast(1, QString::fromUtf8(kNoMethodEnabledMessage));
@@ -118,7 +124,7 @@ void ECSettlementRecivablesFlow::startRecivables()
 }
 
 void ECSettlementRecivablesFlow::queryPaymentMethodsWithCompletion(
-    std::function<void(const QList<ECSettlementPaymentMethodModel> &)> completion)
+    std::function<void(const std::optional<QList<ECSettlementPaymentMethodModel>> &)> completion)
 {
     QVariantMap body{
         {QStringLiteral("bizLineType"), orderParamsModel.bizLineType},
@@ -135,6 +141,19 @@ void ECSettlementRecivablesFlow::queryPaymentMethodsWithCompletion(
             if (!self)
                 return;
             QList<ECSettlementPaymentMethodModel> methods;
+            // A method is collected by its product code and shown by its name; an answer without
+            // a readable list is not "no method open".
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("paymentAbilityList"), QStringLiteral("paymentAbilityList.paymentMethodName")},
+                {QStringLiteral("paymentAbilityList.paymentType"), QStringLiteral("paymentAbilityList.productCode"),
+                 QStringLiteral("paymentAbilityList.productNo"), QStringLiteral("paymentAbilityList.codeType"),
+                 QStringLiteral("paymentAbilityList.paymentMethodId")},
+                {QStringLiteral("paymentAbilityList.paymentMethodName"), QStringLiteral("paymentAbilityList.paymentMethodDes")}};
+            if (!ECOrderOpReply::refused(response)
+                && !QNModelShape::readableRows<ECSettlementPaymentMethodModel>(response.data, QStringLiteral("paymentAbilityList"), needs)) {
+                completion(std::nullopt);
+                return;
+            }
             if (!ECOrderOpReply::refused(response)) {
                 methods = QNModelMapper::mapList<ECSettlementPaymentMethodModel>(
                     response.data.toObject().value(QStringLiteral("paymentAbilityList")).toArray());
@@ -148,7 +167,7 @@ void ECSettlementRecivablesFlow::queryPaymentMethodsWithCompletion(
         },
         [self, completion](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (self)
-                completion({});
+                completion(QList<ECSettlementPaymentMethodModel>{});
         });
 }
 

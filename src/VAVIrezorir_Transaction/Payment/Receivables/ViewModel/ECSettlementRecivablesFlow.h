@@ -42,6 +42,7 @@ public:
     static constexpr const char *kCommitScope = "counter-commit";
     static constexpr const char *kNoMethodEnabledMessage = "未启用任何收款方式，请在后台启用后重试";
     static constexpr const char *kNoMethodMessage = "没有可用的支付方式";
+    static constexpr const char *kUnreadableMethodsMessage = "收款方式数据有误，请稍后重试";
     static constexpr const char *kBindAppletMessage = "请先绑定小程序或公众号";
 
     explicit ECSettlementRecivablesFlow(QObject *parent = nullptr);
@@ -64,7 +65,10 @@ public:
 
     // The steps of a run.
     void startRecivables();
-    void queryPaymentMethodsWithCompletion(std::function<void(const QList<ECSettlementPaymentMethodModel> &)> completion);
+    // The open methods; none (told with kUnreadableMethodsMessage) for an answer that cannot be
+    // read, which is not the store having none open.
+    void queryPaymentMethodsWithCompletion(
+        std::function<void(const std::optional<QList<ECSettlementPaymentMethodModel>> &)> completion);
     void showPopupViewWithPaymentMethod(const QList<ECSettlementPaymentMethodModel> &methods);
     void handlePaymentListDisappeared();
     void confirmSelectedPaymentMethod(const ECSettlementPaymentMethodModel &method);

@@ -3,6 +3,7 @@
 #include "ECSelectExpressViewModel.h"
 #include "ECService.h"
 #include "QNDispatch.h"
+#include "QNSVP.h"
 
 #include <QPointer>
 
@@ -44,7 +45,9 @@ void ECExpressAddressListViewModel::loadDatas(bool isHeader, CompleteBlock compl
         [self, isHeader, completeBlock, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            if (!ECSelectExpressViewModel::readable(response.data)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(ECSelectExpressViewModel::UnreadableMessage), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (completeBlock)
                     completeBlock(false);
                 return;
@@ -59,9 +62,10 @@ void ECExpressAddressListViewModel::loadDatas(bool isHeader, CompleteBlock compl
             if (completeBlock)
                 completeBlock(self->hasNext);
         },
-        [self, completeBlock, generation](const QNResponse &, const PZNetworkError &) {
+        [self, completeBlock, generation](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             // A failed page ends the loading and offers no more.
             if (completeBlock)
                 completeBlock(false);

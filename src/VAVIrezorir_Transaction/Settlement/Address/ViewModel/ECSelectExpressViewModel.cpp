@@ -2,11 +2,26 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QPointer>
 
 ECSelectExpressViewModel::ECSelectExpressViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+bool ECSelectExpressViewModel::readable(const QJsonValue &data)
+{
+    // The id is what a chosen address goes back as; the receiver's texts are shown and carried
+    // into the order as they are.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("addressList"), QStringLiteral("addressList.id")},
+        {},
+        {QStringLiteral("addressList.id"), QStringLiteral("addressList.name"), QStringLiteral("addressList.phone"),
+         QStringLiteral("addressList.address"), QStringLiteral("addressList.postalCode"),
+         QStringLiteral("nextStartCursorId")}};
+    return QNModelShape::readableRows<ECSelectExpressModel>(data, QStringLiteral("addressList"), needs);
+}
 
 QList<ECSelectExpressModel> ECSelectExpressViewModel::addressesOf(const QJsonObject &data)
 {
@@ -48,7 +63,8 @@ void ECSelectExpressViewModel::requestAddressList(std::function<void(bool succes
         [self, completion, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            if (!readable(response.data)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableMessage), 2, true, nullptr);
                 if (completion)
                     completion(false);
                 return;

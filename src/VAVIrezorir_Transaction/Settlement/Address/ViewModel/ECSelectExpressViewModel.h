@@ -29,6 +29,10 @@ public:
     // Sends the first-page request ({ecBizWid, size}); `completion` hears whether it succeeded.
     void requestAddressList(std::function<void(bool success)> completion);
 
+    // Whether an answer's `data` is a page of addresses the sheet can show and hand back: a list
+    // of records with their ids, their texts plain. Told with UnreadableMessage when not.
+    static bool readable(const QJsonValue &data);
+    static constexpr const char *UnreadableMessage = "收货地址数据有误，请稍后重试";
     // The records of an answer's addressList, in order.
     static QList<ECSelectExpressModel> addressesOf(const QJsonObject &data);
     // The answer's hasNext, false when null or absent.

@@ -1,6 +1,8 @@
 #include "ECCustomFieldPageListViewModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,7 +36,17 @@ void ECCustomFieldPageListViewModel::loadDatas(bool isHeader, CompleteBlock comp
         [self, isHeader, completeBlock, errorBlock, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // An option is chosen by its id and level and shown by its name; a page without its
+            // list or total is not taken (an empty list would say there is nothing to choose).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.id"),
+                 QStringLiteral("pageList.optionName")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.id"), QStringLiteral("pageList.level"),
+                 QStringLiteral("pageList.optionBaseId")},
+                {QStringLiteral("pageList.optionName")}};
+            if (!QNModelShape::readableRows<ECCustomFieldPageListModel>(response.data, QStringLiteral("pageList"), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("选项数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -62,9 +74,10 @@ void ECCustomFieldPageListViewModel::loadDatas(bool isHeader, CompleteBlock comp
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
-        [self, errorBlock, generation](const QNResponse &, const PZNetworkError &) {
+        [self, errorBlock, generation](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

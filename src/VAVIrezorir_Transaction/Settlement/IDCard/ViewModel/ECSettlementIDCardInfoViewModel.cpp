@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -30,7 +31,13 @@ void ECSettlementIDCardInfoViewModel::requestFetchIDCardListWithCompletionBlock(
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("pageList"));
-            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
+            // A customer without cards answers no list (the add prompt is right then); a card is
+            // chosen by its id and what the row shows of it is plain text.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList.id")},
+                {},
+                {QStringLiteral("pageList.id"), QStringLiteral("pageList.idcardName"), QStringLiteral("pageList.idcardNumber")}};
+            if (!QNModelShape::readableRows<ECSettlementIDCardInfoModel>(response.data, QStringLiteral("pageList"), needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("身份证数据格式错误"), 2, true, nullptr);
                 if (completion)
                     completion(false);

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -37,8 +38,16 @@ void ECSettlementSelectGuideViewModel::loadDatas(bool isHeader, CompleteBlock co
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || (!list.isArray() && !list.isNull() && !list.isUndefined())) {
+            // A page is its rows and its total (an empty list would say the store has no guides);
+            // a guide's id is what the choice sends back, its name and numbers are shown as texts.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.guideWid"), QStringLiteral("pageList.guiderWid")},
+                {QStringLiteral("pageList.guideName"), QStringLiteral("pageList.guiderName"),
+                 QStringLiteral("pageList.jobNumber"), QStringLiteral("pageList.guiderPhone")}};
+            if (!QNModelShape::readableRows<ECSettlementGuideInfoModel>(response.data, QStringLiteral("pageList"), needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("导购数据格式错误"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -55,9 +64,10 @@ void ECSettlementSelectGuideViewModel::loadDatas(bool isHeader, CompleteBlock co
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), self->totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -7,6 +7,7 @@
 #include "QNModelMapper.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -88,7 +89,14 @@ void ECSelectPickPointViewController::handleAnswer(const QJsonValue &data)
 {
     const QJsonObject answer = data.toObject();
     const QJsonValue list = answer.value(QStringLiteral("pageList"));
-    if (!data.isObject() || (!list.isArray() && !list.isNull() && !list.isUndefined())) {
+    // A page is its rows and the page it answers (page 1 replaces the list); a site is chosen by
+    // its id, and what the sheet shows of it is plain text.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageNum"), QStringLiteral("pageList.siteId")},
+        {QStringLiteral("pageNum"), QStringLiteral("rollPage"), QStringLiteral("pageList.siteId")},
+        {QStringLiteral("pageList.siteName"), QStringLiteral("pageList.address"), QStringLiteral("pageList.businessDay"),
+         QStringLiteral("pageList.businessHour"), QStringLiteral("pageList.siteTel")}};
+    if (!QNModelShape::readableRows<ECSelectPickPointModel>(data, QStringLiteral("pageList"), needs)) {
         QNSVP::showSVPWithType(2, QStringLiteral("自提点数据格式错误"), 2, true, nullptr);
         endRefreshing();
         return;
