@@ -299,6 +299,10 @@ QJsonValue wrongTypesOf(const QJsonValue &value)
 
 // The data faults below walk every value of "data"; a list inside a list is left its size.
 constexpr qsizetype kHugeRows = 100000;
+// Past this many bytes a huge list stops growing: the app's engine refuses any answer over 16 MB
+// the same way, and writing and sending tens of megabytes more only makes a loaded machine's
+// answer late (a timeout, not the verdict the kind is for).
+constexpr qsizetype kHugeListBytes = 17 * 1024 * 1024;
 constexpr int kDeepNesting = 3000;
 // Marks the texts that get a byte that is no UTF-8: a private-use character, replaced in the
 // written answer (QJsonDocument writes only valid UTF-8).
@@ -324,7 +328,9 @@ QJsonValue dataFaultOf(const QJsonValue &value, SandboxGateway::DataFault fault,
             array[i] = dataFaultOf(array.at(i), fault, true);
         if (fault == F::HugeRows && !inList && !array.isEmpty()) {
             const QJsonValue first = array.first();
-            while (array.size() < kHugeRows)
+            const qsizetype rowBytes = QJsonDocument(QJsonArray{first}).toJson(QJsonDocument::Compact).size();
+            const qsizetype rows = std::min(kHugeRows, std::max(array.size(), kHugeListBytes / std::max<qsizetype>(1, rowBytes) + 1));
+            while (array.size() < rows)
                 array.append(first);
         }
         return array;

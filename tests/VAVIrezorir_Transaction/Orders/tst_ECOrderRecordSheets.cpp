@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("运费险"));
         QVERIFY(sheet->sheetTitle()->alignment() & Qt::AlignLeft);
         QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 3, kORSWaitMs);
-        QVERIFY(!PZLoadingView::loadingViewOf(sheet));
+        QTRY_VERIFY_WITH_TIMEOUT(!PZLoadingView::loadingViewOf(sheet), kORSWaitMs);
         QCOMPARE(m_gateway->lastParam(kORSInsuranceApi).value("insuranceNo").toString(), QStringLiteral("FI2026121800000001"));
         auto *first = qobject_cast<ECFreightInsuranceListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
         QVERIFY(first);
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(sheet);
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kORSInsuranceApi), 1, kORSWaitMs);
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("运费险信息不存在"));
-        QVERIFY(!PZLoadingView::loadingViewOf(sheet));
+        QTRY_VERIFY_WITH_TIMEOUT(!PZLoadingView::loadingViewOf(sheet), kORSWaitMs);
         QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(sheet->isPresented());
         sheet->dismiss();
