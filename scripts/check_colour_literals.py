@@ -24,14 +24,10 @@ import os
 import re
 import sys
 
-from source_text import sample_verdict, scan, without_comments
+from source_text import check_args, sample_verdict, scan, without_comments
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-args = sys.argv[1:]
-if '--root' in args:
-    ROOT = os.path.abspath(args[args.index('--root') + 1])
-LIST = '--list' in args
-EXPECT_MARKED = '--expect-marked' in args
+ROOT, EXPECT_MARKED = check_args(__file__)
+LIST = '--list' in sys.argv[1:]
 SRC = os.path.join(ROOT, 'src')
 
 STRING_RE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')

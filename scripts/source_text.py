@@ -3,6 +3,17 @@ tree's sources, and the verdict on a check's broken sample."""
 
 import os
 import re
+import sys
+
+
+def check_args(script):
+    """The tree a check reads (this one, or the one after "--root") and whether it is asked to
+    judge a broken sample ("--expect-marked"), from the command line of `script` (its __file__)."""
+    args = sys.argv[1:]
+    root = os.path.dirname(os.path.dirname(os.path.abspath(script)))
+    if '--root' in args:
+        root = os.path.abspath(args[args.index('--root') + 1])
+    return root, '--expect-marked' in args
 
 
 def without_comments(text):
