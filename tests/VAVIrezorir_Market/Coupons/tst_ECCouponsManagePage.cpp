@@ -16,6 +16,7 @@
 #include "ECCouponsManageValidCell.h"
 #include "ECCouponsManageViewController.h"
 #include "ECDeleteCouponsAlertViewController.h"
+#include "PZAnimationClock.h"
 #include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
@@ -153,6 +154,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         gateway().clearBehaviours();
         gateway().clearFixtures();
         QVERIFY(m_stage.reset());
@@ -490,6 +492,47 @@ private slots:
         valid->tableHeaderBeginRefreshing();
         QVERIFY(loaded(valid));
         QCOMPARE(rowOf(valid, id) < 0, gone);
+    }
+
+    // A deleted coupon's card slides out to the left over the closed-up list, easing in and out.
+    void deletedCardSlidesOutLeft()
+    {
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        ECCouponsManageSubViewController *valid = page->validVC();
+        QWidget *cell = card(valid, 1);
+        QVERIFY(cell);
+        const QRect frame = cell->geometry();
+        gateway().setBehaviour(kCmDelete, SandboxGateway::Behaviour{.hold = true});
+        QN_TAP(qobject_cast<ECCouponsManageValidCell *>(cell)->removeBtn());
+        ECDeleteCouponsAlertViewController *alert = nullptr;
+        QTRY_VERIFY((alert = window()->findChild<ECDeleteCouponsAlertViewController *>()) && alert->isPresented());
+        QN_SETTLE(alert->deleteButton());
+        QN_TAP(alert->deleteButton());
+        QTRY_COMPARE(gateway().heldCount(kCmDelete), 1);
+        PZAnimationClock::setManual(true);
+        gateway().release(kCmDelete);
+        QLabel *slide = nullptr;
+        QTRY_VERIFY((slide = valid->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row"))));
+        // The list has closed up beneath at once.
+        QCOMPARE(valid->tableView()->numberOfRowsInSection(0), 9);
+        QCOMPARE(rowOf(valid, 61002), -1);
+        QCOMPARE(slide->pos(), frame.topLeft());
+        QCOMPARE(slide->height(), frame.height());
+        QVERIFY(slide->isVisible());
+        const int width = slide->width();
+        // A tenth of the time eases in over about 2 % of the way (linear: 10 %), half of it
+        // covers half.
+        PZAnimationClock::advance(0.03);
+        QVERIFY2(slide->x() < frame.x() && frame.x() - slide->x() < width * 0.05,
+                 qPrintable(QString::number(slide->x())));
+        PZAnimationClock::advance(0.12);
+        QVERIFY2(qAbs(slide->x() - (frame.x() - width / 2)) <= 2, qPrintable(QString::number(slide->x())));
+        QCOMPARE(slide->y(), frame.y());
+        PZAnimationClock::advance(0.15);
+        QPointer<QLabel> gone(slide);
+        QTRY_VERIFY(!gone);
+        PZAnimationClock::setManual(false);
     }
 
     // A refresh while the deletion is on its way: the answer takes out the refreshed row of that

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +168,7 @@ private slots:
     }
     void cleanup()
     {
+        PZAnimationClock::setManual(false);
         QNClock::reset();
         QVERIFY(m_stage.reset());
     }
@@ -256,6 +258,38 @@ private slots:
         QCOMPARE(calMarked(m_bar), 3);
         QCOMPARE(m_reports.last(), (CalPair{514, 0}));
         QCOMPARE(m_bar->cellAt(0)->pillColor(), QColor(0xE5, 0xE7, 0xF1));
+    }
+
+    // A tapped period glides to the strip's middle (easing in and out), as far as the content
+    // reaches: the last ones stop at the end.
+    void tappedPeriodGlidesToTheMiddle()
+    {
+        ECActivityRankConfigModel many = calRanking("other year");
+        many.rankDateTimeList = {calYear(2026, {calMonth(5, calPeriods({3, 3, 3, 3, 3, 3, 1, 0, 0, 0}, 901, 1, false))})};
+        m_bar->setRankConfigModel(many, 1);
+        QCOMPARE(calMarked(m_bar), 6);
+        QScrollBar *strip = m_bar->contentView()->horizontalScrollBar();
+        const int viewport = m_bar->contentView()->viewport()->width();
+        // Items 80 wide, 10 apart: the running seventh's centre at 580.
+        QCOMPARE(strip->value(), 580 - viewport / 2);
+        QTRY_VERIFY(m_bar->cellAt(7)->isVisible());
+        PZAnimationClock::setManual(true);
+        QN_TAP(m_bar->cellAt(7));
+        const int from = strip->value();
+        const int to = std::min(670 - viewport / 2, strip->maximum());
+        QVERIFY(to > from);
+        PZAnimationClock::advance(0.03);
+        QVERIFY2(strip->value() > from && strip->value() - from < (to - from) * 0.1, qPrintable(QString::number(strip->value())));
+        PZAnimationClock::advance(0.3);
+        QCOMPARE(strip->value(), to);
+        // The report and the mark come at once, not after the glide.
+        QCOMPARE(calMarked(m_bar), 7);
+        QCOMPARE(m_reports.last(), (CalPair{908, 0}));
+        PZAnimationClock::setManual(false);
+        // The ninth's middle lies past what the strip can show: it stops at the end.
+        QVERIFY(760 - viewport / 2 > strip->maximum());
+        QN_TAP(m_bar->cellAt(8));
+        QTRY_COMPARE(strip->value(), strip->maximum());
     }
 
     void indexFromALongerListIsClampedToTheNewOne()

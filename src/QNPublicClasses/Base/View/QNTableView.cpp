@@ -434,6 +434,35 @@ void QNTableView::reloadSection(int section, RowAnimation animation)
     reloadRowsAtIndexPaths(rows, animation);
 }
 
+void QNTableView::deleteRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation)
+{
+    QList<QLabel *> slides;
+    if (animation == RowAnimation::Left && PZAnimationClock::milliseconds(kRowSlideSeconds) > 0) {
+        for (const QNIndexPath &indexPath : indexPaths) {
+            QNTableViewCell *cell = m_visibleCells.value(indexPath);
+            if (!cell || !cell->isVisible())
+                continue;
+            // A picture, so the cell itself can go back to the pool and show another row.
+            auto *slide = new QLabel(viewport());
+            slide->setObjectName(QStringLiteral("qn_table_deleted_row"));
+            slide->setAttribute(Qt::WA_TransparentForMouseEvents);
+            slide->setPixmap(cell->grab());
+            slide->setGeometry(cell->geometry());
+            slides << slide;
+        }
+    }
+    reloadData();
+    for (QLabel *slide : std::as_const(slides)) {
+        slide->show();
+        slide->raise();
+        const QPoint from = slide->pos();
+        const int width = slide->width();
+        PZViewAnimation::animate(
+            slide, kRowSlideSeconds, [slide, from, width](double p) { slide->move(from.x() - qRound(p * width), from.y()); },
+            [slide] { slide->deleteLater(); });
+    }
+}
+
 void QNTableView::endUpdates()
 {
     recycleSectionViews();

@@ -134,13 +134,19 @@ public:
     // other row keeps its height and every cell in view keeps its row as it is. Falls back to
     // reloadData() when the data source's counts do not match.
     void insertRows(int section, int first, int count);
-    // How reloaded rows come in: at once, or with the short fade of a row animation.
-    enum class RowAnimation { None, Fade };
+    // How reloaded rows come in: at once, or with the short fade of a row animation; how
+    // deleted rows go: at once, or sliding out to the left.
+    enum class RowAnimation { None, Fade, Left };
     // Only these rows are asked for their cells again (every height is asked again, so rows
     // that grew or shrank push the others); every other cell in view stays as it is.
     void reloadRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation);
     // The same for every row of `section`.
     void reloadSection(int section, RowAnimation animation);
+    // The data source has just removed these rows: the table closes up at once, and with
+    // `Left` a picture of each removed row in view slides out to the left over it (easing in
+    // and out; gone at once while animations are instant).
+    void deleteRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation);
+    static constexpr double kRowSlideSeconds = 0.3;
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);
     // The same for the cell of `indexPath`: during a reload, the cell that showed that row (if
     // it is free), so a row refilled with an equal record stays as it was and repaints nothing.

@@ -145,17 +145,16 @@ qsizetype ECCouponsManageSubViewModel::rowOfCoupon(const ECCouponsManagePageList
     return -1;
 }
 
-bool ECCouponsManageSubViewModel::removeCoupon(const ECCouponsManagePageListModel *coupon)
+qsizetype ECCouponsManageSubViewModel::removeCoupon(const ECCouponsManagePageListModel *coupon)
 {
     qsizetype row = rowOfCoupon(coupon);
     for (qsizetype each = 0; row < 0 && coupon && each < dataList().size(); ++each) {
         if (couponAt(each)->cardTemplateId == coupon->cardTemplateId)
             row = each;
     }
-    if (row < 0)
-        return false;
-    dataList().removeAt(row);
-    return true;
+    if (row >= 0)
+        dataList().removeAt(row);
+    return row;
 }
 
 qint64 ECCouponsManageSubViewModel::stockChangeFor(bool increase, qint64 amount, qint64 stock)

@@ -44,8 +44,8 @@ public:
     // The row showing this very record now; -1 when it is no longer listed.
     qsizetype rowOfCoupon(const ECCouponsManagePageListModel *coupon) const;
     // Takes the deleted coupon out of the rows: this very record, or the row a refresh made for the
-    // same coupon meanwhile; false when neither is listed.
-    bool removeCoupon(const ECCouponsManagePageListModel *coupon);
+    // same coupon meanwhile. The row it held, -1 when neither is listed.
+    qsizetype removeCoupon(const ECCouponsManagePageListModel *coupon);
 
     // The signed stock change a stock dialog's answer asks for: +amount, or -amount capped at the
     // stock, so the stock never goes below 0.

@@ -213,9 +213,11 @@ void ECCouponsManageSubViewController::onClickRemoveBtnAction(const ECCouponsMan
                 if (!self)
                     return;
                 self->hideLoading();
-                if (!success || !self->viewModel()->removeCoupon(coupon.get()))
+                const qsizetype row = success ? self->viewModel()->removeCoupon(coupon.get()) : -1;
+                if (row < 0)
                     return;
-                self->tableView()->reloadData();
+                self->tableView()->deleteRowsAtIndexPaths({QNIndexPath::indexPathForRow(int(row), 0)},
+                                                          QNTableView::RowAnimation::Left);
                 self->updateEmptyView();
             },
             [self, coupon, rowBefore] {

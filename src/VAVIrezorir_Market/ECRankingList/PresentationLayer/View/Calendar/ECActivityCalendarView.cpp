@@ -3,6 +3,7 @@
 #include "ECActivityCalendarCell.h"
 #include "ECActivityCalendarController.h"
 #include "ECActivityDetailStyle.h"
+#include "PZViewAnimation.h"
 #include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
@@ -233,10 +234,10 @@ void ECActivityCalendarView::collectionViewDidSelectItemAtIndexPath(int index)
 {
     if (index < 0 || index >= m_collectionDataSource.size())
         return;
-    // The chosen item goes to the strip's middle as far as the content allows.
+    // The chosen item glides to the strip's middle as far as the content allows.
     const int centre = index * (S::kItemWidth + S::kItemSpacing) + S::kItemWidth / 2;
-    QScrollBar *bar = m_contentView->horizontalScrollBar();
-    bar->setValue(qBound(bar->minimum(), centre - m_contentView->viewport()->width() / 2, bar->maximum()));
+    PZViewAnimation::scrollTo(m_contentView, QPoint(centre - m_contentView->viewport()->width() / 2,
+                                                    m_contentView->verticalScrollBar()->value()));
     for (qsizetype i = 0; i < m_collectionDataSource.size(); ++i)
         m_collectionDataSource[i].isSelected = i == index;
     for (int i = 0; i < m_cells.size(); ++i)
