@@ -158,6 +158,14 @@ private slots:
         QCOMPARE(header->height(), 220 + 227);
         QVERIFY(header->dateSwitchView()->isVisible() && header->typeSwitchView()->isVisible());
         QVERIFY(header->activityRuleBtn()->isVisible());
+        // At the right edge, 22 wide and at least 60 high (as tall as its four stacked
+        // characters need), centred on the 375 × 225 head image.
+        QCOMPARE(header->width(), 375);
+        const QRect rule = header->activityRuleBtn()->geometry();
+        QCOMPARE(rule.x(), 375 - 22);
+        QCOMPARE(rule.width(), 22);
+        QVERIFY(rule.height() >= 60);
+        QVERIFY2(qAbs(rule.y() + rule.height() / 2.0 - 225 / 2.0) <= 1, qPrintable(QString::number(rule.y())));
         // The vertical tab's four characters fit it: none is cut at its top or bottom.
         const QStringList ruleFaults = QNWidgetLookCheck::textAndCoverFaults(header->activityRuleBtn());
         QVERIFY2(ruleFaults.isEmpty(), qPrintable(ruleFaults.join(QLatin1Char('\n'))));
