@@ -120,6 +120,7 @@ private slots:
     void compactModeTicks();
     void redrawClearsTheSelection();
     void curvesDrawnOncePerDataSet();
+    void cornersClipAtRadius8();
 
 private:
     // A phone-sized window with the chart at 15, 100, 345 x 210, as the statistics pages place it.
@@ -188,6 +189,23 @@ void tst_QNWaveChart::curvesAreDrawn()
              qPrintable(underCurve.name(QColor::HexArgb)));
     // The baseline in E1E0E6 at y 190.
     QVERIFY(showsColourNear(image, QPoint(100, 190), QColor(0xE1, 0xE0, 0xE6), 12));
+}
+
+// The view clips to its bounds with corners rounded 8, after a resize too.
+void tst_QNWaveChart::cornersClipAtRadius8()
+{
+    const auto clipped = [this](const QPoint &p) { return !m_chart->mask().contains(p); };
+    for (const QSize size : {QSize(345, 210), QSize(300, 160)}) {
+        m_chart->resize(size);
+        const int r = size.width() - 1, b = size.height() - 1;
+        for (const QPoint &corner : {QPoint(1, 1), QPoint(r - 1, 1), QPoint(1, b - 1), QPoint(r - 1, b - 1)})
+            QVERIFY2(clipped(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        // Inside the radius-8 arc, and along the edges past it, the chart shows.
+        for (const QPoint &in : {QPoint(3, 3), QPoint(r - 3, b - 3), QPoint(8, 0), QPoint(0, 8), QPoint(r / 2, b)})
+            QVERIFY2(!clipped(in), qPrintable(QStringLiteral("%1,%2").arg(in.x()).arg(in.y())));
+        // The pixel at (2, 1) lies outside the radius-8 arc (a radius of 6 would show it).
+        QVERIFY(clipped(QPoint(2, 1)) && clipped(QPoint(1, 2)));
+    }
 }
 
 void tst_QNWaveChart::xLabels_data()

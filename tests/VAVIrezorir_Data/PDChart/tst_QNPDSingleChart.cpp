@@ -176,6 +176,9 @@ private slots:
         QVERIFY(!poper->poperImage()->pixmap().isNull());
         QCOMPARE(poper->titlelabel()->geometry(), QRect(0, 4, 40, 20));
         QCOMPARE(poper->titlelabel()->text(), QStringLiteral("80%"));
+        QCOMPARE(poper->titlelabel()->font().family(), QStringLiteral("DINAlternate-Bold"));
+        QCOMPARE(poper->titlelabel()->font().pixelSize(), 12);
+        QCOMPARE(poper->titlelabel()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(poper->title(), QStringLiteral("80%"));
     }
 };

@@ -1,8 +1,11 @@
 #include "QNWave.h"
 
+#include "QNRoundedBox.h"
+
 #include "HeavyModules.h"
 #include "Haptics.h"
 #include "QNLog.h"
+#include "QNRoundedBox.h"
 #include "QNStyleKit.h"
 #include "QNWalveColorHex.h"
 #include "QNWaveBezierPathManage.h"
@@ -75,6 +78,8 @@ void QNWave::setUp()
     // Clear ground: the chart sits on its host's background (often a gradient).
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    // Rounded corners clip the drawing, the selection and the pop-over alike.
+    QNRoundedBox::apply(this, {QNWaveStyle::kCornerRadius, QColor(), 0, QColor(), true});
     m_currentSelectIndex = -1;
     m_selectionView = new QNWaveInternal::SelectionView(this);
     m_selectionView->setGeometry(rect());
@@ -467,10 +472,6 @@ void QNWave::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The drawing keeps the size it was made for; only the selection's canvas follows.
     m_selectionView->setGeometry(rect());
-    // Rounded corners clip the drawing, the selection and the pop-over alike.
-    QPainterPath corners;
-    corners.addRoundedRect(QRectF(rect()), QNWaveStyle::kCornerRadius, QNWaveStyle::kCornerRadius);
-    setMask(QRegion(corners.toFillPolygon().toPolygon()));
 }
 
 #include "moc_QNWave.cpp"
