@@ -5,6 +5,8 @@
 #include "QNTestMain.h"
 #include "GCMainHotGoodsView.h"
 #include "GCMainMineCustomerView.h"
+#include "GCMainMineTaskItem.h"
+#include "GCMainMineTaskView.h"
 #include "GCMainNoDataView.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
@@ -34,14 +36,18 @@ private slots:
     {
         QTest::addColumn<int>("card");
         QTest::addColumn<int>("devicePixels");
-        QTest::newRow("hot goods tile") << 0 << 1;
-        QTest::newRow("customer card empty state") << 1 << 1;
-        QTest::newRow("customer panel") << 2 << 2;
+        QTest::addColumn<bool>("clips");
+        QTest::newRow("hot goods tile") << 0 << 1 << true;
+        QTest::newRow("customer card empty state") << 1 << 1 << false;
+        QTest::newRow("customer panel") << 2 << 2 << false;
+        QTest::newRow("hot goods empty state") << 3 << 1 << true;
+        QTest::newRow("task card empty state") << 4 << 1 << true;
     }
     void cardBorders()
     {
         QFETCH(int, card);
         QFETCH(int, devicePixels);
+        QFETCH(bool, clips);
         QWidget host;
         host.resize(345, 300);
         QWidget *shown = nullptr;
@@ -52,11 +58,64 @@ private slots:
             free->resize(345, 200);
             shown = free->findChild<QWidget *>(QStringLiteral("GCMainMineCustomerFreeBg"));
             QVERIFY(shown);
-        } else {
+        } else if (card == 2) {
             shown = new GCMainMineCustomerItemView(QRect(0, 0, 300, 140), &host);
+        } else if (card == 3) {
+            auto *goods = new GCMainHotGoodsView(&host);
+            goods->resize(375, 145);
+            shown = goods->noDataView();
+            shown->resize(355, 80);
+        } else {
+            auto *tasks = new GCMainMineTaskView(&host);
+            tasks->resize(375, 145);
+            shown = tasks->taskFreeView();
+            shown->resize(355, 90);
         }
-        const QImage image = QNTestLines::drawn(shown, 2, QColor(0x12, 0x34, 0x56));
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(shown, 2, backdrop);
         QCOMPARE(QNTestLines::thickness(image, QColor(0xE5, 0xE9, 0xED)), devicePixels);
+        if (clips) {
+            // Rounded 10 and clipped: the very corner shows what lies behind the card.
+            QCOMPARE(image.pixelColor(0, 0), backdrop);
+            QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), backdrop);
+        }
+    }
+
+    // The pill buttons: rounded 15 and clipped, filled in their colour to the edge.
+    void pillButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("task countdown") << 0 << QColor(0x00, 0x4D, 0xA8);
+        QTest::newRow("my customers") << 1 << PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+    }
+    void pillButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(QColor, fill);
+        QWidget host;
+        host.resize(375, 300);
+        QWidget *shown = nullptr;
+        if (button == 0) {
+            auto *tile = new GCMainMineTaskItem(QRect(0, 0, 215, 110), &host);
+            shown = tile->taskCountdownBtn();
+            QCOMPARE(shown->size(), QSize(145, 30));
+        } else {
+            auto *free = new GCMainMineCustomerFreeView(&host);
+            free->resize(345, 200);
+            shown = free->customerClueBtn();
+            shown->resize(100, 30);
+        }
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(shown, 2, backdrop);
+        QCOMPARE(image.pixelColor(0, 0), backdrop);
+        QCOMPARE(image.pixelColor(image.width() - 1, 0), backdrop);
+        // Radius 15 on a 30-high pill: (3, 3) lies outside its arc (a radius of 10 would fill
+        // it); along the top and bottom edges past the arc the fill reaches the edge.
+        QCOMPARE(image.pixelColor(3 * 2, 3 * 2), backdrop);
+        QCOMPARE(image.pixelColor(image.width() - 3 * 2, image.height() - 3 * 2), backdrop);
+        QCOMPARE(image.pixelColor(16 * 2, 1), fill);
+        QCOMPARE(image.pixelColor(16 * 2, image.height() - 2), fill);
     }
 };
 

@@ -43,9 +43,7 @@ GCMainHotGoodsItem::GCMainHotGoodsItem(const QRect &frame, QWidget *parent) : QW
 {
     setGeometry(frame);
     setObjectName(QStringLiteral("GCMainHotGoodsItem"));
-    // A half-point border: drawn by the house's box, which a style sheet would make a whole pixel.
-    QNRoundedBox::apply(this, {GuideMainStyle::kCardRadius, QColor(Qt::white), GuideMainStyle::kBorderWidth,
-                               GuideMainStyle::hex(GuideMainStyle::kCardBorder), false});
+    GuideMainStyle::cardBox(this);
     const int w = frame.width();
     m_goodImageView = new PZImageView(this);
     m_goodImageView->setGeometry(0, 0, w, w);
@@ -162,6 +160,7 @@ GCMainHotGoodsView::GCMainHotGoodsView(QWidget *parent) : QWidget(parent)
         QStringLiteral("color: %1;").arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")).name()));
     m_noDataView = new GCMainNoDataView(this);
     m_noDataView->setTitleStr(QStringLiteral("暂无热销商品"));
+    GuideMainStyle::cardBox(m_noDataView);
     m_noDataView->hide();
     m_moreButton = new QPushButton(QStringLiteral("更多"), this);
     m_moreButton->setFont(GuideMainStyle::semibold(13));

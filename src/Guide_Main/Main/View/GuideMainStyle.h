@@ -1,6 +1,7 @@
 #pragma once
 // Colours, fonts and metrics of the guide's workbench cards, in design points.
 
+#include "QNRoundedBox.h"
 #include "QNStyleKit.h"
 
 #include <QColor>
@@ -30,6 +31,12 @@ inline constexpr const char *kPageDotCurrent = "FF8C00"; // the current dot: ora
 
 inline constexpr double kCardRadius = 10;
 inline constexpr double kBorderWidth = 0.5;
+// A white card of the workbench: rounded 10 and clipped, its half-point border drawn one
+// device pixel by the house's box (a style sheet would draw a whole pixel).
+inline void cardBox(QWidget *view)
+{
+    QNRoundedBox::apply(view, {kCardRadius, QColor(Qt::white), kBorderWidth, hex(kCardBorder), true});
+}
 inline constexpr const char *kHotGoodsRankingColour = "D9A393";
 inline constexpr const char *kHotGoodsTitleColour = "61616A";
 inline constexpr const char *kHotGoodsShareBackground = "E7ECF2";

@@ -324,9 +324,8 @@ GCMainMineCustomerFreeView::GCMainMineCustomerFreeView(QWidget *parent) : QWidge
     m_noDataView->setTitleStr(QStringLiteral("暂无客户动态，快去联系客户"));
     m_customerClueBtn = new QPushButton(QStringLiteral("我的客户"), m_bgView);
     m_customerClueBtn->setFont(GuideMainStyle::bold(13));
-    m_customerClueBtn->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 15px; "
-                                                    "background: %1; }")
-                                         .arg(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name()));
+    m_customerClueBtn->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: transparent; }"));
+    QNRoundedBox::apply(m_customerClueBtn, {15, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")), 0, QColor(), true});
     connect(m_customerClueBtn, &QPushButton::clicked, this, [this] {
         if (customerFreeViewActionBlock)
             customerFreeViewActionBlock();

@@ -3,6 +3,7 @@
 #include "GuideMainStyle.h"
 #include "QNClock.h"
 #include "QNImageAsset.h"
+#include "QNRoundedBox.h"
 #include "QNString.h"
 #include "QNTimeCountDown.h"
 
@@ -16,6 +17,7 @@
 namespace {
 constexpr int kTaskItemBadgeWidth = 55;
 constexpr int kTaskItemBadgeHeight = 25;
+constexpr double kTaskItemButtonRadius = 15;
 } // namespace
 
 GCMainMineTaskItem::GCMainMineTaskItem(const QRect &frame, QWidget *parent) : QWidget(parent)
@@ -105,9 +107,9 @@ QPushButton *GCMainMineTaskItem::taskCountdownBtn()
         // The arrow stands after the text.
         m_taskCountdownBtn->setLayoutDirection(Qt::RightToLeft);
         m_taskCountdownBtn->setCursor(Qt::PointingHandCursor);
-        m_taskCountdownBtn->setStyleSheet(QStringLiteral("QPushButton { background: #%1; color: white; border: none;"
-                                                         " border-radius: 15px; }")
-                                              .arg(QLatin1String(GuideMainStyle::kCountdownButton)));
+        m_taskCountdownBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: white; border: none; }"));
+        QNRoundedBox::apply(m_taskCountdownBtn, {kTaskItemButtonRadius, GuideMainStyle::hex(GuideMainStyle::kCountdownButton), 0,
+                                                 QColor(), true});
         connect(m_taskCountdownBtn, &QPushButton::clicked, this, &GCMainMineTaskItem::todoTheTask);
     }
     return m_taskCountdownBtn;

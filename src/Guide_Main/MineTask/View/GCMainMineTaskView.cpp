@@ -71,11 +71,7 @@ GCMainNoDataView *GCMainMineTaskView::taskFreeView()
         m_taskFreeView = new GCMainNoDataView(this);
         m_taskFreeView->setTitleStr(QStringLiteral("暂无待办任务"));
         m_taskFreeView->setObjectName(QStringLiteral("GCMainMineTaskFreeView"));
-        m_taskFreeView->setAttribute(Qt::WA_StyledBackground);
-        m_taskFreeView->setStyleSheet(QStringLiteral("#GCMainMineTaskFreeView { border: 1px solid #%1;"
-                                                     " border-radius: %2px; background: white; }")
-                                          .arg(QLatin1String(GuideMainStyle::kCardBorder))
-                                          .arg(int(GuideMainStyle::kCardRadius)));
+        GuideMainStyle::cardBox(m_taskFreeView);
         m_taskFreeView->hide();
     }
     return m_taskFreeView;
