@@ -63,6 +63,7 @@ private Q_SLOTS:
     void layoutPassResizesCollectionView();
     void reusedCellIsClearedFirst();
     void tagsSurviveReloads();
+    void tallListScrollsByPages();
 };
 
 void tst_PZTagCollectionView::emptyListShowsWhiteArea()
@@ -204,6 +205,45 @@ void tst_PZTagCollectionView::tagsSurviveReloads()
     }
     // The view took the tags down with it.
     QVERIFY(!watched.at(0) && !watched.at(1));
+}
+
+// A list taller than the view scrolls by whole pages of the view's height: a drag past a fifth
+// of a page turns it, a shorter one springs back, a wheel turn moves one page; the last page
+// stops at the content's end, and a tap after scrolling names the tag under the finger.
+void tst_PZTagCollectionView::tallListScrollsByPages()
+{
+    // One 88 × 20 tag per row in a 100 × 50 view: rows at 10, 40, 70, 100, 130, content 150.
+    PZTagCollectionView view(QRectF(0, 0, 100, 50), tagsSized({80, 80, 80, 80, 80}, 20));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    PZCollectionView *list = view.collectionView();
+    QCOMPARE(list->geometry(), QRect(0, 0, 100, 50));
+    const auto shownAt = [list](int item) { return list->cellForItem(PZIndexPath{item, 0})->geometry().y(); };
+    QCOMPARE(shownAt(4), 130);
+    QN_SWIPE(list, QPoint(0, -15));
+    QTRY_COMPARE(list->contentOffsetY(), 50.0);
+    QCOMPARE(shownAt(2), 20);
+    QN_SWIPE(list, QPoint(0, -5));
+    QTRY_COMPARE(list->contentOffsetY(), 50.0);
+    TagTap tap;
+    view.setTagActionBlock([&tap](PZTagLabel *, int index) {
+        tap.index = index;
+        ++tap.count;
+    });
+    QN_TAP(list, QPoint(50, 30));
+    QCOMPARE(tap.count, 1);
+    QCOMPARE(tap.index, 2);
+    // The wheel: one page a turn, the last page ends with the content (150 − 50).
+    QN_SCROLL(list, QPoint(0, -120));
+    QTRY_COMPARE(list->contentOffsetY(), 100.0);
+    QN_SCROLL(list, QPoint(0, -120));
+    QTRY_COMPARE(list->contentOffsetY(), 100.0);
+    QCOMPARE(shownAt(4), 30);
+    QN_SWIPE(list, QPoint(0, 15));
+    QTRY_COMPARE(list->contentOffsetY(), 50.0);
+    QN_SCROLL(list, QPoint(0, 120));
+    QTRY_COMPARE(list->contentOffsetY(), 0.0);
+    QCOMPARE(tap.count, 1);
 }
 
 QN_TEST_MAIN(tst_PZTagCollectionView)

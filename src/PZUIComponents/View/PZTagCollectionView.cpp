@@ -108,6 +108,8 @@ PZCollectionView *PZTagCollectionView::collectionView()
         layout->setDeleagte(this);
         auto *made = new PZCollectionView(std::move(layout));
         made->setGeometry(rect());
+        // A list taller than the view scrolls by whole pages of its height.
+        made->setPagingEnabled(true);
         made->setAutoFillBackground(true);
         QPalette palette = made->palette();
         palette.setColor(QPalette::Window, Qt::white);

@@ -1,7 +1,8 @@
 #pragma once
 // A tag cloud: tag labels wrapped into left-aligned rows (first at 10, 10; 5 apart in a row,
 // rows 10 apart), each at its own frame's size, and a callback naming the tapped tag and its
-// index. The view answers its layout's questions itself. Replacing `tags` reloads nothing;
+// index. A list taller than the view scrolls by whole pages of the view's height. The view
+// answers its layout's questions itself. Replacing `tags` reloads nothing;
 // the owner reloads collectionView(). Taps on an index past the current list (a stale cell)
 // are ignored.
 // GUI thread. The view owns its collection view and adopts the tag labels it is given (a tag
