@@ -194,8 +194,15 @@ void ASCollectionData::pageWillAppear(const QString &controllerClassName, qint64
     auto entry = getLiefViewControllerIdentificationWithKey(QStringLiteral("%1_%2").arg(controllerClassName).arg(viewTag));
     if (!entry)
         return;
-    const QString et = entry->take(QStringLiteral("et")).toString();
-    const QString en = entry->take(QStringLiteral("en")).toString();
+    // Only a non-empty "et" or "en" leaves the parameters; an empty one stays with them.
+    const auto takeNonEmpty = [&entry](const QString &key) {
+        const QString value = entry->value(key).toString();
+        if (!value.isEmpty())
+            entry->remove(key);
+        return value;
+    };
+    const QString et = takeNonEmpty(QStringLiteral("et"));
+    const QString en = takeNonEmpty(QStringLiteral("en"));
     requestWithParams(&*entry, et, en);
 }
 

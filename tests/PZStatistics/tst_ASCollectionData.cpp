@@ -155,9 +155,10 @@ private Q_SLOTS:
     {
         data()->loadConfigurationDic(QVariantMap{
             {"PageDic", QVariantMap{{"HomeVC_0", QVariantMap{{"page_name", "首页"}, {"et", "custom"}, {"en", "pageshow"}}},
-                                    {"HalfVC_3", QVariantMap{{"page_name", "半"}, {"et", "custom"}}}}},
+                                    {"HalfVC_3", QVariantMap{{"page_name", "半"}, {"et", "custom"}}},
+                                    {"BlankVC_4", QVariantMap{{"page_name", "空"}, {"et", ""}, {"en", "pageshow"}}}}},
             {"ActionDic", QVariantMap{{"HomeVC_buy:_2", QVariantMap{{"button_name", "购买"}, {"et", "custom"}, {"en", "sdk_tap"}}}}}});
-        QCOMPARE(data()->spotPageDict().size(), 2);
+        QCOMPARE(data()->spotPageDict().size(), 3);
 
         data()->pageWillAppear("HomeVC", 0);
         QVariantMap record = lastRecord();
@@ -168,6 +169,13 @@ private Q_SLOTS:
         data()->pageWillAppear("HalfVC", 3);
         record = lastRecord();
         QVERIFY(!record.contains("et"));
+
+        // Only a non-empty "et" or "en" is taken out: an empty "et" stays in the parameters.
+        data()->pageWillAppear("BlankVC", 4);
+        record = lastRecord();
+        QCOMPARE(record.value("page_name").toString(), QStringLiteral("空"));
+        QVERIFY(record.contains("et"));
+        QCOMPARE(record.value("et").toString(), QString());
 
         // Two buttons with the same action and tag on a page share one entry; the entry's own
         // "et"/"en" stay in the parameters.
