@@ -6,10 +6,12 @@
 #include "ECCalendarCollectionViewCell.h"
 #include "ECCalendarHelper.h"
 #include "ECCalendarView.h"
+#include "ECCalendarWeekHeaderView.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
+#include "QNLine.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -237,6 +239,15 @@ private slots:
         ECCalendarCollectionHeader *second = calendar->headerForSection(1);
         QVERIFY(second);
         QVERIFY(!second->isHiddenSeparatorLine());
+        // The week row ends, and each later month begins, with a half-point "E1E0E6" line.
+        QNLineView *weekLine = calendar->weekHeaderView()->bottomLine();
+        QCOMPARE(weekLine->points(), 0.5);
+        QCOMPARE(weekLine->color(), QColor(0xE1, 0xE0, 0xE6));
+        QCOMPARE(weekLine->geometry().bottom(), calendar->weekHeaderView()->rect().bottom());
+        QCOMPARE(weekLine->width(), 375);
+        QCOMPARE(second->separatorLine()->points(), 0.5);
+        QCOMPARE(second->separatorLine()->color(), QColor(0xE1, 0xE0, 0xE6));
+        QCOMPARE(second->separatorLine()->y(), 0);
         // Turning the wheel brings later months in, with only visible cells built.
         for (int i = 0; i < 6; ++i)
             QN_SCROLL(calendar->cellForDate(QDate(2025, 12, 17)) ? static_cast<QWidget *>(calendar->cellForDate(QDate(2025, 12, 17)))
