@@ -356,7 +356,20 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->nameLabel()->text(), QStringLiteral("张晓梅"));
         QCOMPARE(first->headerImgV()->size(), QSize(30, 30));
-        QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/avatar_01.png"));
+        // In its 50-high row: the avatar 15 from the left and centred, the name 10 after it,
+        // 20 high, 13 in the second main colour.
+        QCOMPARE(first->height(), 50);
+        QCOMPARE(first->headerImgV()->geometry(), QRect(15, 10, 30, 30));
+        QCOMPARE(first->nameLabel()->geometry().left(), 55);
+        QCOMPARE(first->nameLabel()->height(), 20);
+        QCOMPARE(first->nameLabel()->geometry().center().y(), first->headerImgV()->geometry().center().y());
+        QCOMPARE(first->nameLabel()->font().pixelSize(), 13);
+        QCOMPARE(first->nameLabel()->palette().color(QPalette::WindowText),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+        // The avatar is asked for as a 100 × 100 thumbnail at quality 70.
+        const QString avatar = UIImageView_QNExtension::currentURLString(first->headerImgV());
+        QVERIFY2(avatar.contains(QStringLiteral("/download/avatar_01.png?imageMogr2/thumbnail/100x100")), qPrintable(avatar));
+        QVERIFY2(avatar.contains(QStringLiteral("quality/70")), qPrintable(avatar));
         // The avatar arrives in place of the placeholder.
         const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
         QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder, QNTestRunner::kPatienceMs);

@@ -505,7 +505,8 @@ private slots:
     {
         ECMoreGoodsQRViewModel model;
         model.goodsIDs = {11, 12};
-        model.requestParam = QVariantMap{{"guiderWid", 99}, {"bizId", 11}};
+        model.requestParam = QVariantMap{{"guiderWid", 99}, {"bizId", 11}, {"source", 3}, {"sceneId", 4},
+                                         {"posterScene", "h5"}};
         bool done = false;
         model.generateMultiGoodsPoster([&](bool ok) { done = ok; });
         QTRY_VERIFY(done);
@@ -513,6 +514,10 @@ private slots:
         QVERIFY(!sent.contains("guiderWid"));
         QCOMPARE(sent.value("goodsIds").toArray(), (QJsonArray{11, 12}));
         QCOMPARE(sent.value("posterScene").toString(), QStringLiteral("app"));
+        // The opener's own entries go first; the fixed ones replace theirs.
+        QCOMPARE(sent.value("bizId").toInt(), 11);
+        QCOMPARE(sent.value("source").toInt(), 9);
+        QCOMPARE(sent.value("sceneId").toInt(), 1);
 
         auto *page = new ECMoreGoodsQRController;
         page->setViewModelObject(&model);
