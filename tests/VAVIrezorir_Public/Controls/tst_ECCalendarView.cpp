@@ -55,6 +55,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        // The theme's colours, so a colour id is told apart from the others.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase()
     {
