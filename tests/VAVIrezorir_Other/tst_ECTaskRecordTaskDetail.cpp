@@ -4,6 +4,7 @@
 // shown, the coupons with their counts, and the customers ten a page.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "ECTaskDetailCustometCell.h"
 #include "ECTaskDetailCustomerListViewModel.h"
 #include "ECTaskFailedListViewController.h"
@@ -255,7 +256,8 @@ private slots:
         QVERIFY(detail);
         QVERIFY(tapRow(detail->tableView(), 0, row));
         if (page.isEmpty()) {
-            QTest::qWait(50);
+            QNTestEvents::settle();
+            QVERIFY(!nav()->isTransitionRunning());
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
@@ -385,7 +387,8 @@ private slots:
         QTRY_VERIFY(!page->haveMoreDatas());
         const int asked = m_gateway->count(kCustomersApi);
         QVERIFY(wheelToEnd(page->tableView()));
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_gateway->count(kCustomersApi), asked);
         // A customer without an avatar address keeps the placeholder.
         page->tableView()->scrollToRowAtIndexPath({0, 4});

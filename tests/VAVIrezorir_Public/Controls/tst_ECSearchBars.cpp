@@ -3,6 +3,8 @@
 // text, which shows the live term as plain text.
 
 #include "QNTestMain.h"
+#include "QNTestTransfers.h"
+#include "QNTestEvents.h"
 #include "ECCusmainSearchBar.h"
 #include "ECDisplaySearchBarView.h"
 #include "ECEditGateTextField.h"
@@ -354,8 +356,9 @@ private slots:
     void guideSearchPagesThroughTheGateway()
     {
         auto *page = m_stage.push(new GuideSearchTestPage);
-        QTest::qWait(50);
-        // Nothing is loaded before the first search.
+        // Nothing is loaded before the first search: nothing was asked, nothing is on its way.
+        QNTestEvents::settle();
+        QCOMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList")), 0);
         QCOMPARE(page->searchBar()->searchBar()->placeholder(), QStringLiteral("搜索客户昵称、手机号"));
         // The page's placeholder replaces the bar's styled one and shows in the system style.

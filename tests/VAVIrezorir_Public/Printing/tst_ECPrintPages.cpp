@@ -463,7 +463,8 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("手机蓝牙未开启，请手动开启!"));
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QVERIFY(!nav()->isTransitionRunning());
         QCOMPARE(nav()->topViewController(), settings);
     }
 
