@@ -151,6 +151,9 @@ private slots:
         QCOMPARE(areaTaps, 1);
         QCOMPARE(scanned, bar->rightButton());
         QCOMPARE(bar->rightButton()->geometry(), QRect(375 - 42, 9, 32, 32));
+        // The search area: 10 in from the left, 10 short of the scan button, 32 high, centred.
+        QCOMPARE(bar->searchButton()->geometry(), QRect(10, 9, 375 - 42 - 10 - 10, 32));
+        QCOMPARE(bar->searchButton()->font().pixelSize(), 15);
 
         auto *head = showBar(ECCusmainSearchBar::xibView(), 45);
         int touches = 0;
