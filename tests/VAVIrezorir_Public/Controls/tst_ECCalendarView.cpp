@@ -232,11 +232,33 @@ private slots:
         // Margins of 20 beside the grid, 40 for the week row; seven square days of 47 a row.
         QCOMPARE(calendar->collectionView()->geometry(), QRect(20, 40, 335, 560));
         QCOMPARE(calendar->cellForDate(QDate(2026, 12, 16))->size(), QSize(47, 47));
+        // The day number over a 12-high note whose bottom is 4 above the cell's; 15 and 10.
+        ECCalendarCollectionViewCell *day = calendar->cellForDate(QDate(2026, 12, 16));
+        QCOMPARE(day->noteLabel()->geometry(), QRect(0, 47 - 4 - 12, 47, 12));
+        QCOMPARE(day->titleLabel()->geometry(), QRect(0, 0, 47, 47 - 4 - 12 - 2));
+        QCOMPARE(day->noteLabel()->font().pixelSize(), 10);
+        QCOMPARE(day->titleLabel()->font().pixelSize(), 15);
+        // Sunday first, bold 15, in seven equal parts of the strip 20 in from each side.
+        const QList<QLabel *> &weekdays = calendar->weekHeaderView()->dayLabels();
+        QStringList names;
+        for (QLabel *label : weekdays)
+            names << label->text();
+        QCOMPARE(names, (QStringList{"日", "一", "二", "三", "四", "五", "六"}));
+        QCOMPARE(weekdays.first()->x(), 20);
+        QVERIFY(weekdays.first()->font().bold());
+        QCOMPARE(weekdays.first()->font().pixelSize(), 15);
+        QVERIFY(qAbs(weekdays.last()->geometry().right() + 1 - (375 - 20)) <= 1);
+        QCOMPARE(calendar->weekHeaderView()->height(), 40);
         calendar->scrollToDate(calendarDay(2025, 12, 3));
         QCoreApplication::processEvents();
         ECCalendarCollectionHeader *first = calendar->headerForSection(0);
         QVERIFY(first);
         QCOMPARE(first->title(), QStringLiteral("2025年12月"));
+        // 42 high; the title from 5 down, 13 in "191919".
+        QCOMPARE(first->height(), 42);
+        QCOMPARE(first->titleLabel()->geometry(), QRect(0, 5, first->width(), 37));
+        QCOMPARE(first->titleLabel()->font().pixelSize(), 13);
+        QCOMPARE(first->titleLabel()->palette().color(QPalette::WindowText).name(), QStringLiteral("#191919"));
         QVERIFY(first->isHiddenSeparatorLine());
         ECCalendarCollectionHeader *second = calendar->headerForSection(1);
         QVERIFY(second);
