@@ -15,6 +15,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNUserInput.h"
 
 #include <QAbstractScrollArea>
@@ -272,6 +273,9 @@ private slots:
         QCOMPARE(second->separatorLine()->points(), 0.5);
         QCOMPARE(second->separatorLine()->color(), QColor(0xE1, 0xE0, 0xE6));
         QCOMPARE(second->separatorLine()->y(), 0);
+        // Drawn one device pixel thick at a ratio of 2, not a whole logical pixel.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(calendar->weekHeaderView()), QColor(0xE1, 0xE0, 0xE6)), 1);
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(second), QColor(0xE1, 0xE0, 0xE6)), 1);
         // Turning the wheel brings later months in, with only visible cells built.
         for (int i = 0; i < 6; ++i)
             QN_SCROLL(calendar->cellForDate(QDate(2025, 12, 17)) ? static_cast<QWidget *>(calendar->cellForDate(QDate(2025, 12, 17)))
