@@ -4,6 +4,7 @@
 // shown, the coupons with their counts, and the customers ten a page.
 
 #include "QNTestMain.h"
+#include "QNTestEvents.h"
 #include "ECTaskDetailCustometCell.h"
 #include "ECTaskDetailCustomerListViewModel.h"
 #include "ECTaskFailedListViewController.h"
@@ -255,7 +256,8 @@ private slots:
         QVERIFY(detail);
         QVERIFY(tapRow(detail->tableView(), 0, row));
         if (page.isEmpty()) {
-            QTest::qWait(50);
+            QNTestEvents::settle();
+            QVERIFY(!nav()->isTransitionRunning());
             QCOMPARE(nav()->topViewController(), detail);
             return;
         }
@@ -356,7 +358,20 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->nameLabel()->text(), QStringLiteral("张晓梅"));
         QCOMPARE(first->headerImgV()->size(), QSize(30, 30));
-        QVERIFY(UIImageView_QNExtension::currentURLString(first->headerImgV()).endsWith("/download/avatar_01.png"));
+        // In its 50-high row: the avatar 15 from the left and centred, the name 10 after it,
+        // 20 high, 13 in the second main colour.
+        QCOMPARE(first->height(), 50);
+        QCOMPARE(first->headerImgV()->geometry(), QRect(15, 10, 30, 30));
+        QCOMPARE(first->nameLabel()->geometry().left(), 55);
+        QCOMPARE(first->nameLabel()->height(), 20);
+        QCOMPARE(first->nameLabel()->geometry().center().y(), first->headerImgV()->geometry().center().y());
+        QCOMPARE(first->nameLabel()->font().pixelSize(), 13);
+        QCOMPARE(first->nameLabel()->palette().color(QPalette::WindowText),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
+        // The avatar is asked for as a 100 × 100 thumbnail at quality 70.
+        const QString avatar = UIImageView_QNExtension::currentURLString(first->headerImgV());
+        QVERIFY2(avatar.contains(QStringLiteral("/download/avatar_01.png?imageMogr2/thumbnail/100x100")), qPrintable(avatar));
+        QVERIFY2(avatar.contains(QStringLiteral("quality/70")), qPrintable(avatar));
         // The avatar arrives in place of the placeholder.
         const QImage placeholder = UIImageView_QNExtension::defaultPlaceholder();
         QTRY_VERIFY_WITH_TIMEOUT(!first->headerImgV()->image().isNull() && first->headerImgV()->image() != placeholder, QNTestRunner::kPatienceMs);
@@ -372,7 +387,8 @@ private slots:
         QTRY_VERIFY(!page->haveMoreDatas());
         const int asked = m_gateway->count(kCustomersApi);
         QVERIFY(wheelToEnd(page->tableView()));
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_gateway->count(kCustomersApi), asked);
         // A customer without an avatar address keeps the placeholder.
         page->tableView()->scrollToRowAtIndexPath({0, 4});

@@ -6,13 +6,16 @@
 #include "ECCalendarCollectionViewCell.h"
 #include "ECCalendarHelper.h"
 #include "ECCalendarView.h"
+#include "ECCalendarWeekHeaderView.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
+#include "QNLine.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNUserInput.h"
 
 #include <QAbstractScrollArea>
@@ -53,6 +56,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        // The theme's colours, so a colour id is told apart from the others.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase()
     {
@@ -228,15 +233,49 @@ private slots:
         // Margins of 20 beside the grid, 40 for the week row; seven square days of 47 a row.
         QCOMPARE(calendar->collectionView()->geometry(), QRect(20, 40, 335, 560));
         QCOMPARE(calendar->cellForDate(QDate(2026, 12, 16))->size(), QSize(47, 47));
+        // The day number over a 12-high note whose bottom is 4 above the cell's; 15 and 10.
+        ECCalendarCollectionViewCell *day = calendar->cellForDate(QDate(2026, 12, 16));
+        QCOMPARE(day->noteLabel()->geometry(), QRect(0, 47 - 4 - 12, 47, 12));
+        QCOMPARE(day->titleLabel()->geometry(), QRect(0, 0, 47, 47 - 4 - 12 - 2));
+        QCOMPARE(day->noteLabel()->font().pixelSize(), 10);
+        QCOMPARE(day->titleLabel()->font().pixelSize(), 15);
+        // Sunday first, bold 15, in seven equal parts of the strip 20 in from each side.
+        const QList<QLabel *> &weekdays = calendar->weekHeaderView()->dayLabels();
+        QStringList names;
+        for (QLabel *label : weekdays)
+            names << label->text();
+        QCOMPARE(names, (QStringList{"日", "一", "二", "三", "四", "五", "六"}));
+        QCOMPARE(weekdays.first()->x(), 20);
+        QVERIFY(weekdays.first()->font().bold());
+        QCOMPARE(weekdays.first()->font().pixelSize(), 15);
+        QVERIFY(qAbs(weekdays.last()->geometry().right() + 1 - (375 - 20)) <= 1);
+        QCOMPARE(calendar->weekHeaderView()->height(), 40);
         calendar->scrollToDate(calendarDay(2025, 12, 3));
         QCoreApplication::processEvents();
         ECCalendarCollectionHeader *first = calendar->headerForSection(0);
         QVERIFY(first);
         QCOMPARE(first->title(), QStringLiteral("2025年12月"));
+        // 42 high; the title from 5 down, 13 in "191919".
+        QCOMPARE(first->height(), 42);
+        QCOMPARE(first->titleLabel()->geometry(), QRect(0, 5, first->width(), 37));
+        QCOMPARE(first->titleLabel()->font().pixelSize(), 13);
+        QCOMPARE(first->titleLabel()->palette().color(QPalette::WindowText).name(), QStringLiteral("#191919"));
         QVERIFY(first->isHiddenSeparatorLine());
         ECCalendarCollectionHeader *second = calendar->headerForSection(1);
         QVERIFY(second);
         QVERIFY(!second->isHiddenSeparatorLine());
+        // The week row ends, and each later month begins, with a half-point "E1E0E6" line.
+        QNLineView *weekLine = calendar->weekHeaderView()->bottomLine();
+        QCOMPARE(weekLine->points(), 0.5);
+        QCOMPARE(weekLine->color(), QColor(0xE1, 0xE0, 0xE6));
+        QCOMPARE(weekLine->geometry().bottom(), calendar->weekHeaderView()->rect().bottom());
+        QCOMPARE(weekLine->width(), 375);
+        QCOMPARE(second->separatorLine()->points(), 0.5);
+        QCOMPARE(second->separatorLine()->color(), QColor(0xE1, 0xE0, 0xE6));
+        QCOMPARE(second->separatorLine()->y(), 0);
+        // Drawn one device pixel thick at a ratio of 2, not a whole logical pixel.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(calendar->weekHeaderView()), QColor(0xE1, 0xE0, 0xE6)), 1);
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(second), QColor(0xE1, 0xE0, 0xE6)), 1);
         // Turning the wheel brings later months in, with only visible cells built.
         for (int i = 0; i < 6; ++i)
             QN_SCROLL(calendar->cellForDate(QDate(2025, 12, 17)) ? static_cast<QWidget *>(calendar->cellForDate(QDate(2025, 12, 17)))

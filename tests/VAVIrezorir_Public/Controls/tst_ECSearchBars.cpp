@@ -3,6 +3,8 @@
 // text, which shows the live term as plain text.
 
 #include "QNTestMain.h"
+#include "QNTestTransfers.h"
+#include "QNTestEvents.h"
 #include "ECCusmainSearchBar.h"
 #include "ECDisplaySearchBarView.h"
 #include "ECEditGateTextField.h"
@@ -129,6 +131,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::SignedIn));
+        // The theme's colours, so a colour id is told apart from the others.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
         QNTestSession::registerBusiness(*m_stage.gateway(), QStringLiteral("zodud"), QStringLiteral("/zodud"));
     }
     void cleanupTestCase() { m_stage.finish(); }
@@ -147,6 +151,9 @@ private slots:
         QCOMPARE(areaTaps, 1);
         QCOMPARE(scanned, bar->rightButton());
         QCOMPARE(bar->rightButton()->geometry(), QRect(375 - 42, 9, 32, 32));
+        // The search area: 10 in from the left, 10 short of the scan button, 32 high, centred.
+        QCOMPARE(bar->searchButton()->geometry(), QRect(10, 9, 375 - 42 - 10 - 10, 32));
+        QCOMPARE(bar->searchButton()->font().pixelSize(), 15);
 
         auto *head = showBar(ECCusmainSearchBar::xibView(), 45);
         int touches = 0;
@@ -254,6 +261,76 @@ private slots:
         QVERIFY(bar->searchBtn()->isHidden());
     }
 
+    // The field's left and right constraints and the search button's width follow each setting.
+    void searchBarViewConstraints_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<uint>("clearType");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("buttonWidth");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("clearShown");
+        QTest::newRow("icon, button, type 1") << true << true << 1u << 32 << 52 << 32 << true;
+        QTest::newRow("no icon, no button, type 0") << false << false << 0u << 5 << 0 << 5 << false;
+        QTest::newRow("type 2 before editing") << true << false << 2u << 32 << 0 << 5 << false;
+        QTest::newRow("another type keeps type 1's icon") << false << true << 7u << 5 << 52 << 32 << true;
+    }
+    void searchBarViewConstraints()
+    {
+        QFETCH(bool, icon);
+        QFETCH(bool, button);
+        QFETCH(uint, clearType);
+        QFETCH(int, left);
+        QFETCH(int, buttonWidth);
+        QFETCH(int, right);
+        QFETCH(bool, clearShown);
+        auto *bar = showBar(new ECSearchBarView);
+        bar->setClearType(1);
+        bar->setShowSearchIcon(icon);
+        bar->setShowSearchBtn(button);
+        bar->setClearType(clearType);
+        QCOMPARE(bar->textFieldLeftCon(), left);
+        QCOMPARE(bar->searchIcon()->isHidden(), !icon);
+        QCOMPARE(bar->searchBtnCon(), buttonWidth);
+        QCOMPARE(bar->searchBtn()->isHidden(), !button);
+        QCOMPARE(bar->textFieldRightCon(), right);
+        QCOMPARE(bar->clearIcon()->isHidden(), !clearShown);
+        // The clear icon empties the field and tells the page nothing.
+        QStringList searched;
+        bar->searchActionCallback = [&searched](const QString &text) { searched << text; };
+        bar->setWillSearchKey(QStringLiteral("连衣裙"));
+        QCOMPARE(bar->textField()->text(), QStringLiteral("连衣裙"));
+        if (clearShown) {
+            QN_TAP(bar->clearIcon());
+            QCOMPARE(bar->textField()->text(), QString());
+        }
+        QVERIFY(searched.isEmpty());
+    }
+
+    void expandBarLayoutAndDefaults()
+    {
+        auto *bar = showBar(new ECExpandSearchBarView);
+        QCOMPARE(bar->searchButton()->text(), QStringLiteral("搜索"));
+        QCOMPARE(bar->searchButton()->palette().color(QPalette::ButtonText).name(), QStringLiteral("#191919"));
+        QCOMPARE(bar->searchButton()->font().pixelSize(), 15);
+        QCOMPARE(bar->textField()->palette().color(QPalette::Text).name(), QStringLiteral("#191919"));
+        QCOMPARE(bar->textField()->font().pixelSize(), 15);
+        // 40 × 25 at 10 from the right; the 32-high box from 10 to 5 short of it; the clear and
+        // expand buttons 20 × 20, 10 inside the box's right edge.
+        QCOMPARE(bar->searchButton()->geometry().size(), QSize(40, 25));
+        QCOMPARE(bar->searchButton()->geometry().right() + 1, 375 - 10);
+        QWidget *box = bar->clearButton()->parentWidget();
+        QCOMPARE(box->x(), 10);
+        QCOMPARE(box->geometry().right() + 1, bar->searchButton()->x() - 5);
+        QCOMPARE(box->height(), 32);
+        QCOMPARE(bar->clearButton()->size(), QSize(20, 20));
+        QCOMPARE(bar->clearButton()->geometry().right() + 1, box->width() - 10);
+        QCOMPARE(bar->expandButton()->geometry(), bar->clearButton()->geometry());
+        QCOMPARE(bar->textField()->geometry().right() + 1, bar->clearButton()->x() - 10);
+        QCOMPARE(bar->textField()->height(), 32);
+    }
+
     void searchBarCancelKeepsTheLastSearch()
     {
         auto *bar = showBar(new ECSearchBar);
@@ -269,13 +346,22 @@ private slots:
         QN_KEY(bar->searchBar()->searchBarField(), Qt::Key_Return);
         QCOMPARE(searched, (QStringList{QStringLiteral("连衣裙"), QStringLiteral("连衣裙短")}));
         QVERIFY(!bar->searchBar()->searchBarField()->hasFocus());
+        // Cancel closes the keyboard and leaves the last search as it was.
+        bar->searchBar()->setShowsCancelButton(true);
+        QN_TYPE(bar->searchBar()->searchBarField(), QStringLiteral("裤"), false);
+        QVERIFY(bar->searchBar()->searchBarField()->hasFocus());
+        QN_TAP(bar->searchBar()->cancelButton());
+        QVERIFY(!bar->searchBar()->searchBarField()->hasFocus());
+        QCOMPARE(bar->searchStr(), QStringLiteral("连衣裙短"));
+        QCOMPARE(searched.size(), 2);
     }
 
     void guideSearchPagesThroughTheGateway()
     {
         auto *page = m_stage.push(new GuideSearchTestPage);
-        QTest::qWait(50);
-        // Nothing is loaded before the first search.
+        // Nothing is loaded before the first search: nothing was asked, nothing is on its way.
+        QNTestEvents::settle();
+        QCOMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList")), 0);
         QCOMPARE(page->searchBar()->searchBar()->placeholder(), QStringLiteral("搜索客户昵称、手机号"));
         // The page's placeholder replaces the bar's styled one and shows in the system style.
@@ -300,6 +386,18 @@ private slots:
         m_stage.gateway()->clearFixtures();
     }
 
+    // The bar across the page has no magnifier; an empty field is searched too.
+    void emptySearchReachesThePage()
+    {
+        auto *page = m_stage.push(new GuideSearchTestPage);
+        QVERIFY(page->searchBar()->searchBar()->searchBarField()->actions().isEmpty());
+        QVERIFY(!page->searchBar()->searchBar()->searchIconAction());
+        QCOMPARE(page->searchBar()->geometry(), QRect(0, 0, 375, 50));
+        QN_TAP(page->searchBar()->searchBtn());
+        QCOMPARE(page->searches, QStringList{QString()});
+        QTRY_COMPARE(m_stage.gateway()->count(QStringLiteral("/zodud/ec/guideData/queryCustomerDataList")), 1);
+    }
+
     void emptyResultShowsTheLiveTermAsPlainText()
     {
         auto *page = m_stage.push(new GuideSearchTestPage);
@@ -315,6 +413,11 @@ private slots:
         QCOMPARE(shown.toPlainText(), QStringLiteral("未搜索到 \"") + hostile + QStringLiteral("\""));
         const QNString::AttributedString message = page->emptyDescription();
         QCOMPARE(message.colorAt(0)->name(), QStringLiteral("#111111"));
+        QCOMPARE(message.fontAt(0), std::optional<QNString::Font>(QNString::Font(13)));
+        QCOMPARE(message.fontAt(6), std::optional<QNString::Font>(QNString::Font(13)));
+        // The quotes and the blank keep the label's own style.
+        QVERIFY(!message.colorAt(4));
+        QVERIFY(!message.colorAt(5));
         QCOMPARE(message.colorAt(6), std::optional<QColor>(PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"))));
         // Editing without searching again changes the term the empty state shows.
         QN_KEY(page->searchBar()->searchBar()->searchBarField(), Qt::Key_Backspace);

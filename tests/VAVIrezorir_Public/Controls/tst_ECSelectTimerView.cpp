@@ -6,6 +6,7 @@
 #include "ECSelectTimerPickerView.h"
 #include "ECSelectTimerView.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNClock.h"
 #include "QNNavigationViewController.h"
@@ -88,6 +89,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        // The theme's colours, so a colour id is told apart from the others.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase()
     {
@@ -117,6 +120,16 @@ private slots:
         QCOMPARE(picker->columnView(1)->geometry(), QRect(125, 0, 125, 250));
         // k = 4: the first row starts two rows down.
         QCOMPARE(picker->itemViewsArray().at(0).at(0)->geometry(), QRect(0, 100, 125, 50));
+        // Each title, bold 15, starts 20 past the middle of its column, level with the band.
+        QLabel *title = nullptr;
+        for (QLabel *label : picker->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            if (label->text() == QLatin1String("B"))
+                title = label;
+        QVERIFY(title);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->font().pixelSize(), 15);
+        QCOMPARE(title->x(), 207);
+        QVERIFY(qAbs(title->geometry().center().y() - 125) <= 1);
         const auto lines = picker->findChildren<QWidget *>(QStringLiteral("wheelSeparator"));
         QCOMPARE(lines.size(), 15);
         QCOMPARE(lines.first()->property("lineWidth").toDouble(), 157.5);
@@ -213,6 +226,16 @@ private slots:
         // The selected row is bold and dark; its neighbours take the third main colour.
         auto *selected = qobject_cast<QLabel *>(view->picekerView()->itemViewsArray().at(2).at(15));
         QVERIFY(selected->font().bold());
+        const auto dayRows = view->picekerView()->itemViewsArray().at(2);
+        auto rowColour = [&dayRows](int i) { return dayRows.at(i)->palette().color(QPalette::WindowText); };
+        QCOMPARE(rowColour(15).name(), QStringLiteral("#191919"));
+        QCOMPARE(rowColour(14), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
+        QCOMPARE(rowColour(16), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
+        QCOMPARE(rowColour(10), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")));
+        QVERIFY(!dayRows.at(10)->font().bold());
+        QCOMPARE(dayRows.at(10)->font().pixelSize(), 15);
+        // The panel is 295 high on a screen without a bottom safe area, resting on the bottom.
+        QTRY_COMPARE(view->popView()->geometry(), QRect(0, view->height() - 295, view->width(), 295));
         view->btnClick(0);
         ECSelectTimerView *days = openPopUp(3);
         QCOMPARE(days->dates().size(), 365);

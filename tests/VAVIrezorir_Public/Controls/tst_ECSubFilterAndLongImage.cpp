@@ -56,6 +56,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         PZAnimationClock::setInstant(true);
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::SignedIn));
+        // The theme's colours, so a colour id is told apart from the others.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_stage.finish(); }
     void cleanup()
@@ -171,23 +173,27 @@ private slots:
         QTest::addColumn<int>("viewHeight");
         QTest::addColumn<QSize>("image");
         QTest::addColumn<double>("customTop");
+        QTest::addColumn<double>("customWidth");
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QSizeF>("content");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("tall poster") << 600 << QSize(750, 3000) << 0.0 << QRect(0, 30, 325, 1300) << QSizeF(325, 1340) << true;
-        QTest::newRow("exactly the view's height") << 650 << QSize(325, 650) << 0.0 << QRect(0, 30, 325, 650) << QSizeF(325, 690) << false;
-        QTest::newRow("short poster, top set") << 600 << QSize(650, 400) << 0.01 << QRect(0, 0, 325, 200) << QSizeF(325, 610.01) << false;
+        QTest::newRow("tall poster") << 600 << QSize(750, 3000) << 0.0 << 0.0 << QRect(0, 30, 325, 1300) << QSizeF(325, 1340) << true;
+        QTest::newRow("exactly the view's height") << 650 << QSize(325, 650) << 0.0 << 0.0 << QRect(0, 30, 325, 650) << QSizeF(325, 690) << false;
+        QTest::newRow("short poster, top set") << 600 << QSize(650, 400) << 0.01 << 0.0 << QRect(0, 0, 325, 200) << QSizeF(325, 610.01) << false;
+        QTest::newRow("full screen width at the top") << 600 << QSize(750, 3000) << 0.01 << 375.0 << QRect(0, 0, 375, 1500) << QSizeF(375, 1510.01) << true;
     }
     void posterLayout()
     {
         QFETCH(int, viewHeight);
         QFETCH(QSize, image);
         QFETCH(double, customTop);
+        QFETCH(double, customWidth);
         QFETCH(QRect, frame);
         QFETCH(QSizeF, content);
         QFETCH(bool, scrolls);
         ECScrollImageBaseView *view = showImageView(viewHeight);
         view->setCustomTop(customTop);
+        view->setCustomWidth(customWidth);
         QImage poster(image, QImage::Format_RGB32);
         poster.fill(Qt::darkGreen);
         view->setScrollImage(poster);

@@ -4,6 +4,10 @@
 // parameters) with its preview layout, and the multi-goods poster page with its retry.
 
 #include "QNTestMain.h"
+#include "StatisticsObject.h"
+#include "StatisticsConfiguration.h"
+#include "PZStatistics.h"
+#include "ASCollectionData.h"
 #include "ECFaceToFaceQRCodeView.h"
 #include "ECGetWateMarkViewModel.h"
 #include "ECGlobalVariable.h"
@@ -39,6 +43,14 @@
 #include <QTest>
 
 namespace {
+// Keeps the parameters of every analytics event the pipeline completes.
+class GoodsShareDots : public IStatisticLifeCycle
+{
+public:
+    QList<QVariantMap> records;
+    void rebasedStatisticParams(StatisticsObject &object) override { records << object.requestParams(); }
+};
+
 QString goodsShareGatewayUrl(SandboxGateway *gateway, const char *name)
 {
     return gateway->baseUrl() + QStringLiteral("/download/") + QLatin1String(name);
@@ -75,6 +87,24 @@ class tst_ECGoodsShare : public QObject
     QNPageHarness m_harness;
     platform::MemoryPhotoAlbum *m_album = nullptr;
     platform::MemoryMessagingPlatform *m_messaging = nullptr;
+    std::shared_ptr<GoodsShareDots> m_dots = std::make_shared<GoodsShareDots>();
+
+    // The events recorded since the last look, in order: a sentinel event follows them through
+    // the same serial pipeline, so once it arrived everything before it has too.
+    QList<QVariantMap> recordedDots()
+    {
+        QVariantMap sentinel{{"pagename", "sentinel"}};
+        ASCollectionData::sharedASCollectionData()->collectionData(&sentinel);
+        const bool arrived = QNTestRunner::waitFor([this] {
+            return !m_dots->records.isEmpty() && m_dots->records.last().value("pagename") == QLatin1String("sentinel");
+        });
+        if (!arrived)
+            return {QVariantMap{{"error", "sentinel never arrived"}}};
+        QList<QVariantMap> events = m_dots->records;
+        events.removeLast();
+        m_dots->records.clear();
+        return events;
+    }
 
     SandboxGateway *gateway() const { return m_harness.gateway(); }
 
@@ -148,6 +178,13 @@ private slots:
         auto messaging = std::make_unique<platform::MemoryMessagingPlatform>();
         m_messaging = messaging.get();
         platform::MessagingPlatform::setInstance(std::move(messaging));
+        ASCollectionData::setConfigurationPreparer([this](StatisticsConfiguration &configuration) {
+            configuration.cacheFolder = m_dir.path();
+            configuration.url = gateway()->baseUrl() + QStringLiteral("/pz/post");
+            configuration.setLifeCycleWatcher(m_dots);
+        });
+        ASCollectionData::registerWithServerType(0, false, false);
+        PZStatistics::sharedManager()->setReachabilityStatus(PZStatistics::ReachabilityStatus::ViaWiFi);
     }
 
     void cleanupTestCase()
@@ -505,7 +542,8 @@ private slots:
     {
         ECMoreGoodsQRViewModel model;
         model.goodsIDs = {11, 12};
-        model.requestParam = QVariantMap{{"guiderWid", 99}, {"bizId", 11}};
+        model.requestParam = QVariantMap{{"guiderWid", 99}, {"bizId", 11}, {"source", 3}, {"sceneId", 4},
+                                         {"posterScene", "h5"}};
         bool done = false;
         model.generateMultiGoodsPoster([&](bool ok) { done = ok; });
         QTRY_VERIFY(done);
@@ -513,6 +551,10 @@ private slots:
         QVERIFY(!sent.contains("guiderWid"));
         QCOMPARE(sent.value("goodsIds").toArray(), (QJsonArray{11, 12}));
         QCOMPARE(sent.value("posterScene").toString(), QStringLiteral("app"));
+        // The opener's own entries go first; the fixed ones replace theirs.
+        QCOMPARE(sent.value("bizId").toInt(), 11);
+        QCOMPARE(sent.value("source").toInt(), 9);
+        QCOMPARE(sent.value("sceneId").toInt(), 1);
 
         auto *page = new ECMoreGoodsQRController;
         page->setViewModelObject(&model);
@@ -545,6 +587,57 @@ private slots:
         QTRY_COMPARE(page->shareBGView()->itemViews().size(), 4);
         QVERIFY(!page->errorViewShown());
         QCOMPARE(page->shareNavTabType, 1);
+        QVERIFY(m_harness.popToRoot());
+    }
+
+    // Each share item of the multi-goods poster reports its own element id, ending in "xcx" on
+    // the mini-program tab, under "goodspostershare" with the opener's "counttype".
+    void moreGoodsItemEvents_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("elementId");
+        QTest::newRow("chat, mini-program tab") << 1 << "分享至微信" << "wechatsharexcx";
+        QTest::newRow("moments, mini-program tab") << 1 << "分享至朋友圈" << "wechatfriendssharexcx";
+        QTest::newRow("save picture, mini-program tab") << 1 << "保存图片" << "savepicturexcx";
+        QTest::newRow("save code, mini-program tab") << 1 << "保存二维码" << "savecodexcx";
+        QTest::newRow("chat, web-page tab") << 2 << "分享至微信" << "wechatshare";
+        QTest::newRow("moments, web-page tab") << 2 << "分享至朋友圈" << "wechatfriendsshare";
+        QTest::newRow("save picture, web-page tab") << 2 << "保存图片" << "savepicture";
+        QTest::newRow("save code, web-page tab") << 2 << "保存二维码" << "savecode";
+    }
+    void moreGoodsItemEvents()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, item);
+        QFETCH(QString, elementId);
+        ECMoreGoodsQRViewModel model;
+        model.goodsId = 11;
+        model.goodsIDs = {11, 12};
+        bool done = false;
+        model.generateMultiGoodsPoster([&](bool ok) { done = ok; });
+        QTRY_VERIFY(done);
+        auto *page = new ECMoreGoodsQRController;
+        page->setViewModelObject(&model);
+        page->setExtDotDict({{"counttype", "sharegoods"}});
+        m_harness.push(page);
+        QTRY_VERIFY(!page->scrollImage().isNull());
+        if (tab == 2)
+            QN_TAP(page->officicalAccountButton());
+        QCOMPARE(page->shareNavTabType, tab);
+        QTRY_VERIFY(!page->isLoadingShown());
+        recordedDots();
+        QN_TAP(goodsShareItem(page, item)->itemButton());
+        QTRY_VERIFY(!page->isLoadingShown());
+        QList<QVariantMap> taps;
+        for (const QVariantMap &event : recordedDots()) {
+            if (event.value("pagename") == QLatin1String("goodspostershare"))
+                taps << event;
+        }
+        QCOMPARE(taps.size(), 1);
+        QCOMPARE(taps.first().value("elementid").toString(), elementId);
+        QCOMPARE(taps.first().value("counttype").toString(), QStringLiteral("sharegoods"));
+        QCOMPARE(taps.first().value("goodsid").toLongLong(), 11);
         QVERIFY(m_harness.popToRoot());
     }
 

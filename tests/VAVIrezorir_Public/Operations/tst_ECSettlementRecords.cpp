@@ -12,6 +12,7 @@
 #include "PZThemeManager.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +38,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
+        QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::SignedIn));
         QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_stage.finish(); }
@@ -239,6 +240,25 @@ private slots:
         QCOMPARE(cell.icon()->geometry().top(), top);
         QVERIFY(qAbs(cell.icon()->geometry().center().x() - cell.contentView()->width() / 2) <= 1);
         QVERIFY(cell.statusLabel()->isVisible());
+    }
+
+    // A membership card's QR address, written after the status, replaces the placeholder icon
+    // with the picture's thumbnail.
+    void qrAddressReplacesTheIcon()
+    {
+        ECSettlementResultStatusIconCell cell;
+        cell.resize(375, 260);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        cell.cellType = ECSettlementResultStatusIconCell::OpenCard;
+        cell.changeUIWithStatus(0);
+        const QImage placeholder = cell.icon()->image();
+        const QString address = m_stage.gateway()->baseUrl() + QStringLiteral("/download/img_sample.png");
+        cell.setQrCodeUrl(address);
+        QVERIFY(UIImageView_QNExtension::currentURLString(cell.icon()).startsWith(address));
+        QTRY_VERIFY_WITH_TIMEOUT(!cell.icon()->image().isNull() && cell.icon()->image() != placeholder,
+                                 QNTestRunner::kPatienceMs);
+        QCOMPARE(cell.icon()->geometry().width(), 155);
     }
 
     void blankQrAddressKeepsIcon()

@@ -222,6 +222,10 @@ private slots:
         QCOMPARE(previewRequests(QStringLiteral("consume_80.png")), 1);
         // The consume sample at 80 mm is 400 × 600; the panel shows it at its own width.
         QVERIFY(pop->scrollView()->isVisible());
+        // 48 in from each side of the 375-wide screen, 600 × 279 / 280 high, centred vertically.
+        QCOMPARE(pop->width(), 375);
+        QCOMPARE(pop->scrollView()->geometry(),
+                 QRect(48, int((pop->height() - 600.0 * 279 / 280) * 0.5), 279, 597));
         const int panel = pop->scrollView()->width();
         QCOMPARE(pop->imageView()->width(), panel);
         QCOMPARE(pop->imageView()->height(), panel * 600 / 400);
@@ -352,6 +356,39 @@ private slots:
         QVERIFY(!linkCentral()->scanning);
     }
 
+    // The header of each section: its texts, its 42-point grey band and the type its button reports.
+    void deviceHeaderOfEachSection_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("connected") << qint64(0) << "已连接设备" << "打印测试";
+        QTest::newRow("available") << qint64(1) << "可用的设备" << "搜索新设备";
+        QTest::newRow("any other type") << qint64(7) << "可用的设备" << "搜索新设备";
+    }
+    void deviceHeaderOfEachSection()
+    {
+        QFETCH(qint64, type);
+        QFETCH(QString, name);
+        QFETCH(QString, action);
+        auto *page = new QNBaseViewController;
+        ECDeviceMgrHeaderView *header = ECDeviceMgrHeaderView::createFromNib();
+        header->setParent(page);
+        header->setHeaderType(type);
+        QCOMPARE(header->size(), QSize(375, 42));
+        QCOMPARE(header->actionName()->text(), name);
+        QCOMPARE(header->actionButton()->text(), action);
+        QCOMPARE(header->contentView()->palette().color(QPalette::Window),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_sex")));
+        QList<qint64> reported;
+        header->didClickButtonBlock = [&reported](qint64 t) { reported << t; };
+        m_stage.push(page);
+        header->show();
+        QTRY_COMPARE(header->contentView()->geometry(), header->rect());
+        QN_TAP(header->actionButton());
+        QCOMPARE(reported, QList<qint64>{type});
+    }
+
     void searchIndicatorIsBounded()
     {
         ECBluetoothManager::sharedshareInstance();
@@ -426,7 +463,8 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("手机蓝牙未开启，请手动开启!"));
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QVERIFY(!nav()->isTransitionRunning());
         QCOMPARE(nav()->topViewController(), settings);
     }
 

@@ -5,6 +5,7 @@
 // print settings surviving a restart.
 
 #include "QNTestMain.h"
+#include "QNTestTransfers.h"
 #include "ECTestPrinter.h"
 #include "QNTestEvents.h"
 #include "BluetoothCentral.h"
@@ -440,7 +441,7 @@ private slots:
         }
         // One toast for all copies.
         clearToasts();
-        QTest::qWait(100);
+        QNTestEvents::settle();
         QVERIFY(!QNSVP::isShowing());
     }
 
@@ -467,10 +468,10 @@ private slots:
         manager->autoPrintFunction(true, QStringLiteral("202612170001"), ECPrinterManager::CounterBill, page);
         if (requested)
             QTRY_VERIFY_WITH_TIMEOUT(QNSVP::recentMessages().contains(QStringLiteral("小票打印中")), QNTestRunner::kPatienceMs);
-        else
-            QTest::qWait(200);
+        QNTestEvents::settle();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(receiptRequests().size(), requested ? 1 : 0);
-        QTest::qWait(100);
+        QNTestEvents::settle();
         QVERIFY(linkCentral()->writes.isEmpty());
     }
 
@@ -530,7 +531,8 @@ private slots:
         manager->autoPrintFunction(false, orderNo, ECPrinterManager::CounterBill, page);
         QTRY_VERIFY_WITH_TIMEOUT(QNTestToast::shown(toast), QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!page->isLoadingShown());
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(linkCentral()->writes.isEmpty());
     }
 
@@ -667,7 +669,8 @@ private slots:
         QCOMPARE(alert->title(), QStringLiteral("手机蓝牙未开启，请手动开启!"));
         QN_SETTLE(alert->buttonWithTitle(QStringLiteral("确定")));
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
-        QTest::qWait(100);
+        QNTestEvents::settle();
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(receiptRequests().isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "ECTaskDetailCouponsModel.h"
 #include "ECTaskPagesStyle.h"
 #include "PZImageView.h"
+#include "UIImageView_ECExtension.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QLabel>
@@ -35,9 +36,9 @@ void ECTaskDetailCustometCell::dataFill(const QNBaseModelPtr &model)
 {
     auto customer = std::static_pointer_cast<ECTaskDetailCustomerInfoModel>(model);
     m_nameLabel->setText(customer ? customer->nickname : QString());
-    // The shared placeholder while loading and for a customer without an avatar.
-    UIImageView_QNExtension::qn_setImageWithURLString(m_headerImgV, customer ? customer->headurl : QString(),
-                                                      UIImageView_QNExtension::defaultPlaceholder());
+    // A 100 × 100 thumbnail; the shared placeholder while loading and for a customer without an avatar.
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_headerImgV, customer ? customer->headurl : QString(),
+                                                                 UIImageView_QNExtension::defaultPlaceholder());
 }
 
 void ECTaskDetailCustometCell::resizeEvent(QResizeEvent *event)

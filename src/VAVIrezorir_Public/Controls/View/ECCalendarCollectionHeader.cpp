@@ -1,6 +1,7 @@
 #include "ECCalendarCollectionHeader.h"
 
 #include "ECControlsStyle.h"
+#include "QNLine.h"
 
 #include <QLabel>
 
@@ -17,11 +18,8 @@ ECCalendarCollectionHeader::ECCalendarCollectionHeader(QWidget *parent) : QWidge
     QPalette t = m_titleLabel->palette();
     t.setColor(QPalette::WindowText, ECControlsStyle::hex(ECControlsStyle::kMonthTitleHex));
     m_titleLabel->setPalette(t);
-    m_separatorLine = new QWidget(this);
-    m_separatorLine->setAutoFillBackground(true);
-    QPalette l = m_separatorLine->palette();
-    l.setColor(QPalette::Window, ECControlsStyle::hex(ECControlsStyle::kLineHex));
-    m_separatorLine->setPalette(l);
+    m_separatorLine = new QNLineView(ECControlsStyle::hex(ECControlsStyle::kLineHex), this, 0.5);
+    m_separatorLine->setEdge(Qt::TopEdge);
 }
 
 QString ECCalendarCollectionHeader::title() const { return m_titleLabel->text(); }

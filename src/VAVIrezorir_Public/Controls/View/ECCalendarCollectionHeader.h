@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QNLineView;
 
 class ECCalendarCollectionHeader : public QWidget
 {
@@ -17,12 +18,12 @@ public:
     bool isHiddenSeparatorLine() const;
     void setIsHiddenSeparatorLine(bool hidden);
     QLabel *titleLabel() const { return m_titleLabel; }
-    QWidget *separatorLine() const { return m_separatorLine; }
+    QNLineView *separatorLine() const { return m_separatorLine; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QLabel *m_titleLabel = nullptr;
-    QWidget *m_separatorLine = nullptr;
+    QNLineView *m_separatorLine = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ECCalendarWeekHeaderView.h"
 
 #include "ECControlsStyle.h"
+#include "QNLine.h"
 
 #include <QLabel>
 
@@ -19,11 +20,8 @@ ECCalendarWeekHeaderView::ECCalendarWeekHeaderView(QWidget *parent) : QWidget(pa
         label->setFont(ECControlsStyle::systemFont(15, true));
         m_labels.append(label);
     }
-    m_line = new QWidget(this);
-    m_line->setAutoFillBackground(true);
-    QPalette l = m_line->palette();
-    l.setColor(QPalette::Window, ECControlsStyle::hex(ECControlsStyle::kLineHex));
-    m_line->setPalette(l);
+    m_line = new QNLineView(ECControlsStyle::hex(ECControlsStyle::kLineHex), this, 0.5);
+    m_line->setEdge(Qt::BottomEdge);
 }
 
 void ECCalendarWeekHeaderView::resizeEvent(QResizeEvent *event)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QLabel;
+class QNLineView;
 
 class ECCalendarWeekHeaderView : public QWidget
 {
@@ -13,11 +14,12 @@ class ECCalendarWeekHeaderView : public QWidget
 public:
     explicit ECCalendarWeekHeaderView(QWidget *parent = nullptr);
     const QList<QLabel *> &dayLabels() const { return m_labels; }
+    QNLineView *bottomLine() const { return m_line; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     QList<QLabel *> m_labels;
-    QWidget *m_line = nullptr;
+    QNLineView *m_line = nullptr;
 };
