@@ -1,4 +1,6 @@
 #include "QNPageHarness.h"
+
+#include "PZThemeManager.h"
 #include "SandboxAccountServer.h"
 
 #include "PZAlertController.h"
@@ -40,6 +42,12 @@ QNPageHarness::~QNPageHarness()
 
 bool QNPageHarness::start(const QTemporaryDir &dir, Session session)
 {
+    // The launch loads the colour map before any page; without it every theme colour is
+    // black and a test comparing colours proves nothing.
+    if (!PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap"))) {
+        QTest::qFail("QNPageHarness: the colour map QNColorsMap could not be loaded", __FILE__, __LINE__);
+        return false;
+    }
     if (session == Session::SignedIn) {
         m_gateway = QNTestSession::start(dir);
         if (!m_gateway)
