@@ -29,12 +29,15 @@
 #include "QNAlertView.h"
 #include "QNGeneralButtonsView.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
+#include "PZImageView.h"
 #include "QNCommonSearchBar.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
@@ -475,6 +478,10 @@ private slots:
         QTRY_COMPARE(cloudNames(page), QStringList{"喜欢的颜色"});
         QVERIFY(!page->listViewController()->isVisible());
         QVERIFY(!page->tagsViewController()->bottomBtnView()->isVisible());
+        // The cloud keeps the page less the bar's 60 points (94 with a home indicator).
+        ECCollectionTagsViewController *collection = page->tagsViewController();
+        const int barHeight = PZIphoneAdaptation::isIPhoneX() ? 94 : 60;
+        QCOMPARE(collection->tagsView()->geometry(), QRect(0, 0, collection->width(), collection->height() - barHeight));
         QN_KEY(page->searchBar()->searchBarField(), Qt::Key_A, Qt::ControlModifier);
         QN_KEY(page->searchBar()->searchBarField(), Qt::Key_Backspace);
         QTRY_COMPARE(cloudNames(page), library);
@@ -756,6 +763,17 @@ private slots:
         for (int i = 0; i < avatars; ++i) {
             QWidget *avatar = header.avatarViews().at(i);
             QCOMPARE(avatar->geometry(), QRect(15 + 20 * i, 10, 30, 30));
+            // A white container of radius 15 clipping its content; the picture 25 × 25 of radius 12.5.
+            const QNRoundedBox *box = QNRoundedBox::of(avatar);
+            QVERIFY(box);
+            QCOMPARE(box->look().radius, 15.0);
+            QVERIFY(box->look().clip);
+            QCOMPARE(box->look().fill, QColor(Qt::white));
+            const auto *picture = avatar->findChild<PZImageView *>();
+            QVERIFY(picture);
+            QCOMPARE(picture->size(), QSize(25, 25));
+            QCOMPARE(picture->geometry().center(), avatar->rect().center());
+            QCOMPARE(picture->cornerRadius(), 12.5);
         }
         QCOMPARE(header.bgImgView()->height() - header.avatarViews().last()->geometry().bottom() - 1, 10);
     }
