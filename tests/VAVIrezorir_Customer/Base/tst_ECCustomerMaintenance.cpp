@@ -15,6 +15,7 @@
 #include "ECTestShownTexts.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
+#include "PZAnimationClock.h"
 #include "QNPageHarness.h"
 #include "VAVIrezorir_CustomerModule.h"
 #include "ECCustomerMaintenanceContainer.h"
@@ -34,17 +35,21 @@
 #include "QNPageMenuView.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocument>
 
@@ -387,6 +392,35 @@ private slots:
         QVERIFY(coupons);
         QCOMPARE(coupons->viewModel()->cyclicQuestId, 96002);
         QCOMPARE(coupons->windowTitle(), QStringLiteral("发放满减券"));
+    }
+
+    // Unfolding the completed tasks brings their rows in with a fade; the tasks in progress stay.
+    void unfoldedTasksFadeIn()
+    {
+        ECCustomerMaintenanceContainer *page = openContainer();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        auto *list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
+        QVERIFY(list);
+        QVERIFY(loaded(list, 4));
+        QNTableView *table = list->tableView();
+        QTRY_VERIFY(list->header() && list->header()->isVisible());
+        QNTableViewCell *inProgress = table->cellForRowAtIndexPath({0, 0});
+        QVERIFY(inProgress);
+
+        PZAnimationClock::setInstant(false);
+        const auto instantAgain = qScopeGuard([] { PZAnimationClock::setInstant(true); });
+        QN_TAP(list->header());
+        QTRY_VERIFY(list->endCellAt(0));
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(list->endCellAt(0)->graphicsEffect());
+        const QPropertyAnimation *in = fade ? fade->findChild<QPropertyAnimation *>() : nullptr;
+        const int duration = in ? in->duration() : -1;
+        const bool aboveStill = !table->cellForRowAtIndexPath({0, 0})->graphicsEffect();
+        QTRY_VERIFY(!list->endCellAt(0)->graphicsEffect());
+        QVERIFY2(fade, "the unfolded rows fade in");
+        QCOMPARE(duration, 250);
+        QVERIFY(aboveStill);
+        QCOMPARE(table->numberOfRowsInSection(1), 2);
     }
 
     void onlyCompletedMarketingTasks()

@@ -20,6 +20,7 @@
 #include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
+#include "PZAnimationClock.h"
 #include "QNBarButtonItem.h"
 #include "QNCallManagerVC.h"
 #include "QNCommonSearchBar.h"
@@ -32,6 +33,7 @@
 #include "QNRefreshControl.h"
 #include "QNRoundedBox.h"
 #include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
@@ -41,11 +43,14 @@
 #include "SandboxGuideTaskCustomers.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -483,6 +488,37 @@ private slots:
         QVERIFY(batch->cancelItem());
         QN_TAP(batch->cancelItem()->customView());
         QVERIFY(topOf<ECRevisitCategoryContainer>());
+    }
+
+    // A chosen row is filled again alone: its new circle fades in, the row beside it stays.
+    void batchRowFadesAsItIsChosen()
+    {
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(loaded(toVisit, 3));
+        QN_TAP(toVisit->batchView());
+        ECRevisitBatchOperationController *batch = topOf<ECRevisitBatchOperationController>();
+        QVERIFY(batch);
+        QVERIFY(loaded(batch, 3));
+        QNTableView *table = batch->tableView();
+        QNTableViewCell *beside = table->cellForRowAtIndexPath({0, 1});
+        QVERIFY(beside);
+
+        PZAnimationClock::setInstant(false);
+        const auto instantAgain = qScopeGuard([] { PZAnimationClock::setInstant(true); });
+        QN_TAP_ROW(table, {0, 0});
+        QTRY_VERIFY(table->cellForRowAtIndexPath({0, 0}));
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(table->cellForRowAtIndexPath({0, 0})->graphicsEffect());
+        const QPropertyAnimation *in = fade ? fade->findChild<QPropertyAnimation *>() : nullptr;
+        const int duration = in ? in->duration() : -1;
+        const bool besideStill = table->cellForRowAtIndexPath({0, 1}) == beside && !beside->graphicsEffect();
+        QTRY_VERIFY(!table->cellForRowAtIndexPath({0, 0})->graphicsEffect());
+        QVERIFY2(fade, "the chosen row fades in");
+        QCOMPARE(duration, 250);
+        QVERIFY(besideStill);
+        QVERIFY(batch->cellAt(0)->itemIsSelected());
+        QCOMPARE(batch->windowTitle(), QStringLiteral("已选1位待访客户"));
     }
 
     void searchKeepsTheTabsTaskAndStatus()

@@ -14,6 +14,7 @@
 #include "ECTestPrinter.h"
 #include "ECTestStage.h"
 #include "ECTestStore.h"
+#include "PZAnimationClock.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNBarButtonItem.h"
@@ -24,6 +25,8 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNPageHarness.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -33,8 +36,11 @@
 #include "SandboxRecharge.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -449,6 +455,30 @@ private slots:
         };
         QTRY_COMPARE(paymentRow(), QStringLiteral("已支付"));
         QCOMPARE(page->viewModel()->rows().value(0)->key(), QStringLiteral("订单编号"));
+    }
+
+    // The finished order's rows come in with a fade once the finish info has answered.
+    void finishInfoRowsFadeIn()
+    {
+        const ECSettlementPayResultModel info = commitWaitingOrder(false);
+        QVERIFY(!info.tradeId.isEmpty());
+        PZAnimationClock::setInstant(false);
+        const auto instantAgain = qScopeGuard([] { PZAnimationClock::setInstant(true); });
+        ECOpenMembersResultController *page =
+            open({QStringLiteral("ECRechargeController")},
+                 {{"viewModel.payInfo", QVariant::fromValue(info)}, {"viewModel.bizLineType", 2}});
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        const auto fadeOf = [table]() -> QGraphicsOpacityEffect * {
+            QNTableViewCell *cell = table->cellForRowAtIndexPath({1, 0});
+            return cell ? qobject_cast<QGraphicsOpacityEffect *>(cell->graphicsEffect()) : nullptr;
+        };
+        QTRY_VERIFY2(fadeOf(), "the finish info's rows fade in");
+        const QPropertyAnimation *in = fadeOf()->findChild<QPropertyAnimation *>();
+        QVERIFY(in);
+        QCOMPARE(in->duration(), 250);
+        QTRY_VERIFY(!fadeOf());
+        QCOMPARE(table->numberOfRowsInSection(1), 4);
     }
 
     // Failed: no finish info asked, the reason in section 2 beside the rows handed in; the back

@@ -29,12 +29,16 @@
 #include "QNAlertView.h"
 #include "QNGeneralButtonsView.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
+#include "PZImageView.h"
+#include "PZThemeManager.h"
 #include "QNCommonSearchBar.h"
 #include "QNGeneralButtonsView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNMediatorRegistration.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
@@ -360,6 +364,78 @@ private slots:
         }
     }
 
+    // With nothing chosen "确认" has the pale look and sends nothing; the newest choice leads the
+    // cloud, a withdrawn one leaves it, and the choice outlives a pull to refresh, never shown
+    // beside the server's fresh copy of the same tag.
+    void choiceLeadsTheCloudAndOutlivesARefresh()
+    {
+        useBackEnd(1);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        ECCollectionTagsViewController *collection = page->tagsViewController();
+        QNGeneralButtonsViewButton *confirm = collection->bottomBtnView()->getButtonWithIndex(0);
+        QVERIFY(confirm);
+        QCOMPARE(confirm->layerBackgroundColor(), QColor(QStringLiteral("#BDDBFF")));
+        const int marked = m_gateway->count(kTgpMarkOld);
+        QN_TAP(confirm);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QCOMPARE(m_gateway->count(kTgpMarkOld), marked);
+
+        QVERIFY(chooseOld(page, QStringLiteral("高价值")));
+        QVERIFY(chooseOld(page, QStringLiteral("VIP")));
+        QCOMPARE(cloudNames(page).mid(0, 2), (QStringList{"VIP", "高价值"}));
+        QCOMPARE(confirm->layerBackgroundColor(), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
+        QVERIFY(chooseOld(page, QStringLiteral("高价值")));
+        QCOMPARE(collection->selectTagsArr().size(), 1);
+        QCOMPARE(cloudNames(page).value(0), QStringLiteral("VIP"));
+        QVERIFY(!collection->tagsView()->tagsArr().value(1)->isSelected);
+
+        // The library comes from the business tag list, the route the old search asks too.
+        const int listed = m_gateway->count(kTgpOldSearch);
+        QVERIFY(QNTestInput::swipe(collection->tagsView()->collectionView()->viewport(), QPoint(0, 400)));
+        QTRY_VERIFY(m_gateway->count(kTgpOldSearch) > listed);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_COMPARE(cloudNames(page).value(0), QStringLiteral("VIP"));
+        QCOMPARE(cloudNames(page).count(QStringLiteral("VIP")), 1);
+        QVERIFY(collection->tagsView()->tagsArr().value(0)->isSelected);
+        QCOMPARE(collection->selectTagsArr().size(), 1);
+    }
+
+    // A marking the server answers with false shows nothing and leaves the page and its choice.
+    void falseMarkingKeepsThePage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonValue>("data");
+        QTest::newRow("tag system 2.0") << 2 << kTgpAddUserTag << QJsonValue(false);
+        QTest::newRow("old back end") << 1 << kTgpMarkOld << QJsonValue(QJsonObject{{"isSuccess", false}});
+    }
+    void falseMarkingKeepsThePage()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, route);
+        QFETCH(QJsonValue, data);
+        useBackEnd(status);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        if (status == 2) {
+            QVERIFY(tapTag(page, QStringLiteral("老客户")));
+            QVERIFY(chooseValues({QStringLiteral("是")}, false));
+        } else {
+            QVERIFY(chooseOld(page, QStringLiteral("VIP")));
+        }
+        m_gateway->setFixture(route, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        const int before = m_gateway->count(route);
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE(m_gateway->count(route), before + 1);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(!page->tagsViewController()->isLoadingShown());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("打标签成功")));
+        QCOMPARE(nav()->topViewController(), page);
+        QCOMPARE(page->tagsViewController()->selectTagsArr().size(), 1);
+        m_gateway->clearFixtures();
+    }
+
     // Eleven chosen tags are refused on submission with the message; nothing is sent.
     void eleventhTagRefused()
     {
@@ -475,6 +551,10 @@ private slots:
         QTRY_COMPARE(cloudNames(page), QStringList{"喜欢的颜色"});
         QVERIFY(!page->listViewController()->isVisible());
         QVERIFY(!page->tagsViewController()->bottomBtnView()->isVisible());
+        // The cloud keeps the page less the bar's 60 points (94 with a home indicator).
+        ECCollectionTagsViewController *collection = page->tagsViewController();
+        const int barHeight = PZIphoneAdaptation::isIPhoneX() ? 94 : 60;
+        QCOMPARE(collection->tagsView()->geometry(), QRect(0, 0, collection->width(), collection->height() - barHeight));
         QN_KEY(page->searchBar()->searchBarField(), Qt::Key_A, Qt::ControlModifier);
         QN_KEY(page->searchBar()->searchBarField(), Qt::Key_Backspace);
         QTRY_COMPARE(cloudNames(page), library);
@@ -756,6 +836,17 @@ private slots:
         for (int i = 0; i < avatars; ++i) {
             QWidget *avatar = header.avatarViews().at(i);
             QCOMPARE(avatar->geometry(), QRect(15 + 20 * i, 10, 30, 30));
+            // A white container of radius 15 clipping its content; the picture 25 × 25 of radius 12.5.
+            const QNRoundedBox *box = QNRoundedBox::of(avatar);
+            QVERIFY(box);
+            QCOMPARE(box->look().radius, 15.0);
+            QVERIFY(box->look().clip);
+            QCOMPARE(box->look().fill, QColor(Qt::white));
+            const auto *picture = avatar->findChild<PZImageView *>();
+            QVERIFY(picture);
+            QCOMPARE(picture->size(), QSize(25, 25));
+            QCOMPARE(picture->geometry().center(), avatar->rect().center());
+            QCOMPARE(picture->cornerRadius(), 12.5);
         }
         QCOMPARE(header.bgImgView()->height() - header.avatarViews().last()->geometry().bottom() - 1, 10);
     }

@@ -75,7 +75,11 @@ QWidget *ECMarketingTaskController::tableViewViewForHeaderInSection(QNTableView 
             if (!self)
                 return;
             self->viewModel()->isFolder = isFolder;
-            self->tableView()->reloadData();
+            // The completed section alone changes: its rows fade in, the tasks above stay.
+            QNTableView *table = self->tableView();
+            table->reloadData();
+            for (int row = 0; row < table->numberOfRowsInSection(1); ++row)
+                table->fadeInRowAtIndexPath(QNIndexPath::indexPathForRow(row, 1));
         };
         m_headerHolder = holder;
         m_header = header;

@@ -184,9 +184,8 @@ ECRevisitAllCustomerCell *ECRevisitBatchOperationController::cellAt(int row)
 void ECRevisitBatchOperationController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
 {
     viewModel()->didSelectRowAtIndexPath(indexPath.row);
-    if (ECRevisitAllCustomerCell *cell = cellAt(indexPath.row))
-        cell->setItemIsSelected(viewModel()->isRowSelected(indexPath.row));
-    Q_UNUSED(table);
+    // The row alone is filled again, its new choice fading in.
+    table->reloadRowsAtIndexPaths({indexPath}, QNTableView::RowAnimation::Fade);
     updateSelection();
 }
 

@@ -158,9 +158,8 @@ void ECCollectionTagsViewController::layoutPage()
 {
     if (!m_tagsView)
         return;
-    const int barHeight = (m_bottomBtnView && !m_bottomBtnView->isHidden())
-                              ? kCollectionTagsBarHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0)
-                              : 0;
+    // The bar's room stays kept while a search hides the bar, so the cloud does not jump.
+    const int barHeight = m_bottomBtnView ? kCollectionTagsBarHeight + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) : 0;
     m_tagsView->setGeometry(0, 0, width(), std::max(0, height() - barHeight));
 }
 

@@ -3,35 +3,10 @@
 #include "ECTaggingStyle.h"
 #include "PZImageView.h"
 #include "QNImageAsset.h"
+#include "QNRoundedBox.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRegion>
-
-namespace {
-// The white round frame of one avatar; clips the picture inside it to its circle.
-class ECTaggingHeaderAvatar : public QWidget
-{
-public:
-    explicit ECTaggingHeaderAvatar(QWidget *parent) : QWidget(parent)
-    {
-        resize(ECTaggingStyle::kAvatarSize, ECTaggingStyle::kAvatarSize);
-        setMask(QRegion(rect(), QRegion::Ellipse));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(rect());
-    }
-};
-} // namespace
 
 ECTaggingHeaderView::ECTaggingHeaderView(QWidget *parent) : QWidget(parent)
 {
@@ -66,13 +41,16 @@ void ECTaggingHeaderView::setImageMArr(const QStringList &addresses)
     const QImage placeholder = QNImageAsset::imageNamed(QStringLiteral("qn_public_header_placehoder"));
     const int shown = std::min<int>(int(addresses.size()), ECTaggingStyle::kMaxAvatars);
     for (int i = 0; i < shown; ++i) {
-        auto *frame = new ECTaggingHeaderAvatar(m_bgImgView);
-        frame->move(ECTaggingStyle::kAvatarLeft + ECTaggingStyle::kAvatarStep * i, ECTaggingStyle::kAvatarTop);
+        // A white round frame clipping its picture, itself cut round: both smooth-edged.
+        auto *frame = new QWidget(m_bgImgView);
+        frame->setGeometry(ECTaggingStyle::kAvatarLeft + ECTaggingStyle::kAvatarStep * i, ECTaggingStyle::kAvatarTop,
+                           ECTaggingStyle::kAvatarSize, ECTaggingStyle::kAvatarSize);
+        QNRoundedBox::apply(frame, {ECTaggingStyle::kAvatarSize / 2.0, QColor(Qt::white), 0, QColor(), true});
         auto *image = new PZImageView(frame);
         const int side = ECTaggingStyle::kAvatarImageSize;
         image->setGeometry((ECTaggingStyle::kAvatarSize - side) / 2, (ECTaggingStyle::kAvatarSize - side) / 2, side,
                            side);
-        image->setMask(QRegion(image->rect(), QRegion::Ellipse));
+        image->setCornerRadius(side / 2.0);
         UIImageView_QNExtension::qn_setImageWithURLString(image, addresses.at(i), placeholder);
         frame->show();
         m_avatars << frame;

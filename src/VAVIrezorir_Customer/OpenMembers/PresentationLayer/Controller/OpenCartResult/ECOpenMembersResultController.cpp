@@ -179,9 +179,14 @@ void ECOpenMembersResultController::askFinishInfo()
     }
     QPointer<ECOpenMembersResultController> self(this);
     viewModel()->queryFinishInfo([self](bool) {
-        // A failed request keeps the rows; the section is drawn again either way.
-        if (self)
-            self->tableView()->reloadData();
+        // A failed request keeps the rows; the section is drawn again either way, its rows
+        // fading in.
+        if (!self)
+            return;
+        QNTableView *table = self->tableView();
+        table->reloadData();
+        for (int row = 0; row < table->numberOfRowsInSection(InfoSection); ++row)
+            table->fadeInRowAtIndexPath(QNIndexPath::indexPathForRow(row, InfoSection));
     });
 }
 
