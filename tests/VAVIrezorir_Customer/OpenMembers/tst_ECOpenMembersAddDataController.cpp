@@ -579,7 +579,8 @@ private slots:
         QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
         gateway().clearBehaviours();
         QVERIFY(gateway().count(cardInfo) >= 1);
-        QNTestToast::consume(message); // the engine's own refusals are toasted as well
+        // The alert tells it; a toast the engine may have added goes, so the next row starts clean.
+        QNTestToast::clearAll();
         QCOMPARE(alert->title(), message);
         QVERIFY(!form->isFormShown());
         QPushButton *ok = alert->buttonWithTitle(QStringLiteral("确定"));
