@@ -38,6 +38,8 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "UIScreen_PZ.h"
+#include "QNScreen.h"
 
 #include <QScrollBar>
 #include <algorithm>
@@ -402,6 +404,37 @@ private slots:
         QCOMPARE(empty->emptyLabel()->text(), QStringLiteral("此分组无商品"));
         QN_TAP(page->scrollTitlView()->items().at(1));
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 3);
+    }
+
+    // An empty group's row: "此分组无商品" on "kAssist_sex", half the space between the
+    // navigation bar (under the status bar as it stands) and the bottom bar high.
+    void emptyGroupRowHeight_data()
+    {
+        QTest::addColumn<double>("safeArea");
+        QTest::addColumn<double>("barHeight");
+        QTest::newRow("no bottom safe area") << 0.0 << 50.0;
+        QTest::newRow("bottom safe area") << 34.0 << 84.0;
+    }
+    void emptyGroupRowHeight()
+    {
+        QFETCH(double, safeArea);
+        QFETCH(double, barHeight);
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        const auto restore = qScopeGuard([] { QNScreen::setBottomSafeAreaInset(0); });
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9001});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QCOMPARE(double(page->bottomBar()->height()), barHeight);
+        QN_SETTLE(page->scrollTitlView()->items().at(2));
+        QN_TAP(page->scrollTitlView()->items().at(2));
+        ECActivitySuitEmptyGroupCell *empty = nullptr;
+        QTRY_VERIFY((empty = qobject_cast<ECActivitySuitEmptyGroupCell *>(page->tableView()->cellForRowAtIndexPath({1, 0}))));
+        const double statusBar = UIScreen_PZ::statusBarFrameHeight();
+        QVERIFY(statusBar > 0);
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath({1, 0}).height(),
+                 (UIScreen_PZ::height() - (statusBar + 44) - barHeight) * 0.5);
+        QCOMPARE(empty->emptyLabel()->palette().color(QPalette::Window),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_sex")));
     }
 
     // A limited goods asks for a customer while the cart has none, and prices nothing; with a
