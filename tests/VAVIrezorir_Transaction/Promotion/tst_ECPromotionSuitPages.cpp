@@ -523,6 +523,32 @@ private slots:
         QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
     }
 
+    // The set is the first group: a first group without goods (while a later one has goods)
+    // shows no goods rows, not even the empty-group row, and add to cart asks for goods.
+    void fixedSuitEmptyFirstGroup()
+    {
+        ECPromotionSuitDetailModel detail = suitDetail(9002);
+        QVERIFY(!detail.groupInfoList.isEmpty());
+        QVERIFY(!detail.groupInfoList.first().goodsList.isEmpty());
+        ECPromotionSuitDetailGroupInfoModel empty;
+        empty.groupId = 599;
+        empty.groupName = QStringLiteral("空组");
+        detail.groupInfoList.prepend(empty);
+        gateway()->clearReceived();
+        auto *page = open<ECFixSuitDetailViewController>({detail});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QVERIFY(page->bottomBar());
+        QTRY_VERIFY(page->discountAmountView());
+        QCOMPARE(page->tableView()->numberOfSections(), 2);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
+        QN_SETTLE(page->bottomBar()->addShoppingCartButton());
+        QN_TAP(page->bottomBar()->addShoppingCartButton());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选商品"));
+        QCOMPARE(gateway()->count(QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi)), 0);
+        QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 0);
+    }
+
     // ---- Scanned goods
 
     void scannedListPick_data()
