@@ -55,6 +55,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 const QString kGoodsListSearchApi = QStringLiteral("ZODud.billing.searchGoodsForApp");
 const QString kGoodsListClassifyApi = QStringLiteral("ZODud.billing.queryClassifyInfoList");
@@ -187,7 +189,12 @@ private slots:
         QVERIFY(!query.contains(QStringLiteral("search")));
         QCOMPARE(query.value(QStringLiteral("searchType")).toInt(), 5);
         QCOMPARE(query.value(QStringLiteral("goodsBizTypeList")).toArray(), QJsonArray({1, 3}));
+        for (const auto &[key, value] : {std::pair{"goodsShowType", 0}, std::pair{"sort", 0}, std::pair{"sortType", 1}}) {
+            QVERIFY2(query.value(QLatin1String(key)).isDouble(), key);
+            QCOMPARE(query.value(QLatin1String(key)).toInt(), value);
+        }
         QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageIndex")).toInt(), 1);
+        QCOMPARE(gateway()->lastParam(kGoodsListSearchApi).value(QStringLiteral("pageSize")).toInt(), 10);
         QVERIFY(list->haveMoreDatas());
 
         // The first row as drawn (once the table has laid the rows out): code in brackets, tag,

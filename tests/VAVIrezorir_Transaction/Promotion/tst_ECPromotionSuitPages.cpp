@@ -38,6 +38,11 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "UIScreen_PZ.h"
+#include "QNScreen.h"
+
+#include <QScrollBar>
+#include <algorithm>
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "SandboxSuits.h"
@@ -198,16 +203,71 @@ private slots:
         bar->manualSelectItem(0);
         QCOMPARE(calls, (QList<QPair<qint64, QString>>{{0, QStringLiteral("上衣(必买1)")}}));
         QVERIFY(bar->items().at(0)->indicationLine()->isVisible());
+        const QColor selected = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        const QColor other = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QCOMPARE(bar->items().at(0)->titleLabel()->palette().color(QPalette::WindowText), selected);
+        QCOMPARE(bar->items().at(1)->titleLabel()->palette().color(QPalette::WindowText), other);
         QN_TAP(bar->items().at(0));
         QCOMPARE(calls.size(), 1);
         QN_TAP(bar->items().at(1));
         QCOMPARE(calls.last(), (QPair<qint64, QString>{1, QStringLiteral("饮品")}));
         QVERIFY(bar->items().at(1)->isSelected());
         QVERIFY(!bar->items().at(0)->indicationLine()->isVisible());
+        QCOMPARE(bar->items().at(1)->titleLabel()->palette().color(QPalette::WindowText), selected);
+        QCOMPARE(bar->items().at(0)->titleLabel()->palette().color(QPalette::WindowText), other);
         bar->setTitleArray({QStringLiteral("x"), QStringLiteral("y")});
         QCOMPARE(bar->selectedIndexPath(), std::optional<qint64>(1));
         QVERIFY(bar->items().at(1)->isSelected());
         delete bar;
+    }
+
+    // Titles wider than the bar scroll sideways; a chosen title glides to the bar's centre from
+    // where the strip stood, and one near an end goes only as far as the strip lets it.
+    void titleBarCentresChoice()
+    {
+        PZAnimationClock::setInstant(false);
+        const auto instant = qScopeGuard([] { PZAnimationClock::setInstant(true); });
+        auto *host = nav()->topViewController();
+        auto *bar = new ECActivitySuitScrollTitleView(QRect(0, 100, 375, 60), host);
+        const auto gone = qScopeGuard([bar] { delete bar; });
+        bar->show();
+        QStringList titles;
+        for (int i = 0; i < 12; ++i)
+            titles.append(QStringLiteral("第%1组商品").arg(i + 1));
+        bar->setTitleArray(titles);
+        QScrollBar *scroll = bar->collectionView()->horizontalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        const int viewportCentre = bar->collectionView()->viewport()->width() / 2;
+        for (int index : {3, 8, 0, 11}) {
+            ECActivitySuitScrollItem *item = bar->items().at(index);
+            const int before = scroll->value();
+            if (index != 3) {
+                bar->manualSelectItem(index);
+            } else {
+                QN_REACHABLE(item);
+                QN_TAP(item);
+            }
+            QVERIFY(bar->items().at(index)->isSelected());
+            const int target = std::clamp(item->geometry().center().x() - viewportCentre, 0, scroll->maximum());
+            QVERIFY(target != before);
+            QCOMPARE(scroll->value(), before); // it moves, it does not jump
+            QTRY_COMPARE(scroll->value(), target);
+        }
+    }
+
+    // The bar casts its shadow over what lies above it, fading out above its top edge.
+    void barShadowAboveTop()
+    {
+        auto *host = nav()->topViewController();
+        auto *bar = new ECActivitySuitBottomPriceBar(QRect(0, 300, 375, 50), host);
+        const auto gone = qScopeGuard([bar] { delete bar; });
+        bar->show();
+        QN_SETTLE(bar);
+        const QImage shot = host->grab(QRect(0, 260, 375, 40)).toImage();
+        const QColor far = shot.pixelColor(187, 5);   // 35 above the bar
+        const QColor near = shot.pixelColor(187, 37); // 3 above the bar
+        QVERIFY2(near.red() < far.red() && near.green() < far.green() && near.blue() < far.blue(),
+                 qPrintable(near.name() + QLatin1Char(' ') + far.name()));
     }
 
     // ---- Combination suit
@@ -346,6 +406,37 @@ private slots:
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(1), 3);
     }
 
+    // An empty group's row: "此分组无商品" on "kAssist_sex", half the space between the
+    // navigation bar (under the status bar as it stands) and the bottom bar high.
+    void emptyGroupRowHeight_data()
+    {
+        QTest::addColumn<double>("safeArea");
+        QTest::addColumn<double>("barHeight");
+        QTest::newRow("no bottom safe area") << 0.0 << 50.0;
+        QTest::newRow("bottom safe area") << 34.0 << 84.0;
+    }
+    void emptyGroupRowHeight()
+    {
+        QFETCH(double, safeArea);
+        QFETCH(double, barHeight);
+        QNScreen::setBottomSafeAreaInset(safeArea);
+        const auto restore = qScopeGuard([] { QNScreen::setBottomSafeAreaInset(0); });
+        auto *page = open<ECFlexibleSuitDetailViewController>({std::nullopt, 9001});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QCOMPARE(double(page->bottomBar()->height()), barHeight);
+        QN_SETTLE(page->scrollTitlView()->items().at(2));
+        QN_TAP(page->scrollTitlView()->items().at(2));
+        ECActivitySuitEmptyGroupCell *empty = nullptr;
+        QTRY_VERIFY((empty = qobject_cast<ECActivitySuitEmptyGroupCell *>(page->tableView()->cellForRowAtIndexPath({1, 0}))));
+        const double statusBar = UIScreen_PZ::statusBarFrameHeight();
+        QVERIFY(statusBar > 0);
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath({1, 0}).height(),
+                 (UIScreen_PZ::height() - (statusBar + 44) - barHeight) * 0.5);
+        QCOMPARE(empty->emptyLabel()->palette().color(QPalette::Window),
+                 PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_sex")));
+    }
+
     // A limited goods asks for a customer while the cart has none, and prices nothing; with a
     // customer bound it is priced as any goods.
     void limitedGoodsAsksForCustomer()
@@ -430,6 +521,32 @@ private slots:
         QN_TAP(page->bottomBar()->addShoppingCartButton());
         QTRY_COMPARE(toastText(), QStringLiteral("已加购"));
         QTRY_VERIFY(!guard || !nav()->viewControllers().contains(guard.data()));
+    }
+
+    // The set is the first group: a first group without goods (while a later one has goods)
+    // shows no goods rows, not even the empty-group row, and add to cart asks for goods.
+    void fixedSuitEmptyFirstGroup()
+    {
+        ECPromotionSuitDetailModel detail = suitDetail(9002);
+        QVERIFY(!detail.groupInfoList.isEmpty());
+        QVERIFY(!detail.groupInfoList.first().goodsList.isEmpty());
+        ECPromotionSuitDetailGroupInfoModel empty;
+        empty.groupId = 599;
+        empty.groupName = QStringLiteral("空组");
+        detail.groupInfoList.prepend(empty);
+        gateway()->clearReceived();
+        auto *page = open<ECFixSuitDetailViewController>({detail});
+        QVERIFY(page);
+        QVERIFY(waitLoaded(page));
+        QVERIFY(page->bottomBar());
+        QTRY_VERIFY(page->discountAmountView());
+        QCOMPARE(page->tableView()->numberOfSections(), 2);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
+        QN_SETTLE(page->bottomBar()->addShoppingCartButton());
+        QN_TAP(page->bottomBar()->addShoppingCartButton());
+        QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选商品"));
+        QCOMPARE(gateway()->count(QNChangeRequest::keyForLogs(ECFlexibleSuitDetailViewModel::AddApi)), 0);
+        QCOMPARE(gateway()->count(QString::fromLatin1(SandboxSuits::PriceApi)), 0);
     }
 
     // ---- Scanned goods

@@ -202,6 +202,50 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    // The placeholder starts 5 from the field's left edge, drawn in 8A8A8F, on both pages.
+    void placeholderInsetAndColour_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::newRow("goods search") << QStringLiteral("ECOpenBillSerachGoodsViewController");
+        QTest::newRow("collect bills") << QStringLiteral("ECOpenBillBaseSearchViewController");
+    }
+    void placeholderInsetAndColour()
+    {
+        QFETCH(QString, className);
+        auto *page = open(className, new ECSearchTestResultPage);
+        QVERIFY(page);
+        QLineEdit *field = page->inputView();
+        QN_REACHABLE(field);
+        QVERIFY(field->text().isEmpty());
+        // A search takes the focus off the field, so no caret stands over the text's start.
+        QN_TAP(page->searchButton());
+        QTRY_VERIFY(!field->hasFocus());
+        const QImage shot = field->grab().toImage();
+        const QColor box(QStringLiteral("#F7F7FA"));
+        const QColor ink(QStringLiteral("#8A8A8F"));
+        // Columns 0-2 are the round end; the placeholder's first ink sits at 5, give or take
+        // its glyph's side bearing.
+        int firstInk = -1;
+        int darkest = 255 * 3;
+        QColor darkestColour;
+        for (int x = 3; x < shot.width() / 2; ++x) {
+            for (int y = shot.height() / 4; y < shot.height() * 3 / 4; ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c == box)
+                    continue;
+                if (firstInk < 0)
+                    firstInk = x;
+                const int sum = c.red() + c.green() + c.blue();
+                if (sum < darkest) {
+                    darkest = sum;
+                    darkestColour = c;
+                }
+            }
+        }
+        QVERIFY2(firstInk >= 5 && firstInk <= 6, qPrintable(QString::number(firstInk)));
+        QCOMPARE(darkestColour.name(), ink.name());
+    }
+
     // Picking the chosen type again changes nothing but the placeholder and the focus.
     void pickingSameTypeAgain()
     {

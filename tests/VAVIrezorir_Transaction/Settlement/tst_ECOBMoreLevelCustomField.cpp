@@ -18,6 +18,8 @@
 #include "QNRefreshControl.h"
 #include "QNTestEvents.h"
 #include "QNTestInput.h"
+#include "QNSVP.h"
+#include "QNLine.h"
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -173,6 +175,10 @@ private slots:
         ECCustomFieldPageController *tabs = pop->pageController();
         QVERIFY(tapOption(level(pop, 0), QStringLiteral("海外")));
         QVERIFY(QNTestToast::appears(QStringLiteral("选项无内容，请重新选择")));
+        // The pages' toast: below the centre, touches passing through.
+        QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("选项无内容，请重新选择"));
+        QVERIFY(QNSVP::currentOffsetY() > 0);
+        QVERIFY(QNSVP::touchesPassThrough());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(mlNames(level(pop, 1)).isEmpty());
         QNTestToast::clearAll();
@@ -194,6 +200,22 @@ private slots:
         QCOMPARE(tabs->viewModel()->selectedCustomFieldArray.size(), 1);
         QTRY_COMPARE(mlNames(level(pop, 1)), (QStringList{"杭州市", "宁波市"}));
         QCOMPARE(m_answers.size(), 0);
+    }
+
+    // Each level's list starts under a half-point hairline in "kAssist_seven" across its top.
+    void optionListHairline()
+    {
+        ECOBMoreLevelCustomFieldViewController *pop = openPop(mlTreeParams(801, 3, QStringLiteral("配送区域")));
+        QVERIFY(pop);
+        ECCustomFieldPageList *list = level(pop, 0);
+        QVERIFY(list);
+        auto *line = list->findChild<QNLineView *>(QStringLiteral("customOptionTopLine"));
+        QVERIFY(line);
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
+        QCOMPARE(line->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(line->width(), list->width());
     }
 
     // One level: no tab row; a choice completes at once.

@@ -11,6 +11,7 @@
 #include "ECSelectPickPointViewController.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
 #include "QNSVP.h"
@@ -109,6 +110,16 @@ private slots:
         ECOBPickPointCell *third = row(sheet, 2);
         QVERIFY(third && third->stateImage()->isVisible());
         QVERIFY(!first->stateImage()->isVisible());
+        // The cards: white, radius 5, clipped, a one-point border, blue on the site in use.
+        for (ECOBPickPointCell *card : {first, third}) {
+            const QNRoundedBox *box = QNRoundedBox::of(card->backView());
+            QVERIFY(box);
+            QCOMPARE(box->look().radius, 5.0);
+            QVERIFY(box->look().clip);
+            QCOMPARE(box->look().borderWidth, 1.0);
+            QCOMPARE(box->look().fill, QColor(QStringLiteral("#FFFFFF")));
+            QCOMPARE(box->look().borderColor, QColor(card == third ? QStringLiteral("#2589FF") : QStringLiteral("#FFFFFF")));
+        }
         QCOMPARE(third->pointAddressLabel()->text(), QStringLiteral("徐汇区漕溪北路88号"));
         // A long address grows its row: 70 plus the address text.
         const ECSelectPickPointModel &longAddress = sheet->dataSource().at(4);

@@ -38,6 +38,22 @@
 #include <QTest>
 
 namespace {
+
+// The shadow a bar casts along its top through the house's shadow helper: a layer beside the
+// bar that spans its whole width and reaches above its top edge.
+bool aicShadowAlongTop(QWidget *bar)
+{
+    if (!bar || !bar->parentWidget())
+        return false;
+    for (QWidget *layer : bar->parentWidget()->findChildren<QWidget *>(QStringLiteral("ECShadowLayer"), Qt::FindDirectChildrenOnly)) {
+        if (layer->property("ec_shadowOf").value<QObject *>() != bar)
+            continue;
+        const QRect shadow = layer->geometry();
+        return layer->isVisible() && shadow.left() <= bar->x() && shadow.right() >= bar->geometry().right()
+            && shadow.top() < bar->y();
+    }
+    return false;
+}
 const QString kAddApi = QStringLiteral("ZODud.billing.addUserIdentifyInfo");
 const QString kNumber = QStringLiteral("11010119900307123X");
 } // namespace
@@ -184,6 +200,7 @@ private slots:
         QCOMPARE(page->confirmButton()->text(), QStringLiteral("确认"));
         QVERIFY(QNTestInput::reachable(page->confirmButton()));
         QCOMPARE(page->bottomView()->height(), 60);
+        QTRY_VERIFY(aicShadowAlongTop(page->bottomView()));
         auto *header = page->tableView()->findChild<QLabel *>(QStringLiteral("photoHeaderTitle"));
         QVERIFY(header && header->isVisible());
         QCOMPARE(header->text(), QStringLiteral("身份证正反面照片(选填)"));

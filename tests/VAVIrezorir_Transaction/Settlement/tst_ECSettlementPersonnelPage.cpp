@@ -52,6 +52,22 @@
 #include <QTest>
 
 namespace {
+
+// The shadow a bar casts along its top through the house's shadow helper: a layer beside the
+// bar that spans its whole width and reaches above its top edge.
+bool prShadowAlongTop(QWidget *bar)
+{
+    if (!bar || !bar->parentWidget())
+        return false;
+    for (QWidget *layer : bar->parentWidget()->findChildren<QWidget *>(QStringLiteral("ECShadowLayer"), Qt::FindDirectChildrenOnly)) {
+        if (layer->property("ec_shadowOf").value<QObject *>() != bar)
+            continue;
+        const QRect shadow = layer->geometry();
+        return layer->isVisible() && shadow.left() <= bar->x() && shadow.right() >= bar->geometry().right()
+            && shadow.top() < bar->y();
+    }
+    return false;
+}
 const QString kPrSettleApi = QStringLiteral("ZODud.billing.updateGuideConfirmOrder");
 const QString kPrGuideApi = QStringLiteral("ZODud.guideCommon.findCashierGuiderList");
 const QString kPrCardsApi = QStringLiteral("ZODud.billing.queryUserIdentifyInfoes");
@@ -412,6 +428,7 @@ private slots:
         ECSettlementIDCardInfoViewController *list = nullptr;
         QTRY_VERIFY((list = topPage<ECSettlementIDCardInfoViewController>()));
         QTRY_COMPARE(list->viewModel()->dataList().size(), qsizetype(2));
+        QVERIFY(prShadowAlongTop(list->findChild<QWidget *>(QStringLiteral("idCardBottomBar"))));
         QCOMPARE(gateway()->lastParam(kPrCardsApi).value("customerWid").toVariant().toLongLong(), qint64(5001001));
         ECSettlementSelectIDCardInfoCell *first = nullptr;
         ECSettlementSelectIDCardInfoCell *second = nullptr;

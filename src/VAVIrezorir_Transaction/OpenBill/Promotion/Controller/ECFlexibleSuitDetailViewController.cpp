@@ -281,7 +281,9 @@ std::shared_ptr<ECTableViewAdaptSectionModel> ECFlexibleSuitDetailViewController
     }
     if (count == 0 && emptyGroupRow) {
         auto row = std::make_shared<ECTableViewAdaptCellModel>();
-        const double statusBar = PZIphoneAdaptation::isIPhoneX() ? 44 : 20;
+        // The status bar as it stands; a hidden one counts as a notched device's or a plain one's.
+        const double statusBar = UIScreen_PZ::statusBarFrameHeight() > 0 ? UIScreen_PZ::statusBarFrameHeight()
+                                                                        : (PZIphoneAdaptation::isIPhoneX() ? 44 : 20);
         row->height = (UIScreen_PZ::height() - (statusBar + 44) - bottomBarHeight()) * 0.5;
         row->renderBlock = [](const QNIndexPath &, QNTableView *table) -> QNTableViewCell * {
             auto *cell = ECBaseTableViewCell::cellFromTableView<ECActivitySuitEmptyGroupCell>(table);

@@ -5,9 +5,9 @@
 #include "ECActivitySuitStyle.h"
 #include "ECStoreContext.h"
 #include "QNString.h"
+#include "UIView_ShadowPath.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 void ECActivitySuitBottomPriceBar::setCurrencySign(const QString &sign)
@@ -52,6 +52,7 @@ ECActivitySuitBottomPriceBar::ECActivitySuitBottomPriceBar(const QRect &frame, Q
             onClickBuyBlock();
     });
     placeViews();
+    castShadow();
 }
 
 void ECActivitySuitBottomPriceBar::setPrice(std::optional<double> price)
@@ -69,6 +70,16 @@ void ECActivitySuitBottomPriceBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeViews();
+    castShadow();
+}
+
+void ECActivitySuitBottomPriceBar::castShadow()
+{
+    // Along the top edge, reaching 5 above the bar over what lies behind it; a new outline
+    // replaces the old one when the bar's width changes.
+    if (parentWidget())
+        UIView_ShadowPath::shadowPathWith(this, ECOpenBillStyle::hex(ECActivitySuitStyle::kShadowHex), 0.1, 10,
+                                          ECShadowSide::Top, 5);
 }
 
 void ECActivitySuitBottomPriceBar::placeViews()
@@ -85,19 +96,6 @@ void ECActivitySuitBottomPriceBar::placeViews()
     m_suitTextLabel->setGeometry(10, priceCentre + 2 - textSize.height() / 2, textSize.width(), textSize.height());
     m_suitPriceLabel->setGeometry(m_suitTextLabel->geometry().right() + 1 + 5, priceCentre - priceSize.height() / 2,
                                   priceSize.width(), priceSize.height());
-}
-
-void ECActivitySuitBottomPriceBar::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    // The shadow along the top edge falls inside the bar's own top rows.
-    QPainter painter(this);
-    QColor shadow = ECOpenBillStyle::hex(ECActivitySuitStyle::kShadowHex);
-    for (int i = 0; i < 5; ++i) {
-        shadow.setAlphaF(0.1 * (5 - i) / 5.0);
-        painter.setPen(shadow);
-        painter.drawLine(0, i, width(), i);
-    }
 }
 
 #include "moc_ECActivitySuitBottomPriceBar.cpp"

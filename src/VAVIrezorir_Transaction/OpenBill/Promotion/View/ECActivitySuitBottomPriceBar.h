@@ -34,11 +34,12 @@ public:
     QPushButton *buyButton() const { return m_buyButton; }
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void placeViews();
+    // The shadow along the top edge, cast on the parent beneath the bar.
+    void castShadow();
 
     std::optional<double> m_price;
     QWidget *m_bgContainerView = nullptr;

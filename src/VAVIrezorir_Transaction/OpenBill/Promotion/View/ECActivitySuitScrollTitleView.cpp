@@ -1,6 +1,7 @@
 #include "ECActivitySuitScrollTitleView.h"
 
 #include "ECActivitySuitStyle.h"
+#include "PZViewAnimation.h"
 
 #include <QFontMetricsF>
 #include <cmath>
@@ -121,10 +122,11 @@ void ECActivitySuitScrollTitleView::selectItem(qint64 index)
     if (m_selectedIndexPath && *m_selectedIndexPath == index)
         return;
     m_selectedIndexPath = index;
-    // The chosen title to the horizontal centre.
+    // The chosen title glides to the horizontal centre (as far as the strip lets it).
     const QRect itemRect = m_items.at(index)->geometry();
-    QScrollBar *bar = m_collectionView->horizontalScrollBar();
-    bar->setValue(itemRect.center().x() - m_collectionView->viewport()->width() / 2);
+    PZViewAnimation::scrollTo(m_collectionView,
+                              QPoint(itemRect.center().x() - m_collectionView->viewport()->width() / 2,
+                                     m_collectionView->verticalScrollBar()->value()));
     if (didClickItemBlock)
         didClickItemBlock(index, m_modelArray.at(index).title);
     reloadData();

@@ -140,10 +140,9 @@ void ECOpenBillBaseSearchViewController::buildViews()
     fieldPalette.setColor(QPalette::Base, ECTSPublicStyle::hex(kFieldBoxHex));
     m_inputView->setPalette(fieldPalette);
     // The app's search field: a round-ended grey box, as every search bar of the app.
-    m_inputView->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-radius:%1px;background:%2;padding-left:%3px;}")
+    m_inputView->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-radius:%1px;background:%2;padding-left:0px;}")
                                    .arg(kFieldHeight / 2)
-                                   .arg(ECTSPublicStyle::hex(kFieldBoxHex).name())
-                                   .arg(kFieldHeight / 4));
+                                   .arg(ECTSPublicStyle::hex(kFieldBoxHex).name()));
     row->addWidget(m_inputView, 1);
 
     m_searchButton = new QPushButton(QStringLiteral("搜索"), m_searchArea);
@@ -169,7 +168,9 @@ void ECOpenBillBaseSearchViewController::configureBaseUI()
     QPalette fieldPalette = m_inputView->palette();
     fieldPalette.setColor(QPalette::PlaceholderText, ECTSPublicStyle::hex(kPlaceholderHex));
     m_inputView->setPalette(fieldPalette);
-    m_inputView->setTextMargins(kFieldLeftInset, 0, 0, 0);
+    // The text starts kFieldLeftInset from the field's edge; the line edit keeps a margin of its
+    // own inside the text margins.
+    m_inputView->setTextMargins(kFieldLeftInset - kLineEditInnerMargin, 0, 0, 0);
     // The keyboard's search key.
     connect(m_inputView, &QLineEdit::returnPressed, this, [this] { handleClickSearchButtonAction(); });
     // The clear button empties the field and searches for nothing at once.

@@ -15,6 +15,8 @@ inline constexpr int kNavigationBarHeight = 44;
 inline constexpr int kStatusBarNotched = 44;
 inline constexpr int kStatusBarPlain = 20;
 inline constexpr int kFieldLeftInset = 5;
+// The horizontal margin a QLineEdit keeps between its text margins and its text.
+inline constexpr int kLineEditInnerMargin = 2;
 inline constexpr const char *kUpArrows = "EC_Public_UpArrows";
 inline constexpr const char *kDownArrows = "EC_Public_DownArrows";
 } // namespace ECOpenBillSearchStyle

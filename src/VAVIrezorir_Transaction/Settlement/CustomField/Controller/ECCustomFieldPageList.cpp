@@ -2,6 +2,7 @@
 
 #include "ECCustomFieldPageListCell.h"
 #include "ECSettlementStyle.h"
+#include "QNLine.h"
 #include "QNSVP.h"
 
 #include <QMetaObject>
@@ -16,7 +17,7 @@ ECCustomFieldPageListViewModel *ECCustomFieldPageList::viewModel()
     if (!m_viewModel) {
         m_viewModel = QNBaseViewModel::viewModelWithVC<ECCustomFieldPageListViewModel>(this);
         m_viewModel->emptyAnswerBlock = [] {
-            QNSVP::showSVPWithType(1, QString::fromUtf8(EmptyMessage), 2.0, true, nullptr);
+            QNSVP::showSVPWithType(2, QString::fromUtf8(EmptyMessage), 2.0, true, nullptr);
         };
     }
     return m_viewModel.get();
@@ -28,10 +29,10 @@ void ECCustomFieldPageList::viewDidLoad()
     QNBaseTableViewController::viewDidLoad();
     setRefreshHeader();
     setRefreshFooter();
-    m_topLine = new QWidget(this);
+    // A half-point hairline along the top, drawn as the screen's thinnest line.
+    m_topLine = new QNLineView(ECSettlementStyle::theme("kAssist_seven"), this, 0.5);
     m_topLine->setObjectName(QStringLiteral("customOptionTopLine"));
-    m_topLine->setAutoFillBackground(true);
-    ECSettlementStyle::setBackground(m_topLine, ECSettlementStyle::theme("kAssist_seven"));
+    m_topLine->setEdge(Qt::TopEdge);
     m_topLine->show();
     m_topLine->raise();
 }

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class QNLineView;
+
 class ECCustomFieldPageList : public QNBaseGeneralTableController
 {
     Q_OBJECT
@@ -46,5 +48,5 @@ protected:
 private:
     std::unique_ptr<ECCustomFieldPageListViewModel> m_viewModel;
     QString m_selectedTitle;
-    QWidget *m_topLine = nullptr;
+    QNLineView *m_topLine = nullptr;
 };

@@ -103,7 +103,6 @@ void ECSettlementAddIDCardViewController::addBottomView()
             &ECSettlementAddIDCardViewController::handleClickConfirmButtonAction);
     m_bottomHeight = kAicBarHeight + (hasBottomSafeArea() ? kAicNotchExtra : 0);
     m_bottomView->show();
-    UIView_ShadowPath::shadowPathWith(m_bottomView, ECSettlementStyle::hex(ECSettlementStyle::kIDCardBottomShadowHex), 0.1, 10, ECShadowSide::Top, 5);
 }
 
 void ECSettlementAddIDCardViewController::resizeEvent(QResizeEvent *event)
@@ -122,6 +121,9 @@ void ECSettlementAddIDCardViewController::layoutPage()
     m_confirmButton->setGeometry(kAicButtonSide, kAicButtonTop, qMax(0, w - 2 * kAicButtonSide), kAicButtonHeight);
     tableView()->setGeometry(0, 0, w, qMax(0, h - m_bottomHeight));
     m_bottomView->raise();
+    // The shadow's outline is the bar's size when cast: cast it again at the size it now has.
+    UIView_ShadowPath::shadowPathWith(m_bottomView, ECSettlementStyle::hex(ECSettlementStyle::kIDCardBottomShadowHex), 0.1, 10,
+                                      ECShadowSide::Top, 5);
 }
 
 int ECSettlementAddIDCardViewController::numberOfSectionsInTableView(QNTableView *)

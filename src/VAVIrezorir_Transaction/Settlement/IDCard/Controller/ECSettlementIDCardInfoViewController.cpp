@@ -1,4 +1,5 @@
 #include "ECSettlementIDCardInfoViewController.h"
+#include "UIView_ShadowPath.h"
 
 #include "QNRoundedBox.h"
 
@@ -12,7 +13,6 @@
 #include "QNNavigationViewController.h"
 #include "QNTableView.h"
 
-#include <QGraphicsDropShadowEffect>
 
 namespace {
 const QString kIDCardCellId = QStringLiteral("ECSettlementSelectIDCardInfoCell");
@@ -79,13 +79,6 @@ void ECSettlementIDCardInfoViewController::viewDidLoad()
     m_bottomView = new QWidget(this);
     m_bottomView->setObjectName(QStringLiteral("idCardBottomBar"));
     S::setBackground(m_bottomView, S::hex(S::kWhite));
-    auto *shadow = new QGraphicsDropShadowEffect(m_bottomView);
-    QColor shadowColor = S::hex(S::kBarShadow);
-    shadowColor.setAlphaF(0.1);
-    shadow->setColor(shadowColor);
-    shadow->setBlurRadius(10);
-    shadow->setOffset(0, -5);
-    m_bottomView->setGraphicsEffect(shadow);
     m_addButton = new QPushButton(QStringLiteral("新增身份证信息"), m_bottomView);
     m_addButton->setObjectName(QStringLiteral("idCardAddButton"));
     m_addButton->setFont(S::systemFont(18));
@@ -116,6 +109,10 @@ void ECSettlementIDCardInfoViewController::resizeEvent(QResizeEvent *event)
 void ECSettlementIDCardInfoViewController::placeViews()
 {
     ECSettlementListBar::place(this, tableView(), m_bottomView, m_addButton);
+    // The bar's shadow on its top side only, cast at the bar's size as it now stands.
+    if (m_bottomView)
+        UIView_ShadowPath::shadowPathWith(m_bottomView, ECSettlementPersonnelStyle::hex(ECSettlementPersonnelStyle::kBarShadow),
+                                          0.1, 10, ECShadowSide::Top, 5);
 }
 
 void ECSettlementIDCardInfoViewController::requestFecthList()

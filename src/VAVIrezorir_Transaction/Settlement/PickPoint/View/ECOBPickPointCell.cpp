@@ -1,5 +1,7 @@
 #include "ECOBPickPointCell.h"
 
+#include "QNRoundedBox.h"
+
 #include "ECSettlementPersonnelStyle.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
@@ -32,6 +34,9 @@ ECOBPickPointCell::ECOBPickPointCell(CellStyle style, const QString &reuseIdenti
     S::setBackground(contentView(), S::hex(S::kSheetBackground));
     m_backView = new QWidget(contentView());
     m_backView->setObjectName(QStringLiteral("pickPointCard"));
+    // A white card of radius 5 with a one-point border, its children (the check mark in its
+    // corner) cut to the rounded shape.
+    QNRoundedBox::apply(m_backView, {5, S::hex(S::kWhite), 1, S::hex(S::kWhite), true});
     m_pointNameLabel = new QLabel(QStringLiteral("自提点 001"), m_backView);
     m_pointNameLabel->setObjectName(QStringLiteral("pickPointName"));
     m_pointNameLabel->setFont(S::systemFont(15, true));
@@ -90,9 +95,8 @@ void ECOBPickPointCell::selectedPointCell(bool selected)
     namespace S = ECSettlementPersonnelStyle;
     m_selected = selected;
     m_stateImage->setVisible(selected);
-    m_backView->setStyleSheet(
-        QStringLiteral("QWidget#pickPointCard{background:%1;border:1px solid %2;border-radius:5px;}")
-            .arg(S::hex(S::kWhite).name(), selected ? S::hex(S::kChosenBorder).name() : S::hex(S::kWhite).name()));
+    if (QNRoundedBox *card = QNRoundedBox::of(m_backView))
+        card->setBorderColor(S::hex(selected ? S::kChosenBorder : S::kWhite));
 }
 
 void ECOBPickPointCell::resizeEvent(QResizeEvent *event)
