@@ -252,6 +252,30 @@ private slots:
             QCOMPARE(out.response.errcode, errcode);
     }
 
+    // A request that never reaches a server carries the platform's URL-loading code, not the
+    // HTTP library's own number.
+    void transportFailuresCarryThePlatformsCode_data()
+    {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QString>("errcode");
+        // Nothing listens on port 1 of loopback.
+        QTest::newRow("cannot connect") << "http://127.0.0.1:1/" << "-1004";
+    }
+
+    void transportFailuresCarryThePlatformsCode()
+    {
+        QFETCH(QString, domain);
+        QFETCH(QString, errcode);
+        auto &domains = MCNetworkDomainManager::sharedManager();
+        domains.setNetworkBusiness(QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+                                   {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"), domain)});
+        LayerOutcome out = post(QStringLiteral("media/fileupload/preUpload"), {{QStringLiteral("a"), 1}});
+        QTRY_COMPARE(out.calls, 1);
+        QVERIFY(!out.response.succeed());
+        QCOMPARE(out.response.errcode, errcode);
+        QVERIFY(!out.response.message.isEmpty());
+    }
+
     // At most five requests are on the wire; the others wait and still complete.
     void requestsBeyondFiveWaitTheirTurn()
     {
