@@ -224,6 +224,37 @@ private Q_SLOTS:
         QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(first), QColor(0xF2, 0xF2, 0xF2)), 1);
     }
 
+    // A row's texts as drawn: colours, weights and sizes of the name, the number and the tag.
+    void rowTextLooks()
+    {
+        auto *page = pushList(new QNChooseIdentityInfoVC("700123", "", "", ""), 2);
+        QVERIFY(page);
+        QNChooseIdentityInfoTVCell *row = identityCell(page, 0);
+        QVERIFY(row);
+        QCOMPARE(row->idCardName()->palette().color(QPalette::WindowText), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(row->idCardName()->font().pixelSize(), 15);
+        QCOMPARE(row->idCardName()->font().weight(), QFont::Medium);
+        QCOMPARE(row->idCardName()->geometry().top(), 20);
+        QCOMPARE(row->idCardName()->height(), 18);
+        QCOMPARE(row->idCardNumber()->palette().color(QPalette::WindowText), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(row->idCardNumber()->font().pixelSize(), 13);
+        QCOMPARE(row->idCardNumber()->geometry(),
+                 QRect(14, 20 + 18 + 8, row->width() - 14 - 16 - 14 - 14, 15));
+        QCOMPARE(row->defoutTag()->font().pixelSize(), 10);
+        QCOMPARE(row->verifiedTag()->titleColor(UIControlState::normal), QColor(0x07, 0xC1, 0x60));
+        QCOMPARE(row->verifiedTag()->titleFont().pixelSize(), 10);
+        QCOMPARE(row->verifiedTag()->size(), QSize(46, 14));
+        const std::optional<QBrush> tagFill = UIView_PZ::backgroundColor(row->verifiedTag());
+        QVERIFY(tagFill);
+        QColor verifiedFill(0x07, 0xC1, 0x60);
+        verifiedFill.setAlphaF(0.1);
+        QCOMPARE(tagFill->color().rgba(), verifiedFill.rgba());
+        QCOMPARE(row->selectedIcon()->size(), QSize(16, 16));
+        QCOMPARE(row->selectedIcon()->geometry().right() + 1, row->width() - 14);
+        // Centred in the 81-point row: 32.5 from the top, drawn from 32.
+        QCOMPARE(row->selectedIcon()->y(), 32);
+    }
+
     void nextPageMovesThePreselectedMark()
     {
         auto *page = pushList(new QNChooseIdentityInfoVC("700123", "", "", "", 2, false, "5003"), 2);
