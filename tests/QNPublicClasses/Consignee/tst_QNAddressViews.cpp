@@ -9,6 +9,7 @@
 #include "QNAddressSearchView.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNShippingAddressAddViewModel.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -108,6 +109,12 @@ private Q_SLOTS:
         QCOMPARE(text->palette().color(QPalette::Base), QColor(0xF5, 0xF5, 0xF5));
         QCOMPARE(text->font().pixelSize(), 14);
         QCOMPARE(text->document()->documentMargin(), 10.0);
+        // All four corners round at 5, the text view cut to them.
+        const QNRoundedBox *corners = QNRoundedBox::of(text);
+        QVERIFY(corners);
+        QCOMPARE(corners->look().radius, 5.0);
+        QVERIFY(corners->look().clip);
+        QVERIFY(!corners->look().open);
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(text->placeholderText().isEmpty());
         const QString longText(600, QChar(u'址'));
