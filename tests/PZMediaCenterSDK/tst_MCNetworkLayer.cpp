@@ -252,6 +252,44 @@ private slots:
             QCOMPARE(out.response.errcode, errcode);
     }
 
+    // A request that never reaches a server carries the platform's URL-loading code, not the
+    // HTTP library's own number.
+    void transportFailuresCarryThePlatformsCode_data()
+    {
+        QTest::addColumn<QString>("fault"); // empty: the sandbox is not asked
+        QTest::addColumn<QString>("errcode");
+        // Nothing listens on port 1 of loopback.
+        QTest::newRow("cannot connect") << "" << "-1004";
+        QTest::newRow("connection lost") << "drop" << "-1005";
+        // The sandbox holds the request unanswered past the 10-second time-out.
+        QTest::newRow("timed out") << "hold" << "-1001";
+    }
+
+    void transportFailuresCarryThePlatformsCode()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, errcode);
+        auto &domains = MCNetworkDomainManager::sharedManager();
+        if (fault.isEmpty()) {
+            domains.setNetworkBusiness(QString::fromLatin1(PZMediaCenterConfig::kBusiness),
+                                       {MCNetworkDomainModel::modelTitle(QStringLiteral("dev"),
+                                                                         QStringLiteral("http://127.0.0.1:1/"))});
+        } else {
+            pointAtGateway();
+            SandboxGateway::Behaviour behaviour;
+            behaviour.dropConnection = fault == QLatin1String("drop");
+            behaviour.httpStatus = 200; // a good status line, then the connection closes
+            behaviour.hold = fault == QLatin1String("hold");
+            m_gateway->setBehaviour(QStringLiteral("/media/test/fault"), behaviour);
+        }
+        LayerOutcome out = post(QStringLiteral("media/test/fault"), {{QStringLiteral("a"), 1}});
+        QTRY_COMPARE_WITH_TIMEOUT(out.calls, 1, MCNetworkManager::kTimeoutMs + 10000);
+        m_gateway->clearBehaviours();
+        QVERIFY(!out.response.succeed());
+        QCOMPARE(out.response.errcode, errcode);
+        QVERIFY(!out.response.message.isEmpty());
+    }
+
     // At most five requests are on the wire; the others wait and still complete.
     void requestsBeyondFiveWaitTheirTurn()
     {

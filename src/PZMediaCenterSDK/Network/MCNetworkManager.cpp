@@ -58,6 +58,32 @@ QString mcSuggestedName(const QByteArray &disposition)
     return QString();
 }
 
+// A transport failure as the platform's URL-loading code, the number callers and logs know:
+// -1001 timed out, -1003 host not found, -1004 cannot connect, -1005 connection lost, -1009 no
+// connection, -1200 secure connection failed, -1 anything else.
+int mcTransportCode(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::OperationCanceledError: // the transfer time-out aborts the reply
+    case QNetworkReply::TimeoutError:
+        return -1001;
+    case QNetworkReply::HostNotFoundError:
+        return -1003;
+    case QNetworkReply::ConnectionRefusedError:
+        return -1004;
+    case QNetworkReply::RemoteHostClosedError:
+        return -1005;
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return -1009;
+    case QNetworkReply::SslHandshakeFailedError:
+        return -1200;
+    default:
+        return -1;
+    }
+}
+
 // Each client runs a few requests at a time (JSON 5, downloads 3); the rest
 // wait their turn.
 struct McQueue
@@ -223,9 +249,8 @@ void mcSendJson(QNMCRequestModel model, bool post)
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, model, url, post] {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-                const int code = reply->error() == QNetworkReply::OperationCanceledError
-                                     ? -1001
-                                     : (status ? status : int(reply->error()));
+                const bool refused = status && (status < 200 || status > 299);
+                const int code = refused ? status : mcTransportCode(reply->error());
                 const QString description = reply->error() == QNetworkReply::OperationCanceledError
                                                 ? QStringLiteral("请求超时")
                                                 : reply->errorString();
@@ -299,7 +324,7 @@ void MCNetworkManager::download(QNMCRequestModel model)
             if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || writeFailed) {
                 if (!partPath.isEmpty())
                     QFile::remove(partPath);
-                const int code = status >= 300 ? status : int(reply->error());
+                const int code = status >= 300 ? status : writeFailed ? -1 : mcTransportCode(reply->error());
                 mcFinish(*shared, QNMCResponseModel::modelWithError(code, writeFailed ? QStringLiteral("文件写入失败")
                                                                                       : reply->errorString()));
                 return;

@@ -9,6 +9,7 @@
 #include "QNAddressSearchView.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNShippingAddressAddViewModel.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -19,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -92,6 +94,76 @@ private Q_SLOTS:
         QSignalSpy taps(box->recognitionBtn(), &QAbstractButton::clicked);
         QN_TAP(box->recognitionBtn());
         QCOMPARE(taps.size(), 1);
+    }
+
+    // The box as drawn: its text view's colours, type size and inset, neither scrolling nor
+    // limited, on a white box.
+    void recognitionBoxLooks()
+    {
+        auto *box = new QNAddressRecognitionView(QRect(0, 0, m_page->width(), 139), QString(), m_page);
+        box->show();
+        QTextEdit *text = box->contentTextField();
+        QVERIFY(QNTestInput::settle(text));
+        QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(text->palette().color(QPalette::Text), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(text->palette().color(QPalette::Base), QColor(0xF5, 0xF5, 0xF5));
+        QCOMPARE(text->font().pixelSize(), 14);
+        QCOMPARE(text->document()->documentMargin(), 10.0);
+        // All four corners round at 5, the text view cut to them.
+        const QNRoundedBox *corners = QNRoundedBox::of(text);
+        QVERIFY(corners);
+        QCOMPARE(corners->look().radius, 5.0);
+        QVERIFY(corners->look().clip);
+        QVERIFY(!corners->look().open);
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(text->placeholderText().isEmpty());
+        const QString longText(600, QChar(u'址'));
+        text->setPlainText(longText);
+        QCOMPARE(text->toPlainText(), longText);
+    }
+
+    // A suggestion row and the no-result line as drawn.
+    void suggestionLooks_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("first line") << "area" << QColor(0x21, 0x21, 0x21) << 13 << QRect(14, 20, 0, 15);
+        QTest::newRow("second line") << "address" << QColor(0x9E, 0x9E, 0x9E) << 12 << QRect(14, 39, 0, 14);
+        QTest::newRow("no result") << "hint" << QColor(0x9E, 0x9E, 0x9E) << 13 << QRect(14, 20, 0, 15);
+    }
+
+    void suggestionLooks()
+    {
+        QFETCH(QString, which);
+        QFETCH(QColor, color);
+        QFETCH(int, pixelSize);
+        QFETCH(QRect, frame);
+        auto *list = new QNAddressSearchView(QRect(0, 0, 300, 300), m_page);
+        list->show();
+        PZLabel *label = nullptr;
+        int rowWidth = 300;
+        if (which == QLatin1String("hint")) {
+            QVERIFY(QNTestInput::settle(list));
+            QVERIFY(list->headerView());
+            QCOMPARE(list->headerView()->height(), 55);
+            QCOMPARE(list->headerView()->palette().color(QPalette::Window), QColor(0xF5, 0xF5, 0xF5));
+            label = list->headerView()->findChild<PZLabel *>(QStringLiteral("addressSearchHint"));
+        } else {
+            list->reloadDataArray(addressHits(1));
+            QTRY_VERIFY(list->tableView()->cellForRowAtIndexPath({0, 0}));
+            auto *cell = qobject_cast<QNAddressSearchTVCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}));
+            QVERIFY(cell);
+            QCOMPARE(cell->palette().color(QPalette::Window), QColor(0xF5, 0xF5, 0xF5));
+            label = which == QLatin1String("area") ? cell->areaLabel() : cell->addressLabel();
+            rowWidth = cell->width();
+        }
+        QVERIFY(label);
+        QCOMPARE(label->textColor(), color);
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        // 14 in from both sides of the row (or of the list, for the no-result line).
+        QCOMPARE(label->geometry(), QRect(frame.x(), frame.y(), rowWidth - 28, frame.height()));
     }
 
     void firstLineOfAHit_data()

@@ -27,6 +27,7 @@
 #include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QDir>
@@ -224,6 +225,37 @@ private Q_SLOTS:
         QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(first), QColor(0xF2, 0xF2, 0xF2)), 1);
     }
 
+    // A row's texts as drawn: colours, weights and sizes of the name, the number and the tag.
+    void rowTextLooks()
+    {
+        auto *page = pushList(new QNChooseIdentityInfoVC("700123", "", "", ""), 2);
+        QVERIFY(page);
+        QNChooseIdentityInfoTVCell *row = identityCell(page, 0);
+        QVERIFY(row);
+        QCOMPARE(row->idCardName()->palette().color(QPalette::WindowText), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(row->idCardName()->font().pixelSize(), 15);
+        QCOMPARE(row->idCardName()->font().weight(), QFont::Medium);
+        QCOMPARE(row->idCardName()->geometry().top(), 20);
+        QCOMPARE(row->idCardName()->height(), 18);
+        QCOMPARE(row->idCardNumber()->palette().color(QPalette::WindowText), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(row->idCardNumber()->font().pixelSize(), 13);
+        QCOMPARE(row->idCardNumber()->geometry(),
+                 QRect(14, 20 + 18 + 8, row->width() - 14 - 16 - 14 - 14, 15));
+        QCOMPARE(row->defoutTag()->font().pixelSize(), 10);
+        QCOMPARE(row->verifiedTag()->titleColor(UIControlState::normal), QColor(0x07, 0xC1, 0x60));
+        QCOMPARE(row->verifiedTag()->titleFont().pixelSize(), 10);
+        QCOMPARE(row->verifiedTag()->size(), QSize(46, 14));
+        const std::optional<QBrush> tagFill = UIView_PZ::backgroundColor(row->verifiedTag());
+        QVERIFY(tagFill);
+        QColor verifiedFill(0x07, 0xC1, 0x60);
+        verifiedFill.setAlphaF(0.1);
+        QCOMPARE(tagFill->color().rgba(), verifiedFill.rgba());
+        QCOMPARE(row->selectedIcon()->size(), QSize(16, 16));
+        QCOMPARE(row->selectedIcon()->geometry().right() + 1, row->width() - 14);
+        // Centred in the 81-point row: 32.5 from the top, drawn from 32.
+        QCOMPARE(row->selectedIcon()->y(), 32);
+    }
+
     void nextPageMovesThePreselectedMark()
     {
         auto *page = pushList(new QNChooseIdentityInfoVC("700123", "", "", "", 2, false, "5003"), 2);
@@ -287,6 +319,46 @@ private Q_SLOTS:
         QCOMPARE(m_stage.gateway()->lastParam(kIdPagesListApi).value("customerWid").toString(), QStringLiteral("700000"));
         QCOMPARE(page->viewModel()->productId, QStringLiteral("p-old"));
         QVERIFY(!page->viewModel()->needPicture); // not a delivered field
+    }
+
+    // The add page's rows, photo slots and switch where the page lays them out (W the width).
+    void addPageLayout()
+    {
+        QPointer<QNChooseIdentityInfoVC> list = pushList(new QNChooseIdentityInfoVC("700123", "", "", ""), 2);
+        QVERIFY(list);
+        QNAddIdentityInfoVC *add = openAddPage(list);
+        QVERIFY(add);
+        const int w = add->width();
+        QCOMPARE(add->idCardNameView()->geometry(), QRect(0, 0, w, 54));
+        QCOMPARE(add->idCardNumberView()->geometry(), QRect(0, 54, w, 54));
+        QCOMPARE(add->idCardPhotoView()->geometry(), QRect(0, 108, w, 175));
+        QCOMPARE(add->setDefoutView()->geometry(), QRect(0, 108 + 175 + 10, w, 54));
+        QCOMPARE(add->idCardPhotoTitleLabel()->geometry(), QRect(14, 18, 250, 17));
+
+        // Inputs: from the 60-wide label's right edge plus 28 scaled, to 14 before the edge.
+        QLineEdit *name = add->idCardNameTextField();
+        const int inputLeft = 14 + 60 + qRound(UIScreen_PZ::rateWidth(28));
+        QCOMPARE(name->geometry(), QRect(inputLeft, 0, w - 14 - inputLeft, 54));
+        QCOMPARE(name->font().pixelSize(), 14);
+        QCOMPARE(name->palette().color(QPalette::Text), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(name->palette().color(QPalette::PlaceholderText), QColor(0xC4, 0xC4, 0xC4));
+
+        // Two slots of (W − 42) / 2 by 0.65 of that, 14 apart; each delete button centred on
+        // its slot's top-right corner.
+        const double slotWidth = (w - 42) / 2.0;
+        const QRectF front(14, 49, slotWidth, 0.65 * slotWidth);
+        const QRectF back(14 + slotWidth + 14, 49, slotWidth, 0.65 * slotWidth);
+        QCOMPARE(add->idCardFrontBtn()->frame(), front);
+        QCOMPARE(add->idCardBackBtn()->frame(), back);
+        QCOMPARE(add->deleteIdCardFrontBtn()->frame(), QRectF(front.right() - 14, front.top() - 14, 28, 28));
+        QCOMPARE(add->deleteIdCardBackBtn()->frame(), QRectF(back.right() - 14, back.top() - 14, 28, 28));
+        QCOMPARE(add->idCardFrontBtn()->titleColor(UIControlState::normal), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(add->idCardFrontBtn()->titleFont().pixelSize(), 12);
+        const std::optional<QBrush> slotFill = UIView_PZ::backgroundColor(add->idCardFrontBtn());
+        QVERIFY(slotFill);
+        QCOMPARE(slotFill->color(), QColor(0xF5, 0xF5, 0xF5));
+
+        QCOMPARE(add->setDefoutBtn()->frame(), QRectF(w - 44, 5, 44, 44));
     }
 
     void addAnIdentity()

@@ -12,7 +12,10 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillShoppingCartViewController.h"
 #include "ECOpenBillSingleGoodsCell.h"
+#include "ECOpenBillStyle.h"
 #include "PZAnimationClock.h"
+#include "PZIphoneAdaptation.h"
+#include "PZThemeManager.h"
 #include "PZToastOverlay.h"
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
@@ -22,6 +25,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNRoundedBox.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
@@ -104,6 +108,8 @@ private slots:
         QVERIFY(m_harness.start(m_dir));
         QNTestSession::registerBusiness(*gateway(), QStringLiteral("lumexor"));
         VAVIrezorir_TransactionModule::registerModule();
+        // Theme colours are only told apart once the colour map is loaded.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init()
@@ -158,6 +164,38 @@ private slots:
         // Rows carry the activity into the add.
         QCOMPARE(page->viewModel()->goodsAt(0)->activityId, 93201);
         QCOMPARE(page->viewModel()->goodsAt(0)->activityType, type);
+    }
+
+    // The tip strip, the list between it and the bottom bar, and the bar's one button, as drawn.
+    void pageLooks()
+    {
+        ECOBShoppingCartCollectBillsViewController *page = open(rule(93201, 32, QStringLiteral("衬衫满200元送赠品")));
+        QVERIFY(page);
+        const int w = page->width();
+        QLabel *tip = page->tipLabel();
+        QCOMPARE(tip->geometry(), QRect(0, 0, w, 35));
+        QCOMPARE(tip->palette().color(QPalette::Window), QColor(0xEA, 0xF4, 0xFF));
+        QCOMPARE(tip->palette().color(QPalette::WindowText), ECOpenBillStyle::theme("kMain_one"));
+        QVERIFY(ECOpenBillStyle::theme("kMain_one") != QColor(Qt::black));
+        QCOMPARE(tip->font().pixelSize(), 13);
+        QCOMPARE(tip->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+        const int bar = 60 + (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
+        QCOMPARE(page->bottomView()->geometry(), QRect(0, page->height() - bar, w, bar));
+        QCOMPARE(page->bottomView()->palette().color(QPalette::Window), QColor(Qt::white));
+        QPushButton *back = page->backToCartButton();
+        QCOMPARE(back->geometry(), QRect(15, 10, w - 30, 40));
+        QCOMPARE(back->font().pixelSize(), 19);
+        QCOMPARE(back->palette().color(QPalette::ButtonText), ECOpenBillStyle::theme("kMain_three"));
+        const QNRoundedBox *outline = QNRoundedBox::of(back);
+        QVERIFY(outline);
+        QCOMPARE(outline->look().radius, 20.0);
+        QCOMPARE(outline->look().borderWidth, 0.5);
+        QCOMPARE(outline->look().borderColor, QColor(0xCA, 0xCC, 0xD1));
+
+        QCOMPARE(page->tableView()->geometry(), QRect(0, 35, w, page->height() - 35 - bar));
+        QVERIFY(page->tableView()->tableHeaderView());
+        QCOMPARE(page->tableView()->tableHeaderView()->height(), 10);
     }
 
     void pullUpAsksTheNextPage()

@@ -21,6 +21,7 @@
 #include "ECSelectedGoodsModel.h"
 #include "ECTagTitleLabel.h"
 #include "PZAnimationClock.h"
+#include "PZThemeManager.h"
 #include "QNHexColor.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
@@ -87,6 +88,8 @@ private slots:
     {
         PZAnimationClock::setInstant(true);
         QVERIFY(m_harness.start(m_dir, QNPageHarness::Session::None));
+        // Theme colours are only told apart once the colour map is loaded.
+        QVERIFY(PZThemeManager::sharedInstance()->changeTheme(QStringLiteral("QNColorsMap")));
     }
     void cleanupTestCase() { m_harness.finish(); }
     void init() { QVERIFY(m_harness.reset()); }
@@ -503,6 +506,18 @@ private slots:
         row->setCellStyle(11);
         cell->setBaseModel(row);
         QCOMPARE(cell->clearLabel()->geometry(), QRect(10, 0, cell->width() - 20, 40));
+        // A white pill of radius 20, clipped, with "清空商品" in the theme's third main colour,
+        // on the row's own theme fill.
+        QCOMPARE(cell->clearLabel()->text(), QStringLiteral("清空商品"));
+        QCOMPARE(cell->clearLabel()->font().pixelSize(), 15);
+        QCOMPARE(ecCartRowsTextColour(cell->clearLabel()), ECOpenBillStyle::theme("kMain_three"));
+        QVERIFY(ECOpenBillStyle::theme("kMain_three") != QColor(Qt::black));
+        const QNRoundedBox *pill = QNRoundedBox::of(cell->clearLabel());
+        QVERIFY(pill);
+        QCOMPARE(pill->look().radius, 20.0);
+        QCOMPARE(pill->look().fill, QColor(Qt::white));
+        QVERIFY(pill->look().clip);
+        QCOMPARE(cell->palette().color(QPalette::Window), ECOpenBillStyle::theme("kAssist_sex"));
         QN_TAP(cell, QPoint(5, 20));
         QN_TAP(cell, QPoint(cell->width() - 5, 20));
         QVERIFY(sink->reports.isEmpty());

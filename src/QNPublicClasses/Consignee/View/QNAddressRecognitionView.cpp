@@ -2,6 +2,7 @@
 
 #include "PZButton.h"
 #include "QNRegionStyle.h"
+#include "QNRoundedBox.h"
 #include "UIFont_PZ.h"
 
 #include <QClipboard>
@@ -26,9 +27,12 @@ QNAddressRecognitionView::QNAddressRecognitionView(const QRect &frame, const QSt
     m_contentTextField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentTextField->setFrameShape(QFrame::NoFrame);
     m_contentTextField->document()->setDocumentMargin(kRecognitionInset);
-    m_contentTextField->setStyleSheet(QStringLiteral("QTextEdit { color: %1; background: %2; border-radius: %3px; }")
-                                          .arg(QNRegionStyle::hex(kText).name(), QNRegionStyle::hex(kPanel).name())
-                                          .arg(kRecognitionRadius));
+    QPalette textPalette = m_contentTextField->palette();
+    textPalette.setColor(QPalette::Text, QNRegionStyle::hex(kText));
+    textPalette.setColor(QPalette::Base, QNRegionStyle::hex(kPanel));
+    m_contentTextField->setPalette(textPalette);
+    // Rounded and clipped, viewport included: a style-sheet radius leaves the viewport's square fill.
+    QNRoundedBox::apply(m_contentTextField, {double(kRecognitionRadius), QColor(), 0, QColor(), true});
     m_contentTextField->setPlainText(text);
 
     m_recognitionBtn = PZButton::facetButton(PZButtonHeight::height24, QStringLiteral("快速识别"), PZButtonShowType::normal);

@@ -1,4 +1,5 @@
 #include "ECOpenBillShoppingCartClearCell.h"
+#include "QNRoundedBox.h"
 
 #include "ECOpenBillShoppingCartAdaptCellModel.h"
 #include "ECOpenBillStyle.h"
@@ -16,9 +17,9 @@ ECOpenBillShoppingCartClearCell::ECOpenBillShoppingCartClearCell(CellStyle style
     m_clearLabel = new QLabel(QStringLiteral("清空商品"), this);
     m_clearLabel->setAlignment(Qt::AlignCenter);
     m_clearLabel->setFont(ECOpenBillStyle::systemFont(15));
-    m_clearLabel->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border-radius:20px;}")
-                                    .arg(ECOpenBillStyle::hex(ECOpenBillStyle::White).name(),
-                                         ECOpenBillStyle::theme("kMain_three").name()));
+    ECOpenBillStyle::setTextColor(m_clearLabel, ECOpenBillStyle::theme("kMain_three"));
+    // A white pill, painted and clipped round: a style-sheet radius is neither antialiased nor a clip.
+    QNRoundedBox::apply(m_clearLabel, {20, ECOpenBillStyle::hex(ECOpenBillStyle::White), 0, QColor(), true});
     m_clearLabel->setGeometry(10, 0, qMax(0, width() - 20), height());
 }
 

@@ -121,14 +121,17 @@ void ECEditSendGoodNumView::sureAction()
     // The button is disabled for these; a save that slips through still never stores them.
     if (!judged.canSave)
         return;
-    if (m_deliveryCountBlock)
-        m_deliveryCountBlock(judged.number);
+    // Called through a copy: the block may close the editor, which drops the blocks it holds.
+    const std::function<void(qint64)> block = m_deliveryCountBlock;
+    if (block)
+        block(judged.number);
 }
 
 void ECEditSendGoodNumView::cancelAction()
 {
-    if (m_cancelBlock)
-        m_cancelBlock();
+    const std::function<void()> block = m_cancelBlock;
+    if (block)
+        block();
 }
 
 void ECEditSendGoodNumView::updateSureLook()
