@@ -441,6 +441,35 @@ private slots:
         QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/queryMiniDomainList")), 0);
     }
 
+    // A domain list it cannot read is not kept: the app's requests are checked against no
+    // list rather than one the server never gave. Made huge it holds lists of many domains.
+    void unreadableDomainListIsNotKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("kept");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::newRow(kinds.at(k).name) << k << (kinds.at(k).fault == SandboxGateway::DataFault::HugeRows);
+    }
+    void unreadableDomainListIsNotKept()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, kept);
+        registerA();
+        const QString domainsPath = QStringLiteral("/vantorApi/sdk/queryMiniDomainList");
+        m_gateway->setBehaviour(domainsPath, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(domainsPath) == 1 && PZPHttpTool::runningCount() == 0,
+                                 QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.contains(QStringLiteral("reportApp")), kept);
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
     // An HTTP error status is a transport failure, whatever its body says: (none, error).
     void httpErrorWithABodyFails()
     {
