@@ -10,9 +10,12 @@
 #include "PZNetworkReachabilityManager.h"
 #include "PZPPackageManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QUuid>
 
 namespace {
@@ -166,6 +169,26 @@ void PZPAppletSDK::loginStatusChangeWithCompletion(PZPAppGlobal::LoginStatusChan
     };
 }
 
+namespace {
+// The three lists, each a list of domain texts without markup.
+bool pzpDomainListReadable(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return false;
+    const QNModelShape::Needs plain{{}, {}, {QStringLiteral("domain")}};
+    for (const char *kind : {"requestDomain", "downloadDomain", "uploadDomain"}) {
+        const QJsonValue list = data.toObject().value(QLatin1String(kind));
+        if (!list.isArray())
+            return false;
+        for (const QJsonValue &entry : list.toArray()) {
+            if (!entry.isString() || !QNModelShape::meets(QJsonObject{{QStringLiteral("domain"), entry}}, plain))
+                return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
 void PZPAppletSDK::queryMiniDomainListWithApp(const PZPAppPtr &app)
 {
     if (!app)
@@ -175,7 +198,16 @@ void PZPAppletSDK::queryMiniDomainListWithApp(const PZPAppPtr &app)
                              {QStringLiteral("nonce"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()}};
     PZPHttpTool::postWithUrl(
         QString::fromLatin1(HTTP_API_DOMAINLIST), params,
-        [appId](const PZPResponse &response) { PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(appId, response.data); },
+        [appId](const PZPResponse &response) {
+            // Lists it cannot read are not kept: the app's requests stay refused as before,
+            // rather than checked against a list the server never gave.
+            if (!pzpDomainListReadable(response.data)) {
+                if (PZPLog::enabled())
+                    PZPLog::write(QStringLiteral("域名列表数据有误：%1").arg(appId));
+                return;
+            }
+            PZPAppGlobal::sharedPZPAppGlobal().domainList.insert(appId, response.data);
+        },
         [](const std::optional<PZPResponse> &, const QString &) {});
 }
 

@@ -11,6 +11,7 @@
 #include "PZMiniAppSDKModule.h"
 #include "QNNotificationCenter.h"
 #include "QNPersistedKeys.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestMain.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
@@ -271,6 +272,49 @@ private slots:
     }
 
     // Digests are hexadecimal: one published in capitals is the same digest.
+    // A version answer it cannot read names no package: nothing is fetched, unpacked or
+    // recorded, by the single check as by the batch. Made huge, the single answer holds no list
+    // and is the answer as it is; the batch's lists far more apps than it asked for.
+    void unreadableVersionFetchesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("fetched");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (bool batch : {false, true}) {
+            for (int k = 0; k < kinds.size(); ++k) {
+                const bool huge = kinds.at(k).fault == SandboxGateway::DataFault::HugeRows;
+                QTest::addRow("%s, %s", batch ? "batch" : "single", kinds.at(k).name) << k << batch << (huge && !batch);
+            }
+        }
+    }
+    void unreadableVersionFetchesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, batch);
+        QFETCH(bool, fetched);
+        const QString path = QString::fromLatin1(batch ? kBatchPath : kSinglePath);
+        m_gateway.setBehaviour(path, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (batch) {
+            PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopApp")});
+        } else {
+            start(QStringLiteral("shopApp"), 0);
+            PZFileManager::loadModule();
+        }
+        QTRY_VERIFY(m_gateway.count(path) == 1
+                    && PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Post) == 0);
+        if (fetched) {
+            QTRY_COMPARE(m_completions, 1);
+            return;
+        }
+        QTRY_COMPARE(PZMiniAppHttpTool::sharedPZMiniAppHttpTool().runningCount(PZRequest::Download), 0);
+        QCOMPARE(packageGets(), 0);
+        QCOMPARE(m_completions, 0);
+        QVERIFY(PZMiniAppGlobal::sharedPZMiniAppGlobal().dowloadingTasks.isEmpty());
+        const QVariantMap record = PZFileManager::packageRecord(PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey).value_or(QVariantMap());
+        QVERIFY(!record.contains(QStringLiteral("updateVersion")) && !record.contains(QStringLiteral("shopApp_packageVersion")));
+    }
+
     void upperCaseDigestIsAccepted()
     {
         PZFileManager::getPublishNewestVersionAppKeys({QStringLiteral("shopAppUpper")});

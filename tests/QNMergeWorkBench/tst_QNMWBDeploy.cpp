@@ -4,6 +4,7 @@
 // jumps off the main thread, the container's handlers and the pretreat block.
 
 #include "QNTestMain.h"
+#include "QNTestBadAnswers.h"
 #include "ASCollectionData.h"
 #include "CTMediator.h"
 #include "PZAppConfigClass.h"
@@ -428,6 +429,35 @@ private Q_SLOTS:
         QVERIFY(!started.message.isEmpty());
         if (!malformed)
             QCOMPARE(started.message, message);
+        QVERIFY(QNMWBContainerLogin::vantorLoginInfo().isEmpty());
+    }
+
+    // Login data it cannot read starts nothing and caches nothing: the mini program is told
+    // why, never started signed out as a success. Made huge it holds no list: the data as it is.
+    void unreadableExchangeSaysWhy_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("登录数据有误，请稍后重试"), telling);
+    }
+    void unreadableExchangeSaysWhy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setFixture(kExchangeRoute, exchangeAnswer(false));
+        m_gateway->setBehaviour(kExchangeRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNMWBContainerLogin model;
+        Started started;
+        start(model, started);
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(started.success);
+            QCOMPARE(started.info->userInfo.value(QStringLiteral("token")).toString(), QStringLiteral("T1"));
+            return;
+        }
+        QVERIFY(!started.success);
+        QVERIFY(!started.info);
+        QCOMPARE(started.message, message);
         QVERIFY(QNMWBContainerLogin::vantorLoginInfo().isEmpty());
     }
 

@@ -21,8 +21,11 @@
 #include "QNNetworkGlobal.h"
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -202,6 +205,68 @@ private slots:
         QTRY_VERIFY(page->headerView()->isVisible());
         QVERIFY(page->headerView()->cells().isEmpty());
         QCOMPARE(page->numbersOfChildControllers(), 0);
+    }
+
+    // Types it cannot read are told and make no bar nor pages: no list is asked under a type
+    // it could not read.
+    void unreadableTypesAreTold_data()
+    {
+        // Made huge the list is no bar to build either.
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QStringLiteral("公告类型数据有误，请稍后重试");
+        QNTestBadAnswers::addRows(telling.huge, telling);
+    }
+    void unreadableTypesAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        const QString typesApi = QString::fromLatin1(QNMWBPublicNoticeSubPageViewModel::kTypesApiName);
+        m_gateway->setBehaviour(typesApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_VERIFY(m_gateway->count(typesApi) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(page->headerView()->isVisible());
+        QVERIFY(page->headerView()->cells().isEmpty());
+        QCOMPARE(page->numbersOfChildControllers(), 0);
+        QCOMPARE(m_gateway->count(kListApi), 0);
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // A page of notices it cannot read is told: no rows of it, no "暂无公告" under the message.
+    void unreadableListIsTold_data()
+    {
+        // Made huge the page is still notices the recycling list can show.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("公告数据有误，请稍后重试"), telling);
+    }
+    void unreadableListIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        m_gateway->setBehaviour(kListApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_VERIFY(m_gateway->count(kListApi) == 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(all->tableView()->numberOfRowsInSection(0) > 0);
+            m_gateway->clearBehaviours();
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(all->tableView()->emptyDataSetSource() && !all->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(all->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!all->tableView()->isEmptyDataSetVisible());
+        for (QLabel *label : all->tableView()->findChildren<QLabel *>())
+            QVERIFY(!(label->isVisible() && label->text() == QStringLiteral("暂无公告")));
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     void listPagesUntilTheTotal()

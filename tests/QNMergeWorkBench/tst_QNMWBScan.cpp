@@ -24,8 +24,11 @@
 #include "QNNetworkGlobal.h"
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 
 #include <QApplication>
 #include <QJsonObject>
@@ -204,6 +207,58 @@ private slots:
         QCOMPARE(m_opened.first()->useParams.value("scanProperties").toString(), QString("{\"taskNo\":\"T1001\"}"));
         // Scanning resumes for the next code.
         QTRY_VERIFY(m_page->isScanning());
+    }
+
+    // Types it cannot read are told and make no strip; the camera scans without a type.
+    void unreadableTypesAreTold_data()
+    {
+        // Made huge the list is no strip to build either.
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QStringLiteral("扫码类型数据有误，请稍后重试");
+        QNTestBadAnswers::addRows(telling.huge, telling);
+    }
+    void unreadableTypesAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        const QString typesApi = QString::fromLatin1(QNMWBScanViewModel::kScanTabListApiName);
+        m_gateway->setBehaviour(typesApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        openCamera();
+        QTRY_VERIFY(m_gateway->count(typesApi) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!m_page->selectedView());
+        QVERIFY(!m_page->viewModel()->selectedModel());
+        QVERIFY(m_page->viewModel()->getScanTypes().isEmpty());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // A code's answer it cannot read is told and opens no route.
+    void unreadableCodeAnswerOpensNothing_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear(); // no list in it: made huge it is the answer as it is
+        QNTestBadAnswers::addRows(QStringLiteral("扫码结果数据有误，请稍后重试"), telling);
+    }
+    void unreadableCodeAnswerOpensNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        openCamera();
+        QNTestToast::clearAll();
+        m_gateway->setBehaviour(kScanApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        scan("T1001");
+        QTRY_VERIFY(m_gateway->count(kScanApi) == 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QTRY_COMPARE(m_opened.size(), 1);
+        } else {
+            QVERIFY(QNTestToast::consume(message));
+            QVERIFY(m_opened.isEmpty());
+        }
+        QTRY_VERIFY(m_page->isScanning());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     void failuresShowTheirForm()

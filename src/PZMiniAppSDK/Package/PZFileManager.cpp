@@ -4,11 +4,14 @@
 #include "PZMiniAppConfig.h"
 #include "PZMiniAppGlobal.h"
 #include "PZMiniAppHttpTool.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 #include "SecureStorage.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -22,6 +25,23 @@ QString recordKey(const QString &appKey) { return QString::fromLatin1(PZMiniAppR
 QString versionKey(const QString &appKey) { return appKey + QStringLiteral("_packageVersion"); }
 
 bool isTrue(const QJsonValue &value) { return value.isBool() && value.toBool(); }
+
+// A version answer says whether there is an update; one that announces it names the package by
+// its address, digest and version, each a plain value. Anything less names no package to fetch.
+bool versionReadable(const QJsonValue &entry)
+{
+    if (!entry.isObject() || !entry.toObject().value(QStringLiteral("isUpdate")).isBool())
+        return false;
+    const QJsonObject object = entry.toObject();
+    if (!isTrue(object.value(QStringLiteral("isUpdate"))))
+        return true;
+    if (!object.value(QStringLiteral("packageUrl")).isString() || !object.value(QStringLiteral("packageMd5")).isString())
+        return false;
+    static const QNModelShape::Needs needs{{QStringLiteral("updateVersion")},
+                                           {QStringLiteral("updateVersion")},
+                                           {QStringLiteral("packageUrl"), QStringLiteral("packageMd5"), QStringLiteral("appKey")}};
+    return QNModelShape::meets(object, needs);
+}
 } // namespace
 
 QString PZFileManager::documentsPath()
@@ -150,8 +170,10 @@ void PZFileManager::loadModuleWithUrl(const QString &url)
     PZMiniAppNetWorkService::postWithUrl(
         QStringLiteral("sdkPublish/publishNewestVersion"), body,
         [](const PZResponse &response) {
-            if (!response.data.isObject())
+            if (!versionReadable(response.data)) {
+                HBLog(QStringLiteral("版本信息数据有误"));
                 return;
+            }
             const QJsonObject data = response.data.toObject();
             if (!isTrue(data.value(QStringLiteral("isUpdate"))))
                 return;
@@ -185,10 +207,20 @@ void PZFileManager::getPublishNewestVersionAppKeys(const QStringList &appKeys)
 
 void PZFileManager::getPublishNewestVersionParams(const QVariantMap &params)
 {
+    // The answer names at most the apps asked for: a longer list is no answer to this batch.
+    const qsizetype asked = params.value(QStringLiteral("sdkRequestList")).toList().size();
     PZMiniAppNetWorkService::postWithUrl(
         QStringLiteral("sdkPublish/publishNewestVersionBatch"), params,
-        [](const PZResponse &response) {
-            const QJsonArray list = response.data.toObject().value(QStringLiteral("sdkResponseList")).toArray();
+        [asked](const PZResponse &response) {
+            // One entry it cannot read makes the whole answer unreadable: none of it is fetched.
+            const QJsonValue entries = response.data.toObject().value(QStringLiteral("sdkResponseList"));
+            const QJsonArray list = entries.toArray();
+            if (!entries.isArray() || list.size() > asked || !std::all_of(list.begin(), list.end(), [](const QJsonValue &entry) {
+                    return versionReadable(entry) && entry.toObject().value(QStringLiteral("appKey")).isString();
+                })) {
+                HBLog(QStringLiteral("版本信息数据有误"));
+                return;
+            }
             const QString own = PZMiniAppGlobal::sharedPZMiniAppGlobal().appKey;
             for (const QJsonValue &value : list) {
                 const QJsonObject entry = value.toObject();

@@ -108,8 +108,9 @@ void QNMWBContainerLogin::getAppInfoWithAppId(const QString &appId, const QStrin
                               response.message.isEmpty() ? PZNetworkErrors::serviceErrorText() : response.message);
                 return;
             }
+            const QString unreadable = QStringLiteral("登录数据有误，请稍后重试");
             if (!response.data.isObject()) {
-                finishedBlock(false, std::nullopt, PZNetworkErrors::serviceErrorText());
+                finishedBlock(false, std::nullopt, unreadable);
                 return;
             }
             QVariantMap data = response.data.toObject().toVariantMap();
@@ -123,6 +124,14 @@ void QNMWBContainerLogin::getAppInfoWithAppId(const QString &appId, const QStrin
                     data.insert(key, *plain);
                 else
                     data.remove(key);
+            }
+            // Without its token, refresh token and salt the login data would start the mini
+            // program signed out while telling it the login succeeded.
+            for (const char *needed : {"token", "refreshToken", "signSalt"}) {
+                if (!data.contains(QLatin1String(needed))) {
+                    finishedBlock(false, std::nullopt, unreadable);
+                    return;
+                }
             }
             finishedBlock(true, data, QString());
         });

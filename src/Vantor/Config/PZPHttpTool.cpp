@@ -5,6 +5,7 @@
 #include "PZPLog.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -284,7 +285,13 @@ void PZPHttpTool::sdkInitWithCompletion(std::function<void(bool stored)> complet
             // A success without a record is no token: the waiting calls are told, not kept. A
             // record is stored as the server gave it, an empty token too (the next call then
             // asks for a new one).
-            if (!response.data.isObject()) {
+            // A record of the wrong kinds, without its salt or with markup in its texts would be
+            // stored and sign every later call wrongly: no token either.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("accessToken"), QStringLiteral("signSalt"), QStringLiteral("expiresIn")},
+                {QStringLiteral("expiresIn")},
+                {QStringLiteral("accessToken"), QStringLiteral("signSalt")}};
+            if (!QNModelShape::readable<PZPSDKInfo>(response.data, needs)) {
                 completion(false);
                 return;
             }

@@ -7,6 +7,7 @@
 #include "PZPLog.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNotificationCenter.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
@@ -62,6 +63,20 @@ void pzpStoreCachedAnswer(const QString &appId, const QVariantMap &order)
     QNUserDefaults::setDict(kept, pzpCachedAnswerKey(appId));
     QNUserDefaults::setArray(QVariant(ids).toList(), QString::fromLatin1(kPzpCachedAppIdsKey));
 }
+const char *const kPzpVersionUnreadable = "小程序版本信息有误，请稍后重试";
+
+// The version's id, the package's digest and its address, each a plain value.
+bool versionInfoReadable(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue id = object.value(QLatin1String("id"));
+    if (!(id.isString() || id.isDouble()) || !object.value(QLatin1String("md5Key")).isString()
+        || !object.value(QLatin1String("url")).isString())
+        return false;
+    return QNModelShape::meets(object, {{}, {QStringLiteral("id")}, {QStringLiteral("md5Key"), QStringLiteral("url")}});
+}
 } // namespace
 
 bool PZPPackageManager::digestMatches(const QString &digest, const QString &md5Key)
@@ -104,17 +119,23 @@ void PZPPackageManager::downloadPackageWithApp(const PZPAppPtr &app)
     PZPHttpTool::postWithUrl(
         QString::fromLatin1(HTTP_API_GETPACKAGE), params,
         [app, cachedId](const PZPResponse &response) {
-            if (!response.data.isObject())
+            // A version it cannot read names no package to fetch or open: told, nothing fetched.
+            if (!versionInfoReadable(response.data)) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kPzpVersionUnreadable));
                 return;
+            }
             const QVariantMap data = response.data.toObject().toVariantMap();
             const qint64 serverId = pzpIdOf(data.value(QStringLiteral("id")));
             if (!needsDownload(serverId, cachedId, app->isPackageExist()))
                 return;
             downloadZipWithResponseDic(data, app);
         },
-        [](const std::optional<PZPResponse> &response, const QString &) {
+        [](const std::optional<PZPResponse> &response, const QString &error) {
             if (response && !response->errmsg.isEmpty())
                 PZToastPresenter::makeToastWithMessage(response->errmsg);
+            // No error and no answer: the bytes were no answer at all.
+            else if (!response && error.isEmpty())
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kPzpVersionUnreadable));
         });
 }
 

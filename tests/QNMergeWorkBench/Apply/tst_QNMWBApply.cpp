@@ -25,8 +25,11 @@
 #include "QNPublicVersionUpdateClass.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNMWBApplyViewModel.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "PZAnimationClock.h"
 
 #include <QLabel>
@@ -186,6 +189,57 @@ private slots:
         QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("没有的应用"));
         QN_TAP(search->searchView()->searchButton());
         QTRY_COMPARE(search->tableView()->numberOfSections(), 0);
+    }
+
+    // Groups it cannot read are told: no tiles made of them, no empty state under the message.
+    void unreadableGroupsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("应用数据有误，请稍后重试")); }
+    void unreadableGroupsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        const QString appsApi = QString::fromLatin1(QNMWBApplyViewModel::kAllAppsApiName);
+        m_gateway->setBehaviour(appsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        m_navigation.reset();
+        m_tab = new QNMWBApplyController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_tab.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
+        QTRY_VERIFY(m_gateway->count(appsApi) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(m_tab->tableView()->emptyDataSetSource());
+        QCOMPARE(m_tab->tableView()->numberOfSections(), 0);
+        QVERIFY(!m_tab->tableView()->isEmptyDataSetVisible());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // Hits it cannot read are told and offer nothing to open.
+    void unreadableSearchIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("应用数据有误，请稍后重试")); }
+    void unreadableSearchIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        QN_TAP(tab->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBApplySearchController *>(top()));
+        QVERIFY(settled());
+        auto *search = qobject_cast<QNMWBApplySearchController *>(top());
+        QNTestToast::clearAll();
+        const QString appsApi = QString::fromLatin1(QNMWBApplyViewModel::kAllAppsApiName);
+        m_gateway->setBehaviour(appsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int before = m_gateway->count(appsApi);
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("中心"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(m_gateway->count(appsApi) == before + 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!search->isLoadingShown());
+        QCOMPARE(search->tableView()->numberOfSections(), 0);
+        QVERIFY(!search->tableView()->isEmptyDataSetVisible());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     // A native page opens after its product's check allows it; a refused check opens nothing.

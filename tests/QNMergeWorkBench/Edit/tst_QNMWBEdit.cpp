@@ -157,6 +157,7 @@ private slots:
         m_gateway->service<SandboxWorkbenchLayout>().reset();
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
+        m_gateway->clearReceived();
         PZToastPresenter::clearRecentMessages();
         QNAlertSortManager::sharedManager().resetForTesting();
         QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
@@ -577,6 +578,47 @@ private slots:
     // A function-card module's sub-editor: three cards fill the chosen card (228 high); each
     // card added past them is scrolled into view at the area's bottom, where a tap removes it
     // again; a wheel brings the first cards back.
+    // The function cards offered to add: an offer it cannot read is told and offers nothing,
+    // so nothing of it can be added to the layout and saved.
+    void unreadableCardOfferIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("工作台数据有误，请稍后重试")); }
+    void unreadableCardOfferIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        int section = -1;
+        for (int i = 0; i < editor->viewModel()->modules().size(); ++i) {
+            if (editor->viewModel()->moduleAt(i)->moduleType() == 5u && section < 0)
+                section = i;
+        }
+        QVERIFY(section >= 0);
+        QNTableView *table = editor->tableView();
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(section));
+        for (int turn = 0; turn < 20 && !(header && !header->addButton()->visibleRegion().isEmpty()
+                                           && header->addButton()->visibleRegion().boundingRect().height() == header->addButton()->height());
+             ++turn) {
+            QN_SCROLL(table, QPoint(0, -120));
+            header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(section));
+        }
+        QVERIFY(header);
+        QNTestToast::clearAll();
+        const QString cardsApi = QStringLiteral("QNMerchantCenter.workbench.getFunCards");
+        m_gateway->setBehaviour(cardsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int asked = m_gateway->count(cardsApi);
+        QN_TAP(header->addButton());
+        QNMWBEBaseController *sub = nullptr;
+        QTRY_VERIFY((sub = qobject_cast<QNMWBEBaseController *>(top())));
+        QTRY_VERIFY(m_gateway->count(cardsApi) == asked + 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!sub->isLoadingShown());
+        QCOMPARE(sub->tableView()->numberOfSections(), 0);
+        QCOMPARE(sub->viewModel()->itemList.size(), 3);
+        QVERIFY(settled());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
     void addedFunctionCardsScrollIntoView()
     {
         QNMWBEditController *editor = openEditor();

@@ -26,8 +26,11 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "PZSearchBar.h"
 #include "PZAnimationClock.h"
 
@@ -326,6 +329,60 @@ private slots:
         const QColor barFill = shot.pixelColor(QPoint(3, bar->height() / 2) * ratio);
         QCOMPARE(fieldFace.name(), barFill.name());
         QVERIFY(barFill != QColor(Qt::white));
+    }
+
+    // A tree it cannot read is told: no sections made of it, no "no organisation" picture under
+    // the message, and the session's node stays.
+    void unreadableTreeIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("组织数据有误，请稍后重试")); }
+    void unreadableTreeIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        openHome();
+        QNTestToast::clearAll();
+        const QString nodesApi = QStringLiteral("QNMerchantCenter.workbench.getNodeList");
+        m_gateway->setBehaviour(nodesApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QVERIFY(QNTestInput::tap(m_home->headerView()->titleLabel()));
+        QNMWBChangeOrganizationController *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<QNMWBChangeOrganizationController *>(top())));
+        QTRY_VERIFY(m_gateway->count(nodesApi) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(page->tableView()->emptyDataSetSource());
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QString("7002"));
+        QVERIFY(settled());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // A search answer it cannot read is told, never as "no result" for the keyword.
+    void unreadableSearchIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("组织数据有误，请稍后重试")); }
+    void unreadableSearchIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        QN_TAP(page->searchView());
+        QNMWBChangeOrganizationSearchController *search = nullptr;
+        QTRY_VERIFY((search = qobject_cast<QNMWBChangeOrganizationSearchController *>(top())));
+        QVERIFY(settled());
+        QN_SETTLE(search->searchView());
+        QNTestToast::clearAll();
+        const QString nodesApi = QStringLiteral("QNMerchantCenter.workbench.getNodeList");
+        m_gateway->setBehaviour(nodesApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int before = m_gateway->count(nodesApi);
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("门店"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(m_gateway->count(nodesApi) == before + 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(search->tableView()->emptyDataSetSource() && !search->isLoadingShown());
+        QCOMPARE(search->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!search->noDataView()->isVisible());
+        QVERIFY(!search->tableView()->isEmptyDataSetVisible());
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     // Strip → search → a hit whose parent holds the key → both pages close, the home refreshes.

@@ -18,6 +18,7 @@
 #include "SecureStorage.h"
 #include "SandboxContainerServer.h"
 #include "PZPTestApiStage.h"
+#include "QNTestBadAnswers.h"
 #include "SandboxGateway.h"
 
 #include "BluetoothCentral.h"
@@ -402,6 +403,71 @@ private slots:
         QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().sdkInfo.signSalt, QStringLiteral("salt-1"));
         // An empty token is no token: the next call asks again.
         QVERIFY(PZPHttpTool::checkTokenWillExpiresIn());
+    }
+
+    // An initialisation answer it cannot read is no token: nothing stored, the initialisation
+    // completes false and a call waiting for it is told. Made huge it holds no list, so it is
+    // the record as it is.
+    void unreadableInitStoresNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("stores");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::newRow(kinds.at(k).name) << k << (kinds.at(k).fault == SandboxGateway::DataFault::HugeRows);
+    }
+    void unreadableInitStoresNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, stores);
+        registerA();
+        m_gateway->setBehaviour(QStringLiteral("/vantorApi/sdk/sdkInit"),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        bool succeeded = false;
+        std::optional<QString> error;
+        PZPHttpTool::postWithUrl(QString::fromLatin1(HTTP_API_DOMAINLIST), {{QStringLiteral("appId"), QStringLiteral("reportApp")}},
+                                 [&succeeded](const PZPResponse &) { succeeded = true; },
+                                 [&error](const std::optional<PZPResponse> &, const QString &message) { error = message; });
+        QTRY_VERIFY_WITH_TIMEOUT(error.has_value() || succeeded, QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        if (stores) {
+            QVERIFY(succeeded);
+            QVERIFY(PZPHttpTool::storedSdkInfo());
+            return;
+        }
+        QCOMPARE(*error, QStringLiteral("小程序服务初始化失败，请稍后重试"));
+        QVERIFY(!PZPHttpTool::storedSdkInfo());
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().sdkInfo.signSalt, QString());
+        QCOMPARE(m_gateway->count(QStringLiteral("/vantorApi/sdk/queryMiniDomainList")), 0);
+    }
+
+    // A domain list it cannot read is not kept: the app's requests are checked against no
+    // list rather than one the server never gave. Made huge it holds lists of many domains.
+    void unreadableDomainListIsNotKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("kept");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::newRow(kinds.at(k).name) << k << (kinds.at(k).fault == SandboxGateway::DataFault::HugeRows);
+    }
+    void unreadableDomainListIsNotKept()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, kept);
+        registerA();
+        const QString domainsPath = QStringLiteral("/vantorApi/sdk/queryMiniDomainList");
+        m_gateway->setBehaviour(domainsPath, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(domainsPath) == 1 && PZPHttpTool::runningCount() == 0,
+                                 QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().domainList.contains(QStringLiteral("reportApp")), kept);
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
     }
 
     // An HTTP error status is a transport failure, whatever its body says: (none, error).

@@ -17,6 +17,7 @@
 #include "SandboxZipWriter.h"
 #include "SandboxGateway.h"
 #include "PZPTestApiStage.h"
+#include "QNTestBadAnswers.h"
 
 
 #include <QCryptographicHash>
@@ -297,6 +298,43 @@ private slots:
         QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
         QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("escapeApp")), std::optional<QString>(QStringLiteral("another setting")));
         QVERIFY(settled(QStringLiteral("linkApp"), 1));
+    }
+
+    // A version answer it cannot read is told and names no package: nothing is fetched, kept
+    // as the current version or opened. Made huge it holds no list, so it is the answer as it is.
+    void unreadableVersionFetchesNothing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("told");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const bool asItIs = kinds.at(k).fault == SandboxGateway::DataFault::HugeRows;
+            QTest::newRow(kinds.at(k).name) << k << (asItIs ? QString() : QStringLiteral("小程序版本信息有误，请稍后重试"));
+        }
+    }
+    void unreadableVersionFetchesNothing()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, told);
+        const QString versionPath = QStringLiteral("/vantorApi/sdk/getMiniVerInfo");
+        m_gateway->setBehaviour(versionPath, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const PZPAppPtr app = appFor(QStringLiteral("reportApp"));
+        PZPPackageManager::downloadPackageWithApp(app);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(versionPath) == 1 && PZPHttpTool::runningCount() == 0,
+                                 QNTestRunner::kPatienceMs);
+        if (told.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_notices.size(), 1, QNTestRunner::kPatienceMs);
+            QVERIFY(app->isPackageExist());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(PZToastPresenter::recentMessages().contains(told), QNTestRunner::kPatienceMs);
+            QVERIFY(settled(QStringLiteral("reportApp"), 0));
+            QCOMPARE(server().downloadCount(QStringLiteral("reportApp")), 0);
+            QCOMPARE(PZPPackageManager::cachedVersionId(QStringLiteral("reportApp")), qint64(0));
+            QVERIFY(!app->isPackageExist());
+            QVERIFY(m_notices.isEmpty());
+        }
+        m_gateway->clearBehaviours();
+        PZToastPresenter::clearRecentMessages();
     }
 
     void refusedVersionRequestIsTold()

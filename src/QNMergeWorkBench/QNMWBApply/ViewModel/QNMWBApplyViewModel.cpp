@@ -2,11 +2,39 @@
 
 #include "QNMWBService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "PZToastPresenter.h"
 
 #include <QJsonArray>
 #include <QPointer>
 
 namespace {
+const char *const kApplyUnreadable = "应用数据有误，请稍后重试";
+
+// Apps under `path` (a list of them, each its name and the plain address it opens).
+bool applyEntriesReadable(const QJsonValue &entries)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("name"), QStringLiteral("url")}, {}, {QStringLiteral("url"), QStringLiteral("menuId")}};
+    return QNModelShape::readableList<QNMWBItemBaseModel>(entries, needs);
+}
+
+// Every product group its name and its apps.
+bool applyGroupsReadable(const QJsonValue &data)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonValue groups = data.toObject().value(QStringLiteral("applicationList"));
+    if (!groups.isArray())
+        return false;
+    for (const QJsonValue &group : groups.toArray()) {
+        if (!group.isObject() || !group.toObject().contains(QStringLiteral("productName"))
+            || !applyEntriesReadable(group.toObject().value(QStringLiteral("menuList"))))
+            return false;
+    }
+    return true;
+}
+
 QNMWBApplyModelPtr applyGroupAt(const QList<QNBaseModelPtr> &rows, int index)
 {
     if (index < 0 || index >= rows.size())
@@ -27,12 +55,21 @@ void QNMWBApplyViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBloc
         [self, ticket, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
-            const QJsonValue list = response.data.toObject().value(QStringLiteral("applicationList"));
-            if (!success || !(list.isArray() || list.isUndefined() || list.isNull())) {
+            if (!success) {
+                self->noteUnreadableAnswer(response.error);
                 if (errorBlock)
                     errorBlock();
                 return;
             }
+            // Groups it cannot read are told; the apps shown stay.
+            if (!applyGroupsReadable(response.data)) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kApplyUnreadable));
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("applicationList"));
             QList<QNBaseModelPtr> groups;
             for (const QJsonValue &group : list.toArray()) {
                 if (group.isObject())
@@ -60,6 +97,13 @@ void QNMWBApplySearchViewModel::requestSearchWithSearchKey(const QString &search
             if (!self || !ticket.isLatest())
                 return;
             if (!success) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            const QJsonValue found = response.data.toObject().value(QStringLiteral("searchMenuList"));
+            if (!response.data.isObject() || !applyEntriesReadable(found)) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kApplyUnreadable));
                 if (completeBlock)
                     completeBlock(false);
                 return;

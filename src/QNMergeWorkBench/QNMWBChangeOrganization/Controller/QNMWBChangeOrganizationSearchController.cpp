@@ -145,11 +145,16 @@ void QNMWBChangeOrganizationSearchController::loadData(bool isHeader)
 
 void QNMWBChangeOrganizationSearchController::tableViewDidFinishTriggerHeader(bool isHeader, bool reload)
 {
+    // A search whose answer could not be read found nothing to say "no result" about: the
+    // message told is all. The note stays for the base, which takes it too.
+    const bool unreadable = !reload && viewModel()->takeUnreadableAnswer();
+    if (unreadable)
+        viewModel()->noteUnreadableAnswer();
     QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(isHeader, reload);
     // After the base's own finishing, which runs on the next loop turn.
-    QNDispatch::async(this, [this] {
+    QNDispatch::async(this, [this, unreadable] {
         QWidget *cover = noDataView();
-        if (!viewModel()->dataList().isEmpty()) {
+        if (!viewModel()->dataList().isEmpty() || unreadable) {
             UIView_PZ::hideEmptyView(cover);
             cover->hide();
             return;

@@ -1,8 +1,39 @@
 #include "QNMWBChangeOrganizationViewModel.h"
 
 #include "QNMWBService.h"
+#include "QNModelShape.h"
+#include "PZToastPresenter.h"
 
 #include <QPointer>
+
+namespace {
+const char *const kOrgUnreadable = "组织数据有误，请稍后重试";
+
+// The sections under `key`, each its type and nodes, each node its id and name. A node tapped
+// becomes the session's identity (vid, type, path), so those must be plain texts, never markup.
+bool orgReadable(const QJsonValue &data, const QString &key)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonValue sections = data.toObject().value(key);
+    if (!sections.isArray())
+        return false;
+    for (const QJsonValue &section : sections.toArray()) {
+        if (!section.isObject()
+            || !QNModelShape::rowsFit(section.toObject().value(QStringLiteral("vidInfoList")),
+                                      QNMWBChangeOrganizationItemModel::staticMetaObject))
+            return false;
+    }
+    const QString nodes = key + QStringLiteral(".vidInfoList.");
+    const QNModelShape::Needs needs{{key + QStringLiteral(".vidInfoList"), nodes + QStringLiteral("vid"),
+                                     nodes + QStringLiteral("vidName")},
+                                    {},
+                                    {nodes + QStringLiteral("vid"), nodes + QStringLiteral("vidType"),
+                                     nodes + QStringLiteral("vidPath"), key + QStringLiteral(".vidType"),
+                                     key + QStringLiteral(".scrollId")}};
+    return QNModelShape::meets(data.toObject(), needs);
+}
+} // namespace
 
 QNMWBChangeOrganizationSectionPtr QNMWBChangeOrganizationViewModel::sectionAt(int index) const
 {
@@ -40,6 +71,16 @@ void QNMWBChangeOrganizationViewModel::loadDatas(bool isHeader, CompleteBlock co
             if (!self)
                 return;
             if (!success) {
+                self->noteUnreadableAnswer(response.error);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            // A tree it cannot read is told; the sections shown stay.
+            if (!orgReadable(response.data, addressed ? QStringLiteral("vidInfoPageList")
+                                                      : QStringLiteral("vidInfoTreeList"))) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kOrgUnreadable));
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -108,6 +149,14 @@ void QNMWBChangeOrganizationSearchViewModel::loadDatas(bool isHeader, CompleteBl
                 return;
             }
             if (!success) {
+                self->noteUnreadableAnswer(response.error);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (!orgReadable(response.data, QStringLiteral("searchVidInfoList"))) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kOrgUnreadable));
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;

@@ -29,6 +29,8 @@ bool mwbHoldsLayout(const QJsonObject &held, const QJsonObject &sent)
     return true;
 }
 
+bool readableModulesItems(const QJsonValue &list);
+
 // Each module is saved back by its type with its items' ids: one without a type, of other
 // kinds, or with markup in its names is no layout to save over the real one.
 bool readableModules(const QJsonValue &list)
@@ -41,14 +43,34 @@ bool readableModules(const QJsonValue &list)
                       QStringLiteral("menuList.productInstanceId"), QStringLiteral("menuList.key")};
         return made;
     }();
-    if (!QNModelShape::rowsMeet(list, needs))
-        return false;
+    return QNModelShape::rowsMeet(list, needs) && readableModulesItems(list);
+}
+
+// Every module's or group's items, where listed, of the item's kinds.
+bool readableModulesItems(const QJsonValue &list)
+{
     for (const QJsonValue &module : list.toArray()) {
+        if (!module.isObject())
+            return false;
         const QJsonValue items = module.toObject().value(QStringLiteral("menuList"));
         if (!items.isUndefined() && !items.isNull() && !QNModelShape::rowsFit(items, QNMWBItemBaseModel::staticMetaObject))
             return false;
     }
     return true;
+}
+
+// The groups a sub-editor offers under `key`, each a list of items of the layout's own shape.
+bool readableOffer(const QJsonValue &data, const QString &key)
+{
+    if (!data.isObject())
+        return false;
+    const QJsonValue groups = data.toObject().value(key);
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("menuList"), QStringLiteral("menuList.name")},
+        {},
+        {QStringLiteral("menuList.name"), QStringLiteral("menuList.menuId"), QStringLiteral("menuList.productInstanceId"),
+         QStringLiteral("menuList.key")}};
+    return groups.isArray() && readableModulesItems(groups) && QNModelShape::rowsMeet(groups, needs);
 }
 
 } // namespace
@@ -194,7 +216,14 @@ void QNMWBEBaseViewModel::requestEditPageWithCompleteBlock(std::function<void(bo
                                   [self, completeBlock](bool success, const PZNetworkResponseModel &response) {
                                       if (!self)
                                           return;
-                                      if (success) {
+                                      // The offer is added to the layout and saved back by its
+                                      // items' ids: groups it cannot read offer nothing.
+                                      const bool readable =
+                                          success && readableOffer(response.data, self->listKey);
+                                      if (success && !readable)
+                                          PZToastPresenter::makeToastWithMessage(
+                                              QStringLiteral("工作台数据有误，请稍后重试"));
+                                      if (readable) {
                                           QList<QNMWBEditSubPageModelPtr> groups;
                                           const uint type = self->editModel ? self->editModel->moduleType() : 0;
                                           for (const QJsonValue &group : response.data.toObject().value(self->listKey).toArray()) {
@@ -207,7 +236,7 @@ void QNMWBEBaseViewModel::requestEditPageWithCompleteBlock(std::function<void(bo
                                           self->handleDataWithList(groups);
                                       }
                                       if (completeBlock)
-                                          completeBlock(success);
+                                          completeBlock(readable);
                                   });
 }
 

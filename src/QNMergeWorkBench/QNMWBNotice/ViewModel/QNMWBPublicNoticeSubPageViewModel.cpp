@@ -2,6 +2,8 @@
 
 #include "QNMWBService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "PZToastPresenter.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -28,7 +30,17 @@ void QNMWBPublicNoticeSubPageViewModel::requestTabWithCompleteBlock(std::functio
             if (!self)
                 return;
             // An answer without a type list is as good as a failure: the page keeps what it has.
-            const bool usable = success && response.data.isArray();
+            // Each type is its name and its key, which goes back as the list's filter.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("annType"), QStringLiteral("annTypeName")}, {}, {QStringLiteral("annType")}};
+            // Every type is a chip and a page of its own: a list far beyond the platform's few
+            // types would stall the page, so it is not read either.
+            constexpr qsizetype kMaxTypes = 100;
+            const bool readable = response.data.toArray().size() <= kMaxTypes
+                                  && QNModelShape::readableList<QNMWBPublicNoticeTabModel>(response.data, needs);
+            if (success && !readable)
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("公告类型数据有误，请稍后重试"));
+            const bool usable = success && readable;
             if (usable) {
                 self->setTabs(QNModelMapper::mapList<QNMWBPublicNoticeTabModel>(response.data.toArray()));
                 self->selectedIndex = 0;

@@ -2,6 +2,8 @@
 
 #include "QNMWBService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "PZToastPresenter.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,12 +39,28 @@ void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock complete
             // A refresh started meanwhile owns the rows: an older page must not land on them.
             if (!self || !generation.isLatest())
                 return;
-            const QJsonObject pageInfo = response.data.toObject().value(QStringLiteral("pageInfo")).toObject();
-            if (!success || !pageInfo.value(QStringLiteral("data")).isArray()) {
+            if (!success) {
+                self->noteUnreadableAnswer(response.error);
                 if (errorBlock)
                     errorBlock();
                 return;
             }
+            // A notice is its id (which opens its detail) and its title; a page of anything less
+            // is told, and the notices shown stay.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageInfo.data"), QStringLiteral("pageInfo.data.id"), QStringLiteral("pageInfo.data.title")},
+                {QStringLiteral("pageInfo.totalCount"), QStringLiteral("pageInfo.data.createTime")},
+                {QStringLiteral("pageInfo.data.id")}};
+            const QJsonValue pageValue = response.data.toObject().value(QStringLiteral("pageInfo"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || !QNModelShape::readableRows<QNMWBPublicNoticeModel>(pageValue, QStringLiteral("data"))) {
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("公告数据有误，请稍后重试"));
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            const QJsonObject pageInfo = pageValue.toObject();
             if (isHeader)
                 self->dataList().clear();
             for (QNMWBPublicNoticeModel &row :

@@ -5,10 +5,37 @@
 #include "QNClock.h"
 #include "QNMWBService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+namespace {
+const char *const kScanTypesUnreadable = "扫码类型数据有误，请稍后重试";
+const char *const kScanAnswerUnreadable = "扫码结果数据有误，请稍后重试";
+// Every type is a cell of the strip: a list far beyond the platform's few scan types would
+// build a strip that stalls the camera page, so it is not read either.
+constexpr qsizetype kMaxScanTypes = 100;
+
+// Each type is its title and its key; the key goes back with every code, so it is a plain text.
+bool scanTypesReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("tabList"), QStringLiteral("tabList.entryName"), QStringLiteral("tabList.entryKey")},
+        {QStringLiteral("tabList.manualInput")},
+        {QStringLiteral("tabList.entryKey")}};
+    return data.toObject().value(QStringLiteral("tabList")).toArray().size() <= kMaxScanTypes
+           && QNModelShape::readableRows<QNMWBScanTypeModel>(data, QStringLiteral("tabList"), needs);
+}
+
+// The route a code opens: there, and an address rather than markup.
+bool scanAnswerReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("router")}, {}, {QStringLiteral("router")}};
+    return QNModelShape::readable<QNMWBScanResponseModel>(data, needs);
+}
+} // namespace
 
 QNMWBScanViewModel::QNMWBScanViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -26,6 +53,13 @@ void QNMWBScanViewModel::requestScanTypeWithSuccessBlock(SuccessBlock successBlo
             if (!success) {
                 if (errorBlock)
                     errorBlock(false, response.message);
+                return;
+            }
+            // Types it cannot read are told; the camera still scans without a type.
+            if (!scanTypesReadable(response.data)) {
+                PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kScanTypesUnreadable));
+                if (errorBlock)
+                    errorBlock(false, QString::fromUtf8(kScanTypesUnreadable));
                 return;
             }
             self->m_recordTypes = QNModelMapper::mapList<QNMWBScanTypeModel>(
@@ -61,6 +95,12 @@ void QNMWBScanViewModel::requestCode(const QString &code, bool isAuto, const QSt
             if (!success) {
                 if (errorBlock)
                     errorBlock(judgingShowAlert(response.errcode), response.message);
+                return;
+            }
+            // An answer without a readable route opens nothing.
+            if (!scanAnswerReadable(response.data)) {
+                if (errorBlock)
+                    errorBlock(false, QString::fromUtf8(kScanAnswerUnreadable));
                 return;
             }
             self->m_respModel = QNModelMapper::map<QNMWBScanResponseModel>(response.data.toObject());
