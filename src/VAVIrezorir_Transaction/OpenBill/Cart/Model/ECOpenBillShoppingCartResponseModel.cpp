@@ -568,9 +568,10 @@ ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJso
                                                                                   ECOpenBillShoppingCartLineMemo *memo)
 {
     auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(json);
-    // The totals are shown as the cart's figures; the keys go back in the next request as they are.
+    // The piece count is the cart's own figure (a cart without it says nothing of its lines), the
+    // total is shown; the keys go back in the next request as they are.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("totalAmount"), QStringLiteral("totalGoodsNum")},
+        {QStringLiteral("totalGoodsNum")},
         {QStringLiteral("totalAmount"), QStringLiteral("totalGoodsNum")},
         {QStringLiteral("cartKey"), QStringLiteral("tradeTrackId"), QStringLiteral("businessInfo")}};
     cart.readable = QNModelShape::fits(json, ECOpenBillShoppingCartResponseModel::staticMetaObject)
