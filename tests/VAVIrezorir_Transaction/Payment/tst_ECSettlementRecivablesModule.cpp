@@ -29,7 +29,10 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxPayments.h"
 #include "SandboxRecharge.h"
@@ -832,6 +835,65 @@ private slots:
             QVERIFY(!sheet());
             QCOMPARE(gateway()->count(kRmAbilityRoute), 0);
         }
+    }
+
+    // A membership payment said to be made, checked with a status answer the app cannot read:
+    // the money may be taken, so no collection starts; the cashier is told and asks again by the
+    // next tap. Only an answer that still reads as paid goes on to the result.
+    void membershipPaymentClaimWithAnUnreadableStatus_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("told");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            // The status record has no list to grow, and its trade status is a number.
+            const bool reads = fault == SandboxGateway::DataFault::HugeRows || fault == SandboxGateway::DataFault::HtmlTexts;
+            QTest::newRow(kinds.at(k).name)
+                << k
+                << (reads ? QString()
+                          : QNTestBadAnswers::unreadableBytes(fault) ? QStringLiteral("服务出错，请稍后重试")
+                                                                     : QStringLiteral("支付状态数据有误，请稍后重试"));
+        }
+    }
+    void membershipPaymentClaimWithAnUnreadableStatus()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, told);
+        // A membership order committed before and paid in cash.
+        ECSettlementOrderParamsModel first = rmCounterOrder(QStringLiteral("30.00"));
+        first.sourceType = 3;
+        first.bizLineType = 8;
+        first.confirmOrderKey.clear();
+        m_page = m_harness.push(new QNBaseViewController);
+        auto *earlier = ECSettlementRecivablesModule::moduleWithParentViewController(m_page);
+        earlier->orderParamsModel = first;
+        ECSettlementPaymentMethodModel method;
+        method.setProductCode(888);
+        bool done = false;
+        earlier->requestCommitOrderWithPaymentMethodModel(method, [&](bool, const ECSettlementOrderModel &) { done = true; });
+        QTRY_VERIFY(done);
+        const qint64 parent = gateway()->service<SandboxPayments>().lastParentOrderNo();
+        QCOMPARE(gateway()->service<SandboxPayments>().order(parent)->value("status"), QJsonValue("paid"));
+
+        gateway()->setBehaviour(QStringLiteral("ZODud.billing.getPaymentStatusInfo"),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECSettlementOrderParamsModel params = rmCounterOrder(QStringLiteral("30.00"));
+        params.sourceType = 3;
+        params.bizLineType = 8;
+        params.quickBindCardParams = QVariantMap{{"isPaySuccess", true}, {"phone", "13800000006"}, {"orderNo", parent}};
+        startModule(params);
+        QTRY_COMPARE(gateway()->count(QStringLiteral("ZODud.billing.getPaymentStatusInfo")), 1);
+        if (!told.isEmpty())
+            QVERIFY(QNTestToast::consume(told));
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(!m_page->isLoadingShown());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("支付状态数据有误，请稍后重试")));
+        QVERIFY(!sheet());
+        QCOMPARE(gateway()->count(kRmAbilityRoute), 0);
+        QCOMPARE(gateway()->service<SandboxPayments>().order(parent)->value("status"), QJsonValue("paid"));
+        gateway()->clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     void routerActionStartsTheCollectionForItsPage()

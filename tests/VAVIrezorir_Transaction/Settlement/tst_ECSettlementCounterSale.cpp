@@ -27,6 +27,7 @@
 #include "QNGlobalVariable.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
+#include "QNMainWindow.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"

@@ -195,15 +195,15 @@ void ECCartSession::postChange()
 
 void ECCartSession::showBusinessInfo(const QString &) {}
 
-void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response)
+bool ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response)
 {
-    handleShoppingCartResponse(response, m_cartRequestSerial);
+    return handleShoppingCartResponse(response, m_cartRequestSerial);
 }
 
-void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial)
+bool ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial)
 {
     if (serial < m_cartAnswerSerial)
-        return;
+        return true;
     m_cartAnswerSerial = serial;
     // The answer before and its lines are freed once the frame showing this one is painted: the
     // data held before too, whose whole tree would otherwise be freed right here.
@@ -211,6 +211,16 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     m_lineMemo.beginAnswer(response.rawBody);
     const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(response.data.toObject(), &m_lineMemo);
     auto gone = std::make_shared<ECOpenBillShoppingCartLineMemo::Table>(m_lineMemo.endAnswer());
+    if (!response.data.isObject() || !cart.readable) {
+        // The cart the guide has stays as it is shown: an answer that cannot be read is no
+        // empty cart.
+        releaseLater([gone, heldBefore] {
+            gone->clear();
+            *heldBefore = QJsonObject();
+        });
+        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(UnreadableCartMessage));
+        return false;
+    }
     auto before = std::make_shared<std::optional<ECOpenBillShoppingCartResponseModel>>(std::move(shpppingCartModel));
     auto selectedBefore = std::make_shared<QList<ECOpenBillShoppingCartSingleGoodsModel>>(std::move(selectedGoodsList));
     releaseLater([gone, before, selectedBefore, heldBefore] {
@@ -242,6 +252,7 @@ void ECCartSession::handleShoppingCartResponse(const PZNetworkResponseModel &res
     if (!cart.businessInfo.isEmpty())
         showBusinessInfo(cart.businessInfo);
     postChange();
+    return true;
 }
 
 void ECCartSession::releaseLater(std::function<void()> release)

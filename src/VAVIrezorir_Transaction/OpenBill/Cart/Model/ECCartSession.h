@@ -40,6 +40,8 @@ public:
     static constexpr QNChangeRoute ModifyApi{"ZODud.billing.modifyOfflineCartGoods"};
     static constexpr QNChangeRoute ClearApi{"ZODud.billing.clearOfflineCartGoods"};
     static constexpr const char *CartApi = "ZODud.billing.getOfflineUserCart";
+    // What an answer carrying a cart that cannot be read is told with; the cart stays as it was.
+    static constexpr const char *UnreadableCartMessage = "购物车数据有误，请稍后重试";
     static constexpr const char *ActivityInfoApi = "ZODud.billing.getOfflineCartActivityInfo";
     static constexpr QNChangeRoute SettlementApi{"ZODud.billing.updateGuideConfirmOrder"};
 
@@ -105,9 +107,12 @@ public:
     // The goods lines of a confirm-order request without their "usedActivityList".
     static void delUsedActivityListOfParams(QVariantMap &params);
 
-    // Stores a cart answer whole and posts the change notification. An answer handed in here
-    // counts as the newest: answers of cart requests sent before it are dropped when they come.
-    void handleShoppingCartResponse(const PZNetworkResponseModel &response);
+    // Stores a cart answer whole and posts the change notification; one that cannot be read as a
+    // cart is told and changes nothing. An answer handed in here counts as the newest: answers of
+    // cart requests sent before it are dropped when they come.
+    // False when the answer could not be read (told); an older one than an answer taken is
+    // dropped silently.
+    bool handleShoppingCartResponse(const PZNetworkResponseModel &response);
     // A confirm-order answer's keys become the session's: the next confirm-order request
     // continues that order.
     void adoptConfirmOrder(const ECOBSettlementTotalModel &order);
@@ -141,7 +146,7 @@ protected:
     // Cart requests are numbered as they go out; an answer to a request older than the one
     // whose answer is held is dropped (a slow re-read never undoes a later edit).
     quint64 nextCartRequestSerial() { return ++m_cartRequestSerial; }
-    void handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial);
+    bool handleShoppingCartResponse(const PZNetworkResponseModel &response, quint64 serial);
     // The server's business message of a cart answer; shown by the cart pages' service.
     virtual void showBusinessInfo(const QString &text);
 

@@ -1,6 +1,7 @@
 #include "ECOpenBillShoppingCartResponseModel.h"
 
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -363,9 +364,32 @@ void ECOpenBillShoppingCartSingleGoodsModel::didFinishMapping()
     activities.reset();
 }
 
+namespace {
+// A line is changed by its goods id and shown by its figures and texts.
+bool ecCartLineReadable(const QJsonObject &json)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("goodsId")},
+        {QStringLiteral("goodsId"), QStringLiteral("skuId"), QStringLiteral("buyNum"), QStringLiteral("salePrice"),
+         QStringLiteral("goodsTotalAmount")},
+        {QStringLiteral("title"), QStringLiteral("skuAttrInfo")}};
+    return QNModelShape::fits(json, ECOpenBillShoppingCartSingleGoodsModel::staticMetaObject)
+           && QNModelShape::meets(json, needs);
+}
+
+// A list the cart reads by hand: absent, null or a list.
+bool ecCartListFits(const QJsonObject &json, QLatin1StringView key)
+{
+    const QJsonValue value = json.value(key);
+    return value.isUndefined() || value.isNull() || value.isArray();
+}
+} // namespace
+
 ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartSingleGoodsModel::fromJson(const QJsonObject &json)
 {
     auto line = QNModelMapper::map<ECOpenBillShoppingCartSingleGoodsModel>(json);
+    // Only a line mapped anew is checked: the memo hands unchanged ones on with their verdict.
+    line.readable = ecCartLineReadable(json);
     line.hasGiftTagInfo = json.value(QStringLiteral("giftTagInfo")).isObject();
     line.setTagInfo(json.value(QStringLiteral("tagInfo")));
     line.setActivityChooseInfo(line.activityChooseInfo);
@@ -378,7 +402,7 @@ ECOpenBillShoppingCartSingleGoodsModel ECOpenBillShoppingCartSingleGoodsModel::f
 }
 
 QList<ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartSingleGoodsModel::listFromJson(
-    const QJsonArray &array, ECOpenBillShoppingCartLineMemo *memo, const QList<QByteArrayView> *texts)
+    const QJsonArray &array, ECOpenBillShoppingCartLineMemo *memo, const QList<QByteArrayView> *texts, bool *readable)
 {
     QList<ECOpenBillShoppingCartSingleGoodsModel> lines;
     lines.reserve(array.size());
@@ -386,12 +410,17 @@ QList<ECOpenBillShoppingCartSingleGoodsModel> ECOpenBillShoppingCartSingleGoodsM
     const bool byText = memo && texts && texts->size() == array.size();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonValue entry = array.at(i);
-        if (!entry.isObject())
+        if (!entry.isObject()) {
+            if (readable)
+                *readable = false;
             continue;
+        }
         if (byText && !texts->at(i).isEmpty())
             lines.append(memo->map(entry.toObject(), texts->at(i)));
         else
             lines.append(memo ? memo->map(entry.toObject()) : fromJson(entry.toObject()));
+        if (readable && !lines.constLast().readable)
+            *readable = false;
     }
     return lines;
 }
@@ -503,7 +532,10 @@ ECOpenBillShoppingCartActivityGroupModel ECOpenBillShoppingCartActivityGroupMode
     const QJsonObject &json, ECOpenBillShoppingCartLineMemo *memo, const ECOpenBillShoppingCartLineMemo::BodyLines::Texts *texts)
 {
     auto group = QNModelMapper::map<ECOpenBillShoppingCartActivityGroupModel>(json);
-    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"), memo, texts);
+    group.readable = QNModelShape::fits(json, ECOpenBillShoppingCartActivityGroupModel::staticMetaObject)
+                     && ecCartListFits(json, QLatin1StringView("goodsList"));
+    group.goodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "goodsList"), memo, texts,
+                                                                          &group.readable);
     return group;
 }
 
@@ -513,8 +545,10 @@ ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(const QJsonObject &json, 
 {
     auto gift = QNModelMapper::map<ECOpenBillShoppingCartGiftActivityGroupModel>(json);
     gift.hasActivityRule = json.value(QStringLiteral("activityRule")).isObject();
-    gift.giftGoodsList =
-        ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"), memo, texts);
+    gift.readable = QNModelShape::fits(json, ECOpenBillShoppingCartGiftActivityGroupModel::staticMetaObject)
+                    && ecCartListFits(json, QLatin1StringView("giftGoodsList"));
+    gift.giftGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(ecCartArrayOf(json, "giftGoodsList"),
+                                                                             memo, texts, &gift.readable);
     return gift;
 }
 
@@ -534,20 +568,39 @@ ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJso
                                                                                   ECOpenBillShoppingCartLineMemo *memo)
 {
     auto cart = QNModelMapper::map<ECOpenBillShoppingCartResponseModel>(json);
+    // The piece count is the cart's own figure (a cart without it says nothing of its lines), the
+    // total is shown; the keys go back in the next request as they are.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("totalGoodsNum")},
+        {QStringLiteral("totalAmount"), QStringLiteral("totalGoodsNum")},
+        {QStringLiteral("cartKey"), QStringLiteral("tradeTrackId"), QStringLiteral("businessInfo")}};
+    cart.readable = QNModelShape::fits(json, ECOpenBillShoppingCartResponseModel::staticMetaObject)
+                    && QNModelShape::meets(json, needs) && ecCartListFits(json, QLatin1StringView("activityGroupList"))
+                    && ecCartListFits(json, QLatin1StringView("invalidGoodsList"))
+                    && ecCartListFits(json, QLatin1StringView("giftActivityGroupList"));
     const ECOpenBillShoppingCartLineMemo::BodyLines *body = memo ? memo->bodyLines() : nullptr;
     const QJsonArray groups = ecCartArrayOf(json, "activityGroupList");
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).isObject())
-            cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(
-                groups.at(i).toObject(), memo, body ? ecCartGroupTexts(body->groupGoods, groups, i) : nullptr));
+        if (!groups.at(i).isObject()) {
+            cart.readable = false;
+            continue;
+        }
+        cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(
+            groups.at(i).toObject(), memo, body ? ecCartGroupTexts(body->groupGoods, groups, i) : nullptr));
+        cart.readable = cart.readable && cart.activityGroupList.constLast().readable;
     }
     cart.invalidGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(
-        ecCartArrayOf(json, "invalidGoodsList"), memo, body && body->invalidGoods ? &*body->invalidGoods : nullptr);
+        ecCartArrayOf(json, "invalidGoodsList"), memo, body && body->invalidGoods ? &*body->invalidGoods : nullptr,
+        &cart.readable);
     const QJsonArray gifts = ecCartArrayOf(json, "giftActivityGroupList");
     for (qsizetype i = 0; i < gifts.size(); ++i) {
-        if (gifts.at(i).isObject())
-            cart.giftActivityGroupList.append(ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(
-                gifts.at(i).toObject(), memo, body ? ecCartGroupTexts(body->giftGoods, gifts, i) : nullptr));
+        if (!gifts.at(i).isObject()) {
+            cart.readable = false;
+            continue;
+        }
+        cart.giftActivityGroupList.append(ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(
+            gifts.at(i).toObject(), memo, body ? ecCartGroupTexts(body->giftGoods, gifts, i) : nullptr));
+        cart.readable = cart.readable && cart.giftActivityGroupList.constLast().readable;
     }
     return cart;
 }

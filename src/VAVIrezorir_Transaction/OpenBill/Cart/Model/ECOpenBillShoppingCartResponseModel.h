@@ -165,6 +165,9 @@ public:
     QList<ECTagTitleLabelModel> goodsBizTagList;
     QList<ECTagTitleLabelModel> activityTagList;
     bool enableSwitchPrice = false;
+    // Whether the line's record had the kinds and figures a line is shown and changed by (its
+    // id, numbers as numbers, texts without markup); checked as it is mapped.
+    bool readable = true;
 
     qint64 baseActivityId() const { return groupId; }
     qint64 baseActivityType() const { return groupType; }
@@ -184,9 +187,11 @@ public:
 
     static ECOpenBillShoppingCartSingleGoodsModel fromJson(const QJsonObject &json);
     // `texts`, when given with one range per element, are the elements' bytes in the answer's body.
+    // `readable`, when given, is cleared when an element is no record or a line is not readable.
     static QList<ECOpenBillShoppingCartSingleGoodsModel> listFromJson(const QJsonArray &array,
                                                                       ECOpenBillShoppingCartLineMemo *memo = nullptr,
-                                                                      const QList<QByteArrayView> *texts = nullptr);
+                                                                      const QList<QByteArrayView> *texts = nullptr,
+                                                                      bool *readable = nullptr);
     // Every field under its own name, computed ones as their readers give them; absent ones left out.
     QJsonObject toJson() const;
 
@@ -292,6 +297,7 @@ public:
     ECOpenBillShoppingCartActivityRuleModel activityRule;
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
+    bool readable = true; // the group's record and every line of it (see the line's)
 
     // `texts`: the bytes of the goods list's lines in the answer's body (see the memo).
     static ECOpenBillShoppingCartActivityGroupModel fromJson(const QJsonObject &json,
@@ -315,6 +321,7 @@ public:
     qint64 enjoyDiscountStatus = 0;
     qint64 sendGiftStatus = 0;
     QList<ECOpenBillShoppingCartSingleGoodsModel> giftGoodsList;
+    bool readable = true; // the group's record and every gift line of it
 
     bool meetConditions() const { return enjoyDiscountStatus == 2; }
 
@@ -346,6 +353,10 @@ public:
     ECSettlementSelectCustomerModel buyerInfo;
     QString businessInfo;
     QList<ECOpenBillShoppingCartGiftActivityGroupModel> giftActivityGroupList;
+    // Whether the answer could be read as a cart at all: its record, its lists and every group
+    // and line of them of the kinds they are read by, with its totals. Found in the same pass
+    // that maps it; a cart that is not readable is no cart to show.
+    bool readable = true;
 
     // With a memo, lines found unchanged in the memo's last answer keep their records; the result
     // equals a mapping without one.

@@ -541,9 +541,14 @@ void ECOpenBillGoodsSingleton::updateShoppingCartWithCustomerInfo(
     const quint64 serial = nextCartRequestSerial();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CartApi), ecCartRequestName(requestVC), baseShoppingCartRequestParams(),
-        [self, completionBlock, serial](const QNResponse &response) {
-            if (self)
-                self->handleShoppingCartResponse(response, serial);
+        [self, previous, completionBlock, serial](const QNResponse &response) {
+            // A cart that cannot be read is no cart of the new customer: the one before stays.
+            if (self && !self->handleShoppingCartResponse(response, serial)) {
+                self->customerInfo = previous;
+                if (completionBlock)
+                    completionBlock(false);
+                return;
+            }
             if (completionBlock)
                 completionBlock(true);
         },

@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,15 +22,24 @@ void ECOpenBillGoodsListViewModel::requestClassifyInfoListWithComplete(
     QPointer<ECOpenBillGoodsListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ClassifyApi), requestVCName(), {{QStringLiteral("sceneFilterHiddenClassify"), 1}},
-        [self, complete](const QNResponse &response) {
+        [self, complete, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // A group is chosen by its id and shown by its title: a list without them is told,
+            // not shown as a store that has no groups.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("classifyId"), QStringLiteral("title")}, {}, {QStringLiteral("title")}};
+            if (!QNModelShape::readableList<ECOBGoodsClassifyModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableGroupsMessage), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             QList<ECOBGoodsClassifyModelPtr> list;
             auto all = std::make_shared<ECOBGoodsClassifyModel>();
             all->title = QStringLiteral("全部");
             all->isSelected = true;
             list.append(all);
-            // Anything but an array of group objects counts as no groups.
             for (const QJsonValue &group : response.data.toArray()) {
                 if (group.isObject())
                     list.append(ECOBGoodsClassifyModel::fromJson(group.toObject()));
@@ -66,9 +77,23 @@ void ECOpenBillGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock comple
     QPointer<ECOpenBillGoodsListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SearchApi), requestVCName(), goodsRequestParams(isHeader),
-        [self, generation, isHeader, completeBlock](const QNResponse &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // Goods are added by their id and priced by their figures: a page without them, or
+            // without its list or total, is told and leaves the rows shown as they were.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.minSalePrice"),
+                 QStringLiteral("pageList.maxSalePrice"), QStringLiteral("pageList.avaliableStockNum")},
+                {QStringLiteral("pageList.title")}};
+            if (!QNModelShape::readable<ECSelectedGoodsTotalModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableGoodsMessage), 2, true, nullptr);
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
             if (isHeader)
                 self->dataList().clear();
@@ -77,9 +102,10 @@ void ECOpenBillGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock comple
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

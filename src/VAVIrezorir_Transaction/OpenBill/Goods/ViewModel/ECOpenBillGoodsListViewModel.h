@@ -19,6 +19,8 @@ class ECOpenBillGoodsListViewModel : public QNBaseViewModel
 public:
     static constexpr const char *ClassifyApi = "ZODud.billing.queryClassifyInfoList";
     static constexpr const char *SearchApi = "ZODud.billing.searchGoodsForApp";
+    static constexpr const char *UnreadableGoodsMessage = "商品列表数据有误，请稍后重试";
+    static constexpr const char *UnreadableGroupsMessage = "商品分组数据有误，请稍后重试";
 
     Q_INVOKABLE explicit ECOpenBillGoodsListViewModel(QObject *parent = nullptr);
     ~ECOpenBillGoodsListViewModel() override;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -28,9 +29,19 @@ void ECOpenBillScanGoodsCodeViewModel::queryBarGoods(QueryBlock done)
         [self, done, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            const ECSelectedGoodsTotalModel page = response.data.isObject()
-                ? QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject())
-                : ECSelectedGoodsTotalModel();
+            // A scanned goods is added by its id: an answer without its list, total or ids is
+            // told, not taken for a code that matches nothing.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.minSalePrice"),
+                 QStringLiteral("pageList.maxSalePrice"), QStringLiteral("pageList.avaliableStockNum")},
+                {QStringLiteral("pageList.title")}};
+            if (!QNModelShape::readable<ECSelectedGoodsTotalModel>(response.data, needs)) {
+                if (done)
+                    done(Outcome::Failed, QString::fromUtf8(UnreadableMessage));
+                return;
+            }
+            const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
             Outcome outcome = Outcome::None;
             // A count without rows to show is no match either: nothing could be offered.
             if (page.totalCount >= 2 && !page.pageList.isEmpty()) {

@@ -19,6 +19,7 @@ class ECOpenBillScanGoodsCodeViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *SearchApi = "ZODud.billing.searchGoodsForApp";
+    static constexpr const char *UnreadableMessage = "商品数据有误，请稍后重试";
 
     enum class Outcome { Single, Several, None, Failed };
     using QueryBlock = std::function<void(Outcome outcome, const QString &message)>;

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "ECSettlementPayStatusAnswer.h"
 #include "PZNetworkServiceManager.h"
+#include "PZToastPresenter.h"
 #include "ECSettlementJsonForm.h"
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -65,6 +66,7 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
     const QByteArray key = QCryptographicHash::hash(QJsonDocument(json).toJson(QJsonDocument::Compact),
                                                     QCryptographicHash::Sha256);
     m_payAction.sendsBody(key);
+    m_rereadUnknown.reset();
     // The pay code is good for this attempt only: it is not kept once sent.
     cashInfo.authCode.clear();
     QPointer<ECSettlementPayOperationModule> self(this);
@@ -89,6 +91,12 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
             failed.payResultStatus = ECSettlementPayResultModel::Failed;
             failed.failReason = ECOrderOpReply::failureText(response, QStringLiteral("支付失败"));
             self->payResultInfo = failed;
+            if (completionBlock)
+                completionBlock(false);
+            return;
+        }
+        if (!ECSettlementPayStatusAnswer::readsPayment(response.data)) {
+            self->takeUnreadPayment(decorate, QString::fromUtf8(ECSettlementPayStatusAnswer::kUnreadableMessage));
             if (completionBlock)
                 completionBlock(false);
             return;
@@ -123,7 +131,13 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
                 if (completionBlock)
                     completionBlock(true);
             },
-            [self, completionBlock, told](const QString &lostText) {
+            [self, completionBlock, told, decorate](const QString &lostText) {
+                if (self->m_rereadUnknown) {
+                    self->takeUnreadPayment(decorate, *self->m_rereadUnknown);
+                    if (completionBlock)
+                        completionBlock(false);
+                    return;
+                }
                 ECSettlementPayResultModel result;
                 result.payResultStatus = ECSettlementPayResultModel::Failed;
                 result.failReason = lostText.isEmpty() ? told : lostText;
@@ -140,6 +154,22 @@ void ECSettlementPayOperationModule::requestPayActionWithIsResultFromPush(bool i
         ECChangeRequest::postWithUrl(api, requestVCName(), requestId, body, succeeded, failed, false);
 }
 
+void ECSettlementPayOperationModule::takeUnreadPayment(const std::function<void(ECSettlementPayResultModel &)> &decorate,
+                                                       const QString &told)
+{
+    // The attempt may have gone through but its outcome cannot be read: the money may be taken,
+    // so the payment is neither paid nor failed (which would offer to collect again). It stays
+    // open with what the result page needs to ask for its status by hand.
+    ECSettlementPayResultModel result;
+    result.payResultStatus = ECSettlementPayResultModel::Waiting;
+    result.tradeId = cashInfo.tradeId;
+    result.parentOrderNo = orderModel.orderInfo.parentOrderNo;
+    decorate(result);
+    payResultInfo = result;
+    if (!told.isEmpty())
+        PZToastPresenter::makeToastWithMessage(told);
+}
+
 void ECSettlementPayOperationModule::rereadPayment(ECChangeRequest::FoundBlock found)
 {
     QVariantMap params{{QStringLiteral("bizLineType"), orderModel.bizLineType},
@@ -153,7 +183,9 @@ void ECSettlementPayOperationModule::rereadPayment(ECChangeRequest::FoundBlock f
             if (!self)
                 return;
             ECSettlementPayResultModel status;
+            self->m_rereadUnknown.reset();
             if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, status)) {
+                self->m_rereadUnknown = QString::fromUtf8(ECSettlementPayStatusAnswer::kUnreadableMessage);
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
@@ -161,9 +193,11 @@ void ECSettlementPayOperationModule::rereadPayment(ECChangeRequest::FoundBlock f
             self->m_rereadStatus = status;
             found(status.tradeStatus() != 0 ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
         },
-        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self)
-                found(ECChangeRequest::Found::Unknown);
+        [self, found](const PZNetworkResponseModel &response, const PZNetworkError &error) {
+            if (!self)
+                return;
+            self->m_rereadUnknown = response.message.isEmpty() ? error.localizedDescription : response.message;
+            found(ECChangeRequest::Found::Unknown);
         });
 }
 

@@ -16,6 +16,7 @@
 
 #include <QJsonObject>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class ECSettlementPayOperationModule : public QNBaseViewModel
@@ -46,10 +47,17 @@ public:
     QJsonObject updatePaymentListBody() const;
 
     // After a lost answer: the order's payment status ("ZODud.billing.getPaymentStatusInfo").
-    // Made when the trade is finished, NotMade when it is not, Unknown when it is not read.
+    // Made when the trade is finished, NotMade when it is not, Unknown when it is not read (the
+    // payment is then left open, not failed).
     void rereadPayment(ECChangeRequest::FoundBlock found);
 
 private:
     ECChangeAction m_payAction;
     ECSettlementPayResultModel m_rereadStatus; // the status record of the last re-read
+    // Set when the last re-read found nothing (no answer, or none with a readable status): what
+    // the cashier is told.
+    std::optional<QString> m_rereadUnknown;
+
+    // An attempt whose outcome cannot be read: the payment is kept open and `told` shown.
+    void takeUnreadPayment(const std::function<void(ECSettlementPayResultModel &)> &decorate, const QString &told);
 };

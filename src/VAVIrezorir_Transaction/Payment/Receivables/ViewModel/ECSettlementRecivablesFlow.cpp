@@ -6,6 +6,7 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECSettlementPayStatusAnswer.h"
 #include "ECSettlementJsonForm.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
@@ -60,7 +61,8 @@ void ECSettlementRecivablesFlow::handleRecivablesAction()
 void ECSettlementRecivablesFlow::verifyClaimedPayment()
 {
     // The caller's flags only say a payment may have happened: the server's word on the order
-    // decides, and without one the money is collected as usual.
+    // decides. Its refusal collects as usual; no word it can read collects nothing (told), so a
+    // payment made is never taken twice, and the next tap asks again.
     const std::optional<qint64> orderNo = ECSettlementJsonForm::integerValue(
         orderParamsModel.quickBindCardParams.value(QStringLiteral("orderNo")));
     if (!orderNo || *orderNo <= 0) {
@@ -77,21 +79,32 @@ void ECSettlementRecivablesFlow::verifyClaimedPayment()
             if (!self)
                 return;
             self->presentLoading(false);
-            const QJsonObject data = response.data.toObject();
-            if (ECOrderOpReply::refused(response) || !data.contains(QStringLiteral("tradeStatus"))
-                || ECSettlementJsonForm::integerValue(data.value(QStringLiteral("tradeStatus")).toVariant()).value_or(0) == 0) {
+            if (ECOrderOpReply::refused(response)) {
                 self->startRecivables();
                 return;
             }
-            ECSettlementPayResultModel result = QNModelMapper::map<ECSettlementPayResultModel>(data);
+            ECSettlementPayResultModel status;
+            if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, status)) {
+                // The claim may be true: collecting now could take the money twice. The run ends
+                // told, and the next tap asks again.
+                self->presentToast(2, QString::fromUtf8(ECSettlementPayStatusAnswer::kUnreadableMessage));
+                return;
+            }
+            if (status.tradeStatus() == 0) {
+                self->startRecivables();
+                return;
+            }
+            ECSettlementPayResultModel result = QNModelMapper::map<ECSettlementPayResultModel>(response.data.toObject());
             result.parentOrderNo = *orderNo;
             self->handlePayCompletionWithResultInfo(result);
         },
-        [self](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self](const PZNetworkResponseModel &response, const PZNetworkError &error) {
             if (!self)
                 return;
             self->presentLoading(false);
-            self->startRecivables();
+            // Unasked, the claim may still be true: the money is not collected again on a guess.
+            const QString told = response.message.isEmpty() ? error.localizedDescription : response.message;
+            self->presentToast(2, told.isEmpty() ? QString::fromUtf8(ECSettlementPayStatusAnswer::kUnreadableMessage) : told);
         });
 }
 

@@ -80,8 +80,9 @@ void ECSettlementResultViewModel::queryPaymentStatusInfoWithComplete(Complete co
         [self, complete](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Unreadable, the payment keeps the outcome it had: it is asked again by hand.
             if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, self->m_payInfo)) {
-                self->lastServerMessage = QStringLiteral("收款状态查询结果异常，请稍后重试");
+                self->lastServerMessage = QString::fromUtf8(ECSettlementPayStatusAnswer::kUnreadableMessage);
                 if (complete)
                     complete(false);
                 return;

@@ -40,8 +40,8 @@ public:
     // the opener or the page sets it. Both requests send it, so a consume or a virtual-goods
     // order is looked up in its own line whatever the cart holds by then.
     qint64 bizLineType = 0;
-    // The server's message of the last failed status query when the server answered (empty after
-    // a transport failure or a success).
+    // The server's message of the last failed status query when the server answered, or the
+    // unreadable answer's (empty after a transport failure or a success).
     QString lastServerMessage;
 
     // Consume detection over the navigation stack (root first, the result page last): true when
@@ -51,7 +51,8 @@ public:
     // Fills dataSource from the finish information; the completion gets the outcome. An answer
     // to an earlier call that arrives after a later call was made is dropped.
     void queryFinishInfo(Complete complete);
-    // Asks the payment status; on success writes the answer's tradeStatus into payInfo.
+    // Asks the payment status; on success writes the answer's tradeStatus into payInfo. An
+    // answer without a readable status is a failure that leaves payInfo as it was.
     void queryPaymentStatusInfoWithComplete(Complete complete);
 
     QVariantMap finishInfoParams() const;
