@@ -10,6 +10,8 @@
 #include "ECDisplaySearchBarView.h"
 #include "ECOBGoodsNavTitleView.h"
 #include "ECOpenBillGoodsListViewController.h"
+#include "ECOpenBillGoodsSkuPopController.h"
+#include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMainContainer.h"
 #include "ECOpenBillMiniShoppingCart.h"
@@ -17,7 +19,9 @@
 #include "ECOpenBillSerachGoodsViewController.h"
 #include "PZAnimationClock.h"
 #include "QNAlertController.h"
+#include "QNButton.h"
 #include "QNAlertView.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
@@ -42,6 +46,7 @@ namespace {
 const QString kGluSearchApi = QStringLiteral("ZODud.billing.searchGoodsForApp");
 const QString kGluClassifyApi = QStringLiteral("ZODud.billing.queryClassifyInfoList");
 const QString kGluAddApi = QStringLiteral("ZODud.billing.addOfflineCartGoods");
+const QString kGluSkuApi = QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp");
 } // namespace
 
 class tst_ECOpenBillGoodsLoadsUnreadable : public QObject
@@ -88,6 +93,22 @@ class tst_ECOpenBillGoodsLoadsUnreadable : public QObject
         return loadEnded(list) ? container : nullptr;
     }
 
+    static QNButton *addButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId)
+    {
+        for (qsizetype row = 0; row < list->dataList().size(); ++row) {
+            if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
+                continue;
+            const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
+            list->tableView()->scrollToRowAtIndexPath(path);
+            ECOpenBillSingleGoodsCell *cell = nullptr;
+            (void)QNTestRunner::waitFor([&] {
+                return (cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path)));
+            });
+            return cell ? cell->stepper()->plusButton() : nullptr;
+        }
+        return nullptr;
+    }
+
     static ECOBGoodsNavTitleCell *barCell(ECOpenBillGoodsListViewController *list, const QString &title)
     {
         for (ECOBGoodsNavTitleCell *cell : list->classifyHeader()->cells()) {
@@ -122,6 +143,39 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QNTestToast::clearAll();
         QVERIFY(m_harness.reset());
+    }
+
+    // The "+" of a goods whose SKUs cannot be read: told, nothing added, no SKU sheet, and no
+    // "该商品未入库" for SKUs it never read.
+    void skuAnswerIsTold_data()
+    {
+        // SKU names with markup are shown as written: that goods is added as it is.
+        QNTestBadAnswers::addRows(QStringLiteral("商品规格数据有误，请稍后重试"), {.markupShown = true});
+    }
+    void skuAnswerIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECOpenBillMainContainer *container = openContainer();
+        QVERIFY(container);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        serveBad(kGluSkuApi, kind);
+        QN_TAP(addButtonOf(list, 80001));
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGluSkuApi), 1, QNTestRunner::kPatienceMs);
+        if (message.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(QNTestTransfers::running() == 0 && !list->isLoadingShown());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("该商品未入库")));
+        QCOMPARE(gateway()->count(kGluAddApi), 0);
+        QCOMPARE(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 0);
+        QVERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
+        // Once the answers read again, the same tap adds the goods.
+        gateway()->clearBehaviours();
+        QN_TAP(addButtonOf(list, 80001));
+        QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
     }
 
     // A group chosen on the bar whose goods cannot be read: the goods of "全部" stay.

@@ -5,6 +5,7 @@
 #include "CTMediator_VAVIrezorir_Transaction.h"
 #include "ECAlertController.h"
 #include "ECOpenBillGoodsSkuPopController.h"
+#include "QNModelShape.h"
 #include "ECVirtualGoodsPopController.h"
 #include "ECService.h"
 #include "ECToastView.h"
@@ -148,7 +149,19 @@ void ECOpenBillGoodsSingleton::queryGoodsSkuWithGoodsId(qint64 goodsId, qint64 a
                 return;
             }
             const QJsonObject data = response.data.toObject();
-            if (!data.value(QStringLiteral("isCanAdd")).toVariant().toBool()) {
+            // An answer that cannot be read adds nothing and says so: not a silent refusal, nor
+            // "该商品未入库" for SKUs it could not read.
+            const QJsonValue canAdd = data.value(QStringLiteral("isCanAdd"));
+            const bool readable = response.data.isObject() && (canAdd.isBool() || canAdd.isDouble())
+                && (!canAdd.toVariant().toBool()
+                    || QNModelShape::readable<ECSkuSelectSumModel>(data.value(QStringLiteral("goodsInfo")),
+                                                                   {{QStringLiteral("skuList")}, {}, {}}));
+            if (!readable) {
+                ecCartToast(QStringLiteral("商品规格数据有误，请稍后重试"));
+                fail();
+                return;
+            }
+            if (!canAdd.toVariant().toBool()) {
                 ecCartToast(data.value(QStringLiteral("errorMsg")).toString());
                 fail();
                 return;
