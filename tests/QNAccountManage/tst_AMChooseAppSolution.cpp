@@ -16,6 +16,7 @@
 #include "PZToastOverlay.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -117,8 +118,11 @@ private slots:
     // with the default ones (type 2) chosen, fixed ones shown chosen but never sent.
     void firstLoad()
     {
+        m_nav->navigationBar()->setBarColor(Qt::white);
         auto *page = pushPage();
         QCOMPARE(page->windowTitle(), QStringLiteral("选择解决方案"));
+        // The bar takes the page's "F9F9F9" whatever the page before painted.
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0xF9, 0xF9, 0xF9));
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
         AMChooseSoulutionViewModel *model = page->viewModel();
