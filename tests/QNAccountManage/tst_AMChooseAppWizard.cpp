@@ -356,6 +356,24 @@ private slots:
         AMChooseAppTVCell *second = groupRow(page, 0, 1);
         QVERIFY(second);
         QCOMPARE(second->solutionNameLabel()->text(), QStringLiteral("社区团购")); // from "name"
+
+        // One white card per group on the page's "F9F9F9": the header white with its top
+        // corners rounded, the rows white, the gap of 10 after the group in the page's colour.
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        QCoreApplication::processEvents();
+        const QImage shot = m_window->grab().toImage();
+        QWidget *header = page->tableView()->headerViewForSection(0);
+        const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapTo(m_window, p)); };
+        QCOMPARE(header->height(), 48);
+        QCOMPARE(at(header, QPoint(5, 40)), QColor(Qt::white));
+        QCOMPARE(at(header, QPoint(0, 0)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(second->height(), 72);
+        QCOMPARE(at(second, QPoint(5, 36)), QColor(Qt::white));
+        QCOMPARE(at(second, QPoint(second->width() - 5, 5)), QColor(Qt::white));
+        AMChooseAppTVCell *third = groupRow(page, 0, 2);
+        QVERIFY(third);
+        QCOMPARE(at(third, QPoint(0, third->height() - 1)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(at(third, QPoint(third->width() / 2, third->height() + 5)), QColor(0xF9, 0xF9, 0xF9));
     }
 
     void groupTags_data()
