@@ -325,6 +325,56 @@ private slots:
         QTRY_COMPARE(page->menuBar()->selectedIndex(), 0);
     }
 
+    // The menu bar 44 high at the top, the list from 54 down; headers 51, rows 74, footers 10;
+    // a row's white card 10 in from both sides, its logo 32 square 14 in, name and introduction
+    // 10 right of it, 2 above and below the logo, the button 60 x 24 14 from the card's right;
+    // only a section's last card rounds its bottom corners (6).
+    void pageAsLaidOut()
+    {
+        auto *page = pushProductPage("103");
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 2);
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        QCOMPARE(page->menuBar()->geometry(), QRect(0, 0, page->width(), 44));
+        QCOMPARE(page->tableView()->geometry(), QRect(0, 54, page->width(), page->height() - 54));
+        QTRY_VERIFY(page->tableView()->headerViewForSection(0));
+        QWidget *header = page->tableView()->headerViewForSection(0);
+        QCOMPARE(header->height(), 51);
+        {
+            // A white card 10 in from both sides on "F9F9F9", its top corners rounded.
+            QCoreApplication::processEvents();
+            const QImage shot = m_window->grab().toImage();
+            const auto at = [&](QPoint p) { return shot.pixelColor(header->mapTo(m_window, p)); };
+            QCOMPARE(at(QPoint(5, 25)), QColor(0xF9, 0xF9, 0xF9));
+            QCOMPARE(at(QPoint(12, 45)), QColor(Qt::white));
+            QCOMPARE(at(QPoint(header->width() - 12, 45)), QColor(Qt::white));
+            QCOMPARE(at(QPoint(10, 0)), QColor(0xF9, 0xF9, 0xF9));
+        }
+        QCOMPARE(page->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 74.0);
+        const int first = page->tableView()->numberOfRowsInSection(0);
+        const QRectF lastOfFirst = page->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(first - 1, 0));
+        const QRectF nextFirst = page->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1));
+        QCOMPARE(nextFirst.top() - lastOfFirst.bottom(), 10.0 + 51.0);
+        const int rows = page->tableView()->numberOfRowsInSection(1);
+        QVERIFY(rows >= 2);
+        for (int row : {rows - 2, rows - 1}) {
+            AMChooseProductSoulutionTVCell *cell = nullptr;
+            page->tableView()->scrollToRowAtIndexPath(QNIndexPath::indexPathForRow(row, 1));
+            QTRY_VERIFY((cell = rowCell(page, 1, row)) && cell->isVisible());
+            QWidget *card = cell->nameLabel()->parentWidget();
+            QCOMPARE(card->geometry(), QRect(10, 0, cell->width() - 20, 74));
+            QCOMPARE(cell->createButton()->geometry(), QRect(card->width() - 14 - 60, 25, 60, 24));
+            QCOMPARE(cell->nameLabel()->geometry(), QRect(14 + 32 + 10, 21 - 2, card->width() - 56 - 10 - 74, 15));
+            QCOMPARE(cell->introduceLabel()->geometry(), QRect(56, 21 + 32 + 2 - 15, card->width() - 56 - 10 - 74, 15));
+            QCoreApplication::processEvents();
+            const QImage shot = m_window->grab().toImage();
+            // The card is white on the row's "F9F9F9"; only the last one's corners show the row.
+            QCOMPARE(shot.pixelColor(card->mapTo(m_window, QPoint(5, 37))), QColor(Qt::white));
+            QCOMPARE(shot.pixelColor(cell->mapTo(m_window, QPoint(5, 37))), QColor(0xF9, 0xF9, 0xF9));
+            const QColor corner = shot.pixelColor(card->mapTo(m_window, QPoint(0, card->height() - 1)));
+            QCOMPARE(corner, row == rows - 1 ? QColor(0xF9, 0xF9, 0xF9) : QColor(Qt::white));
+        }
+    }
+
     void singleSectionKeepsFirstItem()
     {
         auto *page = pushProductPage("102");

@@ -16,6 +16,7 @@
 #include "PZToastOverlay.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -117,8 +118,11 @@ private slots:
     // with the default ones (type 2) chosen, fixed ones shown chosen but never sent.
     void firstLoad()
     {
+        m_nav->navigationBar()->setBarColor(Qt::white);
         auto *page = pushPage();
         QCOMPARE(page->windowTitle(), QStringLiteral("选择解决方案"));
+        // The bar takes the page's "F9F9F9" whatever the page before painted.
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0xF9, 0xF9, 0xF9));
         QTRY_COMPARE(page->rightTableView()->numberOfSections(), 2);
         settle(page);
         AMChooseSoulutionViewModel *model = page->viewModel();
@@ -135,6 +139,16 @@ private slots:
         QCOMPARE(model->solutionAppIds, (QStringList{"a-member", "a-coupon"}));
         QCOMPARE(lastBody(kApps).value("solutionInfoId").toString(), QStringLiteral("r-ops"));
         QCOMPARE(lastBody(kApps).value("industryId").toString(), QStringLiteral("101"));
+
+        // An app row is a white card on the right list's "F9F9F9".
+        auto *app = qobject_cast<AMChooseSolutionAppTVCell *>(
+            page->rightTableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(app && app->isVisible());
+        QCoreApplication::processEvents();
+        const QImage shot = m_window->grab().toImage();
+        QWidget *card = app->appName()->parentWidget();
+        QCOMPARE(shot.pixelColor(card->mapTo(m_window, QPoint(8, card->height() - 8))), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(app->mapTo(m_window, QPoint(4, app->height() / 2))), QColor(0xF9, 0xF9, 0xF9));
     }
 
     void appToggling_data()

@@ -21,6 +21,7 @@
 #include "QNBarButtonItem.h"
 #include "QNBaseViewController.h"
 #include "QNMainWindow.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
@@ -215,6 +216,50 @@ private slots:
         QVERIFY(page->footerOfSection(2)->height() < page->footerOfSection(0)->height());
     }
 
+    // The page and its bar in "F9F9F9" whatever bar the page before had; chips in "F9F9F9" with
+    // "212121" text, the chosen one in brand at 0.1 with brand text, fillers white; items a third
+    // of the grid by H(52), headers H(54), footers H(13) with sub-industries and H(10) without.
+    void industryGridLooks()
+    {
+        m_nav->navigationBar()->setBarColor(Qt::white);
+        auto *page = push(new AMChooseIndustryVC);
+        QTRY_COMPARE(page->cellsOfSection(0).size(), 6);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0xF9, 0xF9, 0xF9));
+        const int gridWidth = page->mainCollectionView()->viewport()->width();
+        QCOMPARE(gridWidth, page->width() - 28);
+        AMChooseMainIndustryCVCell *first = page->cellsOfSection(0).at(0);
+        QCOMPARE(first->height(), 52);
+        QVERIFY(qAbs(first->width() - gridWidth / 3.0) <= 1);
+        QCOMPARE(page->headerOfSection(0)->height(), 54);
+        QCOMPARE(page->footerOfSection(0)->height(), 13);
+        QCOMPARE(page->footerOfSection(2)->height(), 10);
+
+        const auto chipColour = [&](AMChooseMainIndustryCVCell *cell) {
+            QWidget *chip = cell->titleLabel();
+            const QImage shot = m_window->grab().toImage();
+            return QColor(shot.pixelColor(chip->mapTo(m_window, QPoint(3, chip->height() / 2))));
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+        };
+        QCOMPARE(chipColour(first), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(first->titleLabel()->palette().color(QPalette::WindowText), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(chipColour(page->cellsOfSection(0).at(5)), QColor(Qt::white));
+
+        tapChip(page->cellsOfSection(0).at(1));
+        QTRY_VERIFY(qobject_cast<AMChooseProductSoulutionVC *>(m_nav->topViewController()));
+        QTRY_VERIFY(!m_nav->isTransitionRunning() && !m_nav->viewTransitionInProgress());
+        m_nav->popViewControllerAnimated(false);
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(0xF9, 0xF9, 0xF9));
+        AMChooseMainIndustryCVCell *chosen = page->cellsOfSection(0).at(1);
+        const QColor brand = UIColor_PZ::brandColor(1);
+        const QColor tint(qRound(255 * 0.9 + brand.red() * 0.1), qRound(255 * 0.9 + brand.green() * 0.1),
+                          qRound(255 * 0.9 + brand.blue() * 0.1));
+        QVERIFY2(near(chipColour(chosen), tint), qPrintable(chipColour(chosen).name()));
+        QCOMPARE(chosen->titleLabel()->palette().color(QPalette::WindowText).rgb(), brand.rgb());
+    }
+
     void chipSelectionOpensProductChoice()
     {
         auto *page = push(new AMChooseIndustryVC);
@@ -311,6 +356,24 @@ private slots:
         AMChooseAppTVCell *second = groupRow(page, 0, 1);
         QVERIFY(second);
         QCOMPARE(second->solutionNameLabel()->text(), QStringLiteral("社区团购")); // from "name"
+
+        // One white card per group on the page's "F9F9F9": the header white with its top
+        // corners rounded, the rows white, the gap of 10 after the group in the page's colour.
+        QTRY_VERIFY(!m_nav->isTransitionRunning());
+        QCoreApplication::processEvents();
+        const QImage shot = m_window->grab().toImage();
+        QWidget *header = page->tableView()->headerViewForSection(0);
+        const auto at = [&](QWidget *w, QPoint p) { return shot.pixelColor(w->mapTo(m_window, p)); };
+        QCOMPARE(header->height(), 48);
+        QCOMPARE(at(header, QPoint(5, 40)), QColor(Qt::white));
+        QCOMPARE(at(header, QPoint(0, 0)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(second->height(), 72);
+        QCOMPARE(at(second, QPoint(5, 36)), QColor(Qt::white));
+        QCOMPARE(at(second, QPoint(second->width() - 5, 5)), QColor(Qt::white));
+        AMChooseAppTVCell *third = groupRow(page, 0, 2);
+        QVERIFY(third);
+        QCOMPARE(at(third, QPoint(0, third->height() - 1)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(at(third, QPoint(third->width() / 2, third->height() + 5)), QColor(0xF9, 0xF9, 0xF9));
     }
 
     void groupTags_data()

@@ -407,6 +407,15 @@ private slots:
                 QVERIFY(pixel(cell, QPoint(w / 2, h - 1)) != QStringLiteral("#f2f2f2"));
             else
                 QCOMPARE(pixel(cell, QPoint(w / 2, h - 1)), QStringLiteral("#f2f2f2"));
+            if (!last) {
+                // The separator is half a point: one device pixel on a doubled screen.
+                QImage doubled(cell->size() * 2, QImage::Format_ARGB32);
+                doubled.setDevicePixelRatio(2);
+                doubled.fill(Qt::white);
+                cell->render(&doubled);
+                QCOMPARE(QColor(doubled.pixel(doubled.width() / 2, doubled.height() - 1)), QColor(0xF2, 0xF2, 0xF2));
+                QCOMPARE(QColor(doubled.pixel(doubled.width() / 2, doubled.height() - 2)), QColor(Qt::white));
+            }
             QCOMPARE(pixel(cell, QPoint(12, h - 1)), fill);
             QCOMPARE(pixel(cell, QPoint(w - 12, h - 1)), fill);
 

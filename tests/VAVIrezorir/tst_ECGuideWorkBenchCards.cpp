@@ -475,7 +475,18 @@ private slots:
         QCOMPARE(strip->sliderView()->x(), 0);
         QScrollBar *bar = strip->contentScrollView()->horizontalScrollBar();
         bar->setValue(bar->maximum());
-        QCOMPARE(strip->sliderView()->x(), endOffset);
+        QTRY_COMPARE(strip->sliderView()->x(), endOffset);
+        if (endOffset > 0) {
+            // Back to the start: the slider glides there over 0.35 s, easing in and out.
+            PZAnimationClock::setManual(true);
+            bar->setValue(0);
+            QCOMPARE(strip->sliderView()->x(), endOffset);
+            PZAnimationClock::advance(0.175);
+            QVERIFY2(qAbs(strip->sliderView()->x() - endOffset / 2) <= 2, qPrintable(QString::number(strip->sliderView()->x())));
+            PZAnimationClock::advance(0.2);
+            QCOMPARE(strip->sliderView()->x(), 0);
+            PZAnimationClock::setManual(false);
+        }
     }
 
     // No tasks, or nothing to scroll: the slider stays at the start (no division by zero).

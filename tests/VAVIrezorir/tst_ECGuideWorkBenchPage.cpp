@@ -5,6 +5,9 @@
 // role.
 
 #include "QNTestMain.h"
+#include "QNImageAsset.h"
+#include "QNActivityIndicatorView.h"
+#include "QNRefreshControl.h"
 #include "CTMediator.h"
 #include "ECAlertController.h"
 #include "ECDataBoardView.h"
@@ -468,6 +471,33 @@ private slots:
     }
 
     // The header turns compact and white from an offset of 200 on.
+    // The pull-to-refresh shows the page's arrow "ECGuide_WB_Refresh_Icon", upside down once a
+    // release would refresh, and a white loading indicator in its place while refreshing.
+    void refreshHeaderArrowAndIndicator()
+    {
+        ECGuideWorkBenchViewController *page = showPage();
+        QVERIFY(page);
+        QNRefreshHeader *header = page->tableView()->refreshHeader();
+        QVERIFY(header && header->arrowView() && header->loadingView());
+        QTRY_VERIFY(!header->isRefreshing());
+        const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("ECGuide_WB_Refresh_Icon"));
+        QCOMPARE(header->arrowView()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 arrow.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(header->loadingView()->color(), QColor(Qt::white));
+        QVERIFY(!header->arrowView()->isHidden());
+        QVERIFY(!header->isArrowTurned());
+        header->setPulling(true);
+        QVERIFY(header->isArrowTurned());
+        header->setPulling(false);
+        QVERIFY(!header->isArrowTurned());
+        header->beginRefreshing();
+        QVERIFY(header->arrowView()->isHidden());
+        QVERIFY(header->loadingView()->isAnimating());
+        QTRY_VERIFY(!header->isRefreshing());
+        QVERIFY(!header->arrowView()->isHidden());
+        QVERIFY(!header->loadingView()->isAnimating());
+    }
+
     void scrollingHeader()
     {
         ECGuideWorkBenchViewController *page = showPage();

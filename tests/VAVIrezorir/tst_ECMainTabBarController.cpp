@@ -205,7 +205,7 @@ private slots:
         QFETCH(QStringList, titles);
         setScene(scene);
         setPermissions(guide ? QStringLiteral("App#work;") + kECTabGuideCode : QStringLiteral("App#work"));
-        auto *tabBar = new ECMainTabBarController({});
+        auto *tabBar = new ECMainTabBarController(QVariantMap());
         m_stage.setRoot(tabBar);
         QCOMPARE(tabTitles(tabBar), titles);
         QCOMPARE(tabBar->tabBarButtons().first()->property("tag").toInt(), 100);

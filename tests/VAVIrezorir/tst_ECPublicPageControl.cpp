@@ -154,6 +154,9 @@ private slots:
         QCOMPARE(control.viewWithTag(2233)->size(), QSize(12, 6));
         QCOMPARE(control.viewWithTag(3244)->parentWidget(), control.dotAt(0));
         QCOMPARE(control.viewWithTag(3244)->size(), QSize(6, 6));
+        // After the exchange both dots take their colours under the pictures.
+        QVERIFY(control.dotAt(1)->styleSheet().contains(control.currentColor().name(QColor::HexArgb)));
+        QVERIFY(control.dotAt(0)->styleSheet().contains(control.otherColor().name(QColor::HexArgb)));
         // The same picture again rebuilds nothing.
         QWidget *dot = control.dotAt(0);
         control.setCurrentBkImg(current);

@@ -2,6 +2,8 @@
 // Texts, colours and metrics the creation wizard's pages share. GUI thread.
 
 #include "QNBarButtonItem.h"
+#include "QNNavigationBar.h"
+#include "QNNavigationViewController.h"
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 
@@ -70,6 +72,13 @@ inline double rateHeight(const QWidget *page, double value)
     return value * height / 812.0;
 }
 inline constexpr const char *kPageBackgroundHex = "F9F9F9";
+// The bar over a page drawn in the page's own background, so bar and page read as one; set each
+// time the page comes on screen, whatever the page before painted.
+inline void paintBarInPageBackground(QWidget *page)
+{
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page))
+        nav->navigationBar()->setBarColor(UIColor_PZ::shex(kPageBackgroundHex));
+}
 inline constexpr const char *kCategoryListBackgroundHex = "F2F2F2";
 inline constexpr const char *kExpiredTagHex = "FF2E2e";
 inline constexpr const char *kTrialTagHex = "FF8008";

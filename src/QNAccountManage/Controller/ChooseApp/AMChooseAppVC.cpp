@@ -156,6 +156,7 @@ QWidget *AMChooseAppVC::tableViewViewForHeaderInSection(QNTableView *tableView, 
     const int w = tableView ? tableView->viewport()->width() : width();
     auto *header = new QWidget;
     header->resize(w, int(kHeaderHeight)); // the corner mask is made for this size
+    header->setBackgroundRole(QPalette::Window); // not the table viewport's Base
     UIView_PZ::setBackgroundColor(header, QBrush(Qt::white));
     UIView_PZ::setCornerRadius(header, 8, UIRectCorner::topLeft | UIRectCorner::topRight);
     auto *label = new QLabel(section >= 0 && section < groups.size() ? groups.at(section).groupName : QString(), header);

@@ -279,4 +279,10 @@ void AMChooseIndustryVC::navBackAction(QNNavigationViewController *nav, bool)
         block();
 }
 
+void AMChooseIndustryVC::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    AMChooseAppStyle::paintBarInPageBackground(this);
+}
+
 #include "moc_AMChooseIndustryVC.cpp"

@@ -160,6 +160,9 @@ QWidget *AMChooseProductSoulutionVC::tableViewViewForHeaderInSection(QNTableView
     header->resize(w, int(kProductHeaderHeight));
     UIView_PZ::setBackgroundColor(header, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     auto *card = new QWidget(header);
+    // Both fill with their own colour, not the Base role they would take from the table's viewport.
+    header->setBackgroundRole(QPalette::Window);
+    card->setBackgroundRole(QPalette::Window);
     card->setGeometry(10, 0, std::max(0, w - 20), int(kProductHeaderHeight));
     UIView_PZ::setBackgroundColor(card, QBrush(Qt::white));
     UIView_PZ::setCornerRadius(card, 6, UIRectCorner::topLeft | UIRectCorner::topRight);

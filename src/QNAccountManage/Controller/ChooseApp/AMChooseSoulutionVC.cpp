@@ -324,4 +324,10 @@ void AMChooseSoulutionVC::setArgs(const Args &args)
         setIndustryId(*args.industryId);
 }
 
+void AMChooseSoulutionVC::showEvent(QShowEvent *event)
+{
+    QNBaseViewController::showEvent(event);
+    AMChooseAppStyle::paintBarInPageBackground(this);
+}
+
 #include "moc_AMChooseSoulutionVC.cpp"

@@ -16,6 +16,7 @@ AMChooseAppTVCell::AMChooseAppTVCell(CellStyle style, const QString &reuseIdenti
     setShowsSeparator(false);
     UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     m_card = new QWidget(contentView());
+    m_card->setBackgroundRole(QPalette::Window); // not the table viewport's Base
     UIView_PZ::setBackgroundColor(m_card, QBrush(Qt::white));
 
     m_storeLogo = new QLabel(m_card);

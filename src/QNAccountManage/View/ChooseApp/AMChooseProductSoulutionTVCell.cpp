@@ -19,6 +19,7 @@ AMChooseProductSoulutionTVCell::AMChooseProductSoulutionTVCell(CellStyle style, 
     setShowsSeparator(false);
     UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
     m_card = new QWidget(contentView());
+    m_card->setBackgroundRole(QPalette::Window); // not the table viewport's Base
     UIView_PZ::setBackgroundColor(m_card, QBrush(Qt::white));
 
     m_logoView = new QLabel(m_card);

@@ -22,6 +22,7 @@ AMChooseSolutionAppTVCell::AMChooseSolutionAppTVCell(CellStyle style, const QStr
     setShowsSeparator(false);
     UIView_PZ::setBackgroundColor(this, QBrush(AMChooseAppStyle::kSolutionAppRowBackground));
     m_bgContentView = new QWidget(contentView());
+    m_bgContentView->setBackgroundRole(QPalette::Window); // not the table viewport's Base
     UIView_PZ::setBackgroundColor(m_bgContentView, QBrush(Qt::white));
     UIView_PZ::setBorder(m_bgContentView, 0, std::nullopt, 4);
     m_appName = new QLabel(m_bgContentView);

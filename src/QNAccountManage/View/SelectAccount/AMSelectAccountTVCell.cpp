@@ -4,6 +4,7 @@
 #include "AMSelectAccountViewModel.h"
 #include "PZImageView.h"
 #include "PZLabel.h"
+#include "QNLine.h"
 #include "QNHexColor.h"
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
@@ -74,8 +75,10 @@ void AMSelectAccountTVCell::paintEvent(QPaintEvent *event)
 bool AMSelectAccountTVCell::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_lineView && event->type() == QEvent::Paint) {
+        // Half a point along the row's bottom: the screen's thinnest line.
         QPainter painter(m_lineView);
-        painter.fillRect(m_lineView->rect(), *QNHexColor::colorWithHexString(AMSelectAccountStyle::kRowLineHex));
+        const QRectF line(0, m_lineView->height() - 0.5, m_lineView->width(), 0.5);
+        QNLine::fill(painter, line, *QNHexColor::colorWithHexString(AMSelectAccountStyle::kRowLineHex));
         return true;
     }
     if (watched == m_effectiveLabel && event->type() == QEvent::Paint) {

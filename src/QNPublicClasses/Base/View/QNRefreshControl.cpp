@@ -1,8 +1,11 @@
 #include "QNRefreshControl.h"
 
+#include "QNActivityIndicatorView.h"
 #include "QNBaseStyle.h"
 
 #include <QLabel>
+#include <QPixmap>
+#include <QTransform>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,8 +69,59 @@ void QNRefreshHeader::setState(State state)
     case State::Pulling: m_stateLabel->setText(tr("松开立即刷新")); break;
     case State::Refreshing: m_stateLabel->setText(tr("正在刷新数据中...")); break;
     }
+    showStateMarks();
     if (changed)
         Q_EMIT stateChanged();
+}
+
+void QNRefreshHeader::setArrowImage(const QImage &image)
+{
+    m_arrowImage = image;
+    if (!m_arrowView) {
+        m_arrowView = new QLabel(this);
+        m_arrowView->setObjectName(QStringLiteral("arrowView"));
+        m_arrowView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_arrowView->clear(); // drawn again below, in the state's direction
+    showStateMarks();
+}
+
+void QNRefreshHeader::setLoadingColor(const QColor &color)
+{
+    if (!m_loadingView) {
+        m_loadingView = new QNActivityIndicatorView(this);
+        m_loadingView->setObjectName(QStringLiteral("loadingView"));
+    }
+    m_loadingView->setColor(color);
+    showStateMarks();
+}
+
+void QNRefreshHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showStateMarks();
+}
+
+void QNRefreshHeader::showStateMarks()
+{
+    const bool refreshing = m_state == State::Refreshing;
+    if (m_arrowView) {
+        const bool turned = m_state == State::Pulling;
+        if (turned != m_arrowTurned || m_arrowView->pixmap().isNull()) {
+            m_arrowTurned = turned;
+            const QImage shown = turned ? m_arrowImage.transformed(QTransform().rotate(180)) : m_arrowImage;
+            m_arrowView->setPixmap(QPixmap::fromImage(shown));
+            m_arrowView->resize(m_arrowView->sizeHint());
+        }
+        m_arrowView->move((width() - m_arrowView->width()) / 2, (height() - m_arrowView->height()) / 2);
+        m_arrowView->setVisible(!refreshing);
+    }
+    if (m_loadingView) {
+        if (refreshing)
+            m_loadingView->startAnimating();
+        else
+            m_loadingView->stopAnimating();
+    }
 }
 
 QNRefreshFooter::QNRefreshFooter(std::function<void()> refreshingAction, QWidget *parent)

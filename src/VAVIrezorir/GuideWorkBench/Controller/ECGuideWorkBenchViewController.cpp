@@ -419,6 +419,8 @@ void ECGuideWorkBenchViewController::setRefreshHeader()
         header->lastUpdatedTimeLabel()->hide();
     if (header->stateLabel())
         header->stateLabel()->hide();
+    header->setArrowImage(QNImageAsset::imageNamed(QStringLiteral("ECGuide_WB_Refresh_Icon")));
+    header->setLoadingColor(Qt::white);
     tableView()->setRefreshHeader(header);
 }
 

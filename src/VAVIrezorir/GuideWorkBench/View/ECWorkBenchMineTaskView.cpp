@@ -1,5 +1,8 @@
 #include "ECWorkBenchMineTaskView.h"
 
+#include "PZAnimationClock.h"
+#include <QPropertyAnimation>
+
 #include "ECGuideWorkBenchStyle.h"
 #include "ECWorkBenchMineTaskItem.h"
 #include "ECWorkBenchMoreView.h"
@@ -20,6 +23,7 @@ constexpr int kMineTaskTileHeight = 110;
 constexpr int kMineTaskMoreWidth = 45;
 constexpr double kMineTaskTrackWidth = 45;
 constexpr int kMineTaskTrackHeight = 3;
+constexpr double kMineTaskSliderSeconds = 0.35;
 } // namespace
 
 ECWorkBenchMineTaskView::ECWorkBenchMineTaskView(QWidget *parent) : QWidget(parent)
@@ -118,7 +122,23 @@ void ECWorkBenchMineTaskView::scrollViewDidScroll()
     const int n = int(m_cyclicQuestList.size());
     const double offset = sliderOffset(m_contentScrollView->horizontalScrollBar()->value(), n, m_content->width(),
                                        m_contentScrollView->width());
-    m_sliderView->move(int(offset + 0.5), 0);
+    // The slider glides to its place as the strip moves (0.35 s); a newer scroll takes over from
+    // where it has got to.
+    const QPoint target(int(offset + 0.5), 0);
+    if (!m_sliderAnimation) {
+        m_sliderAnimation = new QPropertyAnimation(m_sliderView, "pos", this);
+        m_sliderAnimation->setEasingCurve(PZAnimationClock::easeInOut());
+    }
+    m_sliderAnimation->stop();
+    const int ms = PZAnimationClock::milliseconds(kMineTaskSliderSeconds);
+    if (ms <= 0 || m_sliderView->pos() == target) {
+        m_sliderView->move(target);
+        return;
+    }
+    m_sliderAnimation->setDuration(ms);
+    m_sliderAnimation->setStartValue(m_sliderView->pos());
+    m_sliderAnimation->setEndValue(target);
+    m_sliderAnimation->start();
 }
 
 void ECWorkBenchMineTaskView::moreDataAction()

@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QWidget>
+
+class QPropertyAnimation;
 #include <functional>
 #include <optional>
 
@@ -55,5 +57,6 @@ private:
     QWidget *m_content = nullptr;
     QWidget *m_slideBackView = nullptr;
     QWidget *m_sliderView = nullptr;
+    QPropertyAnimation *m_sliderAnimation = nullptr;
     ECWorkBenchMoreView *m_moreDataView = nullptr;
 };

@@ -236,8 +236,10 @@ void ECPublicPageControl::exchangeCurrentView(qint64 oldIndex, qint64 newIndex)
     }
     oldDot->setProperty("ecRadius", int(m_controlSize / 2));
     newDot->setProperty("ecRadius", int(m_controlSize / 2));
-    setDotColour(oldDot, m_otherColor, !m_otherBkImg.isNull());
-    setDotColour(newDot, m_currentColor, !m_currentBkImg.isNull());
+    // An exchange fills both dots with their colours also under a picture (a rebuild leaves
+    // pictured dots clear): a picture with see-through parts shows the colour behind it.
+    setDotColour(oldDot, m_otherColor, false);
+    setDotColour(newDot, m_currentColor, false);
 
     QList<std::pair<QWidget *, QRect>> targets;
     QRect oldTarget(oldFrame.x(), oldFrame.y(), int(m_controlSize * m_otherMultiple), int(m_controlSize));
