@@ -1,6 +1,6 @@
-// The passenger flow's indicators and curve, the customer groups' analysis and the guide tab's
-// fiscal years against answers they cannot read: each is told, nothing of it stands as a tile,
-// a curve, a figure or a period, and what the page showed before stays.
+// The passenger flow's indicators and curve, the customer groups' analysis, the guide tab's
+// fiscal years and its trend against answers they cannot read: each is told, nothing of it
+// stands as a tile, a curve, a figure, a period or a chart, and what the page showed before stays.
 
 #include "QNTestMain.h"
 #include "ECNavTitleView.h"
@@ -9,6 +9,9 @@
 #include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsItemsPageView.h"
 #include "ECStatisticsPassengerFlowController.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsTendencyChartView.h"
 #include "ECStaticTabBarController.h"
 #include "ECTestData.h"
 #include "ECTestFlow.h"
@@ -32,7 +35,7 @@
 #include <QTest>
 
 namespace {
-enum class SflLoad { FlowIndicators, FlowCurve, CustomerGroups, FiscalYears };
+enum class SflLoad { FlowIndicators, FlowCurve, CustomerGroups, FiscalYears, GuideTrend };
 
 QStringList sflTiles(ECStatisticsPassengerFlowController *page)
 {
@@ -113,6 +116,8 @@ private slots:
              QStringLiteral("客群数据有误，请稍后重试"), tooLarge, false},
             {"fiscal years", SflLoad::FiscalYears, QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList"),
              QStringLiteral("财年数据有误，请稍后重试"), tooLarge, true},
+            {"guide trend", SflLoad::GuideTrend, QStringLiteral("/zodud/ec/guideData/queryGuideAchievementTrend"),
+             QStringLiteral("趋势数据有误，请稍后重试"), tooLarge, false},
         };
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
         for (const Row &row : loads) {
@@ -202,6 +207,25 @@ private slots:
             // No fiscal period of the answer in the title, none to choose from.
             QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
             QVERIFY(!QNTestToast::shown());
+            break;
+        }
+        case SflLoad::GuideTrend: {
+            ECTestData::beginCase(gateway(), ECTestData::User::Guide);
+            ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+            QVERIFY(hub);
+            const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+            QVERIFY(tab >= 0);
+            QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+            auto *page = qobject_cast<ECStatisticsShopGuideBaseController *>(hub->selectedViewController());
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
+            gateway().setBehaviour(route, bad);
+            QN_TAP(page->sectionHeader()->tendencyBtn());
+            QTRY_VERIFY(gateway().count(route) >= 1);
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!page->isLoadingShown());
+            // No chart of nothing opens.
+            QVERIFY(!page->tendencyChartView() || !page->tendencyChartView()->isVisible());
             break;
         }
         }
