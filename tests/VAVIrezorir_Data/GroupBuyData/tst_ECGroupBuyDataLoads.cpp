@@ -1,15 +1,18 @@
-// The group leader's rewards and rankings against answers they cannot read: each is told, the
-// rewards keep the figures they showed (none on a first opening), and a ranking shows no row of
-// the answer and no "暂无数据" for it.
+// The group leader's rewards, rankings and ledger against answers they cannot read: each is
+// told, the rewards keep the figures they showed (none on a first opening), and a list shows no
+// row of the answer and no "暂无数据" for it.
 
 #include "QNTestMain.h"
 #include "ECGroupBuyAwardController.h"
 #include "ECGroupBuyCustomsController.h"
 #include "ECGroupBuyDataTabBarController.h"
 #include "ECGroupBuyGoodsController.h"
+#include "ECGroupBuyPerformanceListController.h"
+#include "ECGroupBuyPerformancePageController.h"
 #include "ECTestData.h"
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -24,7 +27,7 @@
 #include <QTest>
 
 namespace {
-enum class GdlPage { Rewards, Customers, Goods };
+enum class GdlPage { Rewards, Customers, Goods, Ledger };
 const QString kGdlLeaderRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.communitystatistics");
 
 QStringList gdlFigures(ECGroupBuyAwardController *award)
@@ -93,6 +96,8 @@ private slots:
              QStringLiteral("客户排行数据有误，请稍后重试"), tooLarge},
             {"goods", GdlPage::Goods, "VAVIrezorir.communityGroupon.getCommunityGoodsList",
              QStringLiteral("商品排行数据有误，请稍后重试"), tooLarge},
+            {"ledger", GdlPage::Ledger, "VAVIrezorir.communityGroupon.queryLedgerDetials",
+             QStringLiteral("业绩明细数据有误，请稍后重试"), tooLarge},
         };
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
         for (const Row &row : pages) {
@@ -156,6 +161,25 @@ private slots:
             QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
             QCOMPARE(table->numberOfRowsInSection(0), 0);
             // The message only: no "暂无数据" standing for an empty ranking.
+            QVERIFY(!table->isEmptyDataSetVisible());
+            break;
+        }
+        case GdlPage::Ledger: {
+            ECGroupBuyDataTabBarController *area = openArea();
+            QTRY_VERIFY(area->awardController() && area->awardController()->isVisible());
+            ECGroupBuyAwardController *award = area->awardController();
+            QTRY_COMPARE(award->estimatedAward()->text(), QStringLiteral("1234567.89"));
+            gateway().setBehaviour(route, bad);
+            QNNavigationViewController *stack = QNNavigationViewController::navigationControllerOf(award);
+            // "收入明细" opens the ledger on its income tab.
+            QN_TAP(award->ledgerControls().at(0));
+            ECGroupBuyPerformancePageController *ledger = nullptr;
+            QTRY_VERIFY((ledger = qobject_cast<ECGroupBuyPerformancePageController *>(stack->topViewController())));
+            QNTableView *table = ledger->orderList()->tableView();
+            QTRY_VERIFY(gateway().count(route) >= 1);
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
+            QCOMPARE(table->numberOfRowsInSection(0), 0);
             QVERIFY(!table->isEmptyDataSetVisible());
             break;
         }
