@@ -1,7 +1,7 @@
 // The customer group page against the sandbox gateway, as the hub hands it a selection: the
 // customer scale, new customers, average ticket and the distribution legend as rendered, the two
 // distribution buttons, the zero-sum and missing distributions, the explanation pop-up, a refusal,
-// an answer without data, and an older answer arriving after a newer one.
+// an answer that is no analysis, and an older answer arriving after a newer one.
 
 #include "QNTestMain.h"
 #include "ECStaticTabBarController.h"
@@ -422,17 +422,17 @@ private slots:
         QCOMPARE(page->pipeView()->numLabel()->text(), QStringLiteral("1280"));
     }
 
-    void answerWithoutDataShowsTheEmptyState()
+    // Data that is no analysis is told, and no figure of nothing takes the page.
+    void answerWithoutAnalysisIsTold()
     {
         gateway().setFixture(kCgRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}, {"data", QJsonArray{}}});
         ECStatisticsCustomerGroupController *page = loadedPage(0, {});
-        QVERIFY(answered(page));
-        QTRY_COMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：人"));
+        QVERIFY(QNTestToast::consume(QStringLiteral("客群数据有误，请稍后重试")));
+        QTRY_VERIFY(!page->isLoadingShown());
         QVERIFY(!page->viewModel()->groupAnalyzeModel);
-        QCOMPARE(page->scalView()->fansScalLabel()->text(), QStringLiteral("0%"));
-        QVERIFY(!page->scalView()->memberView()->isVisible());
+        QVERIFY(page->totalCustomerLabel()->text() != QStringLiteral("累计客户：人"));
         QVERIFY(cgLineLegend(page).isEmpty());
-        QCOMPARE(page->pipeView()->numLabel()->text(), QStringLiteral("-"));
+        QVERIFY(page->pipeView()->numLabel()->text() != QStringLiteral("0"));
     }
 
     void olderAnswerArrivingLateIsDropped()

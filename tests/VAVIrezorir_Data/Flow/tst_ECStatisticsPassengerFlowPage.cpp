@@ -220,7 +220,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("toast");
         QTest::newRow("empty list") << "empty" << QString();
-        QTest::newRow("no data object") << "no data" << QString();
+        QTest::newRow("data no object") << "no data" << "客流数据有误，请稍后重试";
         QTest::newRow("server error") << "error" << "系统繁忙，请稍后再试";
         QTest::newRow("success flag false") << "refused" << "数据加载失败，请稍后重试";
     }

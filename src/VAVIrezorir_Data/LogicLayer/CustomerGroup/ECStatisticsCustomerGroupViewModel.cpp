@@ -1,6 +1,9 @@
 #include "ECStatisticsCustomerGroupViewModel.h"
 
+#include "QNModelShape.h"
 #include "QNWaveLineModel.h"
+
+#include <QJsonObject>
 
 #include <QPointer>
 
@@ -11,6 +14,31 @@ QVariantMap ECStatisticsCustomerGroupViewModel::requestParams() const
     return ECStatisticsFlowRequest::appendKeyValue(filtrateTypes, filtrateParam);
 }
 
+QString ECStatisticsCustomerGroupViewModel::malformedMessage()
+{
+    return QStringLiteral("客群数据有误，请稍后重试");
+}
+
+bool ECStatisticsCustomerGroupViewModel::analyzeReadable(const QJsonValue &data)
+{
+    // The scale's figures as plain texts (the explanations keep their markup); each set of lines,
+    // where there, lines named with their points.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("clientNum")},
+        {QStringLiteral("fansClientRate"), QStringLiteral("memberClientRate")},
+        {QStringLiteral("clientNum"), QStringLiteral("fansClientRate"), QStringLiteral("memberClientRate"),
+         QStringLiteral("perTicketSales")}};
+    if (!QNModelShape::readable<ECStatisticsCustomerGroupAnalyzeModel>(data, needs))
+        return false;
+    const QJsonObject analyze = data.toObject();
+    for (const char *key : {"fansMemberChartVo", "perTicketSalesVo", "clientLevelChartVo", "balanceAmountChartVo"}) {
+        const QJsonValue lines = analyze.value(QLatin1String(key));
+        if (!lines.isUndefined() && !lines.isNull() && !ECStatisticsFlowRequest::linesReadable(lines))
+            return false;
+    }
+    return true;
+}
+
 void ECStatisticsCustomerGroupViewModel::queryClientGroupAnalyzeSuccessBlock(SuccessBlock success, ErrorBlock error)
 {
     const QVariantMap params = requestParams();
@@ -18,7 +46,7 @@ void ECStatisticsCustomerGroupViewModel::queryClientGroupAnalyzeSuccessBlock(Suc
     QPointer<ECStatisticsCustomerGroupViewModel> self(this);
     ECStatisticsFlowRequest::post(
         QString::fromLatin1(AnalyzePath), requestVCName(), params,
-        [self, number] { return self && number.isLatest(); },
+        [self, number] { return self && number.isLatest(); }, {&analyzeReadable, malformedMessage()},
         [self, success](const QJsonValue &data) {
             self->groupAnalyzeModel = ECStatisticsCustomerGroupAnalyzeModel::modelWithJson(data);
             if (success)

@@ -12,6 +12,7 @@
 #include "QNBaseViewModel.h"
 #include "QNCurveAttributeModel.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -25,6 +26,10 @@ public:
     static constexpr const char *AnalyzePath = "ec/data/queryClientGroupAnalyze";
 
     Q_INVOKABLE explicit ECStatisticsCustomerGroupViewModel(QObject *parent = nullptr);
+    // What an analysis that cannot be read is told as.
+    static QString malformedMessage();
+    // Whether an answer's data can be shown as the analysis.
+    static bool analyzeReadable(const QJsonValue &data);
 
     QList<ECStatisticsFiltrateTypeItemModelPtr> filtrateTypes;
     QVariantMap filtrateParam;

@@ -13,7 +13,7 @@ void ECStatisticsBusinessViewModel::queryTradeTransformSuccessBlock(SuccessBlock
 {
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_transformRequests, TransformPath, appendKeyValue(),
+        this, m_transformRequests, TransformPath, appendKeyValue(), {},
         [self](const QJsonValue &data) { self->transformModel = ECStatisticsBusinessTradeTransformModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
@@ -24,7 +24,7 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeIndexSuccessBlock(SuccessBl
     m_chartRequests.dropAll();
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_indexRequests, IndexPath, appendKeyValue(),
+        this, m_indexRequests, IndexPath, appendKeyValue(), {},
         [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
@@ -36,7 +36,7 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeChart(const ECStatisticsPas
     params.insert(QStringLiteral("indexId"), model ? model->ID : QString());
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_chartRequests, ChartPath, params,
+        this, m_chartRequests, ChartPath, params, {},
         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }

@@ -2,8 +2,12 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECStatisticsLineModel.h"
+#include "ECStatisticsPassengerFlowModel.h"
 #include "QNLog.h"
+#include "QNModelShape.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -11,6 +15,8 @@
 namespace ECStatisticsFlowRequest {
 
 namespace {
+constexpr qsizetype kMostIndicators = 100;
+
 bool flowNamesUserId(const QString &key)
 {
     return key.endsWith(QLatin1String("wid"), Qt::CaseInsensitive);
@@ -27,17 +33,50 @@ QString logText(const QVariantMap &params)
     return QNLogging::maskSecrets(QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact)));
 }
 
+Shape indexShape(const QString &message)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("indexDataList"), QStringLiteral("indexDataList.id"), QStringLiteral("indexDataList.name"),
+         QStringLiteral("indexDataList.value")},
+        {QStringLiteral("indexDataList.flag")},
+        {QStringLiteral("indexDataList.name"), QStringLiteral("indexDataList.value"), QStringLiteral("indexDataList.rate")}};
+    return {[](const QJsonValue &data) {
+                // Every indicator is a tile of its own, laid out at once: a list far beyond what
+                // a page of figures holds would stop the page for minutes, not show figures.
+                return QNModelShape::readableRows<ECStatisticsPassengerFlowModel>(data, QStringLiteral("indexDataList"), needs)
+                       && data.toObject().value(QStringLiteral("indexDataList")).toArray().size() <= kMostIndicators;
+            },
+            message};
+}
+
+bool linesReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("data"), QStringLiteral("data.name"), QStringLiteral("data.data")}, {}, {QStringLiteral("data.name")}};
+    return QNModelShape::readableRows<ECStatisticsLineModel>(data, QStringLiteral("data"), needs);
+}
+
+Shape linesShape(const QString &message)
+{
+    return {&linesReadable, message};
+}
+
 void post(const QString &path, const QString &vcName, const QVariantMap &params, std::function<bool()> isCurrent,
-          DataBlock success, FailBlock fail)
+          const Shape &shape, DataBlock success, FailBlock fail)
 {
     ECService::postWithUrl(
         path, vcName, params,
-        [isCurrent, success, fail](const PZNetworkResponseModel &response) {
+        [isCurrent, shape, success, fail](const PZNetworkResponseModel &response) {
             if (!isCurrent())
                 return;
             if (ECOrderOpReply::refused(response)) {
                 if (fail)
                     fail(ECOrderOpReply::failureText(response, QStringLiteral("数据加载失败，请稍后重试")), false);
+                return;
+            }
+            if (shape.readable && !shape.readable(response.data)) {
+                if (fail)
+                    fail(shape.message, false);
                 return;
             }
             if (success)
@@ -52,13 +91,13 @@ void post(const QString &path, const QString &vcName, const QVariantMap &params,
 }
 
 void send(const QNBaseViewModel *owner, QNLatestRequest &kind, const char *path, const QVariantMap &params,
-          DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed)
+          const Shape &shape, DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed)
 {
     const QNLatestRequest::Ticket number = kind.next();
     QPointer<const QNBaseViewModel> guard(owner);
     post(
         QString::fromLatin1(path), owner->requestVCName(), params,
-        [guard, number] { return guard && number.isLatest(); },
+        [guard, number] { return guard && number.isLatest(); }, shape,
         [keep, done](const QJsonValue &data) {
             keep(data);
             if (done)

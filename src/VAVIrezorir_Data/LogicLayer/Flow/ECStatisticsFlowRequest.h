@@ -50,11 +50,26 @@ using DataBlock = std::function<void(const QJsonValue &data)>;
 // success flag says no, which the page shows itself).
 using FailBlock = std::function<void(const QString &message, bool toastShown)>;
 
+// What an answer's data must be for the page to show it, and the page's message when it is not
+// (told by the page: the network layer saw a success).
+struct Shape
+{
+    std::function<bool(const QJsonValue &data)> readable;
+    QString message;
+};
+
+// An indicator list ({indexDataList: [{id, name, value, rate, flag}]}): every indicator named,
+// with its figure, the texts plain (the explanations keep their markup), at most 100 of them.
+Shape indexShape(const QString &message);
+// A set of lines ({data: [{name, data}]}): every line named, with its points.
+bool linesReadable(const QJsonValue &data);
+Shape linesShape(const QString &message);
+
 // POST on "zodud" under the page's request name (cancelled with the page, error toast by the
 // network layer). `isCurrent` is asked when the answer arrives; a stale answer calls neither
-// block.
+// block. An answer `shape` cannot read fails with its message.
 void post(const QString &path, const QString &vcName, const QVariantMap &params, std::function<bool()> isCurrent,
-          DataBlock success, FailBlock fail);
+          const Shape &shape, DataBlock success, FailBlock fail);
 
 // The blocks a flow view model's caller hands in: called with no object (the answer is kept in
 // the view model), or with the failure's message.
@@ -66,6 +81,6 @@ using MessageBlock = std::function<void(const QString &message)>;
 // it before `failed` runs. Nothing runs once `owner` is gone or a newer request of `kind` went
 // out, so `kind` and `errorShown` must live as long as `owner`.
 void send(const QNBaseViewModel *owner, QNLatestRequest &kind, const char *path, const QVariantMap &params,
-          DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed);
+          const Shape &shape, DataBlock keep, bool *errorShown, DoneBlock done, MessageBlock failed);
 
 } // namespace ECStatisticsFlowRequest

@@ -6,6 +6,11 @@
 
 ECStatisticsPassengerFlowViewModel::ECStatisticsPassengerFlowViewModel(QObject *parent) : QNBaseViewModel(parent) {}
 
+QString ECStatisticsPassengerFlowViewModel::malformedMessage()
+{
+    return QStringLiteral("客流数据有误，请稍后重试");
+}
+
 QVariantMap ECStatisticsPassengerFlowViewModel::appendKeyValue() const
 {
     return ECStatisticsFlowRequest::appendKeyValue(filtrateTypes, filtrateParam);
@@ -21,7 +26,7 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowDataSuccessBlock(Success
     m_chartRequests.dropAll();
     QPointer<ECStatisticsPassengerFlowViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_indexRequests, IndexPath, params,
+        this, m_indexRequests, IndexPath, params, ECStatisticsFlowRequest::indexShape(malformedMessage()),
         [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
@@ -33,7 +38,7 @@ void ECStatisticsPassengerFlowViewModel::queryClientFlowChart(const ECStatistics
     params.insert(QStringLiteral("indexId"), model ? model->ID : QString());
     QPointer<ECStatisticsPassengerFlowViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_chartRequests, ChartPath, params,
+        this, m_chartRequests, ChartPath, params, ECStatisticsFlowRequest::linesShape(malformedMessage()),
         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }

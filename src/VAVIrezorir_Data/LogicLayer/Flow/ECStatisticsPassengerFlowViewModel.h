@@ -30,6 +30,8 @@ public:
     static constexpr const char *ChartPath = "ec/data/queryClientFlowChart";
 
     Q_INVOKABLE explicit ECStatisticsPassengerFlowViewModel(QObject *parent = nullptr);
+    // What an indicator list or a set of lines that cannot be read is told as.
+    static QString malformedMessage();
 
     QList<ECStatisticsFiltrateTypeItemModelPtr> filtrateTypes;
     QVariantMap filtrateParam;

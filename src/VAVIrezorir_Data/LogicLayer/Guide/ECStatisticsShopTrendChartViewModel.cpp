@@ -1,7 +1,9 @@
 #include "ECStatisticsShopTrendChartViewModel.h"
 
 #include "ECService.h"
+#include "ECStatisticsFlowRequest.h"
 #include "PZAnimationClock.h"
+#include "QNSVP.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,6 +153,11 @@ QString ECStatisticsShopTrendChartViewModel::cacheKey() const
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(trendParams())).toJson(QJsonDocument::Compact));
 }
 
+QString ECStatisticsShopTrendChartViewModel::malformedMessage()
+{
+    return QStringLiteral("趋势数据有误，请稍后重试");
+}
+
 void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECStatisticsShopTrendChartViewModel> self(this);
@@ -176,7 +183,14 @@ void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock success
     const QString path = QString::fromLatin1(guiderWid.isEmpty() ? StoreTrendPath : GuideTrendPath);
     ECService::postWithUrl(
         path, requestVCName(), trendParams(),
-        [self, type, key, successBlock](const QNResponse &response) {
+        [self, type, key, successBlock, errorBlock](const QNResponse &response) {
+            // Lines that cannot be read are told, kept out of the cache, and open no chart.
+            if (!ECStatisticsFlowRequest::linesReadable(response.data)) {
+                QNSVP::showSVPWithType(1, malformedMessage(), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(malformedMessage());
+                return;
+            }
             ECStatisticsLinesModelPtr answer = ECStatisticsLinesModel::modelWithJson(response.data);
             if (self) {
                 if (ECStatisticsLinesModelPtr *cache = self->cacheOf(type)) {

@@ -26,6 +26,8 @@ public:
     static constexpr const char *GuideTrendPath = "ec/guideData/queryGuideAchievementTrend";
 
     Q_INVOKABLE explicit ECStatisticsShopTrendChartViewModel(QObject *parent = nullptr);
+    // What lines that cannot be read are told as (the model tells it itself).
+    static QString malformedMessage();
 
     // The page's filter, held: later choices made in that object show through. Also takes the
     // value copy the cache is checked against.

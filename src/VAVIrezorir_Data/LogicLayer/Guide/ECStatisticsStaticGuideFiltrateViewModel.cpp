@@ -1,8 +1,40 @@
 #include "ECStatisticsStaticGuideFiltrateViewModel.h"
 
 #include "ECService.h"
+#include "ECStatisticsStaticGuideFiltrateCycleModel.h"
+#include "QNModelShape.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+
+namespace {
+// No data is no period; otherwise every year named, every cycle of it named with its id.
+bool sgfvmReadable(const QJsonValue &data)
+{
+    if (data.isNull() || data.isUndefined())
+        return true;
+    if (!data.isObject())
+        return false;
+    const QJsonValue years = data.toObject().value(QStringLiteral("fiscalYearList"));
+    if (years.isNull() || years.isUndefined())
+        return true;
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("fiscalYearList.fiscalYear"), QStringLiteral("fiscalYearList.cycleDetailVoList.cycleName"),
+         QStringLiteral("fiscalYearList.cycleDetailVoList.cycleId")},
+        {QStringLiteral("fiscalYearList.cycleType")},
+        {QStringLiteral("fiscalYearList.fiscalYear"), QStringLiteral("fiscalYearList.cycleDetailVoList.cycleName")}};
+    if (!QNModelShape::readableRows<ECStatisticsStaticGuideFiltrateYearModel>(data, QStringLiteral("fiscalYearList"), needs))
+        return false;
+    for (const QJsonValue &year : years.toArray()) {
+        const QJsonValue cycles = year.toObject().value(QStringLiteral("cycleDetailVoList"));
+        if (!cycles.isNull() && !cycles.isUndefined()
+            && !QNModelShape::rowsFit(cycles, ECStatisticsStaticGuideFiltrateCycleModel::staticMetaObject))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 ECStatisticsStaticGuideFiltrateViewModel::ECStatisticsStaticGuideFiltrateViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -27,9 +59,9 @@ void ECStatisticsStaticGuideFiltrateViewModel::guideFiscalSuccessBlock(SuccessBl
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // No data is no period (the pages show their empty state); data of another kind is
-            // a broken answer.
-            if (!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined()) {
+            // No data is no period (the pages show their empty state); data that cannot be read
+            // is a broken answer.
+            if (!sgfvmReadable(response.data)) {
                 if (errorBlock)
                     errorBlock(malformedMessage());
                 return;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -30,6 +31,11 @@ QStringList ECGroupBuyAwardViewModel::safeExplanations(const QStringList &texts)
     return safe;
 }
 
+QString ECGroupBuyAwardViewModel::malformedMessage()
+{
+    return QStringLiteral("奖励数据有误，请稍后重试");
+}
+
 void ECGroupBuyAwardViewModel::requestMessageCountSuccessBlock(std::function<void(const QJsonValue &)> success,
                                                                std::function<void(const QString &)> error)
 {
@@ -37,9 +43,19 @@ void ECGroupBuyAwardViewModel::requestMessageCountSuccessBlock(std::function<voi
     QPointer<ECGroupBuyAwardViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(AwardApi), requestVCName(), {},
-        [self, ticket, success](const QNResponse &response) {
+        [self, ticket, success, error](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // The three reward figures are amounts; the explanations keep their markup.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("expectReward"), QStringLiteral("waitRemitReward"), QStringLiteral("alreadyRemitReward")},
+                {QStringLiteral("expectReward"), QStringLiteral("waitRemitReward"), QStringLiteral("alreadyRemitReward")}};
+            if (!QNModelShape::readable<ECGroupBuyAwardModel>(response.data, needs)) {
+                // The figures shown stay; none of nothing takes their place.
+                if (error)
+                    error(malformedMessage());
+                return;
+            }
             self->awardModel = QNModelMapper::map<ECGroupBuyAwardModel>(response.data.toObject());
             self->loadCountData();
             if (success)

@@ -21,6 +21,8 @@ public:
 
     Q_INVOKABLE explicit ECGroupBuyAwardViewModel(QObject *parent = nullptr);
 
+    // What reward figures that cannot be read are told as.
+    static QString malformedMessage();
     std::optional<ECGroupBuyAwardModel> awardModel;
     QStringList dataInfoDes;
 

@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyCustomModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 
@@ -31,6 +32,22 @@ void ECGroupBuyCustomViewModel::takeFirstAnswer(const QJsonObject &data)
     myCustomDes.clear();
     for (const QJsonValue &text : data.value(QStringLiteral("myCustomDes")).toArray())
         myCustomDes.append(QNModelMapper::textOf(text));
+}
+
+bool ECGroupBuyCustomViewModel::readable(const QJsonValue &data) const
+{
+    // Every row named, its figures plain texts.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.nickName")},
+        {QStringLiteral("totalCount")},
+        {QStringLiteral("pageList.nickName"), QStringLiteral("pageList.contributeAmount"), QStringLiteral("pageList.shareTimes"),
+         QStringLiteral("pageList.rightsTimes")}};
+    return QNModelShape::readableRows<ECGroupBuyCustomModel>(data, QStringLiteral("pageList"), needs) && sortOptionsFit(data);
+}
+
+QString ECGroupBuyCustomViewModel::malformedMessage() const
+{
+    return QStringLiteral("客户排行数据有误，请稍后重试");
 }
 
 #include "moc_ECGroupBuyCustomViewModel.cpp"

@@ -2,6 +2,7 @@
 
 #include "ECGroupBuyGoodsModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 
@@ -21,6 +22,21 @@ QList<QNBaseModelPtr> ECGroupBuyGoodsViewModel::rowsOf(const QJsonObject &data) 
             rows.append(std::make_shared<ECGroupBuyGoodsModel>(QNModelMapper::map<ECGroupBuyGoodsModel>(row.toObject())));
     }
     return rows;
+}
+
+bool ECGroupBuyGoodsViewModel::readable(const QJsonValue &data) const
+{
+    // Every row named, its figures plain texts.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.goodsName")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.sellSort")},
+        {QStringLiteral("pageList.goodsName")}};
+    return QNModelShape::readableRows<ECGroupBuyGoodsModel>(data, QStringLiteral("pageList"), needs) && sortOptionsFit(data);
+}
+
+QString ECGroupBuyGoodsViewModel::malformedMessage() const
+{
+    return QStringLiteral("商品排行数据有误，请稍后重试");
 }
 
 #include "moc_ECGroupBuyGoodsViewModel.cpp"

@@ -16,4 +16,6 @@ protected:
     QString apiName() const override { return QString::fromLatin1(ListApi); }
     void addChosenOption(QVariantMap &params, QVariantMap &query) const override;
     QList<QNBaseModelPtr> rowsOf(const QJsonObject &data) const override;
+    bool readable(const QJsonValue &data) const override;
+    QString malformedMessage() const override;
 };

@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -35,15 +37,49 @@ void ECGroupBuyPerformanceListViewModel::clearTree()
     nodeViewModel()->cleanData();
 }
 
+QString ECGroupBuyPerformanceListViewModel::malformedMessage()
+{
+    return QStringLiteral("业绩明细数据有误，请稍后重试");
+}
+
+bool ECGroupBuyPerformanceListViewModel::readable(const QJsonValue &data)
+{
+    // Every order numbered with its amount and pay time; its after-sales, where there, of the
+    // after-sale's kinds.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.orderAmount"),
+         QStringLiteral("pageList.payTime")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.orderAmount"), QStringLiteral("pageList.payTime"),
+         QStringLiteral("pageList.rights.rightsAmount")},
+        {QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.payStatusName"),
+         QStringLiteral("pageList.rights.rightsNo"), QStringLiteral("pageList.rights.rightsStatusName")}};
+    if (!QNModelShape::readableRows<ECGroupBuyPerformanceListModel>(data, QStringLiteral("pageList"), needs))
+        return false;
+    for (const QJsonValue &order : data.toObject().value(QStringLiteral("pageList")).toArray()) {
+        const QJsonValue rights = order.toObject().value(QStringLiteral("rights"));
+        if (!rights.isUndefined() && !rights.isNull() && !QNModelShape::rowsFit(rights, ECGroupBuyPerformanceModel::staticMetaObject))
+            return false;
+    }
+    return true;
+}
+
 void ECGroupBuyPerformanceListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QNLatestRequest::Ticket ticket = m_requests.next();
     QPointer<ECGroupBuyPerformanceListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(LedgerApi), requestVCName(), requestParams(isHeader),
-        [self, ticket, isHeader, completeBlock](const QNResponse &response) {
+        [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            if (!readable(response.data)) {
+                QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
+                // The list then shows the message only, not the empty state of an honest empty page.
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             if (isHeader) {
                 self->clearTree();
@@ -62,9 +98,10 @@ void ECGroupBuyPerformanceListViewModel::loadDatas(bool isHeader, CompleteBlock 
             if (completeBlock)
                 completeBlock(hasMorePages(self->loadTotalCount, total));
         },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !ticket.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -10,6 +10,7 @@
 #include "QNTreeNodeViewModel.h"
 
 #include <QHash>
+#include <QJsonValue>
 #include <QStringList>
 
 #include <memory>
@@ -21,6 +22,9 @@ public:
     static constexpr const char *LedgerApi = "VAVIrezorir.communityGroupon.queryLedgerDetials";
 
     Q_INVOKABLE explicit ECGroupBuyPerformanceListViewModel(QObject *parent = nullptr);
+    // Whether an answer's data is a page of the ledger, and what one that is not is told as.
+    static bool readable(const QJsonValue &data);
+    static QString malformedMessage();
     ~ECGroupBuyPerformanceListViewModel() override;
 
     quint64 performanceOrderType = 1;

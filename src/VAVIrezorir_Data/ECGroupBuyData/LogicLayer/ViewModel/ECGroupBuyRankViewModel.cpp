@@ -2,11 +2,20 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QPointer>
 
 ECGroupBuyRankViewModel::ECGroupBuyRankViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+bool ECGroupBuyRankViewModel::sortOptionsFit(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("name")}, {}, {QStringLiteral("name")}};
+    const QJsonValue options = data.toObject().value(QStringLiteral("sortIndex"));
+    return options.isUndefined() || options.isNull() || QNModelShape::readableList<ECGroupBuyGoodsSortModel>(options, needs);
+}
 
 void ECGroupBuyRankViewModel::setLoadTitleList(const QList<ECGroupBuyGoodsSortModelPtr> &list)
 {
@@ -56,6 +65,14 @@ void ECGroupBuyRankViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
         [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            if (!self->readable(response.data)) {
+                QNSVP::showSVPWithType(2, self->malformedMessage(), 2, true, nullptr);
+                // The list then shows the message only, not the empty state of an honest empty page.
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             if (!self->isLoaded) {
                 QList<ECGroupBuyGoodsSortModelPtr> options;
@@ -81,9 +98,10 @@ void ECGroupBuyRankViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
             if (completeBlock)
                 completeBlock(hasMorePages(self->dataList().size(), total));
         },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !ticket.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

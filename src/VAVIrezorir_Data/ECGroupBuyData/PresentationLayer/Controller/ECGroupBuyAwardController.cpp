@@ -86,7 +86,8 @@ QNButton *ECGroupBuyAwardController::figureCard(const QString &caption, QLabel *
     title->setFont(ECGroupBuyDataStyle::systemFont(13));
     ECGroupBuyDataStyle::setTextColor(title, ECGroupBuyDataStyle::detailText());
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    *figure = new QLabel(QStringLiteral("0.00"), card);
+    // No amount before one is read: an answer that cannot be read leaves no figure of nothing.
+    *figure = new QLabel(QStringLiteral("--"), card);
     (*figure)->setFont(ECGroupBuyDataStyle::systemFont(22, true));
     ECGroupBuyDataStyle::setTextColor(*figure, ECGroupBuyDataStyle::titleText());
     (*figure)->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,7 @@
 #include "ECPerformancePageAnswer.h"
 
 #include "PZToastPresenter.h"
+#include "QNBaseViewModel.h"
 
 namespace ECPerformancePageAnswer {
 ECService::Success success(QPointer<QObject> owner, QNLatestRequest::Ticket ticket, const QString &brokenText,
@@ -12,6 +13,9 @@ ECService::Success success(QPointer<QObject> owner, QNLatestRequest::Ticket tick
         bool more = false;
         if (!apply(response.data, &more)) {
             PZToastPresenter::makeToastWithMessage(brokenText);
+            // Its list then shows the message only, not the empty state of an honest empty page.
+            if (auto *model = qobject_cast<QNBaseViewModel *>(owner.data()))
+                model->noteUnreadableAnswer();
             if (errorBlock)
                 errorBlock();
             return;
@@ -23,9 +27,12 @@ ECService::Success success(QPointer<QObject> owner, QNLatestRequest::Ticket tick
 
 ECService::Fail failure(QPointer<QObject> owner, QNLatestRequest::Ticket ticket, std::function<void()> errorBlock)
 {
-    return [owner, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
+    return [owner, ticket, errorBlock](const QNResponse &, const PZNetworkError &error) {
         if (!owner || !ticket.isLatest())
             return;
+        // An answer the engine could not read is no empty page either.
+        if (auto *model = qobject_cast<QNBaseViewModel *>(owner.data()))
+            model->noteUnreadableAnswer(error);
         if (errorBlock)
             errorBlock();
     };

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -70,6 +71,15 @@ bool ECTaskStatisticalViewModel::applyPage(const QJsonValue &data, bool isHeader
     const QJsonObject object = data.toObject();
     const QJsonValue list = object.value(QStringLiteral("pageList"));
     if (!list.isUndefined() && !list.isNull() && !list.isArray())
+        return false;
+    // Every task named, its figures of their kinds and its texts plain.
+    static const QNModelShape::Needs taskNeeds{
+        {QStringLiteral("taskName")},
+        {QStringLiteral("completeRate")},
+        {QStringLiteral("taskName"), QStringLiteral("taskTime"), QStringLiteral("taskTarget"),
+         QStringLiteral("taskCompleteDesc"), QStringLiteral("data.title"), QStringLiteral("data.value")}};
+    if (list.isArray() && !(QNModelShape::rowsFit(list, ECTaskStaticalModel::staticMetaObject)
+                            && QNModelShape::rowsMeet(list, taskNeeds)))
         return false;
     if (isHeader)
         dataList().clear();

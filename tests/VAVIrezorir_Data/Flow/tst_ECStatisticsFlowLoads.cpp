@@ -1,0 +1,236 @@
+// The passenger flow's indicators and curve, the customer groups' analysis, the guide tab's
+// fiscal years and its trend against answers they cannot read: each is told, nothing of it
+// stands as a tile, a curve, a figure, a period or a chart, and what the page showed before stays.
+
+#include "QNTestMain.h"
+#include "ECNavTitleView.h"
+#include "ECStatisticCustomerGroupScalView.h"
+#include "ECStatisticsBusinessBtn.h"
+#include "ECStatisticsCustomerGroupController.h"
+#include "ECStatisticsItemsPageView.h"
+#include "ECStatisticsPassengerFlowController.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsTendencyChartView.h"
+#include "ECStaticTabBarController.h"
+#include "ECTestData.h"
+#include "ECTestFlow.h"
+#include "PZAnimationClock.h"
+#include "QNCurveAttributeModel.h"
+#include "QNNavigationViewController.h"
+#include "QNPageHarness.h"
+#include "QNPageMenuView.h"
+#include "QNPDChartView.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "QNWave.h"
+#include "QNWaveLineModel.h"
+#include "SandboxGateway.h"
+#include "SandboxStoreData.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+enum class SflLoad { FlowIndicators, FlowCurve, CustomerGroups, FiscalYears, GuideTrend };
+
+QStringList sflTiles(ECStatisticsPassengerFlowController *page)
+{
+    QStringList tiles;
+    if (!page->itemePageView())
+        return tiles;
+    for (ECStatisticsBusinessBtn *tile : page->itemePageView()->btnList())
+        tiles << tile->btnTitleLabel()->text() + QLatin1Char('=') + tile->btnCountLabel()->text();
+    return tiles;
+}
+
+double sflCurveTop(ECStatisticsPassengerFlowController *page)
+{
+    const QNCurveAttributeModelPtr curve = page->waveLine()->curveAttributeModel();
+    if (!curve)
+        return -1;
+    const QList<QNWaveLineModelPtr> lines = curve->linesArray();
+    return lines.size() == 1 ? lines.first()->maxLineValue() : -1;
+}
+} // namespace
+Q_DECLARE_METATYPE(SflLoad)
+
+class tst_ECStatisticsFlowLoads : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QNPageHarness m_stage;
+    QPointer<QWidget> m_start;
+
+    SandboxGateway &gateway() const { return *m_stage.gateway(); }
+    QNNavigationViewController *nav() const { return m_stage.navigation(); }
+
+private slots:
+    void initTestCase()
+    {
+        PZAnimationClock::setInstant(true);
+        QVERIFY(ECTestData::start(m_stage, m_dir));
+    }
+    void cleanupTestCase() { m_stage.finish(); }
+    void init()
+    {
+        QVERIFY(m_stage.reset());
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        gateway().service<SandboxStoreData>().reset();
+        QNTestToast::clearAll();
+        m_start = m_stage.push(new QWidget);
+    }
+    void cleanup()
+    {
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
+        QVERIFY(m_stage.reset());
+    }
+
+    void unreadableLoadIsTold_data()
+    {
+        QTest::addColumn<SflLoad>("load");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: nothing is told
+        const QString tooLarge = QStringLiteral("服务返回的数据过大，请稍后重试");
+        struct Row
+        {
+            const char *name;
+            SflLoad load;
+            QString route;
+            QString message;
+            QString huge; // what the huge answer gets
+            bool noDataIsNothing; // an answer without data is no record, not a fault
+        };
+        const QString flow = QStringLiteral("客流数据有误，请稍后重试");
+        const QList<Row> loads{
+            // 100,000 indicators are no page of tiles.
+            {"flow indicators", SflLoad::FlowIndicators, ECTestFlow::kFlowIndexRoute, flow, flow, false},
+            {"flow curve", SflLoad::FlowCurve, ECTestFlow::kFlowChartRoute, flow, tooLarge, false},
+            {"customer groups", SflLoad::CustomerGroups, QStringLiteral("/zodud/ec/data/queryClientGroupAnalyze"),
+             QStringLiteral("客群数据有误，请稍后重试"), tooLarge, false},
+            {"fiscal years", SflLoad::FiscalYears, QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList"),
+             QStringLiteral("财年数据有误，请稍后重试"), tooLarge, true},
+            {"guide trend", SflLoad::GuideTrend, QStringLiteral("/zodud/ec/guideData/queryGuideAchievementTrend"),
+             QStringLiteral("趋势数据有误，请稍后重试"), tooLarge, false},
+        };
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (const Row &row : loads) {
+            for (int k = 0; k < kinds.size(); ++k) {
+                const SandboxGateway::DataFault fault = kinds.at(k).fault;
+                QNTestBadAnswers::Telling telling;
+                telling.huge = row.huge;
+                const QString message = row.noDataIsNothing && fault == SandboxGateway::DataFault::NoData
+                                            ? QString()
+                                            : QNTestBadAnswers::toldFor(fault, row.message, telling);
+                QTest::addRow("%s, %s", row.name, kinds.at(k).name) << row.load << row.route << k << message;
+            }
+        }
+    }
+    void unreadableLoadIsTold()
+    {
+        QFETCH(SflLoad, load);
+        QFETCH(QString, route);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const SandboxGateway::Behaviour bad = QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault);
+        switch (load) {
+        case SflLoad::FlowIndicators:
+        case SflLoad::FlowCurve: {
+            auto *page = qobject_cast<ECStatisticsPassengerFlowController *>(
+                ECTestFlow::push(m_start, *nav(), QStringLiteral("ECStatisticsPassengerFlowController")));
+            QVERIFY(page);
+            // Today's figures first: seven tiles, the visitors' curve of the day.
+            ECTestFlow::load(page, {ECTestFlow::option("dateType", 0)});
+            QVERIFY(ECTestFlow::settled(page));
+            const QStringList tiles = sflTiles(page);
+            QCOMPARE(tiles.size(), 7);
+            QCOMPARE(tiles.first(), QStringLiteral("访客数=1,280"));
+            QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("访客数"));
+            QCOMPARE(sflCurveTop(page), 1510.0);
+            const int asked = gateway().count(route);
+            gateway().setBehaviour(route, bad);
+            if (load == SflLoad::FlowIndicators) {
+                // The week asked for next.
+                ECTestFlow::load(page, {ECTestFlow::option("dateType", 2)});
+            } else {
+                // The page views' tile tapped for its curve.
+                QN_TAP(page->itemePageView()->btnList().at(1));
+            }
+            QTRY_VERIFY(gateway().count(route) > asked);
+            QVERIFY(QNTestToast::consume(message));
+            QVERIFY(ECTestFlow::settled(page));
+            QCOMPARE(sflTiles(page), tiles);
+            // No empty curve in place of the one shown.
+            QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("访客数"));
+            QCOMPARE(sflCurveTop(page), 1510.0);
+            break;
+        }
+        case SflLoad::CustomerGroups: {
+            auto *page = m_stage.push(new ECStatisticsCustomerGroupController);
+            page->setSelectFiltrateTypes({ECTestFlow::option("dateType", 2)});
+            page->setBizType(0);
+            page->loadRequestData();
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown()
+                                         && page->totalCustomerLabel()->text() == QStringLiteral("累计客户：12860人"),
+                                     ECTestData::kPatienceMs);
+            QCOMPARE(page->scalView()->fansScalLabel()->text(), QStringLiteral("35.2%"));
+            gateway().setBehaviour(route, bad);
+            page->setSelectFiltrateTypes({ECTestFlow::option("dateType", 0)});
+            page->loadRequestData();
+            QTRY_VERIFY(gateway().count(route) >= 2);
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!page->isLoadingShown());
+            // The week's figures stay: no "0%", no customers of nothing.
+            QCOMPARE(page->totalCustomerLabel()->text(), QStringLiteral("累计客户：12860人"));
+            QCOMPARE(page->scalView()->fansScalLabel()->text(), QStringLiteral("35.2%"));
+            QCOMPARE(page->pipeView()->numLabel()->text(), QStringLiteral("1280"));
+            break;
+        }
+        case SflLoad::FiscalYears: {
+            ECTestData::beginCase(gateway(), ECTestData::User::Guide);
+            gateway().setBehaviour(route, bad);
+            ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+            QVERIFY(hub);
+            const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+            QVERIFY(tab >= 0);
+            QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+            QTRY_VERIFY(gateway().count(route) >= 1);
+            if (!message.isEmpty())
+                QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!hub->isLoadingShown());
+            // No fiscal period of the answer in the title, none to choose from.
+            QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());
+            QVERIFY(!QNTestToast::shown());
+            break;
+        }
+        case SflLoad::GuideTrend: {
+            ECTestData::beginCase(gateway(), ECTestData::User::Guide);
+            ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+            QVERIFY(hub);
+            const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+            QVERIFY(tab >= 0);
+            QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+            auto *page = qobject_cast<ECStatisticsShopGuideBaseController *>(hub->selectedViewController());
+            QVERIFY(page);
+            QTRY_VERIFY_WITH_TIMEOUT(page->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
+            gateway().setBehaviour(route, bad);
+            QN_TAP(page->sectionHeader()->tendencyBtn());
+            QTRY_VERIFY(gateway().count(route) >= 1);
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(!page->isLoadingShown());
+            // No chart of nothing opens.
+            QVERIFY(!page->tendencyChartView() || !page->tendencyChartView()->isVisible());
+            break;
+        }
+        }
+    }
+};
+
+QN_TEST_MAIN(tst_ECStatisticsFlowLoads)
+#include "tst_ECStatisticsFlowLoads.moc"
