@@ -7,6 +7,7 @@
 #include "AMZoneInfoModel.h"
 #include "PZNetworkTool.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNStorageFailure.h"
 #include "QNStringRSA.h"
 
@@ -149,6 +150,17 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
             return;
         if (!success) {
             finish(false, messageOf(response));
+            return;
+        }
+        // The user record is stored and shown as it comes (its phone and name on the account
+        // pages): a record of other kinds, or with markup in its texts, signs nobody in.
+        static const QNModelShape::Needs needs{
+            {QStringLiteral("wid"), QStringLiteral("token"), QStringLiteral("signSalt"), QStringLiteral("refreshToken")},
+            {QStringLiteral("wid"), QStringLiteral("expiresIn"), QStringLiteral("timestamp")},
+            {QStringLiteral("wid"), QStringLiteral("nickName"), QStringLiteral("phone"), QStringLiteral("headImg"),
+             QStringLiteral("countryCode"), QStringLiteral("weixin"), QStringLiteral("qq"), QStringLiteral("mail")}};
+        if (!QNModelShape::readable<AMUserInfoModel>(response.data, needs)) {
+            finish(false, failedText);
             return;
         }
         switch (self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
