@@ -382,6 +382,42 @@ private slots:
         QVERIFY(m_events.isEmpty());
     }
 
+    // The located region is shown and registered as it comes: one that cannot be read fills
+    // nothing in and says so. (The first key alone is a country code, which reads.)
+    void unreadableLocation_data()
+    {
+        using F = SandboxGateway::DataFault;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const F fault = all.at(k).fault;
+            const bool read = fault == F::HugeRows || fault == F::FirstKeyOnly;
+            QTest::newRow(all.at(k).name)
+                << k << (read ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("所在地区数据有误，请稍后重试")));
+        }
+    }
+    void unreadableLocation()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        SandboxGateway::Behaviour behaviour = answering(
+            {{"errcode", "0"},
+             {"data", QJsonObject{{"country", "1"}, {"countryStr", "中国"}, {"province", 330000}, {"provinceStr", "浙江省"},
+                                  {"city", "330100"}, {"cityStr", "杭州市"}, {"area", 330106}, {"areaStr", "西湖区"}}}});
+        behaviour.dataFault = QNTestBadAnswers::kinds().at(kind).fault;
+        m_gateway->setBehaviour(QStringLiteral("/manage/register/ipTransferBySwitch"), behaviour);
+        auto model = makeModel();
+        const Result result = run(*model, [](auto &m, auto f) { m.ipTransferBySwitchFinish(f); });
+        if (message.isEmpty()) {
+            QVERIFY2(result.success, qPrintable(result.message));
+            return;
+        }
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QVERIFY(model->areaArray().isEmpty());
+    }
+
     // A user record whose texts carry markup signs nobody in, however well its secrets decrypt:
     // the record is stored and its name shown as it comes.
     void userWithMarkupSignsNobodyIn_data()

@@ -406,6 +406,17 @@ void AMLoginRegisterViewModel::ipTransferBySwitchFinish(Finish finish)
                 finish(false, messageOf(response));
                 return;
             }
+            // The region found is shown and sent with the registration as written: one that
+            // cannot be read fills nothing in, and the page says why.
+            static const QNModelShape::Needs needs{
+                {},
+                {QStringLiteral("province"), QStringLiteral("city"), QStringLiteral("area")},
+                {QStringLiteral("country"), QStringLiteral("countryStr"), QStringLiteral("provinceStr"),
+                 QStringLiteral("cityStr"), QStringLiteral("areaStr"), QStringLiteral("address")}};
+            if (!QNModelShape::readable<AMLocationModel>(response.data, needs)) {
+                finish(false, locationUnreadableText());
+                return;
+            }
             const AMLocationModel location = AMLocationModel::fromMap(response.data.toObject().toVariantMap());
             QNAreaModel country;
             QNAreaModel province;
