@@ -49,7 +49,6 @@ const QString kAmlAppsRoute = QStringLiteral("/manage/registerV2/queryAppsBySolu
 const QString kAmlCloudTrialRoute = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
 const QString kAmlVersionsRoute = QStringLiteral("/manage/version/querySecretVerList");
 const QString kAmlCountriesRoute = QStringLiteral("/manage/register/queryAllCountry");
-const QString kAmlRegionsRoute = QStringLiteral("/manage/register/queryAreaByParentCode");
 const QString kAmlProductsRoute = QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2");
 const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
 

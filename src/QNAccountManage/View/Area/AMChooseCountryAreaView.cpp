@@ -47,14 +47,23 @@ std::optional<QList<QNAreaModel>> rowsOf(bool success, const PZNetworkResponseMo
 // Whether a successful answer's regions can be shown and chosen: a region is listed by its name
 // and asked for by its code, both kept with the choice as written. An answer that is a success
 // but no such list is told, not shown as "暂无数据" (there may well be regions).
-bool unreadableRegions(bool success, const PZNetworkResponseModel &response, const char *key, const char *nameKey)
+// A country row is named by "countryName"; a region row is asked for by its code and named by
+// "name" or "areaName".
+bool unreadableRegions(bool success, const PZNetworkResponseModel &response, const char *key, bool countries)
 {
     if (!success || !response.succeed())
         return false;
+    if (!response.data.isObject())
+        return true;
     const QString rowsKey = QString::fromLatin1(key);
-    const QString name = rowsKey + QLatin1Char('.') + QLatin1String(nameKey);
-    const QString code = rowsKey + QStringLiteral(".areaCode");
-    const QNModelShape::Needs needs{{name}, {}, {name, code}};
+    // A record without the list is a level without regions: its empty state.
+    const QJsonValue rows = response.data.toObject().value(rowsKey);
+    if (rows.isUndefined() || rows.isNull())
+        return false;
+    const auto at = [&rowsKey](const char *field) { return rowsKey + QLatin1Char('.') + QLatin1String(field); };
+    const QNModelShape::Needs needs = countries
+        ? QNModelShape::Needs{{at("countryName")}, {}, {at("countryName"), at("areaCode")}}
+        : QNModelShape::Needs{{at("areaCode")}, {}, {at("name"), at("areaName"), at("areaCode")}};
     return !QNModelShape::readableRows<QNAreaModel>(response.data, rowsKey, needs);
 }
 
@@ -343,7 +352,7 @@ void AMChooseCountryAreaView::requestCountries()
             emit self->levelAnswered(0, current);
             if (!current)
                 return;
-            if (unreadableRegions(success, response, "countryInfoList", "countryName")) {
+            if (unreadableRegions(success, response, "countryInfoList", true)) {
                 self->tellUnreadable(0);
                 return;
             }
@@ -370,7 +379,7 @@ void AMChooseCountryAreaView::requestChildren(const std::optional<QString> &area
             emit self->levelAnswered(level, current);
             if (!current)
                 return;
-            if (unreadableRegions(success, response, "areaInfoList", "name")) {
+            if (unreadableRegions(success, response, "areaInfoList", false)) {
                 self->tellUnreadable(level);
                 return;
             }
