@@ -6,7 +6,9 @@
 #include "AMCancelAccountConditionVC.h"
 #include "AMCancelAccountResultVC.h"
 #include "AMCancelAccountVC.h"
+#include "AMChooseCountryAreaView.h"
 #include "AMChooseIndustryVC.h"
+#include "AMChooseProductSoulutionVC.h"
 #include "AMChooseIndustryViewModel.h"
 #include "AMChooseMainIndustryCVCell.h"
 #include "AMChooseSoulutionVC.h"
@@ -46,6 +48,8 @@ const QString kAmlSolutionRoute = QStringLiteral("/manage/registerV2/querySoluti
 const QString kAmlAppsRoute = QStringLiteral("/manage/registerV2/queryAppsBySolution");
 const QString kAmlCloudTrialRoute = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
 const QString kAmlVersionsRoute = QStringLiteral("/manage/version/querySecretVerList");
+const QString kAmlCountriesRoute = QStringLiteral("/manage/register/queryAllCountry");
+const QString kAmlProductsRoute = QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2");
 const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
 
 // The seven answers with what each is told; `whole` lists the kinds the page reads whole
@@ -293,6 +297,85 @@ private slots:
         QN_TAP(page->bottomBar()->findChild<PZButton *>());
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(m_gateway->count(kAmlCloudTrialRoute) + m_gateway->count(kAmlOpsTrialRoute), 0);
+    }
+
+    // The products and solutions offered for an industry are created by id and shown by name:
+    // an offer that cannot be read is told, lists nothing and shows no "暂无数据". The huge
+    // offer is past what the engine takes: a failed request, whose road is the empty state.
+    void productsAreTold_data() { amlAddRows(QStringLiteral("产品数据有误，请稍后重试"), {}, true); }
+    void productsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            failed = true;
+        useKind(kAmlProductsRoute, kind);
+        auto *page = push(new AMChooseProductSoulutionVC(QStringLiteral("103")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kAmlProductsRoute) > 0 && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        if (failed) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+            return;
+        }
+        if (message.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 2, QNTestRunner::kPatienceMs);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        // The list has taken the load's end once it answers for its empty state.
+        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->emptyDataSetSource(), QNTestRunner::kPatienceMs);
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+    }
+
+    // The region picker: countries or regions it cannot read are told, list nothing and claim
+    // no "暂无数据" (a failed request still shows it, and says nothing itself). The huge list is
+    // 100,000 readable regions.
+    void regionsAreTold_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("failed");
+        const auto all = QNTestBadAnswers::kinds();
+        const QString message = QStringLiteral("地区数据有误，请稍后重试");
+        for (const auto &[level, route, type] : {std::tuple{"countries", kAmlCountriesRoute, 0u}}) {
+            for (int k = 0; k < all.size(); ++k) {
+                const SandboxGateway::DataFault fault = all.at(k).fault;
+                const bool failed = QNTestBadAnswers::unreadableBytes(fault);
+                const QString told = fault == SandboxGateway::DataFault::HugeRows || failed ? QString() : message;
+                QTest::addRow("%s: %s", level, all.at(k).name) << route << type << k << told << failed;
+            }
+        }
+    }
+    void regionsAreTold()
+    {
+        QFETCH(QString, route);
+        QFETCH(uint, type);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, failed);
+        useKind(route, kind);
+        auto view = std::make_unique<AMChooseCountryAreaView>(QRectF(0, 0, 375, 328), type);
+        view->show();
+        QNTableView *table = view->tableViewArray().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(route) > 0 && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        if (failed) {
+            QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(table), QNTestRunner::kPatienceMs);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(table->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(view->dataForLevel(0).isEmpty());
+        QCOMPARE(table->numberOfRowsInSection(0), 0);
+        QVERIFY(!amlEmptyStateOn(table));
     }
 };
 

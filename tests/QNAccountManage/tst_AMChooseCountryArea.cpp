@@ -292,14 +292,14 @@ private slots:
             QCOMPARE(r, QNAreaModel::placeholder());
     }
 
-    // A failed or unusable list shows "暂无数据"; rows already held stay.
+    // A failed request or no list shows "暂无数据"; rows already held stay. (A list of another
+    // kind is told as unreadable: see the account loads' test.)
     void failedListsShowTheEmptyState_data()
     {
         QTest::addColumn<QJsonObject>("answer");
         QTest::newRow("errcode") << QJsonObject{{"errcode", "500"}, {"errmsg", "服务异常"}};
         QTest::newRow("list null") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"countryInfoList", QJsonValue()}}}};
         QTest::newRow("list missing") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{}}};
-        QTest::newRow("list is text") << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"countryInfoList", "x"}}}};
     }
     void failedListsShowTheEmptyState()
     {

@@ -17,6 +17,7 @@
 #include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
@@ -25,6 +26,7 @@
 #include "SecureStorage.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -342,6 +344,103 @@ private slots:
         QVERIFY(!model->signedInUser().has_value());
         QVERIFY(m_events.isEmpty());
         QVERIFY(m_attribution->reports().isEmpty());
+    }
+
+    // A sign-in answer that cannot be read as a user and a session signs nobody in and says so.
+    // It holds no list, so the huge answer is the answer itself.
+    void unreadableSignInAnswers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            QString message = QStringLiteral("登录失败，请重试");
+            if (fault == SandboxGateway::DataFault::HugeRows)
+                message.clear();
+            else if (QNTestBadAnswers::unreadableBytes(fault))
+                message = QNTestBadAnswers::toldFor(fault, message);
+            QTest::newRow(all.at(k).name) << k << message;
+        }
+    }
+    void unreadableSignInAnswers()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(QStringLiteral("/manage/user/login"),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto model = makeModel();
+        const Result result = run(*model, [](auto &m, auto f) { m.loginWithPhone(kNormal, kPassword, f); });
+        if (message.isEmpty()) {
+            QVERIFY2(result.success, qPrintable(result.message));
+            return;
+        }
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        verifyNothingStored();
+        QVERIFY(!model->signedInUser().has_value());
+        QVERIFY(m_events.isEmpty());
+    }
+
+    // The located region is shown and registered as it comes: one that cannot be read fills
+    // nothing in and says so. (The first key alone is a country code, which reads.)
+    void unreadableLocation_data()
+    {
+        using F = SandboxGateway::DataFault;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const F fault = all.at(k).fault;
+            const bool read = fault == F::HugeRows || fault == F::FirstKeyOnly;
+            QTest::newRow(all.at(k).name)
+                << k << (read ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("所在地区数据有误，请稍后重试")));
+        }
+    }
+    void unreadableLocation()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        SandboxGateway::Behaviour behaviour = answering(
+            {{"errcode", "0"},
+             {"data", QJsonObject{{"country", "1"}, {"countryStr", "中国"}, {"province", 330000}, {"provinceStr", "浙江省"},
+                                  {"city", "330100"}, {"cityStr", "杭州市"}, {"area", 330106}, {"areaStr", "西湖区"}}}});
+        behaviour.dataFault = QNTestBadAnswers::kinds().at(kind).fault;
+        m_gateway->setBehaviour(QStringLiteral("/manage/register/ipTransferBySwitch"), behaviour);
+        auto model = makeModel();
+        const Result result = run(*model, [](auto &m, auto f) { m.ipTransferBySwitchFinish(f); });
+        if (message.isEmpty()) {
+            QVERIFY2(result.success, qPrintable(result.message));
+            return;
+        }
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, message);
+        QVERIFY(model->areaArray().isEmpty());
+    }
+
+    // A user record whose texts carry markup signs nobody in, however well its secrets decrypt:
+    // the record is stored and its name shown as it comes.
+    void userWithMarkupSignsNobodyIn_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name") << "nickName";
+        QTest::newRow("picture") << "headImg";
+    }
+    void userWithMarkupSignsNobodyIn()
+    {
+        QFETCH(QString, field);
+        QJsonObject account{{"phone", "13900000077"}, {"password", kPassword}, {"wid", "10077"},
+                            {"nickName", "店长"}, {"isSetPassword", true}};
+        account.insert(field, QStringLiteral("<img src=x onerror=alert(1)>"));
+        m_gateway->service<SandboxAccountServer>().restoreState({{"accounts", QJsonArray{account}}});
+        auto model = makeModel();
+        const Result result = run(*model, [](auto &m, auto f) { m.loginWithPhone("13900000077", kPassword, f); });
+        QVERIFY(!result.success);
+        QCOMPARE(result.message, QStringLiteral("登录失败，请重试"));
+        QCOMPARE(m_gateway->count(QStringLiteral("/manage/user/login")), 1);
+        verifyNothingStored();
+        QVERIFY(!model->signedInUser().has_value());
+        QVERIFY(m_events.isEmpty());
     }
 
     // SMS sign-in: the code request passes the gateway's check code, the sign-in sends the

@@ -7,6 +7,7 @@
 #include "AMZoneInfoModel.h"
 #include "PZNetworkTool.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNStorageFailure.h"
 #include "QNStringRSA.h"
 
@@ -149,6 +150,17 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
             return;
         if (!success) {
             finish(false, messageOf(response));
+            return;
+        }
+        // The user record is stored and shown as it comes (its phone and name on the account
+        // pages): a record of other kinds, or with markup in its texts, signs nobody in.
+        static const QNModelShape::Needs needs{
+            {QStringLiteral("wid"), QStringLiteral("token"), QStringLiteral("signSalt"), QStringLiteral("refreshToken")},
+            {QStringLiteral("wid"), QStringLiteral("expiresIn"), QStringLiteral("timestamp")},
+            {QStringLiteral("wid"), QStringLiteral("nickName"), QStringLiteral("phone"), QStringLiteral("headImg"),
+             QStringLiteral("countryCode"), QStringLiteral("weixin"), QStringLiteral("qq"), QStringLiteral("mail")}};
+        if (!QNModelShape::readable<AMUserInfoModel>(response.data, needs)) {
+            finish(false, failedText);
             return;
         }
         switch (self->acceptSignIn(response.data.toObject().toVariantMap(), clientKey)) {
@@ -392,6 +404,17 @@ void AMLoginRegisterViewModel::ipTransferBySwitchFinish(Finish finish)
                 return;
             if (!success) {
                 finish(false, messageOf(response));
+                return;
+            }
+            // The region found is shown and sent with the registration as written: one that
+            // cannot be read fills nothing in, and the page says why.
+            static const QNModelShape::Needs needs{
+                {},
+                {QStringLiteral("province"), QStringLiteral("city"), QStringLiteral("area")},
+                {QStringLiteral("country"), QStringLiteral("countryStr"), QStringLiteral("provinceStr"),
+                 QStringLiteral("cityStr"), QStringLiteral("areaStr"), QStringLiteral("address")}};
+            if (!QNModelShape::readable<AMLocationModel>(response.data, needs)) {
+                finish(false, locationUnreadableText());
                 return;
             }
             const AMLocationModel location = AMLocationModel::fromMap(response.data.toObject().toVariantMap());

@@ -24,6 +24,8 @@ class AMLoginRegisterViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
+    // Told for a located region that cannot be read.
+    static QString locationUnreadableText() { return QStringLiteral("所在地区数据有误，请稍后重试"); }
     using Finish = std::function<void(bool success, const QString &message)>;
 
     Q_INVOKABLE explicit AMLoginRegisterViewModel(QObject *parent = nullptr);

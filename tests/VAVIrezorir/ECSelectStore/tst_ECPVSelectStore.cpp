@@ -21,6 +21,7 @@
 #include "QNStyleKit.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -438,6 +439,25 @@ private slots:
         QTRY_VERIFY(loaded(page, 25));
         QCOMPARE(m_stage.gateway()->lastParam(kSelStoreRoute).value("pageIndex").toInt(), 2);
         QVERIFY(!page->haveMoreDatas());
+    }
+
+    // The sandbox account's stores answered in a way the page cannot read: told, nothing listed
+    // or chosen, and neither "暂无数据" nor the alert that the account has no store.
+    void unreadableStoresAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("门店列表数据有误，请稍后重试")); }
+    void unreadableStoresAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_stage.gateway()->setBehaviour(kSelStoreRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *page = pushPicker();
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing() && page->tableView()->emptyDataSetSource());
+        m_stage.gateway()->clearBehaviours();
+        QCOMPARE(page->tableView()->totalRows(), 0);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!QNAlertView::lastPresented());
+        QVERIFY(onTop(page));
+        QVERIFY(m_selected.isEmpty() && m_empty.isEmpty());
     }
 };
 

@@ -23,6 +23,7 @@
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
@@ -195,6 +196,67 @@ private slots:
     }
 
     // ---- the view model ----
+
+    // A list of apps the page cannot read is told, the apps held stay, and the list is not
+    // saved back over the real one until a list is read again.
+    void unreadableListsAreTold_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (const auto &[name, api] : {std::pair{"user list", kGcaUserListApi}, std::pair{"catalogue", kGcaCatalogueApi}}) {
+            // 100,000 copies of a readable app are a readable list (nine of them held); the
+            // catalogue so copied is past what the engine takes.
+            const QNTestBadAnswers::Telling telling{api == kGcaUserListApi ? QString() : QStringLiteral("服务返回的数据过大，请稍后重试")};
+            for (int k = 0; k < all.size(); ++k)
+                QTest::addRow("%s: %s", name, all.at(k).name)
+                    << api << k << QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("常用应用数据有误，请稍后重试"), telling);
+        }
+    }
+    void unreadableListsAreTold()
+    {
+        QFETCH(QString, api);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGuideCommonAppViewModel model;
+        QVERIFY(loadBoth(model));
+        const int listed = int(model.responseUserAppList().size());
+        const int groups = int(model.appGroupInfoList().size());
+        QVERIFY(listed > 0 && groups > 0);
+        QNTestToast::clearAll();
+        gateway()->setBehaviour(api, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (message.isEmpty()) {
+            bool read = false;
+            model.requestUserAppInfoSuccessBlock([&read](const ECGuideCommonAppModel &) { read = true; }, {});
+            QTRY_VERIFY_WITH_TIMEOUT(read, kGcaWaitMs);
+            gateway()->clearBehaviours();
+            QCOMPARE(model.responseUserAppList().size(), 9);
+            return;
+        }
+        bool failed = false;
+        const auto fail = [&failed](const QString &) { failed = true; };
+        if (api == kGcaUserListApi)
+            model.requestUserAppInfoSuccessBlock([](const ECGuideCommonAppModel &) { QFAIL("shown as a list"); }, fail);
+        else
+            model.requestAppInfoListSuccessBlock([](const ECGuideCommonAppModel &) { QFAIL("shown as a list"); }, fail);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, kGcaWaitMs);
+        gateway()->clearBehaviours();
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(model.responseUserAppList().size(), listed);
+        QCOMPARE(model.appGroupInfoList().size(), groups);
+        if (api != kGcaUserListApi || QNTestBadAnswers::unreadableBytes(QNTestBadAnswers::kinds().at(kind).fault)
+            || QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            return;
+        // The apps still shown are not the saved list: "完成" saves nothing.
+        bool refused = false;
+        const int saves = gateway()->count(kGcaEditApi);
+        model.requestEditUserAppSuccessBlock([](const PZNetworkResponseModel &) { QFAIL("saved"); },
+                                             [&refused](const QString &) { refused = true; });
+        QVERIFY(refused);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(gateway()->count(kGcaEditApi), saves);
+    }
 
     void savedListKeepsNine()
     {

@@ -31,6 +31,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 #include "SandboxGuideFigures.h"
 #include "VAVIrezorirModule.h"
@@ -216,6 +217,27 @@ private slots:
         ECGuideWorkBenchDMViewModel model;
         bool refused = false;
         model.requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock({}, [&refused](const QString &) { refused = true; });
+        QVERIFY(refused);
+        QCOMPARE(gateway()->count(kGdmUpdateApi), 0);
+    }
+
+    // Figures the page cannot read are told, and "完成" stays off: nothing is saved over the
+    // guide's real choice.
+    void unreadableFiguresAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("业绩数据有误，请稍后重试")); }
+    void unreadableFiguresAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway()->setBehaviour(kGdmQueryApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECGuideWorkBenchDMController *page = openPage();
+        QVERIFY(QNTestToast::consume(message));
+        gateway()->clearBehaviours();
+        QVERIFY(!page->rightBarItemBtn()->isEnabled());
+        QVERIFY(page->viewModel()->settingList().isEmpty());
+        QVERIFY(page->viewModel()->dictList().isEmpty());
+        bool refused = false;
+        page->viewModel()->requestWorkBenchDataUpdateAddedPerformanceDictListSuccessBlock(
+            {}, [&refused](const QString &) { refused = true; });
         QVERIFY(refused);
         QCOMPARE(gateway()->count(kGdmUpdateApi), 0);
     }

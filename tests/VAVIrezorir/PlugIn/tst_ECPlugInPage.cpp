@@ -15,6 +15,8 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestTransfers.h"
 #include "QNTestTable.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
@@ -161,6 +163,49 @@ private slots:
 
     // The counters are the plug-in store's orders and cases: one of its orders shipped, the next
     // appearance counts one fewer.
+    // Counts the page cannot read (no record, figures of other kinds) are told, and the counts
+    // shown stay; the kinds that keep the figures readable are shown.
+    void unreadableCountsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        using F = SandboxGateway::DataFault;
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const F fault = all.at(k).fault;
+            const bool read = fault == F::HugeRows || fault == F::InvalidUtf8 || fault == F::HtmlTexts || fault == F::FirstKeyOnly;
+            QTest::newRow(all.at(k).name)
+                << k << (read ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("数据加载失败，请稍后重试")));
+        }
+    }
+    void unreadableCountsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECPluginInitialize::storeChosen();
+        setRights(QStringLiteral("App#work;zoDud#work.order#all;zoDud#work.rights#all"));
+        gateway()->setFixture(kPipStorePath, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                         {"data", QJsonObject{{"id", 7001}}}});
+        auto *page = m_stage.push(new ECPlugInViewController);
+        QTRY_COMPARE_WITH_TIMEOUT(ECPluginInitialize::workbenchId(), QStringLiteral("7001"), kPipWaitMs);
+        page->reloadTableView();
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().size(), 2, kPipWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("17"), kPipWaitMs);
+        QNTestToast::clearAll();
+        const int asked = gateway()->count(kPipCountsPath);
+        gateway()->setBehaviour(kPipCountsPath, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        page->reloadTableView();
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kPipCountsPath) > asked && QNTestTransfers::running() == 0, kPipWaitMs);
+        gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("数据加载失败，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->viewModel()->sections().first().at(0)->subTitleStr, QStringLiteral("12"));
+        QCOMPARE(page->viewModel()->sections().first().at(1)->subTitleStr, QStringLiteral("17"));
+    }
+
     void countsFollowTheOrders()
     {
         ECPluginInitialize::storeChosen();

@@ -30,6 +30,7 @@
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxPayments.h"
@@ -385,6 +386,83 @@ private slots:
         // A second notification finds no page to ask again.
         QNNotificationCenter::defaultCenter().postNotificationName(CheckOpenMemberRechargePayStatusKey);
         QCOMPARE(m_stage.gateway()->count(kStatusApi), 2);
+    }
+
+    // A paid membership whose status answer cannot be read: told, and the page stays waiting
+    // (no card is opened on a status nobody read). Kinds that keep the status a number read it.
+    void unreadableStatusIsTold_data()
+    {
+        using F = SandboxGateway::DataFault;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const F fault = all.at(k).fault;
+            const bool read = fault == F::HugeRows || fault == F::HtmlTexts;
+            QTest::newRow(all.at(k).name)
+                << k << (read ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("支付状态查询结果异常，请稍后重试")));
+        }
+    }
+    void unreadableStatusIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const ECSettlementPayResultModel info = commitWaitingOrder(true);
+        QVERIFY(!info.tradeId.isEmpty());
+        ECOpenMembersResultController *page =
+            open({QStringLiteral("ECOpenMembersController")},
+                 {{"viewModel.payInfo", QVariant::fromValue(info)}, {"viewModel.bizLineType", 8}});
+        QVERIFY(page);
+        QTRY_VERIFY(statusCell(page));
+        QVERIFY(m_stage.gateway()->service<SandboxPayments>().settlePayment(info.parentOrderNo, true));
+        m_stage.gateway()->setBehaviour(kStatusApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QPointer<ECOpenMembersResultController> guard(page);
+        QN_TAP(barButton(page, QStringLiteral("手动查询")));
+        QTRY_COMPARE(m_stage.gateway()->count(kStatusApi), 1);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(settled() && nav()->topViewController() != guard.data());
+            m_stage.gateway()->clearBehaviours();
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        m_stage.gateway()->clearBehaviours();
+        QTRY_VERIFY(!page->isLoadingShown());
+        QCOMPARE(nav()->topViewController(), page);
+        QCOMPARE(page->viewModel()->status(), qint64(1));
+        QCOMPARE(statusCell(page)->statusLabel()->text(), QStringLiteral("开通会员未完成"));
+        QCOMPARE(barTitles(page), sorted({"返回工作台", "手动查询"}));
+    }
+
+    // The order rows of a recharge's result that cannot be read are told, and no row is made of
+    // them.
+    void unreadableOrderRowsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            // (Rows keeping only their first key are keys without values, which a row may be.)
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            if (!QNTestBadAnswers::unreadableBytes(fault) && fault != SandboxGateway::DataFault::HugeRows
+                && fault != SandboxGateway::DataFault::FirstKeyOnly)
+                QTest::newRow(all.at(k).name) << k << QStringLiteral("订单信息数据有误，请稍后重试");
+        }
+    }
+    void unreadableOrderRowsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const ECSettlementPayResultModel info = commitWaitingOrder(false);
+        QVERIFY(!info.tradeId.isEmpty());
+        m_stage.gateway()->setBehaviour(kFinishRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECOpenMembersResultController *page =
+            open({QStringLiteral("ECRechargeController")},
+                 {{"viewModel.payInfo", QVariant::fromValue(info)}, {"viewModel.bizLineType", 2}});
+        QVERIFY(page);
+        QVERIFY(QNTestToast::consume(message));
+        m_stage.gateway()->clearBehaviours();
+        QVERIFY(page->viewModel()->rows().isEmpty());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
     }
 
     // The pay-status notice comes while a query by hand is on its way, and the payment was made

@@ -92,6 +92,11 @@ void AMChooseProductSoulutionVC::loadData(bool isHeader)
     m_viewModel->loadDatas([self, isHeader](bool) {
         if (!self)
             return;
+        if (self->m_viewModel->productsUnreadable) {
+            self->makeToastWithMessage(AMChooseProductSoulutionViewModel::productsUnreadableText());
+            self->tableViewDidFinishTriggerHeader(isHeader, false, false);
+            return;
+        }
         self->tableViewDidFinishTriggerHeader(isHeader, true, false);
         // The reload above runs on the next turn of the main loop; select after it.
         QMetaObject::invokeMethod(

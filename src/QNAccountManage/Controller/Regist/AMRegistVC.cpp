@@ -178,8 +178,13 @@ void AMRegistVC::showRegion(const QString &text)
 void AMRegistVC::requestData()
 {
     QPointer<AMRegistVC> self(this);
-    viewModel()->ipTransferBySwitchFinish([self](bool success, const QString &) {
-        if (!self || !success)
+    viewModel()->ipTransferBySwitchFinish([self](bool success, const QString &message) {
+        if (!self)
+            return;
+        // A failed lookup leaves the region to the user, as before; one that could not be read says so.
+        if (!success && message == AMLoginRegisterViewModel::locationUnreadableText())
+            self->makeToastWithMessage(message);
+        if (!success)
             return;
         // The lookup fills the view model's region itself; a region chosen meanwhile stays.
         if (self->m_chosenAreas) {

@@ -3,6 +3,7 @@
 #include "AMNetworkService.h"
 #include "AMNewOpsTaskPolling.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -17,6 +18,21 @@ QStringList AMChooseProductSoulutionViewModel::sectionKeys()
 {
     return {QStringLiteral("recommendSolutions"), QStringLiteral("normalSolutions"),
             QStringLiteral("industrySolutions")};
+}
+
+bool AMChooseProductSoulutionViewModel::productsReadable(const QJsonValue &data)
+{
+    if (!QNModelShape::readable<AMChooseProductSoulutionAnswer>(data))
+        return false;
+    static const QNModelShape::Needs row{{QStringLiteral("id"), QStringLiteral("solutionName")},
+                                         {QStringLiteral("bizType")},
+                                         {QStringLiteral("solutionName"), QStringLiteral("introduce"),
+                                          QStringLiteral("logo")}};
+    for (const QString &key : sectionKeys()) {
+        if (!QNModelShape::rowsMeet(data.toObject().value(key), row))
+            return false;
+    }
+    return true;
 }
 
 AMChooseProductSoulutionViewModel::AMChooseProductSoulutionViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -61,7 +77,17 @@ void AMChooseProductSoulutionViewModel::loadDatas(LoadComplete completeBlock)
         [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return; // a later refresh owns the list
-            if (!AMNewOpsTaskPolling::hasObjectData(success, response)) {
+            self->productsUnreadable = false;
+            if (!success || !response.succeed()) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            // A row is created by its id and shown by its name and introduction as written: a
+            // success without such sections is told, and the sections shown stay.
+            if (!productsReadable(response.data)) {
+                self->productsUnreadable = true;
+                self->noteUnreadableAnswer();
                 if (completeBlock)
                     completeBlock(false);
                 return;

@@ -10,6 +10,7 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,20 @@ public:
     QList<AMChooseProductSoulutionModel> dataList;
 
     bool operator==(const AMChooseProductSoulutionSection &) const = default;
+};
+
+// The list's answer: its three sections, as the load reads them.
+struct AMChooseProductSoulutionAnswer
+{
+    Q_GADGET
+    Q_PROPERTY(QList<AMChooseProductSoulutionModel> recommendSolutions MEMBER recommendSolutions)
+    Q_PROPERTY(QList<AMChooseProductSoulutionModel> normalSolutions MEMBER normalSolutions)
+    Q_PROPERTY(QList<AMChooseProductSoulutionModel> industrySolutions MEMBER industrySolutions)
+
+public:
+    QList<AMChooseProductSoulutionModel> recommendSolutions;
+    QList<AMChooseProductSoulutionModel> normalSolutions;
+    QList<AMChooseProductSoulutionModel> industrySolutions;
 };
 
 class AMChooseProductSoulutionViewModel : public QNBaseViewModel
@@ -50,6 +65,9 @@ public:
 
     QString industryId;
     QString taskId;
+    // The latest answer was a success the page could not read (told, the sections kept).
+    bool productsUnreadable = false;
+    static QString productsUnreadableText() { return QStringLiteral("产品数据有误，请稍后重试"); }
     qint64 count = 0;
 
     // Replaces the sections on a good answer (success and a JSON object as data); any other
@@ -69,5 +87,7 @@ public:
     static DelayScheduler delayScheduler();
 
 private:
+    static bool productsReadable(const QJsonValue &data);
+
     QNLatestRequest m_loadRequests;
 };

@@ -1,6 +1,7 @@
 #include "AMChooseCountryAreaView.h"
 
 #include "AMNetworkService.h"
+#include "QNModelShape.h"
 #include "PZAlertController.h"
 #include "PZMenuBar.h"
 #include "PZSheetItem.h"
@@ -10,6 +11,7 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
+#include "UIViewController_PZ.h"
 #include "AMAreaStyle.h"
 
 #include <QEvent>
@@ -26,7 +28,7 @@ constexpr int kLevelKeys = 4;
 constexpr double kDragThreshold = 10;
 
 // The rows under `key` of a successful answer; none when the answer failed or the list is
-// missing, null or not a list.
+// missing or null.
 std::optional<QList<QNAreaModel>> rowsOf(bool success, const PZNetworkResponseModel &response, const char *key)
 {
     if (!success || !response.succeed() || !response.data.isObject())
@@ -40,6 +42,29 @@ std::optional<QList<QNAreaModel>> rowsOf(bool success, const PZNetworkResponseMo
             rows.append(QNAreaModel::fromMap(value.toObject().toVariantMap()));
     }
     return rows;
+}
+
+// Whether a successful answer's regions can be shown and chosen: a region is listed by its name
+// and asked for by its code, both kept with the choice as written. An answer that is a success
+// but no such list is told, not shown as "暂无数据" (there may well be regions).
+// A country row is named by "countryName"; a region row is asked for by its code and named by
+// "name" or "areaName".
+bool unreadableRegions(bool success, const PZNetworkResponseModel &response, const char *key, bool countries)
+{
+    if (!success || !response.succeed())
+        return false;
+    if (!response.data.isObject())
+        return true;
+    const QString rowsKey = QString::fromLatin1(key);
+    // A record without the list is a level without regions: its empty state.
+    const QJsonValue rows = response.data.toObject().value(rowsKey);
+    if (rows.isUndefined() || rows.isNull())
+        return false;
+    const auto at = [&rowsKey](const char *field) { return rowsKey + QLatin1Char('.') + QLatin1String(field); };
+    const QNModelShape::Needs needs = countries
+        ? QNModelShape::Needs{{at("countryName")}, {}, {at("countryName"), at("areaCode")}}
+        : QNModelShape::Needs{{at("areaCode")}, {}, {at("name"), at("areaName"), at("areaCode")}};
+    return !QNModelShape::readableRows<QNAreaModel>(response.data, rowsKey, needs);
 }
 
 } // namespace
@@ -327,6 +352,10 @@ void AMChooseCountryAreaView::requestCountries()
             emit self->levelAnswered(0, current);
             if (!current)
                 return;
+            if (unreadableRegions(success, response, "countryInfoList", true)) {
+                self->tellUnreadable(0);
+                return;
+            }
             const auto rows = rowsOf(success, response, "countryInfoList");
             if (!rows) {
                 self->showEmpty(0);
@@ -350,6 +379,10 @@ void AMChooseCountryAreaView::requestChildren(const std::optional<QString> &area
             emit self->levelAnswered(level, current);
             if (!current)
                 return;
+            if (unreadableRegions(success, response, "areaInfoList", false)) {
+                self->tellUnreadable(level);
+                return;
+            }
             const auto rows = rowsOf(success, response, "areaInfoList");
             if (!rows) {
                 self->showEmpty(level);
@@ -357,6 +390,18 @@ void AMChooseCountryAreaView::requestChildren(const std::optional<QString> &area
             }
             self->fillLevel(level, *rows);
         });
+}
+
+void AMChooseCountryAreaView::tellUnreadable(int level)
+{
+    // The level lists nothing it could not read, and claims no "暂无数据" either.
+    m_dataDictionary.insert(QString::number(level), {});
+    m_selectedRows.insert(level, -1);
+    if (QNTableView *table = tableForLevel(level)) {
+        UIView_PZ::hideEmptyView(table);
+        table->reloadData();
+    }
+    UIViewController_PZ::makeToastWithMessage(nullptr, regionsUnreadableText());
 }
 
 void AMChooseCountryAreaView::fillLevel(int level, const QList<QNAreaModel> &rows)

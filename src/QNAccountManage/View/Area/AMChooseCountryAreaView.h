@@ -83,6 +83,8 @@ public:
     ~AMChooseCountryAreaView() override;
 
     static QStringList defaultTitles(uint chooseType);
+    // Told for a list of regions that cannot be read; the level then lists nothing.
+    static QString regionsUnreadableText() { return QStringLiteral("地区数据有误，请稍后重试"); }
 
     uint chooseType() const { return m_chooseType; }
     QStringList titlesArray() const { return m_titlesArray; }
@@ -123,6 +125,7 @@ private:
     void requestCountries();
     void requestChildren(const std::optional<QString> &areaCode, int level);
     void fillLevel(int level, const QList<QNAreaModel> &rows);
+    void tellUnreadable(int level);
     QNTableView *tableForLevel(int level) const;
     void reloadLevel(int level);
     void showEmpty(int level);

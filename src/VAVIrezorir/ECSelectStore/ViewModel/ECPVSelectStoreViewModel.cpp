@@ -5,6 +5,7 @@
 #include "ECPluginInitialize.h"
 #include "QNGlobalVariable.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -35,11 +36,16 @@ QVariantMap ECPVSelectStoreViewModel::requestParams(bool isHeader) const
 
 std::optional<bool> ECPVSelectStoreViewModel::takeAnswer(const QJsonValue &data, bool isHeader, qint64 pageIndex)
 {
-    // Missing data is an empty page; data of another shape is not trusted and the rows stay.
-    if (!(data.isUndefined() || data.isNull() || data.isObject()))
-        return std::nullopt;
-    const QJsonValue groups = data.toObject().value(QStringLiteral("pageList"));
-    if (!(groups.isUndefined() || groups.isNull() || groups.isArray()))
+    // Data of another shape is not trusted and the rows stay. No data is no page either: taken
+    // as empty, it would tell the account it has no store. A store is chosen by its id and
+    // shown by its name as written.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList.sceneItems.itemId"), QStringLiteral("pageList.sceneItems.itemName")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.sceneType"), QStringLiteral("pageList.sceneItems.itemId"),
+         QStringLiteral("pageList.sceneItems.status")},
+        {QStringLiteral("pageList.sceneTypeName"), QStringLiteral("pageList.sceneItems.itemName"),
+         QStringLiteral("pageList.sceneItems.logoUrl")}};
+    if (!QNModelShape::readable<ECPVSelectStorePageModel>(data, needs))
         return std::nullopt;
     const auto page = QNModelMapper::map<ECPVSelectStorePageModel>(data.toObject());
     if (isHeader)
@@ -66,7 +72,7 @@ void ECPVSelectStoreViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 return std::nullopt;
             return self->takeAnswer(data, isHeader, pageIndex);
         },
-        QStringLiteral("门店列表加载失败，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
+        storesUnreadableText(), std::move(completeBlock), std::move(errorBlock));
 }
 
 ECPVSelectStoreModelPtr ECPVSelectStoreViewModel::storeAt(qsizetype row) const

@@ -21,6 +21,8 @@ class ECPVSelectStoreViewModel : public QNBaseViewModel
 public:
     static constexpr const char *kListPath = "/ec/selfPickup/querySceneListWithPage";
     static constexpr int kPageSize = 20;
+    // Told for a page of stores that cannot be read; the stores listed stay.
+    static QString storesUnreadableText() { return QStringLiteral("门店列表数据有误，请稍后重试"); }
 
     Q_INVOKABLE explicit ECPVSelectStoreViewModel(QObject *parent = nullptr);
 

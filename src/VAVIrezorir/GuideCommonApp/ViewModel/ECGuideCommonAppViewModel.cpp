@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
+#include "QNModelShape.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
 
@@ -35,6 +36,17 @@ ECGuideCommonAppInfoPtr gcaTrailingTile(const char *name, const char *icon)
     tile->iconName = QString::fromLatin1(icon);
     return tile;
 }
+// Whether an answer holds the apps at `apps` (a path into its lists) as the page reads them: an
+// app is kept by its id and code and shown by its name and icon as written.
+bool gcaAppsReadable(const QJsonValue &data, const QString &apps)
+{
+    const auto at = [&apps](const char *key) { return apps + QLatin1Char('.') + QLatin1String(key); };
+    const QNModelShape::Needs needs{{at("privilegeId"), at("appName")},
+                                    {at("privilegeId"), at("appSortNum")},
+                                    {at("appName"), at("privilegeCode"), at("icon"), at("iconName"), at("iconUrl"),
+                                     at("url"), QStringLiteral("appGroupInfoList.groupName")}};
+    return QNModelShape::readable<ECGuideCommonAppModel>(data, needs);
+}
 } // namespace
 
 ECGuideCommonAppViewModel::ECGuideCommonAppViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -45,9 +57,19 @@ void ECGuideCommonAppViewModel::requestUserAppInfoSuccessBlock(ModelBlock succes
     QPointer<ECGuideCommonAppViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryUserAppListApi), requestVCName(), gcaSceneParams(),
-        [self, ticket, success](const PZNetworkResponseModel &response) {
+        [self, ticket, success, error](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // The list is saved back whole: one it cannot read is told, the apps shown stay, and
+            // no save goes out until a list is read.
+            if (!gcaAppsReadable(response.data, QStringLiteral("userAppInfoList"))) {
+                self->m_userAppsUnreadable = true;
+                PZToastPresenter::makeToastWithMessage(appsUnreadableText());
+                if (error)
+                    error(appsUnreadableText());
+                return;
+            }
+            self->m_userAppsUnreadable = false;
             const ECGuideCommonAppModel model = QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject());
             self->m_responseUserAppList.clear();
             for (const ECGuideCommonAppInfoModel &app : model.userAppInfoList) {
@@ -71,9 +93,15 @@ void ECGuideCommonAppViewModel::requestAppInfoListSuccessBlock(ModelBlock succes
     QPointer<ECGuideCommonAppViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryAppInfoListApi), requestVCName(), gcaSceneParams(),
-        [self, ticket, success](const PZNetworkResponseModel &response) {
+        [self, ticket, success, error](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            if (!gcaAppsReadable(response.data, QStringLiteral("appGroupInfoList.appInfoList"))) {
+                PZToastPresenter::makeToastWithMessage(appsUnreadableText());
+                if (error)
+                    error(appsUnreadableText());
+                return;
+            }
             const ECGuideCommonAppModel model = QNModelMapper::map<ECGuideCommonAppModel>(response.data.toObject());
             self->m_appGroupInfoList.clear();
             for (const ECGuideCommonAppGroupInfoModel &group : model.appGroupInfoList) {
@@ -97,6 +125,13 @@ void ECGuideCommonAppViewModel::requestAppInfoListSuccessBlock(ModelBlock succes
 
 void ECGuideCommonAppViewModel::requestEditUserAppSuccessBlock(ResponseBlock success, ErrorBlock error)
 {
+    if (m_userAppsUnreadable) {
+        // What is shown is not the saved list: saving it would replace the real one.
+        PZToastPresenter::makeToastWithMessage(appsUnreadableText());
+        if (error)
+            error(appsUnreadableText());
+        return;
+    }
     QVariantMap params = gcaSceneParams();
     const QVariantList entries = formatSettingArr();
     params.insert(QStringLiteral("appInfoList"), entries);

@@ -29,6 +29,8 @@ public:
     static constexpr int kMaxApps = 9;
     static constexpr int kMinApps = 1;
     static constexpr int kColumns = 5;
+    // Told for a list of apps that cannot be read.
+    static QString appsUnreadableText() { return QStringLiteral("常用应用数据有误，请稍后重试"); }
 
     using ModelBlock = std::function<void(const ECGuideCommonAppModel &model)>;
     using ResponseBlock = std::function<void(const PZNetworkResponseModel &response)>;
@@ -83,6 +85,7 @@ private:
     QList<ECGuideCommonAppInfoPtr> m_userAppResponseVoList;
     qint64 m_guiderWid = 0;
     QNLatestRequest m_userListRequests;
+    bool m_userAppsUnreadable = false; // the latest list could not be read: nothing is saved
     QNLatestRequest m_catalogueRequests;
     ECChangeAction m_saveAction;
 };

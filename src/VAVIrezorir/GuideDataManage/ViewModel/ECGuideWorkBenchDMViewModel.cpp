@@ -4,6 +4,7 @@
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -22,9 +23,24 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataPerformanceDictListSuccess
     QPointer<ECGuideWorkBenchDMViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryApi), requestVCName(), QVariantMap{{QStringLiteral("guiderWid"), m_guideWid}},
-        [self, ticket, success](const PZNetworkResponseModel &response) {
+        [self, ticket, success, error](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
+            // The choice is saved back whole under its setting: an answer it cannot read is told,
+            // the figures shown stay, and without a choice read "完成" stays off. (The
+            // descriptions are the server's rich text, markup and all.)
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("settingList.code"), QStringLiteral("dictList.itemList.code")},
+                {QStringLiteral("settingId"), QStringLiteral("dictList.type")},
+                {QStringLiteral("settingList.code"), QStringLiteral("settingList.name"), QStringLiteral("dictList.name"),
+                 QStringLiteral("dictList.itemList.code"), QStringLiteral("dictList.itemList.name"),
+                 QStringLiteral("dataDescList.groupName")}};
+            if (!QNModelShape::readable<ECGuideWorkBenchDMModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(figuresUnreadableText());
+                if (error)
+                    error(figuresUnreadableText());
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             const ECGuideWorkBenchDMModel model = QNModelMapper::map<ECGuideWorkBenchDMModel>(data);
             self->m_settingList.clear();

@@ -20,6 +20,8 @@ class ECGuideWorkBenchDMViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *QueryApi = "VAVIrezorir.workbench.queryAddAndAllPerformanceData";
+    // Told for figures that cannot be read.
+    static QString figuresUnreadableText() { return QStringLiteral("业绩数据有误，请稍后重试"); }
     static constexpr QNChangeRoute UpdateApi{"VAVIrezorir.workbench.updateAddedPerformanceData"};
     static constexpr int kMaxFigures = 6;
     static constexpr int kMinFigures = 1;

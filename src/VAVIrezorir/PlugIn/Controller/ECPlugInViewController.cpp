@@ -63,7 +63,11 @@ void ECPlugInViewController::reloadTableView()
             if (self)
                 self->tableView()->reloadData();
         },
-        {});
+        [self](const QString &message) {
+            // A failed request is the engine's to tell; an answer it could not read, the page's.
+            if (self && message == ECPlugInViewModel::countsUnreadableText())
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+        });
 }
 
 int ECPlugInViewController::numberOfSectionsInTableView(QNTableView *)

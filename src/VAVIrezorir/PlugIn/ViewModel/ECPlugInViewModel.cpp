@@ -5,9 +5,12 @@
 #include "ECPluginInitialize.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPlistUtil.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 QList<QNBaseWorkbenchModel> pivTableEntries()
@@ -93,9 +96,25 @@ void ECPlugInViewModel::requestDisposeOrderCountSuccessBlock(std::function<void(
     QPointer<ECPlugInViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(DisposeOrderCountPath), QString(), {},
-        [self, success](const PZNetworkResponseModel &response) {
+        [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // No record, or counts of other kinds, would read "0" on both counters: told, and the
+            // counts shown stay.
+            static const QStringList counts{QStringLiteral("needDeliveryOrderCount"), QStringLiteral("needDealRightsCount")};
+            const QJsonObject record = response.data.toObject();
+            const bool readable = response.data.isObject()
+                                  && std::none_of(counts.begin(), counts.end(),
+                                                  [&record](const QString &key) {
+                                                      return record.value(key).isObject() || record.value(key).isArray();
+                                                  })
+                                  && QNModelShape::meets(record, {{}, counts, counts});
+            if (!readable) {
+                const QString message = countsUnreadableText();
+                if (error)
+                    error(message);
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             self->reloadOrderwithData(data);
             if (success)

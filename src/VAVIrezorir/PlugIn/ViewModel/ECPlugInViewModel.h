@@ -29,6 +29,8 @@ public:
     static constexpr const char *DisposeOrderCountPath = "/ec/basicMsg/needDisposeOrderCount";
     static constexpr const char *OrderCode = "zoDud#work.order";
     static constexpr const char *RightsCode = "zoDud#work.rights";
+    // Told for counts that cannot be read; the counts shown stay.
+    static QString countsUnreadableText() { return QStringLiteral("数据加载失败，请稍后重试"); }
     static constexpr const char *StoreMissingToast = "门店信息获取失败";
     static constexpr const char *NoRightToast = "权限暂未开通";
 

@@ -5,6 +5,7 @@
 #include "ECOpenMemberRouterModule.h"
 #include "ECOpenMembersAddDataController.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "ECSettlementPayStatusAnswer.h"
 #include "ECSettlementSelectCustomerViewController.h"
 #include "QNAlertView.h"
@@ -437,7 +438,11 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
             if (!self)
                 return;
             self->m_querying = false;
-            if (!ECSettlementPayStatusAnswer::takeTradeStatus(response, self->m_payInfo)) {
+            // The status decides what the page offers next (open the card, pay again): an answer
+            // without a status that reads as one is no status, and the page stays as it is.
+            static const QNModelShape::Needs needs{{QStringLiteral("tradeStatus")}, {QStringLiteral("tradeStatus")}, {}};
+            if (!QNModelShape::readable<ECSettlementPayResultModel>(response.data, needs)
+                || !ECSettlementPayStatusAnswer::takeTradeStatus(response, self->m_payInfo)) {
                 self->lastServerMessage = QStringLiteral("支付状态查询结果异常，请稍后重试");
                 omResultToast(self->lastServerMessage);
                 if (complete)
@@ -452,6 +457,10 @@ void ECOpenMembersResultViewModel::queryPaymentStatusInfoWithComplete(Complete c
                 return;
             self->m_querying = false;
             self->lastServerMessage = ECSettlementPayStatusAnswer::failureMessage(response, error);
+            // The engine tells nothing for this request: an answer it could not read is told
+            // here, in its words, or the tap on "手动查询" would seem to do nothing.
+            if (self->lastServerMessage.isEmpty())
+                self->lastServerMessage = error.localizedDescription;
             if (!self->lastServerMessage.isEmpty())
                 omResultToast(self->lastServerMessage);
             if (complete)
@@ -484,6 +493,16 @@ void ECOpenMembersResultViewModel::queryFinishInfo(Complete complete)
         [self, generation, complete](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The order's rows are shown as written: rows that cannot be read are told and the
+            // rows shown stay.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("keyValues")}, {}, {QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
+            if (!QNModelShape::readableRows<QNCommonCellModel>(response.data, QStringLiteral("keyValues"), needs)) {
+                omResultToast(finishInfoUnreadableText());
+                if (complete)
+                    complete(false);
+                return;
+            }
             QList<QNCommonCellModelPtr> rows;
             const QJsonArray keyValues = response.data.toObject().value(QStringLiteral("keyValues")).toArray();
             for (const QJsonValue &value : keyValues) {

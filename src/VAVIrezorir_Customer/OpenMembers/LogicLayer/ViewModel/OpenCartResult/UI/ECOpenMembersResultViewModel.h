@@ -45,6 +45,8 @@ public:
 
     static constexpr const char *kPaymentStatusApi = "ZODud.billing.getPaymentStatusInfo";
     static constexpr const char *kFinishInfoPath = "ec/guideOpenBill/queryFinishInfo";
+    // Told for order rows that cannot be read.
+    static QString finishInfoUnreadableText() { return QStringLiteral("订单信息数据有误，请稍后重试"); }
 
     enum FunctionType : qint64 { OpenMember = 0, Recharge = 1 };
     enum BackType : qint64 {
