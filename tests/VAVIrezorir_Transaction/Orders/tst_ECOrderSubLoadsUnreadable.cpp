@@ -1,7 +1,10 @@
 // The order's and the after-sale's smaller pages against load answers they cannot read: the
 // receipt-extension and freight-insurance sheets, the coupon codes sheet, the cancel reasons, the
-// order search's store lookup, the related after-sale status and the exchange detail. Each is
-// told with its page's message and keeps nothing of the answer: no rows, no record, no reason to
+// order search's store lookup, the related after-sale status, the exchange detail, and the
+// self-pickup pages: the pickup and batch code checks, the code search, the stock-up and pickup
+// lists, the pickup order's detail and the scan-code-buy lookup; the prescription tabs, list and
+// detail. Each is told with its page's
+// message and keeps nothing of the answer: no rows, no record, no order to verify, no reason to
 // send, no empty state under the message.
 
 #include "QNTestMain.h"
@@ -12,8 +15,17 @@
 #include "ECOrderCalcelReasonViewModel.h"
 #include "ECOrderDetailCouponNumViewModel.h"
 #include "ECOrderSearchRetrievalViewModel.h"
+#include "ECPVerificationCheckViewModel.h"
+#include "ECPVerificationDetailViewModel.h"
+#include "ECPVerificationListViewModel.h"
+#include "ECSweepCodeBuyViewModel.h"
+#include "ECVerificationOrderListViewModel.h"
 #include "ECRightsStatusViewModel.h"
+#include "ECPrescriptionDetailViewModel.h"
+#include "ECPrescriptionsFilterViewModel.h"
 #include "ECTestOrders.h"
+#include "ECTestPrescriptions.h"
+#include "ECTestStore.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
@@ -38,6 +50,19 @@ const QString kOslCancelRoute = QStringLiteral("/zodud/ec/order/cancelOrder");
 const QString kOslStoresApi = QStringLiteral("VAVIrezorir.store.queryStoreListWithDepartment");
 const QString kOslRightsStatusRoute = QStringLiteral("/zodud/ec/rights/queryRelatedRightsOrder");
 const QString kOslExchangeDetailApi = QStringLiteral("VAVIrezorir.rights.getExchangeRightsDetail");
+const QString kOslPickupCodeRoute = QStringLiteral("/zodud/ec/selfPickup/querySelfPickupOrderDetail");
+const QString kOslBatchCodeApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderDetailByBatchCode");
+const QString kOslPickupSearchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList");
+const QString kOslPickupListRoute = QStringLiteral("/zodud/ec/selfPickup/queryOrderList");
+const QString kOslPickupDetailRoute = QStringLiteral("/zodud/ec/selfPickup/queryOrderDetail");
+const QString kOslSweepCodeApi = QStringLiteral("VAVIrezorir.trading.querySweepCodeOrderDetail");
+const QString kOslPrescriptionFilterApi = QStringLiteral("VAVIrezorir.order.queryFilterCondition");
+const QString kOslPrescriptionListApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormList");
+const QString kOslPrescriptionDetailApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormDetail");
+const QString kOslPrescriptionRights =
+    QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all;zoDud#work.prescription#verify");
+const QString kOslPickupMessage = QStringLiteral("订单数据格式有误，请稍后重试");
+const QString kOslPickupPoint = QStringLiteral("7010"); // the store whose self-pickup orders the sandbox keeps
 
 struct OslOutcome
 {
@@ -241,6 +266,172 @@ private slots:
         }, message);
         if (!message.isEmpty())
             QVERIFY(model.rightsDetailModel == nullptr);
+    }
+    // A code that found an order opens its verification: an answer it cannot read opens none.
+    void pickupCodeCheckIsTold_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (const QString &code : {QStringLiteral("ZT0301"), QStringLiteral("HB2026122000401")}) {
+            for (int i = 0; i < kinds.size(); ++i)
+                QTest::newRow(qPrintable(code + QStringLiteral(": ") + QLatin1String(kinds.at(i).name)))
+                    << code << i << QNTestBadAnswers::toldFor(kinds.at(i).fault, kOslPickupMessage);
+        }
+    }
+    void pickupCodeCheckIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(QString, code);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(code.startsWith(QLatin1String("HB")) ? kOslBatchCodeApi : kOslPickupCodeRoute, kind);
+        ECPVerificationCheckViewModel model;
+        model.setCode(code);
+        ECPVerificationCheckModelPtr found;
+        expectTold([&model, &found](auto success, auto failure) {
+            model.queryOrderDetailSuccessBlock([&found, success](const ECPVerificationCheckModelPtr &record) {
+                found = record;
+                success();
+            }, failure);
+        }, message);
+        QVERIFY(!found);
+    }
+
+    void pickupSearchIsTold_data() { QNTestBadAnswers::addRows(kOslPickupMessage); }
+    void pickupSearchIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslPickupSearchApi, kind);
+        ECVerificationOrderListViewModel model;
+        model.code = QStringLiteral("ZT0301");
+        int rows = -1;
+        expectTold([&model, &rows](auto success, auto failure) {
+            model.querySelfPickupOrderList(true, [&rows, success](QList<QNBaseModelPtr> &found) {
+                rows = int(found.size());
+                success();
+            }, failure);
+        }, message);
+        QCOMPARE(rows, -1); // no orders of nothing to hand over
+    }
+
+    void stockupListIsTold_data() { QNTestBadAnswers::addRows(kOslPickupMessage); }
+    void stockupListIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslPickupListRoute, kind);
+        ECVerificationOrderListViewModel model;
+        model.code = QStringLiteral("13900000501");
+        int rows = -1;
+        expectTold([&model, &rows](auto success, auto failure) {
+            model.queryStockupOrderList(true, [&rows, success](QList<QNBaseModelPtr> &found) {
+                rows = int(found.size());
+                success();
+            }, failure);
+        }, message);
+        QCOMPARE(rows, -1);
+    }
+
+    // The self-pickup order tabs: the list notes an unreadable page, so it shows the message and
+    // no "暂无数据" under it.
+    void pickupListIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("自提订单数据有误，请稍后重试")); }
+    void pickupListIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslPickupListRoute, kind);
+        ECPVerificationListViewModel model;
+        model.pVerificationType = ECPVerificationListViewModel::AwaitingVerification;
+        bool ended = false;
+        bool completed = false;
+        model.loadDatas(true, [&](bool) { ended = completed = true; }, [&] { ended = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ended, ECTestOrders::kPatienceMs);
+        QVERIFY(!completed);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(model.dataList().size(), 0);
+        QVERIFY(model.takeUnreadableAnswer());
+    }
+
+    void pickupDetailIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("订单详情数据有误，请稍后重试")); }
+    void pickupDetailIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslPickupDetailRoute, kind);
+        ECPVerificationDetailViewModel model;
+        model.orderNo = QStringLiteral("2026122000000301");
+        expectTold([&model](auto success, auto failure) {
+            model.loadOrderdetaiSuccessBlock([success](QObject *) { success(); }, failure);
+        }, message);
+        QVERIFY(!model.orderDetail || model.orderDetail->orderNo.isEmpty());
+    }
+
+    void sweepCodeLookupIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("订单数据有误，请稍后重试")); }
+    void sweepCodeLookupIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslSweepCodeApi, kind);
+        ECSweepCodeBuyViewModel model;
+        model.code = QStringLiteral("2026121800000009"); // a scan-code-buy order of the store
+        expectTold([&model](auto success, auto failure) {
+            model.checkOrderSuccessBlock([success](const auto &) { success(); }, failure);
+        }, message);
+        QVERIFY(!model.orderDetail);
+    }
+    // The tabs of the prescription list: no tabs of nothing.
+    void prescriptionTabsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单筛选条件有误，请稍后重试"), shortAnswer()); }
+    void prescriptionTabsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kOslPrescriptionRights));
+        serve(kOslPrescriptionFilterApi, kind);
+        ECPrescriptionsFilterViewModel model;
+        expectTold([&model](auto success, auto failure) { model.loadOrderFilterSuccessBlock(success, failure); }, message);
+        if (!message.isEmpty())
+            QVERIFY(!model.orderManageTypesModel);
+    }
+
+    void prescriptionListIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单列表数据有误，请稍后重试")); }
+    void prescriptionListIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kOslPrescriptionRights));
+        serve(kOslPrescriptionListApi, kind);
+        ECPrescriptionsFilterViewModel model;
+        bool ended = false;
+        bool completed = false;
+        model.loadDatas(true, [&](bool) { ended = completed = true; }, [&] { ended = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(ended, ECTestOrders::kPatienceMs);
+        QVERIFY(!completed);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(model.dataList().size(), 0);
+        QVERIFY(model.takeUnreadableAnswer()); // the list shows the message only
+    }
+
+    void prescriptionDetailIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单详情数据有误，请稍后重试")); }
+    void prescriptionDetailIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kOslPrescriptionRights));
+        serve(kOslPrescriptionDetailApi, kind);
+        ECPrescriptionDetailViewModel model;
+        model.ID = QStringLiteral("RX70010001");
+        expectTold([&model](auto success, auto failure) { model.loadPrescriptionDetailSuccessBlock(success, failure); }, message);
+        if (!message.isEmpty()) {
+            QVERIFY(!model.detailModel);
+            QVERIFY(model.diskeyValues.isEmpty());
+        }
     }
 };
 
