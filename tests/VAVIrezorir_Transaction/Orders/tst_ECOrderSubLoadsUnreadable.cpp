@@ -1,6 +1,6 @@
 // The order's and the after-sale's smaller pages against load answers they cannot read: the
 // receipt-extension and freight-insurance sheets, the coupon codes sheet, the cancel reasons, the
-// order search's store lookup, the related after-sale status, the exchange detail, and the
+// order search's store lookup, the order read again after an operation, the related after-sale status, the exchange detail, and the
 // self-pickup pages: the pickup and batch code checks, the code search, the stock-up and pickup
 // lists, the pickup order's detail and the scan-code-buy lookup; the prescription tabs, list and
 // detail. Each is told with its page's
@@ -15,6 +15,7 @@
 #include "ECOrderCalcelReasonViewModel.h"
 #include "ECOrderDetailCouponNumViewModel.h"
 #include "ECOrderSearchRetrievalViewModel.h"
+#include "ECOrderSingliInfoViewModel.h"
 #include "ECPVerificationCheckViewModel.h"
 #include "ECPVerificationDetailViewModel.h"
 #include "ECPVerificationListViewModel.h"
@@ -61,6 +62,7 @@ const QString kOslPrescriptionListApi = QStringLiteral("VAVIrezorir.order.queryM
 const QString kOslPrescriptionDetailApi = QStringLiteral("VAVIrezorir.order.queryMedicalFormDetail");
 const QString kOslPrescriptionRights =
     QStringLiteral("zoDud#work.order#all;zoDud#work.prescription#all;zoDud#work.prescription#verify");
+const QString kOslOrderRereadRoute = QStringLiteral("/zodud/ec/order/queryOrderListInfo");
 const QString kOslPickupMessage = QStringLiteral("订单数据格式有误，请稍后重试");
 const QString kOslPickupPoint = QStringLiteral("7010"); // the store whose self-pickup orders the sandbox keeps
 
@@ -432,6 +434,24 @@ private slots:
             QVERIFY(!model.detailModel);
             QVERIFY(model.diskeyValues.isEmpty());
         }
+    }
+    // After an operation the list reads the order again to replace its row: no row of nothing.
+    void orderRereadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("订单数据有误，请稍后重试")); }
+    void orderRereadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslOrderRereadRoute, kind);
+        ECOrderSingliInfoViewModel model;
+        model.orderNo = QStringLiteral("2026121800000001");
+        ECOrderModelPtr read;
+        expectTold([&model, &read](auto success, auto failure) {
+            model.orderSingleInfoSuccessBlock([&read, success](const ECOrderModelPtr &order) {
+                read = order;
+                success();
+            }, failure);
+        }, message);
+        QVERIFY(!read);
     }
 };
 
