@@ -55,6 +55,7 @@ const QString kOslPickupCodeRoute = QStringLiteral("/zodud/ec/selfPickup/querySe
 const QString kOslBatchCodeApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderDetailByBatchCode");
 const QString kOslPickupSearchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderList");
 const QString kOslPickupListRoute = QStringLiteral("/zodud/ec/selfPickup/queryOrderList");
+const QString kOslPickupRowRoute = QStringLiteral("/zodud/ec/selfPickup/getOrderInfo");
 const QString kOslPickupDetailRoute = QStringLiteral("/zodud/ec/selfPickup/queryOrderDetail");
 const QString kOslSweepCodeApi = QStringLiteral("VAVIrezorir.trading.querySweepCodeOrderDetail");
 const QString kOslPrescriptionFilterApi = QStringLiteral("VAVIrezorir.order.queryFilterCondition");
@@ -452,6 +453,26 @@ private slots:
             }, failure);
         }, message);
         QVERIFY(!read);
+    }
+    // A pickup order's row read again after an operation: no row of nothing.
+    void pickupRowRereadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("订单信息加载失败")); }
+    void pickupRowRereadIsTold()
+    {
+        ECTestStore::actAsStoreOf(kOslPickupPoint);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOslPickupRowRoute, kind);
+        ECPVerificationListViewModel model;
+        model.orderNo = QStringLiteral("2026122000000301");
+        ECPVerificationListModelPtr read;
+        expectTold([&model, &read](auto success, auto failure) {
+            model.orderSingleInfoSuccessBlock([&read, success](const ECPVerificationListModelPtr &order) {
+                read = order;
+                success();
+            }, failure);
+        }, message);
+        if (!message.isEmpty())
+            QVERIFY(!read);
     }
 };
 

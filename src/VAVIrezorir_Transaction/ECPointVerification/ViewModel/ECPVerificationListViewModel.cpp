@@ -104,7 +104,13 @@ void ECPVerificationListViewModel::orderSingleInfoSuccessBlock(SingleSuccess suc
         kPVListSinglePath, QString(),
         {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("bizSceneType"), kPVListBizSceneType}},
         [successBlock, errorBlock](const QNResponse &response) {
-            if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
+            // Read as the row it replaces: by its number and state, its texts as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatus")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle"),
+                 QStringLiteral("itemList.skuName")}};
+            if (ECOrderOpReply::refused(response) || !QNModelShape::readable<ECPVerificationListModel>(response.data, needs)) {
                 const QString message = ECOrderOpReply::failureText(response, QStringLiteral("订单信息加载失败"));
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
