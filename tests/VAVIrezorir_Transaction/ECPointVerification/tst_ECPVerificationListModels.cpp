@@ -222,7 +222,8 @@ private slots:
         QVERIFY(QNTestToast::appears(toast));
     }
 
-    // Without "pageList" no rows come; without "totalCount" no further page is offered.
+    // Without "totalCount" no further page is offered; a page without "pageList" is no page of
+    // orders: told, and the rows shown stay.
     void answerWithoutListOrCount()
     {
         auto model = QNBaseViewModel::viewModelWithVC<ECPVerificationListViewModel>(this);
@@ -231,7 +232,8 @@ private slots:
         QCOMPARE(outcome.more, false);
         QCOMPARE(model->totalCount, qint64(0));
         gateway()->setFixture(kPVMListRoute, pvmOk(QJsonObject{{"totalCount", 9}}));
-        QCOMPARE(load(*model, false).more, true);
+        QCOMPARE(load(*model, false).errors, 1);
+        QVERIFY(QNTestToast::appears(QStringLiteral("自提订单数据有误，请稍后重试")));
         QCOMPARE(model->dataList().size(), 2);
     }
 

@@ -3,6 +3,7 @@
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QVariantMap>
@@ -12,6 +13,20 @@ namespace {
 const QString kEcpcPickupCodePath = QStringLiteral("ec/selfPickup/querySelfPickupOrderDetail");
 const QString kEcpcBatchApi = QStringLiteral("VAVIrezorir.order.querySelfPickupOrderDetailByBatchCode");
 const QString kEcpcBadAnswer = QStringLiteral("订单数据格式有误，请稍后重试");
+
+// The order a code found is verified as it is shown: by its number, its goods' counts and its
+// state, its texts and key-value rows as written.
+bool ecpcReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("orderNo")},
+        {QStringLiteral("selfPickupOrderStatus"), QStringLiteral("orderStatus"), QStringLiteral("selfPickupGoodsList.skuNum"),
+         QStringLiteral("selfPickupGoodsList.paymentAmount")},
+        {QStringLiteral("orderNo"), QStringLiteral("selfPickupCode"), QStringLiteral("orderStatusName"),
+         QStringLiteral("selfPickupOrderStatusName"), QStringLiteral("selfPickupGoodsList.goodsTitle"),
+         QStringLiteral("selfPickupGoodsList.skuName"), QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
+    return QNModelShape::readable<ECPVerificationCheckModel>(data, needs);
+}
 
 bool ecpcCancelled(const PZNetworkError &error)
 {
@@ -66,7 +81,7 @@ void ECPVerificationCheckViewModel::checkOrderSuccessBlock(CheckBlock successBlo
     const auto answered = [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
         if (!self || !generation.isLatest())
             return;
-        if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
+        if (ECOrderOpReply::refused(response) || !ecpcReadable(response.data)) {
             if (errorBlock)
                 errorBlock(ECOrderOpReply::failureText(response, kEcpcBadAnswer));
             return;
@@ -96,7 +111,7 @@ void ECPVerificationCheckViewModel::querySelfPickupOrderDetailSuccessBlock(Check
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
+            if (ECOrderOpReply::refused(response) || !ecpcReadable(response.data)) {
                 if (errorBlock)
                     errorBlock(ECOrderOpReply::failureText(response, kEcpcBadAnswer));
                 return;

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -27,6 +28,18 @@ void ECPVerificationDetailViewModel::loadOrderdetaiSuccessBlock(SuccessBlock suc
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The order is its number; its state and amounts are shown, its texts as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle"),
+                 QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
+            if (!ECOrderOpReply::refused(response) && !QNModelShape::readable<ECOrderModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("订单详情数据有误，请稍后重试"));
+                if (errorBlock)
+                    errorBlock(QStringLiteral("订单详情数据有误，请稍后重试"));
+                return;
+            }
             if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
                 const QString message = ECOrderOpReply::failureText(response, QStringLiteral("订单详情加载失败"));
                 PZToastPresenter::makeToastWithMessage(message);

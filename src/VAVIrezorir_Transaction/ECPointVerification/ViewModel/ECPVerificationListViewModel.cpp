@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -64,6 +65,20 @@ void ECPVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock comple
                 fail();
                 return;
             }
+            // A page is its orders, each by its number and state (without a count no further page
+            // is offered).
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.orderStatus")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.orderStatus"), QStringLiteral("pageList.paymentAmount")},
+                {QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.orderStatusName"),
+                 QStringLiteral("pageList.itemList.goodsTitle"), QStringLiteral("pageList.itemList.skuName")}};
+            if (!QNModelShape::readableRows<ECPVerificationListModel>(response.data, QStringLiteral("pageList"), needs)) {
+                // The orders shown stay; the list shows the message only.
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("自提订单数据有误，请稍后重试"));
+                self->noteUnreadableAnswer();
+                fail();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             if (isHeader)
                 self->dataList().clear();
@@ -76,7 +91,11 @@ void ECPVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock comple
             if (completeBlock)
                 completeBlock(more);
         },
-        [fail](const QNResponse &, const PZNetworkError &) { fail(); });
+        [self, generation, fail](const QNResponse &, const PZNetworkError &error) {
+            if (self && generation.isLatest())
+                self->noteUnreadableAnswer(error);
+            fail();
+        });
 }
 
 void ECPVerificationListViewModel::orderSingleInfoSuccessBlock(SingleSuccess successBlock, SingleError errorBlock)
@@ -85,7 +104,13 @@ void ECPVerificationListViewModel::orderSingleInfoSuccessBlock(SingleSuccess suc
         kPVListSinglePath, QString(),
         {{QStringLiteral("orderNo"), orderNo}, {QStringLiteral("bizSceneType"), kPVListBizSceneType}},
         [successBlock, errorBlock](const QNResponse &response) {
-            if (ECOrderOpReply::refused(response) || !response.data.isObject()) {
+            // Read as the row it replaces: by its number and state, its texts as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatus")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle"),
+                 QStringLiteral("itemList.skuName")}};
+            if (ECOrderOpReply::refused(response) || !QNModelShape::readable<ECPVerificationListModel>(response.data, needs)) {
                 const QString message = ECOrderOpReply::failureText(response, QStringLiteral("订单信息加载失败"));
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)

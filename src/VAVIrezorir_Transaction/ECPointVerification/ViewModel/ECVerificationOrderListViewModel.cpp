@@ -8,6 +8,7 @@
 #include "ECPVerificationChargeOff.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -27,6 +28,18 @@ constexpr QNChangeRoute kEcvolStockupPath{"ec/selfPickup/batchStockUp"};
 
 // An answer whose order list is not a list: said plainly instead of showing nothing.
 const QString kEcvolBadAnswer = QStringLiteral("订单数据格式有误，请稍后重试");
+
+// The orders found are handed over as they are shown: each by its number, its goods and their
+// counts, its texts as written.
+const QNModelShape::Needs &ecvolNeeds()
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("orderNo")},
+        {QStringLiteral("selfPickupOrderStatus"), QStringLiteral("itemList.skuNum"), QStringLiteral("itemList.paymentAmount")},
+        {QStringLiteral("orderNo"), QStringLiteral("selfPickupCode"), QStringLiteral("orderStatusName"),
+         QStringLiteral("selfPickupOrderStatusName"), QStringLiteral("itemList.goodsTitle"), QStringLiteral("itemList.skuName")}};
+    return needs;
+}
 
 QList<QNBaseModelPtr> ecvolOrders(const QJsonArray &array)
 {
@@ -77,7 +90,7 @@ void ECVerificationOrderListViewModel::querySelfPickupOrderList(bool /*isHeader*
                     errorBlock(ECOrderOpReply::failureText(response, kEcvolBadAnswer));
                 return;
             }
-            if (response.hasData() && !response.data.isArray()) {
+            if (!QNModelShape::readableList<ECVerificationOrderListModel>(response.data, ecvolNeeds())) {
                 if (errorBlock)
                     errorBlock(kEcvolBadAnswer);
                 return;
@@ -116,8 +129,9 @@ void ECVerificationOrderListViewModel::queryStockupOrderList(bool isHeader, Rows
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
-            if (ECOrderOpReply::refused(response) || (response.hasData() && !response.data.isObject())
-                || (!pageList.isUndefined() && !pageList.isNull() && !pageList.isArray())) {
+            if (ECOrderOpReply::refused(response) || !response.data.isObject()
+                || !QNModelShape::readableList<ECVerificationOrderListModel>(pageList, ecvolNeeds())
+                || !QNModelShape::meets(data, {{QStringLiteral("totalCount")}, {QStringLiteral("totalCount")}, {}})) {
                 if (errorBlock)
                     errorBlock(ECOrderOpReply::failureText(response, kEcvolBadAnswer));
                 return;

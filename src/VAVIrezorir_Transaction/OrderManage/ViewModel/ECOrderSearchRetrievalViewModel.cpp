@@ -4,6 +4,7 @@
 #include "PZNetworkOperateManager.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,10 +52,16 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (!self || !generation.isLatest())
                 return;
             self->m_isLoading = false;
-            // A success whose stores are not a list is a broken answer: say so and keep the rows.
+            // An answer whose stores cannot be read (no list of them, a store without its id or
+            // name, a count that is no number) is broken: say so and keep the rows. A store name
+            // is shown as written.
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())) {
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList.id"), QStringLiteral("pageList.storeName")}, {QStringLiteral("totalCount")}, {}};
+            if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())
+                || (pageList.isArray() && !QNModelShape::rowsFit(pageList, ECOrderSearchRetrievalModel::staticMetaObject))
+                || !QNModelShape::meets(data, needs)) {
                 PZToastPresenter::makeToastWithMessage(kRetrievalBrokenAnswer);
                 if (errorBlock)
                     errorBlock();

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -41,7 +42,12 @@ void ECOrderSingliInfoViewModel::orderSingleInfoSuccessBlock(SuccessBlock succes
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // Read as a row of the list it replaces: a row of nothing would stand for the order.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo"), QStringLiteral("itemList")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle")}};
+            if (!QNModelShape::readable<ECOrderModel>(response.data, needs)) {
                 PZToastPresenter::makeToastWithMessage(kOSIVMBrokenOrder);
                 if (errorBlock)
                     errorBlock(kOSIVMBrokenOrder);

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "PZToastPresenter.h"
+#include "QNModelShape.h"
 #include "QNRequestResponseRefactor.h"
 
 #include <QJsonArray>
@@ -19,6 +20,23 @@ QList<QNCommonCellModelPtr> ecPrescriptionRows(const QJsonValue &value)
             rows.append(QNCommonCellModel::fromVariant(element.toObject().toVariantMap()));
     }
     return rows;
+}
+// The form is its number and state; its rows are shown as written, key beside value.
+bool readableDetail(const QJsonObject &data)
+{
+    static const QNModelShape::Needs formNeeds{{QStringLiteral("id"), QStringLiteral("medicalStatus")},
+                                               {QStringLiteral("medicalStatus")},
+                                               {QStringLiteral("id"), QStringLiteral("medicalStatusName"), QStringLiteral("orderNo")}};
+    static const QNModelShape::Needs rowNeeds{
+        {QStringLiteral("keyvalueData.keyValues")},
+        {},
+        {QStringLiteral("keyvalueData.keyValues.key"), QStringLiteral("keyvalueData.keyValues.value"),
+         QStringLiteral("keyvalueData.medicationKeyValue.key"), QStringLiteral("keyvalueData.medicationKeyValue.value")}};
+    const QJsonObject rows = data.value(QStringLiteral("keyvalueData")).toObject();
+    const auto listOrNone = [](const QJsonValue &value) { return value.isArray() || value.isUndefined() || value.isNull(); };
+    return QNModelShape::readable<ECPrescriptionsModel>(data.value(QStringLiteral("data")), formNeeds)
+           && QNModelShape::meets(data, rowNeeds) && rows.value(QStringLiteral("keyValues")).isArray()
+           && listOrNone(rows.value(QStringLiteral("medicationKeyValue")));
 }
 } // namespace
 
@@ -38,8 +56,8 @@ void ECPrescriptionDetailViewModel::loadPrescriptionDetailSuccessBlock(SuccessBl
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
-                const QString message = QStringLiteral("处方单详情加载失败");
+            if (!response.data.isObject() || !readableDetail(response.data.toObject())) {
+                const QString message = QStringLiteral("处方单详情数据有误，请稍后重试");
                 PZToastPresenter::makeToastWithMessage(message);
                 if (errorBlock)
                     errorBlock(message);

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -40,7 +41,17 @@ void ECPrescriptionsFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock su
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // No "mainFilter" is an empty condition; one there is its tabs, each a name shown as
+            // written and the value it asks for.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("mainFilter.filterValueList"), QStringLiteral("mainFilter.filterValueList.name")},
+                {},
+                {QStringLiteral("mainFilter.filterName"), QStringLiteral("mainFilter.filterValueList.name")}};
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue mainFilter = data.value(QStringLiteral("mainFilter"));
+            const bool noFilter = mainFilter.isUndefined() || mainFilter.isNull();
+            if (!response.data.isObject()
+                || (!noFilter && (!QNModelShape::readable<ECPrescriptionsTypesModel>(mainFilter) || !QNModelShape::meets(data, needs)))) {
                 PZToastPresenter::makeToastWithMessage(kPFVMBrokenFilter);
                 if (errorBlock)
                     errorBlock(kPFVMBrokenFilter);
@@ -98,7 +109,14 @@ void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock comp
             // changes nothing.
             if (!self || !generation.isLatest())
                 return;
-            if (!self->applyListPage(response.data, isHeader)) {
+            // A page is its forms, each by its number and state, and the count that pages on.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatus")},
+                {QStringLiteral("totalCount"), QStringLiteral("pageList.medicalStatus")},
+                {QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatusName"), QStringLiteral("pageList.orderNo")}};
+            if (!QNModelShape::readableRows<ECPrescriptionsModel>(response.data, QStringLiteral("pageList"), needs)
+                || !self->applyListPage(response.data, isHeader)) {
+                self->noteUnreadableAnswer();
                 PZToastPresenter::makeToastWithMessage(kPFVMBrokenList);
                 if (errorBlock)
                     errorBlock();
@@ -107,9 +125,10 @@ void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock comp
             if (completeBlock)
                 completeBlock(self->loadTotalCount < self->allTotalCount);
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

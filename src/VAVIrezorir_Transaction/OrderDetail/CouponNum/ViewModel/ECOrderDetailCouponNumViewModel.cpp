@@ -3,6 +3,7 @@
 #include "ECOrderOpReply.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,6 +96,18 @@ void ECOrderDetailCouponNumViewModel::loadCouponData(std::function<void(bool suc
                 return; // a later load answers for the sheet
             if (ECOrderOpReply::refused(response)) {
                 self->detailError = ECOrderOpReply::failureText(response, kCouponNumBadAnswer);
+                if (completion)
+                    completion(false);
+                return;
+            }
+            // The items and their kinds are what the sheet is made of; a code list is JSON text,
+            // never markup.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("deliveryItems"), QStringLiteral("deliveryItems.itemType")},
+                {QStringLiteral("deliveryItems.itemType")},
+                {QStringLiteral("deliveryItems.itemDetail")}};
+            if (!QNModelShape::readableRows<ECOrderDetailCouponNumModel>(response.data, QStringLiteral("deliveryItems"), needs)) {
+                self->detailError = kCouponNumBadAnswer;
                 if (completion)
                     completion(false);
                 return;

@@ -10,15 +10,24 @@ ECOrderRecordListViewModel::ECOrderRecordListViewModel(QObject *parent)
 }
 
 void ECOrderRecordListViewModel::queryRows(const QString &api, const QVariantMap &params, RecordsOf records,
+                                           Readable readable, const QString &unreadableText,
                                            std::function<QNBaseModelPtr(const QJsonObject &)> row,
                                            RowsBlock successBlock, ErrorBlock errorBlock)
 {
     QPointer<ECOrderRecordListViewModel> self(this);
     ECService::postWithLumexorUrl(
         api, requestVCName(), params,
-        [self, records, row = std::move(row), successBlock](const PZNetworkResponseModel &response) {
+        [self, records, readable, unreadableText, row = std::move(row), successBlock,
+         errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            if (!readable(response.data)) {
+                // The rows shown stay; none are made of what could not be read.
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock(unreadableText);
+                return;
+            }
             QList<QNBaseModelPtr> rows;
             for (const QJsonValue &value : records(response.data))
                 rows.append(row(value.toObject()));

@@ -1,8 +1,8 @@
 #pragma once
 // What the order's timeline sheets load (receipt extensions, freight insurance): one gateway
 // request by API name whose answer's records, where the subclass says they sit, become dataList
-// in the server's order; a failure hands on the server's message. The subclass names the request
-// and the record type. Owned by its sheet; GUI thread; answers are dropped with the sheet's
+// in the server's order; a failure hands on the server's message, an answer the subclass cannot
+// read its own message (no rows of it). The subclass names the request and the record type. Owned by its sheet; GUI thread; answers are dropped with the sheet's
 // requests or when the view model is gone.
 
 #include "QNBaseModel.h"
@@ -25,16 +25,19 @@ public:
     using ErrorBlock = std::function<void(const QString &)>;
     // The records of an answer's data; anything else is an empty list.
     using RecordsOf = QJsonArray (*)(const QJsonValue &data);
+    // Whether an answer's data holds records the sheet can show.
+    using Readable = bool (*)(const QJsonValue &data);
 
 protected:
     explicit ECOrderRecordListViewModel(QObject *parent = nullptr);
 
-    // Asks `api` with `params`; each record becomes a Record through the model mapper.
+    // Asks `api` with `params`; each record becomes a Record through the model mapper. An answer
+    // that is not `readable` fails with `unreadableText`.
     template<class Record>
-    void queryRecords(const QString &api, const QVariantMap &params, RecordsOf records, RowsBlock successBlock,
-                      ErrorBlock errorBlock)
+    void queryRecords(const QString &api, const QVariantMap &params, RecordsOf records, Readable readable,
+                      const QString &unreadableText, RowsBlock successBlock, ErrorBlock errorBlock)
     {
-        queryRows(api, params, records,
+        queryRows(api, params, records, readable, unreadableText,
                   [](const QJsonObject &record) -> QNBaseModelPtr {
                       return std::make_shared<Record>(QNModelMapper::map<Record>(record));
                   },
@@ -51,7 +54,7 @@ protected:
     }
 
 private:
-    void queryRows(const QString &api, const QVariantMap &params, RecordsOf records,
-                   std::function<QNBaseModelPtr(const QJsonObject &)> row, RowsBlock successBlock,
+    void queryRows(const QString &api, const QVariantMap &params, RecordsOf records, Readable readable,
+                   const QString &unreadableText, std::function<QNBaseModelPtr(const QJsonObject &)> row, RowsBlock successBlock,
                    ErrorBlock errorBlock);
 };

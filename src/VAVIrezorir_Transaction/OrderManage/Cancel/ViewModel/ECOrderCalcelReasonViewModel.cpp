@@ -5,10 +5,13 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 ECOrderCalcelReasonViewModel::ECOrderCalcelReasonViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -24,16 +27,39 @@ ECOrderCalcelReasonModelPtr ECOrderCalcelReasonViewModel::reasonAt(qsizetype ind
     return std::static_pointer_cast<ECOrderCalcelReasonModel>(dataList().at(index));
 }
 
+bool ECOrderCalcelReasonViewModel::readableReasons(const QJsonValue &data)
+{
+    // A reason is sent by its id and shown by its wording; a reason without wording (null) is the
+    // server's own, one whose wording key is gone is not.
+    static const QNModelShape::Needs needs{{QStringLiteral("cancelReasonList"), QStringLiteral("cancelReasonList.id")},
+                                           {},
+                                           {QStringLiteral("cancelReasonList.id"), QStringLiteral("cancelReasonList.reason")}};
+    if (!QNModelShape::readableRows<ECOrderCalcelReasonModel>(data, QStringLiteral("cancelReasonList"), needs))
+        return false;
+    const QJsonArray list = data.toObject().value(QStringLiteral("cancelReasonList")).toArray();
+    return std::all_of(list.begin(), list.end(), [](const QJsonValue &row) {
+        return !row.isObject() || row.toObject().contains(QStringLiteral("reason"));
+    });
+}
+
 void ECOrderCalcelReasonViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     QPointer<ECOrderCalcelReasonViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ReasonListPath), requestVCName(), {{QStringLiteral("cancelType"), kMerchantCancelType}},
-        [self, completeBlock](const PZNetworkResponseModel &response) {
+        [self, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            QList<QNBaseModelPtr> rows;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("cancelReasonList"));
+            if (!readableReasons(response.data)) {
+                // No reason of nothing to pick and send: the list shows the message only.
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("取消理由数据有误，请稍后重试"));
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            QList<QNBaseModelPtr> rows;
             for (const QJsonValue &element : list.toArray()) {
                 if (element.isObject())
                     rows.append(std::make_shared<ECOrderCalcelReasonModel>(
@@ -44,8 +70,11 @@ void ECOrderCalcelReasonViewModel::loadDatas(bool, CompleteBlock completeBlock, 
             if (completeBlock)
                 completeBlock(false);
         },
-        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && errorBlock)
+        [self, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
+            if (!self)
+                return;
+            self->noteUnreadableAnswer(error);
+            if (errorBlock)
                 errorBlock();
         });
 }

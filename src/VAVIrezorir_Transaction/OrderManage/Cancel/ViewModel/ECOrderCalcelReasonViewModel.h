@@ -9,6 +9,7 @@
 #include "ECChangeRequest.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantMap>
 
@@ -34,6 +35,7 @@ public:
     ECOrderCalcelReasonModelPtr reasonAt(qsizetype index) const;
 
     // Replaces the rows with the server's reasons; the list has one page (completion gets false).
+    // A list it cannot read is told and replaces nothing.
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
     // The cancellation's body (without the common e-commerce keys).
     QVariantMap cancelParams() const;
@@ -46,5 +48,7 @@ public:
                                  std::function<void(const QString &)> errorBlock);
 
 private:
+    static bool readableReasons(const QJsonValue &data);
+
     ECChangeAction m_cancelAction;
 };

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -40,7 +41,14 @@ void ECSweepCodeBuyViewModel::checkOrderSuccessBlock(OrderBlock successBlock, Me
             if (!self || !generation.isLatest())
                 return;
             const bool refused = ECOrderOpReply::flagRefuses(response.responseDictionary);
-            if (refused || !response.data.isObject()) {
+            // The order is verified as it is shown: its number and state, its amounts, its texts
+            // as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatus")},
+                {QStringLiteral("orderStatus"), QStringLiteral("paymentAmount")},
+                {QStringLiteral("orderNo"), QStringLiteral("orderStatusName"), QStringLiteral("itemList.goodsTitle"),
+                 QStringLiteral("itemList.skuName")}};
+            if (refused || !QNModelShape::readable<ECOrderModel>(response.data, needs)) {
                 // No order to show: say why, as the network layer does for refused calls.
                 const QString text = refused ? ECOrderOpReply::failureText(response, kSweepCodeBrokenOrder)
                                              : kSweepCodeBrokenOrder;

@@ -3,6 +3,8 @@
 #include "ECService.h"
 #include "QNCommonCellSectionModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -32,8 +34,17 @@ void ECExchangeRightsDetailViewModel::requestDetailSuccessBlock(
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
-                // Nothing to show: the page keeps what it had.
+            // The exchange is its id and status; its goods, status and key-value rows are shown
+            // as written, the operations offered by their type.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("id"), QStringLiteral("exchangeStatus"), QStringLiteral("exchangeStatusName")},
+                {QStringLiteral("id"), QStringLiteral("exchangeStatus"), QStringLiteral("operationList.operationType"),
+                 QStringLiteral("items.skuNum")},
+                {QStringLiteral("exchangeStatusName"), QStringLiteral("items.goodsTitle"), QStringLiteral("items.skuName"),
+                 QStringLiteral("keyValueInfo.keyValues.key"), QStringLiteral("keyValueInfo.keyValues.value")}};
+            if (!QNModelShape::readable<ECExchangeRightsDetailModel>(response.data, needs)) {
+                // Nothing to show: the page keeps what it had, and says why.
+                QNSVP::showSVPWithType(2, QStringLiteral("换货单详情数据格式错误"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(QStringLiteral("换货单详情数据格式错误"));
                 return;

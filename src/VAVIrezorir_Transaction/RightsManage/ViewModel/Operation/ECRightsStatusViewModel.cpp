@@ -3,6 +3,7 @@
 #include "ECRightsOperationViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -57,7 +58,16 @@ void ECRightsStatusViewModel::queryRelatedRightsOrderWithRightsId(qint64 rightsI
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!self->applyQueryData(response.data)) {
+            // The goods are what is agreed or refused, each by its id and type; their titles and
+            // amounts are shown.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("rightsOrderDetailVoList"), QStringLiteral("rightsOrderDetailVoList.id"),
+                 QStringLiteral("rightsOrderDetailVoList.rightsType")},
+                {QStringLiteral("rightsOrderDetailVoList.id"), QStringLiteral("rightsOrderDetailVoList.rightsType"),
+                 QStringLiteral("rightsOrderDetailVoList.refundAmount"), QStringLiteral("rightsOrderDetailVoList.skuNum")},
+                {QStringLiteral("bizMessage"), QStringLiteral("rightsOrderDetailVoList.goodsTitle"),
+                 QStringLiteral("rightsOrderDetailVoList.skuName")}};
+            if (!QNModelShape::readable<ECRightsStatusModel>(response.data, needs) || !self->applyQueryData(response.data)) {
                 QNSVP::showSVPWithType(2, malformedAnswerText(), 2.0, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedAnswerText());
