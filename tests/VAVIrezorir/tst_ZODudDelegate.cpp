@@ -58,6 +58,29 @@ class tst_ZODudDelegate : public QObject
         return calls;
     }
 
+    // A later reminder that does open, from the page on top with the store's own account and
+    // rights: the delays run in the order they were set, so once this one's activity is asked
+    // for, any earlier link's would have been asked for first. False when it never opens.
+    bool laterReminderOpens()
+    {
+        chooseAccount(QStringLiteral("VAVIrezorir"));
+        ECTestStore::actAsStore(QStringLiteral("App#work;") + kZODudGroupCode);
+        const qsizetype before = activityCalls().size();
+        ZODudDelegate delegate;
+        return delegate.applicationOpenURLOptions(
+                   nullptr,
+                   QUrl(ecReminderLink(QStringLiteral(
+                       "bizSign:VAVIrezorir&&sourceType:community_Activity_remind&&communityID:7001&&activityId:99"))),
+                   {})
+            && QTest::qWaitFor([&] { return activityCalls().size() > before; }, QNTestRunner::kPatienceMs);
+    }
+    // Only the later reminder's activity was asked for.
+    bool onlyTheLaterReminderOpened() const
+    {
+        const auto calls = activityCalls();
+        return calls.size() == 1 && calls.first().second.value(QStringLiteral("activityId")) == QStringLiteral("99");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -214,8 +237,9 @@ private slots:
         m_stage.push(new QNBaseViewController);
         ZODudDelegate delegate;
         QVERIFY(delegate.applicationOpenURLOptions(nullptr, QUrl(ecReminderLink(params)), {}));
-        QTest::qWait(1300);
         QVERIFY(activityCalls().isEmpty());
+        QVERIFY(laterReminderOpens());
+        QVERIFY(onlyTheLaterReminderOpened());
         QVERIFY(m_stage.popToRoot());
     }
 
@@ -242,8 +266,9 @@ private slots:
         } else {
             QVERIFY(m_stage.popToRoot());
         }
-        QTest::qWait(1300);
         QVERIFY(activityCalls().isEmpty());
+        QVERIFY(laterReminderOpens());
+        QVERIFY(onlyTheLaterReminderOpened());
         QVERIFY(m_stage.popToRoot());
     }
 };

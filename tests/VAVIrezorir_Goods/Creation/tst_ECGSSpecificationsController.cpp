@@ -109,13 +109,18 @@ class tst_ECGSSpecificationsController : public QObject
             .value("data").toObject().value("saleAttrList").toArray();
     }
     // Types an attribute's name into the input row and adds it; the row it made.
-    ECGSSpecificationsCell *typeAttribute(ECGSSpecificationsController *page, const QString &name)
+    // Types an attribute's name into the add row and sends it, without waiting for its answer.
+    static bool enterAttribute(ECGSSpecificationsController *page, const QString &name)
     {
         ECGSSpecificationsAddInputCell *input = page->addInputCell();
-        if (!QTest::qWaitFor([input] { return input->isVisible() && input->cellTextField()->hasFocus(); },
-                             QNTestRunner::kPatienceMs)
-            || !QNTestInput::type(input->cellTextField(), name, false)
-            || !QNTestInput::key(input->cellTextField(), Qt::Key_Return))
+        return QTest::qWaitFor([input] { return input->isVisible() && input->cellTextField()->hasFocus(); },
+                               QNTestRunner::kPatienceMs)
+            && QNTestInput::type(input->cellTextField(), name, false)
+            && QNTestInput::key(input->cellTextField(), Qt::Key_Return);
+    }
+    ECGSSpecificationsCell *typeAttribute(ECGSSpecificationsController *page, const QString &name)
+    {
+        if (!enterAttribute(page, name))
             return nullptr;
         return QTest::qWaitFor([page] { return page->specificationsCellAt(0) && !page->isLoadingShown(); },
                                QNTestRunner::kPatienceMs)
@@ -455,7 +460,12 @@ private slots:
             route = QStringLiteral("VAVIrezorir.goods.addAttribute");
             m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
         }
-        ECGSSpecificationsCell *row = typeAttribute(page, QStringLiteral("面料"));
+        // The added attribute's own answer is the one lost: its row comes only after the re-read.
+        ECGSSpecificationsCell *row = nullptr;
+        if (change == QLatin1String("add attribute"))
+            QVERIFY(enterAttribute(page, QStringLiteral("面料")));
+        else
+            row = typeAttribute(page, QStringLiteral("面料"));
         if (change == QLatin1String("add attribute")) {
             QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, route, kind));
             QVERIFY(QNTestToast::appears(lost));
