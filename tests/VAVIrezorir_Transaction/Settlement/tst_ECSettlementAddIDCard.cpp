@@ -20,6 +20,7 @@
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
+#include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
