@@ -31,6 +31,7 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -39,6 +40,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonValue>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -565,6 +567,47 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("请求超时，请稍后重试")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("服务出错，请稍后重试")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("无法连接服务器，请稍后重试")));
+    }
+
+    // A reprice to nothing whose answer never comes (the server did not apply it), and the order
+    // read again unreadable (each bad answer): an amount it lacks is no amount of zero, so the
+    // reprice is not taken as made; the timeout is told and the page stays.
+    void unreadableRereadIsNoRepriceMade_data()
+    {
+        QTest::addColumn<int>("kind");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int kind = 0; kind < kinds.size(); ++kind)
+            QTest::newRow(kinds.at(kind).name) << kind;
+    }
+    void unreadableRereadIsNoRepriceMade()
+    {
+        QFETCH(int, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECOrderListController *list = openUnpaidTab();
+        QN_TAP(ECTestOrders::operationButton(list, kEpUnpaidOrder, QStringLiteral("修改价格")));
+        QTRY_VERIFY(topEditPage());
+        ECOrderEditPriceController *page = topEditPage();
+        ECOrderEditPriceFooterView *line = input(page, 0);
+        QVERIFY(line);
+        QN_TAP(line->minusButtom());
+        QN_TYPE(line->textFiled(), "158", false);
+        QN_KEY(line->textFiled(), Qt::Key_Return);
+        QCOMPARE(page->totalPriceView()->price(), QStringLiteral("0.00"));
+        const QJsonValue amountBefore = m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount");
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.times = 1;
+        m_gateway->setBehaviour(kEpAmountRoute, held);
+        m_gateway->setBehaviour(kEpInfoRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(page->totalPriceView()->confirmButton());
+        QVERIFY(ECTestLostAnswer::timeOutHeldRequest(*m_gateway, kEpAmountRoute));
+        QVERIFY(QNTestToast::appears(QStringLiteral("请求超时，请稍后重试")));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kEpInfoRoute) >= 1, kEpWaitMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QCOMPARE(nav()->topViewController(), page);
+        QCOMPARE(m_gateway->service<SandboxOrders>().order(kEpUnpaidOrder)->value("paymentAmount"), amountBefore);
+        m_gateway->clearBehaviours();
     }
 
     // From the order detail: the detail reads the order again after the change.

@@ -23,6 +23,7 @@
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
 #include "QNTestRequests.h"
@@ -225,6 +226,52 @@ private slots:
             QTRY_VERIFY(!list->isLoadingShown());
         }
         verifyNoFailureTold();
+    }
+
+    // The lost answer's order read again comes back unreadable (each bad answer): it tells
+    // neither that the change was made nor that it was not; the failure is told, the page stays.
+    void lostAnswerWithAnUnreadableReread_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("kind");
+        for (const char *change : {"cancel order", "cancel logistics"}) {
+            const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+            for (int kind = 0; kind < kinds.size(); ++kind)
+                QTest::newRow(qPrintable(QString::fromLatin1(change) + QStringLiteral(", ")
+                                         + QString::fromLatin1(kinds.at(kind).name)))
+                    << QString::fromLatin1(change) << kind;
+        }
+    }
+    void lostAnswerWithAnUnreadableReread()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        const QString route = routeOf(change);
+        const SandboxGateway::Behaviour badRead =
+            QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault);
+        if (change == QLatin1String("cancel order")) {
+            ECOrderCalcelController *page = openCancelWithReason();
+            QVERIFY(page);
+            m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+            m_gateway->setBehaviour(kLaInfoRoute, badRead);
+            QN_TAP(page->sureButton());
+            QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+            QTRY_VERIFY(!page->isLoadingShown());
+            QCOMPARE(nav()->topViewController(), page);
+            QVERIFY(m_gateway->count(kLaInfoRoute) >= 1);
+        } else {
+            m_gateway->setBehaviour(route, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+            m_gateway->setBehaviour(kLaDetailRoute, badRead);
+            QVERIFY(tapChange(change));
+            QVERIFY(QNTestToast::appears(QStringLiteral("服务出错，请稍后重试")));
+            QVERIFY(m_gateway->count(kLaDetailRoute) >= 1);
+        }
+        QCOMPARE(m_gateway->count(route), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("已取消")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("取消成功")));
+        m_gateway->clearBehaviours();
     }
 
     // The lost answer's re-read fails too: the failure is told and the page stays; the second tap

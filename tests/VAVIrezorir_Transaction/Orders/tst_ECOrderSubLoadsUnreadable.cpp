@@ -421,6 +421,34 @@ private slots:
         QVERIFY(model.takeUnreadableAnswer()); // the list shows the message only
     }
 
+    // A form read again after a decision, its answer unreadable: no form found, so no row
+    // taken off the list; the list's message is told.
+    void prescriptionRereadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单列表数据有误，请稍后重试")); }
+    void prescriptionRereadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kOslPrescriptionRights));
+        serve(kOslPrescriptionListApi, kind);
+        ECPrescriptionsFilterViewModel model;
+        int found = 0;
+        int failed = 0;
+        QString told;
+        model.loadSingleModel(
+            QStringLiteral("RX70010001"), [&](const ECPrescriptionsModelPtr &) { ++found; },
+            [&](const QString &text) {
+                ++failed;
+                told = text;
+            });
+        QTRY_VERIFY_WITH_TIMEOUT(found + failed > 0, ECTestOrders::kPatienceMs);
+        QCOMPARE(found, 0);
+        QCOMPARE(failed, 1);
+        if (message == QStringLiteral("处方单列表数据有误，请稍后重试")) {
+            QCOMPARE(told, message);
+            QVERIFY(QNTestToast::consume(message));
+        }
+    }
+
     void prescriptionDetailIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单详情数据有误，请稍后重试")); }
     void prescriptionDetailIsTold()
     {

@@ -3,6 +3,7 @@
 #include "ECOrderBeatchSendModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -23,7 +24,13 @@ void read(const QNBaseViewModel &sender, const QString &path, const QVariantMap 
             if (!guard)
                 return;
             const QJsonObject data = response.data.toObject();
-            if (data.isEmpty() || !judge) {
+            // The judges read the mapped order, whose defaults stand in for what the answer
+            // lacks: an order that does not read as one (wrong kinds, its number or status
+            // missing, markup in its number) would be judged by those defaults.
+            const QNModelShape::Needs needs{{QStringLiteral("orderNo"), QStringLiteral("orderStatus")},
+                                            {QStringLiteral("orderStatus")},
+                                            {QStringLiteral("orderNo")}};
+            if (data.isEmpty() || !judge || !QNModelShape::readable<ECOrderModel>(data, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -23,6 +23,11 @@ constexpr float kPFVMFooterWithout = 0.01f;
 // it, so the view model says so itself.
 const QString kPFVMBrokenFilter = QStringLiteral("处方单筛选条件有误，请稍后重试");
 const QString kPFVMBrokenList = QStringLiteral("处方单列表数据有误，请稍后重试");
+// A page is its forms, each by its number and state, and the count that pages on.
+const QNModelShape::Needs kPFVMPageNeeds{
+    {QStringLiteral("pageList"), QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatus")},
+    {QStringLiteral("totalCount"), QStringLiteral("pageList.medicalStatus")},
+    {QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatusName"), QStringLiteral("pageList.orderNo")}};
 
 const QString kPFVMQuery = QStringLiteral("queryParameter");
 } // namespace
@@ -109,12 +114,7 @@ void ECPrescriptionsFilterViewModel::loadDatas(bool isHeader, CompleteBlock comp
             // changes nothing.
             if (!self || !generation.isLatest())
                 return;
-            // A page is its forms, each by its number and state, and the count that pages on.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatus")},
-                {QStringLiteral("totalCount"), QStringLiteral("pageList.medicalStatus")},
-                {QStringLiteral("pageList.id"), QStringLiteral("pageList.medicalStatusName"), QStringLiteral("pageList.orderNo")}};
-            if (!QNModelShape::readableRows<ECPrescriptionsModel>(response.data, QStringLiteral("pageList"), needs)
+            if (!QNModelShape::readableRows<ECPrescriptionsModel>(response.data, QStringLiteral("pageList"), kPFVMPageNeeds)
                 || !self->applyListPage(response.data, isHeader)) {
                 self->noteUnreadableAnswer();
                 PZToastPresenter::makeToastWithMessage(kPFVMBrokenList);
@@ -174,9 +174,17 @@ void ECPrescriptionsFilterViewModel::loadSingleModel(const QString &ID, SingleBl
     };
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), body, false,
-        [current, ID, successBlock](const QNResponse &response) {
+        [current, ID, successBlock, errorBlock](const QNResponse &response) {
             if (!current())
                 return;
+            // An answer that cannot be read finds no form, which would take the row off the list.
+            if (!QNModelShape::readableRows<ECPrescriptionsModel>(response.data, QStringLiteral("pageList"),
+                                                                  kPFVMPageNeeds)) {
+                PZToastPresenter::makeToastWithMessage(kPFVMBrokenList);
+                if (errorBlock)
+                    errorBlock(kPFVMBrokenList);
+                return;
+            }
             ECPrescriptionsModelPtr found;
             const QJsonObject data = response.data.toObject();
             for (const ECPrescriptionsModelPtr &form : ECPrescriptionsModel::modelsWithJson(data.value(QStringLiteral("pageList")))) {

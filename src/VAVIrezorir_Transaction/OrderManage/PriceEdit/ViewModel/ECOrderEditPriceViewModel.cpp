@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "PZToastPresenter.h"
 
 #include <QJsonDocument>
@@ -163,7 +164,9 @@ void ECOrderEditPriceViewModel::rereadAmount(ECChangeRequest::FoundBlock found)
         [self, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // An amount missing or of the wrong kind would read as zero: a reprice to zero made.
+            const QNModelShape::Needs needs{{QStringLiteral("paymentAmount")}, {QStringLiteral("paymentAmount")}, {}};
+            if (!QNModelShape::readable<ECOrderModel>(response.data, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
