@@ -37,6 +37,8 @@
 #include "SandboxGateway.h"
 #include "UIView_PZ.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,7 @@ const QString kAmlAppsRoute = QStringLiteral("/manage/registerV2/queryAppsBySolu
 const QString kAmlCloudTrialRoute = QStringLiteral("/manage/registerV2/newCloudProbationSolution");
 const QString kAmlVersionsRoute = QStringLiteral("/manage/version/querySecretVerList");
 const QString kAmlCountriesRoute = QStringLiteral("/manage/register/queryAllCountry");
+const QString kAmlAreasRoute = QStringLiteral("/manage/register/queryAreaByParentCode");
 const QString kAmlProductsRoute = QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2");
 const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
 
@@ -331,7 +334,7 @@ private slots:
 
     // The region picker: countries or regions it cannot read are told, list nothing and claim
     // no "暂无数据" (a failed request still shows it, and says nothing itself). The huge list is
-    // 100,000 readable regions.
+    // 100,000 readable regions; a province left with its code alone has no name to be chosen by.
     void regionsAreTold_data()
     {
         QTest::addColumn<QString>("route");
@@ -341,7 +344,7 @@ private slots:
         QTest::addColumn<bool>("failed");
         const auto all = QNTestBadAnswers::kinds();
         const QString message = QStringLiteral("地区数据有误，请稍后重试");
-        for (const auto &[level, route, type] : {std::tuple{"countries", kAmlCountriesRoute, 0u}}) {
+        for (const auto &[level, route, type] : {std::tuple{"countries", kAmlCountriesRoute, 0u}, std::tuple{"provinces", kAmlAreasRoute, 2u}}) {
             for (int k = 0; k < all.size(); ++k) {
                 const SandboxGateway::DataFault fault = all.at(k).fault;
                 const bool failed = QNTestBadAnswers::unreadableBytes(fault);
@@ -357,6 +360,16 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, failed);
+        if (route == kAmlAreasRoute) {
+            // The provinces, asked for without a parent code.
+            const auto province = [](const char *code, const char *name) {
+                return QJsonObject{{"areaCode", code}, {"areaName", QString::fromUtf8(name)}};
+            };
+            m_gateway->setFixture(route, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                     {"data", QJsonObject{{"areaInfoList", QJsonArray{
+                                                                  province("310000", "上海市"),
+                                                                  province("330000", "浙江省")}}}}});
+        }
         useKind(route, kind);
         auto view = std::make_unique<AMChooseCountryAreaView>(QRectF(0, 0, 375, 328), type);
         view->show();

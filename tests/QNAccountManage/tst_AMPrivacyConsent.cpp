@@ -21,6 +21,7 @@
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestStorage.h"
@@ -242,6 +243,47 @@ private slots:
         QVERIFY(!AMPrivacyPolicyAlertVC::privacyPolicyShowing());
         QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("2"));
         QCOMPARE(AMConfig::secret_url(), QStringLiteral("https://rules.example/old.html"));
+    }
+
+    // The server's own answer spoilt: a version that is no plain text or number (markup around
+    // it, another kind, or missing) is not compared or stored, no prompt asks for it, nothing is
+    // said, and the version alert goes. What still holds the version read whole prompts for it.
+    void spoiltAnswerIsNoVersion_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("prompts");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            // No list to grow, and the version is the answer's first key.
+            const bool whole = fault == SandboxGateway::DataFault::HugeRows
+                || fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name) << k << whole;
+        }
+    }
+    void spoiltAnswerIsNoVersion()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, prompts);
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("2"));
+        const QString oldUrl = QStringLiteral("https://rules.example/old.html");
+        QNUserDefaults::setStr(oldUrl, QString::fromLatin1(AMSecretUrlKey));
+        m_gateway->setBehaviour(kSecretVersionRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        check();
+        QCOMPARE(AMPrivacyPolicyAlertVC::current() != nullptr, prompts);
+        QCOMPARE(AMPrivacyPolicyAlertVC::privacyPolicyShowing(), prompts);
+        QCOMPARE(QNAlertSortManager::sharedManager().canAlertVersionUpdate(), !prompts);
+        QVERIFY(!QNTestToast::shown());
+        if (!prompts) {
+            QCOMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("2"));
+            QCOMPARE(AMConfig::secret_url(), oldUrl);
+            return;
+        }
+        // Agreeing stores the server's version as it was sent.
+        AMPrivacyPolicyAlertVC *page = AMPrivacyPolicyAlertVC::current();
+        QTRY_VERIFY(page->isVisible());
+        QN_TAP(page->firstAlertView()->sureBtn());
+        QTRY_COMPARE(AMPrivacyConsent::cachedSecretVersion(), QStringLiteral("3"));
     }
 
     void missingUrlStoresTheDefaultPage()

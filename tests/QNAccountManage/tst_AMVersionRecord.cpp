@@ -9,7 +9,10 @@
 #include "AMVersionViewModel.h"
 #include "QNGlobalVariable.h"
 #include "QNNetworkGlobal.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SecureStorage.h"
@@ -125,6 +128,39 @@ private slots:
         QCOMPARE(updateChecks, 1);
         QCOMPARE(m_gateway->count(kHealth), route == kHealth ? 1 : 0);
         QCOMPARE(m_gateway->count(kBos), route == kBos ? 1 : 0);
+    }
+
+    // The account checks read nothing of their answers: one the app cannot read ends no
+    // session, says nothing and holds back no version-update check.
+    void spoiltAnswersAreIgnored_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("kind");
+        const auto all = QNTestBadAnswers::kinds();
+        for (const auto &[check, route] : {std::pair{"health", kHealth}, std::pair{"store", kBos}}) {
+            for (int k = 0; k < all.size(); ++k)
+                QTest::addRow("%s: %s", check, all.at(k).name) << route << k;
+        }
+    }
+    void spoiltAnswersAreIgnored()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, kind);
+        QNTestToast::clearAll();
+        if (route == kBos)
+            QNNetworkGlobal::sharedInstance().setPid("7", "bos-1", "店", "", "s1");
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        int updateChecks = 0;
+        AMVersionViewModel::setVersionUpdateCheck([&] { ++updateChecks; });
+        AMVersionViewModel::checkVersion();
+        AMVersionViewModel::setVersionUpdateCheck({});
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        settle();
+        m_gateway->clearBehaviours();
+        QCOMPARE(updateChecks, 1);
+        QCOMPARE(QNNetworkGlobal::sharedInstance().token(), QStringLiteral("tok-1"));
+        QVERIFY(!QNTestToast::shown());
     }
 
     void healthParameters_data()

@@ -10,6 +10,7 @@
 #include "QNAlertSortManager.h"
 #include "QNBaseWebViewController.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPresenPushPopManage.h"
@@ -152,7 +153,10 @@ void AMPrivacyPolicyAlertVC::getSecretVersion()
         QJsonObject data;
         if (success && response.succeed() && response.data.isObject()) {
             data = response.data.toObject();
-            serverVersion = versionText(data.value(QStringLiteral("secretVersion")));
+            // A version or address with markup in it was not written as one: it is neither
+            // compared, stored nor kept as the rules page.
+            if (QNModelShape::meets(data, {{}, {}, {QStringLiteral("secretVersion"), QStringLiteral("url")}}))
+                serverVersion = versionText(data.value(QStringLiteral("secretVersion")));
         }
         if (!serverVersion) {
             QNAlertSortManager::sharedManager().setCanAlertVersionUpdate(true);

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAreaEmptyTitle = QStringLiteral("暂无数据");
@@ -64,7 +66,16 @@ bool unreadableRegions(bool success, const PZNetworkResponseModel &response, con
     const QNModelShape::Needs needs = countries
         ? QNModelShape::Needs{{at("countryName")}, {}, {at("countryName"), at("areaCode")}}
         : QNModelShape::Needs{{at("areaCode")}, {}, {at("name"), at("areaName"), at("areaCode")}};
-    return !QNModelShape::readableRows<QNAreaModel>(response.data, rowsKey, needs);
+    if (!QNModelShape::readableRows<QNAreaModel>(response.data, rowsKey, needs))
+        return true;
+    if (countries)
+        return false;
+    // A region row is chosen by what it is called: one without a name would be a blank row.
+    const QJsonArray list = rows.toArray();
+    return std::any_of(list.begin(), list.end(), [](const QJsonValue &row) {
+        const QJsonObject region = row.toObject();
+        return !region.value(QStringLiteral("name")).isString() && !region.value(QStringLiteral("areaName")).isString();
+    });
 }
 
 } // namespace
