@@ -1,8 +1,12 @@
-// The guide's task statistics against answers it cannot read: each is told, and the list shows
-// no task of the answer and no "暂无数据" for it.
+// The guide's task statistics and customer contribution list against answers they cannot read:
+// each is told, and the list shows no row of the answer and no "暂无数据" for it.
 
 #include "QNTestMain.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticsShoperContributionListController.h"
+#include "ECStatisticsShoperContributionListViewModel.h"
+#include "ECStatisticsShoperGuideController.h"
 #include "ECTaskStatisticalViewController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
@@ -11,6 +15,7 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
@@ -24,6 +29,7 @@
 
 namespace {
 const QString kSplTasks = QStringLiteral("ZODud.guideTaskStatistical.queryAppTaskAnalyzeList");
+const QString kSplCustomers = QStringLiteral("/zodud/ec/guideData/queryCustomerDataList");
 // 2026-12-20 10:00 in UTC+8.
 constexpr qint64 kSplNow = 1797696000000 + 10 * 3600000;
 } // namespace
@@ -88,6 +94,41 @@ private slots:
         QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
         QCOMPARE(table->numberOfRowsInSection(0), 0);
         // The message only: no "暂无数据" standing for a day without tasks.
+        QVERIFY(!table->isEmptyDataSetVisible());
+    }
+
+    void contributionListUnreadableIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        QNTestBadAnswers::addRows(QStringLiteral("客户贡献数据异常，请稍后重试"), telling);
+    }
+    void contributionListUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        // The own performance tab from the data board, then its customers' "查看更多".
+        ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        ECStatisticsShoperGuideController *own = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((own = qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()))
+                                     && own->isVisible() && !own->isLoadingShown() && own->reloadCount() > 0
+                                     && QNTestTransfers::running() == 0,
+                                 ECTestData::kPatienceMs);
+        gateway().setBehaviour(kSplCustomers, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(own->detailLink(1));
+        QTRY_VERIFY(qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController())
+                    && QNTestNavigation::atRest(*nav()));
+        auto *list = qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController());
+        QTRY_VERIFY(gateway().count(kSplCustomers) >= 1);
+        QVERIFY(QNTestToast::consume(message));
+        QNTableView *table = list->tableView();
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
+        // No customer of the answer, on the podium or in a row, and no "暂无数据" for them.
+        QCOMPARE(list->viewModel()->rankingList.size(), 0);
+        QCOMPARE(table->numberOfRowsInSection(0), 0);
         QVERIFY(!table->isEmptyDataSetVisible());
     }
 };
