@@ -1,11 +1,13 @@
-// The passenger flow's indicators and curve, the customer groups' analysis, the guide tab's
-// fiscal years and its trend against answers they cannot read: each is told, nothing of it
-// stands as a tile, a curve, a figure, a period or a chart, and what the page showed before stays.
+// The passenger flow's indicators and curve, the trade analysis' funnel, indicators and curve,
+// the customer groups' analysis, the guide tab's fiscal years and its trend against answers they
+// cannot read: each is told, nothing of it stands as a tile, a curve, a figure, a period or a
+// chart, and what the page showed before stays.
 
 #include "QNTestMain.h"
 #include "ECNavTitleView.h"
 #include "ECStatisticCustomerGroupScalView.h"
 #include "ECStatisticsBusinessBtn.h"
+#include "ECStatisticsBusinessController.h"
 #include "ECStatisticsCustomerGroupController.h"
 #include "ECStatisticsItemsPageView.h"
 #include "ECStatisticsPassengerFlowController.h"
@@ -35,9 +37,10 @@
 #include <QTest>
 
 namespace {
-enum class SflLoad { FlowIndicators, FlowCurve, CustomerGroups, FiscalYears, GuideTrend };
+enum class SflLoad { FlowIndicators, FlowCurve, TradeFunnel, TradeIndicators, TradeCurve, CustomerGroups, FiscalYears, GuideTrend };
 
-QStringList sflTiles(ECStatisticsPassengerFlowController *page)
+template<class Page>
+QStringList sflTiles(Page *page)
 {
     QStringList tiles;
     if (!page->itemePageView())
@@ -47,13 +50,24 @@ QStringList sflTiles(ECStatisticsPassengerFlowController *page)
     return tiles;
 }
 
-double sflCurveTop(ECStatisticsPassengerFlowController *page)
+template<class Page>
+double sflCurveTop(Page *page)
 {
     const QNCurveAttributeModelPtr curve = page->waveLine()->curveAttributeModel();
     if (!curve)
         return -1;
     const QList<QNWaveLineModelPtr> lines = curve->linesArray();
     return lines.size() == 1 ? lines.first()->maxLineValue() : -1;
+}
+
+// Visitors, ordered, paid, then the three rates.
+QStringList sflFunnel(ECStatisticsBusinessController *page)
+{
+    QStringList shown;
+    for (QLabel *label : {page->visitorNOLabel(), page->OrderNOLabel(), page->payNOLabel(), page->orderRateLabel(),
+                          page->orderPayRateLabel(), page->payRateLabel()})
+        shown << label->text();
+    return shown;
 }
 } // namespace
 Q_DECLARE_METATYPE(SflLoad)
@@ -108,10 +122,15 @@ private slots:
             bool noDataIsNothing; // an answer without data is no record, not a fault
         };
         const QString flow = QStringLiteral("客流数据有误，请稍后重试");
+        const QString trade = QStringLiteral("交易数据有误，请稍后重试");
         const QList<Row> loads{
             // 100,000 indicators are no page of tiles.
             {"flow indicators", SflLoad::FlowIndicators, ECTestFlow::kFlowIndexRoute, flow, flow, false},
             {"flow curve", SflLoad::FlowCurve, ECTestFlow::kFlowChartRoute, flow, tooLarge, false},
+            // 100,000 explanation lines are no explanation.
+            {"trade funnel", SflLoad::TradeFunnel, ECTestFlow::kTradeTransformRoute, trade, trade, false},
+            {"trade indicators", SflLoad::TradeIndicators, ECTestFlow::kTradeIndexRoute, trade, tooLarge, false},
+            {"trade curve", SflLoad::TradeCurve, ECTestFlow::kTradeChartRoute, trade, tooLarge, false},
             {"customer groups", SflLoad::CustomerGroups, QStringLiteral("/zodud/ec/data/queryClientGroupAnalyze"),
              QStringLiteral("客群数据有误，请稍后重试"), tooLarge, false},
             {"fiscal years", SflLoad::FiscalYears, QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList"),
@@ -169,6 +188,45 @@ private slots:
             // No empty curve in place of the one shown.
             QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("访客数"));
             QCOMPARE(sflCurveTop(page), 1510.0);
+            break;
+        }
+        case SflLoad::TradeFunnel:
+        case SflLoad::TradeIndicators:
+        case SflLoad::TradeCurve: {
+            auto *page = qobject_cast<ECStatisticsBusinessController *>(
+                ECTestFlow::push(m_start, *nav(), QStringLiteral("ECStatisticsBusinessController")));
+            QVERIFY(page);
+            // Today's funnel, trade tiles and the turnover curve first.
+            ECTestFlow::load(page, {ECTestFlow::option("dateType", 0)});
+            QVERIFY(ECTestFlow::settled(page));
+            const QStringList funnel = sflFunnel(page);
+            QCOMPARE(funnel, (QStringList{"1,280", "160", "128", "12.50%", "80.00%", "10.00%"}));
+            const QStringList tiles = sflTiles(page);
+            QCOMPARE(tiles.first(), QStringLiteral("成交金额=¥128,400.50"));
+            QCOMPARE(page->linesTitlelabel()->text(), QStringLiteral("成交金额"));
+            const double curveTop = sflCurveTop(page);
+            QVERIFY(curveTop > 0);
+            const int asked = gateway().count(route);
+            gateway().setBehaviour(route, bad);
+            if (load == SflLoad::TradeCurve) {
+                // The order count's tile tapped for its curve.
+                QN_TAP(page->itemePageView()->btnList().at(1));
+            } else {
+                // The week asked for next.
+                ECTestFlow::load(page, {ECTestFlow::option("dateType", 2)});
+            }
+            QTRY_VERIFY(gateway().count(route) > asked);
+            QVERIFY(QNTestToast::consume(message));
+            QVERIFY(ECTestFlow::settled(page));
+            if (load != SflLoad::TradeFunnel) {
+                QCOMPARE(sflTiles(page), tiles);
+                // No empty curve in place of the one shown.
+                QCOMPARE(sflCurveTop(page), curveTop);
+            }
+            if (load != SflLoad::TradeIndicators) {
+                // No funnel of nothing: no empty figure, no "0%".
+                QCOMPARE(sflFunnel(page), funnel);
+            }
             break;
         }
         case SflLoad::CustomerGroups: {

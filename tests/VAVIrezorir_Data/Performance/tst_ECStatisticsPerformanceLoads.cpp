@@ -1,8 +1,15 @@
-// The guide's task statistics against answers it cannot read: each is told, and the list shows
-// no task of the answer and no "暂无数据" for it.
+// The guide's task statistics, own performance and customer contribution list against answers
+// they cannot read: each is told, the own figures shown before stay, and a list shows no row of
+// the answer and no "暂无数据" for it.
 
 #include "QNTestMain.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
+#include "ECStaticTabBarController.h"
+#include "ECStatisticsShoperContributionListController.h"
+#include "ECStatisticsShoperContributionListViewModel.h"
+#include "ECStatisticsShoperGuideController.h"
+#include "ECStatisticsShoperGuideCells.h"
+#include "ECStatisticsStaticGuideFiltrateModel.h"
 #include "ECTaskStatisticalViewController.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
@@ -11,12 +18,14 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestInput.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +33,25 @@
 
 namespace {
 const QString kSplTasks = QStringLiteral("ZODud.guideTaskStatistical.queryAppTaskAnalyzeList");
+const QString kSplCustomers = QStringLiteral("/zodud/ec/guideData/queryCustomerDataList");
+const QString kSplSaleInfo = QStringLiteral("/zodud/ec/guideData/getCustomerAndSaleInfo");
+
+// The hub's period choice for the own tab: November of the 2026 fiscal year.
+ECStatisticsStaticGuideFiltrateModelPtr splNovember()
+{
+    auto cycle = std::make_shared<ECStatisticsStaticGuideFiltrateCycleModel>();
+    cycle->cycleId = QStringLiteral("2026M11");
+    cycle->cycleName = QStringLiteral("11月");
+    auto year = std::make_shared<ECStatisticsStaticGuideFiltrateYearModel>();
+    year->fiscalYear = QStringLiteral("2026财年");
+    year->cycleType = 2;
+    year->cycleDetailVoList = {cycle};
+    year->selectCycleModel = cycle;
+    auto model = std::make_shared<ECStatisticsStaticGuideFiltrateModel>();
+    model->fiscalYearList = {year};
+    model->selectYearModel = year;
+    return model;
+}
 // 2026-12-20 10:00 in UTC+8.
 constexpr qint64 kSplNow = 1797696000000 + 10 * 3600000;
 } // namespace
@@ -88,6 +116,88 @@ private slots:
         QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
         QCOMPARE(table->numberOfRowsInSection(0), 0);
         // The message only: no "暂无数据" standing for a day without tasks.
+        QVERIFY(!table->isEmptyDataSetVisible());
+    }
+
+    void ownPerformanceUnreadableIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: nothing is told
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            // An answer without data is empty figures, not a fault.
+            const QString message = fault == SandboxGateway::DataFault::NoData
+                                        ? QString()
+                                        : QNTestBadAnswers::toldFor(fault, QStringLiteral("业绩数据异常，请稍后重试"));
+            QTest::addRow("%s", kinds.at(k).name) << k << message;
+        }
+    }
+    void ownPerformanceUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        ECStatisticsShoperGuideController *own = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((own = qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()))
+                                     && own->isVisible() && !own->isLoadingShown() && own->reloadCount() > 0
+                                     && QNTestTransfers::running() == 0,
+                                 ECTestData::kPatienceMs);
+        auto *card = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(own->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(card);
+        QCOMPARE(card->cellSalesPerformanceLabel()->text(), QStringLiteral("12680.50"));
+        QCOMPARE(card->cellRankingLabel()->text(), QStringLiteral("4"));
+        if (message.isEmpty())
+            return;
+        gateway().setBehaviour(kSplSaleInfo, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int asked = gateway().count(kSplSaleInfo);
+        own->setGuideFiltrateModel(splNovember());
+        QTRY_VERIFY(gateway().count(kSplSaleInfo) > asked);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(own->reloadCount() == 2 && !own->isLoadingShown() && QNTestTransfers::running() == 0);
+        // December's figures stay: no empty card, no "-" rank for an answer not read.
+        card = qobject_cast<ECStatisticsShoperMyPerformanceCell *>(own->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(card);
+        QCOMPARE(card->cellSalesPerformanceLabel()->text(), QStringLiteral("12680.50"));
+        QCOMPARE(card->cellRankingLabel()->text(), QStringLiteral("4"));
+    }
+
+    void contributionListUnreadableIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        QNTestBadAnswers::addRows(QStringLiteral("客户贡献数据异常，请稍后重试"), telling);
+    }
+    void contributionListUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        // The own performance tab from the data board, then its customers' "查看更多".
+        ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        ECStatisticsShoperGuideController *own = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((own = qobject_cast<ECStatisticsShoperGuideController *>(hub->shoppGuideController()))
+                                     && own->isVisible() && !own->isLoadingShown() && own->reloadCount() > 0
+                                     && QNTestTransfers::running() == 0,
+                                 ECTestData::kPatienceMs);
+        gateway().setBehaviour(kSplCustomers, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(own->detailLink(1));
+        QTRY_VERIFY(qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController())
+                    && QNTestNavigation::atRest(*nav()));
+        auto *list = qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController());
+        QTRY_VERIFY(gateway().count(kSplCustomers) >= 1);
+        QVERIFY(QNTestToast::consume(message));
+        QNTableView *table = list->tableView();
+        QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
+        // No customer of the answer, on the podium or in a row, and no "暂无数据" for them.
+        QCOMPARE(list->viewModel()->rankingList.size(), 0);
+        QCOMPARE(table->numberOfRowsInSection(0), 0);
         QVERIFY(!table->isEmptyDataSetVisible());
     }
 };

@@ -27,8 +27,10 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
+#include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxGuidePerformance.h"
@@ -314,6 +316,33 @@ private slots:
         QCOMPARE(page->viewModel()->shoppGuideModel()->salesPerformanceAmount, "288000.00");
         QCOMPARE(page->reloadCount(), 1);
         QCOMPARE(cellAt<ECStatisticsShoppGuideSalesRevenueCell>(page, 0, 0)->performanceCountLabel()->text(), "288000.00");
+    }
+
+    // The third season's figures stay when the fourth's cannot be read: told, no "0" for them.
+    void unreadableStoreFiguresAreTold_data()
+    {
+        QNTestBadAnswers::addRows(QStringLiteral("门店业绩数据有误，请稍后重试"));
+    }
+    void unreadableStoreFiguresAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        ECStaticTabBarController *hub = nullptr;
+        ECStatisticsShopStoreGuideController *page = enterPerformanceTab(&hub);
+        QVERIFY(page);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第三季度")));
+        QTRY_VERIFY(page->reloadCount() == 2 && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(cellAt<ECStatisticsShoppGuideSalesRevenueCell>(page, 0, 0)->performanceCountLabel()->text(), "288000.00");
+        gateway().setBehaviour(kSgStore, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int asked = gateway().count(kSgStore);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第四季度")));
+        QTRY_VERIFY(gateway().count(kSgStore) > asked);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!page->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(cellAt<ECStatisticsShoppGuideSalesRevenueCell>(page, 0, 0)->performanceCountLabel()->text(), "288000.00");
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
     }
 
     void storeSettingWithoutCommission_data()

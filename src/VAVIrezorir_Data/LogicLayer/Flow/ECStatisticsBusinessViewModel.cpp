@@ -1,8 +1,36 @@
 #include "ECStatisticsBusinessViewModel.h"
 
+#include "QNModelShape.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 ECStatisticsBusinessViewModel::ECStatisticsBusinessViewModel(QObject *parent) : QNBaseViewModel(parent) {}
+
+QString ECStatisticsBusinessViewModel::malformedMessage()
+{
+    return QStringLiteral("交易数据有误，请稍后重试");
+}
+
+namespace {
+// More explanation lines than any explanation has: the pop-up lays out every one at once.
+constexpr qsizetype kMostExplanationLines = 100;
+
+// The funnel shows its six figures as they come: each there, a plain text.
+ECStatisticsFlowRequest::Shape funnelShape(const QString &message)
+{
+    static const QStringList figures{QStringLiteral("userViewNumStr"),        QStringLiteral("placeOrderPeopleNumStr"),
+                                     QStringLiteral("paymentPeopleNumStr"),   QStringLiteral("orderTransFormRateStr"),
+                                     QStringLiteral("orderPaymentRateStr"),   QStringLiteral("visitorPaymentRateStr")};
+    static const QNModelShape::Needs needs{figures, {}, figures};
+    return {[](const QJsonValue &data) {
+                return QNModelShape::readable<ECStatisticsBusinessTradeTransformModel>(data, needs)
+                       && data.toObject().value(QStringLiteral("description")).toArray().size() <= kMostExplanationLines;
+            },
+            message};
+}
+} // namespace
 
 QVariantMap ECStatisticsBusinessViewModel::appendKeyValue() const
 {
@@ -13,7 +41,7 @@ void ECStatisticsBusinessViewModel::queryTradeTransformSuccessBlock(SuccessBlock
 {
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_transformRequests, TransformPath, appendKeyValue(), {},
+        this, m_transformRequests, TransformPath, appendKeyValue(), funnelShape(malformedMessage()),
         [self](const QJsonValue &data) { self->transformModel = ECStatisticsBusinessTradeTransformModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
@@ -24,7 +52,8 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeIndexSuccessBlock(SuccessBl
     m_chartRequests.dropAll();
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_indexRequests, IndexPath, appendKeyValue(), {},
+        this, m_indexRequests, IndexPath, appendKeyValue(),
+        ECStatisticsFlowRequest::indexShape(malformedMessage()),
         [self](const QJsonValue &data) { self->indexsModel = ECStatisticsPassengerFlowIndexModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }
@@ -36,7 +65,7 @@ void ECStatisticsBusinessViewModel::queryTradeAnalyzeChart(const ECStatisticsPas
     params.insert(QStringLiteral("indexId"), model ? model->ID : QString());
     QPointer<ECStatisticsBusinessViewModel> self(this);
     ECStatisticsFlowRequest::send(
-        this, m_chartRequests, ChartPath, params, {},
+        this, m_chartRequests, ChartPath, params, ECStatisticsFlowRequest::linesShape(malformedMessage()),
         [self](const QJsonValue &data) { self->linesModel = ECStatisticsLinesModel::modelWithJson(data); },
         &m_lastErrorShown, std::move(successBlock), std::move(errorBlock));
 }

@@ -31,6 +31,8 @@ public:
     static constexpr const char *ChartPath = "ec/data/queryTradeAnalyzeChart";
 
     Q_INVOKABLE explicit ECStatisticsBusinessViewModel(QObject *parent = nullptr);
+    // Told for an answer the page cannot read.
+    static QString malformedMessage();
 
     QList<ECStatisticsFiltrateTypeItemModelPtr> filtrateTypes;
     QVariantMap filtrateParam;

@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -97,7 +98,17 @@ bool ECStatisticsShoperContributionListViewModel::applyPage(const QJsonValue &da
         return false;
     const QJsonObject object = data.toObject();
     const QJsonValue list = object.value(QStringLiteral("pageList"));
-    if (!list.isUndefined() && !list.isNull() && !list.isArray())
+    // A page without its rows is no empty page.
+    if (!list.isArray())
+        return false;
+    // Every customer of its kinds, the texts a row shows plain.
+    static const QNModelShape::Needs customerNeeds{
+        {},
+        {},
+        {QStringLiteral("customerName"), QStringLiteral("telephoneNum"), QStringLiteral("achievementRanking"),
+         QStringLiteral("contributionAmount")}};
+    if (!(QNModelShape::rowsFit(list, ECStatisticsShopperCustomDetailModel::staticMetaObject)
+          && QNModelShape::rowsMeet(list, customerNeeds)))
         return false;
     QList<ECStatisticsShopperCustomDetailModelPtr> rows;
     for (const QJsonValue &row : list.toArray()) {

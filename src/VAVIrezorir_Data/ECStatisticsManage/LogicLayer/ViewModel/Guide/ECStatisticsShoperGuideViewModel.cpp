@@ -2,7 +2,9 @@
 
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,6 +19,27 @@ QStringList sgvLines(const QJsonValue &value)
             lines.append(line.toString());
     }
     return lines;
+}
+
+// No data maps to empty figures, as any missing field does; an answer of another kind, or with
+// its records of the wrong kinds, without the own figures or with markup in the texts shown, is
+// a broken answer.
+bool sgvReadable(const QJsonValue &data)
+{
+    if (data.isNull() || data.isUndefined())
+        return true;
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("shopGuidePerformDetailData.salesPerformanceAmount"),
+         QStringLiteral("shopGuidePerformDetailData.achievementRanking")},
+        {},
+        {QStringLiteral("total"), QStringLiteral("shopGuidePerformDetailData.salesPerformanceAmount"),
+         QStringLiteral("shopGuidePerformDetailData.achievementRanking"), QStringLiteral("shopGuidePerformDetailData.name"),
+         QStringLiteral("customerData.customerName"), QStringLiteral("customerData.contributionAmount")}};
+    const QJsonObject object = data.toObject();
+    return data.isObject()
+           && QNModelShape::fits<ECStatisticsShoppGuideModel>(object.value(QStringLiteral("shopGuidePerformDetailData")))
+           && QNModelShape::fits<ECStatisticsShopperCustomDetailModel>(object.value(QStringLiteral("customerData")))
+           && QNModelShape::meets(object, needs);
 }
 } // namespace
 
@@ -85,9 +108,9 @@ void ECStatisticsShoperGuideViewModel::queryetCustomerAndSaleInfoSuccessBlock(st
         [self, ticket, success, error](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
-            // No data maps to empty figures, as any missing field does; data of another kind is
-            // a broken answer.
-            if (!response.data.isObject() && !response.data.isNull() && !response.data.isUndefined()) {
+            if (!sgvReadable(response.data)) {
+                // The network layer saw a success: the page's own message, the figures shown kept.
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("业绩数据异常，请稍后重试"));
                 if (error)
                     error(QStringLiteral("业绩数据异常，请稍后重试"));
                 return;

@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
+#include "PZToastPresenter.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QPointer>
@@ -10,6 +12,17 @@ namespace {
 QString ecSgvmCount(const QString &text)
 {
     return QNString::isEmpty(text) ? QStringLiteral("0") : text;
+}
+
+// The store's figures as the cards show them: the sales figure there, the texts plain.
+bool ecSgvmReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("salesPerformanceAmount")},
+        {},
+        {QStringLiteral("salesPerformanceAmount"), QStringLiteral("sellingProgramAmount"), QStringLiteral("saleAmount"),
+         QStringLiteral("getFansPeopleNum"), QStringLiteral("openCardNum"), QStringLiteral("achieveRecharge")}};
+    return QNModelShape::readable<ECStatisticsShoppGuideModel>(data, needs);
 }
 } // namespace
 
@@ -134,9 +147,16 @@ void ECStatisticsShoppGuideViewModel::queryPerformanceDataSuccessBlock(SuccessBl
     QPointer<ECStatisticsShoppGuideViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(StoreDataPath), requestVCName(), ECStatisticsGuidePeriodParams::performanceParams(guideFiltrateModel),
-        [self, ticket, successBlock](const QNResponse &response) {
+        [self, ticket, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            if (!ecSgvmReadable(response.data)) {
+                // The network layer saw a success: the page's own message, the figures shown kept.
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("门店业绩数据有误，请稍后重试"));
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
             self->setShoppGuideModel(ECStatisticsShoppGuideModel::modelWithJson(response.data, self->sceneType));
             if (successBlock)
                 successBlock();
