@@ -1,7 +1,10 @@
 #include "ECTestCart.h"
 
+#include "ECGoodsStepper.h"
+#include "ECOpenBillGoodsListViewController.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
+#include "ECOpenBillSingleGoodsCell.h"
 #include "ECOpenBillSettlementViewController.h"
 #include "ECPresentationOverlay.h"
 #include "ECSettlementBaseSubModel.h"
@@ -11,6 +14,7 @@
 #include "ECSettlementReceivablesCell.h"
 #include "ECSettlementSelectCustomerModel.h"
 #include "ECTestStore.h"
+#include "QNButton.h"
 #include "QNFilterViewController.h"
 #include "QNMainWindow.h"
 #include "QNSVP.h"
@@ -32,6 +36,22 @@
 #include <optional>
 
 namespace ECTestCart {
+
+QNButton *plusButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId)
+{
+    for (qsizetype row = 0; list && row < list->dataList().size(); ++row) {
+        if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
+            continue;
+        const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
+        list->tableView()->scrollToRowAtIndexPath(path);
+        ECOpenBillSingleGoodsCell *cell = nullptr;
+        (void)QTest::qWaitFor([&] {
+            return (cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path)));
+        }, kPatienceMs);
+        return cell ? cell->stepper()->plusButton() : nullptr;
+    }
+    return nullptr;
+}
 
 bool startStage(QNPageHarness &harness, QTemporaryDir &dir)
 {

@@ -9,9 +9,11 @@
 
 #include <initializer_list>
 
+class ECOpenBillGoodsListViewController;
 class ECOpenBillSettlementViewController;
 class ECSettlementPayMethodCell;
 class ECSettlementBaseViewController;
+class QNButton;
 class QNFilterViewController;
 class QNPageHarness;
 class QNTableViewCell;
@@ -36,6 +38,10 @@ inline constexpr int kPatienceMs = 30000;
 // The choice sheet open in `window` once it is visible and has stopped moving (the last such
 // sheet when several are); nullptr when none settles in time.
 [[nodiscard]] QNFilterViewController *openSheet(QWidget *window, int timeoutMs = kPatienceMs);
+
+// The "+" of the goods tab's row showing `goodsId`, scrolled into view (once its cell is
+// there); nullptr when no row shows that goods.
+[[nodiscard]] QNButton *plusButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId);
 
 struct Line
 {

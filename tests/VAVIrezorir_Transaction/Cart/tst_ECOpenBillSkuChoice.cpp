@@ -7,6 +7,7 @@
 #include "ECTestStore.h"
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
+#include "ECTestCart.h"
 #include "PZThemeManager.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
@@ -137,16 +138,7 @@ class tst_ECOpenBillSkuChoice : public QObject
         if (!group || !QNTestInput::tap(group)
             || !QNTestRunner::waitFor([&] { return list->dataList().size() == rows && !list->isLoadingShown(); }))
             return nullptr;
-        for (qsizetype row = 0; row < list->dataList().size(); ++row) {
-            if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
-                continue;
-            const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
-            list->tableView()->scrollToRowAtIndexPath(path);
-            QTest::qWait(20);
-            auto *cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path));
-            return cell ? cell->stepper()->plusButton() : nullptr;
-        }
-        return nullptr;
+        return ECTestCart::plusButtonOf(list, goodsId);
     }
 
     ECOpenBillGoodsSkuPopController *shownPop() const

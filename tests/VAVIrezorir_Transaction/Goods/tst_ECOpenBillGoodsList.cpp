@@ -7,6 +7,7 @@
 #include "ECTestStore.h"
 #include "QNMainWindow.h"
 #include "QNTestMain.h"
+#include "ECTestCart.h"
 #include "SandboxCarts.h"
 #include "ECAlertController.h"
 #include "ECMultipleTitleView.h"
@@ -115,21 +116,6 @@ class tst_ECOpenBillGoodsList : public QObject
     }
 
     // The add button of the row showing `goodsId`, scrolled into view.
-    static QNButton *addButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId)
-    {
-        for (qsizetype row = 0; row < list->dataList().size(); ++row) {
-            if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
-                continue;
-            const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
-            list->tableView()->scrollToRowAtIndexPath(path);
-            ECOpenBillSingleGoodsCell *cell = nullptr;
-            (void)QNTestRunner::waitFor([&] {
-                return (cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path)));
-            });
-            return cell ? cell->stepper()->plusButton() : nullptr;
-        }
-        return nullptr;
-    }
 
     QJsonObject lastQuery() const
     {
@@ -338,7 +324,7 @@ private slots:
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QNBadgeView *badge = list->cartView()->badgeView();
         QVERIFY(!badge->isVisible());
-        QN_TAP(addButtonOf(list, 80001));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80001));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const QJsonObject sku = gateway()->lastParam(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp"));
         QCOMPARE(sku.value(QStringLiteral("goodsId")).toInteger(), 80001);
@@ -355,7 +341,7 @@ private slots:
         QCOMPARE(list->cartView()->amountLabel()->text(), QStringLiteral("59.90"));
         QTRY_VERIFY(!list->isLoadingShown());
 
-        QN_TAP(addButtonOf(list, 80005));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80005));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 2, QNTestRunner::kPatienceMs);
         add = gateway()->lastParam(kGoodsListAddApi);
         QCOMPARE(add.value(QStringLiteral("cartKey")).toString(), cartKey);
@@ -391,7 +377,7 @@ private slots:
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(chooseBarGroup(list, group, rows));
         const int skuQueries = gateway()->count(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp"));
-        QN_TAP(addButtonOf(list, goodsId));
+        QN_TAP(ECTestCart::plusButtonOf(list, goodsId));
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(QStringLiteral("ZODud.billing.newQuerySkuDetailInfoForApp")),
                                   skuQueries + 1, QNTestRunner::kPatienceMs);
         QTRY_VERIFY(!list->isLoadingShown());
@@ -493,7 +479,7 @@ private slots:
         QCOMPARE(lastQuery().value(QStringLiteral("search")).toString(), QStringLiteral("衬衫"));
         QCOMPARE(lastQuery().value(QStringLiteral("searchType")).toInt(), 0); // the first type, goods name
         // A result row adds into the same billing's cart.
-        QN_TAP(addButtonOf(results, 80004));
+        QN_TAP(ECTestCart::plusButtonOf(results, 80004));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QTRY_COMPARE(list->cartView()->badgeView()->shownText(), QStringLiteral("1"));
         // Back from the search page: the result list goes, the cart stays.
@@ -511,7 +497,7 @@ private slots:
         QVERIFY(container);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(chooseBarGroup(list, QStringLiteral("饮品"), 5));
-        QN_TAP(addButtonOf(list, 80005));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80005));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         QNLogging::setSink({});
         QStringList events;
@@ -580,7 +566,7 @@ private slots:
         container = openContainer();
         QVERIFY(container);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
-        QN_TAP(addButtonOf(list, 80002));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80002));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const QString cartKey = ECOpenBillGoodsSingleton::shareInstance()->cartKey;
         QN_TAP(container->backButton());
@@ -613,7 +599,7 @@ private slots:
     {
         ECOpenBillMainContainer *container = openContainer();
         QVERIFY(container);
-        QN_TAP(addButtonOf(goodsTab(container), 80002));
+        QN_TAP(ECTestCart::plusButtonOf(goodsTab(container), 80002));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         SandboxGateway::Behaviour refuse;
         refuse.errcode = QStringLiteral("50009");
@@ -636,7 +622,7 @@ private slots:
         QVERIFY(container);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(chooseBarGroup(list, QStringLiteral("饮品"), 5));
-        QN_TAP(addButtonOf(list, 80006));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80006));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
         const int before = gateway()->count(kGoodsListSearchApi);
         QVERIFY(QMetaObject::invokeMethod(list, "reStartOperation"));

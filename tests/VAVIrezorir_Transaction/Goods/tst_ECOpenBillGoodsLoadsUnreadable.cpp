@@ -6,6 +6,7 @@
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "ECTestCart.h"
 #include "SandboxCarts.h"
 #include "ECDisplaySearchBarView.h"
 #include "ECOBGoodsNavTitleView.h"
@@ -93,21 +94,6 @@ class tst_ECOpenBillGoodsLoadsUnreadable : public QObject
         return loadEnded(list) ? container : nullptr;
     }
 
-    static QNButton *addButtonOf(ECOpenBillGoodsListViewController *list, qint64 goodsId)
-    {
-        for (qsizetype row = 0; row < list->dataList().size(); ++row) {
-            if (list->viewModel()->goodsAt(row)->goodsId != goodsId)
-                continue;
-            const QNIndexPath path = QNIndexPath::indexPathForRow(int(row), 0);
-            list->tableView()->scrollToRowAtIndexPath(path);
-            ECOpenBillSingleGoodsCell *cell = nullptr;
-            (void)QNTestRunner::waitFor([&] {
-                return (cell = qobject_cast<ECOpenBillSingleGoodsCell *>(list->tableView()->cellForRowAtIndexPath(path)));
-            });
-            return cell ? cell->stepper()->plusButton() : nullptr;
-        }
-        return nullptr;
-    }
 
     static ECOBGoodsNavTitleCell *barCell(ECOpenBillGoodsListViewController *list, const QString &title)
     {
@@ -160,7 +146,7 @@ private slots:
         QVERIFY(container);
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         serveBad(kGluSkuApi, kind);
-        QN_TAP(addButtonOf(list, 80001));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80001));
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGluSkuApi), 1, QNTestRunner::kPatienceMs);
         if (message.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
@@ -174,7 +160,7 @@ private slots:
         QVERIFY(!m_harness.window()->findChild<ECOpenBillGoodsSkuPopController *>());
         // Once the answers read again, the same tap adds the goods.
         gateway()->clearBehaviours();
-        QN_TAP(addButtonOf(list, 80001));
+        QN_TAP(ECTestCart::plusButtonOf(list, 80001));
         QTRY_COMPARE_WITH_TIMEOUT(ECOpenBillGoodsSingleton::shareInstance()->availableGoodsCount, 1, QNTestRunner::kPatienceMs);
     }
 

@@ -1,6 +1,7 @@
 #include "ECSelectedGoodsModel.h"
 
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 QString ECSkuSelectSumModel::priceText(double amount, const QString &currencySign)
@@ -60,6 +61,16 @@ void ECSelectedGoodsModel::setActivityTagList(const QList<ECSelectedGoodsTagInfo
         label.tagText = tag.tagText;
         tagList.append(label);
     }
+}
+
+bool ECSelectedGoodsTotalModel::readableAnswer(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.minSalePrice"),
+         QStringLiteral("pageList.maxSalePrice"), QStringLiteral("pageList.avaliableStockNum")},
+        {QStringLiteral("pageList.title")}};
+    return QNModelShape::readable<ECSelectedGoodsTotalModel>(data, needs);
 }
 
 #include "moc_ECSelectedGoodsModel.cpp"

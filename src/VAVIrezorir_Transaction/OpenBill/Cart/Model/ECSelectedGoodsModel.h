@@ -135,5 +135,9 @@ public:
     qint64 totalCount = 0;
     QList<ECSelectedGoodsModel> pageList;
 
+    // Goods are added by their id and priced by their figures: a page of goods is readable only
+    // with its list, total and ids, its figures numbers and its titles plain.
+    static bool readableAnswer(const QJsonValue &data);
+
     bool operator==(const ECSelectedGoodsTotalModel &) const = default;
 };

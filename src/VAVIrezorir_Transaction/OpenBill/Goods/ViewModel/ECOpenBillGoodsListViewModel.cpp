@@ -82,12 +82,7 @@ void ECOpenBillGoodsListViewModel::loadDatas(bool isHeader, CompleteBlock comple
                 return;
             // Goods are added by their id and priced by their figures: a page without them, or
             // without its list or total, is told and leaves the rows shown as they were.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
-                {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.minSalePrice"),
-                 QStringLiteral("pageList.maxSalePrice"), QStringLiteral("pageList.avaliableStockNum")},
-                {QStringLiteral("pageList.title")}};
-            if (!QNModelShape::readable<ECSelectedGoodsTotalModel>(response.data, needs)) {
+            if (!ECSelectedGoodsTotalModel::readableAnswer(response.data)) {
                 QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableGoodsMessage), 2, true, nullptr);
                 self->noteUnreadableAnswer();
                 if (errorBlock)

@@ -2,7 +2,6 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
-#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -31,12 +30,7 @@ void ECOpenBillScanGoodsCodeViewModel::queryBarGoods(QueryBlock done)
                 return;
             // A scanned goods is added by its id: an answer without its list, total or ids is
             // told, not taken for a code that matches nothing.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
-                {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.minSalePrice"),
-                 QStringLiteral("pageList.maxSalePrice"), QStringLiteral("pageList.avaliableStockNum")},
-                {QStringLiteral("pageList.title")}};
-            if (!QNModelShape::readable<ECSelectedGoodsTotalModel>(response.data, needs)) {
+            if (!ECSelectedGoodsTotalModel::readableAnswer(response.data)) {
                 if (done)
                     done(Outcome::Failed, QString::fromUtf8(UnreadableMessage));
                 return;
