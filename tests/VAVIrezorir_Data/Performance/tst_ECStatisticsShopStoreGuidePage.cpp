@@ -2,7 +2,7 @@
 // sandbox: "业绩" loads the period's three requests and redraws once; the sales card, service
 // targets, task statistics and the ranking; the switch to the guides' tasks and back; the task
 // status switch; the next ranking page; a period from the sheet; a late answer of an earlier
-// period never landing; and a period without a chosen year.
+// period never landing; a period without a chosen year; and answers a section cannot read.
 
 #include "QNTestMain.h"
 #include "ECStatisticalTaskCell.h"
@@ -341,6 +341,129 @@ private slots:
         QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY(!page->isLoadingShown() && QNTestTransfers::running() == 0);
         QCOMPARE(cellAt<ECStatisticsShoppGuideSalesRevenueCell>(page, 0, 0)->performanceCountLabel()->text(), "288000.00");
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    // The guides' ranking, the task figures and the guides' tasks: an answer the section cannot
+    // read is told with the section's message and what the third season showed stays.
+    void unreadableRankingIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("导购业绩排行数据有误，请稍后重试")); }
+    void unreadableRankingIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        ECStaticTabBarController *hub = nullptr;
+        ECStatisticsShopStoreGuideController *page = enterPerformanceTab(&hub);
+        QVERIFY(page);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第三季度")));
+        QTRY_VERIFY(page->reloadCount() == 2 && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(3), 12);
+        gateway().setBehaviour(kSgList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int asked = gateway().count(kSgList);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第四季度")));
+        QTRY_VERIFY(gateway().count(kSgList) > asked);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(page->reloadCount() == 3 && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        // The ten guides shown before, none of the answer's, and no empty state.
+        QCOMPARE(page->tableView()->numberOfRowsInSection(3), 12);
+        page->tableView()->scrollToRowAtIndexPath({3, 2});
+        auto *first = cellAt<ECStatisticsResultsCell>(page, 3, 2);
+        QVERIFY(first);
+        QCOMPARE(first->userNameLabel()->text(), "王芳");
+        QCOMPARE(first->userBonusLabel()->text(), "2940.00");
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    void unreadableTaskFiguresAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message"); // empty: nothing is told
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            // Figures only: no list to grow, no text to spoil; those answers read as they are.
+            const bool harmless = fault == SandboxGateway::DataFault::HugeRows || fault == SandboxGateway::DataFault::InvalidUtf8
+                                  || fault == SandboxGateway::DataFault::HtmlTexts;
+            QTest::addRow("%s", kinds.at(k).name)
+                << k << (harmless ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("任务统计数据有误，请稍后重试")));
+        }
+    }
+    void unreadableTaskFiguresAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        ECStaticTabBarController *hub = nullptr;
+        ECStatisticsShopStoreGuideController *page = enterPerformanceTab(&hub);
+        QVERIFY(page);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第三季度")));
+        QTRY_VERIFY(page->reloadCount() == 2 && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        gateway().setBehaviour(kSgAssess, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int asked = gateway().count(kSgAssess);
+        QVERIFY(choosePeriod(hub, QStringLiteral("第四季度")));
+        QTRY_VERIFY(gateway().count(kSgAssess) > asked);
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(page->reloadCount() == 3 && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        // The third season's figures, no "0" or "￥0" for an answer not read.
+        page->tableView()->scrollToRowAtIndexPath({2, 1});
+        auto *guides = cellAt<ECStatisticalTaskCell>(page, 2, 1);
+        QVERIFY(guides);
+        QCOMPARE(guides->leftSubTitleLabel()->text(), "12");
+        QCOMPARE(guides->rightSubTitleLabel()->text(), "5");
+        page->tableView()->scrollToRowAtIndexPath({2, 4});
+        auto *amounts = cellAt<ECStatisticalTaskCell>(page, 2, 4);
+        QVERIFY(amounts);
+        QCOMPARE(amounts->leftSubTitleLabel()->text(), "240");
+        QCOMPARE(amounts->rightSubTitleLabel()->text(), "￥100");
+        gateway().clearBehaviours();
+        QNTestToast::clearAll();
+    }
+
+    void unreadableGuideTasksAreTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("导购任务数据有误，请稍后重试"), telling);
+    }
+    void unreadableGuideTasksAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        ECStaticTabBarController *hub = nullptr;
+        ECStatisticsShopStoreGuideController *page = enterPerformanceTab(&hub);
+        QVERIFY(page);
+        QTRY_COMPARE(QNTestTransfers::running(), 0);
+        page->tableView()->scrollToRowAtIndexPath({2, 4});
+        auto *ranking = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(3));
+        QVERIFY(ranking);
+        QN_TAP(ranking->rightButton());
+        QTRY_COMPARE(gateway().count(kSgTasks), 1);
+        QTRY_VERIFY(page->tableView()->numberOfRowsInSection(3) == 11 && !page->isLoadingShown()
+                    && QNTestTransfers::running() == 0);
+        gateway().setBehaviour(kSgTasks, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int reloads = page->reloadCount();
+        QVERIFY(choosePeriod(hub, QStringLiteral("第三季度")));
+        QTRY_VERIFY(gateway().count(kSgTasks) > 1);
+        if (message.isEmpty()) {
+            // Rows of their kinds, only many: shown as the guides they are.
+            QTRY_VERIFY(page->reloadCount() > reloads && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+            gateway().clearBehaviours();
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(page->reloadCount() > reloads && !page->isLoadingShown() && QNTestTransfers::running() == 0);
+        // The guides shown before, none of the answer's, and no empty state.
+        QCOMPARE(page->tableView()->numberOfRowsInSection(3), 11);
+        page->tableView()->scrollToRowAtIndexPath({3, 2});
+        auto *second = qobject_cast<ECTaskStatisticalResultsCell *>(page->tableView()->cellForRowAtIndexPath({3, 2}));
+        QVERIFY(second);
+        QCOMPARE(second->completionLabel()->text(), "86%");
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
         gateway().clearBehaviours();
         QNTestToast::clearAll();
     }

@@ -2,13 +2,31 @@
 
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSessionParams.h"
 
 #include <QJsonObject>
 #include <QPointer>
 
 #include <cmath>
+
+namespace {
+const QString kStsBroken = QStringLiteral("任务统计数据有误，请稍后重试");
+
+// The eight figures the section shows, each there and of its kind: a figure missing is no zero.
+bool ecStsReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("guideNum"), QStringLiteral("taskNum"), QStringLiteral("taskFinishNum"),
+         QStringLiteral("contactPeopleNum"), QStringLiteral("paymentPeopleNum"), QStringLiteral("paymentNum"),
+         QStringLiteral("needPaymentAmount"), QStringLiteral("paymentAmount")},
+        {},
+        {}};
+    return QNModelShape::readable<ECShopGuideTaskStatistisModel>(data, needs);
+}
+} // namespace
 
 ECShopGuideTaskStatistisViewModel::ECShopGuideTaskStatistisViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -64,9 +82,16 @@ void ECShopGuideTaskStatistisViewModel::loadAppGuideTaskStatisticalDatacompleteB
     QPointer<ECShopGuideTaskStatistisViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(AssessStoreApi), requestVCName(), requestParams(),
-        [self, ticket, completeBlock](const QNResponse &response) {
+        [self, ticket, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            if (!ecStsReadable(response.data)) {
+                // The network layer saw a success: the section's own message, the figures shown kept.
+                PZToastPresenter::makeToastWithMessage(kStsBroken);
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
             self->taskStatistisModel = std::make_shared<ECShopGuideTaskStatistisModel>(
                 QNModelMapper::map<ECShopGuideTaskStatistisModel>(response.data.toObject()));
             if (completeBlock)

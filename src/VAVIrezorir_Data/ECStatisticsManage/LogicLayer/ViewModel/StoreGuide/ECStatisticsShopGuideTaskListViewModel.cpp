@@ -1,14 +1,20 @@
 #include "ECStatisticsShopGuideTaskListViewModel.h"
 
+#include "ECPerformancePageAnswer.h"
 #include "ECService.h"
 #include "ECShopGuideTaskStatistisViewModel.h"
 #include "ECStatisticsGuidePeriodParams.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QVariantList>
+
+namespace {
+const QString kStlBroken = QStringLiteral("导购任务数据有误，请稍后重试");
+} // namespace
 
 ECStatisticsShopGuideTaskListViewModel::ECStatisticsShopGuideTaskListViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -50,27 +56,34 @@ void ECStatisticsShopGuideTaskListViewModel::loadDatas(bool isHeader, CompleteBl
     QPointer<ECStatisticsShopGuideTaskListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(AssessGuideListApi), requestVCName(), requestParams(isHeader),
-        [self, ticket, isHeader, completeBlock](const QNResponse &response) {
-            if (!self || !ticket.isLatest())
-                return;
-            const QJsonObject data = response.data.toObject();
-            if (isHeader)
-                self->dataList().clear();
-            for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
-                if (row.isObject())
-                    self->dataList().append(std::make_shared<ECShoppGuideTaskListModel>(
-                        QNModelMapper::map<ECShoppGuideTaskListModel>(row.toObject())));
-            }
-            const qint64 total = qint32(QNModelMapper::textOf(data.value(QStringLiteral("totalCount"))).toLongLong());
-            if (completeBlock)
-                completeBlock(hasMorePages(self->dataList().size(), total));
-        },
-        [self, ticket, errorBlock](const QNResponse &, const PZNetworkError &) {
-            if (!self || !ticket.isLatest())
-                return;
-            if (errorBlock)
-                errorBlock();
-        });
+        ECPerformancePageAnswer::success(
+            self.data(), ticket, kStlBroken,
+            [self, isHeader](const QJsonValue &data, bool *more) { return self->applyPage(data, isHeader, more); },
+            completeBlock, errorBlock),
+        ECPerformancePageAnswer::failure(self.data(), ticket, errorBlock));
+}
+
+bool ECStatisticsShopGuideTaskListViewModel::applyPage(const QJsonValue &data, bool isHeader, bool *haveMore)
+{
+    // A page with its rows, each of the model's kinds and named, the texts a row shows plain; the guides
+    // shown before stay for one that does not read.
+    static const QNModelShape::Needs rowNeeds{
+        {QStringLiteral("guideName")}, {}, {QStringLiteral("sort"), QStringLiteral("guideName")}};
+    if (!QNModelShape::readableRows<ECShoppGuideTaskListModel>(data, QStringLiteral("pageList"))
+        || !QNModelShape::rowsMeet(data.toObject().value(QStringLiteral("pageList")), rowNeeds))
+        return false;
+    const QJsonObject object = data.toObject();
+    if (isHeader)
+        dataList().clear();
+    for (const QJsonValue &row : object.value(QStringLiteral("pageList")).toArray()) {
+        if (row.isObject())
+            dataList().append(std::make_shared<ECShoppGuideTaskListModel>(
+                QNModelMapper::map<ECShoppGuideTaskListModel>(row.toObject())));
+    }
+    const qint64 total = qint32(QNModelMapper::textOf(object.value(QStringLiteral("totalCount"))).toLongLong());
+    if (haveMore)
+        *haveMore = hasMorePages(dataList().size(), total);
+    return true;
 }
 
 #include "moc_ECStatisticsShopGuideTaskListViewModel.cpp"

@@ -8,6 +8,7 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QJsonValue>
 #include <QString>
 #include <QVariantMap>
 
@@ -33,5 +34,8 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
 
 private:
+    // Applies one page's answer; false, and nothing changed, when it does not read.
+    bool applyPage(const QJsonValue &data, bool isHeader, bool *haveMore);
+
     QNLatestRequest m_requests;
 };

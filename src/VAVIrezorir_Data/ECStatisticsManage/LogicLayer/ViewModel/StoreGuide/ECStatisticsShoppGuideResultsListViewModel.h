@@ -8,6 +8,8 @@
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
 
+#include <QJsonValue>
+
 class ECStatisticsShoppGuideResultsListViewModel : public QNBaseViewModel
 {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
 
 private:
+    // Applies one page's answer; false, and nothing changed, when it does not read.
+    bool applyPage(const QJsonValue &data, bool isHeader, bool *haveMore);
+
     quint64 m_shoppGuideType = 0;
     bool m_hasSalesTarget = true;
     bool m_hasUnit = true;
