@@ -1,12 +1,20 @@
-// The guide's task statistics, own performance and customer contribution list against answers
-// they cannot read: each is told, the own figures shown before stay, and a list shows no row of
-// the answer and no "暂无数据" for it.
+// The guide's task statistics, own performance, customer contribution list, commission plan and
+// commission calculation against answers they cannot read: each is told, the own figures shown
+// before stay, a list shows no row of the answer and no "暂无数据" for it, and the plan and the
+// calculation build nothing of it.
 
 #include "QNTestMain.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsShoperContributionListController.h"
 #include "ECStatisticsShoperContributionListViewModel.h"
+#include "ECExcelView.h"
+#include "ECStatisticsSectionHeader.h"
+#include "ECStatisticsShopCalculateDetailController.h"
+#include "ECStatisticsShopCommissionPlanController.h"
+#include "ECStatisticsShopGuideDetailViewModel.h"
+#include "ECStatisticsShopPerformanceDetailController.h"
+#include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShoperGuideController.h"
 #include "ECStatisticsShoperGuideCells.h"
 #include "ECStatisticsStaticGuideFiltrateModel.h"
@@ -21,6 +29,7 @@
 #include "QNTestInput.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestNavigation.h"
+#include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -35,6 +44,8 @@ namespace {
 const QString kSplTasks = QStringLiteral("ZODud.guideTaskStatistical.queryAppTaskAnalyzeList");
 const QString kSplCustomers = QStringLiteral("/zodud/ec/guideData/queryCustomerDataList");
 const QString kSplSaleInfo = QStringLiteral("/zodud/ec/guideData/getCustomerAndSaleInfo");
+const QString kSplRoyalty = QStringLiteral("/zodud/ec/guideData/queryGuideRoyaltyInfo");
+const QString kSplCalculate = QStringLiteral("/zodud/ec/guideData/queryGuideCalculateInfo");
 
 // The hub's period choice for the own tab: November of the 2026 fiscal year.
 ECStatisticsStaticGuideFiltrateModelPtr splNovember()
@@ -65,6 +76,29 @@ class tst_ECStatisticsPerformanceLoads : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
+
+    // As the store manager: the store page's first ranking row tapped, the guide's detail once
+    // its figures came.
+    ECStatisticsShopPerformanceDetailController *openGuideDetail()
+    {
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        ECStaticTabBarController *hub = ECTestData::openHub(*nav(), {});
+        const int tab = hub ? int(hub->titles().indexOf(QStringLiteral("业绩"))) : -1;
+        if (tab < 0 || !QNTestInput::tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint()))
+            return nullptr;
+        auto *page = qobject_cast<ECStatisticsShopStoreGuideController *>(hub->selectedViewController());
+        if (!page || !QTest::qWaitFor([page] { return page->reloadCount() >= 1 && !page->isLoadingShown(); }, ECTestData::kPatienceMs))
+            return nullptr;
+        if (!QNTestTable::tapRow(page->tableView(), {3, 3}))
+            return nullptr;
+        ECStatisticsShopPerformanceDetailController *detail = nullptr;
+        QTest::qWaitFor([&] {
+            detail = qobject_cast<ECStatisticsShopPerformanceDetailController *>(nav()->topViewController());
+            return detail && detail->guideDetailViewModel()->customDetailModel() && !detail->isLoadingShown()
+                   && QNTestNavigation::atRest(*nav()) && QNTestTransfers::running() == 0;
+        }, ECTestData::kPatienceMs);
+        return detail;
+    }
 
 private slots:
     void initTestCase()
@@ -199,6 +233,52 @@ private slots:
         QCOMPARE(list->viewModel()->rankingList.size(), 0);
         QCOMPARE(table->numberOfRowsInSection(0), 0);
         QVERIFY(!table->isEmptyDataSetVisible());
+    }
+
+    void commissionPlanUnreadableIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("提成方案数据有误，请稍后重试")); }
+    void commissionPlanUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECStatisticsShopPerformanceDetailController *detail = openGuideDetail();
+        QVERIFY(detail);
+        gateway().setBehaviour(kSplRoyalty, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        detail->tableView()->scrollToRowAtIndexPath({0, 0});
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(detail->tableView()->headerViewForSection(1));
+        QVERIFY(header && header->subBtn());
+        QN_TAP(header->subBtn());
+        ECStatisticsShopCommissionPlanController *plan = detail->commissionPlanController();
+        QVERIFY(plan);
+        QTRY_VERIFY(gateway().count(kSplRoyalty) >= 1);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!plan->isLoadingShown() && QNTestTransfers::running() == 0);
+        // No title and no table of the answer; the sheet stays until it is closed.
+        QCOMPARE(plan->titlelabel()->text(), QString());
+        QVERIFY(plan->excelViews().isEmpty());
+        QN_TAP(plan->closeButton());
+        QTRY_VERIFY(!detail->commissionPlanController());
+    }
+
+    void commissionCalculationUnreadableIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("计算明细数据有误，请稍后重试")); }
+    void commissionCalculationUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECStatisticsShopPerformanceDetailController *detail = openGuideDetail();
+        QVERIFY(detail);
+        gateway().setBehaviour(kSplCalculate, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        // "业绩提成" opens its calculation.
+        QN_TAP_ROW(detail->tableView(), {1, 0});
+        ECStatisticsShopCalculateDetailController *calculation = nullptr;
+        QTRY_VERIFY((calculation = qobject_cast<ECStatisticsShopCalculateDetailController *>(nav()->topViewController())));
+        QTRY_VERIFY(gateway().count(kSplCalculate) >= 1);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!calculation->isLoadingShown() && QNTestTransfers::running() == 0 && QNTestNavigation::atRest(*nav()));
+        // The placeholders stay: no amount, period, rule or table of the answer.
+        QCOMPARE(calculation->commissionLabel()->text(), QString());
+        QCOMPARE(calculation->timeLabel()->text(), QString());
+        QCOMPARE(calculation->cutWayLabel()->text(), QString());
+        QVERIFY(!calculation->excelView());
     }
 };
 

@@ -2,8 +2,30 @@
 
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
+#include "QNModelShape.h"
 
 #include <QPointer>
+
+namespace {
+// The page shows the amount, figures and rule texts as sent: an answer without the amount, of
+// another kind, or with those texts not plain is a broken answer, not a calculation of nothing.
+bool calculationReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("commissionAmount")},
+        {QStringLiteral("commissionAmount")},
+        {QStringLiteral("commissionAmount"), QStringLiteral("targetPerformance.title"),
+         QStringLiteral("targetPerformance.performance"), QStringLiteral("calculateDetail.awardTypeStr"),
+         QStringLiteral("calculateDetail.calculateTypeStr"), QStringLiteral("calculateDetail.amountTypeStr")}};
+    if (!data.isObject())
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue figures = object.value(QStringLiteral("targetPerformance"));
+    const QJsonValue rule = object.value(QStringLiteral("calculateDetail"));
+    return (figures.isUndefined() || figures.isNull() || figures.isArray())
+           && (rule.isUndefined() || rule.isNull() || rule.isObject()) && QNModelShape::meets(object, needs);
+}
+} // namespace
 
 ECStatisticsShopCalculateDetailViewModel::ECStatisticsShopCalculateDetailViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -24,9 +46,15 @@ void ECStatisticsShopCalculateDetailViewModel::calculateDetailSuccessBlock(std::
     QPointer<ECStatisticsShopCalculateDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(CalculatePath), requestVCName(), requestParams(),
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            if (!calculationReadable(response.data)) {
+                // The network layer saw a success: the page tells it and keeps its placeholders.
+                if (errorBlock)
+                    errorBlock(QStringLiteral("计算明细数据有误，请稍后重试"));
+                return;
+            }
             self->calculateDetailModel = ECStatisticsShopCalculateDetailModel::modelWithJson(response.data);
             if (successBlock)
                 successBlock();

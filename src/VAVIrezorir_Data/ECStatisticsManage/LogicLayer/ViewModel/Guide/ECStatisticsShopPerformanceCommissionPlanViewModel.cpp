@@ -1,8 +1,26 @@
 #include "ECStatisticsShopPerformanceCommissionPlanViewModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QPointer>
+
+namespace {
+// The sheet lays out the plan's texts as sent: a plan without its title, of another kind, or
+// with a title or kind title that is no plain text is a broken answer, not an empty plan.
+bool planReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("title")},
+                                           {QStringLiteral("details.commissionType")},
+                                           {QStringLiteral("title"), QStringLiteral("details.commissionTypeStr")}};
+    if (!data.isObject())
+        return false;
+    const QJsonObject plan = data.toObject();
+    const QJsonValue details = plan.value(QStringLiteral("details"));
+    return plan.value(QStringLiteral("title")).isString() && (details.isUndefined() || details.isNull() || details.isArray())
+           && QNModelShape::meets(plan, needs);
+}
+} // namespace
 
 ECStatisticsShopPerformanceCommissionPlanViewModel::ECStatisticsShopPerformanceCommissionPlanViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -15,9 +33,15 @@ void ECStatisticsShopPerformanceCommissionPlanViewModel::commissionPlanDetailSuc
     QPointer<ECStatisticsShopPerformanceCommissionPlanViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(RoyaltyPath), requestVCName(), QVariantMap(),
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            if (!planReadable(response.data)) {
+                // The network layer saw a success: the sheet tells it and builds no tables.
+                if (errorBlock)
+                    errorBlock(QStringLiteral("提成方案数据有误，请稍后重试"));
+                return;
+            }
             self->commissionPlanModel = ECStatisticsShopPerformanceCommissionPlanModel::modelWithJson(response.data);
             if (successBlock)
                 successBlock();
