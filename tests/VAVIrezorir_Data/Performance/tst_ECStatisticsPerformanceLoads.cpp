@@ -45,6 +45,7 @@ const QString kSplTasks = QStringLiteral("ZODud.guideTaskStatistical.queryAppTas
 const QString kSplCustomers = QStringLiteral("/zodud/ec/guideData/queryCustomerDataList");
 const QString kSplSaleInfo = QStringLiteral("/zodud/ec/guideData/getCustomerAndSaleInfo");
 const QString kSplRoyalty = QStringLiteral("/zodud/ec/guideData/queryGuideRoyaltyInfo");
+const QString kSplDetail = QStringLiteral("/zodud/ec/guideData/getGuidePerformDetail");
 const QString kSplCalculate = QStringLiteral("/zodud/ec/guideData/queryGuideCalculateInfo");
 
 // The hub's period choice for the own tab: November of the 2026 fiscal year.
@@ -77,11 +78,10 @@ class tst_ECStatisticsPerformanceLoads : public QObject
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
 
-    // As the store manager: the store page's first ranking row tapped, the guide's detail once
-    // its figures came.
-    ECStatisticsShopPerformanceDetailController *openGuideDetail()
+    // The store page's first ranking row tapped, the guide's detail once
+    // its figures came (or, without `figures`, once its answer was taken).
+    ECStatisticsShopPerformanceDetailController *openGuideDetail(bool figures = true)
     {
-        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
         ECStaticTabBarController *hub = ECTestData::openHub(*nav(), {});
         const int tab = hub ? int(hub->titles().indexOf(QStringLiteral("业绩"))) : -1;
         if (tab < 0 || !QNTestInput::tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint()))
@@ -94,7 +94,7 @@ class tst_ECStatisticsPerformanceLoads : public QObject
         ECStatisticsShopPerformanceDetailController *detail = nullptr;
         QTest::qWaitFor([&] {
             detail = qobject_cast<ECStatisticsShopPerformanceDetailController *>(nav()->topViewController());
-            return detail && detail->guideDetailViewModel()->customDetailModel() && !detail->isLoadingShown()
+            return detail && (!figures || detail->guideDetailViewModel()->customDetailModel()) && !detail->isLoadingShown()
                    && QNTestNavigation::atRest(*nav()) && QNTestTransfers::running() == 0;
         }, ECTestData::kPatienceMs);
         return detail;
@@ -235,11 +235,48 @@ private slots:
         QVERIFY(!table->isEmptyDataSetVisible());
     }
 
+    void guideDetailUnreadableIsTold_data()
+    {
+        // An answer may leave any figure out (the page shows it blank), so one that kept only its
+        // first figure reads as such an answer: shown, nothing told.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int i = 0; i < kinds.size(); ++i) {
+            const bool shown = kinds.at(i).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(kinds.at(i).name)
+                << i << (shown ? QString() : QNTestBadAnswers::toldFor(kinds.at(i).fault, QStringLiteral("导购业绩明细数据有误，请稍后重试")));
+        }
+    }
+    void guideDetailUnreadableIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        gateway().setBehaviour(kSplDetail, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECStatisticsShopPerformanceDetailController *detail = openGuideDetail(false);
+        QVERIFY(detail);
+        QTRY_VERIFY(gateway().count(kSplDetail) >= 1);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(detail->guideDetailViewModel()->customDetailModel());
+            QVERIFY(!QNTestToast::shown(QStringLiteral("导购业绩明细数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        // Nothing of the answer: no figures, no section, and no "暂无数据" standing for it.
+        QVERIFY(!detail->guideDetailViewModel()->customDetailModel());
+        QCOMPARE(detail->tableView()->numberOfSections(), 0);
+        // What the engine refuses is a failed request, which keeps the page's failure state.
+        if (message == QStringLiteral("导购业绩明细数据有误，请稍后重试"))
+            QVERIFY(!detail->tableView()->isEmptyDataSetVisible());
+    }
+
     void commissionPlanUnreadableIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("提成方案数据有误，请稍后重试")); }
     void commissionPlanUnreadableIsTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
         ECStatisticsShopPerformanceDetailController *detail = openGuideDetail();
         QVERIFY(detail);
         gateway().setBehaviour(kSplRoyalty, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
@@ -264,6 +301,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
         ECStatisticsShopPerformanceDetailController *detail = openGuideDetail();
         QVERIFY(detail);
         gateway().setBehaviour(kSplCalculate, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));

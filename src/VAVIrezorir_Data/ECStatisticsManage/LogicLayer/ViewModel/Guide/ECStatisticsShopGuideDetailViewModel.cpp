@@ -3,11 +3,30 @@
 #include "ECService.h"
 #include "ECStatisticsGuidePeriodParams.h"
 #include "ECStatisticsShoppGuideViewModel.h"
+#include "PZToastPresenter.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QPointer>
 
 #include <cmath>
+
+namespace {
+// The page shows the guide's figures as sent: an answer without data, of another kind, with
+// fields of the wrong kinds or markup in the texts shown is a broken answer. (An answer may
+// leave any figure out: the page shows it blank.)
+bool detailReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {},
+        {},
+        {QStringLiteral("name"), QStringLiteral("storeName"), QStringLiteral("salesPerformanceAmount"),
+         QStringLiteral("salesCommission"), QStringLiteral("openCardCommission"), QStringLiteral("rechargeCommission"),
+         QStringLiteral("getFansCommission"), QStringLiteral("goodsCommission"), QStringLiteral("paymentPeopleNum"),
+         QStringLiteral("paymentOrderNum"), QStringLiteral("needPaymentAmount"), QStringLiteral("averageCustomerPrice")}};
+    return QNModelShape::readable<ECStatisticsShoppGuideModel>(data, needs);
+}
+} // namespace
 
 ECStatisticsShopGuideDetailViewModel::ECStatisticsShopGuideDetailViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -113,9 +132,17 @@ void ECStatisticsShopGuideDetailViewModel::guidePerformDetailSuccessBlock(Succes
     QPointer<ECStatisticsShopGuideDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(PerformDetailPath), requestVCName(), requestParams(),
-        [self, ticket, successBlock](const QNResponse &response) {
+        [self, ticket, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
+            self->m_unreadable = !detailReadable(response.data);
+            if (self->m_unreadable) {
+                // The network layer saw a success and told nothing: the page's own message.
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("导购业绩明细数据有误，请稍后重试"));
+                if (errorBlock)
+                    errorBlock(QStringLiteral("导购业绩明细数据有误，请稍后重试"));
+                return;
+            }
             self->setCustomDetailModel(ECStatisticsShoppGuideModel::modelWithJson(response.data, self->sceneType));
             if (successBlock)
                 successBlock();
@@ -123,6 +150,7 @@ void ECStatisticsShopGuideDetailViewModel::guidePerformDetailSuccessBlock(Succes
         [self, ticket, errorBlock](const QNResponse &response, const PZNetworkError &) {
             if (!self || !ticket.isLatest())
                 return;
+            self->m_unreadable = false;
             if (errorBlock)
                 errorBlock(response.message);
         });

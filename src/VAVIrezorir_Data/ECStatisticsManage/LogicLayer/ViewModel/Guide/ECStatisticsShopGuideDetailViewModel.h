@@ -53,6 +53,8 @@ public:
 
     QVariantMap requestParams() const;
     void guidePerformDetailSuccessBlock(SuccessBlock successBlock, MessageBlock errorBlock);
+    // The last answer came but could not be read: told, and the figures shown before stay.
+    bool answerUnreadable() const { return m_unreadable; }
 
     // A rate rounded to the nearest whole number, halves away from zero.
     static QString roundedRate(double rate);
@@ -68,4 +70,5 @@ private:
     QList<ECStatisticsShoppGuideCommonModelPtr> m_quality;
     QList<ECStatisticsShoppGuideProgressModelPtr> m_progress;
     QNLatestRequest m_requests;
+    bool m_unreadable = false;
 };

@@ -163,7 +163,9 @@ void ECStatisticsShopPerformanceDetailController::guidePerformDetail()
         if (!self)
             return;
         self->hideLoading();
-        self->m_table->setEmptyDataSetSource(self->m_detail->customDetailModel() ? nullptr : self.data());
+        // An answer told as unreadable is no "nothing to show": no empty state stands for it.
+        const bool empty = !self->m_detail->customDetailModel() && !self->m_detail->answerUnreadable();
+        self->m_table->setEmptyDataSetSource(empty ? self.data() : nullptr);
         self->m_table->reloadData();
     };
     m_detail->guidePerformDetailSuccessBlock(ended, [ended](const QString &) { ended(); });
