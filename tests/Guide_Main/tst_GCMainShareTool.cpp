@@ -27,6 +27,7 @@
 #include "QNImageLoader.h"
 #include "QNShareManager.h"
 #include "QNTestInput.h"
+#include "QNTestTransfers.h"
 #include "QNTestToast.h"
 
 #include <QClipboard>
@@ -201,6 +202,9 @@ private slots:
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
         if (QNAlertController *alert = QNAlertView::lastPresented())
             alert->deleteLater();
+        // A request a case started (the guide id's goes with every goods flow) lands before the
+        // next case counts its own.
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
     }
 
     void channelsFollowTheBindings_data()
