@@ -2,7 +2,7 @@
 // cart service as every cart answer is (lines, counts, total, key, the bound customer kept only
 // when the server names the same one) and the cart page's rows are rebuilt from it (customer,
 // group headers with their suit and threshold kinds, lines, invalid lines, clear row); the same
-// answer stored again keeps the same lines.
+// answer stored again keeps the same lines; an answer it cannot read leaves the cart as it was.
 #include "FuzzAnswer.h"
 #include "FuzzSupport.h"
 
@@ -37,12 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         cart->customerInfo = customer;
     }
     const qint64 widBefore = cart->customerWid();
+    const bool hadCart = cart->shpppingCartModel.has_value();
     cart->handleShoppingCartResponse(response);
     // The server's buyer is never adopted.
     if (cart->customerWid() != 0 && cart->customerWid() != widBefore)
         abort();
-    if (!cart->shpppingCartModel)
-        abort();
+    // An answer it cannot read keeps the cart it had; at the first answer there is none.
+    if (!cart->shpppingCartModel) {
+        if (hadCart)
+            abort();
+        return 0;
+    }
     // The same answer again takes its lines from the ones kept, found by their bytes in the
     // body: the lines must be the ones mapped the first time.
     const auto linesText = [cart] {
