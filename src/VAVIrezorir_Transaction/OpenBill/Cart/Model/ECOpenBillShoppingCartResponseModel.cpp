@@ -562,24 +562,6 @@ ecCartGroupTexts(const QList<std::optional<ECOpenBillShoppingCartLineMemo::BodyL
         return nullptr;
     return &*groups.at(index);
 }
-
-// A list of groups the cart reads by hand, each group with its lines, in the one pass that maps
-// them: an element that is no record, or a group that does not read, makes the cart unreadable.
-template<class Group>
-void ecCartAppendGroups(QList<Group> &into, const QJsonArray &groups, ECOpenBillShoppingCartLineMemo *memo,
-                        const QList<std::optional<ECOpenBillShoppingCartLineMemo::BodyLines::Texts>> *bodyGroups,
-                        bool &readable)
-{
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (!groups.at(i).isObject()) {
-            readable = false;
-            continue;
-        }
-        into.append(Group::fromJson(groups.at(i).toObject(), memo,
-                                    bodyGroups ? ecCartGroupTexts(*bodyGroups, groups, i) : nullptr));
-        readable = readable && into.constLast().readable;
-    }
-}
 } // namespace
 
 ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJson(const QJsonObject &json,
@@ -597,13 +579,29 @@ ECOpenBillShoppingCartResponseModel ECOpenBillShoppingCartResponseModel::fromJso
                     && ecCartListFits(json, QLatin1StringView("invalidGoodsList"))
                     && ecCartListFits(json, QLatin1StringView("giftActivityGroupList"));
     const ECOpenBillShoppingCartLineMemo::BodyLines *body = memo ? memo->bodyLines() : nullptr;
-    ecCartAppendGroups(cart.activityGroupList, ecCartArrayOf(json, "activityGroupList"), memo,
-                       body ? &body->groupGoods : nullptr, cart.readable);
+    const QJsonArray groups = ecCartArrayOf(json, "activityGroupList");
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (!groups.at(i).isObject()) {
+            cart.readable = false;
+            continue;
+        }
+        cart.activityGroupList.append(ECOpenBillShoppingCartActivityGroupModel::fromJson(
+            groups.at(i).toObject(), memo, body ? ecCartGroupTexts(body->groupGoods, groups, i) : nullptr));
+        cart.readable = cart.readable && cart.activityGroupList.constLast().readable;
+    }
     cart.invalidGoodsList = ECOpenBillShoppingCartSingleGoodsModel::listFromJson(
         ecCartArrayOf(json, "invalidGoodsList"), memo, body && body->invalidGoods ? &*body->invalidGoods : nullptr,
         &cart.readable);
-    ecCartAppendGroups(cart.giftActivityGroupList, ecCartArrayOf(json, "giftActivityGroupList"), memo,
-                       body ? &body->giftGoods : nullptr, cart.readable);
+    const QJsonArray gifts = ecCartArrayOf(json, "giftActivityGroupList");
+    for (qsizetype i = 0; i < gifts.size(); ++i) {
+        if (!gifts.at(i).isObject()) {
+            cart.readable = false;
+            continue;
+        }
+        cart.giftActivityGroupList.append(ECOpenBillShoppingCartGiftActivityGroupModel::fromJson(
+            gifts.at(i).toObject(), memo, body ? ecCartGroupTexts(body->giftGoods, gifts, i) : nullptr));
+        cart.readable = cart.readable && cart.giftActivityGroupList.constLast().readable;
+    }
     return cart;
 }
 
