@@ -293,23 +293,25 @@ QString PZPAppApi::handlerClassName(const QString &api)
 
 QObject *PZPAppApi::didRecieveHybridApi(const QString &api, QVariantMap &params, CompletionHandler completionHandler)
 {
-    const QVariant paramsString = params.value(QStringLiteral("paramsString"));
-    if (paramsString.typeId() == QMetaType::QString) {
-        const QVariant parsed = PZPStringCategory::pzp_jsonObject(paramsString.toString());
-        if (parsed.typeId() == QMetaType::QVariantMap)
-            params.insert(QStringLiteral("vueParams"), parsed);
-    } else if (paramsString.typeId() == QMetaType::QVariantMap) {
-        params.insert(QStringLiteral("vueParams"), paramsString);
+    if (const auto given = params.constFind(QStringLiteral("paramsString")); given != params.cend()) {
+        const QVariant paramsString = *given;
+        if (paramsString.typeId() == QMetaType::QString) {
+            const QVariant parsed = PZPStringCategory::pzp_jsonObject(paramsString.toString());
+            if (parsed.typeId() == QMetaType::QVariantMap)
+                params.insert(QStringLiteral("vueParams"), parsed);
+        } else if (paramsString.typeId() == QMetaType::QVariantMap) {
+            params.insert(QStringLiteral("vueParams"), paramsString);
+        }
     }
     // A page's own "vueParams" stands only when it is a map: handlers read it as one.
     if (const auto own = params.constFind(QStringLiteral("vueParams")); own != params.cend() && own->typeId() != QMetaType::QVariantMap)
         params.remove(QStringLiteral("vueParams"));
 
     QNClassRegistry &registry = QNClassRegistry::instance();
-    const QHash<QString, QString> extensions = extensionApiDic();
-    if (extensions.contains(api)) {
+    const QHash<QString, QString> &extensions = PZPAppGlobal::sharedPZPAppGlobal().extensionApiDic;
+    if (const auto extension = extensions.constFind(api); extension != extensions.cend()) {
         // The host's class serves the name, or nothing does.
-        QObject *object = registry.create(extensions.value(api));
+        QObject *object = registry.create(QString(*extension));
         if (!object)
             return nullptr;
         if (auto *extension = qobject_cast<PZMiniAppApiProtocol *>(object)) {
@@ -388,8 +390,16 @@ void PZPAppApi::endCall()
 void PZPAppApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
 {
     m_completionHandler = std::move(completionHandler);
-    m_vueParams = params.value(QStringLiteral("vueParams")).toMap();
-    m_currentVC = params.value(QStringLiteral("controller")).value<QObject *>();
+    // Read in place: a page's burst of calls comes through here, each copy a cost.
+    const auto page = params.constFind(QStringLiteral("vueParams"));
+    if (page == params.cend())
+        m_vueParams = QVariantMap();
+    else if (page->typeId() == QMetaType::QVariantMap)
+        m_vueParams = *static_cast<const QVariantMap *>(page->constData());
+    else
+        m_vueParams = page->toMap();
+    const auto controller = params.constFind(QStringLiteral("controller"));
+    m_currentVC = controller == params.cend() ? nullptr : controller->value<QObject *>();
     m_callerAppId = &params == t_dispatchedParams ? t_callingApp : callerAppIdOf(params);
 }
 

@@ -64,7 +64,7 @@ public:
     void setCurrentVC(QObject *page) { m_currentVC = page; }
     CompletionHandler completionHandler() const { return m_completionHandler; }
     void setCompletionHandler(CompletionHandler handler) { m_completionHandler = std::move(handler); }
-    QVariantMap vueParams() const { return m_vueParams; }
+    const QVariantMap &vueParams() const { return m_vueParams; }
     void setVueParams(const QVariantMap &params) { m_vueParams = params; }
     // The app whose page made the call (its "appKey"); nothing for a call of the host's own.
     std::optional<QString> callerAppId() const { return m_callerAppId; }

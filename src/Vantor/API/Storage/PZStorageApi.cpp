@@ -265,23 +265,22 @@ public:
         }
         settle();
         QList<std::pair<QList<Done>, bool>> told;
-        QList<QVariantMap> released;
+        bool released = false;
         for (Newest &written : newest) {
             const bool ok = written.bytes && PZStorageUtil::saveData(*written.bytes, written.path);
             told.append({std::move(written.waiting), ok});
             // Nothing changed it meanwhile (the calls run on this thread): its file holds it,
-            // or, the write failed, its file holds what memory must go back to.
+            // or, the write failed, its file holds what memory must go back to. Its memory is
+            // given back here: freed on another thread it would contend with this one's every
+            // allocation for the allocator's lock, which costs the caller more than the frees.
             const auto it = m_live.find(written.path);
             if (it == m_live.end())
                 continue;
-            released.append(std::move(it->store));
             m_live.erase(it);
+            released = true;
         }
-        if (!released.isEmpty()) {
+        if (released)
             forgetStore();
-            // A big store's memory is given back on the worker, not while the caller waits.
-            m_pool.start([released = std::move(released)]() mutable { released.clear(); });
-        }
         for (const auto &[waiting, ok] : std::as_const(told))
             tell(waiting, ok);
     }
@@ -454,20 +453,23 @@ QString PZSetStorageApi::storeFilePath()
 void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)
 {
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
-    const QVariantMap page = vueParams();
-    if (!page.contains(QStringLiteral("key")) || !page.contains(QStringLiteral("data"))) {
+    // A page's burst of calls comes through here: each entry is looked up once.
+    const QVariantMap &page = vueParams();
+    const auto keyAt = page.constFind(QStringLiteral("key"));
+    const auto dataAt = page.constFind(QStringLiteral("data"));
+    if (keyAt == page.cend() || dataAt == page.cend()) {
         answerFail(storageMessage(QStringLiteral("setStorage:fail key is empty")));
         return;
     }
-    const QVariant key = page.value(QStringLiteral("key"));
-    const QVariant data = page.value(QStringLiteral("data"));
+    const QVariant &key = *keyAt;
+    const QVariant &data = *dataAt;
     const QString path = storeFilePath();
     if (path.isEmpty() || key.typeId() != QMetaType::QString) {
         answerFail(storageMessage(QStringLiteral("setStorage:failed")));
         return;
     }
     // A value the file cannot hold (a null) fails here, as the whole store's write would.
-    const QString keyText = key.toString();
+    const QString &keyText = *static_cast<const QString *>(key.constData());
     const std::optional<qint64> entry = PZStorageUtil::sizeWithEntry(keyText, data);
     if (!entry) {
         answerFail(storageMessage(QStringLiteral("setStorage:failed")));
@@ -497,9 +499,15 @@ void PZSetStorageApi::callApiWithParams(const QVariantMap &params, CompletionHan
     }
     // The store's size once written: the value a key held leaves it, which the check above
     // still counts (a burst replacing one big value stays at its size; removals count too).
-    const auto old = live->store.constFind(keyText);
-    const qint64 freed = old != live->store.cend() ? PZStorageUtil::sizeWithEntry(keyText, *old).value_or(0) : 0;
-    live->store.insert(keyText, data);
+    // One search of the store finds the value replaced, or where the new key goes.
+    auto at = live->store.lowerBound(keyText);
+    qint64 freed = 0;
+    if (at != live->store.end() && at.key() == keyText) {
+        freed = PZStorageUtil::sizeWithEntry(keyText, *at).value_or(0);
+        *at = data;
+    } else {
+        live->store.insert(at, keyText, data);
+    }
     live->estimate = std::max<qint64>(0, estimate - freed);
     // Told "ok" only once the write holding the value landed: a synchronous call writes it
     // now, an asynchronous one is answered when the write behind it ends.
