@@ -761,16 +761,23 @@ bool fitsKind(const QJsonValue &value, QMetaType type, QMetaType elementHint, in
     }
     if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
         return value.isObject() && fitsObject(value.toObject(), *type.metaObject(), depth + 1);
-    if (!(type.flags() & QMetaType::IsEnumeration)
-        && QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()) && type != QMetaType::fromType<QString>()
-        && type != QMetaType::fromType<QByteArray>()) {
+    if (!(type.flags() & QMetaType::IsEnumeration) && type != QMetaType::fromType<QString>()
+        && type != QMetaType::fromType<QByteArray>() && viewsAsSequence(type)) {
         if (!value.isArray())
             return false;
-        QVariant list(type);
-        QSequentialIterable iterable;
-        if (!QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable))
-            return true;
-        return fitsList(value.toArray(), iterable.metaContainer().valueMetaType(), depth);
+        // Each field of every row asks: the element type is worked out once per type.
+        thread_local QHash<int, QMetaType> elements;
+        auto element = elements.constFind(type.id());
+        if (element == elements.cend()) {
+            QVariant list(type);
+            QSequentialIterable iterable;
+            // A sequence Qt cannot view has no element type: any list fits it.
+            const QMetaType found = QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable)
+                ? iterable.metaContainer().valueMetaType()
+                : QMetaType();
+            element = elements.insert(type.id(), found);
+        }
+        return fitsList(value.toArray(), *element, depth);
     }
     return isScalar(value);
 }
@@ -779,14 +786,36 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
 {
     if (depth > kMaxShapeDepth)
         return true;
-    for (const FieldPlan &field : planFor(mo).fields) {
+    const ClassPlan &plan = planFor(mo);
+    // Read as the mapper reads: one pass over the object's own keys (a page's every row is
+    // checked before it is mapped), or a search per field for an object of many other keys.
+    // The scratch lists are reused from record to record (nested records take the next level's).
+    thread_local std::vector<std::vector<QJsonValue>> scratch;
+    thread_local std::vector<std::vector<int>> rankScratch;
+    thread_local int level = 0;
+    const bool onePass = json.size() < 2 * plan.plainKeys;
+    if (int(scratch.size()) <= level) {
+        scratch.resize(level + 1);
+        rankScratch.resize(level + 1);
+    }
+    std::vector<QJsonValue> values = std::move(scratch[level]);
+    std::vector<int> rank = std::move(rankScratch[level]);
+    if (onePass)
+        collectFieldValues(plan, json, values, rank);
+    ++level;
+    bool fits = true;
+    for (int f = 0; fits && f < int(plan.fields.size()); ++f) {
+        const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        const QJsonValue value = fieldValue(json, field);
-        if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
-            return false;
+        const QJsonValue value = onePass ? values[f] : fieldValue(json, field);
+        fits = isAbsent(value) || fitsKind(value, field.type, field.elementHint, depth);
     }
-    return true;
+    --level;
+    values.clear();
+    scratch[level] = std::move(values);
+    rankScratch[level] = std::move(rank);
+    return fits;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1007,23 +1036,101 @@ bool QNModelShape::fits(const QJsonObject &json, const QMetaObject &mo)
 }
 
 namespace {
-// Whether every value `path` (from `at` on) reaches in `value` passes `check`; a list is walked
-// into element by element, its non-record elements skipped as the mapper skips them.
-template<class Check>
-bool meetsPath(const QJsonValue &value, const QStringList &path, qsizetype at, const Check &check)
+// The paths of a page's needs as one tree: a list is walked once for all the paths through it,
+// and each record element looked into once (a page's every row is checked before it is mapped).
+struct NeedNode
 {
-    if (at == path.size())
-        return check(value);
+    enum Check : unsigned { Present = 1, Number = 2, Plain = 4 };
+    unsigned checks = 0;
+    // The keys walked into from here, and the node of each.
+    std::vector<QString> keys;
+    std::vector<NeedNode> children;
+
+    NeedNode &child(QStringView key)
+    {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key)
+                return children[i];
+        }
+        keys.push_back(key.toString());
+        children.emplace_back();
+        return children.back();
+    }
+    void add(const QString &path, Check check)
+    {
+        NeedNode *node = this;
+        for (const QStringView part : QStringView(path).split(u'.'))
+            node = &node->child(part);
+        node->checks |= check;
+    }
+};
+
+bool presentValue(const QJsonValue &value) { return !isAbsent(value); }
+
+bool numberValue(const QJsonValue &value)
+{
+    return isAbsent(value) || value.isDouble() || (value.isString() && QNJsonRead::plainDecimal(value.toString()));
+}
+
+bool plainValue(const QJsonValue &value)
+{
+    if (!value.isString())
+        return true;
+    const QString text = value.toString();
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < text.size(); i = text.indexOf(QLatin1Char('<'), i + 1)) {
+        const QChar next = text.at(i + 1);
+        if ((next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') || next == QLatin1Char('!'))
+            return false;
+    }
+    return true;
+}
+
+bool passes(const QJsonValue &value, unsigned checks)
+{
+    return (!(checks & NeedNode::Present) || presentValue(value)) && (!(checks & NeedNode::Number) || numberValue(value))
+        && (!(checks & NeedNode::Plain) || plainValue(value));
+}
+
+// Whether no path below `node` needs a value to be there: what a path finds where there is no
+// record to look into.
+bool passesAbsent(const NeedNode &node)
+{
+    if (!passes(QJsonValue(QJsonValue::Undefined), node.checks))
+        return false;
+    return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
+}
+
+// Whether every value the paths below `node` reach in `value` passes its checks. The checks of
+// the node apply to the value itself; its paths walk on into a record, or into each record
+// element of a list (its other elements skipped, as the mapper skips them).
+bool meetsNode(const QJsonValue &value, const NeedNode &node)
+{
+    if (!passes(value, node.checks))
+        return false;
+    if (node.children.empty())
+        return true;
     if (value.isArray()) {
-        for (const QJsonValue &element : value.toArray()) {
-            if (element.isObject() && !meetsPath(element, path, at, check))
-                return false;
+        const QJsonArray list = value.toArray();
+        for (const QJsonValue &element : list) {
+            if (!element.isObject())
+                continue;
+            const QJsonObject record = element.toObject();
+            for (size_t i = 0; i < node.keys.size(); ++i) {
+                if (!meetsNode(record.value(node.keys[i]), node.children[i]))
+                    return false;
+            }
         }
         return true;
     }
-    if (!value.isObject())
-        return check(QJsonValue(QJsonValue::Undefined));
-    return meetsPath(value.toObject().value(path.at(at)), path, at + 1, check);
+    if (!value.isObject()) {
+        return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
+    }
+    const QJsonObject record = value.toObject();
+    for (size_t i = 0; i < node.keys.size(); ++i) {
+        if (!meetsNode(record.value(node.keys[i]), node.children[i]))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -1046,34 +1153,13 @@ bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
 
 bool QNModelShape::meets(const QJsonObject &json, const Needs &needs)
 {
-    const auto present = [](const QJsonValue &value) { return !isAbsent(value); };
-    const auto number = [](const QJsonValue &value) {
-        return isAbsent(value) || value.isDouble() || (value.isString() && QNJsonRead::plainDecimal(value.toString()));
-    };
-    const auto plain = [](const QJsonValue &value) {
-        if (!value.isString())
-            return true;
-        const QString text = value.toString();
-        for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < text.size();
-             i = text.indexOf(QLatin1Char('<'), i + 1)) {
-            const QChar next = text.at(i + 1);
-            if ((next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') || next == QLatin1Char('!'))
-                return false;
-        }
-        return true;
-    };
-    for (const QString &path : needs.plain) {
-        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, plain))
-            return false;
-    }
-    for (const QString &path : needs.present) {
-        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, present))
-            return false;
-    }
-    for (const QString &path : needs.numbers) {
-        // A number whose record is missing is the present list's business.
-        if (!meetsPath(json, path.split(QLatin1Char('.')), 0, number))
-            return false;
-    }
-    return true;
+    NeedNode root;
+    for (const QString &path : needs.plain)
+        root.add(path, NeedNode::Plain);
+    for (const QString &path : needs.present)
+        root.add(path, NeedNode::Present);
+    // A number whose record is missing is the present list's business.
+    for (const QString &path : needs.numbers)
+        root.add(path, NeedNode::Number);
+    return meetsNode(json, root);
 }
