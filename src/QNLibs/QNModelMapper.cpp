@@ -659,33 +659,79 @@ void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vec
     }
 }
 
+// A record's field values, each under its earliest key that holds one. One pass over the
+// object's keys costs about half a search per key; an object with many keys the class does not
+// read is searched field by field instead. The lists are reused from record to record: a nested
+// record, read while its parent's are held, takes the next level's.
+class RecordValues
+{
+public:
+    RecordValues(const ClassPlan &plan, const QJsonObject &json)
+        : m_plan(plan)
+        , m_json(json)
+        , m_onePass(json.size() < 2 * plan.plainKeys)
+    {
+        Pool &lists = pool();
+        if (int(lists.values.size()) <= lists.level) {
+            lists.values.resize(lists.level + 1);
+            lists.rank.resize(lists.level + 1);
+        }
+        m_values = std::move(lists.values[lists.level]);
+        m_rank = std::move(lists.rank[lists.level]);
+        ++lists.level;
+        if (m_onePass)
+            collectFieldValues(plan, json, m_values, m_rank);
+    }
+    ~RecordValues()
+    {
+        Pool &lists = pool();
+        --lists.level;
+        m_values.clear();
+        lists.values[lists.level] = std::move(m_values);
+        lists.rank[lists.level] = std::move(m_rank);
+    }
+    RecordValues(const RecordValues &) = delete;
+    RecordValues &operator=(const RecordValues &) = delete;
+
+    // The value of field `f`; `searched` holds it when the record is searched field by field.
+    const QJsonValue &at(int f, QJsonValue &searched) const
+    {
+        if (m_onePass)
+            return m_values[f];
+        searched = fieldValue(m_json, m_plan.fields[f]);
+        return searched;
+    }
+
+private:
+    struct Pool
+    {
+        std::vector<std::vector<QJsonValue>> values;
+        std::vector<std::vector<int>> rank;
+        int level = 0;
+    };
+    static Pool &pool()
+    {
+        thread_local Pool lists;
+        return lists;
+    }
+
+    const ClassPlan &m_plan;
+    const QJsonObject &m_json;
+    const bool m_onePass;
+    std::vector<QJsonValue> m_values;
+    std::vector<int> m_rank;
+};
+
 bool mapOnto(const Target &target, const QJsonObject &json)
 {
     const ClassPlan &plan = planFor(*target.meta);
-    // One pass over the object's keys costs about half a search per key; an object with many
-    // keys the class does not read is searched field by field instead.
-    // The scratch lists are reused from record to record (nested records take the next depth's).
-    thread_local std::vector<std::vector<QJsonValue>> scratch;
-    thread_local std::vector<std::vector<int>> rankScratch;
-    thread_local int depth = 0;
-    const bool onePass = json.size() < 2 * plan.plainKeys;
-    if (int(scratch.size()) <= depth) {
-        scratch.resize(depth + 1);
-        rankScratch.resize(depth + 1);
-    }
-    std::vector<QJsonValue> values = std::move(scratch[depth]);
-    std::vector<int> rank = std::move(rankScratch[depth]);
-    if (onePass)
-        collectFieldValues(plan, json, values, rank);
-    ++depth;
+    const RecordValues values(plan, json);
     QJsonValue searched;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
         const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        if (!onePass)
-            searched = fieldValue(json, field);
-        const QJsonValue &value = onePass ? values[f] : searched;
+        const QJsonValue &value = values.at(f, searched);
         if (isAbsent(value))
             continue;
         // Gadget fields map onto their current value, so their own defaults survive.
@@ -701,10 +747,6 @@ bool mapOnto(const Target &target, const QJsonObject &json)
             qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take a"
                               << converted.metaType().name();
     }
-    --depth;
-    values.clear();
-    scratch[depth] = std::move(values);
-    rankScratch[depth] = std::move(rank);
     return true;
 }
 
@@ -786,36 +828,19 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
 {
     if (depth > kMaxShapeDepth)
         return true;
+    // Read as the mapper reads (a page's every row is checked before it is mapped).
     const ClassPlan &plan = planFor(mo);
-    // Read as the mapper reads: one pass over the object's own keys (a page's every row is
-    // checked before it is mapped), or a search per field for an object of many other keys.
-    // The scratch lists are reused from record to record (nested records take the next level's).
-    thread_local std::vector<std::vector<QJsonValue>> scratch;
-    thread_local std::vector<std::vector<int>> rankScratch;
-    thread_local int level = 0;
-    const bool onePass = json.size() < 2 * plan.plainKeys;
-    if (int(scratch.size()) <= level) {
-        scratch.resize(level + 1);
-        rankScratch.resize(level + 1);
-    }
-    std::vector<QJsonValue> values = std::move(scratch[level]);
-    std::vector<int> rank = std::move(rankScratch[level]);
-    if (onePass)
-        collectFieldValues(plan, json, values, rank);
-    ++level;
-    bool fits = true;
-    for (int f = 0; fits && f < int(plan.fields.size()); ++f) {
+    const RecordValues values(plan, json);
+    QJsonValue searched;
+    for (int f = 0; f < int(plan.fields.size()); ++f) {
         const FieldPlan &field = plan.fields[f];
         if (!field.writable)
             continue;
-        const QJsonValue value = onePass ? values[f] : fieldValue(json, field);
-        fits = isAbsent(value) || fitsKind(value, field.type, field.elementHint, depth);
+        const QJsonValue &value = values.at(f, searched);
+        if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
+            return false;
     }
-    --level;
-    values.clear();
-    scratch[level] = std::move(values);
-    rankScratch[level] = std::move(rank);
-    return fits;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
