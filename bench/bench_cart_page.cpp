@@ -39,7 +39,7 @@
 #include <vector>
 
 namespace {
-constexpr int kCartPageRounds = 15;
+constexpr int kCartPageRounds = 31;
 
 // A cart as the server sends it: groups of 20 lines, every tenth line with one of a few gift
 // rules (one long enough to wrap), and `firstBuyNum` for the first line.

@@ -7,6 +7,7 @@
 // writes, so the ratio comes from rounds of the two sides taken back to back, as the median of
 // the per-round ratios: it holds from run to run.
 
+#include "PZSOJSONUtil.h"
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "StatisticsDAO.h"
@@ -35,7 +36,7 @@ namespace {
 
 constexpr int BatchSize = 50; // events per upload request
 constexpr int Rounds = 9;        // repetitions of each side's benchmark (medians reported)
-constexpr int PairedRounds = 31; // interleaved pipeline/bare rounds behind the printed ratio
+constexpr int PairedRounds = 61; // interleaved pipeline/bare rounds behind the printed ratio
 
 struct JournalSettings
 {
@@ -171,10 +172,9 @@ public:
         setup.exec(QStringLiteral(
             "create table if not exists StatisticsLog(identityID text PRIMARY KEY,url text,httpMethod text,params "
             "text,failcount integer, createtime timestamp not null default (datetime('now','localtime')))"));
-        // The same record text the pipeline stores, so both write the same bytes.
-        m_params = QString::fromUtf8(
-            QJsonDocument(QJsonObject::fromVariantMap(g_records.isEmpty() ? eventParams(0) : g_records.first()))
-                .toJson(QJsonDocument::Compact));
+        // The same record text the pipeline stores (its JSON writer's pretty form), so both
+        // write the same bytes.
+        m_params = PZSOJSONUtil::jsonString(g_records.isEmpty() ? eventParams(0) : g_records.first()).value_or(QString());
         m_insert = std::make_unique<QSqlQuery>(database);
         m_insert->prepare(QStringLiteral(
             "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));

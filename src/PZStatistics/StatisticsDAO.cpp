@@ -19,6 +19,7 @@
 #include <QUuid>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 constexpr char kCreateTable[] =
@@ -38,6 +39,8 @@ struct StatisticsDAO::Private
     QThread thread;
     QObject *worker = nullptr; // lives on `thread`; the context of every statement
     std::atomic_bool open{false};
+    // The insert, prepared once per connection: every event is one insert (on `thread` only).
+    std::optional<QSqlQuery> insert;
 
     // Runs fn on the store's thread and waits for it; on that thread itself it runs directly.
     template<typename R, typename F>
@@ -117,6 +120,7 @@ struct StatisticsDAO::Private
 
     void closeConnection()
     {
+        insert.reset();
         {
             QSqlDatabase database = db();
             database.close();
@@ -194,11 +198,7 @@ StatisticsDAO::StatisticsDAO(const QString &folder)
 StatisticsDAO::~StatisticsDAO()
 {
     d->run<bool>([this] {
-        {
-            QSqlDatabase database = d->db();
-            database.close();
-        }
-        QSqlDatabase::removeDatabase(d->connectionName);
+        d->closeConnection();
         return true;
     });
     d->thread.quit();
@@ -224,20 +224,27 @@ qint64 StatisticsDAO::insertOneStatistics(const StatisticsObject &object)
             return -1;
         }
         // One insert is one implicit transaction in SQLite.
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral(
-            "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));
-        query.addBindValue(object.identityID());
-        query.addBindValue(object.url().isNull() ? QStringLiteral("") : object.url());
-        query.addBindValue(object.httpMethod().isNull() ? QStringLiteral("") : object.httpMethod());
-        query.addBindValue(text.isNull() ? QStringLiteral("") : text);
-        query.addBindValue(object.failCount());
+        if (!d->insert) {
+            d->insert.emplace(database);
+            d->insert->prepare(QStringLiteral(
+                "insert or replace into StatisticsLog (identityID,url,httpMethod,params,failcount) values (?,?,?,?,?)"));
+        }
+        QSqlQuery &query = *d->insert;
+        query.bindValue(0, object.identityID());
+        query.bindValue(1, object.url().isNull() ? QStringLiteral("") : object.url());
+        query.bindValue(2, object.httpMethod().isNull() ? QStringLiteral("") : object.httpMethod());
+        query.bindValue(3, text.isNull() ? QStringLiteral("") : text);
+        query.bindValue(4, object.failCount());
         if (!query.exec()) {
             STLLOG(query.lastError().text());
+            // Prepared anew at the next event: a statement that failed is not trusted again.
+            d->insert.reset();
             QNStorageFailure::report(QNStorageFailure::kStatistics, d->path);
             return -1;
         }
-        return query.lastInsertId().toLongLong();
+        const qint64 id = query.lastInsertId().toLongLong();
+        query.finish();
+        return id;
     });
 }
 
