@@ -1134,28 +1134,21 @@ bool meetsNode(const QJsonValue &value, const NeedNode &node)
         return false;
     if (node.children.empty())
         return true;
-    if (value.isArray()) {
-        const QJsonArray list = value.toArray();
-        for (const QJsonValue &element : list) {
-            if (!element.isObject())
-                continue;
-            const QJsonObject record = element.toObject();
-            for (size_t i = 0; i < node.keys.size(); ++i) {
-                if (!meetsNode(record.value(node.keys[i]), node.children[i]))
-                    return false;
-            }
+    const auto recordMeets = [&node](const QJsonObject &record) {
+        for (size_t i = 0; i < node.keys.size(); ++i) {
+            if (!meetsNode(record.value(node.keys[i]), node.children[i]))
+                return false;
         }
         return true;
+    };
+    if (value.isArray()) {
+        const QJsonArray list = value.toArray();
+        return std::all_of(list.begin(), list.end(),
+                           [&](const QJsonValue &element) { return !element.isObject() || recordMeets(element.toObject()); });
     }
-    if (!value.isObject()) {
+    if (!value.isObject())
         return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
-    }
-    const QJsonObject record = value.toObject();
-    for (size_t i = 0; i < node.keys.size(); ++i) {
-        if (!meetsNode(record.value(node.keys[i]), node.children[i]))
-            return false;
-    }
-    return true;
+    return recordMeets(value.toObject());
 }
 } // namespace
 
