@@ -9,6 +9,7 @@
 #include "PZTestTool.h"
 #include "PZTestToolWindow.h"
 #include "PZ_MDListController.h"
+#include "QNAlertController.h"
 #include "PZ_MDListControllerCell.h"
 #include "PZ_MD_SQLTool.h"
 #include "PZ_MemoryDetectionManage.h"
@@ -323,7 +324,14 @@ private slots:
         QTest::mousePress(content, Qt::LeftButton, Qt::NoModifier, content->rect().center());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("SecondPage"));
         QTest::mouseRelease(content, Qt::LeftButton, Qt::NoModifier, content->rect().center());
-        QVERIFY(QNTestToast::consume(QStringLiteral("复制VCM名字成功")));
+        // The confirmation is an alert without a title that closes itself about a second later.
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = m_stage.window()->findChild<QNAlertController *>()) && alert->isVisible());
+        QCOMPARE(alert->title(), QString());
+        QCOMPARE(alert->message(), QStringLiteral("复制VCM名字成功"));
+        QVERIFY(alert->buttons().isEmpty());
+        QVERIFY(!QNTestToast::consume(QStringLiteral("复制VCM名字成功")));
+        QTRY_VERIFY(!m_stage.window()->findChild<QNAlertController *>());
         delete button;
     }
 

@@ -2,12 +2,13 @@
 
 #include "PZ_MDListControllerCell.h"
 #include "QNLog.h"
-#include "QNSVP.h"
+#include "QNAlertController.h"
 #include "QNTableView.h"
 #include "PZMemoryRuntimeStyle.h"
 
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 PZ_MDListController::PZ_MDListController(QWidget *parent) : QNBaseTableViewController(0, parent) {}
 
@@ -50,9 +51,27 @@ QNTableViewCell *PZ_MDListController::tableViewCellForRowAtIndexPath(QNTableView
     QPointer<PZ_MDListController> self(this);
     cell->copyCallback = [self](const QString &) {
         if (self)
-            QNSVP::showSVPWithType(1, QStringLiteral("复制VCM名字成功"), 1, true, nullptr);
+            self->presentCopiedAlert();
     };
     return cell;
+}
+
+void PZ_MDListController::presentCopiedAlert()
+{
+    // A title-less alert that closes itself a second later: the copy needs no answer.
+    auto *alert = new QNAlertController(QString(), QStringLiteral("复制VCM名字成功"), QNAlertController::Style::Alert, this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    dismissAlertController(alert);
+}
+
+void PZ_MDListController::dismissAlertController(QNAlertController *alert)
+{
+    QPointer<QNAlertController> held(alert);
+    QTimer::singleShot(1000, alert, [held] {
+        if (held)
+            held->close();
+    });
 }
 
 double PZ_MDListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return 70; }

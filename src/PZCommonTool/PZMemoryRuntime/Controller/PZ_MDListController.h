@@ -8,6 +8,8 @@
 
 #include <QList>
 
+class QNAlertController;
+
 class PZ_MDListController : public QNBaseTableViewController
 {
     Q_OBJECT
@@ -24,5 +26,9 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // The copy's confirmation: an alert without a title, closed again a second later.
+    void presentCopiedAlert();
+    static void dismissAlertController(QNAlertController *alert);
+
     QList<PZ_MemoryDetectionModel> m_dataList;
 };
