@@ -9,6 +9,7 @@
 #include "PZStorageApi.h"
 #include "PZStorageUtil.h"
 #include "PZPTestApiStage.h"
+#include "QNTestStorage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -358,6 +359,74 @@ private Q_SLOTS:
                  QStringLiteral("fail"));
         QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"kept"})")).value(QStringLiteral("body")).toString(),
                  QStringLiteral("v"));
+        call(QStringLiteral("clearStorage"));
+    }
+
+    // A write the disk cannot take whole (a file-size limit, as a full disk fails it: at the
+    // flush, under the write buffer) is told failed, and the store file stays as it was: every
+    // key stored before reads back. "left" is what the disk still takes past the store's size;
+    // a removal needs room for the whole smaller store beside the old one.
+    void fullDiskKeepsTheStore_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<bool>("behind"); // answered by the worker's write, not waited for
+        QTest::addColumn<QJsonValue>("failure");
+        const QString twoKb = QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "big"}, {"data", QString(2048, u'x')}}).toJson());
+        QTest::newRow("setStorage of 2 KB, 500 bytes left") << "setStorage" << twoKb << qint64(500) << false
+                                                            << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
+        QTest::newRow("setStorage, written behind") << "setStorage" << twoKb << qint64(500) << true
+                                                    << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
+        QTest::newRow("setStorageSync") << "setStorageSync" << twoKb << qint64(500) << false << QJsonValue(QStringLiteral(""));
+        QTest::newRow("removeStorage") << "removeStorage" << R"({"key":"k3"})" << qint64(-2000) << false
+                                       << QJsonValue(QJsonObject{{"errMsg", "removeStorage:failed"}});
+        QTest::newRow("removeStorage, written behind") << "removeStorage" << R"({"key":"k3"})" << qint64(-2000) << true
+                                                       << QJsonValue(QJsonObject{{"errMsg", "removeStorage:failed"}});
+        QTest::newRow("removeStorageSync") << "removeStorageSync" << R"({"key":"k3"})" << qint64(-2000) << false
+                                           << QJsonValue(QStringLiteral(""));
+    }
+    void fullDiskKeepsTheStore()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, params);
+        QFETCH(qint64, left);
+        QFETCH(bool, behind);
+        QFETCH(QJsonValue, failure);
+        const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
+        for (int i = 0; i < 10; ++i) {
+            const QString entry = QString::fromUtf8(QJsonDocument(QJsonObject{{"key", QStringLiteral("k%1").arg(i)},
+                                                                              {"data", QStringLiteral("value %1 ").arg(i).repeated(40)}})
+                                                        .toJson());
+            QCOMPARE(call(QStringLiteral("setStorage"), entry).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(before.size() > 3000);
+        m_stage.clearAnswers();
+        PZPTestApiStage::CallAnswers answers;
+        {
+            const QNTestStorage::FileSizeLimit limit(before.size() + left);
+            QVERIFY(limit.isSet());
+            answers = m_stage.call(api, params);
+            if (behind)
+                QTRY_VERIFY(!answers->isEmpty());
+            else
+                PZStorageApis::waitForWrites();
+        }
+        QCOMPARE(answers->value(0).value(QStringLiteral("body")), failure);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k%1"})").arg(i)).value(QStringLiteral("body")).toString(),
+                     QStringLiteral("value %1 ").arg(i).repeated(40));
+        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"big"})")).value(QStringLiteral("tag")).toString(),
+                 QStringLiteral("fail"));
+        // With room the same call lands.
+        QCOMPARE(call(api, params).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         call(QStringLiteral("clearStorage"));
     }
 
