@@ -17,9 +17,11 @@ blanked, it refuses:
   - std::ofstream / std::fstream, fopen/fdopen/freopen with a mode that writes, POSIX open()
     with a writing flag, creat(), ::write(), pwrite(), writev(), fwrite();
   - QFile::copy();
-  - QSettings in Qt's own formats (QSettings::IniFormat, NativeFormat: its sync() cuts a file
-    as QSaveFile does) and QNetworkDiskCache;
+  - QSettings (its sync() cuts a file as QSaveFile does; QNUserDefaults reads and writes the
+    INI text itself) and QNetworkDiskCache;
   - a QImage/QPixmap saved to a path (`img.save(path)`), a QImageWriter on a path.
+A QTextStream, QDataStream or QXmlStreamWriter writes through the device it is on, so the
+device's opening for writing is what is refused.
 A genuine exception (a pipe, a device, a writer that reads back what it wrote) says why on its
 line or the line above, in a comment "// own write: <why>" of a few words. No allow-list.
 """
@@ -46,8 +48,7 @@ SIMPLE = [
     (re.compile(r'(?<![\w.>])::\s*write\s*\(|(?<![\w.>:])(?:::\s*)?(?:pwrite|writev|fwrite)\s*\('),
      'a raw write()'),
     (re.compile(r'\bQFile\s*::\s*copy\s*\('), 'a QFile::copy (a cut copy is left on a full disk)'),
-    (re.compile(r'\bQSettings\s*::\s*(?:IniFormat|NativeFormat)\b'),
-     'QSettings in Qt\'s own format (its sync() cuts the file unseen)'),
+    (re.compile(r'\bQSettings\b'), 'a QSettings (its sync() cuts the file unseen; QNUserDefaults writes its own)'),
     (re.compile(r'\bQNetworkDiskCache\b'), 'a QNetworkDiskCache (its entries are written unchecked)'),
     (re.compile(r'\bQImageWriter\s+\w+\s*[({]\s*(?!&)'), 'a QImageWriter on a path'),
 ]
