@@ -186,6 +186,7 @@ bool KeptFile::Appender::open()
     }
     if (!existed && m_permissions)
         m_file.setPermissions(m_permissions);
+    m_size = m_file.size();
     return true;
 }
 
@@ -195,18 +196,21 @@ bool KeptFile::Appender::append(const QByteArray &bytes)
         m_reason = described(m_file.fileName(), QStringLiteral("not open"));
         return false;
     }
-    const qint64 before = m_file.size();
-    if (m_file.write(bytes) == bytes.size() && m_file.flush())
+    if (m_file.write(bytes) == bytes.size() && m_file.flush()) {
+        m_size += bytes.size();
         return true;
+    }
     m_reason = described(m_file.fileName(), m_file.errorString());
-    m_file.resize(before);
+    m_file.resize(m_size);
     return false;
 }
 
 bool KeptFile::Appender::truncate(qint64 size)
 {
-    if (m_file.resize(size))
+    if (m_file.resize(size)) {
+        m_size = size;
         return true;
+    }
     m_reason = described(m_file.fileName(), m_file.errorString());
     return false;
 }

@@ -87,7 +87,8 @@ public:
         bool append(const QByteArray &bytes);
         // Cuts the file back to `size` (a caller undoing its own last appends).
         bool truncate(qint64 size);
-        qint64 size() const { return m_file.size(); }
+        // The file's size as this appender left it (read once, at open()).
+        qint64 size() const { return m_size; }
         void close() { m_file.close(); }
         QString fileName() const { return m_file.fileName(); }
         QString errorString() const { return m_reason; }
@@ -96,6 +97,7 @@ public:
         QFile m_file;
         QFileDevice::Permissions m_permissions;
         QString m_reason;
+        qint64 m_size = 0;
     };
 };
 

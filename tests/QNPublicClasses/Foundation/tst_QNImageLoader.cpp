@@ -300,7 +300,7 @@ private Q_SLOTS:
         QNTestStorage::NoticeSpy spy;
         {
             QNImageLoader loader(dir);
-            const QNTestStorage::FileSizeLimit limit(300);
+            const QNTestStorage::FileSizeLimit limit(600);
             QVERIFY(limit.isSet());
             const auto outcome = imageLoaderStart(&loader, url);
             QTRY_VERIFY(outcome->called);
