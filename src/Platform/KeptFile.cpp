@@ -8,31 +8,31 @@
 namespace platform {
 
 namespace {
-QString described(const QString &path, const QString &what)
+QString keptFileReason(const QString &path, const QString &what)
 {
     return QStringLiteral("%1：%2").arg(path, what);
 }
 
 // Without the sync: a temporary file beside the target, renamed over it once flushed. Nothing
 // of it stays when any step fails.
-bool writeUnsynced(const QString &path, const QByteArray &bytes, const KeptFile::Options &options, QString *reason)
+bool keptFileWriteUnsynced(const QString &path, const QByteArray &bytes, const KeptFile::Options &options, QString *reason)
 {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
     if (!file.open()) {
         if (reason)
-            *reason = described(path, file.errorString());
+            *reason = keptFileReason(path, file.errorString());
         return false;
     }
     if (options.permissions)
         file.setPermissions(options.permissions);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (reason)
-            *reason = described(path, file.errorString());
+            *reason = keptFileReason(path, file.errorString());
         return false;
     }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         if (reason)
-            *reason = described(path, QStringLiteral("rename failed"));
+            *reason = keptFileReason(path, QStringLiteral("rename failed"));
         return false;
     }
     file.setAutoRemove(false);
@@ -48,7 +48,7 @@ bool KeptFile::write(const QString &path, const QByteArray &bytes, QString *reas
 bool KeptFile::write(const QString &path, const QByteArray &bytes, const Options &options, QString *reason)
 {
     if (!options.sync)
-        return writeUnsynced(path, bytes, options, reason);
+        return keptFileWriteUnsynced(path, bytes, options, reason);
     Writer writer(path, options);
     const bool ok = writer.open() && writer.write(bytes) && writer.commit();
     if (!ok && reason)
@@ -70,7 +70,7 @@ bool KeptFile::copy(const QString &source, const QString &target, QString *reaso
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         if (reason)
-            *reason = described(source, in.errorString());
+            *reason = keptFileReason(source, in.errorString());
         return false;
     }
     Writer writer(target);
@@ -84,7 +84,7 @@ bool KeptFile::copy(const QString &source, const QString &target, QString *reaso
         chunk = in.read(1 << 16);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
             if (reason)
-                *reason = described(source, in.errorString());
+                *reason = keptFileReason(source, in.errorString());
             return false;
         }
         if (!writer.write(chunk)) {
@@ -115,7 +115,7 @@ KeptFile::Writer::~Writer()
 bool KeptFile::Writer::fail(const QString &reason)
 {
     m_failed = true;
-    m_reason = described(m_file.fileName(), reason);
+    m_reason = keptFileReason(m_file.fileName(), reason);
     if (m_file.isOpen())
         m_file.cancelWriting();
     return false;
@@ -156,7 +156,7 @@ bool KeptFile::Writer::commit()
         return fail(m_file.errorString());
     if (!m_file.commit()) {
         m_failed = true;
-        m_reason = described(m_file.fileName(), m_file.errorString());
+        m_reason = keptFileReason(m_file.fileName(), m_file.errorString());
         return false;
     }
     if (m_options.permissions)
@@ -181,7 +181,7 @@ bool KeptFile::Appender::open()
     // Unbuffered: a write tells at once how much reached the file, and nothing of a failed one
     // lingers in a buffer to land later behind the cut.
     if (!m_file.open(QIODevice::Append | QIODevice::Unbuffered)) {
-        m_reason = described(m_file.fileName(), m_file.errorString());
+        m_reason = keptFileReason(m_file.fileName(), m_file.errorString());
         return false;
     }
     if (!existed && m_permissions)
@@ -193,14 +193,14 @@ bool KeptFile::Appender::open()
 bool KeptFile::Appender::append(const QByteArray &bytes)
 {
     if (!m_file.isOpen()) {
-        m_reason = described(m_file.fileName(), QStringLiteral("not open"));
+        m_reason = keptFileReason(m_file.fileName(), QStringLiteral("not open"));
         return false;
     }
     if (m_file.write(bytes) == bytes.size() && m_file.flush()) {
         m_size += bytes.size();
         return true;
     }
-    m_reason = described(m_file.fileName(), m_file.errorString());
+    m_reason = keptFileReason(m_file.fileName(), m_file.errorString());
     m_file.resize(m_size);
     return false;
 }
@@ -211,7 +211,7 @@ bool KeptFile::Appender::truncate(qint64 size)
         m_size = size;
         return true;
     }
-    m_reason = described(m_file.fileName(), m_file.errorString());
+    m_reason = keptFileReason(m_file.fileName(), m_file.errorString());
     return false;
 }
 

@@ -1,9 +1,6 @@
 #include "MCNetworkManager.h"
 
 #include "KeptFile.h"
-
-#include <cstdio>
-
 #include "MCNetworkDomainManager.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -21,6 +18,7 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
