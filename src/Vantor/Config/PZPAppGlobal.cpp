@@ -1,6 +1,7 @@
 #include "PZPAppGlobal.h"
 
 #include "KeptFile.h"
+#include "QNStorageFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,9 @@ void writeExtraDataCache(const QJsonObject &entries)
 {
     const QString path = PZPAppGlobal::extraDataCachePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    // A write that cannot finish keeps the entries stored before.
-    platform::KeptFile::write(path, QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    // A write that cannot finish keeps the entries stored before, and is told.
+    if (!platform::KeptFile::write(path, QJsonDocument(entries).toJson(QJsonDocument::Compact)))
+        QNStorageFailure::report(QNStorageFailure::kCache, path);
 }
 } // namespace
 

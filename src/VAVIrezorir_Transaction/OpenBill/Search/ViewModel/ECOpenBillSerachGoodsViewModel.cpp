@@ -4,6 +4,7 @@
 
 #include "ECService.h"
 #include "QNPlistUtil.h"
+#include "QNStorageFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,9 +135,9 @@ void ECOpenBillSerachGoodsViewModel::saveRecentSearchKeysToLocal(const QStringLi
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    // A write that cannot finish keeps the keys saved before.
-    if (!xml.hasError())
-        platform::KeptFile::write(path, bytes);
+    // A write that cannot finish keeps the keys saved before, and is told.
+    if (!xml.hasError() && !platform::KeptFile::write(path, bytes))
+        QNStorageFailure::report(QNStorageFailure::kCache, path);
 }
 
 #include "moc_ECOpenBillSerachGoodsViewModel.cpp"
