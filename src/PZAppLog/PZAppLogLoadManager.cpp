@@ -1,7 +1,9 @@
 #include "PZAppLogLoadManager.h"
 
 #include "PZAppLogRecordManager.h"
+#include "KeptFile.h"
 #include "QNModelMapper.h"
+#include "QNStorageFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 // The full path of a relative one, or nothing when it would leave the app-log folder.
@@ -155,12 +156,10 @@ void PZAppLogLoadManager::resetPlistWithPath(const QString &relativePath)
     const std::optional<QString> path = inside(relativePath);
     if (!path || !QFileInfo(*path).dir().exists())
         return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(PZAppLogRecordManager::plistOfTexts({}));
-    file.commit();
+    platform::KeptFile::Options options;
+    options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!platform::KeptFile::write(*path, PZAppLogRecordManager::plistOfTexts({}), options))
+        QNStorageFailure::report(QNStorageFailure::kLog, *path);
 }
 
 bool PZAppLogLoadManager::deleteFilesWithPath(const QString &relativePath)

@@ -1,8 +1,10 @@
 #include "PZAppLogRecordManager.h"
 
+#include "KeptFile.h"
 #include "PZAppLogManager.h"
 #include "QNLog.h"
 #include "QNSerialQueue.h"
+#include "QNStorageFailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -87,21 +88,18 @@ QJsonObject recordObject(const PZAppLogModel &r)
 }
 
 // A whole new file written beside and renamed over the old one: a reader sees the old file or
-// the new one, never a part. Not synced to the disk first (QSaveFile would, at each write): the
-// log is a developer's copy, rewritten up to twice a second, and losing its last writes to a
-// power cut costs less than a disk flush per write.
+// the new one, never a part. Not synced to the disk first: the log is a developer's copy,
+// rewritten up to twice a second, and losing its last writes to a power cut costs less than a
+// disk flush per write. A write that cannot finish keeps the old day and is told.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    file.setAutoRemove(false);
-    return true;
+    platform::KeptFile::Options options;
+    options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    options.sync = false;
+    if (platform::KeptFile::write(path, bytes, options))
+        return true;
+    QNStorageFailure::report(QNStorageFailure::kLog, path);
+    return false;
 }
 
 // Renames an unreadable day file to "<day>.plist.unreadable" beside it (then "-2", "-3", ... so

@@ -1,9 +1,11 @@
 #include "PZNetworkLogManager.h"
 
+#include "KeptFile.h"
 #include "PZNetworkLog.h"
 #include "QNClock.h"
 #include "QNLog.h"
 #include "QNSerialQueue.h"
+#include "QNStorageFailure.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -341,10 +343,7 @@ QByteArray entryBytes(quint64 length, quint64 beginOffset)
     return PZNetworkLogManager::prettyJson(entry) + PZNetworkLogManager::getCommaData();
 }
 
-bool restrictToUser(QFile &file)
-{
-    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
+constexpr auto kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // Moves a full pair aside (replacing the previous one) so the pages keep reading whole entries.
 void rotate(const QString &detailPath, const QString &matchPath)
@@ -368,10 +367,14 @@ QString pathOf(const QString &name)
 // and a rotation; a file that went away meanwhile (the system empties its caches) is opened anew.
 struct OpenPair
 {
+    OpenPair(const QString &detailAt, const QString &matchAt)
+        : detailPath(detailAt), matchPath(matchAt), detail(detailAt, kUserOnly), match(matchAt, kUserOnly)
+    {
+    }
     QString detailPath;
     QString matchPath;
-    QFile detail;
-    QFile match;
+    platform::KeptFile::Appender detail;
+    platform::KeptFile::Appender match;
 };
 
 QHash<QString, std::shared_ptr<OpenPair>> &openPairs()
@@ -386,15 +389,9 @@ std::shared_ptr<OpenPair> openPair(const QString &detailName, const QString &mat
     if (pair && pair->detail.isOpen() && pair->match.isOpen() && QFileInfo::exists(pair->detailPath)
         && QFileInfo::exists(pair->matchPath))
         return pair;
-    pair = std::make_shared<OpenPair>();
-    pair->detailPath = pathOf(detailName);
-    pair->matchPath = pathOf(matchName);
-    pair->detail.setFileName(pair->detailPath);
-    pair->match.setFileName(pair->matchPath);
-    // Unbuffered: a write tells at once how much reached the disk, and nothing of a failed one
-    // lingers in a buffer to land later behind the cut.
-    if (!pair->detail.open(QIODevice::Append | QIODevice::Unbuffered)
-        || !pair->match.open(QIODevice::Append | QIODevice::Unbuffered)) {
+    pair = std::make_shared<OpenPair>(pathOf(detailName), pathOf(matchName));
+    if (!pair->detail.open() || !pair->match.open()) {
+        QNStorageFailure::report(QNStorageFailure::kLog, pair->detailPath);
         openPairs().remove(detailName);
         return {};
     }
@@ -419,20 +416,20 @@ void appendToPair(const QString &detailName, const QString &matchName, const QBy
         if (!pair)
             return;
     }
+    // A part that cannot be written whole is cut off again by the appender: a later entry
+    // must point at the real end.
     const quint64 begin = static_cast<quint64>(pair->detail.size());
-    if (pair->detail.write(record) != record.size() || !pair->detail.flush()) {
-        // Cut the partial record off again: a later entry must point at the real end.
-        pair->detail.resize(static_cast<qint64>(begin));
+    if (!pair->detail.append(record)) {
+        QNStorageFailure::report(QNStorageFailure::kLog, pair->detailPath);
         openPairs().remove(detailName);
         return;
     }
     // The entries have one length and are found by position: a partial one (a full disk) would
-    // shift every later entry, so it is cut off again with the record it points at.
-    const qint64 matchBefore = pair->match.size();
+    // shift every later entry, so it goes with the record it points at.
     const QByteArray entry = entryBytes(static_cast<quint64>(record.size()), begin);
-    if (pair->match.write(entry) != entry.size() || !pair->match.flush()) {
-        pair->match.resize(matchBefore);
-        pair->detail.resize(static_cast<qint64>(begin));
+    if (!pair->match.append(entry)) {
+        pair->detail.truncate(static_cast<qint64>(begin));
+        QNStorageFailure::report(QNStorageFailure::kLog, pair->matchPath);
         openPairs().remove(detailName);
     }
 }
@@ -545,11 +542,8 @@ QString PZNetworkLogManager::getPathWithFileName(const QString &name, const QStr
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString path = folder + QLatin1Char('/') + QStringLiteral("%1.%2").arg(name, type);
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            restrictToUser(file);
-    }
+    if (!platform::KeptFile::createEmpty(path, kUserOnly))
+        QNStorageFailure::report(QNStorageFailure::kLog, path);
     return path;
 }
 

@@ -3,6 +3,7 @@
 #include "PZSOJSONUtil.h"
 #include "QNClock.h"
 #include "QNLog.h"
+#include "KeptFile.h"
 #include "QNStorageFailure.h"
 #include "STLLog.h"
 
@@ -87,13 +88,8 @@ struct StatisticsDAO::Private
 
     bool openChecked(QString *problem)
     {
-        if (!QFile::exists(path)) {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly)) {
-                *problem = file.errorString();
-                return false;
-            }
-        }
+        if (!platform::KeptFile::createEmpty(path, {}, problem))
+            return false;
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         database.setDatabaseName(path);
         if (!database.open()) {

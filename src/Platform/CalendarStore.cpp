@@ -1,10 +1,11 @@
 #include "CalendarStore.h"
 
+#include "KeptFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -270,8 +271,7 @@ bool IcsCalendarStore::saveEvent(Event &event, QString *error)
     const QString identifier = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     Event stored = event;
     stored.identifier = identifier;
-    QSaveFile file(pathFor(identifier));
-    if (!file.open(QIODevice::WriteOnly) || file.write(serialize(stored)) < 0 || !file.commit())
+    if (!KeptFile::write(pathFor(identifier), serialize(stored)))
         return fail(QStringLiteral("日历事件保存失败"));
     event.identifier = identifier;
     return true;

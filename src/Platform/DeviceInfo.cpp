@@ -1,11 +1,12 @@
 #include "DeviceInfo.h"
 
+#include "KeptFile.h"
+
 #include <QHash>
 
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUuid>
@@ -45,11 +46,7 @@ QString loadOrCreateInstallUuid()
     }
     const QString fresh = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!dir.isEmpty() && QDir().mkpath(dir)) {
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(fresh.toLatin1());
-            out.commit();
-        }
+        KeptFile::write(path, fresh.toLatin1());
     }
     return fresh;
 }

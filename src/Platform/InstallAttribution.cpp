@@ -1,8 +1,9 @@
 #include "InstallAttribution.h"
 
+#include "KeptFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -25,11 +26,7 @@ QString loadOrCreateDeviceId(const QString &directory)
     const QString fresh = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // When the folder is not writable the id still serves this run.
     if (!directory.isEmpty() && QDir().mkpath(directory)) {
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write(fresh.toLatin1());
-            out.commit();
-        }
+        KeptFile::write(path, fresh.toLatin1());
     }
     return fresh;
 }

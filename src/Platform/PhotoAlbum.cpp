@@ -1,5 +1,8 @@
 #include "PhotoAlbum.h"
 
+#include "KeptFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +35,9 @@ public:
         const QString path = newFilePath(QStringLiteral("png"), error);
         if (path.isEmpty())
             return false;
-        if (!image.save(path, "PNG")) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || !KeptFile::write(path, png)) {
             if (error)
                 *error = QStringLiteral("cannot write %1").arg(path);
             return false;
@@ -56,7 +61,7 @@ public:
         const QString path = newFilePath(suffix, error);
         if (path.isEmpty())
             return false;
-        if (!QFile::copy(source.absoluteFilePath(), path)) {
+        if (!KeptFile::copy(source.absoluteFilePath(), path)) {
             if (error)
                 *error = QStringLiteral("cannot write %1").arg(path);
             return false;

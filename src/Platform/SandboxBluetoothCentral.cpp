@@ -1,5 +1,7 @@
 #include "SandboxBluetoothCentral.h"
 
+#include "KeptFile.h"
+
 #include <QFile>
 #include <QObject>
 
@@ -111,8 +113,8 @@ void SandboxBluetoothCentral::writeValue(const BluetoothPeripheral &peripheral, 
     if (!m_connected || peripheral != printer()) {
         error = QStringLiteral("not connected");
     } else {
-        QFile paper(m_paperFile);
-        if (!paper.open(QIODevice::WriteOnly | QIODevice::Append) || paper.write(data) != data.size())
+        KeptFile::Appender paper(m_paperFile);
+        if (!paper.open() || !paper.append(data))
             error = QStringLiteral("the printer could not take the data");
     }
     if (writeType != WithResponse)

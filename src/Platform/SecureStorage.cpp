@@ -1,5 +1,7 @@
 #include "SecureStorage.h"
 
+#include "KeptFile.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -12,7 +14,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -160,17 +161,9 @@ std::optional<QByteArray> unseal(const QByteArray &key, const QByteArray &sealed
 // Writes atomically; the temporary file is made owner-only before any byte is written.
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(kOwnerOnly);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    return QFile::setPermissions(path, kOwnerOnly);
+    KeptFile::Options options;
+    options.permissions = kOwnerOnly;
+    return KeptFile::write(path, bytes, options) && QFile::setPermissions(path, kOwnerOnly);
 }
 
 class FileSecureStorage final : public SecureStorage

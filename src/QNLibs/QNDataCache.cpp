@@ -1,9 +1,11 @@
 #include "QNDataCache.h"
 
+#include "KeptFile.h"
+#include "QNStorageFailure.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -33,8 +35,11 @@ QString QNDataCache::creatDataPathWithString(const QString &identifier)
 
 bool QNDataCache::saveDataCacheWithIdentifier(const QByteArray &data, const QString &identifier)
 {
-    QSaveFile out(creatDataPathWithString(identifier));
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+    const QString path = creatDataPathWithString(identifier);
+    if (platform::KeptFile::write(path, data))
+        return true;
+    QNStorageFailure::report(QNStorageFailure::kCache, path);
+    return false;
 }
 
 std::optional<QByteArray> QNDataCache::getDataCacheWithIdentifier(const QString &identifier)

@@ -1,5 +1,7 @@
 #include "QNFileManage.h"
 
+#include "KeptFile.h"
+
 #include "QNLog.h"
 
 #include <QDataStream>
@@ -7,7 +9,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVariantMap>
 
 namespace {
@@ -50,8 +51,7 @@ bool QNFileManage::saveToPath(const QString &path, const QByteArray &data, const
     if (!isCover && QFileInfo::exists(file))
         return true;
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+    return platform::KeptFile::write(file, data);
 }
 
 bool QNFileManage::saveArchiverToPath(const QString &path, const QString &key, const QVariant &data)
@@ -62,8 +62,7 @@ bool QNFileManage::saveArchiverToPath(const QString &path, const QString &key, c
     stream << QVariantMap{{key, data}};
     if (stream.status() != QDataStream::Ok)
         return false;
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return platform::KeptFile::write(path, bytes);
 }
 
 QVariant QNFileManage::unArchiverPath(const QString &path, const QString &key)

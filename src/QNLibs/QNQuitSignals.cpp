@@ -19,6 +19,7 @@ void onQuitSignal(int number)
     const int saved = errno;
     const char byte = char(number);
     // Nothing to do when the pipe is full: a quit is already on its way.
+    // own write: a byte into the quit signal's pipe, not a file
     [[maybe_unused]] const ssize_t written = ::write(quitSignalPipe[1], &byte, 1);
     errno = saved;
 }

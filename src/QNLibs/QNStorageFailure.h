@@ -1,6 +1,6 @@
 #pragma once
 // The one channel through which a failed write of the app's own data (settings, session,
-// statistics, caches) reaches the user. The store that failed calls report(); the failure is
+// statistics, caches, logs) reaches the user. The store that failed calls report(); the failure is
 // logged, and on the main thread the notification kNotificationName is posted, which the app
 // shell turns into one toast. A burst of failures (a read-only or full data folder fails every
 // write for a while) is told once: after a notice, further failures stay quiet for kQuietMs
@@ -24,6 +24,7 @@ public:
     static constexpr const char *kSession = "session";
     static constexpr const char *kStatistics = "statistics";
     static constexpr const char *kCache = "cache";
+    static constexpr const char *kLog = "log";
 
     static void report(const char *what, const QString &path);
     static void toldByPage();

@@ -1,11 +1,14 @@
 #include "QNUserDefaults.h"
 
 #include "QNBuildSettings.h"
+#include "KeptFile.h"
 #include "QNStorageFailure.h"
+#include "QNUserDefaultsIni.h"
 #include "WBAESUtil.h"
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -17,8 +20,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <QUrl>
@@ -192,10 +193,14 @@ qint64 truncatedToInteger(double value)
     return qint64(value);
 }
 
-// A QSettings object posts itself update events that its owning thread handles later, outside
-// any lock of ours; so instead of one long-lived object, each call opens its own on the calling
-// thread under the mutex and is done with it before returning. Qt caches the parsed file between
-// openings and re-reads it only when it changed on disk.
+// The files' values as last read or written, by path, with the size and time the file had
+// then: a file changed on disk since is read anew.
+struct FileValues
+{
+    QString stamp;
+    QNUserDefaultsIni::Values values;
+};
+
 struct Store
 {
     QMutex mutex;
@@ -206,6 +211,7 @@ struct Store
     QHash<QString, QHash<QString, QVariant>> readCache;
     // Files already screened for values QSettings must not decode, by path: size and time.
     QHash<QString, QString> screened;
+    QHash<QString, FileValues> files;
     // While set, writes are collected here (each with its file's path resolved) and the read
     // cache answers them; the next write that is not deferred, or the commit, applies them all
     // in order with one sync per file.
@@ -227,6 +233,14 @@ Store &store()
 }
 
 QString backupPathOf(const QString &path) { return path + QStringLiteral(".bak"); }
+
+QString defaultsFileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("-");
+    return QString::number(info.size()) + u'@' + QString::number(info.lastModified().toMSecsSinceEpoch());
+}
 
 // Whether a line can be one that QSettings wrote: blank, a "[section]", or "key=value" whose
 // key and value hold no control characters (QSettings escapes them) and are UTF-8. Anything
@@ -283,11 +297,11 @@ ScreenedLines screenLines(const QByteArray &original)
 }
 
 // QSettings decodes its own "@Variant(...)" and "@DateTime(...)" values (this store never
-// writes them: its own tags reach the file as "@@...") with QDataStream, into any type. A
-// corrupt or planted one can claim gigabytes and abort the app on every start, on a read as on
-// a write (QSettings parses the whole file to write it back). And QSettings reads a cut or
-// garbage-filled file as whatever keys its bytes happen to spell, then writes them back. So
-// before QSettings opens a file, its lines are screened: foreign values move out; damaged lines
+// writes them: its own tags reach the file as "@@...") with QDataStream, into any type: a
+// corrupt or planted one can claim gigabytes. The store's reader keeps them as texts, but such a
+// file is one no version of this store wrote. And a cut or garbage-filled file reads as
+// whatever keys its bytes happen to spell, which a write would keep. So before a file is read,
+// its lines are screened: foreign values move out; damaged lines
 // (cut, binary, zeros) put the last copy this store wrote back in place ("<file>.bak", written
 // after every write of the standard file) when there is one that reads clean, and otherwise
 // move out too. The user is told in Chinese, and the file as found is kept beside it
@@ -322,13 +336,11 @@ void screenFile(Store &s, const QString &path)
                 }
             }
         }
-        QFile::remove(path + QStringLiteral(".corrupt"));
-        QFile::copy(path, path + QStringLiteral(".corrupt"));
-        QSaveFile cleaned(path);
-        if (cleaned.open(QIODevice::WriteOnly) && cleaned.write(replacement) == replacement.size() && cleaned.commit())
+        platform::KeptFile::write(path + QStringLiteral(".corrupt"), original);
+        if (platform::KeptFile::write(path, replacement))
             qWarning().noquote() << message;
         else
-            return; // not cleaned: check again next time rather than hand QSettings the file
+            return; // not cleaned: check again next time rather than read the file as it is
     }
     const QFileInfo after(path);
     s.screened.insert(path, QString::number(after.size()) + u'@' + QString::number(after.lastModified().toMSecsSinceEpoch()));
@@ -347,9 +359,39 @@ void backUp(const QString &path)
     }
     const QByteArray bytes = file.readAll();
     file.close();
-    QSaveFile backup(backupPathOf(path));
-    if (!backup.open(QIODevice::WriteOnly) || backup.write(bytes) != bytes.size() || !backup.commit())
+    if (!platform::KeptFile::write(backupPathOf(path), bytes))
         qWarning().noquote() << QStringLiteral("设置文件的副本未能写入：%1").arg(backupPathOf(path));
+}
+
+// The file's values, screened and read when it changed since. Called with the store's mutex held.
+const QNUserDefaultsIni::Values &valuesLocked(Store &s, const QString &path)
+{
+    screenFile(s, path);
+    const QString stamp = defaultsFileStamp(path);
+    const auto it = s.files.constFind(path);
+    if (it != s.files.constEnd() && it->stamp == stamp)
+        return it->values;
+    QNUserDefaultsIni::Values values;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        values = QNUserDefaultsIni::read(file.readAll());
+    return s.files.insert(path, FileValues{stamp, std::move(values)})->values;
+}
+
+// Writes the file whole; false (the file as it was, and read anew next time) when it cannot be.
+bool writeValuesLocked(Store &s, const QString &path, const QNUserDefaultsIni::Values &values)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    if (!platform::KeptFile::write(path, QNUserDefaultsIni::write(values))) {
+        s.files.remove(path);
+        return false;
+    }
+    const QString stamp = defaultsFileStamp(path);
+    s.files.insert(path, FileValues{stamp, values});
+    s.screened.insert(path, stamp);
+    return true;
 }
 
 QVariant readValueAt(const QString &path, const QString &key)
@@ -362,9 +404,7 @@ QVariant readValueAt(const QString &path, const QString &key)
     const auto it = cached.constFind(key);
     if (it != cached.constEnd())
         return *it;
-    screenFile(s, path);
-    const QSettings settings(path, QSettings::IniFormat);
-    const QVariant value = decodeValue(settings.value(key));
+    const QVariant value = decodeValue(valuesLocked(s, path).value(QNUserDefaultsIni::normalizedKey(key)));
     cached.insert(key, value);
     return value;
 }
@@ -378,8 +418,8 @@ QVariant readValue(const QString &key)
 
 using Operation = QNUserDefaultsComplexHelper::Operation;
 
-// Applies the operations in order, one QSettings per file, and answers whether every file synced
-// (the standard file always is, even when nothing was written to it). Deferred writes go first.
+// Applies the operations in order, each file read once and written once, whole, and answers
+// whether every file written landed (a batch that writes nothing did). Deferred writes go first.
 // Called with the store's mutex held.
 bool applyOperationsLocked(Store &s, std::vector<Operation> operations)
 {
@@ -390,41 +430,38 @@ bool applyOperationsLocked(Store &s, std::vector<Operation> operations)
     }
     s.readCache.clear();
     const QString standard = s.path();
-    std::map<QString, std::unique_ptr<QSettings>> files;
-    auto settingsFor = [&files, &s](const QString &path) -> QSettings & {
-        auto &slot = files[path];
-        if (!slot) {
-            screenFile(s, path);
-            slot = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        }
-        return *slot;
-    };
-    settingsFor(standard);
+    std::map<QString, QNUserDefaultsIni::Values> changed;
     for (const Operation &op : operations) {
-        QSettings &settings = settingsFor(op.storePath.isEmpty() ? standard : op.storePath);
-        if (op.clearStore)
-            settings.clear();
-        else if (op.key.isEmpty())
+        const QString path = op.storePath.isEmpty() ? standard : op.storePath;
+        auto slot = changed.find(path);
+        if (slot == changed.end())
+            slot = changed.emplace(path, valuesLocked(s, path)).first;
+        QNUserDefaultsIni::Values &values = slot->second;
+        if (op.clearStore) {
+            values.clear();
             continue;
-        else if (isRemoval(op.value))
-            settings.remove(op.key);
+        }
+        const QString key = QNUserDefaultsIni::normalizedKey(op.key);
+        if (key.isEmpty())
+            continue;
+        if (isRemoval(op.value))
+            QNUserDefaultsIni::removeKey(values, key);
         else
-            settings.setValue(op.key, encodeValue(op.value));
+            values.insert(key, encodeValue(op.value));
     }
     // A suite written in the same batch counts as much as the standard file: a write the user
     // depends on must never be reported as done when its file was not written.
     bool ok = true;
-    bool changedStandard = false;
-    for (const Operation &op : operations)
-        changedStandard = changedStandard || op.storePath.isEmpty() || op.storePath == standard;
-    for (auto &[path, settings] : files) {
-        settings->sync();
-        if (settings->status() != QSettings::NoError) {
+    bool wroteStandard = false;
+    for (const auto &[path, values] : changed) {
+        if (writeValuesLocked(s, path, values)) {
+            wroteStandard = wroteStandard || path == standard;
+        } else {
             ok = false;
             QNStorageFailure::report(QNStorageFailure::kSettings, path);
         }
     }
-    if (ok && changedStandard)
+    if (wroteStandard)
         backUp(standard);
     return ok;
 }
@@ -535,6 +572,7 @@ void QNUserDefaults::setStandardPathForTesting(const QString &path)
         applyOperationsLocked(s, {});
     s.pathForTesting = path;
     s.readCache.clear();
+    s.files.clear();
     // As a new start finds it: a file changed on disk since it was last screened is screened
     // again even when its size and time (coarse on most file systems) happen to match.
     s.screened.clear();
@@ -841,18 +879,7 @@ bool QNUserDefaults::suiteSetValue(const QVariant &value, const QString &key) co
     // Deferred writes first, so that this file's writes keep their order.
     if (!s.pending.empty())
         applyOperationsLocked(s, {});
-    s.readCache.remove(m_users);
-    screenFile(s, m_users);
-    QSettings settings(m_users, QSettings::IniFormat);
-    if (isRemoval(value))
-        settings.remove(key);
-    else
-        settings.setValue(key, encodeValue(value));
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return true;
-    QNStorageFailure::report(QNStorageFailure::kSettings, m_users);
-    return false;
+    return applyOperationsLocked(s, {{m_users, key, value, false}});
 }
 
 // ---- codec ----

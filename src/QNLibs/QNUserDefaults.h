@@ -1,6 +1,6 @@
 #pragma once
-// Typed access to the app's user defaults (an INI QSettings file under the app data folder),
-// plus named suites (one INI file per suite beside it). Secrets never go here: they live in
+// Typed access to the app's user defaults (an INI file under the app data folder, in QSettings'
+// INI text, written whole or not at all), plus named suites (one INI file per suite beside it). Secrets never go here: they live in
 // platform::SecureStorage.
 // Any thread: calls are serialised by one mutex. Values keep their types through the
 // file (numbers, bools, texts, maps and lists come back as what was stored).

@@ -8,6 +8,7 @@
 #include "PZAppLogRecordManager.h"
 #include "NetworkAccess.h"
 #include "QNClock.h"
+#include "QNTestStorage.h"
 #include "SandboxGateway.h"
 
 #include <QDateTime>
@@ -323,6 +324,44 @@ private slots:
         }
         QTRY_COMPARE(PZAppLogLoadManager::loadList(file).size(), 302);
         QCOMPARE(PZAppLogLoadManager::loadList(file).first().path, QStringLiteral("/r301"));
+    }
+
+    // A disk with no room for the day's next rewrite: the day file stays as it was, whole, and
+    // the failure is told as the log's; with room again the next records are written.
+    void aFullDiskKeepsTheDay()
+    {
+        PZAppLogManager::setAutoRecord(true);
+        const QString day = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString file = dayFile(QStringLiteral("full.example.com"), day);
+        const auto record = [](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const QString url = QStringLiteral("https://full.example.com/r%1").arg(i);
+                exchange(3000 + i, requestTo(url), "{\"errcode\":\"0\"}", answerFrom(url));
+            }
+            PZAppLogRecordManager::waitForAppends();
+        };
+        record(0, 10);
+        const QString path = PZAppLogRecordManager::appLogFolder() + QLatin1Char('/') + file;
+        QFile stored(path);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const QByteArray before = stored.readAll();
+        stored.close();
+        QCOMPARE(PZAppLogLoadManager::loadList(file).size(), 10);
+        QNTestStorage::NoticeSpy spy;
+        {
+            const QNTestStorage::FileSizeLimit limit(before.size() + 100);
+            QVERIFY(limit.isSet());
+            record(10, 20);
+        }
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("log"));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), before);
+        stored.close();
+        QCOMPARE(PZAppLogLoadManager::loadList(file).size(), 10);
+        record(20, 21);
+        QCOMPARE(PZAppLogLoadManager::loadList(file).size(), 11);
+        QCOMPARE(PZAppLogLoadManager::loadList(file).first().path, QStringLiteral("/r20"));
     }
 
     // A day written in several bursts is one well-formed list, newest first, whatever its texts

@@ -2,6 +2,7 @@
 // back newest first, failures kept apart, secrets never on disk, a full file moved aside.
 
 #include "QNTestMain.h"
+#include "QNTestStorage.h"
 #include "PZNetworkLog.h"
 #include "PZNetworkLogManager.h"
 #include "QNLog.h"
@@ -367,12 +368,16 @@ private slots:
         const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit full = before;
         full.rlim_cur = rlim_t(entries + 29); // room for half an entry
+        QNTestStorage::NoticeSpy spy;
         QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
         save(100);
         PZNetworkLogManager::waitForSaves();
         QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
         std::signal(SIGXFSZ, previousSignal);
         QCOMPARE(QFileInfo(match).size(), entries);
+        // Told as the log's failure.
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("log"));
         save(101);
         const Loaded newest = load(0, 1);
         QVERIFY(newest.hasArray);

@@ -13,6 +13,30 @@ class tst_PZAlbumPhotoShaping : public QObject
     Q_OBJECT
 
 private slots:
+    // An upload's access key counts by its leading digits; a key too long for 64 bits keeps the
+    // largest number rather than wrapping (or the undefined overflow of a plain sum).
+    void accessKeyNumber_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("digits") << QStringLiteral("1001") << qint64(1001);
+        QTest::newRow("digits then letters") << QStringLiteral("42abc7") << qint64(42);
+        QTest::newRow("no leading digit") << QStringLiteral("k1001") << qint64(0);
+        QTest::newRow("empty") << QString() << qint64(0);
+        QTest::newRow("18 digits") << QStringLiteral("123456789012345678") << qint64(123456789012345678);
+        QTest::newRow("the largest, 19 digits") << QStringLiteral("9223372036854775807") << qint64(9223372036854775807);
+        QTest::newRow("one more, 19 digits") << QStringLiteral("9223372036854775808") << qint64(9223372036854775807);
+        QTest::newRow("19 nines") << QStringLiteral("9999999999999999999") << qint64(9223372036854775807);
+        QTest::newRow("40 digits") << QStringLiteral("1234567890123456789012345678901234567890x") << qint64(9223372036854775807);
+        QTest::newRow("other scripts' digits stop it") << QString::fromUtf8("12\u0663") << qint64(12);
+    }
+    void accessKeyNumber()
+    {
+        QFETCH(QString, key);
+        QFETCH(qint64, number);
+        QCOMPARE(PZAlbumPhotoShaping::accessKeyNumber(key), number);
+    }
+
     void cropRectangle_data()
     {
         QTest::addColumn<double>("ratio");

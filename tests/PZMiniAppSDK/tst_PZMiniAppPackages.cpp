@@ -13,6 +13,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestMain.h"
+#include "QNTestStorage.h"
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "SandboxMiniAppPublish.h"
@@ -247,6 +248,36 @@ private slots:
                         .isEmpty());
         QCOMPARE(m_completions, 0);
         QCOMPARE(PZFileManager::packageRecord(QStringLiteral("QNMergeWorkBench")).value_or(QVariantMap()), previous);
+    }
+
+    // A package the disk cannot take whole: the download fails with "安装包保存失败" and the
+    // package saved before under that name stays as it was.
+    void fullDiskKeepsThePackageBefore()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("kept.zip"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("old package"), qint64(11));
+        }
+        std::optional<QString> error;
+        bool saved = false;
+        {
+            const QNTestStorage::FileSizeLimit limit(20);
+            QVERIFY(limit.isSet());
+            PZMiniAppNetWorkService::downloadWithUrl(
+                m_gateway.baseUrl() + QString::fromLatin1(kShopZip), path, false, {}, [&saved](const PZResponse &) { saved = true; },
+                [&error](const std::optional<PZResponse> &, const std::optional<QString> &message) {
+                    error = message.value_or(QStringLiteral("(none)"));
+                });
+            QTRY_VERIFY(error || saved);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(*error, QStringLiteral("安装包保存失败"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old package"));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("kept.zip*")}, QDir::Files | QDir::Hidden), QStringList{"kept.zip"});
     }
 
     // A good package: unpacked into the SDK's own folder, its zip deleted, the page controller

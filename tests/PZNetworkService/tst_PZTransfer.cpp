@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "PZNetworkServiceManager.h"
 #include "PZNetworkTransfer.h"
+#include "QNTestStorage.h"
 #include "SandboxGateway.h"
 
 #include <QJsonArray>
@@ -159,6 +160,18 @@ private Q_SLOTS:
         QTRY_COMPARE(missing.calls, 1);
         QVERIFY(!missing.succeeded);
         QCOMPARE(readFile(path), QByteArray("old"));
+
+        // A disk with room for 5 bytes past the old file: the body cannot be written whole.
+        Result full;
+        {
+            const QNTestStorage::FileSizeLimit limit(8);
+            QVERIFY(limit.isSet());
+            PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(), path, false, {}, finisher(full));
+            QTRY_COMPARE(full.calls, 1);
+        }
+        QVERIFY(!full.succeeded);
+        QCOMPARE(readFile(path), QByteArray("old"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::Files | QDir::Hidden), QStringList{"keep.txt"});
 
         Result replaced;
         PZNetworkTransfer::downloadWithUrl(pzEngineTransferClient(), downloadUrl(), path, false, {}, finisher(replaced));

@@ -10,9 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <thread>
 #include <QTest>
 
@@ -221,6 +223,40 @@ private Q_SLOTS:
         QCOMPARE(ids(dao.queryAllStatistics()), QStringList({"B"}));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(spy.count(), 1);
+    }
+
+    // A disk that takes no more than a little past the store's files: an event too large for
+    // what is left fails its insert (told as the statistics' failure), and every event queued
+    // before is still there, after a relaunch too; with room the same event is kept.
+    void fullDiskKeepsTheQueuedEvents()
+    {
+        QStringList queued;
+        {
+            StatisticsDAO dao(m_dir.path());
+            for (int i = 0; i < 20; ++i) {
+                queued << QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0'));
+                QVERIFY(dao.insertOneStatistics(makeStoredEvent(queued.last(), 0)) > 0);
+            }
+        }
+        StatisticsDAO dao(m_dir.path());
+        QVERIFY(dao.isOpen());
+        qint64 largest = 0;
+        for (const QFileInfo &file : QDir(m_dir.path()).entryInfoList(QDir::Files))
+            largest = std::max(largest, file.size());
+        const StatisticsObject big = makeStoredEvent(QStringLiteral("big"), 0, {{"k", QString(300000, u'x')}});
+        QNTestStorage::NoticeSpy spy;
+        {
+            const QNTestStorage::FileSizeLimit limit(largest + 1000);
+            QVERIFY(limit.isSet());
+            QCOMPARE(dao.insertOneStatistics(big), qint64(-1));
+        }
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("statistics"));
+        QStringList found = ids(dao.queryAllStatistics());
+        found.sort();
+        QCOMPARE(found, queued);
+        QVERIFY(dao.insertOneStatistics(big) > 0);
+        QCOMPARE(dao.queryAllStatistics().size(), queued.size() + 1);
     }
 
     void limitCountZeroStoresOne()

@@ -1,4 +1,7 @@
 #include "QNTestMain.h"
+#include <algorithm>
+#include <csignal>
+#include <QMap>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -53,6 +56,7 @@ private Q_SLOTS:
 
     void fileBackendRoundTripAndPersistence();
     void fileBackendFilesAreOwnerOnly();
+    void fileBackendFullDiskKeepsTheSecrets();
     void fileBackendKeepsNoClearTextAndFreshNonce();
     void fileBackendToleratesDamage_data();
     void fileBackendToleratesDamage();
@@ -135,6 +139,44 @@ void tst_PlatformServices::fileBackendRoundTripAndPersistence()
     QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("token")), std::nullopt);
     QCOMPARE(platform::makeFileSecureStorage(dir)->read(QStringLiteral("salt")),
              QStringLiteral("盐 and \"quotes\""));
+}
+
+// A disk with 100 bytes left past the store's files: a 2 KB secret is not written (false), the
+// files stay as they were, and the secrets stored before read back, now and after a relaunch.
+void tst_PlatformServices::fileBackendFullDiskKeepsTheSecrets()
+{
+    const QString dir = m_home->filePath(QStringLiteral("full"));
+    auto store = platform::makeFileSecureStorage(dir);
+    QVERIFY(store->write(QStringLiteral("token"), QStringLiteral("t-1")));
+    QVERIFY(store->write(QStringLiteral("salt"), QStringLiteral("s-1")));
+    const auto contents = [&dir] {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo &info : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(info.fileName(), file.readAll());
+        }
+        return files;
+    };
+    const QMap<QString, QByteArray> before = contents();
+    qint64 largest = 0;
+    for (const QByteArray &bytes : before)
+        largest = std::max<qint64>(largest, bytes.size());
+    rlimit earlier{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &earlier) == 0);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = earlier;
+    full.rlim_cur = rlim_t(largest + 100);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &full) == 0);
+    const bool written = store->write(QStringLiteral("token"), QString(2048, u'x'));
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &earlier) == 0);
+    std::signal(SIGXFSZ, previousSignal);
+    QVERIFY(!written);
+    QCOMPARE(contents(), before);
+    QCOMPARE(store->read(QStringLiteral("token")), QStringLiteral("t-1"));
+    auto reopened = platform::makeFileSecureStorage(dir);
+    QCOMPARE(reopened->read(QStringLiteral("token")), QStringLiteral("t-1"));
+    QCOMPARE(reopened->read(QStringLiteral("salt")), QStringLiteral("s-1"));
 }
 
 void tst_PlatformServices::fileBackendFilesAreOwnerOnly()

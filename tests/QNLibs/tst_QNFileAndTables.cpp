@@ -2,13 +2,18 @@
 // temporary folder (the cache under QStandardPaths' test mode).
 
 #include "QNTestMain.h"
+#include "KeptFile.h"
 #include "QNBuildSettings.h"
 #include "QNDataCache.h"
 #include "QNFileManage.h"
 #include "QNLog.h"
 #include "QNPlistUtil.h"
+#include "QNStorageFailure.h"
+#include "QNTestStorage.h"
 #include "WBAESUtil.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +176,102 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::newRow("99 kept") << 99 << true;
         QTest::newRow("100 cleared") << 100 << false;
+    }
+
+    // A disk that takes 500 bytes more than the 3,000 kept (a file-size limit of 3,500) and a
+    // write of 5,000: every way a kept file is written fails, says so, leaves the old file
+    // whole and nothing beside it. The same write with room lands (the limit is what failed it).
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("notice"); // told through the storage-failure channel
+        QTest::newRow("whole file") << "whole" << false;
+        QTest::newRow("whole file, not synced") << "unsynced" << false;
+        QTest::newRow("written in parts") << "parts" << false;
+        QTest::newRow("copy") << "copy" << false;
+        QTest::newRow("append") << "append" << false;
+        QTest::newRow("folder helper") << "saveToPath" << false;
+        QTest::newRow("keyed archive") << "archive" << false;
+        QTest::newRow("data cache") << "cache" << true;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, notice);
+        QNStorageFailure::resetForTesting();
+        const QString folder = m_dir->filePath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(folder));
+        QString path = folder + QStringLiteral("/kept.bin");
+        if (kind == QLatin1String("cache"))
+            path = QNDataCache::creatDataPathWithString(QStringLiteral("full-disk"));
+        const QByteArray old(3000, 'o');
+        QByteArray fresh(5000, 'n');
+        if (kind == QLatin1String("archive")) {
+            QVERIFY(QNFileManage::saveArchiverToPath(path, QStringLiteral("k"), QString(1400, u'o')));
+            fresh = QByteArray(2500, 'n');
+        } else {
+            writeFile(path, old);
+        }
+        const QByteArray before = readFile(path);
+        QVERIFY(before.size() >= 2800 && before.size() <= 3000);
+        const QString source = m_dir->filePath(QStringLiteral("source.bin"));
+        writeFile(source, fresh);
+        const auto attempt = [&]() -> bool {
+            QString reason;
+            bool ok = false;
+            if (kind == QLatin1String("whole")) {
+                ok = platform::KeptFile::write(path, fresh, &reason);
+            } else if (kind == QLatin1String("unsynced")) {
+                platform::KeptFile::Options options;
+                options.sync = false;
+                ok = platform::KeptFile::write(path, fresh, options, &reason);
+            } else if (kind == QLatin1String("parts")) {
+                platform::KeptFile::Writer writer(path);
+                ok = writer.open();
+                for (int i = 0; ok && i < 5; ++i)
+                    ok = writer.write(fresh.mid(i * 1000, 1000));
+                ok = ok && writer.commit();
+                reason = writer.errorString();
+            } else if (kind == QLatin1String("copy")) {
+                ok = platform::KeptFile::copy(source, path, &reason);
+            } else if (kind == QLatin1String("append")) {
+                platform::KeptFile::Appender appender(path);
+                ok = appender.open() && appender.append(fresh.left(1000));
+                reason = appender.errorString();
+            } else if (kind == QLatin1String("saveToPath")) {
+                ok = QNFileManage::saveToPath(folder, fresh, QStringLiteral("kept.bin"), true);
+                reason = ok ? QString() : QStringLiteral("false");
+            } else if (kind == QLatin1String("archive")) {
+                ok = QNFileManage::saveArchiverToPath(path, QStringLiteral("k"), QString::fromLatin1(fresh));
+                reason = ok ? QString() : QStringLiteral("false");
+            } else {
+                ok = QNDataCache::saveDataCacheWithIdentifier(fresh, QStringLiteral("full-disk"));
+                reason = ok ? QString() : QStringLiteral("false");
+            }
+            if (!ok)
+                [&] { QVERIFY2(!reason.isEmpty(), "a failure gives its reason"); }();
+            return ok;
+        };
+        const QStringList beside = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        QNTestStorage::NoticeSpy spy;
+        {
+            const QNTestStorage::FileSizeLimit limit(3500);
+            QVERIFY(limit.isSet());
+            QVERIFY(!attempt());
+        }
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), beside);
+        if (notice) {
+            QTRY_COMPARE(spy.count(), 1);
+            QCOMPARE(spy.lastUserInfo().value(QString::fromLatin1(QNStorageFailure::kWhatKey)).toString(),
+                     QString::fromLatin1(QNStorageFailure::kCache));
+        }
+        // With room the same write lands.
+        QVERIFY(attempt());
+        QVERIFY(readFile(path) != before);
+        if (kind != QLatin1String("archive"))
+            QVERIFY(readFile(path).endsWith(kind == QLatin1String("append") ? fresh.left(1000) : fresh));
+        QCoreApplication::sendPostedEvents();
     }
 
     void cacheSizeCheck()

@@ -442,6 +442,121 @@ private slots:
         QCOMPARE(keys, (QStringList{QStringLiteral("after"), QStringLiteral("wid")}));
     }
 
+    // A disk with 500 bytes left: a write of 2 KB fails, is told, and leaves the file as it was;
+    // every key stored before reads back (from the file itself, not a cache).
+    void fullDiskKeepsWhatWasStored_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("one value") << QStringLiteral("value");
+        QTest::newRow("a batch") << QStringLiteral("batch");
+        QTest::newRow("a suite") << QStringLiteral("suite");
+        QTest::newRow("deferred until the commit") << QStringLiteral("deferred");
+    }
+    void fullDiskKeepsWhatWasStored()
+    {
+        QFETCH(QString, kind);
+        const QNUserDefaults suite = QNUserDefaults::initWithSuiteName(QStringLiteral("s"));
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(QNUserDefaults::setStr(QStringLiteral("value %1").arg(i), QStringLiteral("k%1").arg(i)));
+            QVERIFY(suite.suiteSetValue(QStringLiteral("value %1").arg(i), QStringLiteral("k%1").arg(i)));
+        }
+        const QString path = kind == QLatin1String("suite") ? suite.users() : QNUserDefaults::standardPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QString big(2048, u'x');
+        QNTestStorage::NoticeSpy spy;
+        bool written = true;
+        {
+            const QNTestStorage::FileSizeLimit limit(before.size() + 500);
+            QVERIFY(limit.isSet());
+            if (kind == QLatin1String("value")) {
+                written = QNUserDefaults::setStr(big, QStringLiteral("big"));
+            } else if (kind == QLatin1String("batch")) {
+                written = QNUserDefaults::setComplexUserDefault([&big](QNUserDefaultsComplexHelper &helper) {
+                    helper.key(QStringLiteral("big")).stringVal(big);
+                    helper.key(QStringLiteral("k0")).stringVal(QStringLiteral("changed"));
+                });
+            } else if (kind == QLatin1String("suite")) {
+                written = suite.suiteSetValue(big, QStringLiteral("big"));
+            } else {
+                QNUserDefaults::deferWrites();
+                QVERIFY(QNUserDefaults::setStr(big, QStringLiteral("big")));
+                written = QNUserDefaults::commitDeferredWrites();
+            }
+        }
+        QVERIFY(!written);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("settings"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        // Nothing of the failed write is remembered: the reads answer what the file holds.
+        const auto readAt = [&](const QString &key) {
+            return kind == QLatin1String("suite") ? suite.suiteValueForKey(key) : QNUserDefaults::idForKey(key);
+        };
+        QVERIFY(!readAt(QStringLiteral("big")).isValid());
+        QCOMPARE(readAt(QStringLiteral("k0")).toString(), QStringLiteral("value 0"));
+        QNUserDefaults::setStandardPathForTesting(QNUserDefaults::standardPath());
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(readAt(QStringLiteral("k%1").arg(i)).toString(), QStringLiteral("value %1").arg(i));
+        QVERIFY(!readAt(QStringLiteral("big")).isValid());
+    }
+
+    // The file's text is the INI text QSettings reads and writes: a file QSettings wrote reads
+    // the same here, and QSettings reads every value written here as it was stored.
+    void iniTextAsQSettingsHasIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("k") << QStringLiteral("value");
+        QTest::newRow("Chinese") << QString::fromUtf8("店铺") << QString::fromUtf8("一号店，二号店");
+        QTest::newRow("separators") << QStringLiteral("a b") << QStringLiteral("x;y,z=w");
+        QTest::newRow("spaces at the ends") << QStringLiteral("k") << QStringLiteral("  padded  ");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("k") << QStringLiteral("say \"hi\" \\ there");
+        QTest::newRow("control characters before digits") << QStringLiteral("k") << QStringLiteral("a\tb\n1\x01" "2\x1f" "f");
+        QTest::newRow("a NUL before a digit") << QStringLiteral("k") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("7"));
+        QTest::newRow("leading at") << QStringLiteral("k") << QStringLiteral("@Int(5)");
+        QTest::newRow("in a group") << QStringLiteral("group/inner/k") << QStringLiteral("v");
+        QTest::newRow("group called General") << QStringLiteral("General/k") << QStringLiteral("v");
+        QTest::newRow("odd key") << QStringLiteral("k%=;\u00e9\u4e00") << QStringLiteral("v");
+        QTest::newRow("empty") << QStringLiteral("k") << QString(QLatin1String(""));
+        QTest::newRow("JSON") << QStringLiteral("k") << QStringLiteral("@Json({\"a\":[1,\"b, c\"]})");
+    }
+    void iniTextAsQSettingsHasIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const QString byQt = m_dir->filePath(QStringLiteral("qt.ini"));
+        {
+            QSettings qt(byQt, QSettings::IniFormat);
+            qt.setValue(QStringLiteral("other"), QStringLiteral("o"));
+            qt.setValue(key, text);
+        }
+        QNUserDefaults::setStandardPathForTesting(byQt);
+        // A text starting with '@' is read as this store's tag: its value, not the text.
+        const QVariant read = QNUserDefaults::idForKey(key);
+        if (text == QLatin1String("@Int(5)"))
+            QCOMPARE(read, QVariant(qint64(5)));
+        else if (text.startsWith(u'@'))
+            QCOMPARE(read.metaType().id(), int(QMetaType::QVariantMap));
+        else
+            QCOMPARE(read.toString(), text);
+        QCOMPARE(QNUserDefaults::strForKey(QStringLiteral("other")), std::optional<QString>(QStringLiteral("o")));
+
+        const QString byStore = m_dir->filePath(QStringLiteral("store.ini"));
+        QNUserDefaults::setStandardPathForTesting(byStore);
+        QVERIFY(QNUserDefaults::setStr(QStringLiteral("o"), QStringLiteral("other")));
+        QVERIFY(QNUserDefaults::setStr(text, key));
+        const QSettings qt(byStore, QSettings::IniFormat);
+        QCOMPARE(qt.value(key).toString(), text.startsWith(u'@') ? QString(u'@') + text : text);
+        QCOMPARE(qt.value(QStringLiteral("other")).toString(), QStringLiteral("o"));
+        QCOMPARE(qt.allKeys().size(), 2);
+        reread();
+        QCOMPARE(QNUserDefaults::strForKey(key), std::optional<QString>(text));
+    }
+
 private:
     void reread();
 

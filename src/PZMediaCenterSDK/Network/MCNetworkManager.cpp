@@ -1,5 +1,6 @@
 #include "MCNetworkManager.h"
 
+#include "KeptFile.h"
 #include "MCNetworkDomainManager.h"
 #include "QNLog.h"
 #include "QNModelMapper.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QUrlQuery>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -292,21 +294,22 @@ void MCNetworkManager::download(QNMCRequestModel model)
         // Bytes go to a partial file as they arrive, so a large download never sits
         // in memory; the file takes its final name only when the transfer has
         // finished.
-        auto part = std::make_shared<std::unique_ptr<QFile>>();
+        auto part = std::make_shared<std::unique_ptr<platform::KeptFile::Writer>>();
         auto shared = std::make_shared<QNMCRequestModel>(model);
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, part, shared] {
             if (!*part) {
                 const QString folder
                     = shared->useSuggestedFilename ? shared->saveToPath : QFileInfo(shared->saveToPath).absolutePath();
                 QDir().mkpath(folder);
-                *part = std::make_unique<QFile>(
+                *part = std::make_unique<platform::KeptFile::Writer>(
                     QDir(folder).filePath(QStringLiteral(".mc-download-%1.part").arg(quintptr(reply), 0, 16)));
-                if (!(*part)->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                if (!(*part)->open()) {
                     reply->abort();
                     return;
                 }
             }
-            (*part)->write(reply->readAll());
+            if (!(*part)->write(reply->readAll()))
+                reply->abort();
         });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [shared](qint64 received, qint64 total) {
             if (shared->progressBlock && total > 0)
@@ -315,15 +318,18 @@ void MCNetworkManager::download(QNMCRequestModel model)
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, part, shared] {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             QString partPath;
+            const bool answered = reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+            bool writeFailed = *part && (*part)->hasFailed();
             if (*part) {
-                (*part)->write(reply->readAll());
-                (*part)->close();
-                partPath = (*part)->fileName();
+                // The part file exists only once whole: flushed, checked and synced.
+                if (answered && !writeFailed)
+                    writeFailed = !(*part)->write(reply->readAll()) || !(*part)->commit();
+                else
+                    (*part)->cancel();
+                if (answered && !writeFailed)
+                    partPath = (*part)->fileName();
             }
-            const bool writeFailed = *part && (*part)->error() != QFileDevice::NoError;
-            if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || writeFailed) {
-                if (!partPath.isEmpty())
-                    QFile::remove(partPath);
+            if (!answered || writeFailed) {
                 const int code = status >= 300 ? status : writeFailed ? -1 : mcTransportCode(reply->error());
                 mcFinish(*shared, QNMCResponseModel::modelWithError(code, writeFailed ? QStringLiteral("文件写入失败")
                                                                                       : reply->errorString()));
@@ -340,13 +346,14 @@ void MCNetworkManager::download(QNMCRequestModel model)
                 target = MCNetworkManager::uniquePath(shared->saveToPath, name);
             } else {
                 QDir().mkpath(QFileInfo(target).absolutePath());
-                QFile::remove(target); // the caller named this exact file: a new
-                                       // download replaces it
             }
+            // The caller named this exact file: a new download replaces it, in one rename.
             if (partPath.isEmpty()) {
-                QFile empty(target);
-                empty.open(QIODevice::WriteOnly);
-            } else if (!QFile::rename(partPath, target)) {
+                if (!platform::KeptFile::write(target, QByteArray())) {
+                    mcFinish(*shared, QNMCResponseModel::modelWithError(-1, QStringLiteral("文件写入失败")));
+                    return;
+                }
+            } else if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(target).constData()) != 0) {
                 QFile::remove(partPath);
                 mcFinish(*shared, QNMCResponseModel::modelWithError(-1, QStringLiteral("文件写入失败")));
                 return;

@@ -1,5 +1,7 @@
 #include "PZAlbumPhotoShaping.h"
 
+#include <limits>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -66,6 +68,21 @@ QByteArray compressImage(const QImage &image, std::optional<double> limitKB)
         return full;
     const double quality = qualityFor(full.size(), limitKB);
     return quality < 1.0 ? jpegOf(image, quality) : jpegOf(image, 1.0);
+}
+
+qint64 accessKeyNumber(const QString &accessKey)
+{
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    qint64 number = 0;
+    for (const QChar c : accessKey) {
+        if (c < u'0' || c > u'9')
+            break;
+        const int digit = c.unicode() - u'0';
+        if (number > (kLargest - digit) / 10)
+            return kLargest;
+        number = number * 10 + digit;
+    }
+    return number;
 }
 
 } // namespace PZAlbumPhotoShaping

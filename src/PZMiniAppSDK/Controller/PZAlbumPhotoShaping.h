@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
 #include <optional>
 
@@ -22,4 +23,8 @@ double qualityFor(qint64 bytes, std::optional<double> limitKB);
 QImage cropImage(const QImage &image, const QSizeF &screen, const QRectF &frame);
 // JPEG data of `image` under the limit; empty when the image cannot be written.
 QByteArray compressImage(const QImage &image, std::optional<double> limitKB);
+// The whole number an upload's access key starts with (its leading digits 0-9; 0 when it
+// starts with none), the largest 64-bit number when they spell a larger one: a key of 19 or
+// more digits neither wraps nor overflows.
+qint64 accessKeyNumber(const QString &accessKey);
 } // namespace PZAlbumPhotoShaping

@@ -440,12 +440,7 @@ void PZChooseAlbumPhotoApi::checkPhoto(const QImage &image)
     const QByteArray data = PZAlbumPhotoShaping::compressImage(image, maxQuality());
     const QImage sent = QImage::fromData(data, "JPEG");
     // The key's leading whole number, as the media centre takes it.
-    qint64 key = 0;
-    for (const QChar c : accessKey) {
-        if (!c.isDigit())
-            break;
-        key = key * 10 + c.digitValue();
-    }
+    const qint64 key = PZAlbumPhotoShaping::accessKeyNumber(accessKey);
     const QVariant wid = vue.value(QStringLiteral("wid"));
     QPointer<PZChooseAlbumPhotoApi> weak(this);
     PZMediaCenterUpload::uploadImageData(

@@ -1,5 +1,7 @@
 #include "PZMiniAppHttpTool.h"
 
+#include "KeptFile.h"
+
 #include "PZMiniAppConfig.h"
 #include "DeviceInfo.h"
 #include "QNModelMapper.h"
@@ -258,12 +260,9 @@ QNetworkReply *PZMiniAppHttpTool::startDownload(const PZRequest &request)
                 target = QDir(request.saveToPath).filePath(suggestedName(reply));
             // The folder may have been cleared while the package was on its way.
             QDir().mkpath(QFileInfo(target).absolutePath());
-            QFile file(target);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*buffer) != buffer->size()
-                || !file.flush()) {
+            // Whole or not at all: a package that cannot be written keeps the one before.
+            if (!platform::KeptFile::write(target, *buffer))
                 error = QStringLiteral("安装包保存失败");
-                file.remove();
-            }
         }
         if (error) {
             if (request.failure)

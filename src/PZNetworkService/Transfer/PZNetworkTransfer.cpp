@@ -1,5 +1,7 @@
 #include "PZNetworkTransfer.h"
 
+#include "KeptFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -9,7 +11,6 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kAccessKey = QByteArrayLiteral("accessKey");
@@ -71,7 +72,7 @@ QByteArray quoted(const QString &text)
 // State of one running download: where the bytes go once the headers named the file.
 struct DownloadState
 {
-    std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<platform::KeptFile::Writer> file;
     QString destination;
     QString suggested;
     std::optional<PZNetworkError> refusal;
@@ -182,8 +183,8 @@ QNetworkReply *PZNetworkTransfer::download(QNetworkAccessManager *manager, const
         }
         const QFileInfo info(state->destination);
         QDir().mkpath(info.absolutePath());
-        state->file = std::make_unique<QSaveFile>(state->destination);
-        if (!state->file->open(QIODevice::WriteOnly)) {
+        state->file = std::make_unique<platform::KeptFile::Writer>(state->destination);
+        if (!state->file->open()) {
             state->refusal = PZNetworkErrors::make(PZNetworkErrors::kBadURL, QStringLiteral("无法写入下载文件"));
             state->file.reset();
             reply->abort();
@@ -206,13 +207,13 @@ QNetworkReply *PZNetworkTransfer::download(QNetworkAccessManager *manager, const
         reply->deleteLater();
         if (state->refusal) {
             if (state->file)
-                state->file->cancelWriting();
+                state->file->cancel();
             finishWith(model, PZNetworkResponseModel::modelWithError(*state->refusal));
             return;
         }
         if (!statusOk(reply)) {
             if (state->file)
-                state->file->cancelWriting();
+                state->file->cancel();
             finishWith(model, PZNetworkResponseModel::modelWithError(errorOf(reply)));
             return;
         }

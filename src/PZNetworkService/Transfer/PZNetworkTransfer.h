@@ -3,8 +3,8 @@
 // caller gives (the engine's transfer client, PZNetworkServiceManager::downloadManager()). They bypass the token gate, the reachability
 // test, the hooks and the recycling registry, and answer with the engine's response record.
 //
-// A download is written through a QSaveFile inside the target folder, so a failed or refused
-// transfer never leaves a partial file, and a file name suggested by the server is reduced to
+// A download is written through the house writer (platform::KeptFile) beside its target, so a
+// failed or refused transfer, or one the disk cannot take, never leaves a partial file, and a file name suggested by the server is reduced to
 // a plain name: "..", absolute paths and control characters are refused.
 // Main thread; progress and finish callbacks run there too.
 

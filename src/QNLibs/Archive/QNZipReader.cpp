@@ -278,6 +278,7 @@ QString zipWriteEntry(QFile &zip, const ZipEntryPlan &entry, const QString &targ
     if (dataAt > zip.size() || entry.compressedSize > zip.size() - dataAt || !zip.seek(dataAt))
         return QStringLiteral("压缩包条目已损坏：%1");
     QFile out(target);
+    // own write: into the unpacking's stage folder, every write and the flush checked; moved only whole
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("无法写入文件：%1");
     z_stream stream{};

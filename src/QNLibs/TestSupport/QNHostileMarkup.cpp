@@ -1,8 +1,10 @@
 #include "QNHostileMarkup.h"
 
+#include "KeptFile.h"
 #include "QNMarkupLabel.h"
 #include "QNSafeTextDocument.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +18,9 @@ QNHostileMarkup::QNHostileMarkup()
     m_path = m_dir.filePath(QStringLiteral("hostile.png"));
     QImage red(24, 24, QImage::Format_RGB32);
     red.fill(Qt::red);
-    m_valid = red.save(m_path);
+    QByteArray png;
+    QBuffer buffer(&png);
+    m_valid = buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG") && platform::KeptFile::write(m_path, png);
     m_address = QUrl::fromLocalFile(m_path).toString();
 }
 

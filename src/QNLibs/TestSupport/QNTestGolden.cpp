@@ -1,5 +1,7 @@
 #include "QNTestGolden.h"
 
+#include "KeptFile.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QList>
@@ -18,8 +20,7 @@ bool goldenUpdateAsked()
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    return platform::KeptFile::write(path, bytes);
 }
 
 bool fail(const QString &message, const char *file, int line)

@@ -41,6 +41,25 @@ private:
     bool m_restored = false;
 };
 
+// A full disk for this process while the object lives: no file may grow past `bytes` (the
+// file-size limit, RLIMIT_FSIZE, with SIGXFSZ ignored so a write past it fails as on a full
+// disk instead of ending the process). The limit and the signal's handling before are put back
+// at the end. A write cut this way fails the way a full disk fails it, at the same step.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    bool m_set = false;
+    quint64 m_earlier = 0;
+    void (*m_earlierHandler)(int) = nullptr;
+};
+
 // Counts QNStorageFailure's notices from its construction on, and keeps the last one's details.
 class NoticeSpy : public QObject
 {

@@ -1,11 +1,13 @@
 #include "PZPAppGlobal.h"
 
+#include "KeptFile.h"
+#include "QNStorageFailure.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -23,11 +25,9 @@ void writeExtraDataCache(const QJsonObject &entries)
 {
     const QString path = PZPAppGlobal::extraDataCachePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact));
-    file.commit();
+    // A write that cannot finish keeps the entries stored before, and is told.
+    if (!platform::KeptFile::write(path, QJsonDocument(entries).toJson(QJsonDocument::Compact)))
+        QNStorageFailure::report(QNStorageFailure::kCache, path);
 }
 } // namespace
 

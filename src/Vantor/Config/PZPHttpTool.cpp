@@ -1,5 +1,7 @@
 #include "PZPHttpTool.h"
 
+#include "KeptFile.h"
+
 #include "PZPAppConfig.h"
 #include "PZPAppGlobal.h"
 #include "PZPLog.h"
@@ -23,7 +25,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -405,7 +406,7 @@ quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, 
     // a transfer that grows past the cap is stopped.
     struct Download
     {
-        std::unique_ptr<QSaveFile> file;
+        std::unique_ptr<platform::KeptFile::Writer> file;
         qint64 received = 0;
         bool tooLarge = false;
     };
@@ -420,15 +421,16 @@ quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, 
         if (out->received > kLargestDownload || announced > kLargestDownload) {
             out->tooLarge = true;
             if (out->file)
-                out->file->cancelWriting();
+                out->file->cancel();
             reply->abort();
             return;
         }
         if (!out->file) {
             QDir().mkpath(folder);
-            out->file = std::make_unique<QSaveFile>(target);
-            out->file->open(QIODevice::WriteOnly);
+            out->file = std::make_unique<platform::KeptFile::Writer>(target);
+            out->file->open();
         }
+        // A part that cannot be written fails the writer: its commit then answers false.
         out->file->write(bytes);
     };
     QObject::connect(reply, &QNetworkReply::readyRead, &manager(), keep);
@@ -443,7 +445,7 @@ quint64 PZPHttpTool::downloadWithUrl(const QString &url, const QString &folder, 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status >= 400) {
             if (out->file)
-                out->file->cancelWriting();
+                out->file->cancel();
             if (fail)
                 fail(std::nullopt, reply->errorString().isEmpty() ? QStringLiteral("下载失败") : reply->errorString());
             return;

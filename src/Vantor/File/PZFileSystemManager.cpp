@@ -1,5 +1,7 @@
 #include "PZFileSystemManager.h"
 
+#include "KeptFile.h"
+
 #include "PZPLog.h"
 #include "QNPlistUtil.h"
 #include "QNZipReader.h"
@@ -9,7 +11,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <QRegularExpression>
 
@@ -207,7 +208,7 @@ bool PZFileSystemManager::copyItemAtPath(const QString &source, const QString &d
     bool ok = false;
     if (info.isFile() && !QFileInfo::exists(destination)) {
         QDir().mkpath(QFileInfo(destination).absolutePath());
-        ok = QFile::copy(source, destination);
+        ok = platform::KeptFile::copy(source, destination);
     }
     if (!ok)
         pzfsLog(QStringLiteral("copyFile_failure %1 -> %2").arg(source, destination));
@@ -236,10 +237,8 @@ std::optional<QVariantMap> PZFileSystemManager::getCachedAppList()
 bool PZFileSystemManager::saveAppInfo(const QVariantMap &appList)
 {
     QDir().mkpath(projectRootAppsDirPath());
-    QSaveFile file(projectRootAppsDirPath() + QStringLiteral("/apps.list"));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
     xml.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -249,7 +248,7 @@ bool PZFileSystemManager::saveAppInfo(const QVariantMap &appList)
     pzfsWriteValue(xml, appList);
     xml.writeEndElement();
     xml.writeEndDocument();
-    return !xml.hasError() && file.commit();
+    return !xml.hasError() && platform::KeptFile::write(projectRootAppsDirPath() + QStringLiteral("/apps.list"), bytes);
 }
 
 quint64 PZFileSystemManager::getCachedSize()

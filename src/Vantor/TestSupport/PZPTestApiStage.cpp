@@ -1,5 +1,7 @@
 #include "PZPTestApiStage.h"
 
+#include "KeptFile.h"
+
 #include "QNUserDefaults.h"
 
 #include "PZFileSystemManager.h"
@@ -67,8 +69,7 @@ bool PZPTestApiStage::put(const QString &relative, const QByteArray &bytes) cons
 {
     const QString path = appRoot() + QLatin1Char('/') + relative;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return platform::KeptFile::write(path, bytes);
 }
 
 bool PZPTestApiStage::showPage()

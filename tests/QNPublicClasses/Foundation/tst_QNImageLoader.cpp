@@ -290,6 +290,31 @@ private Q_SLOTS:
 #endif
     }
 
+    // A disk that takes only a few hundred bytes more: the picture is still handed out, the
+    // failed write is told as the cache's, and no cut entry stays: a loader started afresh on
+    // the folder asks the network again and gets the whole picture.
+    void fullDiskKeepsNoCutPicture()
+    {
+        const QString dir = m_cacheDir.filePath(QStringLiteral("full-disk"));
+        const QUrl url = picture(QStringLiteral("img_sample.jpg"), QStringLiteral("full=1"));
+        QNTestStorage::NoticeSpy spy;
+        {
+            QNImageLoader loader(dir);
+            const QNTestStorage::FileSizeLimit limit(600);
+            QVERIFY(limit.isSet());
+            const auto outcome = imageLoaderStart(&loader, url);
+            QTRY_VERIFY(outcome->called);
+            QCOMPARE(outcome->image.size(), QSize(64, 48));
+            QTRY_COMPARE(spy.count(), 1);
+        }
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("cache"));
+        QNImageLoader restarted(dir);
+        const auto again = imageLoaderStart(&restarted, url);
+        QTRY_VERIFY(again->called);
+        QCOMPARE(again->image.size(), QSize(64, 48));
+        QCOMPARE(restarted.networkRequestCount(), 1);
+    }
+
     // A cache folder that cannot be written: the picture is still handed out, and the failed
     // write is reported as the cache's, naming its folder.
     void unwritableDiskCacheIsReported()

@@ -18,6 +18,7 @@
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestStorage.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_TransactionModule.h"
 
@@ -162,6 +163,29 @@ private slots:
         ECOpenBillSerachGoodsViewModel model;
         model.updateRecentSearchKeys(QStringLiteral("新"));
         QCOMPARE(ECOpenBillSerachGoodsViewModel::readLocalRecentSearchKeys(), QStringList{QStringLiteral("新")});
+    }
+
+    // A disk with no room for the longer history: the file keeps the searches saved before, and
+    // the failed save is told as the cache's.
+    void fullDiskKeepsTheHistory()
+    {
+        ECOpenBillSerachGoodsViewModel model;
+        model.updateRecentSearchKeys(QStringLiteral("a"));
+        QFile file(ECOpenBillSerachGoodsViewModel::recentSearchFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QNTestStorage::NoticeSpy spy;
+        {
+            const QNTestStorage::FileSizeLimit limit(before.size() + 10);
+            QVERIFY(limit.isSet());
+            model.updateRecentSearchKeys(QString(200, u'b'));
+        }
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.lastUserInfo().value(QStringLiteral("what")).toString(), QStringLiteral("cache"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(ECOpenBillSerachGoodsViewModel::readLocalRecentSearchKeys(), QStringList{QStringLiteral("a")});
     }
 
     void clearingDeletesTheFile()

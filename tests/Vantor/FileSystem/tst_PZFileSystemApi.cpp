@@ -9,6 +9,7 @@
 #include "PZPApiHandlers.h"
 #include "PZPAppManager.h"
 #include "PZPTestApiStage.h"
+#include "QNTestStorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +228,49 @@ private Q_SLOTS:
             QCOMPARE(answer.value(QStringLiteral("body")).toObject().value(QStringLiteral("data")).toString(), data);
         if (!file.isEmpty())
             QCOMPARE(contentOf(file), content);
+    }
+
+    // A disk with 100 bytes left past the file's size: a write, an append, a copy or a
+    // truncation that cannot be written whole answers the API's failure, and the file keeps
+    // what it held ("hello", not a cut or empty file).
+    void fullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<QString>("errMsg");
+        const QString big(5000, u'x');
+        QTest::newRow("writeFile") << "fileSystemManager.writeFile"
+                                   << QStringLiteral("{\"filePath\":\"pzfile://usr/hello.txt\",\"data\":\"%1\"}").arg(big)
+                                   << "writeFile:failed";
+        QTest::newRow("appendFile") << "fileSystemManager.appendFile"
+                                    << QStringLiteral("{\"filePath\":\"pzfile://usr/hello.txt\",\"data\":\"%1\"}").arg(big)
+                                    << "fs_appendFile:failed";
+        QTest::newRow("truncate longer") << "fileSystemManager.truncate"
+                                         << "{\"filePath\":\"pzfile://usr/hello.txt\",\"length\":5000}" << "truncate:failed";
+        QTest::newRow("copyFile over it") << "fileSystemManager.copyFile"
+                                          << "{\"srcPath\":\"pzfile://usr/big.txt\",\"destPath\":\"pzfile://usr/hello.txt\"}"
+                                          << "copyFile:fail permission denied, copyFile pzfile://usr/big.txt  -> pzfile://usr/hello.txt";
+    }
+    void fullDiskKeepsTheFile()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, params);
+        QFETCH(QString, errMsg);
+        QVERIFY(m_stage.put(QStringLiteral("usr/big.txt"), QByteArray(5000, 'x')));
+        const QStringList before = QDir(root() + QStringLiteral("/usr")).entryList(QDir::Files | QDir::Hidden);
+        QJsonObject answer;
+        {
+            const QNTestStorage::FileSizeLimit limit(105);
+            QVERIFY(limit.isSet());
+            answer = call(api, params);
+        }
+        QCOMPARE(answer.value(QStringLiteral("tag")).toString(), QStringLiteral("fail"));
+        QCOMPARE(answer.value(QStringLiteral("body")).toObject().value(QStringLiteral("errMsg")).toString(), errMsg);
+        QCOMPARE(contentOf(QStringLiteral("usr/hello.txt")), QByteArray("hello"));
+        QCOMPARE(QDir(root() + QStringLiteral("/usr")).entryList(QDir::Files | QDir::Hidden), before);
+        // With room the same call lands.
+        QCOMPARE(call(api, params).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        QCOMPARE(contentOf(QStringLiteral("usr/hello.txt")).size(), api.endsWith(QLatin1String("appendFile")) ? 5005 : 5000);
     }
 
     void stat()

@@ -9,6 +9,7 @@
 #include "PZStorageApi.h"
 #include "PZStorageUtil.h"
 #include "PZPTestApiStage.h"
+#include "QNTestStorage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -309,55 +310,99 @@ private Q_SLOTS:
         call(QStringLiteral("clearStorage"));
     }
 
-    // A write that fails is told: the page gets "setStorage:failed" (the synchronous twin its
-    // empty failure) and nothing of it stays, in memory or on disk; what was stored before is.
+    // A write that cannot land is told: the page gets the API's failure ("setStorage:failed",
+    // "removeStorage:failed"; the synchronous twins their empty failure) and the store file stays
+    // as it was, so every key stored before reads back and nothing of the failed change does.
+    // Two roads: the rename (the store's file turned into a folder before the write behind the
+    // call) and the flush (a disk with room for only `left` bytes more than the store: Qt's own
+    // commit would take the cut file). A removal needs room for the whole smaller store beside
+    // the old one, so its disk is fuller than the store.
     void failedWriteIsTold_data()
     {
         QTest::addColumn<QString>("api");
-        QTest::addColumn<bool>("behind"); // written by the worker behind the calls, not waited for
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<bool>("behind"); // answered by the worker's write, not waited for
         QTest::addColumn<QJsonValue>("failure");
-        QTest::newRow("setStorage") << "setStorage" << false << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
-        QTest::newRow("setStorage, written behind") << "setStorage" << true << QJsonValue(QJsonObject{{"errMsg", "setStorage:failed"}});
-        QTest::newRow("setStorageSync") << "setStorageSync" << false << QJsonValue(QStringLiteral(""));
+        const QString twoKb = QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "lost"}, {"data", QString(2048, u'w')}}).toJson());
+        const QString remove = QStringLiteral(R"({"key":"k3"})");
+        const QJsonValue setFailed(QJsonObject{{"errMsg", "setStorage:failed"}});
+        const QJsonValue removeFailed(QJsonObject{{"errMsg", "removeStorage:failed"}});
+        const QJsonValue syncFailed(QStringLiteral(""));
+        QTest::newRow("setStorage, rename") << "setStorage" << twoKb << "rename" << qint64(0) << false << setFailed;
+        QTest::newRow("setStorage, rename, written behind") << "setStorage" << twoKb << "rename" << qint64(0) << true << setFailed;
+        QTest::newRow("setStorageSync, rename") << "setStorageSync" << twoKb << "rename" << qint64(0) << false << syncFailed;
+        QTest::newRow("removeStorage, rename") << "removeStorage" << remove << "rename" << qint64(0) << false << removeFailed;
+        QTest::newRow("setStorage of 2 KB, 500 bytes left") << "setStorage" << twoKb << "flush" << qint64(500) << false << setFailed;
+        QTest::newRow("setStorage, flush, written behind") << "setStorage" << twoKb << "flush" << qint64(500) << true << setFailed;
+        QTest::newRow("setStorageSync, flush") << "setStorageSync" << twoKb << "flush" << qint64(500) << false << syncFailed;
+        QTest::newRow("removeStorage, flush") << "removeStorage" << remove << "flush" << qint64(-2000) << false << removeFailed;
+        QTest::newRow("removeStorage, flush, written behind") << "removeStorage" << remove << "flush" << qint64(-2000) << true
+                                                              << removeFailed;
+        QTest::newRow("removeStorageSync, flush") << "removeStorageSync" << remove << "flush" << qint64(-2000) << false << syncFailed;
     }
     void failedWriteIsTold()
     {
         QFETCH(QString, api);
+        QFETCH(QString, params);
+        QFETCH(QString, road);
+        QFETCH(qint64, left);
         QFETCH(bool, behind);
         QFETCH(QJsonValue, failure);
         const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
-        QCOMPARE(call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"kept","data":"v"})")).value(QStringLiteral("tag")).toString(),
-                 QStringLiteral("success"));
+        const auto valueOf = [](int i) { return QStringLiteral("value %1 ").arg(i).repeated(40); };
+        for (int i = 0; i < 10; ++i) {
+            const QString entry = QString::fromUtf8(QJsonDocument(QJsonObject{{"key", QStringLiteral("k%1").arg(i)}, {"data", valueOf(i)}}).toJson());
+            QCOMPARE(call(QStringLiteral("setStorage"), entry).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
+        }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        // The store's file turns into a folder before the write behind the call: it cannot land.
-        const auto block = [&path] { return QFile::remove(path) && QDir().mkdir(path); };
+        QVERIFY(before.size() > 3000);
         m_stage.clearAnswers();
         PZPTestApiStage::CallAnswers answers;
-        if (api == QLatin1String("setStorage")) {
-            answers = m_stage.call(api, QStringLiteral(R"({"key":"lost","data":"w"})"));
-            QVERIFY(answers->isEmpty()); // not told before its write
-            QVERIFY(block());
+        if (road == QLatin1String("rename")) {
+            // The store's file turns into a folder before the write behind the call: it cannot land.
+            const auto block = [&path] { return QFile::remove(path) && QDir().mkdir(path); };
+            if (api.endsWith(QLatin1String("Sync"))) {
+                QVERIFY(block());
+                answers = m_stage.call(api, params);
+            } else {
+                answers = m_stage.call(api, params);
+                QVERIFY(answers->isEmpty()); // not told before its write
+                QVERIFY(block());
+            }
+            if (behind)
+                QTRY_VERIFY(!answers->isEmpty());
+            else
+                PZStorageApis::waitForWrites();
+            // The folder gives way to the file as it was.
+            QVERIFY(QDir(path).removeRecursively());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(before), before.size());
+            file.close();
         } else {
-            QVERIFY(block());
-            answers = m_stage.call(api, QStringLiteral(R"({"key":"lost","data":"w"})"));
+            const QNTestStorage::FileSizeLimit limit(before.size() + left);
+            QVERIFY(limit.isSet());
+            answers = m_stage.call(api, params);
+            if (behind)
+                QTRY_VERIFY(!answers->isEmpty());
+            else
+                PZStorageApis::waitForWrites();
         }
-        if (behind)
-            QTRY_VERIFY(!answers->isEmpty());
-        else
-            PZStorageApis::waitForWrites();
         QCOMPARE(answers->value(0).value(QStringLiteral("body")), failure);
-        // The folder gives way to the file as it was: the value told failed is nowhere.
-        QVERIFY(QDir(path).removeRecursively());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(before), before.size());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
         file.close();
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"k%1"})").arg(i)).value(QStringLiteral("body")).toString(),
+                     valueOf(i));
         QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"lost"})")).value(QStringLiteral("tag")).toString(),
                  QStringLiteral("fail"));
-        QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"kept"})")).value(QStringLiteral("body")).toString(),
-                 QStringLiteral("v"));
+        // With room the same call lands.
+        QCOMPARE(call(api, params).value(QStringLiteral("tag")).toString(), QStringLiteral("success"));
         call(QStringLiteral("clearStorage"));
     }
 

@@ -1,4 +1,5 @@
 #include "QNShareManager.h"
+#include "KeptFile.h"
 #include "NetworkAccess.h"
 
 #include "MessagingPlatform.h"
@@ -531,9 +532,9 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
     // The temporary location is shared with other users: only ours may look inside.
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The body streams into a hidden partial file; it takes the suggested name once complete.
-    auto partial = std::make_shared<QFile>(
+    auto partial = std::make_shared<platform::KeptFile::Writer>(
         QDir(folder).filePath(QStringLiteral(".partial-") + QUuid::createUuid().toString(QUuid::Id128)));
-    if (!partial->open(QIODevice::WriteOnly)) {
+    if (!partial->open()) {
         fail(QStringLiteral("保存失败"));
         return task;
     }
@@ -553,7 +554,7 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, partial] {
-        if (partial->write(reply->readAll()) < 0)
+        if (!partial->write(reply->readAll()))
             reply->abort();
     });
     if (progress)
@@ -562,30 +563,40 @@ std::shared_ptr<QNShareDownloadTask> QNShareManager::downloadVideoToAlbumWithURL
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, partial, weak, folder, completionHandler, refused] {
         reply->deleteLater();
         if (*refused) {
-            partial->close();
-            partial->remove();
+            partial->cancel();
             if (completionHandler)
                 completionHandler(false, QStringLiteral("视频地址无效"));
             return;
         }
-        const bool written = partial->write(reply->readAll()) >= 0 && partial->flush();
-        partial->close();
         const auto task = weak.lock();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (task && task->cancelled) {
-            partial->remove();
+            partial->cancel();
             return;
         }
-        if (reply->error() != QNetworkReply::NoError || status >= 400 || !written) {
-            partial->remove();
+        if (partial->hasFailed()) {
+            // A part could not be written (a full disk): the download was stopped for it.
+            if (completionHandler)
+                completionHandler(false, QStringLiteral("保存失败"));
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError || status >= 400) {
+            partial->cancel();
             if (completionHandler)
                 completionHandler(false, reply->error() != QNetworkReply::NoError ? reply->errorString()
                                                                                  : QStringLiteral("视频下载失败"));
             return;
         }
+        // A body that cannot be written whole (a full disk) leaves nothing behind.
+        const bool written = partial->write(reply->readAll()) && partial->commit();
+        if (!written) {
+            if (completionHandler)
+                completionHandler(false, QStringLiteral("保存失败"));
+            return;
+        }
         const QString path = QDir(folder).filePath(uniqueDownloadName(folder, shareSuggestedName(reply)));
-        if (!partial->rename(path)) {
-            partial->remove();
+        if (!QFile::rename(partial->fileName(), path)) {
+            QFile::remove(partial->fileName());
             if (completionHandler)
                 completionHandler(false, QStringLiteral("保存失败"));
             return;

@@ -39,6 +39,7 @@
 struct QNImageDiskStore
 {
     QMutex mutex;
+    // own write: Qt's disk cache writes its entries; write() reads each one back and drops it when cut
     std::unique_ptr<QNetworkDiskCache> cache;
 
     QByteArray read(const QUrl &url)
@@ -59,8 +60,12 @@ struct QNImageDiskStore
         bool stored = false;
         if (device && device->write(bytes) == bytes.size()) {
             cache->insert(device);
-            // insert() moves the file into place and says nothing when that fails.
-            stored = cache->metaData(url).isValid();
+            // insert() writes and moves the file into place and says nothing when that fails
+            // (a full disk leaves a cut entry): what is kept is what reads back whole.
+            std::unique_ptr<QIODevice> back(cache->data(url));
+            stored = back && back->readAll() == bytes;
+            if (!stored)
+                cache->remove(url);
         } else if (device) {
             cache->remove(url);
         }
@@ -242,6 +247,7 @@ public:
 #ifdef Q_OS_LINUX
         if (m_fd >= 0) {
             const quint64 one = 1;
+            // own write: a count added to the wake-up event descriptor, not a file
             [[maybe_unused]] const ssize_t written = ::write(m_fd, &one, sizeof one);
             return;
         }
@@ -609,6 +615,7 @@ QNImageLoader::QNImageLoader(const QString &cacheDirectory, const Limits &limits
     m_pool->setMaxThreadCount(qMax(1, QThread::idealThreadCount() - 1));
     if (!cacheDirectory.isEmpty()) {
         m_disk = std::make_shared<QNImageDiskStore>();
+        // own write: the entries are read back after each write (QNImageDiskStore::write)
         m_disk->cache = std::make_unique<QNetworkDiskCache>();
         QDir().mkpath(cacheDirectory);
         m_disk->cache->setCacheDirectory(cacheDirectory);

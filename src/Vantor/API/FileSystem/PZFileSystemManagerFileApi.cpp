@@ -1,5 +1,7 @@
 #include "PZFileSystemManagerFileApi.h"
 
+#include "KeptFile.h"
+
 #include "PZFileSystemManagerFolderApi.h"
 #include "PZFileSystemUtil.h"
 #include "PZPLog.h"
@@ -9,7 +11,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <sys/stat.h>
@@ -173,8 +174,7 @@ void PZFileSystemManagerWriteFileApi::callApiWithParams(const QVariantMap &param
         fail()(fileMessage(fileQuotaMessage()));
         return;
     }
-    QSaveFile file(entry.filePath());
-    if (file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit())
+    if (platform::KeptFile::write(entry.filePath(), *bytes))
         success()(fileMessage(QStringLiteral("writeFile:ok")));
     else
         fail()(fileMessage(QStringLiteral("writeFile:failed")));
@@ -211,9 +211,10 @@ void PZFileSystemManagerAppendFileApi::callApiWithParams(const QVariantMap &para
         fail()(fileMessage(fileQuotaMessage()));
         return;
     }
-    // The write is checked: a file that cannot be opened or written is no success.
-    QFile file(entry.filePath());
-    const bool written = file.open(QIODevice::Append) && file.write(*bytes) == bytes->size() && file.flush();
+    // The write is checked: a file that cannot be opened or written is no success, and a part
+    // that cannot be written whole is cut off again, so the file ends where it did.
+    platform::KeptFile::Appender file(entry.filePath());
+    const bool written = file.open() && file.append(*bytes);
     file.close();
     if (written)
         success()(fileMessage(QStringLiteral("fs_appendFile:ok")));
@@ -265,8 +266,7 @@ void PZFileSystemManagerTruncateApi::callApiWithParams(const QVariantMap &params
         bytes.append(QByteArray(length - bytes.size(), '\0'));
     else if (PZPLog::enabled())
         PZPLog::write(QString::fromUtf8(bytes));
-    QSaveFile out(entry.filePath());
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    if (platform::KeptFile::write(entry.filePath(), bytes))
         success()(fileMessage(QStringLiteral("truncate:ok")));
     else
         fail()(fileMessage(QStringLiteral("truncate:failed")));

@@ -1,5 +1,7 @@
 #include "PZFileSystemManagerFolderApi.h"
 
+#include "KeptFile.h"
+
 #include "PZFileSystemUtil.h"
 #include "QNClassRegistry.h"
 #include "QNZipReader.h"
@@ -241,8 +243,8 @@ void PZFileSystemManagerCopyFileApi::callApiWithParams(const QVariantMap &params
         fail()(folderMessage(folderQuotaMessage()));
         return;
     }
-    QFile::remove(to);
-    if (QFile::copy(from.filePath(), to))
+    // The copy replaces the old file only once it is whole: a copy that cannot finish keeps it.
+    if (platform::KeptFile::copy(from.filePath(), to))
         success()(folderMessage(QStringLiteral("copyFile:ok")));
     else
         fail()(folderMessage(denied));

@@ -568,8 +568,21 @@ void PZRemoveStorageApi::callApiWithParams(const QVariantMap &params, Completion
     const qint64 freed = PZStorageUtil::sizeWithEntry(key, live->store.value(key)).value_or(0);
     live->store.remove(key);
     live->estimate = std::max<qint64>(0, live->estimate - freed);
-    writer.changed(*live);
-    answerSuccess(storageMessage(QStringLiteral("removeStorage:ok")));
+    // Told "ok" only once the store without the key is in its file: a write that cannot
+    // finish keeps the key there, and saying it went would be false.
+    static const QVariant removed = storageMessage(QStringLiteral("removeStorage:ok"));
+    static const QVariant failed = storageMessage(QStringLiteral("removeStorage:failed"));
+    if (isSyncApi()) {
+        bool written = false;
+        writer.changed(*live, [&written](bool ok) { written = ok; });
+        writer.waitForWrites();
+        if (written)
+            answerSuccess(removed);
+        else
+            answerFail(failed);
+        return;
+    }
+    writer.changed(*live, answerLater(removed, failed));
 }
 
 void PZClearStorageApi::callApiWithParams(const QVariantMap &params, CompletionHandler completionHandler)

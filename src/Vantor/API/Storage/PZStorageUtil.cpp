@@ -1,9 +1,10 @@
 #include "PZStorageUtil.h"
 
+#include "KeptFile.h"
+
 #include "PZPLog.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 
@@ -441,14 +442,8 @@ bool PZStorageUtil::saveData(const QByteArray &bytes, const QString &path)
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Whole or not at all: a write that cannot finish (a full disk) keeps the store as it was.
+    return platform::KeptFile::write(path, bytes);
 }
 
 std::optional<QVariant> PZStorageUtil::objectWithData(const QByteArray &bytes)

@@ -1,5 +1,7 @@
 #include "PZTransferApi.h"
 
+#include "KeptFile.h"
+
 #include "PZFileSystemManagerFolderApi.h"
 #include "PZFileSystemUtil.h"
 #include "PZPDomainCheck.h"
@@ -18,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QSaveFile>
 
 namespace {
 struct TransferFamily
@@ -161,8 +162,8 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
     // still keep, the file of the same name it replaces freed.
     const qint64 room = PZFileSystemUtil::quotaLeft(FILE_LIMIT_SIZE) + (QFileInfo(target).isFile() ? QFileInfo(target).size() : 0);
     auto overQuota = std::make_shared<bool>(false);
-    auto out = std::make_shared<QSaveFile>(target);
-    if (!out->open(QIODevice::WriteOnly)) {
+    auto out = std::make_shared<platform::KeptFile::Writer>(target);
+    if (!out->open()) {
         fail()(transferMessage(QStringLiteral("downloadFile:failed")));
         return;
     }
@@ -188,6 +189,7 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
             from->abort();
             return;
         }
+        // A part that cannot be written fails the writer: its commit then answers false.
         out->write(bytes);
     };
     connect(reply, &QNetworkReply::readyRead, reply, [reply, keep] { keep(reply, reply->readAll()); });
@@ -202,7 +204,7 @@ void PZDownloadFileApi::callApiWithParams(const QVariantMap &params, CompletionH
         // Any 2xx is a file, whatever its type.
         const bool ok = !*overQuota && reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299 && out->commit();
         if (!ok)
-            out->cancelWriting();
+            out->cancel();
         if (self) {
             // The answered path names the calling app's folder, whichever app is on screen now.
             const PZPAppApi::CallingApp calling(self->callerAppId());

@@ -1,7 +1,10 @@
 #include "ECOpenBillSerachGoodsViewModel.h"
 
+#include "KeptFile.h"
+
 #include "ECService.h"
 #include "QNPlistUtil.h"
+#include "QNStorageFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -119,10 +121,8 @@ void ECOpenBillSerachGoodsViewModel::saveRecentSearchKeysToLocal(const QStringLi
     }
     // The folder may not exist yet on a fresh install: the write would fail without it.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QXmlStreamWriter xml(&file);
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
     xml.writeStartDocument(QStringLiteral("1.0"));
     xml.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -135,10 +135,9 @@ void ECOpenBillSerachGoodsViewModel::saveRecentSearchKeysToLocal(const QStringLi
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError())
-        file.cancelWriting();
-    else
-        file.commit();
+    // A write that cannot finish keeps the keys saved before, and is told.
+    if (!xml.hasError() && !platform::KeptFile::write(path, bytes))
+        QNStorageFailure::report(QNStorageFailure::kCache, path);
 }
 
 #include "moc_ECOpenBillSerachGoodsViewModel.cpp"

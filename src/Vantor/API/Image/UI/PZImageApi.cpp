@@ -1,5 +1,7 @@
 #include "PZImageApi.h"
 
+#include "KeptFile.h"
+
 #include "PZCameraAlbumService.h"
 #include "PZFileSystemManager.h"
 #include "PZFileSystemManagerFolderApi.h"
@@ -16,7 +18,6 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QWidget>
 #include <cmath>
 #include <optional>
@@ -61,8 +62,7 @@ bool imageWrite(const QString &path, const QByteArray &bytes)
     if (path.startsWith(PZFileSystemUtil::tmpPath() + QLatin1Char('/'))
         && !PZFileSystemUtil::fitsQuota(FILE_LIMIT_SIZE, bytes.size(), QFileInfo(path).isFile() ? QFileInfo(path).size() : 0))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return platform::KeptFile::write(path, bytes);
 }
 
 QString imageDigestName(const QByteArray &bytes)

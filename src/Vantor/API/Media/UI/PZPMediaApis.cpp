@@ -1,5 +1,7 @@
 #include "PZPMediaApis.h"
 
+#include "KeptFile.h"
+
 #include "PZCameraAlbumService.h"
 #include "PZFileSystemUtil.h"
 #include "PZMediaPreviewController.h"
@@ -15,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -214,8 +215,7 @@ void PZGetImageInfoApi::webImageArrived(const QImage &image, const QString &src)
     const QString name = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex()) + QLatin1Char('.') + extension;
     const QString folder = PZFileSystemUtil::tmpPath();
     QDir().mkpath(folder);
-    QSaveFile file(QDir(folder).filePath(name));
-    if (folder.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+    if (folder.isEmpty() || !platform::KeptFile::write(QDir(folder).filePath(name), png)) {
         fail()(mediaAnswer(QStringLiteral("getImageInfo:fail invalid")));
         return;
     }
