@@ -270,6 +270,10 @@ void ECGuideSettlementAccountViewModel::requestSaveSettleAccountSuccessBlock(std
                         successBlock();
                 },
                 [errorBlock, response](const QString &lostText) {
+                    // The engine toasts a refusal the server gave; a lost answer nobody could
+                    // read back is told here.
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
                     if (errorBlock)
                         errorBlock(lostText.isEmpty() ? response.message : lostText);
                 });

@@ -118,7 +118,7 @@ void ECOrderEditIDCartViewModel::updateReceiverInfoSuccessBlock(TextBlock succes
 ECOrderReread::Judge ECOrderEditIDCartViewModel::receiverIs(const QVariantMap &params)
 {
     const QVariantMap info = params.value(QStringLiteral("receiverInfo")).toMap();
-    const auto sent = [&info](const char *key) { return info.value(QLatin1String(key)).toString(); };
+    const auto sent = [info](const char *key) { return info.value(QLatin1String(key)).toString(); };
     const QString zip = params.value(QStringLiteral("receiverZip")).toString();
     return [=](const ECOrderModel &order) {
         if (order.orderNo.isEmpty())
