@@ -269,18 +269,73 @@ bool looksLikeOldIdCard(QStringView run)
     return province >= 11 && province <= 82 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-// Whether a digit, a blank or "-" and four digits follow each other somewhere: what every
-// grouped number (a landline, a card in groups) holds; most texts do not, and skip the patterns.
-bool hasGroupedDigits(const QString &text)
+// Which of the shape patterns can match a text, from one pass over it: each needs a marker of
+// its own (a private key's "-----BEGIN", "cookie", "eyJ", an identity's word, "+", a grouped
+// number), and most texts hold none.
+struct ShapeHints
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 1; i + 4 < n; ++i) {
-        const QChar c = text.at(i);
-        if ((c == u'-' || c == u' ') && isDigit(text.at(i - 1)) && isDigit(text.at(i + 1)) && isDigit(text.at(i + 2))
-            && isDigit(text.at(i + 3)) && isDigit(text.at(i + 4)))
-            return true;
+    bool privateKey = false;
+    bool cookie = false;
+    bool webToken = false;
+    bool identity = false;
+    bool plus = false;
+    bool grouped = false;
+};
+
+bool startsWithFolded(QStringView text, qsizetype at, QLatin1StringView lowerWord)
+{
+    if (text.size() - at < lowerWord.size())
+        return false;
+    for (qsizetype i = 0; i < lowerWord.size(); ++i) {
+        const char16_t c = text.at(at + i).unicode();
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(lowerWord.at(i).unicode()))
+            return false;
     }
-    return false;
+    return true;
+}
+
+ShapeHints shapeHintsIn(const QString &text)
+{
+    ShapeHints h;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        switch (c) {
+        case u'-':
+            h.privateKey = h.privateKey || QStringView(text).mid(i).startsWith(u"-----BEGIN ");
+            [[fallthrough]];
+        case u' ':
+            h.grouped = h.grouped
+                        || (i > 0 && i + 4 < n && isDigit(text.at(i - 1)) && isDigit(text.at(i + 1)) && isDigit(text.at(i + 2))
+                            && isDigit(text.at(i + 3)) && isDigit(text.at(i + 4)));
+            break;
+        case u'+':
+            h.plus = true;
+            break;
+        case u'e':
+            h.webToken = h.webToken || QStringView(text).mid(i).startsWith(u"eyJ");
+            break;
+        case u'c':
+        case u'C':
+            h.cookie = h.cookie || startsWithFolded(text, i, QLatin1StringView("cookie"));
+            break;
+        case u'o':
+        case u'O':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("openid"));
+            break;
+        case u'u':
+        case u'U':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("unionid"));
+            break;
+        case u'w':
+        case u'W':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("wxid"));
+            break;
+        default:
+            break;
+        }
+    }
+    return h;
 }
 
 // Group 1 of each match of `re` keeps its separators and its last 4 digits, the others become
@@ -940,10 +995,12 @@ QString maskSecrets(const QString &text)
         return text;
     const Patterns &p = patterns();
     // A private key's block and a cookie header go whole before anything reads inside them.
+    // Masking only ever puts stars in, so the hints of the text hold for what is left of it.
+    const ShapeHints hints = shapeHintsIn(text);
     QString shaped = text;
-    if (shaped.contains(QLatin1String("PRIVATE KEY-----")))
+    if (hints.privateKey)
         shaped = maskGroup(shaped, p.pemBlock);
-    if (shaped.contains(QLatin1String("cookie"), Qt::CaseInsensitive))
+    if (hints.cookie)
         shaped = maskGroup(shaped, p.cookieHeader);
     const Candidates c = candidatesIn(shaped);
     // Grouped numbers first: a title's value ends at a blank, and would leave the later groups.
@@ -968,14 +1025,13 @@ QString maskSecrets(const QString &text)
     if (Companions::mayHold(masked))
         masked = Companions::mask(masked);
     // Shapes, whatever names them.
-    if (masked.contains(QLatin1String("eyJ")))
+    if (hints.webToken)
         masked = maskGroup(masked, p.webToken);
-    if (masked.contains(QLatin1String("openid"), Qt::CaseInsensitive) || masked.contains(QLatin1String("unionid"), Qt::CaseInsensitive)
-        || masked.contains(QLatin1String("wxid"), Qt::CaseInsensitive))
+    if (hints.identity)
         masked = maskGroup(masked, p.identityText);
-    if (masked.contains(u'+'))
+    if (hints.plus)
         masked = maskDigitGroups(masked, p.groupedInternational, 6, 12);
-    if (hasGroupedDigits(masked)) {
+    if (hints.grouped) {
         masked = maskDigitGroups(masked, p.landline, 7, 8);
         masked = maskDigitGroups(masked, p.groupedCard, 15, 19, true);
     }
