@@ -13,7 +13,8 @@ which only QNChangeRequest::post can send. So, over every .h and .cpp of src/:
   - a QNChangeRoute literal the gateway does not list is a change the gateway would not do once
     per request id: refused.
 The list itself is held against the gateway's services, so a change nobody listed is found too:
-a service that keeps state (its `changesState()` answers true) names its routes in its own .h
+a service that keeps state (its `changesState()` answers true, or a mutex of its own guards what
+it holds between requests) names its routes in its own .h
 and .cpp (as literals, or as one API-name prefix and a QStringList of names after it); each of
 those routes is either listed as a change or listed by unchanging() in the same file (the reads
 of such services, and the session's own routes that no request id makes once). A route listed
@@ -41,12 +42,17 @@ ROUTE_RE = re.compile(r'\bQNChangeRoute\s*(?:[A-Za-z_][A-Za-z0-9_]*\s*)?(?:\{|\(
 # How the gateway's services write a route: a path of two to four segments, or an API name
 # "Host.service.method".
 PATH_RE = re.compile(r'^/?(?:zodud/|manageapp/)?[a-z][A-Za-z0-9]*(?:/[A-Za-z][A-Za-z0-9]*){1,3}$')
-API_RE = re.compile(r'^[A-Za-z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*$')
-API_PREFIX_RE = re.compile(r'^[A-Za-z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*\.$')
+# (an API name's host starts with a capital: "VAVIrezorir.", "ZODud.", "App."; a date format
+# "yyyy.MM.dd" is none)
+API_RE = re.compile(r'^[A-Z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*$')
+API_PREFIX_RE = re.compile(r'^[A-Z][A-Za-z0-9]*\.[A-Za-z][A-Za-z0-9]*\.$')
 NAME_LIST_RE = re.compile(r'\bQStringList\s+[A-Za-z_][A-Za-z0-9_]*\s*\{([^}]*)\}')
-STATEFUL_RE = re.compile(r'\bchangesState\s*\(\s*\)\s*const\s*override\s*\{\s*return\s+true\s*;')
-# Content types and the like look like paths; they are no route.
-NOT_ROUTES = {'application/json', 'application/zip', 'text/plain', 'text/html', 'image/png', 'image/jpeg'}
+# A service keeps state when it says an answer may change the state file, or when it guards
+# members of its own with a mutex (what it holds in memory between requests).
+STATEFUL_RE = re.compile(r'\bchangesState\s*\(\s*\)\s*const\s*override\s*\{\s*return\s+true\s*;'
+                         r'|\bmutable\s+std::(?:recursive_)?mutex\s+m_|\bstd::(?:recursive_)?mutex\s+m_')
+# Content types look like paths; they are no route.
+MEDIA_TYPE_RE = re.compile(r'^(?:application|text|image|video|audio|multipart|font)/')
 
 
 def normalised(key):
@@ -89,7 +95,7 @@ def service_routes(path):
         prefixes = []
         for m in STRING_RE.finditer(text):
             value = m.group(1)
-            if value in NOT_ROUTES:
+            if MEDIA_TYPE_RE.match(value):
                 continue
             if PATH_RE.match(value) or API_RE.match(value):
                 found.append((source, line_of(text, m.start()), normalised(value)))
