@@ -29,7 +29,10 @@ namespace {
 // One-time codes under their own names ("smsCode", "verificationCode", "captcha") sign in
 // whoever reads them; any key ending in "secret" ("sdkSecret", "appSecret") signs requests; an
 // "Authorization" header carries the session.
-constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl|secret|smscode|verificationcode|captcha)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode|authorization))re";
+// Passwords under their short names too ("pwd", "passwd", "loginPwd"); a ticket ("jsapiTicket")
+// signs in or signs as whoever holds it; a session cookie ("Cookie", "JSESSIONID", "sessionId")
+// is the session; a private key ("rsaPrivateKey") signs as its owner.
+constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|passwd|pwd|ticket|sessionid|sessid|privatekey|shorturl|secret|smscode|verificationcode|captcha)|sign|salt|signsalt|encryptkey|accesskey|verifycode|checkcode|authcode|authorization|cookie))re";
 // Personal data kept under its own key: an ID-card number need not look like one (a typo, a
 // card of another region), a card photo's address gives the photo away, and a delivery address
 // (a customer's "address", an order's "receiverAddress" or "senderAddress": any key ending in
@@ -46,8 +49,11 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|shorturl|
 // form rows' values go by their titles, "开户名", "银行卡号") and the wallet identity behind it
 // ("openId", "appid" at any prefix); the phone it was found by goes by its value. A community
 // leader's settlement account: the card ("cardNumber") and the Alipay account with the name it
-// is verified under ("aplipayAccount", "authName").
-constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|cardnumber|aplipayaccount|authname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid))re";
+// is verified under ("aplipayAccount", "authName"), and the leader's own name ("leaderName").
+// A messaging-platform identity: its "unionId" as its "openId", the account itself ("wechat",
+// "wechatAccount", "wechatAccountName", "wxid"). A card's number under any key ending in
+// "cardNo".
+constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|cardnumber|aplipayaccount|authname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid|[A-Za-z0-9_\-]*unionid|[A-Za-z0-9_\-]*cardno|wechat|wechatid|wechataccount|wechataccountname|wxid|wxaccount|leadername))re";
 // Personal lists: every element goes, not only the first (a patient's disease pictures).
 constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
 QString keyPattern()
@@ -65,12 +71,13 @@ QString keyPattern()
 constexpr auto kPersonalTitles = "收货人|收货人姓名|收货人电话|收货人手机|收货人手机号|收货地址|收件人|收件人姓名|收件人电话|收件地址|"
                                  "联系人|联系电话|联系方式|手机号|手机号码|提货人|提货人姓名|提货人电话|提货人手机号|提货手机号|"
                                  "客户姓名|客户昵称|客户手机号|会员姓名|买家姓名|买家昵称|真实姓名|身份证姓名|备注名|孩子姓名|"
-                                 "就诊人|患者姓名|用药人|身份证号|身份证号码|证件号|证件号码|详细地址|常住地址|配送地址|"
+                                 "就诊人|患者姓名|用药人|身份证号|身份证号码|证件号|证件号码|详细地址|常住地址|配送地址|送货地址|"
                                  "银行卡号|银行账号|开户名|开户账号|收款账号|支付宝账号|持卡人|持卡人姓名|开户人|开户人姓名|"
                                  "收款人|收款人姓名|电子邮箱|邮箱";
 constexpr auto kGenericTitles = "姓名|地址|电话|手机|昵称|身份证";
-// Addresses keep their spaces ("文三路 88 号"); the other values end at a blank.
-constexpr auto kAddressTitles = "收货地址|收件地址|详细地址|常住地址|配送地址";
+// Addresses keep their spaces ("文三路 88 号"); the other values end at a blank. An address title
+// in free text is followed by a colon or by blanks ("送货地址 文三路 88 号").
+constexpr auto kAddressTitles = "收货地址|收件地址|详细地址|常住地址|配送地址|送货地址";
 // A one-time code named in free text ("验证码246810", "您的验证码为：246810").
 constexpr auto kCodeTitles = "验证码|校验码|动态码|短信码|动态密码";
 // Where a row keeps its title and where its value.
@@ -120,7 +127,7 @@ struct Patterns
     QRegularExpression titleText{
         QStringLiteral(R"re((?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+))re").arg(QString::fromUtf8(kPersonalTitles))};
     QRegularExpression addressText{
-        QStringLiteral(R"re((?:%1)[ \t]*[:：][ \t]*([^\s\\"',，;；|）)\]}<>:：]+(?:[ \t]+[^\s\\"',，;；|）)\]}<>:：]+)*))re")
+        QStringLiteral(R"re((?:%1)(?:[ \t]*[:：][ \t]*|[ \t]+)([^\s\\"',，;；|）)\]}<>:：]+(?:[ \t]+[^\s\\"',，;；|）)\]}<>:：]+)*))re")
             .arg(QString::fromUtf8(kAddressTitles))};
     // 地址：文三路 88 号   (a generic title in free text, only where it starts a word: "网页地址:" stays)
     QRegularExpression genericTitleText{
@@ -145,12 +152,31 @@ struct Patterns
                                        QRegularExpression::CaseInsensitiveOption};
     // A mobile number written in groups: 138 1234 5678, 138-1234-5678 (after +86 too).
     QRegularExpression groupedMobile{QStringLiteral(R"re((?<![0-9])(1[3-9][0-9])([ \-])([0-9]{4})\2([0-9]{4})(?![0-9]))re")};
+    // Values masked by their shape, whatever key or text carries them:
+    // a private key's PEM block (its lines between the markers; a block cut short to its end),
+    QRegularExpression pemBlock{QStringLiteral(R"re(-----BEGIN [A-Z0-9 ]*PRIVATE KEY-----((?:(?!-----END)[\s\S])+))re")};
+    // a cookie header's whole value ("Cookie: SESSIONID=…; uid=…"),
+    QRegularExpression cookieHeader{QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:set-)?cookie[ \t]*:[ \t]*([^\r\n"\\]+))re"),
+                                    QRegularExpression::CaseInsensitiveOption};
+    // a signed web token (three base64url parts, the first a JSON header "eyJ…"),
+    QRegularExpression webToken{QStringLiteral(
+        R"re((?<![A-Za-z0-9_\-])(eyJ[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,}\.[A-Za-z0-9_\-]{10,}))re")};
+    // a messaging-platform identity named in free text ("openid oAbc…", "unionId: …"),
+    QRegularExpression identityText{
+        QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:openid|unionid|wxid)(?:[ \t]*[:=：][ \t]*|[ \t]+)([A-Za-z0-9_\-]{6,}))re"),
+        QRegularExpression::CaseInsensitiveOption};
+    // a phone after an international prefix written in groups ("+852 5123 4567"), a landline
+    // with its area code ("0571-88886666"), a card number written in groups of four.
+    QRegularExpression groupedInternational{QStringLiteral(R"re(\+[1-9][0-9]{0,2}[ \-]([0-9]{1,5}(?:[ \-][0-9]{1,5}){1,3})(?![0-9]))re")};
+    QRegularExpression landline{QStringLiteral(R"re((?<![0-9A-Za-z+\-])0[1-9][0-9]{1,2}-([0-9]{7,8})(?![0-9\-]))re")};
+    QRegularExpression groupedCard{QStringLiteral(R"re((?<![0-9])([0-9]{4}(?:[ \-][0-9]{4}){2,3}[ \-][0-9]{1,4})(?![0-9]))re")};
 
     Patterns()
     {
         for (auto *p : {&jsonString, &escapedJsonString, &jsonBare, &jsonList, &assignment, &colon, &titleKey,
                         &rowTitle, &rowValue, &titleText, &addressText, &genericTitleText, &genericAddressText,
-                        &codeText, &bearer, &email, &codeAssignment, &phoneAssignment, &groupedMobile})
+                        &codeText, &bearer, &email, &codeAssignment, &phoneAssignment, &groupedMobile, &pemBlock,
+                        &cookieHeader, &webToken, &identityText, &groupedInternational, &landline, &groupedCard})
             p->optimize();
     }
 };
@@ -216,11 +242,145 @@ bool startsWithDate(QStringView run)
 
 QString stars(qsizetype n) { return QString(n, u'*'); }
 
+// The check digit card numbers carry (the Luhn sum): a 15-digit run is taken for a card only
+// when it holds, so goods and record ids of that length stay.
+bool luhnValid(QStringView run)
+{
+    int sum = 0;
+    bool twice = false;
+    for (qsizetype i = run.size() - 1; i >= 0; --i) {
+        int digit = run.at(i).unicode() - u'0';
+        if (twice && (digit *= 2) > 9)
+            digit -= 9;
+        sum += digit;
+        twice = !twice;
+    }
+    return sum % 10 == 0;
+}
+
+// A first-generation ID-card number: region (6, a province 11-82), birth date yyMMdd, sequence.
+bool looksLikeOldIdCard(QStringView run)
+{
+    if (run.size() != 15)
+        return false;
+    const int province = run.left(2).toInt();
+    const int month = run.mid(8, 2).toInt();
+    const int day = run.mid(10, 2).toInt();
+    return province >= 11 && province <= 82 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// Which of the shape patterns can match a text, from one pass over it: each needs a marker of
+// its own (a private key's "-----BEGIN", "cookie", "eyJ", an identity's word, "+", a grouped
+// number), and most texts hold none.
+struct ShapeHints
+{
+    bool privateKey = false;
+    bool cookie = false;
+    bool webToken = false;
+    bool identity = false;
+    bool plus = false;
+    bool grouped = false;
+};
+
+bool startsWithFolded(QStringView text, qsizetype at, QLatin1StringView lowerWord)
+{
+    if (text.size() - at < lowerWord.size())
+        return false;
+    for (qsizetype i = 0; i < lowerWord.size(); ++i) {
+        const char16_t c = text.at(at + i).unicode();
+        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(lowerWord.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+ShapeHints shapeHintsIn(const QString &text)
+{
+    ShapeHints h;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        switch (c) {
+        case u'-':
+            h.privateKey = h.privateKey || QStringView(text).mid(i).startsWith(u"-----BEGIN ");
+            [[fallthrough]];
+        case u' ':
+            h.grouped = h.grouped
+                        || (i > 0 && i + 4 < n && isDigit(text.at(i - 1)) && isDigit(text.at(i + 1)) && isDigit(text.at(i + 2))
+                            && isDigit(text.at(i + 3)) && isDigit(text.at(i + 4)));
+            break;
+        case u'+':
+            h.plus = true;
+            break;
+        case u'e':
+            h.webToken = h.webToken || QStringView(text).mid(i).startsWith(u"eyJ");
+            break;
+        case u'c':
+        case u'C':
+            h.cookie = h.cookie || startsWithFolded(text, i, QLatin1StringView("cookie"));
+            break;
+        case u'o':
+        case u'O':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("openid"));
+            break;
+        case u'u':
+        case u'U':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("unionid"));
+            break;
+        case u'w':
+        case u'W':
+            h.identity = h.identity || startsWithFolded(text, i, QLatin1StringView("wxid"));
+            break;
+        default:
+            break;
+        }
+    }
+    return h;
+}
+
+// Group 1 of each match of `re` keeps its separators and its last 4 digits, the others become
+// "*"; a match whose digits number outside [minDigits, maxDigits], or (`dated`) that starts
+// with a date as the platform's record numbers do, stays.
+QString maskDigitGroups(const QString &text, const QRegularExpression &re, int minDigits, int maxDigits, bool dated = false)
+{
+    QString out;
+    qsizetype copied = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QStringView value = m.capturedView(1);
+        QString digits;
+        for (const QChar c : value)
+            if (c.isDigit())
+                digits.append(c);
+        if (digits.size() < minDigits || digits.size() > maxDigits || (dated && digits.startsWith(u"20")
+                                                                       && digits.mid(4, 2).toInt() >= 1 && digits.mid(4, 2).toInt() <= 12))
+            continue;
+        QString masked = value.toString();
+        qsizetype toHide = digits.size() - 4;
+        for (qsizetype i = 0; i < masked.size() && toHide > 0; ++i)
+            if (masked.at(i).isDigit()) {
+                masked[i] = u'*';
+                --toHide;
+            }
+        out += QStringView(text).mid(copied, m.capturedStart(1) - copied);
+        out += masked;
+        copied = m.capturedEnd(1);
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 // Personal numbers, found as whole digit runs (a run glued to other digits is never a match,
 // so 13-digit timestamps and error codes pass untouched):
 //  - mainland mobile numbers, 11 digits 1[3-9]…, optionally after 86: keep 3 + last 4;
 //  - ID-card numbers, 18 characters (17 digits and a digit or X): keep first 6 + last 4;
-//  - bank-card-like runs of 16-19 digits: keep the last 4; but not a run that starts with a date
+//  - first-generation ID-card numbers, 15 digits whose birth date reads as one: keep first 6 +
+//    last 3;
+//  - bank-card-like runs of 16-19 digits, and of 15 whose check digit holds: keep the last 4;
+//    but not a run that starts with a date
 //    (20yyMMdd): that is how the platform numbers orders, payments and after-sale cases, which a
 //    log is read for, and no card number starts that way.
 // Decimal fractions are left alone.
@@ -284,6 +444,10 @@ QString maskNumbers(const QString &text)
                 masked = run.left(6).toString() + stars(8) + run.right(4).toString();
             } else if (len >= 16 && len <= 19 && isDigit(run.back()) && !startsWithDate(run)) {
                 masked = stars(len - 4) + run.right(4).toString();
+            } else if (len == 15 && isDigit(run.back()) && !startsWithDate(run) && luhnValid(run)) {
+                masked = stars(len - 4) + run.right(4).toString();
+            } else if (looksLikeOldIdCard(run) && !startsWithDate(run)) {
+                masked = run.left(6).toString() + stars(6) + run.right(3).toString();
             }
         }
         if (!masked.isEmpty()) {
@@ -830,9 +994,17 @@ QString maskSecrets(const QString &text)
     if (text.isEmpty())
         return text;
     const Patterns &p = patterns();
-    const Candidates c = candidatesIn(text);
+    // A private key's block and a cookie header go whole before anything reads inside them.
+    // Masking only ever puts stars in, so the hints of the text hold for what is left of it.
+    const ShapeHints hints = shapeHintsIn(text);
+    QString shaped = text;
+    if (hints.privateKey)
+        shaped = maskGroup(shaped, p.pemBlock);
+    if (hints.cookie)
+        shaped = maskGroup(shaped, p.cookieHeader);
+    const Candidates c = candidatesIn(shaped);
     // Grouped numbers first: a title's value ends at a blank, and would leave the later groups.
-    QString masked = c.all || c.grouped ? maskGroupedMobiles(text) : text;
+    QString masked = c.all || c.grouped ? maskGroupedMobiles(shaped) : shaped;
     const std::pair<const QRegularExpression *, bool> passes[] = {
         {&p.jsonString, c.jsonKey}, {&p.escapedJsonString, c.jsonKey}, {&p.jsonBare, c.jsonKey}, {&p.jsonList, c.list},
         {&p.assignment, c.plainKey}, {&p.colon, c.plainKey}, {&p.titleKey, c.title}, {&p.addressText, c.title},
@@ -852,6 +1024,17 @@ QString maskSecrets(const QString &text)
         masked = maskGroup(masked, p.email);
     if (Companions::mayHold(masked))
         masked = Companions::mask(masked);
+    // Shapes, whatever names them.
+    if (hints.webToken)
+        masked = maskGroup(masked, p.webToken);
+    if (hints.identity)
+        masked = maskGroup(masked, p.identityText);
+    if (hints.plus)
+        masked = maskDigitGroups(masked, p.groupedInternational, 6, 12);
+    if (hints.grouped) {
+        masked = maskDigitGroups(masked, p.landline, 7, 8);
+        masked = maskDigitGroups(masked, p.groupedCard, 15, 19, true);
+    }
     return maskNumbers(masked);
 }
 

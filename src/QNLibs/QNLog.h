@@ -16,8 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(qnLog)
 
 namespace QNLogging {
 // Masks secret values in JSON, "key=value" and "key: value" texts (the key stays, the value
-// becomes "***"; keys compare case-insensitively, and any key ending in "token", "password" or
-// "shortUrl" counts too), and personal numbers: mobile "138****5678", ID card "110101********123X",
+// becomes "***"; keys compare case-insensitively, and any key ending in "token", "password",
+// "passwd", "pwd", "ticket", "sessionId", "privateKey" or "shortUrl" counts too, and "cookie"),
+// and personal numbers: mobile "138****5678", ID card "110101********123X",
 // bank-card-like runs of 16-19 digits "***************1234". The values of idCardNumber,
 // idCardFrontUrl, idCardBackUrl and an order receiver's ID photos (frontImg, behindImg) are
 // masked like secrets, whatever they hold.
@@ -33,7 +34,13 @@ namespace QNLogging {
 // object they sit in: beside a phone, "name" (an address book's receiver) and a code-shaped
 // "code" (the SMS code sent with it; an envelope's "code" stays); beside a bank card,
 // "accountName" (its holder). A generic title starting a word in free text ("地址：…", "姓名：…")
-// counts too. Numbers that start with a date (order, payment and case numbers) stay.
+// counts too. Values go by their shape as well, whatever key or text carries them: a private
+// key's PEM block, a cookie header's whole value, a signed web token ("eyJ…"), an identity named
+// in free text ("openid oAbc…"), an address after its title and a blank ("送货地址 文三路…"),
+// phones after an international prefix in groups ("+852 **** 4567") and landlines
+// ("0571-****6666"), card numbers in groups of four, 15-digit card numbers whose check digit
+// holds and first-generation ID-card numbers. Numbers that start with a date (order, payment and
+// case numbers) stay.
 QString maskSecrets(const QString &text);
 // What a log line keeps of a body (a request's parameters, an answer): the masked text whole
 // when its UTF-8 form is at most `maxBytes`, else its first `maxBytes` bytes (never half a

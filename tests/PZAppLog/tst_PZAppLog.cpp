@@ -416,9 +416,10 @@ private slots:
     {
         PZAppLogManager::setAutoRecord(true);
         PZAppLogRequest request = requestTo(QStringLiteral("https://gw.example.com/login"),
-                                            R"({"password":"p@ss","mobile":"13812345678","inner":{"refreshToken":"rt-1"}})");
+                                            R"({"password":"p@ss","mobile":"13812345678","inner":{"refreshToken":"rt-1"},"pwd":"pwd-1","passwd":"passwd-1","unionId":"union-1","cardNo":"378282246310005","ticket":"ticket-1","wechat":"wx-1","leaderName":"团长一","contact":"+852 5123 4567"})");
         request.headers.insert(QStringLiteral("token"), QStringLiteral("tok-header"));
-        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1","\u0073ign":"sg-2"}})",
+        request.headers.insert(QStringLiteral("Cookie"), QStringLiteral("SESSIONID=cookie-1"));
+        exchange(40, request, R"({"errcode":"0","data":{"token":"tok-1","signSalt":"salt-1","\u0073ign":"sg-2"},"log":"passwd: hunter2 -----BEGIN PRIVATE KEY-----\nMIIEkey-1\n-----END PRIVATE KEY----- openid oOpen-1abcdef 送货地址 文二路 12 号"})",
                  answerFrom(QStringLiteral("https://gw.example.com/login")));
         PZAppLogRecordManager::waitForAppends();
         QFile file(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/')
@@ -426,7 +427,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.contains("refreshToken"));
-        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1", "sg-2"})
+        for (const char *secret : {"p@ss", "13812345678", "rt-1", "tok-header", "tok-1", "salt-1", "sg-2", "pwd-1", "passwd-1",
+                                   "union-1", "378282246310005", "ticket-1", "wx-1", "团长一", "5123 4567", "cookie-1",
+                                   "hunter2", "MIIEkey-1", "oOpen-1abcdef", "文二路"})
             QVERIFY2(!bytes.contains(secret), secret);
     }
 

@@ -231,13 +231,22 @@ private slots:
         PZNetworkLog::pz_saveNetworkDataWithUrl(
             QStringLiteral("https://127.0.0.1/shop/login"), QStringLiteral("A.login"), QStringLiteral("page"), 200, false,
             QStringLiteral("失败"),
-            QJsonObject{{"password", "p@ss-word"}, {"phone", "13812345678"}, {"inner", QJsonObject{{"refreshToken", "rt-secret"}}}},
-            QJsonObject{{"data", QJsonObject{{"token", "tok-secret"}, {"signSalt", "salt-secret"}}}},
-            QMap<QString, QString>{{"token", "tok-header"}, {"Accept", "application/json"}}, std::nullopt);
+            QJsonObject{{"password", "p@ss-word"}, {"phone", "13812345678"}, {"inner", QJsonObject{{"refreshToken", "rt-secret"}}},
+                        {"pwd", "pwd-secret"}, {"passwd", "passwd-secret"}, {"unionId", "union-secret"},
+                        {"cardNo", "378282246310005"}, {"ticket", "ticket-secret"}, {"wechatAccountName", "微信名秘"},
+                        {"leaderName", "团长秘"}, {"contact", "+852 5123 4567"}},
+            QJsonObject{{"data", QJsonObject{{"token", "tok-secret"}, {"signSalt", "salt-secret"}}},
+                        {"log", "passwd: hunter2 Cookie: SESSIONID=sess-secret; uid=uid-secret\n-----BEGIN RSA PRIVATE KEY-----\n"
+                                "MIIEkey-secret\n-----END RSA PRIVATE KEY----- openid oOpen-secret-1 送货地址 文二路 12 号"}},
+            QMap<QString, QString>{{"token", "tok-header"}, {"Accept", "application/json"}, {"Cookie", "SESSIONID=cookie-header"}},
+            std::nullopt);
         PZNetworkLogManager::waitForSaves();
         const QByteArray all = fileBytes(QStringLiteral("norDetail")) + fileBytes(QStringLiteral("failDetail"));
         QVERIFY(!all.isEmpty());
-        for (const char *secret : {"p@ss-word", "13812345678", "rt-secret", "tok-secret", "salt-secret", "tok-header"})
+        for (const char *secret : {"p@ss-word", "13812345678", "rt-secret", "tok-secret", "salt-secret", "tok-header",
+                                   "pwd-secret", "passwd-secret", "union-secret", "378282246310005", "ticket-secret",
+                                   "微信名秘", "团长秘", "5123 4567", "hunter2", "sess-secret", "uid-secret", "MIIEkey-secret",
+                                   "oOpen-secret-1", "文二路", "cookie-header"})
             QVERIFY2(!all.contains(secret), secret);
         QVERIFY(all.contains("\"refreshToken\""));
         QVERIFY(all.contains("application/json"));

@@ -1,16 +1,20 @@
 // Every log of the app masks by key and by value, through the app log's one masking: a set of
-// answers as the walk meets them (tokens, signs, phones, names, addresses, card numbers, codes)
-// goes through the debug console, the performance monitor's console, the remote log and the
-// mini-app SDK's test log, and none of its secrets comes out in clear.
+// answers as the walk meets them (tokens, signs, phones, names, addresses, card numbers, codes,
+// and what only its shape gives away: a cookie, a private key, an identity, a phone in groups)
+// goes through the debug console, the performance monitor's console, the remote log, the
+// mini-app SDK's logs, the statistics pipeline's and the configuration client's, and none of its
+// secrets comes out in clear.
 
 #include "PZAPMConfig.h"
 #include "PZAPMLog.h"
 #include "PZAPMManager.h"
+#include "PZAppConfigLog.h"
 #include "PZMiniAppConfig.h"
 #include "PZRemoteLog.h"
 #include "PZRemoteLogConfig.h"
 #include "PZRemoteLogManager.h"
 #include "QNLog.h"
+#include "STLLog.h"
 #include "QNTestMain.h"
 
 #include <QJsonArray>
@@ -61,7 +65,8 @@ private slots:
     void walkAnswers_data()
     {
         QTest::addColumn<QString>("log");
-        for (const char *log : {"console", "performance monitor", "remote log", "mini-app test log", "mini-app log"})
+        for (const char *log : {"console", "performance monitor", "remote log", "mini-app test log", "mini-app log",
+                                "statistics log", "configuration log"})
             QTest::newRow(log) << QString::fromLatin1(log);
     }
     void walkAnswers()
@@ -80,9 +85,24 @@ private slots:
                          {"cardHolderName", "李思远"},
                          {"verifyCode", "482913"},
                          {"customerName", "赵六一"},
-                         {"rows", QJsonArray{QJsonObject{{"key", "收货人"}, {"value", "钱七七"}}}}}}};
+                         {"rows", QJsonArray{QJsonObject{{"key", "收货人"}, {"value", "钱七七"}}}},
+                         {"pwd", "pw-walk-3"},
+                         {"passwd", "pw-walk-4"},
+                         {"unionId", "uWalk5unionid"},
+                         {"cardNo", "378282246310005"},
+                         {"ticket", "tk-walk-6"},
+                         {"wechat", "wx-walk-7"},
+                         {"wechatAccount", "wx-walk-8"},
+                         {"wechatAccountName", "孙八八"},
+                         {"leaderName", "周九九"},
+                         {"contact", "+852 5123 4567"}}}};
         const QString text = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-        const QString line = QStringLiteral("接口返回：%1 验证码已发送到 139 1234 5678").arg(text);
+        // Secrets in free text, under no key a list could hold.
+        const QString line = QStringLiteral("接口返回：%1 验证码已发送到 139 1234 5678\n"
+                                            "passwd: hunter2\nCookie: SESSIONID=sess-walk-9; uid=walk10\n"
+                                            "-----BEGIN RSA PRIVATE KEY-----\nMIIEpkWalk11\n-----END RSA PRIVATE KEY-----\n"
+                                            "openid oWalk12abcdefgh 送货地址 文二路 12 号 卡 378282246310005 电话 0571-88886666")
+                                 .arg(text);
         if (log == QLatin1String("console"))
             QNLog(line);
         else if (log == QLatin1String("performance monitor"))
@@ -99,12 +119,21 @@ private slots:
         }
         else if (log == QLatin1String("mini-app test log"))
             HBLog(line);
+        else if (log == QLatin1String("statistics log")) {
+            STLLog::sharedLog()->setEnableLog(true);
+            STLLOG(line);
+            STLLog::sharedLog()->setEnableLog(false);
+        } else if (log == QLatin1String("configuration log"))
+            maskedLines() << PZAppConfigMaskSecrets(line);
         else
             PZLog(line);
         const QString all = maskedLines().join(QLatin1Char('\n'));
         QVERIFY2(all.contains(QStringLiteral("errcode")), qPrintable(all));
         for (const char *secret : {"at-9f8e7d6c", "tok-walk-1", "sg-walk-2", "王小明", "13912345678", "文三路90号",
-                                   "6222021234567890123", "李思远", "482913", "赵六一", "钱七七", "1234 5678"})
+                                   "6222021234567890123", "李思远", "482913", "赵六一", "钱七七", "1234 5678", "pw-walk-3",
+                                   "pw-walk-4", "uWalk5unionid", "378282246310005", "tk-walk-6", "wx-walk-7", "wx-walk-8",
+                                   "孙八八", "周九九", "5123 4567", "hunter2", "sess-walk-9", "walk10", "MIIEpkWalk11",
+                                   "oWalk12abcdefgh", "文二路", "88886666"})
             QVERIFY2(!all.contains(QString::fromUtf8(secret)), qPrintable(QString::fromUtf8(secret) + QLatin1Char('\n') + all));
     }
 };

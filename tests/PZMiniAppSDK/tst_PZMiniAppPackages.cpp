@@ -367,8 +367,9 @@ private slots:
         QCOMPARE(record.value(QStringLiteral("shopAppUpper_packageVersion")).toInt(), 4);
     }
 
-    // Packages that would write outside their folder are refused whole: nothing of them is
-    // written, nothing announced, and the previous record stays in force.
+    // Packages that would write outside their folder, or that the shared reader refuses as
+    // "unzip -t" does, are refused whole: nothing of them is written, nothing announced, and the
+    // previous record stays in force.
     void hostilePackagesAreRefused_data()
     {
         QTest::addColumn<QString>("appKey");
@@ -376,6 +377,9 @@ private slots:
         QTest::newRow("parent entry") << "parentEntry" << PZFileManager::cacheRoot() + QStringLiteral("/escaped.html");
         QTest::newRow("absolute entry") << "absoluteEntry" << QStringLiteral("/tmp/absolute-escaped.html");
         QTest::newRow("symbolic link") << "symlinkEntry" << PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp/link");
+        // The shop's own entries, one of them listed twice over the same bytes ("unzip -t":
+        // overlapped components): nothing of it lands.
+        QTest::newRow("overlapped entries") << "overlapEntry" << PZFileManager::appFolder(QStringLiteral("QNMergeWorkBench")) + QStringLiteral("/shopApp/img/more.png");
     }
     void hostilePackagesAreRefused()
     {

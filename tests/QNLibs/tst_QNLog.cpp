@@ -76,6 +76,20 @@ void tst_QNLog::maskSecrets_data()
                                              << "design=abc&assignee=bob&signType=MD5&saltiness=1";
     QTest::newRow("empty and null stay") << R"({"token":"","sign":null})"
                                          << R"({"token":"","sign":null})";
+    QTest::newRow("passwords under short names")
+        << R"({"pwd":"hunter2","passwd":"hunter2","loginPwd":"x1","pwdHint":"生日"} passwd: hunter2 pwd=hunter2)"
+        << R"({"pwd":"***","passwd":"***","loginPwd":"***","pwdHint":"生日"} passwd: *** pwd=***)";
+    QTest::newRow("tickets") << R"({"ticket":"t-1","jsapiTicket":"j-2","ticketType":1})"
+                             << R"({"ticket":"***","jsapiTicket":"***","ticketType":1})";
+    QTest::newRow("a cookie header whole, session ids anywhere")
+        << "Cookie: SESSIONID=abc123; uid=42\nHost: h\n{\"Cookie\":\"SESSIONID=abc; uid=4\"} ?JSESSIONID=ABCDEF123&x=1"
+        << "Cookie: ***\nHost: h\n{\"Cookie\":\"***\"} ?JSESSIONID=***&x=1";
+    QTest::newRow("a private key's block, not a public key")
+        << "-----BEGIN RSA PRIVATE KEY-----\nMIIEowIBAAKCAQEAq\nabcDEF+/=\n-----END RSA PRIVATE KEY-----\n-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----"
+        << "-----BEGIN RSA PRIVATE KEY-----***-----END RSA PRIVATE KEY-----\n-----BEGIN PUBLIC KEY-----\nMIIBIjAN\n-----END PUBLIC KEY-----";
+    QTest::newRow("a private key inside a JSON text, and one cut short")
+        << R"({"pem":"-----BEGIN PRIVATE KEY-----\nMIIEvQIBADAN\n-----END PRIVATE KEY-----","rsaPrivateKey":"MIIEvQ"} -----BEGIN EC PRIVATE KEY-----\nMHcCAQEE)"
+        << R"({"pem":"-----BEGIN PRIVATE KEY-----***-----END PRIVATE KEY-----","rsaPrivateKey":"***"} -----BEGIN EC PRIVATE KEY-----***)";
 
     // Personal numbers.
     QTest::newRow("mobile") << "tel 13812345678 ok" << "tel 138****5678 ok";
@@ -161,6 +175,16 @@ void tst_QNLog::isSecretKey_data()
     QTest::newRow("an ending and a digit") << "token2" << false;
     QTest::newRow("a long key ending in password") << QString(80, u'a') + QStringLiteral("PassWord") << true;
     QTest::newRow("a long key ending otherwise") << QString(80, u'a') + QStringLiteral("Passwor") << false;
+    QTest::newRow("short password names") << "payPwd" << true;
+    QTest::newRow("passwd") << "passwd" << true;
+    QTest::newRow("a ticket") << "jsapi_ticket" << true;
+    QTest::newRow("a cookie") << "Cookie" << true;
+    QTest::newRow("a session id") << "JSESSIONID" << true;
+    QTest::newRow("a messaging identity") << "unionId" << true;
+    QTest::newRow("a messaging account") << "wechatAccountName" << true;
+    QTest::newRow("a leader's name") << "leaderName" << true;
+    QTest::newRow("a card number") << "cardNo" << true;
+    QTest::newRow("a flag about the platform is none") << "isWechat" << false;
 }
 
 void tst_QNLog::isSecretKey()
@@ -404,6 +428,28 @@ void tst_QNLog::masksPersonalDataByValue_data()
     QTest::newRow("phones after an international prefix")
         << "tel 00852-51234567, +852-51234567, 00852 61234567; 2026-12-19, +86 15012345678"
         << "tel 00852-****4567, +852-****4567, 00852 ****4567; 2026-12-19, +86 150****5678";
+
+    // By the value's shape, under names no list holds.
+    QTest::newRow("messaging identities and a leader's name")
+        << R"({"unionId":"oU_1aBcD","wechat":"zhang_wx","wechatAccount":"zs88","wechatAccountName":"张三","leaderName":"陈团长","isWechat":1})"
+        << R"({"unionId":"***","wechat":"***","wechatAccount":"***","wechatAccountName":"***","leaderName":"***","isWechat":1})";
+    QTest::newRow("an identity named in free text")
+        << "bound openid oAbcDEF123456789 to unionId: uX12345678, openid 未绑定"
+        << "bound openid *** to unionId: ***, openid 未绑定";
+    QTest::newRow("an address after its title and a blank, not a status")
+        << "送货地址 浙江省杭州市 文三路 88 号\n收货地址已更新" << "送货地址 ***\n收货地址已更新";
+    QTest::newRow("card and ID numbers of 15 digits, not ids or order numbers")
+        << R"({"cardNo":"378282246310005","memberCardNo":"C001"} card 378282246310005, ID 110105491231002, goods 100000000000001, 123456789012345, order 202612180000001)"
+        << R"({"cardNo":"***","memberCardNo":"***"} card ***********0005, ID 110105******002, goods 100000000000001, 123456789012345, order 202612180000001)";
+    QTest::newRow("phones in their common forms")
+        << "+852 5123 4567, +1 415-555-2671, 0571-88886666, 2026-12-19 09:02, +8613912345678"
+        << "+852 **** 4567, +1 ***-***-2671, 0571-****6666, 2026-12-19 09:02, +86139****5678";
+    QTest::newRow("a card number in groups, not dates and amounts")
+        << "卡号 6222 0212 3456 7890 123，4111-1111-1111-1111，2026 1219 0000 0001 01，金额 1,380.00"
+        << "卡号 **** **** **** ***0 123，****-****-****-1111，2026 1219 0000 0001 01，金额 1,380.00";
+    QTest::newRow("a signed web token wherever it is")
+        << R"(jwt eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NSJ9.abcdefghijklmnop {"x":"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NSJ9.abcdefghijklmnop"})"
+        << R"(jwt *** {"x":"***"})";
 }
 
 void tst_QNLog::masksPersonalDataByValue()

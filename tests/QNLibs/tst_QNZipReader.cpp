@@ -1,7 +1,10 @@
 // Unpacking archives from outside: entry names are judged before anything is written, hostile
 // archives (escaping names, links, too many or too large entries, lying sizes, broken data) are
 // refused with a reason and leave the destination and everything around it as they were, and a
-// good archive lands whole, replacing files of the same name.
+// good archive lands whole, replacing files of the same name. Crafted archives get the verdict
+// "unzip -t" gives them (asked as well where unzip is installed): overlapping entries, a local
+// record whose CRC or name differs from the directory's, no entry, a stub the offsets were not
+// adjusted for are refused; a self-extracting stub whose offsets were adjusted unpacks.
 
 #include "QNTestMain.h"
 #include "QNZipReader.h"
@@ -10,7 +13,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +66,72 @@ QByteArray withEndRecordCount(QByteArray zip, quint16 count)
         zip[at + 1] = char(count >> 8);
     }
     return zip;
+}
+
+// The bytes of the archive's parts, to edit one record without the others.
+quint16 zipAt16(const QByteArray &zip, qsizetype at) { return quint16(uchar(zip[at]) | uchar(zip[at + 1]) << 8); }
+quint32 zipAt32(const QByteArray &zip, qsizetype at) { return quint32(zipAt16(zip, at)) | quint32(zipAt16(zip, at + 2)) << 16; }
+void zipPut16(QByteArray &zip, qsizetype at, quint16 v)
+{
+    zip[at] = char(v & 0xff);
+    zip[at + 1] = char(v >> 8);
+}
+void zipPut32(QByteArray &zip, qsizetype at, quint32 v)
+{
+    zipPut16(zip, at, quint16(v & 0xffff));
+    zipPut16(zip, at + 2, quint16(v >> 16));
+}
+// Where the local record of the entry `name` starts.
+qsizetype localRecordOf(const QByteArray &zip, const QByteArray &name)
+{
+    for (qsizetype at = zip.indexOf("PK\x03\x04"); at >= 0; at = zip.indexOf("PK\x03\x04", at + 4))
+        if (zip.mid(at + 30, zipAt16(zip, at + 26)) == name)
+            return at;
+    return -1;
+}
+
+// Only the local record of `name` changed: its CRC xor-ed with `crcFlip`, its name's byte at
+// `nameByte` (when >= 0) replaced by `byte`. The central directory still says the truth.
+QByteArray localTampered(QByteArray zip, const QByteArray &name, quint32 crcFlip, int nameByte = -1, char byte = 0)
+{
+    const qsizetype at = localRecordOf(zip, name);
+    zipPut32(zip, at + 14, zipAt32(zip, at + 14) ^ crcFlip);
+    if (nameByte >= 0)
+        zip[at + 30 + nameByte] = byte;
+    return zip;
+}
+
+// The archive's first central record written twice: two entries of the same bytes.
+QByteArray firstEntryTwice(QByteArray zip)
+{
+    const qsizetype end = zip.size() - 22;
+    const qsizetype directory = qsizetype(zipAt32(zip, end + 16));
+    const qsizetype recordSize = 46 + zipAt16(zip, directory + 28) + zipAt16(zip, directory + 30) + zipAt16(zip, directory + 32);
+    const QByteArray record = zip.mid(directory, recordSize);
+    zip.insert(end, record);
+    const qsizetype moved = end + recordSize;
+    zipPut16(zip, moved + 8, quint16(zipAt16(zip, moved + 8) + 1));
+    zipPut16(zip, moved + 10, quint16(zipAt16(zip, moved + 10) + 1));
+    zipPut32(zip, moved + 12, zipAt32(zip, moved + 12) + quint32(recordSize));
+    return zip;
+}
+
+// `stub` put before the archive; its offsets moved by the stub's length when `adjusted`, as a
+// self-extracting archive is written, else left as they were.
+QByteArray withStub(const QByteArray &zip, const QByteArray &stub, bool adjusted)
+{
+    QByteArray out = stub + zip;
+    if (!adjusted)
+        return out;
+    const qsizetype end = out.size() - 22;
+    const quint32 shift = quint32(stub.size());
+    const qsizetype directory = qsizetype(zipAt32(out, end + 16)) + stub.size();
+    for (qsizetype at = directory; at < end;) {
+        zipPut32(out, at + 42, zipAt32(out, at + 42) + shift);
+        at += 46 + zipAt16(out, at + 28) + zipAt16(out, at + 30) + zipAt16(out, at + 32);
+    }
+    zipPut32(out, end + 16, zipAt32(out, end + 16) + shift);
+    return out;
 }
 } // namespace
 
@@ -267,6 +339,23 @@ private slots:
         QTest::newRow("20,001 entries, the end record says 5") << withEndRecordCount(SandboxZipWriter::archive(many), 5) << false;
         QTest::newRow("5 entries, the end record says 6")
             << withEndRecordCount(SandboxZipWriter::archive(many.mid(0, 5)), 6) << false;
+        // unzip -t: "invalid zip file with overlapped components (possible zip bomb)", rc 12
+        QTest::newRow("two entries of the same bytes") << firstEntryTwice(good) << false;
+        QTest::newRow("two entries of the same bytes, stored") << firstEntryTwice(stored) << false;
+        // unzip -t: "bad CRC", rc 2 (the local record's CRC differs from the directory's)
+        QTest::newRow("local CRC differs") << localTampered(good, "page.html", 0x10) << false;
+        QTest::newRow("local CRC differs, stored") << localTampered(stored, "page.html", 0x10) << false;
+        // unzip -t: "zipfile is empty", rc 1
+        QTest::newRow("no entry") << SandboxZipWriter::archive({}) << false;
+        // unzip -t: "mismatching \"local\" filename (pagE.html), continuing with \"central\"
+        // filename version", rc 1
+        QTest::newRow("local name differs") << localTampered(good, "page.html", 0, 3, 'E') << false;
+        // unzip -t: "extra bytes at beginning or within zipfile (attempting to process anyway)", rc 1
+        const QByteArray stub = QByteArray("#!/bin/sh\nexec unzip \"$0\"\n").repeated(4);
+        QTest::newRow("stub, offsets not adjusted") << withStub(good, stub, false) << false;
+        // unzip -t: "No errors detected in compressed data", rc 0
+        QTest::newRow("stub, offsets adjusted") << withStub(good, stub, true) << true;
+        QTest::newRow("stub, offsets adjusted, stored") << withStub(stored, stub, true) << true;
     }
 
     // Only the limits refuse a valid archive, each with its own message: 65,535 entries (the
@@ -334,13 +423,32 @@ private slots:
             QFile copy(QDir(QString::fromLocal8Bit(keep)).filePath(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".zip")));
             QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(zip) == zip.size());
         }
+        // Where unzip is installed its verdict is asked too: "intact" is its exit code 0, and
+        // anything it warns of (exit code 1) or refuses is refused here.
+        if (const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip")); !unzip.isEmpty()) {
+            QProcess tester;
+            tester.start(unzip, {QStringLiteral("-t"), QStringLiteral("-qq"), path});
+            QVERIFY(tester.waitForFinished(120000));
+            QVERIFY2((tester.exitStatus() == QProcess::NormalExit && tester.exitCode() == 0) == intact,
+                     qPrintable(QStringLiteral("unzip -t: %1 %2").arg(tester.exitCode()).arg(QString::fromLocal8Bit(tester.readAll()))));
+        }
         const auto before = snapshot();
+        // The check reads no data: it refuses what the directory and local records show, and
+        // the unpacking refuses it for the same reason.
+        const QNZipReader::Result checked = QNZipReader::check(path, {30000, qint64(64) << 20});
+        QVERIFY2(checked.ok || !intact, qPrintable(checked.error));
         const QNZipReader::Result result =
             QNZipReader::extract(path, m_root.filePath(QStringLiteral("dest")), {30000, qint64(64) << 20});
         QVERIFY2(result.ok == intact, qPrintable(result.error));
         if (!intact) {
             QVERIFY(!result.error.isEmpty());
+            if (!checked.ok)
+                QCOMPARE(result.error, checked.error);
             QCOMPARE(snapshot(), before);
+        } else {
+            QVERIFY(!result.files.isEmpty());
+            for (const QString &file : result.files)
+                QVERIFY2(QFileInfo(m_root.filePath(QStringLiteral("dest/") + file)).isFile(), qPrintable(file));
         }
         if (QByteArray(QTest::currentDataTag()) == "duplicate names")
             QCOMPARE(readAll(m_root.filePath(QStringLiteral("dest/index.html"))), QByteArray("second"));

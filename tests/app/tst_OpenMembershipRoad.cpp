@@ -25,6 +25,7 @@
 #include "QNTableViewCell.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
+#include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -307,6 +308,41 @@ private Q_SLOTS:
         QCOMPARE(card->value(QStringLiteral("cardGroupList")).toArray().at(0).toObject().value("fieldList").toArray()
                      .at(0).toObject().value("value").toString(),
                  QStringLiteral("杨丽"));
+        backToSettlementAsMember(result);
+    }
+
+    // The member form's bind with its answer lost in each way: asked again under its id, the
+    // card is bound once with the member's data and the result page follows.
+    void formBindLostIsAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void formBindLostIsAskedAgainAndMadeOnce()
+    {
+        QFETCH(QString, kind);
+        const QString route = QStringLiteral("ZODud.openMember.offlineCustomerBindCardV2");
+        ECTestLostAnswer::Scope lostAnswers(*gateway(), 0);
+        QWidget *members = openingFromSettlement();
+        QVERIFY(members);
+        QVERIFY(fillOpening(members, QStringLiteral("资料会员卡")));
+        QTRY_VERIFY(ECCounterRoadSteps::button(members, QStringLiteral("立即开通")));
+        QVERIFY(tapPay(members));
+        gateway()->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(fillAndSubmitForm());
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), route, kind));
+        QWidget *result = ECCounterRoadSteps::resultSaying(m_stage, QStringLiteral("开通会员成功"));
+        QVERIFY(result);
+        const auto card = gateway()->service<SandboxOpenMembers>().card(kRoadCustomer);
+        QVERIFY(card);
+        QCOMPARE(card->value(QStringLiteral("cardGroupList")).toArray().at(0).toObject().value("fieldList").toArray()
+                     .at(0).toObject().value("value").toString(),
+                 QStringLiteral("杨丽"));
+        const QStringList ids = QNTestRequests::requestIds(*gateway(), route);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
         backToSettlementAsMember(result);
     }
 

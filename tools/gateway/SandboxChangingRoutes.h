@@ -23,6 +23,12 @@ const QStringList &all();
 // The marked changes of the signed-in account's own record (the account server's, judged by the
 // session alone): done once per id as the others.
 const QStringList &ofAccount();
+// The other routes of the services that keep state: their reads, the session's own (signing
+// in and out, codes, keys, tokens, sign-up), which no request id makes once, and the device's
+// channels (the push queue, the monitoring's uploads). With all() and
+// ofAccount() it names every route of such a service; scripts/check_change_routes.py holds the
+// services' sources to that, so a route that changes state is never left off all().
+const QStringList &unchanging();
 // Whether the route key (as the gateway computes it for a request) is a marked change, of a
 // store or of the account.
 bool contains(const QString &routeKey);

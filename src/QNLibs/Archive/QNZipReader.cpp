@@ -58,7 +58,7 @@ struct ZipDirectory
     qint64 offset = 0;  // in the file
     qint64 size = 0;
     quint64 count = 0;  // entries the end record states
-    qint64 shift = 0;   // bytes before the archive (a self-extracting prefix)
+    qint64 shift = 0;   // bytes before the archive its offsets were not adjusted for (refused)
 };
 
 std::optional<ZipDirectory> zipFindDirectory(QFile &file)
@@ -181,11 +181,23 @@ QNZipReader::Result zipPlan(QFile &file, const ZipDirectory &directoryAt, const 
     const ZipDirectory *dir = &directoryAt;
     if (dir->count > quint64(limits.maxEntries))
         return zipFailure(QStringLiteral("压缩包条目过多（%1 个，最多 %2 个）").arg(dir->count).arg(limits.maxEntries));
+    // Offsets that miss the archive by the bytes before it: what they point at was not written
+    // as this archive ("unzip -t": extra bytes at beginning or within zipfile).
+    if (dir->shift != 0)
+        return zipFailure(QStringLiteral("压缩包前有多余的数据，条目位置与目录不符"));
     const QByteArray directory = zipReadAt(file, dir->offset, dir->size);
     if (directory.size() != dir->size)
         return zipCorruptDirectory();
     QNZipReader::Result result;
     quint64 entries = 0;
+    // Where each entry's bytes lie in the file, from its local record to the end of its data.
+    struct Span
+    {
+        qint64 begin = 0;
+        qint64 end = 0;
+        QString name;
+    };
+    QList<Span> spans;
     for (qint64 at = 0; at < directory.size();) {
         const char *record = directory.constData() + at;
         if (directory.size() - at < kZipCentralSize || zipGet32(record) != kZipCentralSignature)
@@ -245,6 +257,18 @@ QNZipReader::Result zipPlan(QFile &file, const ZipDirectory &directoryAt, const 
             return zipFailure(QStringLiteral("压缩包已损坏，无法读取条目"));
         entry.compressedSize = qint64(compressed);
         entry.localOffset = qint64(offset) + dir->shift;
+        // The local record must say what the directory says of the entry: its name, and its
+        // CRC unless the record leaves it to a descriptor after the data.
+        const QByteArray local = zipReadAt(file, entry.localOffset, kZipLocalSize + nameLength);
+        if (local.size() != kZipLocalSize + nameLength || zipGet32(local.constData()) != kZipLocalSignature)
+            return zipFailure(QStringLiteral("压缩包条目无法读取：%1").arg(shown));
+        if (zipGet16(local.constData() + 26) != nameLength || local.mid(kZipLocalSize) != raw)
+            return zipFailure(QStringLiteral("压缩包条目的名称前后不一致：%1").arg(shown));
+        if (!(zipGet16(local.constData() + 6) & 8u) && zipGet32(local.constData() + 14) != zipGet32(record + 16))
+            return zipFailure(QStringLiteral("压缩包条目的校验值前后不一致：%1").arg(shown));
+        const qint64 dataEnd = entry.localOffset + kZipLocalSize + nameLength + zipGet16(local.constData() + 28)
+                               + entry.compressedSize;
+        spans.append({entry.localOffset, dataEnd, shown});
         if (size > quint64(limits.maxTotalBytes) || result.bytes + qint64(size) > limits.maxTotalBytes) {
             QNZipReader::Result tooLarge = zipFailure(QStringLiteral("压缩包解压后过大（最多 %1 字节）").arg(limits.maxTotalBytes));
             tooLarge.overLimit = true;
@@ -260,6 +284,16 @@ QNZipReader::Result zipPlan(QFile &file, const ZipDirectory &directoryAt, const 
     }
     if (entries != dir->count)
         return zipCorruptDirectory();
+    if (entries == 0)
+        return zipFailure(QStringLiteral("压缩包是空的，没有可解压的文件"));
+    // Two entries sharing bytes, or one reaching into the directory, make one stream count many
+    // times ("unzip -t": overlapped components, possible zip bomb).
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const qint64 next = i + 1 < spans.size() ? spans.at(i + 1).begin : dir->offset;
+        if (spans.at(i).end > next)
+            return zipFailure(QStringLiteral("压缩包条目相互重叠（可能是压缩炸弹）：%1").arg(spans.at(i).name));
+    }
     result.files.removeDuplicates();
     result.ok = true;
     return result;

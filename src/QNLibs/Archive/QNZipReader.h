@@ -8,7 +8,10 @@
 // name is normalised (empty and "." parts dropped) and refused when it is absolute, names a
 // drive, holds a backslash, a NUL or a ".." part, is not UTF-8, or is a symbolic link; a stored
 // entry's two sizes must agree; the entry count and the declared sizes must stay within the
-// limits. The entries are then
+// limits. Each entry's local record must carry the directory's name and CRC, no two entries may
+// share bytes (nor reach into the directory), the offsets must be the archive's own (no bytes
+// before it they were not adjusted for) and the archive must hold an entry: what "unzip -t"
+// refuses or warns of is refused. The entries are then
 // inflated into a fresh staging folder beside the destination, counting the bytes really
 // written (a declared size may lie) and checking each entry's CRC over all the data it holds,
 // whatever size it declares (the verdict "unzip -t" gives); only when every entry came

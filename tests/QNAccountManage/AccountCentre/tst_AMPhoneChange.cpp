@@ -1,7 +1,8 @@
 // The phone change against the sandbox gateway, as a user goes: my account → "手机号管理" →
 // "修改手机号" → the old phone's code → the new phone and its code → a password → signed out,
 // the account now named by the new phone. A change carrying the old phone's code is refused,
-// and so is a password the rule refuses; both leave the user signed in.
+// and so is a password the rule refuses; both leave the user signed in. A change whose answer is
+// lost (held past the time-out, cut short, reset, a 502 after it) is made once.
 
 #include "QNTestMain.h"
 #include "QNClock.h"
@@ -28,6 +29,7 @@
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
+#include "QNTestLostAnswer.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -223,8 +225,16 @@ private slots:
     // the same change is asked for again under the same request id. It changes nothing a second
     // time, and its refusal as signed out sends the user to sign in, as a change told made
     // would; no failure is told on the way.
+    void phoneChangeLostIsAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : QNTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
     void phoneChangeLostIsAskedAgainAndMadeOnce()
     {
+        QFETCH(QString, kind);
+        const QNTestLostAnswer::Scope scope(*m_gateway);
         const SandboxGateway::Session signedIn = m_gateway->session();
         AMBindNewPhoneNumberVC *bind = reachNewPhonePage();
         QVERIFY(bind);
@@ -236,17 +246,16 @@ private slots:
         AMSetNewPasswordVC *password = waitForTop<AMSetNewPasswordVC>();
         QVERIFY(password);
         QN_TYPE(password->passwordTextFiled(), QStringLiteral("NewPass123"));
-        SandboxGateway::Behaviour cut;
-        cut.truncateBody = true;
-        cut.times = 1;
-        m_gateway->setBehaviour(kModifyRoute, cut);
+        m_gateway->setBehaviour(kModifyRoute, QNTestLostAnswer::behaviour(kind));
         QN_TAP(password->finishBtn());
+        QVERIFY(QNTestLostAnswer::loseAnswer(*m_gateway, kModifyRoute, kind));
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kModifyRoute), 2, QNTestRunner::kPatienceMs);
         // Refused as signed out: the user signs in again, with the new phone.
         QVERIFY(QNTestToast::appears(QStringLiteral("登录已失效，请重新登录")));
         QTRY_COMPARE_WITH_TIMEOUT(m_logouts, 1, QNTestRunner::kPatienceMs);
         auto &accounts = m_gateway->service<SandboxAccountServer>();
-        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "无法连接服务器，请稍后重试"})
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "服务出错，请稍后重试（502）",
+                                    "无法连接服务器，请稍后重试"})
             QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
         QVERIFY(accounts.hasAccount(kNewPhone));
         QVERIFY(!accounts.hasAccount(kOldPhone));

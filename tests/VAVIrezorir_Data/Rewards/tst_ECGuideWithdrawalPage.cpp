@@ -1,7 +1,9 @@
 // The withdrawal page at its edges: an application whose answer is lost on its way back (held
 // past the time-out, cut short, reset after the headers, a 502 after the change) is made once and
 // the guide is told what came of it; every form of the change road tells a lost answer; the
-// bottom bar rides with the keyboard over the keyboard's own duration, one slide at a time.
+// bottom bar rides with the keyboard over the keyboard's own duration, one slide at a time. The
+// settlement account's save, its answer lost in each of those ways, is read back and told saved,
+// and a second tap after a save nobody could read back saves nothing twice.
 
 #include "QNTestMain.h"
 #include "ECAlertController.h"
@@ -10,6 +12,7 @@
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
 #include "ECGuidePaymentInfoView.h"
+#include "ECGuideSettlementAccountViewController.h"
 #include "ECGuideWithdrawalViewController.h"
 #include "ECGuideWithdrawalViewModel.h"
 #include "ECTestData.h"
@@ -24,10 +27,13 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "SandboxGuideRewardAccount.h"
+#include "SandboxGuideSettleAccount.h"
 #include "SoftKeyboard.h"
 
 #include <QAbstractAnimation>
+#include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -39,6 +45,9 @@ const QString kGwpStore = QStringLiteral("7021");
 const QString kGwpGuide = QStringLiteral("10006");
 const QString kGwpSuccess = QStringLiteral("提现申请发起成功，等待处理");
 const QString kGwpLostText = QStringLiteral("网络异常，已刷新最新状态");
+const QString kGwpSave = QStringLiteral("VAVIrezorir.guideData.saveSettleAccount");
+const QString kGwpRead = QStringLiteral("VAVIrezorir.guideData.getGuiderSettleAccount");
+const QString kGwpSaved = QStringLiteral("收款账户保存成功");
 } // namespace
 
 class tst_ECGuideWithdrawalPage : public QObject
@@ -89,6 +98,71 @@ class tst_ECGuideWithdrawalPage : public QObject
         QAbstractButton *ok = QNTestAlert::button(alert, QStringLiteral("我知道了"));
         return ok && QNTestInput::settle(ok) && QNTestInput::tap(ok)
             && QTest::qWaitFor([alert] { return !alert->isVisible(); }, ECTestData::kPatienceMs);
+    }
+
+    // The settlement account of a guide whose bank card form is whole (region chosen), opened
+    // without the online section, so "保存" only waits for an edit.
+    ECGuideSettlementAccountViewController *openWholeSettlement()
+    {
+        auto &accounts = gateway().service<SandboxGuideSettleAccount>();
+        QJsonObject record = accounts.record(kGwpGuide);
+        QJsonObject bank = record.value("bankInfo").toObject();
+        QJsonArray rows = bank.value("keyValues").toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject row = rows.at(i).toObject();
+            if (row.value("fieldName").toString() == QLatin1String("bankAddress")) {
+                row.insert("value", QStringLiteral("浙江省杭州市"));
+                row.insert("province", 330000);
+                row.insert("city", 330100);
+                rows.replace(i, row);
+            }
+        }
+        bank.insert("keyValues", rows);
+        record.insert("bankInfo", bank);
+        accounts.restoreState(QJsonObject{{"records", QJsonObject{{kGwpGuide, record}}}});
+        ECGuideSettlementAccountViewController::open(nav()->topViewController(), {false, std::nullopt, ECStoreContext::current()});
+        ECGuideSettlementAccountViewController *page = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                page = QNTestNavigation::atRest(*nav())
+                    ? qobject_cast<ECGuideSettlementAccountViewController *>(nav()->topViewController())
+                    : nullptr;
+                return page && page->isVisible() && accountNameField(page);
+            },
+            ECTestData::kPatienceMs);
+        return page && accountNameField(page) ? page : nullptr;
+    }
+    static QLineEdit *accountNameField(QWidget *page)
+    {
+        for (QLineEdit *each : page->findChildren<QLineEdit *>())
+            if (each->isVisible() && each->placeholderText() == QStringLiteral("请输入开户人姓名"))
+                return each;
+        return nullptr;
+    }
+    // The account holder's name as the guide retypes it, and "保存" tapped.
+    static bool renameAndSave(ECGuideSettlementAccountViewController *page, const QString &name)
+    {
+        QLineEdit *field = accountNameField(page);
+        QPushButton *save = page->bottomBtnView()->button();
+        return field && QNTestInput::type(field, name) && QNTestInput::key(field, Qt::Key_Return)
+            && QTest::qWaitFor([page] { return page->bottomBtnView()->isButtonEnabled(); }, ECTestData::kPatienceMs)
+            && QNTestInput::settle(save) && QNTestInput::tap(save);
+    }
+    QString savedHolder() const
+    {
+        const QJsonArray rows =
+            gateway().service<SandboxGuideSettleAccount>().record(kGwpGuide).value("bankInfo").toObject().value("keyValues").toArray();
+        for (const QJsonValue &row : rows)
+            if (row.toObject().value("fieldName").toString() == QLatin1String("accountName"))
+                return row.toObject().value("value").toString();
+        return {};
+    }
+    static bool noFailureTold()
+    {
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试（502）", "无法连接服务器，请稍后重试", "服务出错，请稍后重试"})
+            if (QNTestToast::shown(QString::fromUtf8(failure)))
+                return false;
+        return true;
     }
 
     static int runningSlides(QWidget *bar)
@@ -203,6 +277,63 @@ private slots:
         QVERIFY(QNTestToast::consume(QStringLiteral("服务出错，请稍后重试（502）")));
         QCOMPARE(gateway().count(kGwpApply), askAgain ? 2 : 1);
         ECChangeRequest::settlePending(ECGuideWithdrawalViewModel::kApplyApi, page);
+    }
+
+    // However the save's answer is lost, the account read again holds the form as sent: the
+    // guide is told it is saved and is back on the page before, the save made once.
+    void lostSettlementSaveIsReadBackAndToldSaved_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void lostSettlementSaveIsReadBackAndToldSaved()
+    {
+        QFETCH(QString, kind);
+        const ECTestLostAnswer::Scope scope(gateway());
+        QWidget *before = nav()->topViewController();
+        ECGuideSettlementAccountViewController *page = openWholeSettlement();
+        QVERIFY(page);
+        gateway().setBehaviour(kGwpSave, ECTestLostAnswer::behaviour(kind));
+        QVERIFY(renameAndSave(page, QStringLiteral("王导购")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(gateway(), kGwpSave, kind));
+        QVERIFY(QNTestToast::appears(kGwpSaved));
+        QTRY_VERIFY(QNTestNavigation::atRest(*nav()) && nav()->topViewController() == before);
+        QVERIFY(noFailureTold());
+        QCOMPARE(savedHolder(), QStringLiteral("王导购"));
+        QCOMPARE(gateway().count(kGwpSave), 1);
+        QVERIFY(gateway().count(kGwpRead) >= 2);
+        QNTestToast::clearAll();
+    }
+
+    // Lost, and the account cannot be read again either: the failure is told and "保存" comes
+    // back; the guide's second tap carries the same id, so the gateway answers the save it made
+    // and makes nothing twice.
+    void unreadableAfterALostSaveIsToldAndTheSecondTapSavesOnce()
+    {
+        QWidget *before = nav()->topViewController();
+        ECGuideSettlementAccountViewController *page = openWholeSettlement();
+        QVERIFY(page);
+        gateway().setBehaviour(kGwpSave, ECTestLostAnswer::behaviour(QStringLiteral("502 after the change")));
+        SandboxGateway::Behaviour unreadable;
+        unreadable.httpStatus = 502;
+        unreadable.times = 1;
+        gateway().setBehaviour(kGwpRead, unreadable);
+        QVERIFY(renameAndSave(page, QStringLiteral("王导购")));
+        QVERIFY(QNTestToast::consume(QStringLiteral("服务出错，请稍后重试（502）")));
+        QTRY_VERIFY(page->bottomBtnView()->isButtonEnabled());
+        QCOMPARE(nav()->topViewController(), page);
+        QVERIFY(!QNTestToast::shown(kGwpSaved));
+        QCOMPARE(savedHolder(), QStringLiteral("王导购"));
+
+        QVERIFY(QNTestInput::tap(page->bottomBtnView()->button()));
+        QVERIFY(QNTestToast::appears(kGwpSaved));
+        QTRY_VERIFY(QNTestNavigation::atRest(*nav()) && nav()->topViewController() == before);
+        const QStringList ids = QNTestRequests::requestIds(gateway(), kGwpSave);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QNTestToast::clearAll();
     }
 
     // The bar rides up with the keyboard over the keyboard's own duration and back down with it.

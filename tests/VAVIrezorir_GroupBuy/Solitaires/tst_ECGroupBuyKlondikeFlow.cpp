@@ -10,6 +10,7 @@
 #include "ECGroupBuyKlondikeListCell.h"
 #include "ECGroupBuyKlondikeListModel.h"
 #include "ECGroupBuyActivityImages.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
@@ -22,6 +23,7 @@
 #include "QNPageMenuView.h"
 #include "QNPersistedKeys.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -314,6 +316,41 @@ private slots:
         // Received now: it leaves the tab of solitaires awaiting receipt.
         QTRY_VERIFY(list->viewModel()->rowOfGroupon(QStringLiteral("G42007")) < 0);
         QCOMPARE(solitaires().status(QStringLiteral("G42007")), quint64(220));
+        QTRY_VERIFY(!list->isLoadingShown());
+    }
+
+    // However the receipt's answer is lost, it is asked again under its id: the leader is told
+    // it is done and the solitaire is received once.
+    void lostReceiptIsAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void lostReceiptIsAskedAgainAndMadeOnce()
+    {
+        QFETCH(QString, kind);
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.grouponSigning");
+        const ECTestLostAnswer::Scope scope(*m_stage.gateway());
+        ECGroupBuyKlondikeHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyKlondikeList *list = showTab(home, 3);
+        QVERIFY(list);
+        ECGroupBuyKlondikeListCell *cell = cellOf(list, QStringLiteral("G42007"));
+        QVERIFY(cell);
+        m_stage.gateway()->setBehaviour(route, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(barButton(cell, QStringLiteral("确认收货")));
+        QNAlertController *alert = nullptr;
+        QTRY_VERIFY((alert = QNAlertView::lastPresented()) && alert->isVisible());
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("确定")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_stage.gateway(), route, kind));
+        QVERIFY(QNTestToast::appears(QStringLiteral("操作成功")));
+        QTRY_VERIFY(list->viewModel()->rowOfGroupon(QStringLiteral("G42007")) < 0);
+        QCOMPARE(solitaires().status(QStringLiteral("G42007")), quint64(220));
+        const QStringList ids = QNTestRequests::requestIds(*m_stage.gateway(), route);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
         QTRY_VERIFY(!list->isLoadingShown());
     }
 

@@ -4,6 +4,7 @@
 // gateway whose next detail read shows the new receiver, with the refresh report carrying the
 // list tab it came from.
 
+#include "ECTestLostAnswer.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
@@ -34,6 +35,7 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -421,6 +423,67 @@ private slots:
                                      && detail->viewModelDetail()->orderDetail->receiverName == QStringLiteral("王五"),
                                  kEICWaitMs);
         QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000001")->value("receiverName").toString(), QStringLiteral("王五"));
+    }
+
+    // However the edit's answer is lost, the order's detail read again names the new receiver:
+    // the merchant is told it is changed and is back on the detail, the edit made once.
+    void lostEditIsReadBackAndToldChanged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void lostEditIsReadBackAndToldChanged()
+    {
+        QFETCH(QString, kind);
+        const ECTestLostAnswer::Scope scope(*m_gateway);
+        auto *detail = new ECOrderDetailController;
+        detail->orderNo = QStringLiteral("2026121800000001");
+        m_stage.push(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->viewModelDetail()->orderDetail != nullptr, kEICWaitMs);
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("receiverMobile"), QStringLiteral("13800000009")},
+                                                  {QStringLiteral("receiverZip"), QStringLiteral("310000")}});
+        QVERIFY(page);
+        QN_TYPE(page->userNameTextField(), QStringLiteral("赵六"));
+        page->loadSelectAreatDataUI(eicRegion(true));
+        QN_TYPE(page->areDetailTextField(), QStringLiteral("学院路 9 号"));
+        m_gateway->setBehaviour(kEICRoute, ECTestLostAnswer::behaviour(kind));
+        QN_TAP(confirmButton(page));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*m_gateway, kEICRoute, kind));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("修改成功"), kEICWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->topViewController(), detail, kEICWaitMs);
+        QCOMPARE(m_gateway->count(kEICRoute), 1);
+        QVERIFY(!QNTestRequests::requestIds(*m_gateway, kEICRoute).value(0).isEmpty());
+        QCOMPARE(m_gateway->service<SandboxOrders>().order("2026121800000001")->value("receiverName").toString(),
+                 QStringLiteral("赵六"));
+    }
+
+    // Lost, and the detail cannot be read again: the failure is told and the page stays; the
+    // second tap carries the same id, so the gateway answers the edit it made, once.
+    void unreadableAfterALostEditIsToldAndTheSecondTapChangesOnce()
+    {
+        ECOrderEditIDCartController *page = open({{QStringLiteral("orderNo"), QStringLiteral("2026121800000001")},
+                                                  {QStringLiteral("receiverMobile"), QStringLiteral("13800000009")}});
+        QVERIFY(page);
+        QN_TYPE(page->userNameTextField(), QStringLiteral("赵六"));
+        page->loadSelectAreatDataUI(eicRegion(false));
+        QN_TYPE(page->areDetailTextField(), QStringLiteral("学院路 9 号"));
+        m_gateway->setBehaviour(kEICRoute, ECTestLostAnswer::behaviour(QStringLiteral("502 after the change")));
+        SandboxGateway::Behaviour unreadable;
+        unreadable.httpStatus = 502;
+        unreadable.times = 1;
+        m_gateway->setBehaviour(kEICDetailRoute, unreadable);
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("服务出错，请稍后重试（502）"), kEICWaitMs);
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+        dismissToast();
+        QN_TAP(confirmButton(page));
+        QTRY_COMPARE_WITH_TIMEOUT(QNSVP::lastMessage(), QStringLiteral("修改成功"), kEICWaitMs);
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, kEICRoute);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     // A photo picked from the album is uploaded at once and becomes the side's address; the

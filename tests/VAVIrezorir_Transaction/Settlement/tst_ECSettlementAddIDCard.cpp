@@ -12,11 +12,16 @@
 #include "ECSettlementAddIDCardInfoCell.h"
 #include "ECSettlementAddIDCardPhotoCell.h"
 #include "ECSettlementAddIDCardViewController.h"
+#include "ECTestLostAnswer.h"
 #include "ECTestOrders.h"
+#include "ECTestStore.h"
 #include "MCNetworkDomainManager.h"
 #include "PZMediaCenterConfig.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
+#include "QNGlobalVariable.h"
+#include "QNPersistedKeys.h"
+#include "QNUserDefaults.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
 #include "QNLog.h"
@@ -29,12 +34,14 @@
 #include "QNTestRequests.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
+#include "SandboxIdentityCards.h"
 #include "SystemPermissions.h"
 
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -322,6 +329,53 @@ private slots:
         QCOMPARE(body.contains("customerWid"), customer > 0);
         if (customer > 0)
             QCOMPARE(body.value("customerWid").toInteger(), customer);
+    }
+
+    // However the save's answer is lost, it is asked again under its id: the card is stored
+    // once, and handed back with the id the gateway gave it on the first send.
+    void lostSaveIsAskedAgainAndStoredOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : ECTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void lostSaveIsAskedAgainAndStoredOnce()
+    {
+        QFETCH(QString, kind);
+        const ECTestLostAnswer::Scope scope(*gateway());
+        // The real store service this time: the counter of store 7001, which may bill.
+        const QString store = QNGlobalVariable::sharedQNGlobalVariable().storeId();
+        const std::optional<QString> scene = QNUserDefaults::strForKey(QString::fromLatin1(ECStoreSceneTypeKey));
+        const auto restore = qScopeGuard([&] {
+            QNGlobalVariable::sharedQNGlobalVariable().setStoreId(store);
+            if (scene)
+                QNUserDefaults::setStr(*scene, QString::fromLatin1(ECStoreSceneTypeKey));
+            else
+                QNUserDefaults::removeObjectForKey(QString::fromLatin1(ECStoreSceneTypeKey));
+        });
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.openbilling"));
+        ECSettlementSelectCustomerModel chosen;
+        chosen.wid = SandboxIdentityCards::TwoCardsCustomer;
+        ECOpenBillGoodsSingleton::shareInstance()->customerInfo = chosen;
+        const SandboxIdentityCards &cards = gateway()->service<SandboxIdentityCards>();
+        const qsizetype before = cards.cards(chosen.wid).size();
+        gateway()->setBehaviour(kAddApi, ECTestLostAnswer::behaviour(kind));
+        ECSettlementAddIDCardViewController *page = openPage();
+        QVERIFY(page);
+        QVERIFY(fillCard(page, QStringLiteral("张三"), kNumber));
+        QN_TAP(page->confirmButton());
+        QVERIFY(answerAlert(QStringLiteral("确定")));
+        QVERIFY(ECTestLostAnswer::loseAnswer(*gateway(), kAddApi, kind));
+        QTRY_COMPARE_WITH_TIMEOUT(m_handedBack.size(), 1, QNTestRunner::kPatienceMs);
+        const QJsonArray stored = cards.cards(chosen.wid);
+        QCOMPARE(stored.size(), before + 1);
+        QCOMPARE(m_handedBack.constFirst().value(QStringLiteral("idCardId")).toString(),
+                 stored.last().toObject().value(QStringLiteral("id")).toVariant().toString());
+        const QStringList ids = QNTestRequests::requestIds(*gateway(), kAddApi);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QVERIFY(QNTestToast::appears(QStringLiteral("网络异常，已刷新最新状态")));
     }
 
     void refusedSaveKeepsTheForm_data()

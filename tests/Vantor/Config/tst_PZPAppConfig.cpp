@@ -120,6 +120,12 @@ private slots:
         QTest::newRow("token") << QStringLiteral("{\"accessToken\":\"tok-123456\"}") << QStringLiteral("tok-123456");
         QTest::newRow("salt") << QStringLiteral("{\"signSalt\":\"salt-98765\"}") << QStringLiteral("salt-98765");
         QTest::newRow("phone") << QStringLiteral("user 13812345678 opened") << QStringLiteral("13812345678");
+        QTest::newRow("a short password name") << QStringLiteral("passwd: hunter2") << QStringLiteral("hunter2");
+        QTest::newRow("a cookie") << QStringLiteral("Cookie: SESSIONID=sess-4242; uid=7") << QStringLiteral("sess-4242");
+        QTest::newRow("a private key") << QStringLiteral("-----BEGIN RSA PRIVATE KEY-----\nMIIEkey42\n-----END RSA PRIVATE KEY-----")
+                                       << QStringLiteral("MIIEkey42");
+        QTest::newRow("an identity in free text") << QStringLiteral("openid oAbc42defghij") << QStringLiteral("oAbc42defghij");
+        QTest::newRow("a phone in groups") << QStringLiteral("tel +852 5123 4567") << QStringLiteral("5123 4567");
     }
 
     void logMasksSecrets()

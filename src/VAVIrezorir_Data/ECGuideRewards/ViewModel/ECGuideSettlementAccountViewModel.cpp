@@ -173,6 +173,25 @@ void ECGuideSettlementAccountViewModel::setWechatAccount(const ECGuideWeChatChan
     bound.weChatOfflineChannelName = channel;
 }
 
+const QNModelShape::Needs &ECGuideSettlementAccountViewModel::loadNeeds()
+{
+    // The form is saved back whole: one that misses its groups, its kind or its rows' names, or
+    // carries markup in its values, would overwrite the real account.
+    static const QNModelShape::Needs needs = [] {
+        QNModelShape::Needs made;
+        made.numbers = {QStringLiteral("settleType"), QStringLiteral("onlineStatus"), QStringLiteral("bankCardSettle"),
+                        QStringLiteral("alipaySettle"), QStringLiteral("weChatSettle")};
+        made.present = made.numbers;
+        for (const char *group : {"weChatOnLineInfo", "weChatOffLineInfo", "aliPayInfo", "bankInfo"}) {
+            const QString rows = QString::fromLatin1(group) + QStringLiteral(".keyValues");
+            made.present << rows << rows + QStringLiteral(".key") << rows + QStringLiteral(".fieldName");
+            made.plain << rows + QStringLiteral(".key") << rows + QStringLiteral(".value");
+        }
+        return made;
+    }();
+    return needs;
+}
+
 void ECGuideSettlementAccountViewModel::requestGuiderSettleAccountSuccessBlock(std::function<void()> successBlock,
                                                                                std::function<void(const QString &)> errorBlock)
 {
@@ -185,22 +204,7 @@ void ECGuideSettlementAccountViewModel::requestGuiderSettleAccountSuccessBlock(s
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // The form is saved back whole: one that misses its groups, its kind or its rows'
-            // names, or carries markup in its values, would overwrite the real account.
-            static const QNModelShape::Needs needs = [] {
-                QNModelShape::Needs made;
-                made.numbers = {QStringLiteral("settleType"), QStringLiteral("onlineStatus"),
-                                QStringLiteral("bankCardSettle"), QStringLiteral("alipaySettle"),
-                                QStringLiteral("weChatSettle")};
-                made.present = made.numbers;
-                for (const char *group : {"weChatOnLineInfo", "weChatOffLineInfo", "aliPayInfo", "bankInfo"}) {
-                    const QString rows = QString::fromLatin1(group) + QStringLiteral(".keyValues");
-                    made.present << rows << rows + QStringLiteral(".key") << rows + QStringLiteral(".fieldName");
-                    made.plain << rows + QStringLiteral(".key") << rows + QStringLiteral(".value");
-                }
-                return made;
-            }();
-            if (!QNModelShape::readable<ECGuideSettlementAccountModel>(response.data, needs)) {
+            if (!QNModelShape::readable<ECGuideSettlementAccountModel>(response.data, loadNeeds())) {
                 QNSVP::showSVPWithType(2, malformedAnswerText(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedAnswerText());
@@ -219,7 +223,11 @@ void ECGuideSettlementAccountViewModel::requestGuiderSettleAccountSuccessBlock(s
 
 QJsonObject ECGuideSettlementAccountViewModel::savedRecord() const
 {
-    ECGuideSettlementAccountModel record = m_account;
+    return savedRecordOf(m_account);
+}
+
+QJsonObject ECGuideSettlementAccountViewModel::savedRecordOf(ECGuideSettlementAccountModel record)
+{
     // A card number is stored as its digits; the grouping is only how the field shows it.
     for (ECGuideSettlementAccountInfoModel &each : record.bankInfo.keyValues)
         if (each.fieldName == QLatin1String("bankNum"))
@@ -230,9 +238,12 @@ QJsonObject ECGuideSettlementAccountViewModel::savedRecord() const
 void ECGuideSettlementAccountViewModel::requestSaveSettleAccountSuccessBlock(std::function<void()> successBlock,
                                                                              std::function<void(const QString &)> errorBlock)
 {
+    const QJsonObject saved = savedRecord();
+    // The same form saved again after a lost answer is the same action, sent under the same id.
+    m_save.sendsBody(saved);
     QPointer<ECGuideSettlementAccountViewModel> self(this);
     ECChangeRequest::postWithLumexorUrl(
-        kSaveApi, requestVCName(), m_save.requestId(), savedRecord().toVariantMap(),
+        kSaveApi, requestVCName(), m_save.requestId(), saved.toVariantMap(),
         [self, successBlock](const PZNetworkResponseModel &) {
             if (!self)
                 return;
@@ -240,13 +251,57 @@ void ECGuideSettlementAccountViewModel::requestSaveSettleAccountSuccessBlock(std
             if (successBlock)
                 successBlock();
         },
-        [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [self, saved, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self)
                 return;
             if (!PZNetworkServiceManager::isAnswerLost(response))
                 self->m_save.settle();
-            if (errorBlock)
-                errorBlock(response.message);
+            // A lost answer says nothing of the save: the account read again tells whether the
+            // form as sent is what the server holds.
+            ECChangeRequest::recover(
+                self, response,
+                [self, saved](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        self->rereadSaved(saved, std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_save.settle();
+                    if (successBlock)
+                        successBlock();
+                },
+                [errorBlock, response](const QString &lostText) {
+                    // The engine toasts a refusal the server gave; a lost answer nobody could
+                    // read back is told here.
+                    if (!lostText.isEmpty())
+                        QNSVP::showSVPWithType(2, lostText, 2, true, nullptr);
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
+        });
+}
+
+void ECGuideSettlementAccountViewModel::rereadSaved(const QJsonObject &saved, ECChangeRequest::FoundBlock found)
+{
+    QVariantMap params;
+    if (!withdrawStoreId.isEmpty())
+        params.insert(QStringLiteral("withdrawStoreId"), withdrawStoreId);
+    QPointer<ECGuideSettlementAccountViewModel> self(this);
+    ECService::postWithLumexorUrl(
+        QString::fromLatin1(kGetApi), requestVCName(), params, false,
+        [self, saved, found](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            // An account it cannot read proves nothing either way.
+            if (!QNModelShape::readable<ECGuideSettlementAccountModel>(response.data, loadNeeds())) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
+            const auto held = QNModelMapper::map<ECGuideSettlementAccountModel>(response.data.toObject());
+            found(savedRecordOf(held) == saved ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade);
+        },
+        [self, found](const PZNetworkResponseModel &, const PZNetworkError &) {
+            if (self)
+                found(ECChangeRequest::Found::Unknown);
         });
 }
 

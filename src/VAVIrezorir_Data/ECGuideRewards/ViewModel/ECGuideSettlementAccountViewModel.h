@@ -1,7 +1,8 @@
 #pragma once
 // The settlement account form: the record read from "VAVIrezorir.guideData.getGuiderSettleAccount"
 // (the store's when a withdrawStoreId is given), edited in place and saved back whole with
-// "VAVIrezorir.guideData.saveSettleAccount" (a change sent once per action). Its two checks
+// "VAVIrezorir.guideData.saveSettleAccount" (a change sent once per action; after a lost answer
+// the record read again tells whether the form as sent was saved). Its two checks
 // decide whether "保存" is on. Whether the online section shows is the page's to say; the
 // record's onlineStatus stays the server's and is saved as it came. Owned by its page; GUI
 // thread; no widgets.
@@ -9,6 +10,7 @@
 #include "ECChangeRequest.h"
 #include "ECGuideSettlementAccountModel.h"
 #include "QNBaseViewModel.h"
+#include "QNModelShape.h"
 
 #include <functional>
 
@@ -75,8 +77,14 @@ public:
 
     // The record as the save sends it: bank numbers without spaces.
     QJsonObject savedRecord() const;
+    static QJsonObject savedRecordOf(ECGuideSettlementAccountModel record);
 
 private:
+    // What a load answer must hold to be shown (and, read back, to be compared with a save).
+    static const QNModelShape::Needs &loadNeeds();
+    // The account read again after a lost answer: Made when it holds `saved`.
+    void rereadSaved(const QJsonObject &saved, ECChangeRequest::FoundBlock found);
+
     ECGuideSettlementAccountModel m_account;
     bool m_loaded = false;
     QList<RowRef> m_offlineRows;

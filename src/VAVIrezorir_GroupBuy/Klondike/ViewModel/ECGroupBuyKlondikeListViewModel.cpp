@@ -92,8 +92,9 @@ void ECGroupBuyKlondikeListViewModel::confirmGoodsRequestSuccessBlock(std::funct
                                                                      std::function<void(const QString &)> errorBlock)
 {
     QPointer<ECGroupBuyKlondikeListViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(SigningApi), requestVCName(), grouponBody(),
+    // A lost answer is asked again under the receipt's id: received once and told so.
+    ECChangeRequest::postWithLumexorUrl(
+        SigningApi, requestVCName(), grouponBody(),
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
@@ -110,7 +111,8 @@ void ECGroupBuyKlondikeListViewModel::confirmGoodsRequestSuccessBlock(std::funct
         [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (self && errorBlock)
                 errorBlock(response.message);
-        });
+        },
+        ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 void ECGroupBuyKlondikeListViewModel::queryGrouponOrderInfoSuccessBlock(std::function<void(const QString &)> successBlock,

@@ -7,6 +7,7 @@
 // true, not only its presence. Requests go out under the page's request name. Widgets-free;
 // main thread.
 
+#include "ECChangeRequest.h"
 #include "ECGroupBuyKlondikeListModel.h"
 #include "ECStoreContext.h"
 #include "QNBaseViewModel.h"
@@ -19,7 +20,7 @@ class ECGroupBuyKlondikeListViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *ListApi = "VAVIrezorir.communityGroupon.queryGrouponMyList";
-    static constexpr const char *SigningApi = "VAVIrezorir.communityGroupon.grouponSigning";
+    static constexpr QNChangeRoute SigningApi{"VAVIrezorir.communityGroupon.grouponSigning"};
     static constexpr const char *OrderInfoApi = "VAVIrezorir.communityGroupon.queryGrouponOrderInfo";
 
     Q_INVOKABLE explicit ECGroupBuyKlondikeListViewModel(QObject *parent = nullptr);

@@ -1,7 +1,7 @@
 #include "ECOrderEditIDCartViewModel.h"
 
 #include "ECOrderOpReply.h"
-#include "ECService.h"
+#include "ECOrderModel.h"
 #include "QNAlertView.h"
 #include "QNConfig.h"
 #include "QNNetworkService.h"
@@ -71,9 +71,15 @@ QVariantMap ECOrderEditIDCartViewModel::receiverInfoParams() const
 
 void ECOrderEditIDCartViewModel::updateReceiverInfoSuccessBlock(TextBlock successBlock, TextBlock errorBlock)
 {
-    ECService::postWithUrl(
-        QString::fromLatin1(UpdateReceiverInfoPath), requestVCName(), receiverInfoParams(),
-        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+    const QVariantMap params = receiverInfoParams();
+    // The same receiver sent again after a lost answer is the same action, under the same id.
+    m_update.sendsBody(params);
+    QPointer<ECOrderEditIDCartViewModel> self(this);
+    ECChangeRequest::postWithUrl(
+        UpdateReceiverInfoPath, requestVCName(), m_update.requestId(), params,
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (self)
+                self->m_update.settle();
             // An answer whose own flag says it did not happen is no success.
             if (ECOrderOpReply::refused(response)) {
                 if (errorBlock)
@@ -83,10 +89,49 @@ void ECOrderEditIDCartViewModel::updateReceiverInfoSuccessBlock(TextBlock succes
             if (successBlock)
                 successBlock(QStringLiteral("修改成功"));
         },
-        [errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
-            if (errorBlock)
-                errorBlock(response.message);
+        [self, params, successBlock, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+            if (!self)
+                return;
+            if (!PZNetworkServiceManager::isAnswerLost(response))
+                self->m_update.settle();
+            // A lost answer says nothing of the edit: the order's detail read again tells whether
+            // it now names the receiver as sent.
+            const QString orderNo = params.value(QStringLiteral("orderNo")).toString();
+            ECChangeRequest::recover(
+                self, response,
+                [self, orderNo, params](ECChangeRequest::FoundBlock found) {
+                    if (self)
+                        ECOrderReread::detail(*self, orderNo, receiverIs(params), std::move(found));
+                },
+                [self, successBlock] {
+                    self->m_update.settle();
+                    if (successBlock)
+                        successBlock(QStringLiteral("修改成功"));
+                },
+                [errorBlock, response](const QString &lostText) {
+                    if (errorBlock)
+                        errorBlock(lostText.isEmpty() ? response.message : lostText);
+                });
         });
+}
+
+ECOrderReread::Judge ECOrderEditIDCartViewModel::receiverIs(const QVariantMap &params)
+{
+    const QVariantMap info = params.value(QStringLiteral("receiverInfo")).toMap();
+    const auto sent = [info](const char *key) { return info.value(QLatin1String(key)).toString(); };
+    const QString zip = params.value(QStringLiteral("receiverZip")).toString();
+    return [=](const ECOrderModel &order) {
+        if (order.orderNo.isEmpty())
+            return ECChangeRequest::Found::Unknown;
+        const ECOrderLogisticsDeliveryDetailModel &held = order.deliveryDetailValue().logisticsDeliveryDetail;
+        // The server keeps the detailed address after the region's names; a number it shows
+        // masked cannot be compared and is left out.
+        const bool same = held.receiverName == sent("receiverName") && held.receiverMobile == sent("receiverMobile")
+                          && held.receiverArea == sent("receiverArea") && held.receiverZip == zip
+                          && held.receiverAddress.endsWith(sent("receiverAddress"))
+                          && (held.idCardNo.contains(QLatin1Char('*')) || held.idCardNo == sent("idCardNo"));
+        return same ? ECChangeRequest::Found::Made : ECChangeRequest::Found::NotMade;
+    };
 }
 
 void ECOrderEditIDCartViewModel::showChoosePhotoActionSheetPhotoBlock(QWidget *page,

@@ -1,11 +1,15 @@
 #pragma once
 // What the receiver edit sends and keeps: the values of the form once submitted, the region the
 // merchant picked on the page, and the ID-card photo addresses (the opener's, replaced by each
-// upload). Sends "ec/order/updateReceiverInfo" and uploads photos for the signed-in user. Also
+// upload). Sends "ec/order/updateReceiverInfo" (a change sent once per action; after a lost answer
+// the order's detail read again tells whether it was made) and uploads photos for the signed-in
+// user. Also
 // the length rule of the page's limited fields. Owned by its page; GUI thread; completions are
 // dropped once the page's requests are cancelled. Photo addresses and the ID-card number are
 // never logged. Lives with the UI part: it raises the photo action sheet and the picker.
 
+#include "ECChangeRequest.h"
+#include "ECOrderReread.h"
 #include "QNBaseViewModel.h"
 #include "QNSTAreaModel.h"
 
@@ -23,7 +27,7 @@ class ECOrderEditIDCartViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *UpdateReceiverInfoPath = "ec/order/updateReceiverInfo";
+    static constexpr QNChangeRoute UpdateReceiverInfoPath{"ec/order/updateReceiverInfo"};
     static constexpr qint64 kUploadAccountType = 10;
     static constexpr quint64 kUploadFileRequireType = 1;
 
@@ -67,5 +71,9 @@ public:
     static LimitedEdit limitedEdit(const QString &current, int start, int removed, const QString &inserted, int limit);
 
 private:
+    // Made when an order's detail names the receiver `params` sent.
+    static ECOrderReread::Judge receiverIs(const QVariantMap &params);
+
     QPointer<WBPhotoPickerVC> m_pickerVC;
+    ECChangeAction m_update;
 };

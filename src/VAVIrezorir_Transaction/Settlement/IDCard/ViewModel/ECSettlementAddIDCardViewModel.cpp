@@ -129,8 +129,9 @@ void ECSettlementAddIDCardViewModel::requestSubmitUserIDCardWithSuccessBlock(
 {
     const QVariantMap sent = submitParams();
     QPointer<ECSettlementAddIDCardViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(AddApi), requestVCName(), sent,
+    // A lost answer is asked again under the card's id: stored once, and its answer handed back.
+    ECChangeRequest::postWithLumexorUrl(
+        AddApi, requestVCName(), sent,
         [self, sent, successBlock, failureBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
@@ -149,7 +150,8 @@ void ECSettlementAddIDCardViewModel::requestSubmitUserIDCardWithSuccessBlock(
         [self, failureBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (self && failureBlock)
                 failureBlock();
-        });
+        },
+        ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 QString ECSettlementAddIDCardViewModel::waterMarkIconUrl()

@@ -6,6 +6,7 @@
 // an unmarked picture of someone's ID card never reaches the server as the order's card.
 // Owned by its page; main thread; completions run only while this object lives.
 
+#include "ECChangeRequest.h"
 #include "ECSettlementAddIDCardAdaptCellModel.h"
 #include "QNBaseViewModel.h"
 
@@ -21,7 +22,7 @@ class ECSettlementAddIDCardViewModel : public QNBaseViewModel
 {
     Q_OBJECT
 public:
-    static constexpr const char *AddApi = "ZODud.billing.addUserIdentifyInfo";
+    static constexpr QNChangeRoute AddApi{"ZODud.billing.addUserIdentifyInfo"};
     // Where the watermark icon lies on the uploaded photo.
     static constexpr double kWaterMarkX = 15;
     static constexpr double kWaterMarkY = 100;

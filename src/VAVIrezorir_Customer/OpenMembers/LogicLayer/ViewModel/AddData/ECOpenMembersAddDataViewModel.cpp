@@ -222,8 +222,9 @@ void ECOpenMembersAddDataViewModel::requestSubmitDataToBindCardWithCompletionBlo
     body.insert(QStringLiteral("cardGroupList"), QNModelMapper::toJsonArray(cardGroupList).toVariantList());
     const QNLatestRequest::Ticket generation = m_submitRequests.next();
     QPointer<ECOpenMembersAddDataViewModel> self(this);
-    ECService::postWithLumexorUrl(
-        QString::fromLatin1(kBindCardApi), requestVCName(), body,
+    // A lost answer is asked again under the bind's id: the card is bound once and told so.
+    ECChangeRequest::postWithLumexorUrl(
+        kBindCardApi, requestVCName(), body,
         [self, generation, completion](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
@@ -238,7 +239,8 @@ void ECOpenMembersAddDataViewModel::requestSubmitDataToBindCardWithCompletionBlo
                 return;
             if (completion)
                 completion(false);
-        });
+        },
+        ECChangeRequest::OnLostAnswer::AskAgain);
 }
 
 bool ECOpenMembersAddDataViewModel::detailCheckFieldInfo(const ECOpenMemeberCardFieldsModel &field, QString *message)

@@ -45,7 +45,7 @@ public:
     // The store the flow runs for (its currency shows in the amount row), handed by the page.
     ECStoreContext store;
     static constexpr const char *kQueryCardInfoApi = "ZODud.openMember.queryOfflineCustomerAndCardInfo";
-    static constexpr const char *kBindCardApi = "ZODud.openMember.offlineCustomerBindCardV2";
+    static constexpr QNChangeRoute kBindCardApi{"ZODud.openMember.offlineCustomerBindCardV2"};
     static constexpr const char *kVerifyPhoneApi = "ZODud.openMember.verifyCustomerPhone";
     static constexpr qint64 kPhoneOfAMember = 3; // the phone check's status of a member's phone
 

@@ -1,4 +1,4 @@
-#include "ECTestLostAnswer.h"
+#include "QNTestLostAnswer.h"
 
 #include "PZNetworkServiceManager.h"
 
@@ -6,7 +6,7 @@
 #include <QNetworkReply>
 #include <QTest>
 
-namespace ECTestLostAnswer {
+namespace QNTestLostAnswer {
 
 QStringList kinds()
 {
@@ -85,4 +85,4 @@ Scope::~Scope()
     m_gateway.releaseAll();
 }
 
-} // namespace ECTestLostAnswer
+} // namespace QNTestLostAnswer
