@@ -71,6 +71,7 @@ QVariantMap ECOrderEditIDCartViewModel::receiverInfoParams() const
 
 void ECOrderEditIDCartViewModel::updateReceiverInfoSuccessBlock(TextBlock successBlock, TextBlock errorBlock)
 {
+    // answer unjudged: the reply to a change, read only for whether it was refused
     ECService::postWithUrl(
         QString::fromLatin1(UpdateReceiverInfoPath), requestVCName(), receiverInfoParams(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {

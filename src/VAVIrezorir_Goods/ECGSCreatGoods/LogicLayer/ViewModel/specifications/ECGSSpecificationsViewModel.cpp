@@ -20,13 +20,14 @@ namespace {
 
 constexpr const char *kSpecMalformed = "规格数据有误，请稍后重试";
 
-// A category's sale attributes: chosen and saved by their ids and shown by their names and
-// values as written. No list is no attribute.
+// A category's sale attributes: of their kinds (their ids numbers, under either key) and shown
+// by their names and values as written. No list is no attribute.
 bool specListReadable(const QJsonValue &data)
 {
     static const QNModelShape::Needs needs{
-        {QStringLiteral("saleAttrList.attributeId")},
-        {QStringLiteral("saleAttrList.attributeId"), QStringLiteral("saleAttrList.attrValueList.attrId")},
+        {},
+        {QStringLiteral("saleAttrList.attributeId"), QStringLiteral("saleAttrList.attrId"),
+         QStringLiteral("saleAttrList.attrValueList.attrId")},
         {QStringLiteral("saleAttrList.name"), QStringLiteral("saleAttrList.attrValueList.value")}};
     const QJsonValue list = data.toObject().value(QStringLiteral("saleAttrList"));
     return data.isObject() && QNModelShape::meets(data.toObject(), needs)

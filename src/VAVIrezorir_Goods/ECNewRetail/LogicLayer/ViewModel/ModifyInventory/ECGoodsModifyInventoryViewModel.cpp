@@ -30,9 +30,10 @@ void ECGoodsModifyInventoryViewModel::getQueryGoodsDetailGoodId(const QVariant &
             if (!self || !generation.isLatest())
                 return;
             // The page shows each warehouse's stock and changes it by its product and warehouse:
-            // a detail without them would show a stock of 0 and send a change for nothing.
+            // a warehouse without them would show a stock of 0 and send a change for nothing. No
+            // detail is the empty one.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("detailVo"), QStringLiteral("detailVo.skuStockList.warehouseInfoList.stockNum"),
+                {QStringLiteral("detailVo.skuStockList.warehouseInfoList.stockNum"),
                  QStringLiteral("detailVo.skuStockList.warehouseInfoList.singleProductId"),
                  QStringLiteral("detailVo.skuStockList.warehouseInfoList.warehouseId")},
                 {QStringLiteral("detailVo.skuStockList.warehouseInfoList.stockNum")},
