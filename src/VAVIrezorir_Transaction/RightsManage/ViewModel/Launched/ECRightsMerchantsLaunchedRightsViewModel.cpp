@@ -69,7 +69,12 @@ void ECRightsMerchantsLaunchedRightsViewModel::queryOrderDetailToRights(SuccessB
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // The lines are chosen and sent back by their ids: an order of another kind, or lines
+            // without their ids, would offer an after-sale for nothing.
+            static const QNModelShape::Needs needs{{QStringLiteral("itemList.id")},
+                                                   {QStringLiteral("itemList.rightsStatus")},
+                                                   {QStringLiteral("orderNo")}};
+            if (!QNModelShape::readable<ECRightsMerchantsLaunchedRightsModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(MalformedAnswerMessage));
                 return;
