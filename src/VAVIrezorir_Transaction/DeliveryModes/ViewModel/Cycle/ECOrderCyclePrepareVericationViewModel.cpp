@@ -91,9 +91,10 @@ void ECOrderCyclePrepareVericationViewModel::loadSendGoodsDetailSuccess(TextBloc
             if (!self || !generation.isLatest())
                 return;
             // A period's waybill is found by its package number and sent with the verification:
-            // packages of another kind, without their numbers or ids, are no detail.
+            // packages of another kind, or with markup in their ids, are no detail (a package
+            // without its number is no period's).
             static const QNModelShape::Needs needs{
-                {QStringLiteral("logisticsOrderList.packageNum"), QStringLiteral("logisticsOrderList.ID")},
+                {},
                 {QStringLiteral("logisticsOrderList.packageNum")},
                 {QStringLiteral("logisticsOrderList.ID")}};
             if (!QNModelShape::readable<ECOrderBeatchSendModel>(response.data, needs)) {
