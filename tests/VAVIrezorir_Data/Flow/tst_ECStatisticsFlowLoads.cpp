@@ -31,6 +31,8 @@
 #include "SandboxGateway.h"
 #include "SandboxStoreData.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -287,6 +289,28 @@ private slots:
             break;
         }
         }
+    }
+    // Fiscal years read as they are: a year without its cycles has none to choose, and the year
+    // before it with its cycles gives the period, nothing told.
+    void fiscalYearWithoutCyclesIsRead()
+    {
+        ECTestData::beginCase(gateway(), ECTestData::User::Guide);
+        const QJsonObject cycle{{"cycleName", "第三季度"}, {"isCanClick", true}, {"cycleId", "2026Q3"},
+                                {"beginDate", "2025-10-01"}, {"endDate", "2025-12-31"}};
+        const QJsonArray years{QJsonObject{{"fiscalYear", "2026财年"}, {"isCanClick", true}, {"cycleType", 1},
+                                           {"cycleDetailVoList", QJsonArray{cycle}}},
+                               QJsonObject{{"fiscalYear", "2027财年"}, {"isCanClick", true}, {"cycleType", 1}}};
+        gateway().setFixture(QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList"),
+                             QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                         {"data", QJsonObject{{"fiscalYearList", years}}}});
+        ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        QTRY_COMPARE_WITH_TIMEOUT(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第三季度"),
+                                  ECTestData::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
 };
 

@@ -228,11 +228,22 @@ private slots:
         QTest::newRow("empty group left out") << QJsonArray{vmGroup("周期", "d", {}), vmGroup("渠道", "c", {"全部", "线上"})}
                                               << QStringList{"c=全部"} << "全部";
         QTest::newRow("no groups") << QJsonArray() << QStringList() << "";
+        // A type without its values has no choice; the others keep theirs.
+        QTest::newRow("a group without its list")
+            << QJsonArray{QJsonObject{{"filterName", "周期"}, {"fieldName", "d"}}, vmGroup("渠道", "c", {"全部", "线上"})}
+            << QStringList{"c=全部"} << "全部";
+        QTest::newRow("a group with a null list")
+            << QJsonArray{vmGroup("渠道", "c", {"全部", "线上"}), QJsonObject{{"fieldName", "d"}, {"filterValueList", QJsonValue()}}}
+            << QStringList{"c=线上"} << "线上";
+        QTest::newRow("no filterList") << QJsonArray{QJsonValue()} << QStringList() << "";
     }
     void choiceOfTheFirstGroup()
     {
         QFETCH(QJsonArray, groups);
-        m_gateway->setFixture(kVmSelection, vmAnswer(groups));
+        // The one null entry stands for an answer without "filterList".
+        m_gateway->setFixture(kVmSelection, groups.size() == 1 && groups.first().isNull()
+                                                ? QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}}
+                                                : vmAnswer(groups));
         ECStatisticStaticTabBarViewModel vm;
         QVERIFY(load(vm, 0));
         QTEST(vmChosen(vm), "chosen");

@@ -183,9 +183,12 @@ private slots:
             for (int k = 0; k < kinds.size(); ++k) {
                 QNTestBadAnswers::Telling telling;
                 telling.huge = row.huge;
+                // Options that keep only their first key (their field) are types without values:
+                // no chosen value, which the hub reads as it is.
+                const bool sparse = row.load == SolLoad::Options && kinds.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
                 QTest::addRow("%s, %s", row.name, kinds.at(k).name)
                     << row.load << QString::fromLatin1(row.route) << k
-                    << QNTestBadAnswers::toldFor(kinds.at(k).fault, row.message, telling);
+                    << (sparse ? QString() : QNTestBadAnswers::toldFor(kinds.at(k).fault, row.message, telling));
             }
         }
     }
@@ -257,7 +260,10 @@ private slots:
             ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
             QVERIFY(hub);
             QTRY_VERIFY(gateway().count(route) >= 1);
-            QVERIFY(QNTestToast::consume(message));
+            if (message.isEmpty())
+                QTRY_VERIFY(!hub->isLoadingShown() && !QNTestToast::shown());
+            else
+                QVERIFY(QNTestToast::consume(message));
             QTRY_VERIFY(!hub->isLoadingShown());
             // No option of the answer stands in the title.
             QCOMPARE(hub->navTitleView()->subTitleLabel()->text(), QString());

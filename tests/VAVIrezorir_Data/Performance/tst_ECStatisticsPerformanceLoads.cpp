@@ -4,6 +4,7 @@
 // calculation build nothing of it.
 
 #include "QNTestMain.h"
+#include "ECTaskStatisticalViews.h"
 #include "CTMediator_VAVIrezorir_Customer.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsShoperContributionListController.h"
@@ -36,6 +37,8 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 #include <ctime>
@@ -129,8 +132,16 @@ private slots:
 
     void taskStatisticsUnreadableIsTold_data()
     {
-        QNTestBadAnswers::Telling telling;
-        QNTestBadAnswers::addRows(QStringLiteral("任务统计数据异常，请稍后重试"), telling);
+        // Tasks that keep only their first key (their rate) are tasks without names or texts,
+        // which the rows show as they are.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int i = 0; i < kinds.size(); ++i) {
+            const bool shown = kinds.at(i).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(kinds.at(i).name)
+                << i << (shown ? QString() : QNTestBadAnswers::toldFor(kinds.at(i).fault, QStringLiteral("任务统计数据异常，请稍后重试")));
+        }
     }
     void taskStatisticsUnreadableIsTold()
     {
@@ -145,6 +156,11 @@ private slots:
         auto *page = qobject_cast<ECTaskStatisticalViewController *>(nav()->topViewController());
         QVERIFY(page);
         QTRY_VERIFY(gateway().count(kSplTasks) >= 1);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(page->tableView()->numberOfRowsInSection(0) > 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QNTableView *table = page->tableView();
         QTRY_VERIFY(!table->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
@@ -271,7 +287,19 @@ private slots:
             QVERIFY(!detail->tableView()->isEmptyDataSetVisible());
     }
 
-    void commissionPlanUnreadableIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("提成方案数据有误，请稍后重试")); }
+    void commissionPlanUnreadableIsTold_data()
+    {
+        // A plan that keeps only its first key (its tables' kinds) is a plan without a title,
+        // shown as it is.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int i = 0; i < kinds.size(); ++i) {
+            const bool shown = kinds.at(i).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(kinds.at(i).name)
+                << i << (shown ? QString() : QNTestBadAnswers::toldFor(kinds.at(i).fault, QStringLiteral("提成方案数据有误，请稍后重试")));
+        }
+    }
     void commissionPlanUnreadableIsTold()
     {
         QFETCH(int, kind);
@@ -287,6 +315,14 @@ private slots:
         ECStatisticsShopCommissionPlanController *plan = detail->commissionPlanController();
         QVERIFY(plan);
         QTRY_VERIFY(gateway().count(kSplRoyalty) >= 1);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!plan->isLoadingShown() && QNTestTransfers::running() == 0);
+            QVERIFY(!QNTestToast::shown());
+            QCOMPARE(plan->titlelabel()->text(), QString());
+            QN_TAP(plan->closeButton());
+            QTRY_VERIFY(!detail->commissionPlanController());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY(!plan->isLoadingShown() && QNTestTransfers::running() == 0);
         // No title and no table of the answer; the sheet stays until it is closed.
@@ -317,6 +353,65 @@ private slots:
         QCOMPARE(calculation->timeLabel()->text(), QString());
         QCOMPARE(calculation->cutWayLabel()->text(), QString());
         QVERIFY(!calculation->excelView());
+    }
+    // Good answers the pages read as they are: a task without its name is a row with an empty
+    // title beside the named one; a plan whose title is missing, null or a number shows an empty
+    // title or the number's text, and its tables.
+    void sparseTaskStatisticsAreShown()
+    {
+        const QJsonArray tasks{QJsonObject{{"taskName", "拉新任务"}, {"completeRate", 50}},
+                               QJsonObject{{"completeRate", 20}, {"taskTime", "2026-12-01"}},
+                               QJsonObject{{"taskName", QJsonValue()}, {"completeRate", 10}}};
+        gateway().setFixture(kSplTasks, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                    {"data", QJsonObject{{"pageList", tasks}, {"totalCount", 3}}}});
+        QWidget *root = nav()->topViewController();
+        QVariantMap parameters;
+        CTMediator_VAVIrezorir_Customer::goToECTaskStatistical(root, &parameters);
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->topViewController() != root && QNTestNavigation::atRest(*nav()), ECTestData::kPatienceMs);
+        auto *page = qobject_cast<ECTaskStatisticalViewController *>(nav()->topViewController());
+        QVERIFY(page);
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 3);
+        auto *first = qobject_cast<ECTaskStatisticalCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        auto *second = qobject_cast<ECTaskStatisticalCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(first && second);
+        QCOMPARE(first->titleLabel()->text(), QStringLiteral("拉新任务"));
+        QCOMPARE(second->titleLabel()->text(), QString());
+        QVERIFY(!QNTestToast::shown());
+    }
+
+    void sparseCommissionPlanIsShown_data()
+    {
+        QTest::addColumn<QJsonValue>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << QString();
+        QTest::newRow("null") << QJsonValue() << QString();
+        QTest::newRow("a number") << QJsonValue(2026) << QStringLiteral("2026");
+    }
+    void sparseCommissionPlanIsShown()
+    {
+        QFETCH(QJsonValue, title);
+        QFETCH(QString, shown);
+        QJsonObject plan{{"details", QJsonArray{QJsonObject{
+                                         {"commissionType", 1},
+                                         {"commissionTypeStr", "销售提成"},
+                                         {"detailRows", QJsonArray{QJsonArray{QJsonObject{{"text", "1000元以上"}}}}}}}}};
+        if (!title.isUndefined())
+            plan.insert("title", title);
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        ECStatisticsShopPerformanceDetailController *detail = openGuideDetail();
+        QVERIFY(detail);
+        gateway().setFixture(kSplRoyalty, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", plan}});
+        detail->tableView()->scrollToRowAtIndexPath({0, 0});
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(detail->tableView()->headerViewForSection(1));
+        QVERIFY(header && header->subBtn());
+        QN_TAP(header->subBtn());
+        ECStatisticsShopCommissionPlanController *sheet = detail->commissionPlanController();
+        QVERIFY(sheet);
+        QTRY_VERIFY(!sheet->isLoadingShown() && QNTestTransfers::running() == 0 && sheet->excelViews().size() == 1);
+        QCOMPARE(sheet->titlelabel()->text(), shown);
+        QVERIFY(!QNTestToast::shown());
+        QN_TAP(sheet->closeButton());
+        QTRY_VERIFY(!detail->commissionPlanController());
     }
 };
 

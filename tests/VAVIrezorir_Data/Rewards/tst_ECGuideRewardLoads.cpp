@@ -10,6 +10,8 @@
 #include "ECGuideRewardInfoView.h"
 #include "ECGuideRewardListViewController.h"
 #include "ECGuideRewardListViewModel.h"
+#include "ECGuidePayEditInfoViewController.h"
+#include "ECGuideWechatLookupViews.h"
 #include "ECGuideRewardRecordListViewController.h"
 #include "ECGuideRewardRecordPageController.h"
 #include "ECGuideSettlementAccountViewController.h"
@@ -21,13 +23,19 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestBadAnswers.h"
+#include "QNTestInput.h"
+#include "QNTestTable.h"
 #include "QNTestNavigation.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxGuideRewardAccount.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +53,39 @@ class tst_ECGuideRewardLoads : public QObject
 
     QNNavigationViewController *nav() const { return m_stage.navigation(); }
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
+
+    static QJsonObject identities(const QJsonArray &list)
+    {
+        return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"channelInfoList", list}}}};
+    }
+    static QJsonObject identity(int i)
+    {
+        return QJsonObject{{"nickName", QStringLiteral("身份%1").arg(i)}, {"openId", QStringLiteral("o%1").arg(i)},
+                           {"appid", "wx1"}, {"source", 1}, {"sourceName", "导购商城小程序"}, {"headUrl", ""},
+                           {"wechatPhone", "13800138006"}, {"checked", false}};
+    }
+
+    // The settlement account's messaging-wallet row, the binding hint passed and `phone` looked up.
+    ECGuidePayEditInfoViewController *lookUp(const QString &phone)
+    {
+        ECGuideSettlementAccountViewController::open(nav()->topViewController(), {true, std::nullopt, ECStoreContext::current()});
+        auto *page = onTop<ECGuideSettlementAccountViewController>();
+        if (!page || !QTest::qWaitFor([&] { return page->tableView()->numberOfSections() == 2; }, ECTestData::kPatienceMs))
+            return nullptr;
+        [&] { QN_SETTLE(page->tableView()); }();
+        [&] { QN_TAP_ROW(page->tableView(), QNIndexPath::indexPathForRow(1, 0)); }();
+        ECGuidePayEditInfoViewController *overlay = page->weChatPayEditInfoView();
+        if (!QTest::qWaitFor([&] { return overlay->bingingWeChatView() && overlay->bingingWeChatView()->isVisible(); },
+                             ECTestData::kPatienceMs))
+            return nullptr;
+        [&] { QN_TAP(overlay->bingingWeChatView()->submitBtn()); }();
+        if (!QTest::qWaitFor([&] { return overlay->searchWechatInfo() && overlay->searchWechatInfo()->isVisible(); },
+                             ECTestData::kPatienceMs))
+            return nullptr;
+        [&] { QN_TYPE(overlay->searchWechatInfo()->phoneNumField(), phone); }();
+        [&] { QN_TAP(overlay->searchWechatInfo()->submitBtn()); }();
+        return overlay;
+    }
 
     template<class Page>
     Page *onTop() const
@@ -138,9 +179,10 @@ private slots:
                 break;
             }
             QVERIFY(QNTestToast::consume(message));
-            // No balance of nothing beside the message.
+            // No balance of nothing beside the message, and no "提现" that could do nothing.
             QTRY_COMPARE(account->infoView()->amountLabel()->text(), QStringLiteral("--"));
             QCOMPARE(account->infoView()->unrecordedItem()->contentLabel()->text(), QStringLiteral("--"));
+            QVERIFY(!account->infoView()->actionButton()->isVisible());
             break;
         }
         case GrlPage::Pending: {
@@ -195,6 +237,107 @@ private slots:
             break;
         }
         }
+    }
+    // The identities a phone is bound to: an answer that cannot be read is told, and nothing of
+    // it is offered for the account (a blank identity chosen would be saved over the real one);
+    // no "data" is no answer, not "nothing found".
+    void walletLookupIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("offered"); // identities offered for the choice
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QString(); // the first fifty of its identities
+        for (int k = 0; k < kinds.size(); ++k) {
+            const QString message = QNTestBadAnswers::toldFor(kinds.at(k).fault, QStringLiteral("微信账号数据有误，请稍后重试"), telling);
+            QTest::newRow(kinds.at(k).name) << k << message << (message.isEmpty() ? 50 : 0);
+        }
+    }
+    void walletLookupIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(int, offered);
+        const QString route = QStringLiteral("VAVIrezorir.guideData.getChannelInfo");
+        gateway().setFixture(route, identities({identity(0), identity(1)}));
+        gateway().setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECGuidePayEditInfoViewController *overlay = lookUp(QStringLiteral("13800138006"));
+        QVERIFY(overlay);
+        QTRY_VERIFY(gateway().count(route) == 1 && QNTestTransfers::running() == 0);
+        if (offered) {
+            QTRY_VERIFY(overlay->wechatInfoList() && overlay->wechatInfoList()->isVisible());
+            QCOMPARE(int(overlay->wechatInfoList()->cellList().size()), offered);
+            QN_TAP(overlay->wechatInfoList()->cancelBtn());
+            QTRY_VERIFY(!overlay->isVisible());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        // Never "未查询出对应微信账号" for an answer not read, and no list to choose from.
+        QVERIFY(!QNTestToast::shown(QStringLiteral("未查询出对应微信账号，请按弹窗提示操作")));
+        QVERIFY(!overlay->wechatInfoList());
+        QVERIFY(overlay->searchWechatInfo() && overlay->searchWechatInfo()->isVisible());
+        QN_TAP(overlay->searchWechatInfo()->cancelBtn());
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // Sparse answers read as they are: no list is no identity found; an identity without its
+    // avatar, app name and mark is offered with what it has; one without its ids is not offered.
+    void walletLookupReadsSparseAnswers_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QStringList>("titles"); // empty: "未查询出对应微信账号"
+        QTest::newRow("no list") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}}
+                                 << QStringList();
+        QTest::newRow("null list") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                  {"data", QJsonObject{{"channelInfoList", QJsonValue()}}}}
+                                   << QStringList();
+        QTest::newRow("only ids and name")
+            << identities({QJsonObject{{"nickName", "小王"}, {"openId", "o9"}, {"appid", "wx9"}}}) << QStringList{"小王"};
+        QTest::newRow("one with empty ids")
+            << identities({identity(0), QJsonObject{{"nickName", "空"}, {"openId", ""}, {"appid", ""}}, identity(2)})
+            << QStringList{"身份0", "身份2"};
+    }
+    void walletLookupReadsSparseAnswers()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QStringList, titles);
+        const QString route = QStringLiteral("VAVIrezorir.guideData.getChannelInfo");
+        gateway().setFixture(route, answer);
+        ECGuidePayEditInfoViewController *overlay = lookUp(QStringLiteral("13800138006"));
+        QVERIFY(overlay);
+        if (titles.isEmpty()) {
+            QVERIFY(QNTestToast::consume(QStringLiteral("未查询出对应微信账号，请按弹窗提示操作")));
+            QVERIFY(!overlay->wechatInfoList());
+            QN_TAP(overlay->searchWechatInfo()->cancelBtn());
+            QTRY_VERIFY(!overlay->isVisible());
+            return;
+        }
+        QTRY_VERIFY(overlay->wechatInfoList() && overlay->wechatInfoList()->isVisible());
+        QStringList shown;
+        for (ECGuideWechatInfoCell *cell : overlay->wechatInfoList()->cellList())
+            shown << cell->titleLabel()->text();
+        QCOMPARE(shown, titles);
+        QVERIFY(!QNTestToast::shown());
+        QN_TAP(overlay->wechatInfoList()->cancelBtn());
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // An income record of a trade with no after-sale entry has no "rightsList": it is shown.
+    void incomeRecordWithoutAfterSales()
+    {
+        const QString route = QStringLiteral("VAVIrezorir.guideData.queryProfitSharingList");
+        const QJsonObject record{{"tradeId", "T1001"}, {"tradeTime", "1798416012345"}, {"amount", "12.50"},
+                                 {"statusDesc", "已入账"}};
+        gateway().setFixture(route, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                {"data", QJsonObject{{"pageList", QJsonArray{record}}, {"totalCount", 1}}}});
+        ECGuideRewardRecordPageController::open(nav()->topViewController(), {0, ECStoreContext::current()});
+        auto *records = onTop<ECGuideRewardRecordPageController>();
+        QVERIFY(records);
+        QNTableView *income = records->incomeListVc()->tableView();
+        QTRY_COMPARE(income->numberOfRowsInSection(0), 1);
+        QCOMPARE(records->incomeListVc()->tableViewHeightForRowAtIndexPath(income, QNIndexPath::indexPathForRow(0, 0)), 84.0);
+        QVERIFY(!QNTestToast::shown());
     }
 };
 

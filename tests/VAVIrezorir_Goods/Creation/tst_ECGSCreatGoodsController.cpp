@@ -37,6 +37,7 @@
 #include "QNPlaceholderTextView.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -707,6 +708,43 @@ private slots:
         QVERIFY(!ids.first().isEmpty());
         QCOMPARE(ids.last(), ids.first());
         QCOMPARE(listedGoods(QStringLiteral("新品 卫衣")).size(), 1);
+    }
+    // A lost answer of an edit whose re-read cannot be read (each bad kind): it tells neither that
+    // the edit was made nor that it was not. The page stays, reports nothing, and "完成" again
+    // sends the same edit under the same request id.
+    void lostEditWithAnUnreadableReread_data()
+    {
+        QTest::addColumn<int>("kind");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::newRow(kinds.at(k).name) << k;
+    }
+    void lostEditWithAnUnreadableReread()
+    {
+        QFETCH(int, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        ECGSCreatGoodsController *page = editedGoods();
+        QVERIFY(page);
+        QPointer<ECGSCreatGoodsController> alive(page);
+        QNTestToast::clearAll();
+        m_gateway->clearReceived();
+        const QString detail = QStringLiteral("VAVIrezorir.goods.creatGoodQueryGoodsDetail");
+        m_gateway->setBehaviour(kCreatPageUpdateApi, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        m_gateway->setBehaviour(detail, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(page->doneItem()->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(detail) >= 1 && !page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(alive);
+        QCOMPARE(m_reports.updated, 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+
+        m_gateway->clearBehaviours();
+        QNClock::advance(5'000); // past the "完成" guard
+        QN_TAP(page->doneItem()->customView());
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_reports.updated, 1);
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, kCreatPageUpdateApi);
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(ids.last(), ids.first());
     }
 };
 

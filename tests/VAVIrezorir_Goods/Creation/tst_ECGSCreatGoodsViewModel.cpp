@@ -439,8 +439,10 @@ private slots:
             << "81001" << qint64(0) << QJsonObject{{"selectedFreightTemplate", c}, {"defaultFreightTemplate", b}} << qint64(3);
         QTest::newRow("edited: none of its own, even with a default")
             << "81001" << qint64(0) << QJsonObject{{"defaultFreightTemplate", b}, {"freightTemplateList", QJsonArray{a}}} << qint64(0);
+        // The goods' own template unreadable: told, and none taken that a save would send in its
+        // place.
         QTest::newRow("edited: a template of the wrong type")
-            << "81001" << qint64(0) << QJsonObject{{"selectedFreightTemplate", "甲"}} << qint64(0);
+            << "81001" << qint64(0) << QJsonObject{{"selectedFreightTemplate", "甲"}} << qint64(-1);
     }
     void freightTemplateChoice()
     {
@@ -456,8 +458,16 @@ private slots:
         }
         m_gateway->setFixture(kCreatFreightApi, creatOk(answer));
         bool done = false;
-        vm.findFreightTemplateListSuccessBlock([&] { done = true; }, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(done, QNTestRunner::kPatienceMs);
+        QString told;
+        vm.findFreightTemplateListSuccessBlock([&] { done = true; }, [&](const QString &message) { told = message; });
+        QTRY_VERIFY_WITH_TIMEOUT(done || !told.isEmpty(), QNTestRunner::kPatienceMs);
+        if (chosen < 0) {
+            QVERIFY(!done);
+            QCOMPARE(told, QStringLiteral("运费模板数据有误，请稍后重试"));
+            QVERIFY(!vm.freightTemplateItemModel);
+            return;
+        }
+        QVERIFY(done);
         QCOMPARE(vm.freightTemplateItemModel ? vm.freightTemplateItemModel->templateId : 0, chosen);
         const QJsonObject param = QNTestRequests::lastBody(*m_gateway, kCreatFreightApi).value("param").toObject();
         QCOMPARE(param.contains("goodsId"), !goodsid.isEmpty());

@@ -262,8 +262,9 @@ private slots:
         const QString addValue = QString::fromLatin1(SandboxGoodsAttributes::AddValueApi);
         const QString addAttribute = QString::fromLatin1(SandboxGoodsAttributes::AddAttributeApi);
         QTest::newRow("list without saleAttrList") << query << QJsonValue(QJsonObject{}) << true << 0 << 0;
+        // Attributes of another kind are no list of none: told, nothing to add to.
         QTest::newRow("saleAttrList of the wrong kind")
-            << query << QJsonValue(QJsonObject{{"saleAttrList", "颜色"}}) << true << 0 << 0;
+            << query << QJsonValue(QJsonObject{{"saleAttrList", "颜色"}}) << false << 0 << 0;
         QTest::newRow("values not a list") << addValue << QJsonValue(QJsonObject{{"key", "k"}}) << true << 3 << 8;
         QTest::newRow("values with a stray element")
             << addValue << QJsonValue(QJsonArray{7, QJsonObject{{"key", "k9"}, {"value", "金色"}}}) << true << 3 << 9;
@@ -281,8 +282,14 @@ private slots:
         const QJsonObject answer{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
         if (api == QLatin1String(SandboxGoodsAttributes::QueryApi)) {
             m_gateway->setFixture(api, answer);
-            QVERIFY(load(vm, QStringLiteral("1001")).ok);
+            const SpecOutcome loaded = load(vm, QStringLiteral("1001"));
+            QCOMPARE(loaded.ok, ok);
             QCOMPARE(vm.dataList().size(), attributes);
+            if (!ok) {
+                QCOMPARE(loaded.message, QStringLiteral("规格数据有误，请稍后重试"));
+                QVERIFY(!vm.showInputAdd);
+                return;
+            }
             QVERIFY(vm.showInputAdd);
             return;
         }

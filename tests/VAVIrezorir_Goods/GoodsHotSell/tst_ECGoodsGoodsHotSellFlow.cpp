@@ -14,6 +14,7 @@
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "SandboxGateway.h"
 
@@ -68,7 +69,12 @@ private slots:
         ECTestStore::actAsStoreOf(QStringLiteral("7002"), NRShareTestStage::kGuideRight);
         gateway().clearReceived();
     }
-    void cleanup() { QNSVP::dismissAll(); }
+    void cleanup()
+    {
+        gateway().clearBehaviours();
+        QNSVP::dismissAll();
+        QNTestToast::clearAll();
+    }
 
     void sortsBothWaysPagesAndShares()
     {
@@ -145,6 +151,98 @@ private slots:
         QVERIFY(!page->findChild<QWidget *>(QStringLiteral("hotGoodsSortBar")));
         QCOMPARE(page->tableView()->geometry().top(), 0);
         QCOMPARE(page->tableView()->height(), page->height());
+    }
+    // The sort choices the page cannot read: told, no bar and no ranking asked under a choice
+    // that does not exist. A huge answer offers its first fifty choices; an answer that keeps
+    // only its cycle text (its first key) offers none and ranks in the server's order.
+    void unreadableSortsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("choices");
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QString();
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const bool firstKey = fault == SandboxGateway::DataFault::FirstKeyOnly;
+            const QString message = firstKey ? QString() : QNTestBadAnswers::toldFor(fault, QStringLiteral("热销排序数据有误，请稍后重试"), telling);
+            QTest::newRow(kinds.at(k).name) << k << message << (firstKey ? 0 : 50);
+        }
+    }
+    void unreadableSortsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(int, choices);
+        gateway().setBehaviour(kHotFlowSort, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QWidget *opener = m_stage.push(new QNBaseViewController);
+        QTRY_VERIFY(settled());
+        CTMediator_VAVIrezorir::goToECHotGoods_list(opener);
+        ECGoodsGoodsHotSellController *page = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((page = qobject_cast<ECGoodsGoodsHotSellController *>(nav()->topViewController()))
+                                     && gateway().count(kHotFlowSort) == 1 && settled(),
+                                 GoodsTestStage::kPatienceMs);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(gateway().count(kHotFlowRank) == 1 && settled());
+            QVERIFY(!QNTestToast::shown());
+            if (!choices) {
+                QVERIFY(!page->sortView());
+                QCOMPARE(page->navTitleView()->subTitle(), QStringLiteral("2026财年 第4季度"));
+                QCOMPARE(lastQuery().value("orderBy").toInt(), 0);
+                return;
+            }
+            QVERIFY(page->sortView() && page->sortView()->isVisible());
+            QCOMPARE(page->sortView()->itemCount(), choices);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!page->sortView());
+        QCOMPARE(gateway().count(kHotFlowRank), 0);
+        QVERIFY(page->navTitleView()->subTitle().isEmpty());
+    }
+
+    // A ranked page the page cannot read: told, and the rows shown stay (no "已售0件" row, no
+    // price the server never sent).
+    void unreadableRankIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("商品数据格式有误")); }
+    void unreadableRankIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGoodsGoodsHotSellController *page = openRanking();
+        QVERIFY(page);
+        QTRY_COMPARE(page->viewModel()->dataList().size(), 20);
+        const QString firstId = page->viewModel()->goodsAt(0)->goodsId;
+        gateway().setBehaviour(kHotFlowRank, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(page->sortView()->buttonAt(1));
+        QTRY_VERIFY(gateway().count(kHotFlowRank) == 2 && settled());
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->viewModel()->dataList().size(), 20);
+        QCOMPARE(page->viewModel()->goodsAt(0)->goodsId, firstId);
+    }
+
+    // Sparse rankings read as they are: a row without its name, picture and commission text shows
+    // its figures; no list is no row, and the empty text names the choice.
+    void sparseRankIsShown()
+    {
+        const QJsonObject row{{"goodsId", "H1"}, {"promotionTimes", 3}, {"saleNum", "12"}, {"minSalePrice", 12.5},
+                              {"maxSalePrice", 12.5}};
+        gateway().setFixture(kHotFlowRank, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                       {"data", QJsonObject{{"pageList", QJsonArray{row}}, {"totalCount", 1}}}});
+        ECGoodsGoodsHotSellController *page = openRanking();
+        QVERIFY(page);
+        QTRY_VERIFY(page->cellAt(0));
+        QCOMPARE(page->cellAt(0)->cellSubCountLabel()->text(), QStringLiteral("推广3次 | 已售12件"));
+        QVERIFY(page->cellAt(0)->cellTitleLabel()->text().isEmpty());
+        QVERIFY(!QNTestToast::shown());
+
+        gateway().setFixture(kHotFlowRank, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        QN_TAP(page->sortView()->buttonAt(1));
+        QTRY_VERIFY(gateway().count(kHotFlowRank) == 2 && settled());
+        QTRY_COMPARE(page->viewModel()->dataList().size(), 0);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(page->noDataShowDetailContent(),
+                 QStringLiteral("暂无%1排序").arg(page->viewModel()->sortsTitles.at(1)));
     }
 };
 

@@ -144,6 +144,13 @@ private slots:
         QTest::newRow("an option list of the wrong kind")
             << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"conditionList", QJsonArray{QJsonObject{{"title", "分组"}, {"itemList", 3}}}}}}}
             << 1 << QString();
+        // Titles are shown as written: one with markup in it is told, and no condition is taken.
+        QTest::newRow("markup in a title")
+            << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"conditionList", QJsonArray{QJsonObject{{"title", "<b>分组</b>"}}}}}}}
+            << 0 << QStringLiteral("筛选条件数据格式错误");
+        QTest::newRow("a condition of the wrong kind")
+            << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"conditionList", QJsonArray{QJsonObject{{"type", QJsonArray{}}}}}}}}
+            << 0 << QStringLiteral("筛选条件数据格式错误");
     }
     void conditionsAnswerVariants()
     {

@@ -531,9 +531,10 @@ private slots:
         QTest::newRow("refused") << QJsonObject{{"errcode", "50000"}, {"errmsg", "库存服务繁忙"}} << "库存服务繁忙" << false;
         QTest::newRow("no detail") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}}
                                    << QString() << true;
+        // A detail of another kind is told, not shown as an empty one.
         QTest::newRow("detail of the wrong kind")
             << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"detailVo", "x"}}}}
-            << QString() << true;
+            << QStringLiteral("库存数据有误，请稍后重试") << false;
     }
     void emptyOrFailedRead()
     {

@@ -625,7 +625,8 @@ private slots:
             model.dataList().append(std::make_shared<ECGoodsGoodsHotModel>());
         QJsonArray list;
         for (int i = 0; i < rows; ++i)
-            list.append(QJsonObject{{"goodsId", QString::number(i)}, {"promotionTimes", 3}, {"saleNum", 12}});
+            list.append(QJsonObject{{"goodsId", QString::number(i)}, {"promotionTimes", 3}, {"saleNum", 12},
+                                    {"minSalePrice", 9.9}, {"maxSalePrice", 19.9}});
         QCOMPARE(model.takePage(QJsonObject{{"pageList", list}, {"totalCount", total}}, isHeader), std::optional<bool>(more));
         QCOMPARE(model.dataList().size(), after);
     }

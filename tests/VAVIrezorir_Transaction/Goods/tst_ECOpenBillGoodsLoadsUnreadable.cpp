@@ -40,6 +40,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,8 +188,21 @@ private slots:
     }
 
     // The groups cannot be read: no bar of groups made of nothing, and no goods asked for
-    // under a group nobody chose.
-    void groupsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("商品分组数据有误，请稍后重试")); }
+    // under a group nobody chose. Groups that keep only their first key (their id) are groups
+    // without titles, which the model allows: shown.
+    void groupsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            QTest::newRow(kinds.at(k).name)
+                << k << (fault == SandboxGateway::DataFault::FirstKeyOnly
+                             ? QString()
+                             : QNTestBadAnswers::toldFor(fault, QStringLiteral("商品分组数据有误，请稍后重试")));
+        }
+    }
     void groupsAreTold()
     {
         QFETCH(int, kind);
@@ -197,11 +212,35 @@ private slots:
         ECOpenBillGoodsListViewController *list = goodsTab(container);
         QVERIFY(list);
         QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGluClassifyApi), 1, QNTestRunner::kPatienceMs);
+        if (message.isEmpty()) {
+            QTRY_COMPARE(list->classifyHeader()->cells().size(), 4);
+            QVERIFY(loadEnded(list));
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QVERIFY(loadEnded(list));
         QCOMPARE(list->classifyHeader()->cells().size(), 0);
         QCOMPARE(gateway()->count(kGluSearchApi), 0);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    // Every field of a group is optional: a group without its id or without its title is shown
+    // (an empty title), the others beside it.
+    void sparseGroupsAreShown()
+    {
+        gateway()->setFixture(kGluClassifyApi,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                          {"data", QJsonArray{QJsonObject{{"title", "饮品"}}, QJsonObject{{"classifyId", "9"}},
+                                                              QJsonObject{{"classifyId", "102"}, {"title", "零食"}}}}});
+        auto *container = m_harness.push(new ECOpenBillMainContainer);
+        ECOpenBillGoodsListViewController *list = goodsTab(container);
+        QVERIFY(list);
+        QTRY_COMPARE_WITH_TIMEOUT(list->classifyHeader()->cells().size(), 4, QNTestRunner::kPatienceMs);
+        QVERIFY(loadEnded(list));
+        QVERIFY(barCell(list, QStringLiteral("饮品")) && barCell(list, QStringLiteral("零食")));
+        QVERIFY(barCell(list, QString()));
+        QVERIFY(!QNTestToast::shown());
     }
 
     // A search typed on the search page whose results cannot be read: no results and no

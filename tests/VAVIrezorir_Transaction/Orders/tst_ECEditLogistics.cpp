@@ -29,6 +29,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestMain.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -535,6 +536,47 @@ private slots:
         const auto changed = packageNow(kEditFirstPackage);
         QVERIFY(changed);
         QCOMPARE(changed->deliveryNo, QStringLiteral("SF2000000043"));
+    }
+
+    // A lost answer whose re-read cannot be read (each bad kind): it tells neither that the
+    // change was made nor that it was not. The form stays, nothing says "修改成功" or
+    // "网络异常，已刷新最新状态", and the package is as the server holds it.
+    void lostAnswerWithAnUnreadableReread_data()
+    {
+        QTest::addColumn<int>("kind");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k)
+            QTest::newRow(kinds.at(k).name) << k;
+    }
+    void lostAnswerWithAnUnreadableReread()
+    {
+        QFETCH(int, kind);
+        ECTestLostAnswer::Scope lostAnswers(*m_gateway, 0);
+        QNTestToast::clearAll();
+        ECEditLogisticsController *page = openBeatch(kEditFirstPackage);
+        QVERIFY(page);
+        QVERIFY(chooseCompany(page, QStringLiteral("顺丰速运-手填单号")));
+        QVERIFY(typeWaybill(page, QStringLiteral("SF2000000044")));
+        m_gateway->clearReceived();
+        m_gateway->setBehaviour(kEditUpdateRoute, ECTestLostAnswer::behaviour(QStringLiteral("truncated body")));
+        m_gateway->setBehaviour(QStringLiteral("/zodud/ec/order/queryDeliveryDetail"),
+                                QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QVERIFY(saveAndConfirm(page));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(QStringLiteral("/zodud/ec/order/queryDeliveryDetail")) >= 1
+                                     && !page->isLoadingShown() && QNTestTransfers::running() == 0,
+                                 kEditWaitMs);
+        QCOMPARE(top(), static_cast<QWidget *>(page));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("网络异常，已刷新最新状态")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改成功")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("修改失败")));
+        // Still the pending change: "保存" again sends it under the same request id.
+        m_gateway->clearBehaviours();
+        QNTestToast::clearAll();
+        QVERIFY(saveAndConfirm(page));
+        QTRY_VERIFY_WITH_TIMEOUT(!qobject_cast<ECEditLogisticsController *>(top()), kEditWaitMs);
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, kEditUpdateRoute);
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(ids.last(), ids.first());
     }
 
     void byNameKeys()

@@ -27,7 +27,10 @@
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
 #include "QNPersistedKeys.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
+#include "QNTestToast.h"
+#include "QNTestTransfers.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -328,6 +331,70 @@ private slots:
         QCOMPARE(m_gateway->count(kHomeListRoute), 0);
         QN_REACHABLE(home->searchButton());
         QVERIFY(home->filterButton());
+    }
+    // The tabs' answer the page cannot read: told, no tab and no list asked.
+    void unreadableTabsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("订单筛选条件有误，请稍后重试")); }
+    void unreadableTabsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kHomeFilterRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNTestToast::clearAll();
+        QVariantMap params;
+        CTMediatorParams::setSuperController(params, nav()->topViewController());
+        CTMediator::sharedInstance()->performTarget("VAVIrezorir_Transaction", "orderManage", params, false);
+        ECOrderListHomeController *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<ECOrderListHomeController *>(nav()->topViewController())));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kHomeFilterRoute), 1, kHomeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!home->isLoadingShown() && QNTestTransfers::running() == 0, kHomeWaitMs);
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QCOMPARE(home->titles().size(), ECOrderListHomeController::kMaxTabs);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(home->titles().isEmpty());
+        QCOMPARE(m_gateway->count(kHomeListRoute), 0);
+    }
+
+    // One list page per tab: an answer of more tabs than kMaxTabs builds the first of them.
+    void manyTabsAreBounded()
+    {
+        QJsonArray tabs;
+        for (int i = 0; i < 60; ++i)
+            tabs.append(QJsonObject{{"name", QStringLiteral("状态%1").arg(i)}, {"value", i}});
+        m_gateway->setFixture(kHomeFilterRoute, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                            {"data", QJsonObject{{"mainFilter", QJsonObject{{"filterValueList", tabs}}}}}});
+        QVariantMap params;
+        CTMediatorParams::setSuperController(params, nav()->topViewController());
+        CTMediator::sharedInstance()->performTarget("VAVIrezorir_Transaction", "orderManage", params, false);
+        ECOrderListHomeController *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<ECOrderListHomeController *>(nav()->topViewController())));
+        QTRY_COMPARE_WITH_TIMEOUT(home->titles().size(), 50, kHomeWaitMs);
+        QCOMPARE(home->titles().last(), QStringLiteral("状态49"));
+        QCOMPARE(home->tabPages().size(), 50);
+    }
+
+    // A sparse answer is read as it is: no filter groups is a filter page without groups, and a
+    // tab without its name is a tab with an empty title.
+    void sparseTabsAreShown()
+    {
+        m_gateway->setFixture(kHomeFilterRoute,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                          {"data", QJsonObject{{"mainFilter",
+                                                                QJsonObject{{"filterValueList",
+                                                                             QJsonArray{QJsonObject{{"name", "全部"}},
+                                                                                        QJsonObject{{"value", 20}}}}}}}}});
+        QNTestToast::clearAll();
+        QVariantMap params;
+        CTMediatorParams::setSuperController(params, nav()->topViewController());
+        CTMediator::sharedInstance()->performTarget("VAVIrezorir_Transaction", "orderManage", params, false);
+        ECOrderListHomeController *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<ECOrderListHomeController *>(nav()->topViewController())));
+        QTRY_COMPARE_WITH_TIMEOUT(home->titles(), (QStringList{"全部", ""}), kHomeWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kHomeListRoute) >= 1, kHomeWaitMs);
+        QVERIFY(!QNTestToast::shown());
     }
 };
 

@@ -390,7 +390,21 @@ private slots:
         QVERIFY(!model.orderDetail);
     }
     // The tabs of the prescription list: no tabs of nothing.
-    void prescriptionTabsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单筛选条件有误，请稍后重试"), shortAnswer()); }
+    // The tabs' condition: told when it cannot be read. A condition that keeps only its first key
+    // has no values, which is a page without tabs: read so.
+    void prescriptionTabsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            QTest::newRow(kinds.at(k).name)
+                << k << (fault == SandboxGateway::DataFault::FirstKeyOnly
+                             ? QString()
+                             : QNTestBadAnswers::toldFor(fault, QStringLiteral("处方单筛选条件有误，请稍后重试"), shortAnswer()));
+        }
+    }
     void prescriptionTabsAreTold()
     {
         QFETCH(int, kind);
@@ -401,6 +415,39 @@ private slots:
         expectTold([&model](auto success, auto failure) { model.loadOrderFilterSuccessBlock(success, failure); }, message);
         if (!message.isEmpty())
             QVERIFY(!model.orderManageTypesModel);
+        else if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::FirstKeyOnly)
+            QVERIFY(model.orderManageTypesModel && model.orderManageTypesModel->filterValueList.isEmpty());
+    }
+
+    // Sparse conditions read as they are: no condition, or one without values, is a page without
+    // tabs; a tab without its name is a tab with an empty title.
+    void prescriptionTabsReadSparse_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("no condition") << QJsonObject{} << QStringList();
+        QTest::newRow("no values") << QJsonObject{{"mainFilter", QJsonObject{{"fieldName", "medicalStatus"}}}} << QStringList();
+        QTest::newRow("empty values") << QJsonObject{{"mainFilter", QJsonObject{{"filterValueList", QJsonArray{}}}}}
+                                      << QStringList();
+        QTest::newRow("a tab without its name")
+            << QJsonObject{{"mainFilter", QJsonObject{{"filterValueList",
+                                                       QJsonArray{QJsonObject{{"name", "待审核"}, {"value", 1}},
+                                                                  QJsonObject{{"value", 2}}}}}}}
+            << QStringList{"待审核", ""};
+    }
+    void prescriptionTabsReadSparse()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QStringList, tabs);
+        QVERIFY(ECTestPrescriptions::beginCounterCase(m_stage, kOslPrescriptionRights));
+        gateway().setFixture(kOslPrescriptionFilterApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECPrescriptionsFilterViewModel model;
+        expectTold([&model](auto success, auto failure) { model.loadOrderFilterSuccessBlock(success, failure); }, QString());
+        QVERIFY(model.orderManageTypesModel);
+        QStringList shown;
+        for (const ECPrescriptionsTypesItemModel &tab : model.orderManageTypesModel->filterValueList)
+            shown << tab.name;
+        QCOMPARE(shown, tabs);
     }
 
     void prescriptionListIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("处方单列表数据有误，请稍后重试")); }

@@ -4,6 +4,9 @@
 // section at once and the hot words move up.
 
 #include "QNTestMain.h"
+#include "QNTestTransfers.h"
+#include "QNTestToast.h"
+#include "QNTestBadAnswers.h"
 #include "PZThemeManager.h"
 #include "QNLine.h"
 #include "ECOpenBillBaseSearchViewController.h"
@@ -317,6 +320,46 @@ private slots:
         QVERIFY(chip);
         QCOMPARE(chip->width(), page->collectionView()->viewport()->width() - 30);
         QVERIFY(chip->titleLabel()->text() != word);
+    }
+    // A hot-word answer the page cannot read is told and offers no hot word; a huge one offers
+    // its first twenty.
+    void unreadableHotWordsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("chips"); // -1: no hot section
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QString();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const SandboxGateway::DataFault fault = kinds.at(k).fault;
+            const QString message = QNTestBadAnswers::toldFor(fault, QStringLiteral("热门搜索数据有误，请稍后重试"), telling);
+            const int chips = fault == SandboxGateway::DataFault::HugeRows       ? 20
+                              : fault == SandboxGateway::DataFault::FirstKeyOnly ? 3
+                                                                                 : -1;
+            QTest::newRow(kinds.at(k).name) << k << (chips >= 0 ? QString() : message) << chips;
+        }
+    }
+    void unreadableHotWordsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(int, chips);
+        gateway()->setBehaviour(kHistoryHotApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECHistoryTestResultPage result;
+        ECOpenBillSerachGoodsViewController *page = open(&result);
+        QVERIFY(page);
+        QTRY_COMPARE(gateway()->count(kHistoryHotApi), 1);
+        if (chips < 0) {
+            if (!message.isEmpty())
+                QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(QNTestTransfers::running() == 0);
+            QVERIFY(page->headers().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(page->headers().size(), 1);
+        QCOMPARE(int(page->items(0).size()), chips);
+        QVERIFY(!QNTestToast::shown());
     }
 };
 

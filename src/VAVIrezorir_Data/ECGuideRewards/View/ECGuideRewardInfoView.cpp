@@ -80,6 +80,8 @@ void ECGuideRewardInfoView::showFiguresUnknown()
     m_unrecordedItem->setContentStr(unknown);
     m_settlingItem->setContentStr(unknown);
     m_settledItem->setContentStr(unknown);
+    // Without a withdrawal state the button could only do nothing.
+    m_actionButton->hide();
 }
 
 void ECGuideRewardInfoView::actionButtonClick()

@@ -25,7 +25,8 @@ public:
     // Fills the card; a withdrawal state outside 0 to 3 leaves the button as it was.
     void setDetailInfoModel(const ECGuideCommissionAccountDetailInfoModel &model);
     // A load that failed before any fill: the placeholders would read as a balance of nothing,
-    // so the four figures say they are unknown. Figures once filled stay.
+    // so the four figures say they are unknown and the button, with no state to act on, goes.
+    // Figures once filled stay.
     void showFiguresUnknown();
 
     std::function<void()> guideRewardActionBlock;

@@ -213,10 +213,11 @@ ECGuideWechatInfoListView::ECGuideWechatInfoListView(QWidget *parent) : QWidget(
     });
 }
 
-void ECGuideWechatInfoListView::setWechatInfoList(const QList<ECGuideWeChatChannelInfoModel> &list)
+void ECGuideWechatInfoListView::setWechatInfoList(const QList<ECGuideWeChatChannelInfoModel> &all)
 {
-    if (list.isEmpty())
+    if (all.isEmpty())
         return;
+    const QList<ECGuideWeChatChannelInfoModel> list = all.mid(0, kMaxEntries);
     const int width = int(ECGuideRewardStyle::kScreenWidth) - 40;
     m_listContent->resize(width, int(list.size()) * 100);
     for (int i = 0; i < list.size(); ++i) {

@@ -98,6 +98,9 @@ class ECGuideWechatInfoListView : public QWidget
     Q_OBJECT
 public:
     static constexpr int kTagBase = 544;
+    // One entry widget per identity: a phone is bound in a few apps, and an answer of thousands
+    // would build thousands of widgets. Past this many the first are offered.
+    static constexpr int kMaxEntries = 50;
 
     explicit ECGuideWechatInfoListView(QWidget *parent = nullptr);
     void setWechatInfoList(const QList<ECGuideWeChatChannelInfoModel> &list);

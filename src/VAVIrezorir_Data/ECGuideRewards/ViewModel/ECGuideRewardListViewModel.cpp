@@ -13,13 +13,14 @@ std::shared_ptr<ECGuideWaitRewardInfoModel> ECGuideRewardListViewModel::rowAt(qs
 
 void ECGuideRewardListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    // A row is a merchant's name, its amount and its button: a page without them is not shown.
+    // A row is a merchant's pending amount and the state of its button: a row without them is
+    // not shown. No list is no row, no total none more, a row without its name an empty title.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("list"), QStringLiteral("recordCount"), QStringLiteral("list.accountAssetsDetail"),
-         QStringLiteral("list.accountAssetsDetail.merchantName"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
+        {QStringLiteral("list.accountAssetsDetail"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
          QStringLiteral("list.accountAssetsDetail.showWithdrawal")},
         {QStringLiteral("recordCount"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
-         QStringLiteral("list.accountAssetsDetail.showWithdrawal")}};
+         QStringLiteral("list.accountAssetsDetail.showWithdrawal")},
+        {QStringLiteral("list.accountAssetsDetail.merchantName"), QStringLiteral("list.accountAssetsDetail.unsettledAmount")}};
     ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_requests, QString::fromLatin1(kPendingApi), getPageBeanParamIsHeader(isHeader),
         [this, isHeader](const QJsonValue &data) -> std::optional<bool> {

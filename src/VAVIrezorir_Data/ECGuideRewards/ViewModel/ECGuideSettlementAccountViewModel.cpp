@@ -318,9 +318,18 @@ void ECGuideSettlementAccountViewModel::requestBanckAddressWithprovinceCode(
         ECService::postWithLumexorUrl(
             QString::fromLatin1(kAreaApi), self ? self->requestVCName() : QString(),
             {{QStringLiteral("areaCode"), parent.isEmpty() ? QStringLiteral("1") : parent}},
-            [done](const PZNetworkResponseModel &response) {
-                done(QNModelMapper::mapList<QNAreaModel>(
-                    response.data.toObject().value(QStringLiteral("areaInfoList")).toArray()));
+            [done, failed](const PZNetworkResponseModel &response) {
+                // The account's region is shown by these names: regions of another kind, or
+                // with markup in their names, are no answer to show (no list: no region found).
+                static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("areaInfoList.name")}};
+                const QJsonValue areas = response.data.toObject().value(QStringLiteral("areaInfoList"));
+                if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                    || (!areas.isUndefined() && !areas.isNull() && !QNModelShape::rowsFit(areas, QNAreaModel::staticMetaObject))) {
+                    if (failed)
+                        failed();
+                    return;
+                }
+                done(QNModelMapper::mapList<QNAreaModel>(areas.toArray()));
             },
             [failed](const PZNetworkResponseModel &, const PZNetworkError &) {
                 if (failed)

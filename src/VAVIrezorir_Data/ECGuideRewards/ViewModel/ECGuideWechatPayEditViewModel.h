@@ -20,10 +20,13 @@ public:
 
     Q_INVOKABLE explicit ECGuideWechatPayEditViewModel(QObject *parent = nullptr);
 
-    // The identities of the last successful lookup.
+    static QString malformedAnswerText() { return QStringLiteral("微信账号数据有误，请稍后重试"); }
+
+    // The identities of the last readable lookup that carry both ids.
     const QList<ECGuideWeChatChannelInfoModel> &wechatInfoArr() const { return m_found; }
 
-    // successBlock is handed the answer's raw "data".
+    // successBlock is handed the answer's raw "data"; an answer that cannot be read is told and
+    // goes to errorBlock with the message.
     void guideGetWechatInFoListByPhone(const QString &phone, bool online,
                                        std::function<void(const QJsonValue &data)> successBlock,
                                        std::function<void(const QString &)> errorBlock);

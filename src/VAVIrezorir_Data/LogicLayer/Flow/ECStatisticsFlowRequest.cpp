@@ -49,11 +49,16 @@ Shape indexShape(const QString &message)
             message};
 }
 
-bool linesReadable(const QJsonValue &data)
+const QNModelShape::Needs &linesNeeds()
 {
     static const QNModelShape::Needs needs{
         {QStringLiteral("data"), QStringLiteral("data.name"), QStringLiteral("data.data")}, {}, {QStringLiteral("data.name")}};
-    return QNModelShape::readableRows<ECStatisticsLineModel>(data, QStringLiteral("data"), needs);
+    return needs;
+}
+
+bool linesReadable(const QJsonValue &data)
+{
+    return QNModelShape::readableRows<ECStatisticsLineModel>(data, QStringLiteral("data"), linesNeeds());
 }
 
 Shape linesShape(const QString &message)

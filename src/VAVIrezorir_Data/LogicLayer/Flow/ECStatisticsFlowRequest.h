@@ -8,6 +8,7 @@
 #include "PZNetworkResponseModel.h"
 #include "QNBaseViewModel.h"
 #include "QNLatestRequest.h"
+#include "QNModelShape.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -62,6 +63,7 @@ struct Shape
 // with its figure, the texts plain (the explanations keep their markup), at most 100 of them.
 Shape indexShape(const QString &message);
 // A set of lines ({data: [{name, data}]}): every line named, with its points.
+const QNModelShape::Needs &linesNeeds();
 bool linesReadable(const QJsonValue &data);
 Shape linesShape(const QString &message);
 

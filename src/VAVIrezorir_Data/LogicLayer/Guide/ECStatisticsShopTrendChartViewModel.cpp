@@ -185,7 +185,8 @@ void ECStatisticsShopTrendChartViewModel::queryGuideDataTrend(LinesBlock success
         path, requestVCName(), trendParams(),
         [self, type, key, successBlock, errorBlock](const QNResponse &response) {
             // Lines that cannot be read are told, kept out of the cache, and open no chart.
-            if (!ECStatisticsFlowRequest::linesReadable(response.data)) {
+            if (!QNModelShape::readableRows<ECStatisticsLineModel>(response.data, QStringLiteral("data"),
+                                                                    ECStatisticsFlowRequest::linesNeeds())) {
                 QNSVP::showSVPWithType(1, malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedMessage());

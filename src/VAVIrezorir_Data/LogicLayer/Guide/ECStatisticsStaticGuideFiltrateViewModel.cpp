@@ -9,7 +9,8 @@
 #include <QPointer>
 
 namespace {
-// No data is no period; otherwise every year named, every cycle of it named with its id.
+// No data is no period. A year or cycle without its name shows an empty one and a year without
+// cycles has none to choose; a cycle without its id could not be asked for.
 bool sgfvmReadable(const QJsonValue &data)
 {
     if (data.isNull() || data.isUndefined())
@@ -20,8 +21,7 @@ bool sgfvmReadable(const QJsonValue &data)
     if (years.isNull() || years.isUndefined())
         return true;
     static const QNModelShape::Needs needs{
-        {QStringLiteral("fiscalYearList.fiscalYear"), QStringLiteral("fiscalYearList.cycleDetailVoList.cycleName"),
-         QStringLiteral("fiscalYearList.cycleDetailVoList.cycleId")},
+        {QStringLiteral("fiscalYearList.cycleDetailVoList.cycleId")},
         {QStringLiteral("fiscalYearList.cycleType")},
         {QStringLiteral("fiscalYearList.fiscalYear"), QStringLiteral("fiscalYearList.cycleDetailVoList.cycleName")}};
     if (!QNModelShape::readableRows<ECStatisticsStaticGuideFiltrateYearModel>(data, QStringLiteral("fiscalYearList"), needs))

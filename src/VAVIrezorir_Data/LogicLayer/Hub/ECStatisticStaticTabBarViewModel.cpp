@@ -104,15 +104,17 @@ void ECStatisticStaticTabBarViewModel::querySelectionPageBizType(qint64 bizType,
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("filterList"));
-            // Every filter is a named field with its named options.
+            // No list is no filter and a type without options has no choice; the others keep
+            // theirs. A type without its field could not be asked by.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
-                 QStringLiteral("filterList.filterValueList"), QStringLiteral("filterList.filterValueList.name")},
+                {QStringLiteral("filterList.fieldName")},
                 {QStringLiteral("filterList.filterSort"), QStringLiteral("filterList.filterType"),
                  QStringLiteral("filterList.filterValueList.type")},
                 {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
                  QStringLiteral("filterList.filterValueList.name")}};
-            if (!QNModelShape::readableRows<ECStatisticsFiltrateTypeModel>(response.data, QStringLiteral("filterList"), needs)) {
+            const bool noList = list.isUndefined() || list.isNull();
+            if (!response.data.isObject()
+                || (!noList && !QNModelShape::readableRows<ECStatisticsFiltrateTypeModel>(response.data, QStringLiteral("filterList"), needs))) {
                 if (errorBlock)
                     errorBlock(malformedMessage());
                 return;

@@ -5,6 +5,7 @@
 #include "QNBaseViewController.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNavigationViewController.h"
 #include "QNPersistedKeys.h"
 #include "QNPresenPushPopManage.h"
@@ -116,8 +117,13 @@ void Target_VAVIrezorir_Goods::Action_NRGoodsDetailH5(const QVariantMap &params)
     ECService::postWithLumexorUrl(
         QStringLiteral("VAVIrezorir.goods.queryGoodsDetail"), QString(), {{QStringLiteral("goodsId"), goodsId}},
         [from, loading](const QNResponse &response) {
+            // No detail at all is no answer, not a deleted goods; an address with markup in it
+            // is no address.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("goodsOriginalUrl")}};
             const QString address = QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("goodsOriginalUrl")));
-            if (QNString::isEmpty(address)) {
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                goodsTargetToast(QStringLiteral("商品数据有误，请稍后重试"));
+            } else if (QNString::isEmpty(address)) {
                 goodsTargetToast(QStringLiteral("商品已删除"));
             } else if (!QNUrlPolicy::isHttpsOrLoopbackHttp(QUrl(address))) {
                 // A server address that would load over plain http (or no web scheme at all).

@@ -150,6 +150,16 @@ void ECOrderDetailViewModel::querySettingDelayReceivedTimeSuccess(MessageBlock s
     ECService::postWithLumexorUrl(
         kODVMDelaySettingApi, requestVCName(), {},
         [successBlock, errorBlock](const QNResponse &response) {
+            // The days are offered as a figure: a setting that is no record, or days that are no
+            // number, are no setting (not "nothing to offer").
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("days")}, {}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                const QString message = QStringLiteral("延长收货设置数据有误，请稍后重试");
+                PZToastPresenter::makeToastWithMessage(message);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             const QJsonValue days = response.data.toObject().value(QStringLiteral("days"));
             const QString text = QNModelMapper::textOf(days);
             if (text.isEmpty()) {

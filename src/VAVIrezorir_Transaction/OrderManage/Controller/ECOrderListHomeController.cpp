@@ -152,7 +152,10 @@ void ECOrderListHomeController::loadRequestDataUpToUI()
     int selected = 0;
     const std::optional<double> wanted = orderHomeNumber(detaultFilterType);
     const ECOrderManageTypesModelPtr types = viewModel()->orderManageTypesModel;
-    const QList<ECOrderTypesItemModel> entries = types ? types->mainFilter.filterValueList : QList<ECOrderTypesItemModel>();
+    // One list page per tab: an answer of thousands would build thousands of pages, so past
+    // kMaxTabs the first are built.
+    const QList<ECOrderTypesItemModel> entries =
+        types ? types->mainFilter.filterValueList.mid(0, kMaxTabs) : QList<ECOrderTypesItemModel>();
     const QString guideWid = sourceType == 1 ? orderHomeSignedInWid() : QString();
     for (const ECOrderTypesItemModel &entry : entries) {
         m_titlesArray.append(entry.name);

@@ -31,6 +31,9 @@ class ECOrderListHomeController : public QNBasePageController
     Q_PROPERTY(quint64 sourceType MEMBER sourceType)
 
 public:
+    // The most tabs built; an answer's tabs past them are not offered.
+    static constexpr int kMaxTabs = 50;
+
     // What the mediator, router and push entries may hand over by name, a field per key; a field
     // left empty keeps the page's own default.
     struct Args

@@ -49,7 +49,18 @@ void ECOrderFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock successBlo
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The list is its tabs: an answer without them would leave the page with none. The
+            // filter groups are optional (none: no groups); names are shown as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("mainFilter"), QStringLiteral("mainFilter.filterValueList")},
+                {QStringLiteral("filterList.filterSort"),
+                 QStringLiteral("filterList.filterType"), QStringLiteral("filterList.filterValueList.type")},
+                {QStringLiteral("mainFilter.filterValueList.name"), QStringLiteral("filterList.filterName"),
+                 QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterValueList.name")}};
+            const QJsonValue groups = response.data.toObject().value(QStringLiteral("filterList"));
+            if (!QNModelShape::readable<ECOrderManageTypesModel>(response.data, needs)
+                || (!groups.isUndefined() && !groups.isNull()
+                    && !QNModelShape::rowsFit(groups, ECOrderFiltrateTypeModel::staticMetaObject))) {
                 PZToastPresenter::makeToastWithMessage(kOFVMBrokenFilters);
                 if (errorBlock)
                     errorBlock(kOFVMBrokenFilters);

@@ -111,7 +111,16 @@ void shipDetail(const QNBaseViewModel &sender, const QString &orderNo, PackagesJ
             if (!guard)
                 return;
             const QJsonObject data = response.data.toObject();
-            if (data.isEmpty()) {
+            // The judges find packages by their ids or waybills in the order's shipping: an answer
+            // that is not the order's (its number missing), of other kinds, or whose packages
+            // carry markup in what they are found by would be judged by defaults, a package
+            // "gone" that was never read. No package list is an order with none.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo")},
+                {QStringLiteral("logisticsOrderList.deliveryType"), QStringLiteral("logisticsOrderList.packageNum")},
+                {QStringLiteral("orderNo"), QStringLiteral("logisticsOrderList.ID"), QStringLiteral("logisticsOrderList.deliveryNo"),
+                 QStringLiteral("logisticsOrderList.deliveryCompanyCode")}};
+            if (data.isEmpty() || !QNModelShape::readable<ECOrderBeatchSendModel>(data, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "ECOrderBeatchSendModel.h"
+#include "QNModelShape.h"
 #include "PZNetworkServiceManager.h"
 #include "ECShipGoodsChoice.h"
 #include "PZToastPresenter.h"
@@ -220,6 +222,18 @@ void ECOrderSendGoodsViewModel::rereadShipped(ECChangeRequest::FoundBlock found)
         [self, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // An answer that is not the order's shipping (its number missing), of other kinds,
+            // or whose lines lack what they are counted by, says nothing: a line missing from it
+            // would count as shipped.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("orderNo"), QStringLiteral("unDeliveryGoodsList.itemId"),
+                 QStringLiteral("unDeliveryGoodsList.unDeliverySkuNum")},
+                {QStringLiteral("unDeliveryGoodsList.unDeliverySkuNum")},
+                {QStringLiteral("orderNo"), QStringLiteral("unDeliveryGoodsList.itemId")}};
+            if (!QNModelShape::readable<ECOrderBeatchSendModel>(response.data, needs)) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
             // Units left per line now; a line no longer listed has none left.
             QHash<QString, qint64> left;
             const QJsonArray lines = response.data.toObject().value(QStringLiteral("unDeliveryGoodsList")).toArray();

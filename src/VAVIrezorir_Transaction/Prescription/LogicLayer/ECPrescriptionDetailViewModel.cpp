@@ -21,10 +21,11 @@ QList<QNCommonCellModelPtr> ecPrescriptionRows(const QJsonValue &value)
     }
     return rows;
 }
-// The form is its number and state; its rows are shown as written, key beside value.
+// The form is its number (its review is asked by it) and its rows, shown as written, key beside
+// value; its state is not read here.
 bool readableDetail(const QJsonObject &data)
 {
-    static const QNModelShape::Needs formNeeds{{QStringLiteral("id"), QStringLiteral("medicalStatus")},
+    static const QNModelShape::Needs formNeeds{{QStringLiteral("id")},
                                                {QStringLiteral("medicalStatus")},
                                                {QStringLiteral("id"), QStringLiteral("medicalStatusName"), QStringLiteral("orderNo")}};
     static const QNModelShape::Needs rowNeeds{

@@ -46,10 +46,11 @@ void ECPrescriptionsFilterViewModel::loadOrderFilterSuccessBlock(SuccessBlock su
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // No "mainFilter" is an empty condition; one there is its tabs, each a name shown as
-            // written and the value it asks for.
+            // No "mainFilter", or none of its values, is an empty condition: a page without tabs.
+            // Each tab there asks by its value; one without its name has an empty title, and names
+            // are shown as written.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("mainFilter.filterValueList"), QStringLiteral("mainFilter.filterValueList.name")},
+                {QStringLiteral("mainFilter.filterValueList.value")},
                 {},
                 {QStringLiteral("mainFilter.filterName"), QStringLiteral("mainFilter.filterValueList.name")}};
             const QJsonObject data = response.data.toObject();

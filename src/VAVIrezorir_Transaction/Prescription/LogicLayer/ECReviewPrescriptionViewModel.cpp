@@ -2,7 +2,9 @@
 #include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
+#include "ECPrescriptionsModel.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "PZNetworkServiceManager.h"
 
 #include <QJsonObject>
@@ -88,9 +90,11 @@ void ECReviewPrescriptionViewModel::rereadReviewed(const QString &form, const QS
         [self, decision, found](const QNResponse &response) {
             if (!self)
                 return;
-            const QJsonValue status = response.data.toObject().value(QStringLiteral("data")).toObject()
-                                          .value(QStringLiteral("medicalStatus"));
-            if (!status.isDouble() && !status.isString()) {
+            // Only a form read as one, its state a number, tells what became of the decision.
+            static const QNModelShape::Needs needs{{QStringLiteral("medicalStatus")}, {QStringLiteral("medicalStatus")}, {}};
+            const QJsonValue form = response.data.toObject().value(QStringLiteral("data"));
+            const QJsonValue status = form.toObject().value(QStringLiteral("medicalStatus"));
+            if (!QNModelShape::readable<ECPrescriptionsModel>(form, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -20,8 +21,14 @@ void ECTSGoodsCombinationViewModel::loadGoodsCombinationSuccessBlock(std::functi
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // No data is an empty list; anything but a list is a broken answer, never half-read.
-            if (response.hasData() && !response.data.isArray()) {
+            // No data is an empty list; anything but a list of combination lines, their counts
+            // numbers and their titles as written, is a broken answer, never half-read.
+            static const QNModelShape::Needs needs{
+                {},
+                {QStringLiteral("singleProductNum")},
+                {QStringLiteral("singleProductTitle"), QStringLiteral("combineProductTitle"),
+                 QStringLiteral("productAttribute")}};
+            if (response.hasData() && !QNModelShape::readableList<ECTSGoodsCombinationModel>(response.data, needs)) {
                 // Shown the way the network layer shows the server's messages.
                 PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kMalformedMessage));
                 if (errorBlock)

@@ -42,7 +42,7 @@ bool ECGroupBuyCustomViewModel::readable(const QJsonValue &data) const
         {QStringLiteral("totalCount")},
         {QStringLiteral("pageList.nickName"), QStringLiteral("pageList.contributeAmount"), QStringLiteral("pageList.shareTimes"),
          QStringLiteral("pageList.rightsTimes")}};
-    return QNModelShape::readableRows<ECGroupBuyCustomModel>(data, QStringLiteral("pageList"), needs) && sortOptionsFit(data);
+    return QNModelShape::readableRows<ECGroupBuyCustomModel>(data, QStringLiteral("pageList"), needs);
 }
 
 QString ECGroupBuyCustomViewModel::malformedMessage() const

@@ -31,7 +31,7 @@ bool ECGroupBuyGoodsViewModel::readable(const QJsonValue &data) const
         {QStringLiteral("pageList"), QStringLiteral("pageList.goodsName")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.sellSort")},
         {QStringLiteral("pageList.goodsName")}};
-    return QNModelShape::readableRows<ECGroupBuyGoodsModel>(data, QStringLiteral("pageList"), needs) && sortOptionsFit(data);
+    return QNModelShape::readableRows<ECGroupBuyGoodsModel>(data, QStringLiteral("pageList"), needs);
 }
 
 QString ECGroupBuyGoodsViewModel::malformedMessage() const

@@ -65,7 +65,8 @@ void ECGroupBuyRankViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
         [self, ticket, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !ticket.isLatest())
                 return;
-            if (!self->readable(response.data)) {
+            // The sort options are the base's; the rows each ranking judges itself.
+            if (!sortOptionsFit(response.data) || !self->readable(response.data)) {
                 QNSVP::showSVPWithType(2, self->malformedMessage(), 2, true, nullptr);
                 // The list then shows the message only, not the empty state of an honest empty page.
                 self->noteUnreadableAnswer();

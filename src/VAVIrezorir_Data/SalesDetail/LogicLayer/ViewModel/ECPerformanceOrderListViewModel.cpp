@@ -4,6 +4,7 @@
 #include "ECPerformancePageAnswer.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -62,6 +63,14 @@ bool ECPerformanceOrderListViewModel::applyPage(const QJsonValue &data, bool isH
     const QJsonObject object = data.toObject();
     const QJsonValue pagination = object.value(QStringLiteral("paginationData"));
     if (!pagination.isObject())
+        return false;
+    // Rows of another kind are no page of orders or goods; no rows is an empty page.
+    static const QNModelShape::Needs pageNeeds{{}, {QStringLiteral("totalCount")}, {}};
+    const QJsonValue rows = pagination.toObject().value(QStringLiteral("pageList"));
+    const QMetaObject &row =
+        performanceType == 0 ? ECPerformanceOrderListModel::staticMetaObject : ECPerformanceGoodModel::staticMetaObject;
+    if (!QNModelShape::meets(pagination.toObject(), pageNeeds)
+        || (!rows.isUndefined() && !rows.isNull() && !QNModelShape::rowsFit(rows, row)))
         return false;
     if (isHeader)
         dataList().clear();

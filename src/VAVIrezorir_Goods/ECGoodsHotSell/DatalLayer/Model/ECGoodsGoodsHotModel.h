@@ -70,3 +70,14 @@ public:
     bool operator==(const ECGoodsGoodsHotSortModel &) const = default;
 };
 Q_DECLARE_METATYPE(ECGoodsGoodsHotSortModel)
+
+// The sort-list answer's "data", as its shape is judged.
+struct ECGoodsGoodsHotSortListModel : QNBaseModel
+{
+    Q_GADGET
+    Q_PROPERTY(QList<ECGoodsGoodsHotSortModel> rankList MEMBER rankList)
+    Q_PROPERTY(QString fiscalYearCycle MEMBER fiscalYearCycle)
+public:
+    QList<ECGoodsGoodsHotSortModel> rankList;
+    QString fiscalYearCycle;
+};

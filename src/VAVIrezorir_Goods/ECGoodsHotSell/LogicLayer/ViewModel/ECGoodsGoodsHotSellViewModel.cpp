@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -43,10 +44,15 @@ void ECGoodsGoodsHotSellViewModel::queryGoodsSortListSuccess(std::function<void(
     QPointer<ECGoodsGoodsHotSellViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SortListApi), requestVCName(), {},
-        [self, success](const PZNetworkResponseModel &response) {
+        [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            self->takeSortList(response.data);
+            if (!self->takeSortList(response.data)) {
+                QNSVP::showSVPWithType(2, sortListMalformedText(), 2, true, nullptr);
+                if (error)
+                    error(sortListMalformedText());
+                return;
+            }
             if (success)
                 success();
         },
@@ -56,14 +62,22 @@ void ECGoodsGoodsHotSellViewModel::queryGoodsSortListSuccess(std::function<void(
         });
 }
 
-void ECGoodsGoodsHotSellViewModel::takeSortList(const QJsonValue &answer)
+bool ECGoodsGoodsHotSellViewModel::takeSortList(const QJsonValue &answer)
 {
+    // A choice is asked for by its code; one without it could not be sent. No list is no choice,
+    // a choice without its name an empty title.
+    static const QNModelShape::Needs needs{{QStringLiteral("rankList.value")},
+                                           {QStringLiteral("rankList.value")},
+                                           {QStringLiteral("rankList.name"), QStringLiteral("fiscalYearCycle")}};
+    if (!QNModelShape::readable<ECGoodsGoodsHotSortListModel>(answer, needs))
+        return false;
     const QJsonObject data = answer.toObject();
     sortsArray = QNModelMapper::mapList<ECGoodsGoodsHotSortModel>(data.value(QStringLiteral("rankList")).toArray());
     sortsTitles.clear();
     for (const ECGoodsGoodsHotSortModel &sort : sortsArray)
         sortsTitles.append(sort.name);
     fiscalYearCycle = QNModelMapper::textOf(data.value(QStringLiteral("fiscalYearCycle")));
+    return true;
 }
 
 QVariantMap ECGoodsGoodsHotSellViewModel::getPageBeanParamIsHeader(bool isHeader) const
@@ -112,11 +126,24 @@ void ECGoodsGoodsHotSellViewModel::loadDatas(bool isHeader, CompleteBlock comple
 
 std::optional<bool> ECGoodsGoodsHotSellViewModel::takePage(const QJsonValue &answer, bool isHeader)
 {
+    // A row shows its promotions, its sales and its price as figures: a row without them would
+    // show "已售0件" and a price the server never sent. No list is no row; a row without its name
+    // has an empty title.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList.promotionTimes"), QStringLiteral("pageList.saleNum"),
+         QStringLiteral("pageList.minSalePrice"), QStringLiteral("pageList.maxSalePrice")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.promotionTimes"), QStringLiteral("pageList.saleNum"),
+         QStringLiteral("pageList.minSalePrice"), QStringLiteral("pageList.maxSalePrice")},
+        {QStringLiteral("pageList.goodsName"), QStringLiteral("pageList.commissionDesc"),
+         QStringLiteral("pageList.canShareDesc")}};
     if (!answer.isObject())
         return std::nullopt;
     const QJsonObject data = answer.toObject();
     const QJsonValue list = data.value(QStringLiteral("pageList"));
-    if (!list.isArray() && !list.isUndefined() && !list.isNull())
+    if (!list.isUndefined() && !list.isNull()
+        && !QNModelShape::readableRows<ECGoodsGoodsHotModel>(answer, QStringLiteral("pageList"), needs))
+        return std::nullopt;
+    if (!QNModelShape::meets(data, needs))
         return std::nullopt;
     if (isHeader)
         dataList().clear();

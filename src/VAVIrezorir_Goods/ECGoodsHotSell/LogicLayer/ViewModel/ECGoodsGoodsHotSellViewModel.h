@@ -44,8 +44,9 @@ public:
     std::optional<ECGoodsGoodsHotSortModel> chosenSort() const;
 
     void queryGoodsSortListSuccess(std::function<void()> success, std::function<void(const QString &)> error);
-    // Takes the sort-list answer's "data".
-    void takeSortList(const QJsonValue &data);
+    static QString sortListMalformedText() { return QStringLiteral("热销排序数据有误，请稍后重试"); }
+    // Takes the sort-list answer's "data"; false (nothing taken) for one that cannot be read.
+    bool takeSortList(const QJsonValue &data);
     QVariantMap getPageBeanParamIsHeader(bool isHeader) const;
     QVariantMap rankParams(bool isHeader) const;
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;

@@ -60,7 +60,9 @@ void ECGoodsGoodsHotSellSortView::addSorts(const QStringList &titles)
         delete item.container;
     m_items.clear();
     m_currentButton = nullptr;
-    for (int i = 0; i < titles.size(); ++i) {
+    // One item widget per choice: past kMaxSorts an answer's choices are not built (the first
+    // are offered), so that a huge answer cannot hold the page.
+    for (int i = 0; i < qMin(int(titles.size()), kMaxSorts); ++i) {
         Item item;
         loadItemView(item, titles.at(i), kHotSortButtonTagBase + i);
         m_items.append(item);

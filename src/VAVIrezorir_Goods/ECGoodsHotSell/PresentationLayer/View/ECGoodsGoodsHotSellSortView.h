@@ -21,7 +21,11 @@ class ECGoodsGoodsHotSellSortView : public QWidget
 {
     Q_OBJECT
 public:
+    // The most items built; the choices past them are not offered.
+    static constexpr int kMaxSorts = 50;
+
     explicit ECGoodsGoodsHotSellSortView(QWidget *parent = nullptr);
+    int itemCount() const { return int(m_items.size()); }
 
     std::function<void(int index, quint64 sortType)> sortBlock;
     // Lays the items out and makes the first choice (descending) at once; nothing for no titles.

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -97,6 +98,19 @@ std::optional<bool> ECPurchaseGoodsViewModel::takePage(const QJsonValue &answer,
     const QJsonObject data = answer.toObject();
     const QJsonValue pagination = data.value(QStringLiteral("paginationData"));
     if (!pagination.isObject() && !pagination.isUndefined() && !pagination.isNull())
+        return std::nullopt;
+    // Rows and sort options of another kind, or with markup in what they show, are no page;
+    // no rows is an empty page and no options an empty menu.
+    static const QNModelShape::Needs needs{
+        {},
+        {QStringLiteral("paginationData.totalCount"), QStringLiteral("paginationData.pageList.minSalePrice")},
+        {QStringLiteral("paginationData.pageList.title"), QStringLiteral("categoryList.name")}};
+    const QJsonValue rows = pagination.toObject().value(QStringLiteral("pageList"));
+    const QJsonValue options = data.value(QStringLiteral("categoryList"));
+    if (!QNModelShape::meets(data, needs)
+        || (!rows.isUndefined() && !rows.isNull() && !QNModelShape::rowsFit(rows, ECPurchaseGoodsInfoModel::staticMetaObject))
+        || (!options.isUndefined() && !options.isNull()
+            && !QNModelShape::rowsFit(options, ECPurchaseFilterModel::staticMetaObject)))
         return std::nullopt;
     // The sort menu follows every answer, next pages included; the choice stays.
     titleModels = QNModelMapper::mapList<ECPurchaseFilterModel>(data.value(QStringLiteral("categoryList")).toArray());

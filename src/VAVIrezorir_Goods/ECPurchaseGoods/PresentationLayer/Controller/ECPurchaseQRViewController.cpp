@@ -8,6 +8,7 @@
 #include "QNImageAsset.h"
 #include "PZIphoneAdaptation.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
 #include "QNSVP.h"
@@ -18,6 +19,7 @@
 #include "UIScreen_PZ.h"
 #include "ECPurchaseGoodsStyle.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
@@ -64,6 +66,17 @@ void ECPurchaseQRViewController::setCyclicQuestId(qint64 cyclicQuestId)
         [self](const QVariantMap &data) {
             if (!self)
                 return;
+            // The poster's pictures and codes as they came: one with markup in it is no address.
+            static const QNModelShape::Needs needs{
+                {},
+                {},
+                {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("xcxQrCode"), QStringLiteral("h5WaterMarkUrl"),
+                 QStringLiteral("h5QrCode"), QStringLiteral("h5Url")}};
+            if (!QNModelShape::readable<ECWaterMarkModel>(QJsonObject::fromVariantMap(data), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("海报数据有误，请稍后重试"), 2, true, nullptr);
+                self->leaveAfterFailure();
+                return;
+            }
             self->m_shareModel = QNModelMapper::map<ECWaterMarkModel>(data);
             self->reloadSubViews();
         },

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -89,7 +90,14 @@ void ECOrderCyclePrepareVericationViewModel::loadSendGoodsDetailSuccess(TextBloc
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // A period's waybill is found by its package number and sent with the verification:
+            // packages of another kind, or with markup in their ids, are no detail (a package
+            // without its number is no period's).
+            static const QNModelShape::Needs needs{
+                {},
+                {QStringLiteral("logisticsOrderList.packageNum")},
+                {QStringLiteral("logisticsOrderList.ID")}};
+            if (!QNModelShape::readable<ECOrderBeatchSendModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kCyclePrepareNoDetail));
                 return;

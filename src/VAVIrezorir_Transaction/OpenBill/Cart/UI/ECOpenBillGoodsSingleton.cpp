@@ -584,7 +584,17 @@ void ECOpenBillGoodsSingleton::queryShoppingCartActivityInfoWithRequestVC(QWidge
         params.insert(it.key(), it.value());
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ActivityInfoApi), ecCartRequestName(requestVC), params,
-        [successBlock](const QNResponse &response) {
+        [successBlock, failureBlock](const QNResponse &response) {
+            // The activity's state and texts are shown as they came: no record, or texts with
+            // markup, are no state (a missing state reads as not valid).
+            static const QNModelShape::Needs needs{
+                {}, {}, {QStringLiteral("invalidReason"), QStringLiteral("activityConditionInfo.fullSendInfo")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("活动数据有误，请稍后重试"), 2.0, true, nullptr);
+                if (failureBlock)
+                    failureBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             const QJsonValue reason = data.value(QStringLiteral("invalidReason"));
             const QJsonValue fullSend =

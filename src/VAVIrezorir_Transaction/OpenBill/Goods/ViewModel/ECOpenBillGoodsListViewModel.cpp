@@ -25,10 +25,9 @@ void ECOpenBillGoodsListViewModel::requestClassifyInfoListWithComplete(
         [self, complete, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
-            // A group is chosen by its id and shown by its title: a list without them is told,
-            // not shown as a store that has no groups.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("classifyId"), QStringLiteral("title")}, {}, {QStringLiteral("title")}};
+            // Every field of a group is optional: one without its id or title is a group with an
+            // empty one. A list of anything but groups is told, not shown as a store without any.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("title")}};
             if (!QNModelShape::readableList<ECOBGoodsClassifyModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QString::fromUtf8(UnreadableGroupsMessage), 2, true, nullptr);
                 if (errorBlock)

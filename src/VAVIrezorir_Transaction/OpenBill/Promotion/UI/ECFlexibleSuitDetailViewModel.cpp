@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "QNCommonTool.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -101,6 +102,20 @@ void ECFlexibleSuitDetailViewModel::queryActivitySuitDetailWithSuccessBlock(Deta
         [self, finish, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The suit is bought by its groups' ids and priced by its figures: a suit of another
+            // kind, or whose groups lack their ids, would be offered for nothing.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("groupInfoList.groupId")},
+                {QStringLiteral("errorCode"), QStringLiteral("lowPrice"), QStringLiteral("lowSalePrice"),
+                 QStringLiteral("mostSave"), QStringLiteral("groupInfoList.mustBuyNum")},
+                {QStringLiteral("name"), QStringLiteral("ruleName"), QStringLiteral("discountDesc"),
+                 QStringLiteral("groupInfoList.groupName")}};
+            if (!QNModelShape::readable<ECPromotionSuitDetailModel>(response.data, needs)) {
+                suitToast(QStringLiteral("套餐数据有误，请稍后重试"));
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto detail = QNModelMapper::map<ECPromotionSuitDetailModel>(response.data.toObject());
             // A suit the server will not sell now comes back as an answer with an error code.
             if (detail.errorCode != 0) {
@@ -301,10 +316,23 @@ void ECFlexibleSuitDetailViewModel::queryInteractCalResultWithGroupId(qint64 gro
     const QJsonArray backup = m_backupGroupInfoList;
     ECService::postWithLumexorUrl(
         QString::fromLatin1(PriceApi), requestVCName(), params,
-        [self, generation, goods, skuId, buyNum, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, goods, skuId, buyNum, backup, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A later change is on its way: its answer prices the whole choice.
             if (!self || !generation.isLatest())
                 return;
+            // The choice's price is shown as a figure: without it, or of another kind, it would
+            // read 0.
+            static const QNModelShape::Needs needs{{QStringLiteral("salePrice")},
+                                                   {QStringLiteral("totalBuyCount"), QStringLiteral("salePrice"),
+                                                    QStringLiteral("price")},
+                                                   {}};
+            if (!QNModelShape::readable<ECPromotionInteractCalModel>(response.data, needs)) {
+                suitToast(QStringLiteral("套餐价格数据有误，请稍后重试"));
+                self->m_groupInfoList = QNModelMapper::mapList<ECPromotionInteractCalRequestModel>(backup);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto answer = QNModelMapper::map<ECPromotionInteractCalModel>(response.data.toObject());
             self->noteOverStock(goods, skuId, buyNum);
             self->dropOverStockLeavingChoice();

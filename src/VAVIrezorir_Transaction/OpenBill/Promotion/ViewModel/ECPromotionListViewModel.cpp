@@ -86,8 +86,17 @@ void ECPromotionListViewModel::queryActivityDetailInfoWithId(
         [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
-            // No detail object: nothing may open with an absent detail.
-            if (!response.data.isObject()) {
+            // No detail, one of another kind, or groups without their ids: nothing may open with
+            // a suit that cannot be bought as shown.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("groupInfoList.groupId")},
+                {QStringLiteral("errorCode"), QStringLiteral("lowPrice"), QStringLiteral("lowSalePrice"),
+                 QStringLiteral("mostSave"), QStringLiteral("groupInfoList.mustBuyNum")},
+                {QStringLiteral("name"), QStringLiteral("ruleName"), QStringLiteral("discountDesc"),
+                 QStringLiteral("groupInfoList.groupName")}};
+            if (!QNModelShape::readable<ECPromotionSuitDetailModel>(response.data, needs)) {
+                if (response.data.isObject())
+                    QNSVP::showSVPWithType(2, QStringLiteral("套餐数据有误，请稍后重试"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
                 return;

@@ -3,6 +3,8 @@
 #include "KeptFile.h"
 
 #include "ECService.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 #include "QNPlistUtil.h"
 #include "QNStorageFailure.h"
 
@@ -38,9 +40,18 @@ void ECOpenBillSerachGoodsViewModel::requestQueryHotSearchKeysWithCompletionBloc
             if (!self)
                 return;
             QStringList hotWords;
-            for (const QJsonValue &word : response.data.toObject().value(QStringLiteral("searchHotWordVoList")).toArray()) {
-                // Only texts are words; anything else in the list is skipped.
-                if (word.isString() && !word.toString().isEmpty())
+            // The words are texts, each tapped to be searched as written: one of another kind, or
+            // with markup in it, is no word. Each is a tag of its own, so past kMaxHotWords the
+            // first are offered.
+            static const QNModelShape::Needs plainWord{{}, {}, {QStringLiteral("word")}};
+            const QJsonValue words = response.data.toObject().value(QStringLiteral("searchHotWordVoList"));
+            bool readable = response.data.isObject() && (words.isUndefined() || words.isNull() || words.isArray());
+            for (const QJsonValue &word : words.toArray())
+                readable = readable && word.isString() && QNModelShape::meets(QJsonObject{{QStringLiteral("word"), word}}, plainWord);
+            if (!readable)
+                QNSVP::showSVPWithType(2, QStringLiteral("热门搜索数据有误，请稍后重试"), 2, true, nullptr);
+            for (const QJsonValue &word : readable ? words.toArray() : QJsonArray()) {
+                if (!word.toString().isEmpty() && hotWords.size() < kMaxHotWords)
                     hotWords.append(word.toString());
             }
             self->sections.clear();

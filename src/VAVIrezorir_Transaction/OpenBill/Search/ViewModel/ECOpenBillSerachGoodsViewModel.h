@@ -17,6 +17,8 @@ class ECOpenBillSerachGoodsViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *HotWordApi = "ZODud.billing.querySearchHotSetting";
+    // The most hot words offered, each a tag of its own.
+    static constexpr qsizetype kMaxHotWords = 20;
     static constexpr int kMaxRecentCount = 10;
 
     Q_INVOKABLE explicit ECOpenBillSerachGoodsViewModel(QObject *parent = nullptr);

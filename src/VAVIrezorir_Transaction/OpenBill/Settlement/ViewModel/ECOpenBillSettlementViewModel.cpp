@@ -7,6 +7,7 @@
 #include "ECSettlementRecordJson.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QJsonArray>
@@ -187,7 +188,7 @@ void ECOpenBillSettlementViewModel::getAllZonesWithCompleteBlock(ZoneBlock compl
         [self, finish, generation](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool ok = succeeded && response.succeed() && response.data.isArray();
+            const bool ok = succeeded && response.succeed() && zonesReadable(response.data);
             // Only the latest lookup may replace the zones.
             if (ok && generation.isLatest())
                 self->areaModels = response.data.toArray().toVariantList();
@@ -539,6 +540,14 @@ void ECOpenBillSettlementViewModel::handleUpdateStoreCard(const QVariant &obj)
 
 // ---------------------------------------------------------------------------------------------
 // Checks before collection
+
+bool ECOpenBillSettlementViewModel::zonesReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("displayName"), QStringLiteral("zone")},
+                                           {},
+                                           {QStringLiteral("displayName"), QStringLiteral("zone")}};
+    return data.isArray() && QNModelShape::rowsMeet(data, needs);
+}
 
 QString ECOpenBillSettlementViewModel::zonedPhone(const QString &zoneDisplayName, const QString &zoneCode,
                                                   const QString &number)

@@ -13,6 +13,7 @@
 #include "ECOpenBillSettlementRequestModel.h"
 #include "QNBaseViewModel.h"
 
+#include <QJsonValue>
 #include <QPointer>
 #include <QVariantList>
 #include <QVariantMap>
@@ -123,6 +124,9 @@ public:
     static bool phoneMatchesPattern(const QString &phone, const QString &pattern);
     // A phone as stored and checked: bare in the "+86" zone, else the zone's code, "-" and the number.
     static QString zonedPhone(const QString &zoneDisplayName, const QString &zoneCode, const QString &number);
+    // Whether the phone zones answer can be read: a list of zones, each named and coded as
+    // written (the phone is checked against the zone found by its name).
+    static bool zonesReadable(const QJsonValue &data);
 
     ECSettlementOrderParamsModel wrapperOrderParamsModel();
 

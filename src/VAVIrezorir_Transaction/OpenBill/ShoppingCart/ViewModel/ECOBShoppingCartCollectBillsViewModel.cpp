@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -39,9 +40,17 @@ void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlo
     QPointer<ECOBShoppingCartCollectBillsViewModel> self(this);
     ECService::postWithLumexorUrl(
         goodsApi(), requestVCName(), goodsRequestParams(isHeader),
-        [self, generation, isHeader, completeBlock](const QNResponse &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The goods that make up the order are added by their ids at their prices: a page of
+            // anything less is told, and the rows shown stay.
+            if (!ECSelectedGoodsTotalModel::readableAnswer(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("商品列表数据有误，请稍后重试"), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto page = QNModelMapper::map<ECSelectedGoodsTotalModel>(response.data.toObject());
             if (isHeader)
                 self->dataList().clear();

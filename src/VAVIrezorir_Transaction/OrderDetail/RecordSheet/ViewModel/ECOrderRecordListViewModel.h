@@ -37,6 +37,7 @@ protected:
     void queryRecords(const QString &api, const QVariantMap &params, RecordsOf records, Readable readable,
                       const QString &unreadableText, RowsBlock successBlock, ErrorBlock errorBlock)
     {
+        // answer unjudged: queryRows judges it by the caller's `readable` before any record is mapped
         queryRows(api, params, records, readable, unreadableText,
                   [](const QJsonObject &record) -> QNBaseModelPtr {
                       return std::make_shared<Record>(QNModelMapper::map<Record>(record));

@@ -22,6 +22,7 @@ void ECExpressTypeViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
     loadPageOf<ECExpressesModel>(
         isHeader,
         [params, vcName](ECService::Success success, ECService::Fail fail) {
+            // answer unjudged: `success` is the paged list's, which judges the page by its rows' model
             ECService::postWithUrl(QString::fromLatin1(ExpressCompanyPath), vcName, params, success, fail);
         },
         QStringLiteral("pageList"), QStringLiteral("物流公司数据格式错误"), std::move(completeBlock),

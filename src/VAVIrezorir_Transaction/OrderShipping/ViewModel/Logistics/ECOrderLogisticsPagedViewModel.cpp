@@ -1,5 +1,6 @@
 #include "ECOrderLogisticsPagedViewModel.h"
 
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -15,19 +16,21 @@ ECOrderLogisticsPagedViewModel::ECOrderLogisticsPagedViewModel(QObject *parent)
 ECOrderLogisticsPagedViewModel::~ECOrderLogisticsPagedViewModel() = default;
 
 void ECOrderLogisticsPagedViewModel::loadPage(bool isHeader, const PagePost &post, const QString &listKey,
-                                              const QString &formatError, AppendList append,
+                                              const QString &formatError, const QMetaObject &row, AppendList append,
                                               CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<ECOrderLogisticsPagedViewModel> self(this);
     post(
-        [self, generation, isHeader, listKey, formatError, append, completeBlock,
+        [self, generation, isHeader, listKey, formatError, &row, append, completeBlock,
          errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            static const QNModelShape::Needs pageNeeds{{}, {QStringLiteral("totalCount")}, {}};
             const QJsonObject page = response.data.toObject();
             const QJsonValue list = page.value(listKey);
-            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
+            const bool noList = list.isNull() || list.isUndefined();
+            if ((!noList && !QNModelShape::rowsFit(list, row)) || !QNModelShape::meets(page, pageNeeds)) {
                 QNSVP::showSVPWithType(2, formatError, 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();

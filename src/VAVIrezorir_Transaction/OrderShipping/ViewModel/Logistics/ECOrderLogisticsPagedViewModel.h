@@ -41,7 +41,7 @@ protected:
     void loadPageOf(bool isHeader, const PagePost &post, const QString &listKey, const QString &formatError,
                     CompleteBlock completeBlock, ErrorBlock errorBlock)
     {
-        loadPage(isHeader, post, listKey, formatError,
+        loadPage(isHeader, post, listKey, formatError, Model::staticMetaObject,
                  [this](const QJsonArray &list) {
                      const QList<Model> entries = QNModelMapper::mapList<Model>(list);
                      for (const Model &entry : entries)
@@ -52,8 +52,10 @@ protected:
     }
 
 private:
+    // A page whose rows are not of `row`'s kind, or whose total is no number, fails with
+    // `formatError`.
     void loadPage(bool isHeader, const PagePost &post, const QString &listKey, const QString &formatError,
-                  AppendList append, CompleteBlock completeBlock, ErrorBlock errorBlock);
+                  const QMetaObject &row, AppendList append, CompleteBlock completeBlock, ErrorBlock errorBlock);
 
     QNLatestRequest m_requests;
 };

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -138,7 +139,15 @@ void ECOrderLogisticsViewModel::queryDefaultExpressSuccessBlock(DataBlock succes
             if (!self)
                 return;
             const QJsonValue data = response.data;
-            if (!data.isObject() && !data.isNull() && !data.isUndefined()) {
+            // The default company is sent with the shipment by its codes, the return address
+            // shown as written: records of another kind, or with markup in them, are no default.
+            static const QNModelShape::Needs needs{
+                {}, {}, {QStringLiteral("companyInfo.companyCode"), QStringLiteral("companyInfo.channelCode"),
+                         QStringLiteral("companyInfo.companyName")}};
+            const QJsonObject record = data.toObject();
+            if ((!data.isObject() && !data.isNull() && !data.isUndefined()) || !QNModelShape::meets(record, needs)
+                || !QNModelShape::fits<ECShippAddressModel>(record.value(QStringLiteral("addressInfo")))
+                || !QNModelShape::fits<ECExpressesModel>(record.value(QStringLiteral("companyInfo")))) {
                 self->upCellType();
                 if (errorBlock)
                     errorBlock(QStringLiteral("默认快递信息格式错误"));
@@ -190,7 +199,7 @@ QVariantMap ECOrderLogisticsViewModel::quantityParams() const
 void ECOrderLogisticsViewModel::queryExpressServiceSuccessBlock(DataBlock successBlock, MessageBlock errorBlock)
 {
     queryForCompany(
-        QueryExpressServiceApi, serviceParams(), QStringLiteral("服务类型数据格式错误"),
+        QueryExpressServiceApi, serviceParams(), QStringLiteral("服务类型数据格式错误"), ECExpressServiceModel::staticMetaObject,
         [this](const QJsonObject &data) { setServiceModel(QNModelMapper::map<ECExpressServiceModel>(data)); },
         std::move(successBlock), std::move(errorBlock));
 }
@@ -198,23 +207,24 @@ void ECOrderLogisticsViewModel::queryExpressServiceSuccessBlock(DataBlock succes
 void ECOrderLogisticsViewModel::queryExpressQuantitySuccessBlock(DataBlock successBlock, MessageBlock errorBlock)
 {
     queryForCompany(
-        QueryExpressQuantityApi, quantityParams(), QStringLiteral("单号剩余量数据格式错误"),
+        QueryExpressQuantityApi, quantityParams(), QStringLiteral("单号剩余量数据格式错误"), ECExpressQuantityModel::staticMetaObject,
         [this](const QJsonObject &data) { quantityModel = QNModelMapper::map<ECExpressQuantityModel>(data); },
         std::move(successBlock), std::move(errorBlock));
 }
 
 void ECOrderLogisticsViewModel::queryForCompany(const char *api, const QVariantMap &params, const QString &formatError,
-                                                std::function<void(const QJsonObject &data)> apply,
+                                                const QMetaObject &model, std::function<void(const QJsonObject &data)> apply,
                                                 DataBlock successBlock, MessageBlock errorBlock)
 {
     QPointer<ECOrderLogisticsViewModel> self(this);
     const QNLatestRequest::Ticket generation = m_companyRequests.current();
     ECService::postWithLumexorUrl(
         QString::fromLatin1(api), requestVCName(), params,
-        [self, generation, formatError, apply, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+        [self, generation, formatError, &model, apply, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // A record of another kind would read as no service or no waybills left.
+            if (!response.data.isObject() || !QNModelShape::fits(response.data.toObject(), model)) {
                 if (errorBlock)
                     errorBlock(formatError);
                 return;

@@ -134,7 +134,7 @@ public:
 private:
     // Posts a query about the company in force; `apply` takes a reply object only while that
     // company is still the one in force, and a reply that is no object fails with `formatError`.
-    void queryForCompany(const char *api, const QVariantMap &params, const QString &formatError,
+    void queryForCompany(const char *api, const QVariantMap &params, const QString &formatError, const QMetaObject &model,
                          std::function<void(const QJsonObject &data)> apply, DataBlock successBlock,
                          MessageBlock errorBlock);
 

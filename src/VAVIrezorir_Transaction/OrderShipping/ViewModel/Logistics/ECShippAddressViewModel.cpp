@@ -21,6 +21,7 @@ void ECShippAddressViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
     loadPageOf<ECShippAddressModel>(
         isHeader,
         [params, vcName](ECService::Success success, ECService::Fail fail) {
+            // answer unjudged: `success` is the paged list's, which judges the page by its rows' model
             ECService::postWithLumexorUrl(QString::fromLatin1(QueryMerchantDeliveryAddressApi), vcName, params,
                                           success, fail);
         },

@@ -8,6 +8,7 @@
 #include "PZToastPresenter.h"
 #include "ECSettlementJsonForm.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNUserDefaults.h"
 
@@ -177,6 +178,7 @@ void ECSettlementPayOperationModule::rereadPayment(ECChangeRequest::FoundBlock f
     if (!cashInfo.tradeId.isEmpty())
         params.insert(QStringLiteral("tradeId"), cashInfo.tradeId);
     QPointer<ECSettlementPayOperationModule> self(this);
+    // answer unjudged: here; ECSettlementPayStatusAnswer::takeTradeStatus judges it with the answer check
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.billing.getPaymentStatusInfo"), requestVCName(), params, false,
         [self, found](const PZNetworkResponseModel &response) {
@@ -250,13 +252,20 @@ void ECSettlementPayOperationModule::requestUpdatePaymentListWithCompletionBlock
         [self, completionBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (ECOrderOpReply::refused(response)) {
+            // The methods' trade ids are paid with as they come: methods of another kind, or
+            // ids with markup in them, are no list to pay by.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("paymentMethodList.tradeId")}};
+            const QJsonValue methods = response.data.toObject().value(QStringLiteral("paymentMethodList"));
+            if (ECOrderOpReply::refused(response) || !response.data.isObject()
+                || !QNModelShape::meets(response.data.toObject(), needs)
+                || (!methods.isUndefined() && !methods.isNull()
+                    && !QNModelShape::rowsFit(methods, ECSettlementPaymentMethodModel::staticMetaObject))) {
                 if (completionBlock)
                     completionBlock(false);
                 return;
             }
-            const QList<ECSettlementPaymentMethodModel> fresh = QNModelMapper::mapList<ECSettlementPaymentMethodModel>(
-                response.data.toObject().value(QStringLiteral("paymentMethodList")).toArray());
+            const QList<ECSettlementPaymentMethodModel> fresh =
+                QNModelMapper::mapList<ECSettlementPaymentMethodModel>(methods.toArray());
             // Methods are matched by product code, never by position.
             for (ECSettlementPaymentMethodModel &method : self->orderModel.paymentInfo.paymentMethodList) {
                 for (const ECSettlementPaymentMethodModel &renewed : fresh) {

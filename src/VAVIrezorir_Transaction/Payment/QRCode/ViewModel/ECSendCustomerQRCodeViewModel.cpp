@@ -1,6 +1,8 @@
 #include "ECSendCustomerQRCodeViewModel.h"
 
 #include "ECService.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -60,6 +62,15 @@ void ECSendCustomerQRCodeViewModel::requestGetChannelQRCodeWithType(qint64 chann
         [self, generation, channelType, completion](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The code's picture is loaded from this address as it came: one with markup in it,
+            // or an answer that is no record, is no code (the page offers no code to pay by).
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("qrCodeUrl")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("收款码数据有误，请稍后重试"), 2, true, nullptr);
+                if (completion)
+                    completion(QString());
+                return;
+            }
             const QString url = response.data.toObject().value(QStringLiteral("qrCodeUrl")).toString();
             if (!url.isEmpty()) {
                 if (channelType == OfficialAccount)

@@ -30,8 +30,10 @@ void makeTabs(const ECPrescriptionsTypesModelPtr &types, QStringList &titles, Pa
     pages.clear();
     if (!types)
         return;
-    // Titles as the server names them; the items' permission codes are not evaluated.
-    for (const ECPrescriptionsTypesItemModel &item : types->filterValueList) {
+    // Titles as the server names them; the items' permission codes are not evaluated. One list
+    // page per tab: past kMaxTabs the first are built.
+    constexpr qsizetype kMaxTabs = 50;
+    for (const ECPrescriptionsTypesItemModel &item : types->filterValueList.mid(0, kMaxTabs)) {
         titles.append(item.name);
         auto *page = new ECPrescriptionsListController;
         page->filterType = item.value;

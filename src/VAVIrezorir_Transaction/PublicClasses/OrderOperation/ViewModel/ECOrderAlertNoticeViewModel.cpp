@@ -2,6 +2,7 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -17,8 +18,11 @@ void ECOrderAlertNoticeViewModel::viewAlertNoticeWidthOrderNo(const QString &ord
                 return;
             }
             const QJsonValue msg = response.data.toObject().value(QStringLiteral("msg"));
-            // A notice that is not text (a number, an object) is no notice to show.
-            doneBlock(msg.isString() ? msg.toString() : QString());
+            // A notice that is not text (a number, an object), or with markup in it, is no notice
+            // to show.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("msg")}};
+            const bool readable = response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs);
+            doneBlock(readable && msg.isString() ? msg.toString() : QString());
         },
         [doneBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
             if (doneBlock)

@@ -1,6 +1,7 @@
 #include "ECSelfPickupReread.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -22,8 +23,12 @@ void statusAtLeast(const QNBaseViewModel &sender, const QStringList &orderNos, q
         [guard, rest, least, found](const PZNetworkResponseModel &response) {
             if (!guard)
                 return;
+            // Only an order read as one, its state a number, tells what became of the change.
+            static const QNModelShape::Needs needs{{QStringLiteral("selfPickupOrderStatus")},
+                                                   {QStringLiteral("selfPickupOrderStatus")},
+                                                   {}};
             const QJsonValue status = response.data.toObject().value(QStringLiteral("selfPickupOrderStatus"));
-            if (!status.isDouble() && !status.isString()) {
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

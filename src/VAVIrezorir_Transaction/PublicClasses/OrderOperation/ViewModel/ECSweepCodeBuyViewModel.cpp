@@ -83,6 +83,7 @@ void ECSweepCodeBuyViewModel::orderVericationOrderNo(const QString &orderNo, con
                              {QStringLiteral("deliveryOrderId"), deliveryOrderId}};
     const QString failed = QStringLiteral("扫码购核销失败");
     QPointer<ECSweepCodeBuyViewModel> self(this);
+    // answer unjudged: the reply to a verification (a change), read only for whether it was refused
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ApiName), requestVCName(), params,
         [self, successBlock, errorBlock, failed](const PZNetworkResponseModel &response) {

@@ -4,6 +4,7 @@
 #include "PZNetworkServiceManager.h"
 #include "QNSVP.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,10 +43,24 @@ void ECRightsDetailInputLogisticsViewModel::queryPageOperations(std::function<vo
     QPointer<ECRightsDetailInputLogisticsViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(OperationsApi), requestVCName(), params,
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const QJsonArray operations = response.data.toObject().value(QStringLiteral("operations")).toArray();
+            // Each operation is a button sending its type: operations of another kind, without
+            // their type or with markup in their names, offer buttons that do the wrong thing.
+            static const QNModelShape::Needs needs{{QStringLiteral("operations.operationType")},
+                                                   {QStringLiteral("operations.operationType")},
+                                                   {QStringLiteral("operations.name")}};
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("operations"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || (!list.isUndefined() && !list.isNull() && !QNModelShape::rowsFit(list, ECRightsOperationModel::staticMetaObject))) {
+                const QString message = QStringLiteral("售后操作数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
+            const QJsonArray operations = list.toArray();
             self->setOperationList(QNModelMapper::mapList<ECRightsOperationModel>(operations));
             if (successBlock)
                 successBlock();
@@ -117,8 +132,14 @@ void ECRightsDetailInputLogisticsViewModel::updateRightsDeliveryInfo(std::functi
                         QString::fromLatin1(RightsDetailPath), vcName, true, false,
                         {{QStringLiteral("id"), params.value(QStringLiteral("id"))}},
                         [params, found](const PZNetworkResponseModel &read) {
+                            // The return's way (a number) and waybill as written, on the case's
+                            // delivery record; anything less tells nothing.
+                            static const QNModelShape::Needs needs{
+                                {QStringLiteral("deliveryInfo"), QStringLiteral("deliveryInfo.refundDeliveryType")},
+                                {QStringLiteral("deliveryInfo.refundDeliveryType")},
+                                {QStringLiteral("deliveryInfo.deliveryNo")}};
                             const QJsonObject data = read.data.toObject();
-                            if (data.isEmpty()) {
+                            if (data.isEmpty() || !QNModelShape::meets(data, needs)) {
                                 found(ECChangeRequest::Found::Unknown);
                                 return;
                             }

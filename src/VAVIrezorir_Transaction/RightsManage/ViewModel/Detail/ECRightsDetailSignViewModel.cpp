@@ -2,6 +2,7 @@
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "PZNetworkServiceManager.h"
 #include "QNSVP.h"
 
@@ -54,8 +55,13 @@ void ECRightsDetailSignViewModel::requestWithSignIconId(qint64 iconId, const QSt
                         QString::fromLatin1(RightsDetailPath), vcName, true, false,
                         {{QStringLiteral("id"), params.value(QStringLiteral("id"))}},
                         [params, found](const PZNetworkResponseModel &read) {
+                            // The flag as the case holds it: its rank a number, its note as
+                            // written; anything less tells nothing.
+                            static const QNModelShape::Needs needs{{QStringLiteral("flagRank")},
+                                                                   {QStringLiteral("flagRank")},
+                                                                   {QStringLiteral("flagContent")}};
                             const QJsonObject data = read.data.toObject();
-                            if (!data.contains(QStringLiteral("flagRank"))) {
+                            if (!QNModelShape::meets(data, needs)) {
                                 found(ECChangeRequest::Found::Unknown);
                                 return;
                             }

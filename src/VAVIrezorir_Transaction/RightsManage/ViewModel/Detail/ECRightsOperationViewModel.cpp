@@ -8,6 +8,7 @@
 #include "PZNetworkServiceManager.h"
 #include "ECTransactionGlobalVariable.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 
@@ -793,10 +794,16 @@ void ECRightsOperationViewModel::rightsInfoWithRightsId(qint64 rightsId,
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // An answer without a case is no re-read: the caller must not take an empty record
-            // for the case.
+            // An answer without a case, or one that does not read as the case (its id and state,
+            // its figures numbers, its texts plain), is no re-read: the caller must not take a
+            // record of defaults for the case.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("id"), QStringLiteral("rightsStatus")},
+                {QStringLiteral("id"), QStringLiteral("rightsStatus"), QStringLiteral("refundAmount")},
+                {QStringLiteral("rightsStatusName"), QStringLiteral("rightsTypeLabel"), QStringLiteral("goodTitle"),
+                 QStringLiteral("skuName")}};
             const QJsonObject data = response.data.toObject();
-            if (!response.data.isObject() || data.isEmpty()) {
+            if (data.isEmpty() || !QNModelShape::readable<ECRightsModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, malformedRightsText(), 2.0, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedRightsText());

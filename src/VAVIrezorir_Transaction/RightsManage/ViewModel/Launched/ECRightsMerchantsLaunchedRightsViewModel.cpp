@@ -4,6 +4,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -68,7 +69,12 @@ void ECRightsMerchantsLaunchedRightsViewModel::queryOrderDetailToRights(SuccessB
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // The lines are chosen and sent back by their ids: an order of another kind, or lines
+            // without their ids, would offer an after-sale for nothing.
+            static const QNModelShape::Needs needs{{QStringLiteral("itemList.id")},
+                                                   {QStringLiteral("itemList.rightsStatus")},
+                                                   {QStringLiteral("orderNo")}};
+            if (!QNModelShape::readable<ECRightsMerchantsLaunchedRightsModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(MalformedAnswerMessage));
                 return;
@@ -96,7 +102,13 @@ void ECRightsMerchantsLaunchedRightsViewModel::postCashier(
         [self, generation, done, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The refund's limits are figures the form is bounded by: without them, or of another
+            // kind, the form would offer a refund of 0 or of anything.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("totalMaxPrice")},
+                {QStringLiteral("totalMaxPrice"), QStringLiteral("totalRefundAmount"), QStringLiteral("totalRefundPoints")},
+                {}};
+            if (!QNModelShape::readable<ECRightsMerchantsLaunchedCreateCashierModel>(response.data, needs)) {
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(MalformedAnswerMessage));
                 return;
@@ -240,8 +252,13 @@ void ECRightsMerchantsLaunchedRightsViewModel::rereadAfterApply(ECChangeRequest:
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryApi), requestVCName(), baseParams(), false,
         [sent, found](const PZNetworkResponseModel &response) {
+            // Each line by its id and its after-sale state as a number: a line without them would
+            // read as not under an after-sale.
+            static const QNModelShape::Needs needs{{QStringLiteral("itemList.id"), QStringLiteral("itemList.rightsStatus")},
+                                                   {QStringLiteral("itemList.rightsStatus")},
+                                                   {}};
             const QJsonValue lines = response.data.toObject().value(QStringLiteral("itemList"));
-            if (!lines.isArray() || sent.isEmpty()) {
+            if (!lines.isArray() || sent.isEmpty() || !QNModelShape::meets(response.data.toObject(), needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -3,6 +3,7 @@
 #include "ECRightsOperationModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
@@ -53,11 +54,18 @@ void ECRightsManageViewModel::loadRightsFilterSuccessBlock(std::function<void(co
 
 bool ECRightsManageViewModel::applyDefinition(const QJsonValue &data)
 {
-    if (!data.isObject())
+    // The list is its status tabs: a definition without them would leave the page with none.
+    // Kinds and filter groups are optional; names are shown as written.
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("mainFilter"), QStringLiteral("mainFilter.filterValueList")},
+        {},
+        {QStringLiteral("mainFilter.filterValueList.name"), QStringLiteral("menuFilter.filterValueList.name")}};
+    if (!QNModelShape::readable<ECOrderManageTypesModel>(data, needs))
         return false;
     ECOrderManageTypesModel definition;
     QNModelMapper::mapInto(&definition, ECOrderManageTypesModel::staticMetaObject, data.toObject());
-    statusArray = definition.mainFilter.filterValueList;
+    // One list page per tab: past kMaxTabs the first are built.
+    statusArray = definition.mainFilter.filterValueList.mid(0, kMaxTabs);
     // The kinds gate as the after-sale operations do: a code must be one of the user's own.
     const QStringList tokens = ECRightsOperationModel::permissionTokens();
     typesArray.clear();

@@ -24,6 +24,8 @@ class ECRightsManageViewModel : public QNBaseViewModel
     Q_OBJECT
 public:
     static constexpr const char *FilterPath = "ec/basicMsg/rightsFilter";
+    // The most status tabs built, each a list page of its own.
+    static constexpr qsizetype kMaxTabs = 50;
     // The kind whose tabs list exchanges.
     static constexpr qint64 kExchangeType = 2;
 

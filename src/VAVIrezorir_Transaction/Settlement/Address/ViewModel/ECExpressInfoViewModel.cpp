@@ -6,6 +6,7 @@
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,8 +26,15 @@ void ECExpressInfoViewModel::queryAddressDetailInfo(CompleteBlock completeBlock)
         [self, completeBlock, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // An answer without an address is no detail to edit.
-            if (!response.data.isObject()) {
+            // An answer without an address, or one that does not read as one (its texts of their
+            // kinds and as written: the form saves them back as they are), is no detail to edit.
+            static const QNModelShape::Needs needs{
+                {},
+                {},
+                {QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("address"),
+                 QStringLiteral("provinceName"), QStringLiteral("cityName"), QStringLiteral("countyName"),
+                 QStringLiteral("areaName")}};
+            if (!QNModelShape::readable<ECExpressDetailInfoModel>(response.data, needs)) {
                 if (completeBlock)
                     completeBlock(false);
                 return;
@@ -54,7 +62,7 @@ void ECExpressInfoViewModel::getAllZonesWithCompleteBlock(CompleteBlock complete
         true, 0, [self, completeBlock, generation](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool ok = succeeded && response.succeed() && response.data.isArray();
+            const bool ok = succeeded && response.succeed() && ECOpenBillSettlementViewModel::zonesReadable(response.data);
             if (ok && generation.isLatest())
                 self->areaZoneList = response.data.toArray().toVariantList();
             if (completeBlock)
@@ -158,8 +166,13 @@ void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_pt
             [self, id, name, phone, street, savedId, found](const QNResponse &response) {
                 if (!self)
                     return;
+                // What the edit is compared by, there and as written; anything less tells nothing.
+                static const QNModelShape::Needs needs{
+                    {QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("address")},
+                    {},
+                    {QStringLiteral("name"), QStringLiteral("phone"), QStringLiteral("address")}};
                 const QJsonObject address = response.data.toObject();
-                if (address.isEmpty()) {
+                if (address.isEmpty() || !QNModelShape::meets(address, needs)) {
                     found(ECChangeRequest::Found::Unknown);
                     return;
                 }
@@ -193,8 +206,16 @@ void ECExpressInfoViewModel::rereadSaved(const QVariantMap &sent, std::shared_pt
                     *page = nullptr;
                     return;
                 }
+                // Each address by its receiver, phone and street as written, and its id; a page
+                // of anything less, or whose cursor is no text, tells nothing.
+                static const QNModelShape::Needs needs{
+                    {QStringLiteral("addressList.id"), QStringLiteral("addressList.name"),
+                     QStringLiteral("addressList.phone"), QStringLiteral("addressList.address")},
+                    {},
+                    {QStringLiteral("addressList.name"), QStringLiteral("addressList.phone"),
+                     QStringLiteral("addressList.address"), QStringLiteral("nextStartCursorId")}};
                 const QJsonObject data = response.data.toObject();
-                if (data.isEmpty()) {
+                if (data.isEmpty() || !QNModelShape::meets(data, needs)) {
                     found(ECChangeRequest::Found::Unknown);
                     *page = nullptr;
                     return;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -51,7 +52,9 @@ void ECSendVerificationCodeViewModel::sendCode(std::function<void(bool sent)> do
         QString::fromLatin1(SendPath), requestVCName(), sendParams(),
         [self, done](const QNResponse &response) {
             bool sent = false;
-            if (self) {
+            // The code's id goes back with the code as it came: one with markup in it is no id.
+            static const QNModelShape::Needs needs{{QStringLiteral("msgId")}, {}, {QStringLiteral("msgId")}};
+            if (self && response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)) {
                 const QString id = QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("msgId")));
                 // An answer without an id sent nothing this page can check against.
                 if (!id.isEmpty()) {
@@ -74,7 +77,16 @@ void ECSendVerificationCodeViewModel::verifyCode(const QString &verifyCode,
     ECService::postWithUrl(
         QString::fromLatin1(VerifyPath), requestVCName(), verifyParams(verifyCode),
         [done](const QNResponse &response) {
+            // Only a verdict that reads as one: no record, or a verdict of another kind, is no
+            // verification (told as a service fault, never as a wrong code).
+            static const QNModelShape::Needs needs{{QStringLiteral("success")}, {}, {}};
             const QJsonValue success = response.data.toObject().value(QStringLiteral("success"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || !(success.isBool() || success.isDouble() || success.isString())) {
+                if (done)
+                    done(false, PZNetworkErrors::serviceErrorText());
+                return;
+            }
             if (done)
                 done(success.isBool() ? success.toBool() : QNModelMapper::textOf(success) == QLatin1String("1"),
                      QString());

@@ -3,6 +3,8 @@
 #include "AMUserInfoModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -103,6 +105,15 @@ void ECWholeOrderDiscountPermissionsViewModel::requestData(std::function<void(bo
         [self, done](const QNResponse &response) {
             if (!self)
                 return;
+            // The roles decide who may grant the discount: roles of another kind would read as
+            // none (an authorisation asked for that was never needed, or none asked that was).
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("confirmOrderKey")}};
+            if (!QNModelShape::readable<ECWholeOrderDiscountPermissionsModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("整单优惠权限数据有误，请稍后重试"), 2, true, nullptr);
+                if (done)
+                    done(false);
+                return;
+            }
             self->handleRoleData(QNModelMapper::map<ECWholeOrderDiscountPermissionsModel>(response.data.toObject()));
             if (done)
                 done(true);

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkDomainManager.h"
 #include "QNImageAsset.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNString.h"
 #include "QNUserDefaults.h"
@@ -137,8 +138,11 @@ void ECSettlementAddIDCardViewModel::requestSubmitUserIDCardWithSuccessBlock(
                 return;
             const QVariantMap data = response.data.toObject().toVariantMap();
             const QVariant result = data.value(QStringLiteral("result"));
-            // Only a plain yes stores the card: a missing or odd "result" is no success.
-            if (result.typeId() != QMetaType::Bool || !result.toBool()) {
+            // Only a plain yes stores the card: a missing or odd "result" is no success, and the
+            // card's id goes on with the order as it came (no markup in it).
+            static const QNModelShape::Needs needs{{QStringLiteral("result")}, {}, {QStringLiteral("id")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || result.typeId() != QMetaType::Bool || !result.toBool()) {
                 QNSVP::showSVPWithType(1, QStringLiteral("保存失败"), 2, true, {});
                 if (failureBlock)
                     failureBlock();

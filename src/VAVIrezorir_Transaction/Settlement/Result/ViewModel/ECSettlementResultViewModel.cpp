@@ -1,6 +1,8 @@
 #include "ECSettlementResultViewModel.h"
 
 #include "ECService.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 #include "ECSettlementPayStatusAnswer.h"
 
 #include <QJsonArray>
@@ -53,8 +55,20 @@ void ECSettlementResultViewModel::queryFinishInfo(Complete complete)
         [self, generation, complete](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The result's rows, key beside value as written: rows with markup in them, or a list
+            // of another kind, are no result to show (no list: no rows).
+            static const QNModelShape::Needs needs{
+                {}, {}, {QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("keyValues"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || (!list.isUndefined() && !list.isNull() && !list.isArray())) {
+                QNSVP::showSVPWithType(2, QStringLiteral("收款结果数据有误，请稍后重试"), 2, true, nullptr);
+                if (complete)
+                    complete(false);
+                return;
+            }
             QList<QNCommonCellModelPtr> rows;
-            const QJsonArray keyValues = response.data.toObject().value(QStringLiteral("keyValues")).toArray();
+            const QJsonArray keyValues = list.toArray();
             for (const QJsonValue &value : keyValues) {
                 if (value.isObject())
                     rows.append(QNCommonCellModel::fromVariant(value.toObject().toVariantMap()));
@@ -75,6 +89,7 @@ void ECSettlementResultViewModel::queryPaymentStatusInfoWithComplete(Complete co
 {
     QPointer<ECSettlementResultViewModel> self(this);
     lastServerMessage.clear();
+    // answer unjudged: here; ECSettlementPayStatusAnswer::takeTradeStatus judges it with the answer check
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kPaymentStatusApi), requestVCName(), paymentStatusParams(),
         [self, complete](const PZNetworkResponseModel &response) {

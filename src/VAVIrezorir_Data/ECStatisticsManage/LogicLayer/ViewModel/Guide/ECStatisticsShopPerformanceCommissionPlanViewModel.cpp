@@ -6,19 +6,21 @@
 #include <QPointer>
 
 namespace {
-// The sheet lays out the plan's texts as sent: a plan without its title, of another kind, or
-// with a title or kind title that is no plain text is a broken answer, not an empty plan.
+// The sheet lays out the plan's texts as sent: a plan of another kind, or with a title or kind
+// title that is no plain text, is a broken answer, not an empty plan. A plan without its title
+// shows an empty one, and a number for it is its text.
 bool planReadable(const QJsonValue &data)
 {
-    static const QNModelShape::Needs needs{{QStringLiteral("title")},
+    static const QNModelShape::Needs needs{{},
                                            {QStringLiteral("details.commissionType")},
                                            {QStringLiteral("title"), QStringLiteral("details.commissionTypeStr")}};
     if (!data.isObject())
         return false;
     const QJsonObject plan = data.toObject();
+    const QJsonValue title = plan.value(QStringLiteral("title"));
     const QJsonValue details = plan.value(QStringLiteral("details"));
-    return plan.value(QStringLiteral("title")).isString() && (details.isUndefined() || details.isNull() || details.isArray())
-           && QNModelShape::meets(plan, needs);
+    return (title.isUndefined() || title.isNull() || title.isString() || title.isDouble())
+           && (details.isUndefined() || details.isNull() || details.isArray()) && QNModelShape::meets(plan, needs);
 }
 } // namespace
 

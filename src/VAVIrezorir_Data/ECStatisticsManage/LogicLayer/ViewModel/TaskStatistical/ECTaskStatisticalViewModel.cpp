@@ -72,9 +72,9 @@ bool ECTaskStatisticalViewModel::applyPage(const QJsonValue &data, bool isHeader
     const QJsonValue list = object.value(QStringLiteral("pageList"));
     if (!list.isUndefined() && !list.isNull() && !list.isArray())
         return false;
-    // Every task named, its figures of their kinds and its texts plain.
+    // Its figures of their kinds and its texts plain; a task without its name has an empty title.
     static const QNModelShape::Needs taskNeeds{
-        {QStringLiteral("taskName")},
+        {},
         {QStringLiteral("completeRate")},
         {QStringLiteral("taskName"), QStringLiteral("taskTime"), QStringLiteral("taskTarget"),
          QStringLiteral("taskCompleteDesc"), QStringLiteral("data.title"), QStringLiteral("data.value")}};

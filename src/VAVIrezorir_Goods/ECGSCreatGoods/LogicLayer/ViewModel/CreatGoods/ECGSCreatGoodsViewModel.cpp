@@ -9,6 +9,7 @@
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 #include "QNScreen.h"
+#include "QNSVP.h"
 #include "QNStyleKit.h"
 
 #include <QFontMetricsF>
@@ -25,6 +26,8 @@ constexpr const char *kFreightTemplateApi = "VAVIrezorir.goods.findFreightTempla
 constexpr const char *kCityFreightTemplateApi = "VAVIrezorir.goods.queryCityFreightTemplateList";
 constexpr const char *kDeliveryTypeApi = "VAVIrezorir.goods.findDeliveryTypeList";
 constexpr const char *kAddGoodsPage = "addgoods_page";
+constexpr const char *kFreightMalformed = "运费模板数据有误，请稍后重试";
+constexpr const char *kDeliveryMalformed = "配送方式数据有误，请稍后重试";
 constexpr int kMaxCoverImages = 6;
 constexpr int kMaxDetailImages = 20;
 
@@ -34,6 +37,19 @@ QString creatKey(const char *key)
 }
 
 // The null-like test of server values: absent, null, "<null>", "null", "(null)" or empty.
+// Whether every picture address of a read goods is a plain text, as the edit compares them.
+bool creatPicturesPlain(const QJsonObject &goods)
+{
+    static const QNModelShape::Needs address{{}, {}, {QStringLiteral("url")}};
+    for (const char *key : {"goodsImageUrl", "goodsDescImageList"}) {
+        for (const QJsonValue &url : goods.value(QString::fromLatin1(key)).toArray()) {
+            if (!QNModelShape::meets(QJsonObject{{QStringLiteral("url"), url}}, address))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool creatEmpty(const QJsonValue &value)
 {
     if (value.isUndefined() || value.isNull())
@@ -345,8 +361,14 @@ void ECGSCreatGoodsViewModel::rereadCreated(const QVariantMap &goods, std::share
         [self, sentTitle, cover, foundId, found](const QNResponse &response) {
             if (!self)
                 return;
+            // A row is matched by its title and cover as written and named by its id: rows
+            // without them, or with markup in them, say nothing about the draft.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList"), QStringLiteral("pageList.title"), QStringLiteral("pageList.goodsId")},
+                {},
+                {QStringLiteral("pageList.title"), QStringLiteral("pageList.defaultImageUrl")}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
-            if (!rows.isArray()) {
+            if (!response.data.isObject() || !rows.isArray() || !QNModelShape::meets(response.data.toObject(), needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
@@ -551,6 +573,18 @@ void ECGSCreatGoodsViewModel::rereadEdited(const QJsonObject &sent, std::shared_
         [self, sent, read, found](const QNResponse &response) {
             if (!self)
                 return;
+            // What the edit is compared by must be there and as written: a goods without it, or
+            // with markup in it, tells neither that the edit was made nor that it was not.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("goods"), QStringLiteral("goods.title"), QStringLiteral("goods.skuList.salePrice"),
+                 QStringLiteral("goods.skuList.availableStockNum")},
+                {QStringLiteral("goods.skuList.salePrice"), QStringLiteral("goods.skuList.availableStockNum")},
+                {QStringLiteral("goods.title"), QStringLiteral("goods.skuList.skuId")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || !creatPicturesPlain(response.data.toObject().value(QStringLiteral("goods")).toObject())) {
+                found(ECChangeRequest::Found::Unknown);
+                return;
+            }
             *read = response.data.toObject().value(QStringLiteral("goods")).toObject();
             found(editFound(sent, *read));
         },
@@ -570,10 +604,28 @@ void ECGSCreatGoodsViewModel::findFreightTemplateListSuccessBlock(SuccessBlock s
     QPointer<ECGSCreatGoodsViewModel> self(this);
     ECService::postWithLumexorUrl(
         creatKey(kFreightTemplateApi), requestVCName(), params,
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
-            self->fillterFreightTemplate(ECGSFreightTemplateModel::fromJson(response.data.toObject()));
+            // A template is saved with the goods by its id and shown by its name: templates of
+            // another kind, without an id or with markup in the name would be saved as they came.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("freightTemplateList.templateId"), QStringLiteral("defaultFreightTemplate.templateId"),
+                 QStringLiteral("selectedFreightTemplate.templateId")},
+                {},
+                {QStringLiteral("freightTemplateList.templateName"), QStringLiteral("defaultFreightTemplate.templateName"),
+                 QStringLiteral("selectedFreightTemplate.templateName")}};
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue list = data.value(QStringLiteral("freightTemplateList"));
+            if (!response.data.isObject() || !QNModelShape::meets(data, needs)
+                || !QNModelShape::fits<ECGSFreightTemplateItemModel>(data.value(QStringLiteral("defaultFreightTemplate")))
+                || !QNModelShape::fits<ECGSFreightTemplateItemModel>(data.value(QStringLiteral("selectedFreightTemplate")))
+                || (!list.isUndefined() && !list.isNull() && !QNModelShape::rowsFit(list, ECGSFreightTemplateItemModel::staticMetaObject))) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kFreightMalformed));
+                return;
+            }
+            self->fillterFreightTemplate(ECGSFreightTemplateModel::fromJson(data));
             if (successBlock)
                 successBlock();
         },
@@ -606,10 +658,21 @@ void ECGSCreatGoodsViewModel::findCityFreightTemplateListSuccessBlock(SuccessBlo
     QPointer<ECGSCreatGoodsViewModel> self(this);
     ECService::postWithLumexorUrl(
         creatKey(kCityFreightTemplateApi), requestVCName(), params, false,
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
             const QJsonValue detail = response.data.toObject().value(QStringLiteral("selectedCityFreightTemplateDetail"));
+            // The same as a freight template: saved by its id (no detail: none chosen).
+            static const QNModelShape::Needs needs{{QStringLiteral("selectedCityFreightTemplateDetail.templateId")},
+                                                   {},
+                                                   {QStringLiteral("selectedCityFreightTemplateDetail.templateName")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || !QNModelShape::fits<ECGSFreightTemplateItemModel>(detail)) {
+                QNSVP::showSVPWithType(2, QString::fromUtf8(kFreightMalformed), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kFreightMalformed));
+                return;
+            }
             self->cityFreightTemplateItemModel =
                 detail.isObject() ? std::optional(QNModelMapper::map<ECGSFreightTemplateItemModel>(detail.toObject()))
                                   : std::nullopt;
@@ -630,11 +693,20 @@ void ECGSCreatGoodsViewModel::findDeliveryTypeListSuccessBlock(SuccessBlock succ
     QPointer<ECGSCreatGoodsViewModel> self(this);
     ECService::postWithLumexorUrl(
         creatKey(kDeliveryTypeApi), requestVCName(), params,
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
-            const QList<ECGSDeliveryTypeModel> types = QNModelMapper::mapList<ECGSDeliveryTypeModel>(
-                response.data.toObject().value(QStringLiteral("deliveryTypeList")).toArray());
+            // The types are saved with the goods as read: of another kind they would be saved as
+            // none (a type without its id is not sent; no list is no type).
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("deliveryTypeList"));
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("deliveryTypeList.deliveryType")}, {}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || (!list.isUndefined() && !list.isNull() && !QNModelShape::rowsFit(list, ECGSDeliveryTypeModel::staticMetaObject))) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kDeliveryMalformed));
+                return;
+            }
+            const QList<ECGSDeliveryTypeModel> types = QNModelMapper::mapList<ECGSDeliveryTypeModel>(list.toArray());
             QVariantList ids;
             QVariantList codes;
             const bool edited = self->isEditGoods();

@@ -1,6 +1,7 @@
 #include "ECGSCategoryViewModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -8,6 +9,19 @@
 namespace {
 constexpr const char *kCategoryTreeApi = "VAVIrezorir.goods.queryCategoryTree";
 constexpr const char *kChildrenCategoryApi = "VAVIrezorir.goods.queryChildrenCategory";
+constexpr const char *kCategoryMalformed = "类目数据有误，请稍后重试";
+
+// A category is chosen and saved with the goods by its id and shown by its title as written.
+// No list is no category.
+bool categoriesReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("categoryList.categoryId")},
+                                           {QStringLiteral("categoryList.isLeaf")},
+                                           {QStringLiteral("categoryList.categoryId"), QStringLiteral("categoryList.title")}};
+    const QJsonValue list = data.toObject().value(QStringLiteral("categoryList"));
+    return data.isObject() && QNModelShape::meets(data.toObject(), needs)
+           && (list.isUndefined() || list.isNull() || QNModelShape::rowsFit(list, ECGSCategoryModel::staticMetaObject));
+}
 } // namespace
 
 void ECGSCategoryViewModel::queryCategoryTreeSuccessBlock(SuccessBlock successBlock, ErrorBlock errorBlock)
@@ -15,9 +29,14 @@ void ECGSCategoryViewModel::queryCategoryTreeSuccessBlock(SuccessBlock successBl
     QPointer<ECGSCategoryViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kCategoryTreeApi), requestVCName(), QVariantMap(),
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            if (!categoriesReadable(response.data)) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kCategoryMalformed));
+                return;
+            }
             self->categoryList =
                 ECGSCategoryModel::listFromJson(response.data.toObject().value(QStringLiteral("categoryList")));
             if (!self->categoryList.isEmpty())
@@ -37,9 +56,14 @@ void ECGSCategoryViewModel::queryChildCategoryTreeSuccessBlock(SuccessBlock succ
     QPointer<ECGSCategoryViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kChildrenCategoryApi), requestVCName(), {{QStringLiteral("categoryId"), categoryId}},
-        [self, successBlock](const QNResponse &response) {
+        [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            if (!categoriesReadable(response.data)) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kCategoryMalformed));
+                return;
+            }
             if (self->currentCategoryModel)
                 self->currentCategoryModel->childCategoryList =
                     ECGSCategoryModel::listFromJson(response.data.toObject().value(QStringLiteral("categoryList")));

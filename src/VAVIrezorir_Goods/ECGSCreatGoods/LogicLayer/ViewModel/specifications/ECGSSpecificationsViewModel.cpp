@@ -8,6 +8,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,6 +17,22 @@
 #include <algorithm>
 
 namespace {
+
+constexpr const char *kSpecMalformed = "规格数据有误，请稍后重试";
+
+// A category's sale attributes: of their kinds (their ids numbers, under either key) and shown
+// by their names and values as written. No list is no attribute.
+bool specListReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {},
+        {QStringLiteral("saleAttrList.attributeId"), QStringLiteral("saleAttrList.attrId"),
+         QStringLiteral("saleAttrList.attrValueList.attrId")},
+        {QStringLiteral("saleAttrList.name"), QStringLiteral("saleAttrList.attrValueList.value")}};
+    const QJsonValue list = data.toObject().value(QStringLiteral("saleAttrList"));
+    return data.isObject() && QNModelShape::meets(data.toObject(), needs)
+           && (list.isUndefined() || list.isNull() || QNModelShape::rowsFit(list, ECGSSpecificationsModel::staticMetaObject));
+}
 
 const char kSpecQueryApi[] = "VAVIrezorir.goods.queryCategoryAttrInfo";
 constexpr QNChangeRoute kSpecAddAttributeApi{"VAVIrezorir.goods.addAttribute"};
@@ -95,6 +112,11 @@ void ECGSSpecificationsViewModel::queryCategoryAttrInfoSuccessBlock(SuccessBlock
         [self, successBlock, errorBlock](const QNResponse &response) {
             if (!self || specRefused(response, errorBlock))
                 return;
+            if (!specListReadable(response.data)) {
+                if (errorBlock)
+                    errorBlock(QString::fromUtf8(kSpecMalformed));
+                return;
+            }
             const QJsonValue list = response.data.toObject().value(QLatin1String("saleAttrList"));
             for (const QJsonValue &element : list.toArray()) {
                 if (element.isObject())
@@ -196,9 +218,11 @@ void ECGSSpecificationsViewModel::rereadAttributes(const Judge &judge, ECChangeR
         [self, judge, found](const QNResponse &response) {
             if (!self)
                 return;
+            // A list that cannot be read tells neither that the change was made nor that it was not.
             const QJsonValue list = response.data.toObject().value(QLatin1String("saleAttrList"));
-            found(list.isArray() && !ECOrderOpReply::refused(response) ? judge(list.toArray())
-                                                                       : ECChangeRequest::Found::Unknown);
+            found(list.isArray() && !ECOrderOpReply::refused(response) && specListReadable(response.data)
+                      ? judge(list.toArray())
+                      : ECChangeRequest::Found::Unknown);
         },
         [self, found](const QNResponse &, const PZNetworkError &) {
             if (self)

@@ -2,6 +2,7 @@
 
 #include "ECGoodsFiliterSubModel.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -21,8 +22,12 @@ void ECGoodsFiliterSubViewModel::getSubConditionsSuccessBlock(SuccessBlock succe
         [self, option, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Options of their kind, chosen by their ids and shown by their titles as written.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("subConditionList.title")}};
             const QJsonValue list = response.data.toObject().value(QStringLiteral("subConditionList"));
-            if ((response.hasData() && !response.data.isObject()) || (!list.isArray() && !list.isUndefined() && !list.isNull())) {
+            if ((response.hasData() && !response.data.isObject()) || (!list.isArray() && !list.isUndefined() && !list.isNull())
+                || !QNModelShape::meets(response.data.toObject(), needs)
+                || (list.isArray() && !QNModelShape::rowsFit(list, ECGoodsFiliterItemModel::staticMetaObject))) {
                 // Nothing stored: the next opening asks again.
                 const QString message = QStringLiteral("筛选条件数据格式错误");
                 QNSVP::showSVPWithType(2, message, 2, true, nullptr);

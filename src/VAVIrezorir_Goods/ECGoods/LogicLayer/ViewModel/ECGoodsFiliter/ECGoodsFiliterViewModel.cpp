@@ -2,6 +2,7 @@
 
 #include "ECGoodsFiliterModel.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -34,9 +35,20 @@ void ECGoodsFiliterViewModel::requestFiliterListSuccessBlock(SuccessBlock succes
             if (!self || !generation.isLatest())
                 return;
             self->hasRequested = true;
+            // Conditions of their kind, shown by their titles as written; anything else is told
+            // (and read as no condition).
+            static const QNModelShape::Needs needs{
+                {}, {}, {QStringLiteral("conditionList.title"), QStringLiteral("conditionList.itemList.title")}};
             const QJsonValue list = response.data.toObject().value(QStringLiteral("conditionList"));
-            if ((response.hasData() && !response.data.isObject()) || (!list.isArray() && !list.isUndefined() && !list.isNull()))
+            if ((response.hasData() && !response.data.isObject()) || (!list.isArray() && !list.isUndefined() && !list.isNull())
+                || !QNModelShape::meets(response.data.toObject(), needs)
+                || (list.isArray() && !QNModelShape::rowsFit(list, ECGoodsFiliterListModel::staticMetaObject))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("筛选条件数据格式错误"), 2, true, nullptr);
+                self->setDataList({});
+                if (successBlock)
+                    successBlock();
+                return;
+            }
             QList<QNBaseModelPtr> rows;
             for (const ECGoodsFiliterListModelPtr &condition : ECGoodsFiliterModel::fromJson(response.data.toObject()).conditionList)
                 rows << condition;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -89,7 +90,11 @@ void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            const std::optional<bool> more = self->takePage(response.data, isHeader);
+            // Every list pages on its total; its rows each list judges by its own model.
+            static const QNModelShape::Needs pageNeeds{{}, {QStringLiteral("totalCount")}, {}};
+            const std::optional<bool> more = QNModelShape::meets(response.data.toObject(), pageNeeds)
+                                                 ? self->takePage(response.data, isHeader)
+                                                 : std::nullopt;
             if (!more) {
                 // An answer the list cannot read says nothing about the goods: the rows shown
                 // stay (an emptied list would claim there are none).

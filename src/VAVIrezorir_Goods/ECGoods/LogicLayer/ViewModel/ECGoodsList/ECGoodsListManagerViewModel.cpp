@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -32,8 +34,18 @@ void ECGoodsListManagerViewModel::getFxMarketUrlWithCompletion(MarketCompletion 
     QPointer<ECGoodsListManagerViewModel> self(this);
     ECService::postWithUrl(
         QStringLiteral("ec/fxMarket/getFxMarketUrl"), requestVCName(), {},
-        [self, completion](const QNResponse &response) {
-            if (self && completion)
+        [self, completion, errorBlock](const QNResponse &response) {
+            if (!self)
+                return;
+            // The market opens at this address as it came: one with markup in it is no address.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("url")}};
+            if (!QNModelShape::readable<ECGSChooseProductGoodsDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("分销市场数据有误，请稍后重试"), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            if (completion)
                 completion(QNModelMapper::map<ECGSChooseProductGoodsDataModel>(response.data.toObject()));
         },
         [self, errorBlock](const QNResponse &, const PZNetworkError &) {

@@ -18,6 +18,16 @@ ECGoodsListKind microMallGoodsListKind()
     kind.keepsRowsOnShelfChange = {ECGoodsListViewModel::ListAll, ECGoodsListViewModel::ListSoldOut};
     return kind;
 }
+
+// A goods read alone, as a row of the list: its id and title, the title plain, the figures
+// numbers.
+const QNModelShape::Needs &goodsRowNeeds()
+{
+    static const QNModelShape::Needs needs{{QStringLiteral("goodsId"), QStringLiteral("title")},
+                                           {QStringLiteral("goodsId"), QStringLiteral("salesNum"), QStringLiteral("isPutAway")},
+                                           {QStringLiteral("title")}};
+    return needs;
+}
 } // namespace
 
 ECGoodsListViewModel::ECGoodsListViewModel(QObject *parent) : ECGoodsListRowsViewModel(microMallGoodsListKind(), parent) {}
@@ -144,7 +154,9 @@ void ECGoodsListViewModel::deleteGoods(const ECGoodsListModelPtr &model, DeleteS
                         if (!answered)
                             found(ECChangeRequest::Found::Unknown);
                         else if (read.succeed())
-                            found(read.data.isObject() ? ECChangeRequest::Found::NotMade : ECChangeRequest::Found::Unknown);
+                            found(QNModelShape::readable<ECGoodsListModel>(read.data, goodsRowNeeds())
+                                      ? ECChangeRequest::Found::NotMade
+                                      : ECChangeRequest::Found::Unknown);
                         else
                             found(ECChangeRequest::Found::Made);
                     });
@@ -192,8 +204,10 @@ void ECGoodsListViewModel::readShelfOf(qint64 goodsId, std::function<void(std::o
     const std::optional<QNIndexPath> at = indexPathOfGoodsId(goodsId);
     const ECGoodsListModelPtr row = at ? goodsAt(at->row) : ECGoodsListModelPtr();
     readGoodsRow(row ? row->source : source, goodsId, [done](const PZNetworkResponseModel &read, bool answered) {
+        // The shelf state is read only from a goods that can be read.
+        static const QNModelShape::Needs needs{{QStringLiteral("isPutAway")}, {QStringLiteral("isPutAway")}, {}};
         const QJsonValue shelf = read.data.toObject().value(QStringLiteral("isPutAway"));
-        if (!answered || !read.succeed() || shelf.isUndefined() || shelf.isNull())
+        if (!answered || !read.succeed() || !QNModelShape::readable<ECGoodsListModel>(read.data, needs))
             done(std::nullopt);
         else
             done(shelf.toVariant().toLongLong());
@@ -225,7 +239,7 @@ void ECGoodsListViewModel::queryGoodsInfoWithSource(qint64 source, const QString
         [self, source, id, idOk, indexPath, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            if (!QNModelShape::readable<ECGoodsListModel>(response.data, goodsRowNeeds())) {
                 toast(QStringLiteral("商品数据格式错误"));
                 if (errorBlock)
                     errorBlock(kGoodsInfoFailed);

@@ -2,9 +2,24 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
+
+namespace {
+// The addresses a share sends out as they came: one with markup in it is no address. A share
+// without one offers what it has.
+const QNModelShape::Needs &shareNeeds()
+{
+    static const QNModelShape::Needs needs{{},
+                                           {QStringLiteral("bizId")},
+                                           {QStringLiteral("goodsUrl"), QStringLiteral("goodsShortUrl"),
+                                            QStringLiteral("goodsOriginalUrl"), QStringLiteral("miniGoodsUrl"),
+                                            QStringLiteral("miniAppsQrcodeUrl"), QStringLiteral("officialAccountQrCodeUrl")}};
+    return needs;
+}
+} // namespace
 
 void ECPurchaseShareRequest::requestWithGoodsId(qint64 goodsId, const QString &vcName, Current current,
                                                 RecordAnswer answer, Failure failure)
@@ -15,7 +30,7 @@ void ECPurchaseShareRequest::requestWithGoodsId(qint64 goodsId, const QString &v
         [current, answer](const QNResponse &response) {
             if (!current())
                 return;
-            if (!response.data.isObject()) {
+            if (!QNModelShape::readable<ECPurchaseShareModel>(response.data, shareNeeds())) {
                 answer(std::nullopt);
                 return;
             }
@@ -37,7 +52,7 @@ void ECPurchaseShareRequest::requestGuideGoods(const QVariantMap &params, const 
         [current, answer, failure](const QNResponse &response) {
             if (!current())
                 return;
-            if (!response.data.isObject()) {
+            if (!QNModelShape::readable<ECPurchaseShareModel>(response.data, shareNeeds())) {
                 const QString message = QStringLiteral("分享信息有误");
                 QNSVP::showSVPWithType(2, message, 2, true, nullptr);
                 if (failure)

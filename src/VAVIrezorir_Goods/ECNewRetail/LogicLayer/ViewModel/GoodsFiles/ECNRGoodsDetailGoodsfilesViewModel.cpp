@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,9 +25,23 @@ void ECNRGoodsDetailGoodsfilesViewModel::loadGoodsFilesDatas(bool isRefresh,
     QPointer<ECNRGoodsDetailGoodsfilesViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ArchivesApi), requestVCName(), params,
-        [self, generation, isRefresh, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isRefresh, successBlock, errorBlock,
+         asked = params.value(QStringLiteral("pageSize")).toLongLong()](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // Each file is a block of widgets of its own: a page is what was asked for, files of
+            // their kind with their titles as written. No rows is no file.
+            static const QNModelShape::Needs needs{
+                {}, {QStringLiteral("totalCount"), QStringLiteral("pageList.templateId")}, {QStringLiteral("pageList.title")}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            const bool noRows = rows.isUndefined() || rows.isNull();
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || (!noRows && (!QNModelShape::rowsFit(rows, ECNRGoodsDetailGoodsfilesModel::staticMetaObject)
+                                || (asked > 0 && rows.toArray().size() > asked)))) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("商品档案数据有误，请稍后重试"));
+                return;
+            }
             if (isRefresh)
                 self->dataList().clear();
             const QJsonObject data = response.data.toObject();

@@ -113,8 +113,12 @@ void ECNRGoodsListViewModel::readShelfOf(qint64 goodsId, std::function<void(std:
         [self, done](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The shelf state only from a detail that carries it.
+            static const QNModelShape::Needs needs{{QStringLiteral("isPutAway")}, {}, {}};
             const QJsonValue shelf = response.data.toObject().value(QStringLiteral("isPutAway"));
-            if (shelf.isBool())
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs))
+                done(std::nullopt);
+            else if (shelf.isBool())
                 done(shelf.toBool() ? ECNRGoodsListModel::OffShelf : ECNRGoodsListModel::OnShelf);
             else if (shelf.isDouble() || shelf.isString())
                 done(shelf.toVariant().toLongLong() != 0 ? ECNRGoodsListModel::OffShelf : ECNRGoodsListModel::OnShelf);

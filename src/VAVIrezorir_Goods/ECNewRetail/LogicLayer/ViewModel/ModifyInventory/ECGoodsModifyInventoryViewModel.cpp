@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -24,9 +26,28 @@ void ECGoodsModifyInventoryViewModel::getQueryGoodsDetailGoodId(const QVariant &
     const QVariantMap params{{QStringLiteral("goodsId"), goodsId}, {QStringLiteral("channelType"), channelType}};
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kQueryApi), requestVCName(), params,
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The page shows each warehouse's stock and changes it by its product and warehouse:
+            // a warehouse without them would show a stock of 0 and send a change for nothing. No
+            // detail is the empty one.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("detailVo.skuStockList.warehouseInfoList.stockNum"),
+                 QStringLiteral("detailVo.skuStockList.warehouseInfoList.singleProductId"),
+                 QStringLiteral("detailVo.skuStockList.warehouseInfoList.warehouseId")},
+                {QStringLiteral("detailVo.skuStockList.warehouseInfoList.stockNum")},
+                {QStringLiteral("detailVo.goodsTitle"), QStringLiteral("detailVo.skuStockList.title"),
+                 QStringLiteral("detailVo.skuStockList.skuAttrValueName")}};
+            const QJsonValue detail = response.data.toObject().value(QStringLiteral("detailVo"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
+                || !QNModelShape::fits<ECGoodsModifyInventoryModel>(detail)) {
+                const QString message = QStringLiteral("库存数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(message);
+                return;
+            }
             self->applyDetailData(response.data);
             if (successBlock)
                 successBlock(self->inventoryInfoModel);

@@ -123,6 +123,14 @@ void ECNRGoodsDetailScellViewModel::queryEditPricePermissionsSuccessBlock(Permis
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // No setting at all, or one with markup around it, is no answer to the question:
+            // told, not read as a refusal, and asked again next time.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("storeGoodsPriceConfig")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("改价权限数据有误，请稍后重试"));
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             // Only an explicit yes allows: missing, null or any other text reads as no.
             const bool allowed = ECOrderOpReply::isTrue(data.value(QStringLiteral("storeGoodsPriceConfig")));

@@ -5,12 +5,15 @@
 #include "ECNRGoodsShareQRView.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
 #include "QNUrlPolicy.h"
 #include "UIImage_QNExtension.h"
 
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QThread>
 #include <QUrl>
 
@@ -35,6 +38,17 @@ void ECNRSharePosterController::requestShareInfo()
         [page](const QVariantMap &data) {
             if (!page)
                 return;
+            // The poster's pictures and codes as they came: one with markup in it is no address.
+            static const QNModelShape::Needs needs{
+                {},
+                {},
+                {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("xcxQrCode"), QStringLiteral("h5WaterMarkUrl"),
+                 QStringLiteral("h5QrCode"), QStringLiteral("h5Url")}};
+            if (!QNModelShape::readable<ECWaterMarkModel>(QJsonObject::fromVariantMap(data), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("海报数据有误，请稍后重试"), 2, true, nullptr);
+                page->hideLoading();
+                return;
+            }
             page->markModel = QNModelMapper::map<ECWaterMarkModel>(data);
             page->m_hasPoster = true;
             page->setUpUI();
