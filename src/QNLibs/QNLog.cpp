@@ -56,9 +56,13 @@ constexpr auto kSecretNames = R"re((?:[A-Za-z0-9_\-]*(?:token|password|passwd|pw
 constexpr auto kPersonalNames = R"re((?:idcardnumber|idcardno|idcard|idcardfronturl|idcardbackurl|frontimg|behindimg|identitycard|prescriptionimgurl|[A-Za-z0-9_\-]*address|[A-Za-z0-9_\-]*certname|[A-Za-z0-9_\-]*certno|[A-Za-z0-9_\-]*alipayaccountno|receivername|consigneename|selfpickupuser|pickupname|pickupuser|pickupperson|pickername|customername|buyername|contactname|contactperson|linkman|realname|truename|idcardname|patientname|membername|username|wname|childname|remarkname|[A-Za-z0-9_\-]*nickname|[A-Za-z0-9_\-]*nick|bankcardno|bankcardnumber|bankaccount|bankaccountno|cardholdername|banknum|aliaccount|aliname|cardnumber|aplipayaccount|authname|[A-Za-z0-9_\-]*realname|[A-Za-z0-9_\-]*openid|[A-Za-z0-9_\-]*appid|[A-Za-z0-9_\-]*unionid|[A-Za-z0-9_\-]*cardno|wechat|wechatid|wechataccount|wechataccountname|wxid|wxaccount|leadername))re";
 // Personal lists: every element goes, not only the first (a patient's disease pictures).
 constexpr auto kPersonalListNames = R"re((?:diseaseimgs))re";
+// The gateway's trace ticket ("globalTicket") names a request, not a person or a session: the
+// network log shows it so a developer can ask the gateway about that request.
+constexpr auto kTraceTicket = "globalticket";
+
 QString keyPattern()
 {
-    return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?:%1|%2))re")
+    return QStringLiteral(R"re((?<![A-Za-z0-9_\-])(?!(?i:globalticket)(?![A-Za-z0-9_\-]))(?:%1|%2))re")
         .arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames));
 }
 
@@ -806,6 +810,8 @@ struct KeyWords
 
     bool secret(const QString &lowerWord) const
     {
+        if (lowerWord == QLatin1String(kTraceTicket))
+            return false;
         if (exact.contains(lowerWord))
             return true;
         // A lower-case word: its case-insensitive ending is its own.
@@ -984,7 +990,7 @@ bool isSecretKey(const QString &key)
             return false;
         return k.secret(key.toLower());
     }
-    static const QRegularExpression whole(QStringLiteral("^(?:%1|%2)$").arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames)),
+    static const QRegularExpression whole(QStringLiteral("^(?!globalticket$)(?:%1|%2)$").arg(QLatin1String(kSecretNames), QLatin1String(kPersonalNames)),
                                           QRegularExpression::CaseInsensitiveOption);
     return whole.match(key).hasMatch();
 }

@@ -79,8 +79,8 @@ void tst_QNLog::maskSecrets_data()
     QTest::newRow("passwords under short names")
         << R"({"pwd":"hunter2","passwd":"hunter2","loginPwd":"x1","pwdHint":"生日"} passwd: hunter2 pwd=hunter2)"
         << R"({"pwd":"***","passwd":"***","loginPwd":"***","pwdHint":"生日"} passwd: *** pwd=***)";
-    QTest::newRow("tickets") << R"({"ticket":"t-1","jsapiTicket":"j-2","ticketType":1})"
-                             << R"({"ticket":"***","jsapiTicket":"***","ticketType":1})";
+    QTest::newRow("tickets") << R"({"ticket":"t-1","jsapiTicket":"j-2","ticketType":1,"globalTicket":"T-1"})"
+                             << R"({"ticket":"***","jsapiTicket":"***","ticketType":1,"globalTicket":"T-1"})";
     QTest::newRow("a cookie header whole, session ids anywhere")
         << "Cookie: SESSIONID=abc123; uid=42\nHost: h\n{\"Cookie\":\"SESSIONID=abc; uid=4\"} ?JSESSIONID=ABCDEF123&x=1"
         << "Cookie: ***\nHost: h\n{\"Cookie\":\"***\"} ?JSESSIONID=***&x=1";
@@ -178,6 +178,7 @@ void tst_QNLog::isSecretKey_data()
     QTest::newRow("short password names") << "payPwd" << true;
     QTest::newRow("passwd") << "passwd" << true;
     QTest::newRow("a ticket") << "jsapi_ticket" << true;
+    QTest::newRow("the gateway's trace ticket is none") << "GlobalTicket" << false;
     QTest::newRow("a cookie") << "Cookie" << true;
     QTest::newRow("a session id") << "JSESSIONID" << true;
     QTest::newRow("a messaging identity") << "unionId" << true;
