@@ -5,6 +5,9 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 #include "QNString.h"
 
 #include <QCoreApplication>
@@ -28,6 +31,29 @@ QString posterAddress(const QJsonObject &data, const char *key)
 {
     const QJsonValue value = data.value(QLatin1String(key));
     return value.isString() ? value.toString() : QString();
+}
+
+// The list answer: the page record (its materials and their total) beside the media types and
+// sort orders. A material is the one its share and collect send (its id), its counts numbers and
+// its words plain; a page without materials is none. An answer without its page is no page.
+bool contentPageReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.pageList.id")},
+        {QStringLiteral("pageList.totalCount"), QStringLiteral("pageList.pageList.shareNum"),
+         QStringLiteral("pageList.pageList.collectNum")},
+        {QStringLiteral("pageList.pageList.title"), QStringLiteral("pageList.pageList.shareContent")}};
+    if (!data.isObject() || !QNModelShape::meets(data.toObject(), needs))
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue page = object.value(QStringLiteral("pageList"));
+    const QJsonValue rows = page.toObject().value(QStringLiteral("pageList"));
+    const auto listFits = [](const QJsonValue &list, const QMetaObject &row) {
+        return QNJsonRead::absent(list) || QNModelShape::rowsFit(list, row);
+    };
+    return page.isObject() && listFits(rows, ECMContentMaterialListItemModel::staticMetaObject)
+        && listFits(object.value(QStringLiteral("mediaList")), ECMContentMaterialMediaListItemModel::staticMetaObject)
+        && listFits(object.value(QStringLiteral("orderByList")), ECMContentMaterialOrderByListItemModel::staticMetaObject);
 }
 
 } // namespace
@@ -70,6 +96,13 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
                     errorBlock();
                 return;
             }
+            if (!contentPageReadable(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("内容素材数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             self->respondModel = ECMContentMaterialDataModel::modelWithJson(response.data);
             if (isHeader)
                 self->dataList().clear();
@@ -78,9 +111,10 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (completeBlock)
                 completeBlock(self->respondModel->totalCount > self->dataList().size());
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

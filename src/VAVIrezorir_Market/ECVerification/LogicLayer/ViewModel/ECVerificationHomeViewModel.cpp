@@ -1,7 +1,10 @@
 #include "ECVerificationHomeViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 #include <memory>
@@ -28,8 +31,16 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The code's description: its label and value pairs (none is a code described by
+            // nothing), each a label at least. No description would offer "核销" for a code the
+            // answer does not hold.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const bool readable = response.data.isObject()
+                && (QNJsonRead::absent(rows)
+                    || (QNModelShape::rowsFit(rows, QNCommonCellModel::staticMetaObject) && QNModelShape::rowsMeet(rows, row)));
             const auto model = ECCouponVerificationModel::fromData(response.data);
-            if (!model) {
+            if (!model || !readable) {
                 if (errorBlock)
                     errorBlock(QStringLiteral("券码信息格式有误，请稍后重试"));
                 return;

@@ -1,7 +1,12 @@
 #include "ECMembersDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNCommonCellModel.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 ECMembersDetailViewModel::ECMembersDetailViewModel(QObject *parent)
@@ -16,9 +21,23 @@ void ECMembersDetailViewModel::getQueryCustomerMembershipInfoSuccessBlock(
     QPointer<ECMembersDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(MembershipPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The membership is its label and value rows, each a label at least: anything else
+            // is told, with no rows made of it.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            if (!response.data.isObject()
+                || !(QNJsonRead::absent(rows)
+                     || (QNModelShape::rowsFit(rows, QNCommonCellModel::staticMetaObject) && QNModelShape::rowsMeet(rows, row)))) {
+                const QString told = QStringLiteral("会员信息数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock(told);
+                return;
+            }
             self->m_sections = QNCommonCellModel::formatArrayWithData(response.data.toVariant());
             if (successBlock)
                 successBlock();
