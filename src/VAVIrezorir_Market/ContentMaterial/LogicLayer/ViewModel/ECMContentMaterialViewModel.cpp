@@ -134,7 +134,8 @@ void ECMContentMaterialViewModel::requestShareInfo(
             // The page is gone: nobody is left to show the share.
             if (!self)
                 return;
-            if (!answerSucceeded(response) || !response.data.isObject()) {
+            // The share's fields of their kinds; anything else shares nothing.
+            if (!answerSucceeded(response) || !QNModelShape::readable<ECMContentMaterialShareInfoModel>(response.data)) {
                 completed(nullptr);
                 return;
             }
@@ -251,7 +252,10 @@ void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMater
     ECService::postWithLumexorUrl(
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName), params,
         [completionBlock, webPosters = !store.appDonotShareH5Posters](const QNResponse &response) {
-            if (!answerSucceeded(response)) {
+            // The posters' addresses are texts or nothing; anything else gives no posters.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("h5WaterMarkUrl")}};
+            if (!answerSucceeded(response)
+                || !(QNJsonRead::absent(response.data) || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)))) {
                 if (completionBlock)
                     completionBlock(std::nullopt);
                 return;
@@ -298,7 +302,11 @@ void ECMContentMaterialViewModel::requestGoodsPoster(const ECMContentMaterialMor
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName),
         waterMarkParameters(shareInfo->parameters()),
         [choose, completionBlock](const QNResponse &response) {
-            const QString poster = answerSucceeded(response) ? choose(response.data.toObject()) : QString();
+            // The poster's addresses are texts or nothing; anything else gives no poster.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("h5WaterMarkUrl")}};
+            const bool readable = answerSucceeded(response)
+                && (QNJsonRead::absent(response.data) || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)));
+            const QString poster = readable ? choose(response.data.toObject()) : QString();
             if (completionBlock)
                 completionBlock(poster);
         },
@@ -395,7 +403,7 @@ void ECMContentMaterialViewModel::rereadCollect(const ECMContentMaterialListItem
         [self, itemModel, collect, found](const QNResponse &response) {
             if (!self)
                 return;
-            if (!answerSucceeded(response)) {
+            if (!answerSucceeded(response) || !contentPageReadable(response.data)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

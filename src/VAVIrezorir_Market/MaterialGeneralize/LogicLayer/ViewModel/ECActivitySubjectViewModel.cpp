@@ -117,8 +117,11 @@ void ECActivitySubjectViewModel::shareMaterialInfoWithModel(const ECMaterialGene
         [self, model, completeBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // The share's fields of their kinds; anything else shares nothing.
+            const bool readable = !ECOrderOpReply::refused(response)
+                && QNModelShape::readable<ECMaterialGeneralizeShareModel>(response.data);
             const ECMaterialGeneralizeShareModelPtr share =
-                ECOrderOpReply::refused(response) ? nullptr : ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+                readable ? ECMaterialGeneralizeShareModel::modelWithJson(response.data) : nullptr;
             if (share)
                 model->shareModel = share;
             if (completeBlock)
