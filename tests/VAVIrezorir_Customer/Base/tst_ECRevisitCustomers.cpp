@@ -34,6 +34,7 @@
 #include "QNRoundedBox.h"
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
@@ -207,6 +208,44 @@ private slots:
     }
 
     void cleanup() { QVERIFY(m_stage.reset()); }
+
+    // A task's customers over a first page the tab cannot read: told, no rows, no
+    // "暂无待回访客户".
+    void firstPageIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("回访客户数据有误，请稍后重试")); }
+    void firstPageIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kRevisitListRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(toVisit);
+        QTRY_VERIFY(m_gateway->count(kRevisitListRoute) >= 1 && QNTestTransfers::running() == 0
+                    && !toVisit->tableView()->refreshHeader()->isRefreshing());
+        m_gateway->clearBehaviours();
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(toVisit->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!toVisit->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A revisit setting the tab cannot read: told, and no sheet of methods opens.
+    void unreadableSettingOpensNoSheet()
+    {
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(loaded(toVisit, 3));
+        m_gateway->setBehaviour(kRevisitSettingRoute, QNTestBadAnswers::behaviour(SandboxGateway::DataFault::WrongTypes));
+        ECRevisitAllCustomerCell *cell = toVisit->cellAt(0);
+        QVERIFY(cell);
+        QN_TAP(cell->revisitButton());
+        QTRY_VERIFY(m_gateway->count(kRevisitSettingRoute) >= 1 && QNTestTransfers::running() == 0);
+        m_gateway->clearBehaviours();
+        QVERIFY(QNTestToast::consume(QStringLiteral("回访方式数据有误，请稍后重试")));
+        for (auto *each : m_stage.window()->findChildren<QNFilterViewController *>())
+            QVERIFY(!each->isVisible());
+    }
 
     void theTwoTabsOfATask()
     {

@@ -31,10 +31,8 @@ void ECWorkBenchGroupBuyHeaderViewModel::communityGrouponSuccessBlock(SuccessBlo
             if (!self)
                 return;
             // The community's site and store become the context every community request goes
-            // out with: an answer without them, or of other kinds, is told and changes nothing.
-            static const QNModelShape::Needs needs{{QStringLiteral("siteId"), QStringLiteral("storeId")},
-                                                   {QStringLiteral("siteId"), QStringLiteral("storeId"), QStringLiteral("tipsStatus")},
-                                                   {}};
+            // out with: an answer of other kinds is told and changes nothing.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("tipsStatus")}, {}};
             if (!QNModelShape::readable<ECWorkBenchGroupBuyHeaderModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("社区团购数据有误，请稍后重试"), 2, true, {});
                 if (error)

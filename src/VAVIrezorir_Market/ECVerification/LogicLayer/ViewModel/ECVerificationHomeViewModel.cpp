@@ -4,9 +4,11 @@
 #include "QNJsonRead.h"
 #include "QNModelShape.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 ECVerificationHomeViewModel::ECVerificationHomeViewModel(QObject *parent) : QNBaseViewModel(parent)
@@ -36,9 +38,13 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
             // answer does not hold.
             static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const QJsonArray list = rows.toArray();
             const bool readable = response.data.isObject()
                 && (QNJsonRead::absent(rows)
-                    || (QNModelShape::rowsFit(rows, QNCommonCellModel::staticMetaObject) && QNModelShape::rowsMeet(rows, row)));
+                    || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                             // A row that is no record is skipped; the others must be rows.
+                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
+                         })));
             const auto model = ECCouponVerificationModel::fromData(response.data);
             if (!model || !readable) {
                 if (errorBlock)

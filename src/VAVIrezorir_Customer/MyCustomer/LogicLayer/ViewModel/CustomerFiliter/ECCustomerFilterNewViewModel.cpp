@@ -37,9 +37,9 @@ void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock comple
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A tag is the one the filter sends (its id, a number); a page without tags is none.
-            // Anything else is told and the tags shown stay.
-            static const QNModelShape::Needs tag{{QStringLiteral("id")}, {QStringLiteral("id")}, {}};
+            // A tag is the one the filter sends (its tag id, a number); a page without tags is
+            // none. Anything else is told and the tags shown stay.
+            static const QNModelShape::Needs tag{{QStringLiteral("tagId")}, {QStringLiteral("tagId")}, {}};
             static const QNModelShape::Needs page{{}, {QStringLiteral("totalCount")}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
             if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), page)

@@ -35,7 +35,7 @@ void ECCodeCustomerViewModel::queryCustomerInfo(MessageError errorBlock, TextSuc
                 return;
             // A customer whose id is no number, or whose words carry markup, is no customer read:
             // told as such, not as "not found".
-            static const QNModelShape::Needs needs{{}, {QStringLiteral("wid"), QStringLiteral("guideWid")},
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("wid")},
                                                    {QStringLiteral("nickname"), QStringLiteral("guideName")}};
             if (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs)) {
                 if (errorBlock)
