@@ -427,7 +427,15 @@ private slots:
     // ---- answers the lists cannot read: told, nothing made of them (no rows, no empty state,
     // no "all done")
 
-    void revisitTasksAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("回访任务数据有误，请稍后重试")); }
+    void revisitTasksAreTold_data()
+    {
+        // Titles are shown as written, markup and all; many tasks are tasks still (rows are made
+        // as they scroll in).
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("回访任务数据有误，请稍后重试"), telling);
+    }
     void revisitTasksAreTold()
     {
         QFETCH(int, kind);
@@ -439,13 +447,24 @@ private slots:
         QVERIFY(list);
         QTRY_VERIFY(m_gateway->count(kVisitQuestRoute) >= 1 && QNTestTransfers::running() == 0
                     && !list->tableView()->refreshHeader()->isRefreshing());
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("回访任务数据有误，请稍后重试")));
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
-        m_gateway->clearBehaviours();
     }
 
-    void marketingTasksAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("营销任务数据有误，请稍后重试")); }
+    void marketingTasksAreTold_data()
+    {
+        // Titles are shown as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("营销任务数据有误，请稍后重试"), telling);
+    }
     void marketingTasksAreTold()
     {
         QFETCH(int, kind);
@@ -458,12 +477,17 @@ private slots:
         auto *list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
         QVERIFY(list);
         QTRY_VERIFY(m_gateway->count(kMarketingRoute) >= 1 && QNTestTransfers::running() == 0);
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) + list->tableView()->numberOfRowsInSection(1) > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("营销任务数据有误，请稍后重试")));
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
         QCOMPARE(list->tableView()->numberOfRowsInSection(1), 0);
         QVERIFY(!list->header() || !list->header()->isVisible());
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
-        m_gateway->clearBehaviours();
     }
 
     // A good answer that leaves out the list of tasks in progress: all its tasks are done.

@@ -211,7 +211,22 @@ private slots:
 
     // A task's customers over a first page the tab cannot read: told, no rows, no
     // "暂无待回访客户".
-    void firstPageIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("回访客户数据有误，请稍后重试")); }
+    void firstPageIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // Names are shown as written, markup and all. A page keeping only its first key
+        // ("isFinished") is the page an empty task sends with its empty list left out: no
+        // customers, the empty state.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("回访客户数据有误，请稍后重试"), telling));
+    }
     void firstPageIsTold()
     {
         QFETCH(int, kind);
@@ -224,6 +239,14 @@ private slots:
         QTRY_VERIFY(m_gateway->count(kRevisitListRoute) >= 1 && QNTestTransfers::running() == 0
                     && !toVisit->tableView()->refreshHeader()->isRefreshing());
         m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("回访客户数据有误，请稍后重试")));
+            if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::FirstKeyOnly)
+                QTRY_VERIFY(toVisit->tableView()->isEmptyDataSetVisible());
+            else
+                QTRY_VERIFY(toVisit->tableView()->numberOfRowsInSection(0) > 0);
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(toVisit->tableView()->numberOfRowsInSection(0), 0);
         QVERIFY(!toVisit->tableView()->isEmptyDataSetVisible());
@@ -236,7 +259,7 @@ private slots:
         QVERIFY(page);
         ECRevisitAllCustomerController *toVisit = tab(page, 0);
         QVERIFY(loaded(toVisit, 3));
-        m_gateway->setBehaviour(kRevisitSettingRoute, QNTestBadAnswers::behaviour(SandboxGateway::DataFault::WrongTypes));
+        m_gateway->setBehaviour(kRevisitSettingRoute, QNTestBadAnswers::behaviour(SandboxGateway::DataFault::NoData));
         ECRevisitAllCustomerCell *cell = toVisit->cellAt(0);
         QVERIFY(cell);
         QN_TAP(cell->revisitButton());

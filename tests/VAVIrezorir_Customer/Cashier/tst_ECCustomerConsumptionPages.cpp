@@ -274,7 +274,13 @@ private slots:
     }
     // The coupons shown, then pulled down for a first page the choice cannot read: told, the
     // coupons stay, no "暂无可用优惠券".
-    void couponRefreshIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("优惠券数据有误，请稍后重试")); }
+    void couponRefreshIsTold_data()
+    {
+        // The rows show their texts as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("优惠券数据有误，请稍后重试"), telling);
+    }
     void couponRefreshIsTold()
     {
         QFETCH(int, kind);
@@ -287,6 +293,14 @@ private slots:
         QTRY_VERIFY(m_gateway->count(kCcpCoupons) > asked && QNTestTransfers::running() == 0
                     && !page->tableView()->refreshHeader()->isRefreshing());
         m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券数据有误，请稍后重试")));
+            QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
+            auto *cell = couponCell(page, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("labGoodsName"))->textFormat(), Qt::PlainText);
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
         QVERIFY(!page->tableView()->isEmptyDataSetVisible());
