@@ -143,8 +143,11 @@ void ECMaterialListViewModel::shareMaterialInfoWithModel(const ECMaterialListMod
         [self, model, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // The share's fields of their kinds; anything else shares nothing.
+            const bool readable = !ECOrderOpReply::refused(response)
+                && QNModelShape::readable<ECMaterialGeneralizeShareModel>(response.data);
             const ECMaterialGeneralizeShareModelPtr share =
-                ECOrderOpReply::refused(response) ? nullptr : ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+                readable ? ECMaterialGeneralizeShareModel::modelWithJson(response.data) : nullptr;
             if (!share) {
                 if (errorBlock)
                     errorBlock(ECOrderOpReply::failureText(response, QStringLiteral("获取分享信息失败")));
