@@ -157,6 +157,7 @@ ECMaterialGeneralizeSubModelPtr sharedRow(qint64 materialType, qint64 materialId
     const auto fetch = std::make_shared<Fetch>();
     const QString requestName = QStringLiteral("ECTestMaterialPromotion");
     const qint64 guide = QString::fromLatin1(kGuideWid).toLongLong();
+    // answer unjudged: a test's set-up reads the sandbox's own fixture; a row it lacks fails the test
     ECService::postWithUrl(
         QStringLiteral("ec/guideCommon/queryMaterialRecommendInfo"), requestName, false, false,
         {{"pageSize", 10}, {"pageIndex", 1}, {"guiderWid", guide}, {"type", materialType}},
@@ -175,6 +176,7 @@ ECMaterialGeneralizeSubModelPtr sharedRow(qint64 materialType, qint64 materialId
     }
     const ECMaterialGeneralizeSubModelPtr row = fetch->row;
     fetch->done = false;
+    // answer unjudged: a test's set-up reads the sandbox's own fixture; no share fails the test
     ECService::postWithUrl(
         QStringLiteral("ec/guideCommon/shareMaterialInfo"), requestName, false, false,
         {{"guiderWid", guide}, {"materialId", materialId}, {"needPoster", false}},

@@ -36,6 +36,7 @@
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -421,6 +422,94 @@ private slots:
         QCOMPARE(duration, 250);
         QVERIFY(aboveStill);
         QCOMPARE(table->numberOfRowsInSection(1), 2);
+    }
+
+    // ---- answers the lists cannot read: told, nothing made of them (no rows, no empty state,
+    // no "all done")
+
+    void revisitTasksAreTold_data()
+    {
+        // Titles are shown as written, markup and all; many tasks are tasks still (rows are made
+        // as they scroll in).
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("回访任务数据有误，请稍后重试"), telling);
+    }
+    void revisitTasksAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kVisitQuestRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECCustomerMaintenanceContainer *page = openContainer();
+        QVERIFY(page);
+        auto *list = qobject_cast<ECCustomerRevisitController *>(page->subViewControllerArray.value(0));
+        QVERIFY(list);
+        QTRY_VERIFY(m_gateway->count(kVisitQuestRoute) >= 1 && QNTestTransfers::running() == 0
+                    && !list->tableView()->refreshHeader()->isRefreshing());
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("回访任务数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    void marketingTasksAreTold_data()
+    {
+        // Titles are shown as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("营销任务数据有误，请稍后重试"), telling);
+    }
+    void marketingTasksAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        maintenanceAsStore(*m_gateway);
+        m_gateway->setBehaviour(kMarketingRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECCustomerMaintenanceContainer *page = openContainer();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        auto *list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
+        QVERIFY(list);
+        QTRY_VERIFY(m_gateway->count(kMarketingRoute) >= 1 && QNTestTransfers::running() == 0);
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) + list->tableView()->numberOfRowsInSection(1) > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("营销任务数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(1), 0);
+        QVERIFY(!list->header() || !list->header()->isVisible());
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A good answer that leaves out the list of tasks in progress: all its tasks are done.
+    void marketingWithoutTasksInProgress()
+    {
+        m_gateway->setFixture(kMarketingRoute,
+                              QJsonObject{{"errcode", "0"},
+                                          {"data", QJsonObject{{"performedList",
+                                                                QJsonArray{QJsonObject{{"cyclicQuestId", 96001},
+                                                                                       {"title", "推广导购商品"},
+                                                                                       {"questType", 2}}}}}}});
+        ECCustomerMaintenanceContainer *page = openContainer();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        auto *list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
+        QTRY_VERIFY(m_gateway->count(kMarketingRoute) == 1 && QNTestTransfers::running() == 0);
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(1), 1);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QTRY_VERIFY(list->header() && list->header()->isVisible());
+        QCOMPARE(list->header()->statusText(), QStringLiteral("当前 1 项任务均已完成"));
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
     }
 
     void onlyCompletedMarketingTasks()

@@ -34,6 +34,7 @@
 #include "QNRoundedBox.h"
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
@@ -207,6 +208,67 @@ private slots:
     }
 
     void cleanup() { QVERIFY(m_stage.reset()); }
+
+    // A task's customers over a first page the tab cannot read: told, no rows, no
+    // "暂无待回访客户".
+    void firstPageIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // Names are shown as written, markup and all. A page keeping only its first key
+        // ("isFinished") is the page an empty task sends with its empty list left out: no
+        // customers, the empty state.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("回访客户数据有误，请稍后重试"), telling));
+    }
+    void firstPageIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kRevisitListRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(toVisit);
+        QTRY_VERIFY(m_gateway->count(kRevisitListRoute) >= 1 && QNTestTransfers::running() == 0
+                    && !toVisit->tableView()->refreshHeader()->isRefreshing());
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("回访客户数据有误，请稍后重试")));
+            if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::FirstKeyOnly)
+                QTRY_VERIFY(toVisit->tableView()->isEmptyDataSetVisible());
+            else
+                QTRY_VERIFY(toVisit->tableView()->numberOfRowsInSection(0) > 0);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(toVisit->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!toVisit->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A revisit setting the tab cannot read: told, and no sheet of methods opens.
+    void unreadableSettingOpensNoSheet()
+    {
+        ECRevisitCategoryContainer *page = openTask(97001, QStringLiteral("新客首次回访"));
+        QVERIFY(page);
+        ECRevisitAllCustomerController *toVisit = tab(page, 0);
+        QVERIFY(loaded(toVisit, 3));
+        m_gateway->setBehaviour(kRevisitSettingRoute, QNTestBadAnswers::behaviour(SandboxGateway::DataFault::NoData));
+        ECRevisitAllCustomerCell *cell = toVisit->cellAt(0);
+        QVERIFY(cell);
+        QN_TAP(cell->revisitButton());
+        QTRY_VERIFY(m_gateway->count(kRevisitSettingRoute) >= 1 && QNTestTransfers::running() == 0);
+        m_gateway->clearBehaviours();
+        QVERIFY(QNTestToast::consume(QStringLiteral("回访方式数据有误，请稍后重试")));
+        for (auto *each : m_stage.window()->findChildren<QNFilterViewController *>())
+            QVERIFY(!each->isVisible());
+    }
 
     void theTwoTabsOfATask()
     {

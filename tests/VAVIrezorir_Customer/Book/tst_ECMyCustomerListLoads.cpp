@@ -22,6 +22,7 @@
 #include "ECTestStore.h"
 #include "SandboxGateway.h"
 
+#include <QJsonObject>
 #include <QTest>
 
 class tst_ECMyCustomerListLoads : public QObject
@@ -80,16 +81,27 @@ private slots:
 
     void refreshIsTold_data()
     {
-        // Empty message: shown as it is (a customer's name is shown as written, markup and all).
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        // Empty message: shown as it is (a customer's name is shown as written, markup and all;
+        // an answer keeping only its first key has no page: no customers, a total of 0).
         QNTestBadAnswers::Telling telling;
         telling.markupShown = true;
-        QNTestBadAnswers::addRows(QStringLiteral("客户列表数据格式错误"), telling);
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const bool firstKey = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name)
+                << k << (firstKey ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("客户列表数据格式错误"), telling))
+                << (firstKey ? 0 : 10);
+        }
     }
     // The list shown, then pulled down for a fresh first page the page cannot read.
     void refreshIsTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        QFETCH(int, rows);
         ECMyCustomerPageController *page = openMyCustomers();
         QVERIFY(page);
         ECMyCustomerViewController *list = page->customerContainer()->listVC();
@@ -105,7 +117,7 @@ private slots:
                                      && !list->tableView()->refreshHeader()->isRefreshing(),
                                  QNTestRunner::kPatienceMs);
         if (message.isEmpty()) {
-            QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 10);
+            QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), rows);
             QVERIFY(!QNTestToast::shown());
             return;
         }
@@ -120,6 +132,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        QFETCH(int, rows);
         m_gateway->setBehaviour(ECCustomerListTestStage::kListRoute,
                                 QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         ECMyCustomerPageController *page = openMyCustomers();
@@ -130,7 +143,10 @@ private slots:
                                      && QNTestTransfers::running() == 0,
                                  QNTestRunner::kPatienceMs);
         if (message.isEmpty()) {
-            QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+            if (rows > 0)
+                QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+            else
+                QTRY_VERIFY(list->tableView()->isEmptyDataSetVisible());
             QVERIFY(!QNTestToast::shown());
             return;
         }
@@ -141,10 +157,21 @@ private slots:
     }
     void detailReloadIsTold_data()
     {
-        // The customer's few lists made long still make a readable customer: shown.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("sections");
+        // The customer's few lists made long still make a readable customer: shown. A customer
+        // keeping only its first key is read as the overview reads missing fields: empty texts,
+        // figures 0, no membership rows (four sections).
         QNTestBadAnswers::Telling telling;
         telling.huge.clear();
-        QNTestBadAnswers::addRows(QStringLiteral("客户信息数据异常，请稍后重试"), telling);
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const bool firstKey = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name)
+                << k << (firstKey ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("客户信息数据异常，请稍后重试"), telling))
+                << (firstKey ? 4 : 5);
+        }
     }
     // A customer's detail shown, then loaded again (as after a change on it) with an answer the
     // page cannot read.
@@ -152,6 +179,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        QFETCH(int, sections);
         ECTestStore::actAsStoreOf(QStringLiteral("7001"));
         const QString route = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
         const int before = m_gateway->count(route);
@@ -167,8 +195,52 @@ private slots:
             QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
         QVERIFY(!QNTestToast::shown());
-        QCOMPARE(page->tableView()->numberOfSections(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), sections, QNTestRunner::kPatienceMs);
         QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A customer without its nickname is a customer: its header shows an empty name, its figures
+    // what the answer holds.
+    void detailWithoutNicknameIsShown()
+    {
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+        const QString route = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
+        m_gateway->setFixture(route, QJsonObject{{"errcode", "0"},
+                                                 {"errmsg", "success"},
+                                                 {"data", QJsonObject{{"phone", "13800001001"},
+                                                                      {"currentBalance", 12.5},
+                                                                      {"currentPoint", 30},
+                                                                      {"couponCount", 2}}}});
+        const int before = m_gateway->count(route);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(
+            nav(), 1001, 2, [&](ECMyCustomerDetailViewController *) { return m_gateway->count(route) > before; });
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), 4, QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown());
+        auto *header = qobject_cast<ECCustomerDetailInfoCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QString());
+        m_gateway->clearFixtures();
+    }
+
+    // A list answer without its page is no customers and a total of 0: the list's empty state,
+    // nothing told.
+    void listWithoutItsPageIsEmpty()
+    {
+        m_gateway->setFixture(ECCustomerListTestStage::kListRoute,
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"memberShipCount", 0}}}});
+        ECMyCustomerPageController *page = openMyCustomers();
+        QVERIFY(page);
+        ECMyCustomerViewController *list = page->customerContainer()->listVC();
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(ECCustomerListTestStage::kListRoute) >= 1 && list->isVisible()
+                                     && !list->tableView()->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!QNTestToast::shown());
+        QTRY_VERIFY_WITH_TIMEOUT(list->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+        QCOMPARE(list->viewModel()->bottomCount(), QStringLiteral("共0客户，其中会员0人"));
+        m_gateway->clearFixtures();
     }
 };
 

@@ -392,10 +392,12 @@ private slots:
         QVERIFY(vm->customers().first()->nickname.isEmpty());
         QCOMPARE(vm->bottomCount(), QStringLiteral("共12客户，其中会员3人"));
         QVERIFY(vm->sortDataList().isEmpty());
-        // An answer without its page of rows is no page: told, and the rows stay.
+        // An answer without its page of rows is no customers and a total of 0, as is an empty page.
         QVERIFY(!vm->handleAnswer(QJsonObject{}, true, &malformed));
-        QVERIFY(malformed);
-        QCOMPARE(mcWids(*vm), (QList<qint64>{77}));
+        QVERIFY(!malformed);
+        QVERIFY(vm->dataList().isEmpty());
+        QCOMPARE(vm->bottomCount(), QStringLiteral("共0客户，其中会员0人"));
+        QVERIFY(vm->handleAnswer(data, true, &malformed));
         QVERIFY(!vm->handleAnswer(QJsonObject{{"userListInfoResultList", QJsonObject{{"totalCount", 0}, {"pageList", QJsonArray{}}}}},
                                   true, &malformed));
         QVERIFY(!malformed);

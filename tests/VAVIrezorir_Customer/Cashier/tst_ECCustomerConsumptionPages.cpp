@@ -14,6 +14,7 @@
 #include "ECCustomerRechargeViewController.h"
 #include "ECSelectCouponsCell.h"
 #include "ECSelectCouponsViewController.h"
+#include "QNTestBadAnswers.h"
 #include "ECTestCustomerPages.h"
 #include "ECTestStore.h"
 #include "PZImageView.h"
@@ -29,6 +30,7 @@
 #include "SandboxGateway.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -270,6 +272,53 @@ private slots:
         QTest::newRow("shown by its picture") << 5 << "商品兑换券" << "商品券" << "" << true;
         QTest::newRow("another kind shows no value") << 6 << "神秘券" << "其他券" << "" << false;
     }
+    // The coupons shown, then pulled down for a first page the choice cannot read: told, the
+    // coupons stay, no "暂无可用优惠券".
+    void couponRefreshIsTold_data()
+    {
+        // The rows show their texts as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("优惠券数据有误，请稍后重试"), telling);
+    }
+    void couponRefreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECSelectCouponsViewController *page = openCoupons();
+        QVERIFY(page);
+        const int asked = m_gateway->count(kCcpCoupons);
+        m_gateway->setBehaviour(kCcpCoupons, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(page->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(m_gateway->count(kCcpCoupons) > asked && QNTestTransfers::running() == 0
+                    && !page->tableView()->refreshHeader()->isRefreshing());
+        m_gateway->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券数据有误，请稍后重试")));
+            QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
+            auto *cell = couponCell(page, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->findChild<QLabel *>(QStringLiteral("labGoodsName"))->textFormat(), Qt::PlainText);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A page that leaves out its coupons is no coupons: the empty state, nothing told.
+    void couponPageWithoutCouponsIsEmpty()
+    {
+        m_gateway->setFixture(kCcpCoupons, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"total", 0}}}});
+        ECSelectCouponsViewController *page = openByName<ECSelectCouponsViewController>(
+            "ECSelectCouponsViewController", [](auto *shown) { return !shown->tableView()->refreshHeader()->isRefreshing(); });
+        QVERIFY(page);
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券数据有误，请稍后重试")));
+        m_gateway->clearFixtures();
+    }
+
     void couponRows()
     {
         QFETCH(int, row);

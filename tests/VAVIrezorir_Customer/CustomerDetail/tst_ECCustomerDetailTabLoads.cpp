@@ -9,6 +9,9 @@
 #include "ECCustomerDetailBehaviorRecordViewModel.h"
 #include "ECCustomerDetailRevisitRecordController.h"
 #include "ECCustomerRemarksViewController.h"
+#include "ECMyCustomerDetailDistributionCell.h"
+#include "ECMyCustomerDetailDistributionHeaderView.h"
+#include "ECMyCustomerDetailRevisitRecordCell.h"
 #include "ECMyCustomerDetailDistributionViewController.h"
 #include "ECMyCustomerDetailOpensViewController.h"
 #include "ECTestCustomerDetail.h"
@@ -27,6 +30,8 @@
 #include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +56,27 @@ bool tabLoadsEmptyTextShown(QWidget *page)
             return true;
     }
     return false;
+}
+
+// The seven bad answers as a table (columns "kind", "message"), but for the kinds whose answer
+// the tab reads as its Part does (an empty message: shown, nothing told).
+void tabLoadsAddRows(const QString &pageMessage, const QNTestBadAnswers::Telling &telling,
+                     const QList<SandboxGateway::DataFault> &readFine)
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+    for (int k = 0; k < all.size(); ++k) {
+        const SandboxGateway::DataFault fault = all.at(k).fault;
+        QTest::newRow(all.at(k).name) << k
+                                      << (readFine.contains(fault) ? QString()
+                                                                   : QNTestBadAnswers::toldFor(fault, pageMessage, telling));
+    }
+}
+
+QJsonObject tabLoadsAnswer(const QJsonObject &data)
+{
+    return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
 }
 
 // Pulls a tab's list up past its end, as a docked detail page lets the user.
@@ -124,7 +150,8 @@ private slots:
         QNTestBadAnswers::Telling telling;
         telling.markupShown = true;
         telling.huge.clear();
-        QNTestBadAnswers::addRows(QStringLiteral("回访记录数据有误，请稍后重试"), telling);
+        // Visits keeping only their guide's name are visits with empty time and mode labels.
+        tabLoadsAddRows(QStringLiteral("回访记录数据有误，请稍后重试"), telling, {SandboxGateway::DataFault::FirstKeyOnly});
     }
     // "回访记录" with its first ten visits, pulled up for the next page.
     void revisitNextPageIsTold()
@@ -153,7 +180,8 @@ private slots:
     {
         QNTestBadAnswers::Telling telling;
         telling.markupShown = true;
-        QNTestBadAnswers::addRows(QStringLiteral("分销信息数据有误，请稍后重试"), telling);
+        // Groups keeping only their heading are groups without rows.
+        tabLoadsAddRows(QStringLiteral("分销信息数据有误，请稍后重试"), telling, {SandboxGateway::DataFault::FirstKeyOnly});
     }
     // "分销信息" with its two groups, refreshed.
     void promoterReloadIsTold()
@@ -176,6 +204,90 @@ private slots:
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(tab->tableView()->numberOfSections(), 2);
         QVERIFY(!tabLoadsEmptyTextShown(tab));
+    }
+
+    // Good answers with a part left out, as the tab reads them: a group without rows is its
+    // heading, a group's carried value may be missing, a row's value null shows empty.
+    void promoterSparseAnswerIsShown_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QStringList>("headings");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("firstValue");
+        const QJsonObject row{{"lable", "推客等级"}, {"value", "金牌"}, {"type", "0"}};
+        QTest::newRow("a group without subSet")
+            << QJsonObject{{"tuikeInfo", QJsonArray{QJsonObject{{"lable", "推客信息"}, {"value", ""}, {"type", "1"}},
+                                                    QJsonObject{{"lable", "推广数据"}, {"value", ""}, {"subSet", QJsonArray{row}}}}}}
+            << QStringList{"推客信息", "推广数据"} << QList<int>{0, 1} << QStringLiteral("金牌");
+        QTest::newRow("a group without its value")
+            << QJsonObject{{"tuikeInfo", QJsonArray{QJsonObject{{"lable", "推客信息"}, {"type", "1"}, {"subSet", QJsonArray{row}}}}}}
+            << QStringList{"推客信息"} << QList<int>{1} << QStringLiteral("金牌");
+        QTest::newRow("a row whose value is null")
+            << QJsonObject{{"tuikeInfo", QJsonArray{QJsonObject{
+                   {"lable", "推客信息"}, {"value", ""}, {"subSet", QJsonArray{QJsonObject{{"lable", "推客等级"}, {"value", QJsonValue()}}}}}}}}
+            << QStringList{"推客信息"} << QList<int>{1} << QString();
+        QTest::newRow("no groups at all") << QJsonObject{} << QStringList{} << QList<int>{} << QString();
+    }
+    void promoterSparseAnswerIsShown()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QStringList, headings);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, firstValue);
+        m_gateway->setFixture(kTabLoadsPromoter, tabLoadsAnswer(data));
+        auto *tab = new ECMyCustomerDetailDistributionViewController;
+        tab->setQueryWid(1001);
+        QVERIFY(pushed(tab, [&] { return m_gateway->count(kTabLoadsPromoter) >= 1; }));
+        QTRY_COMPARE_WITH_TIMEOUT(tab->tableView()->numberOfSections(), int(headings.size()), QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown());
+        for (int section = 0; section < headings.size(); ++section) {
+            auto *header = qobject_cast<ECMyCustomerDetailDistributionHeaderView *>(tab->tableView()->headerViewForSection(section));
+            QVERIFY(header);
+            QCOMPARE(header->titleLabel()->text(), headings.at(section));
+            QCOMPARE(tab->tableView()->numberOfRowsInSection(section), rows.at(section));
+        }
+        for (int section = 0; section < headings.size(); ++section) {
+            if (rows.at(section) == 0)
+                continue;
+            auto *cell = qobject_cast<ECMyCustomerDetailDistributionCell *>(tab->tableView()->cellForRowAtIndexPath({section, 0}));
+            QVERIFY(cell);
+            QCOMPARE(cell->detailLabel()->text(), firstValue);
+            break;
+        }
+    }
+
+    // Good revisit answers with a part left out: a visit without its time shows an empty time
+    // label; an answer with neither visits nor count is no visits (the list's empty state).
+    void revisitSparseAnswerIsShown_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a visit without visitTime")
+            << QJsonObject{{"pageList", QJsonArray{QJsonObject{{"guiderName", "王导购"}, {"visitTypeDesc", "电话回访"}},
+                                                   QJsonObject{{"visitTime", "2026-12-01 10:30"}, {"guiderName", "王导购"}}}},
+                           {"totalCount", 2}}
+            << 2;
+        QTest::newRow("neither pageList nor totalCount") << QJsonObject{} << 0;
+    }
+    void revisitSparseAnswerIsShown()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, rows);
+        m_gateway->setFixture(kTabLoadsVisits, tabLoadsAnswer(data));
+        auto *tab = new ECCustomerDetailRevisitRecordController;
+        tab->setQueryWid(1008);
+        QVERIFY(pushed(tab, [&] { return m_gateway->count(kTabLoadsVisits) >= 1; }));
+        QTRY_COMPARE_WITH_TIMEOUT(tab->viewModel()->dataList().size(), rows, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(tab), rows, QNTestRunner::kPatienceMs);
+        QVERIFY(!QNTestToast::shown());
+        if (rows == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(tab->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+            return;
+        }
+        auto *cell = qobject_cast<ECMyCustomerDetailRevisitRecordCell *>(tab->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QCOMPARE(cell->revisitTimeLabel()->text(), QString());
+        QCOMPARE(cell->guideNameLabel()->text(), QStringLiteral("王导购"));
     }
 
     void behaviourNextPageIsTold_data()

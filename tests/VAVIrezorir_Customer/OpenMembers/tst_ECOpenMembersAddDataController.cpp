@@ -591,6 +591,29 @@ private slots:
         QCOMPARE(gateway().count(QString::fromLatin1(SandboxOpenMembers::BindDataApi)), 0);
     }
 
+    // A template the form reads as it is: a group without fields is an empty heading, a field
+    // without its name an unnamed field. The form is shown, nothing told.
+    void sparseTemplateIsShown()
+    {
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        QVERIFY(!code.isEmpty());
+        const QString cardInfo = QString::fromLatin1(SandboxOpenMembers::CardInfoApi);
+        gateway().setFixture(cardInfo,
+                             QJsonObject{{"errcode", "0"},
+                                         {"data", QJsonObject{{"cardTemplateInfo",
+                                                               QJsonObject{{"cardGroupList",
+                                                                            QJsonArray{QJsonObject{{"type", 0}},
+                                                                                       QJsonObject{{"groupName", "基本信息"},
+                                                                                                   {"fieldList", QJsonArray{QJsonObject{{"type", 1}}}}}}}}}}}});
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form);
+        QTRY_VERIFY(form->isFormShown());
+        gateway().clearFixtures();
+        QVERIFY(!QNTestToast::shown(QStringLiteral("会员卡信息格式错误")));
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QVERIFY(!alert || !alert->isVisible() || alert->title() != QStringLiteral("会员卡信息格式错误"));
+    }
+
     // The answer of the quick bind is lost after the server bound the card: the phone's check read
     // again shows the customer a member, the user is told "网络异常，已刷新最新状态" and no
     // failure, and the flow goes on as after the answer (the form, or the result page); bound once.

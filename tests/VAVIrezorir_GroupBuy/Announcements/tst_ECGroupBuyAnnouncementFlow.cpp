@@ -16,6 +16,9 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -148,6 +151,46 @@ private slots:
             QVERIFY(QNTestInput::scroll(list->tableView()->viewport(), QPoint(0, -240)));
         QTRY_COMPARE(list->viewModel()->dataList().size(), 12);
         QTRY_COMPARE(list->tableView()->numberOfSections(), 12);
+    }
+
+    // The list shown, then pulled down for a first page it cannot read: told, the notices stay,
+    // no "暂无数据". A notice's texts are shown as written, markup as text; notices keeping only
+    // their text are notices without a title or time, as the list reads them.
+    void refreshIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("公告数据有误，请稍后重试"), telling));
+    }
+    void refreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGroupBuyAnnouncementListController *list = openList();
+        QVERIFY(list);
+        const int sections = list->tableView()->numberOfSections();
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.queryNoticeList");
+        const int asked = m_stage.gateway()->count(route);
+        m_stage.gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(m_stage.gateway()->count(route) > asked && !list->tableView()->refreshHeader()->isRefreshing()
+                    && QNTestTransfers::running() == 0);
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("公告数据有误，请稍后重试")));
+            QVERIFY(list->tableView()->numberOfSections() > 0);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(list->tableView()->numberOfSections(), sections);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
     }
 
     void detailShowsTheAnnouncement_data()

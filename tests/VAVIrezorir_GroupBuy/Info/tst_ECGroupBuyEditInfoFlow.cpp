@@ -14,6 +14,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
@@ -261,6 +262,54 @@ private slots:
         QVERIFY(bankRow && !bankRow->graphicsEffect());
         QCOMPARE(bankRow->valueLabel()->text(), editor->viewModel()->infoData->bankCardInfo.openingBank);
         QVERIFY(marked(holder) && marked(branch));
+    }
+
+    // The bank list over an answer it cannot read: told, no bank offered to choose (a bank
+    // without its code would be saved into the card).
+    void bankListIsTold_data()
+    {
+        // Many banks are banks still: the list's rows are made as they scroll in.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        QNTestBadAnswers::addRows(QStringLiteral("银行列表数据有误，请稍后重试"), telling);
+    }
+    void bankListIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.getBankList");
+        m_stage.gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP_ROW(editor->tableView(), {1, 2});
+        ECGroupBuyBankListVC *banks = topPage<ECGroupBuyBankListVC>();
+        QVERIFY(banks);
+        QTRY_VERIFY(m_stage.gateway()->count(route) == 1 && QNTestTransfers::running() == 0 && !banks->isLoadingShown());
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(banks->tableView()->numberOfRowsInSection(0) > 3);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("银行列表数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(banks->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!banks->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A dictionary without its list is no banks: an empty list, nothing told.
+    void bankListWithoutItsList()
+    {
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.getBankList");
+        m_stage.gateway()->setFixture(route, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{}}});
+        QN_TAP_ROW(editor->tableView(), {1, 2});
+        ECGroupBuyBankListVC *banks = topPage<ECGroupBuyBankListVC>();
+        QVERIFY(banks);
+        QTRY_VERIFY(m_stage.gateway()->count(route) == 1 && QNTestTransfers::running() == 0 && !banks->isLoadingShown());
+        m_stage.gateway()->clearFixtures();
+        QCOMPARE(banks->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("银行列表数据有误，请稍后重试")));
     }
 
     void bankChosenFromList()

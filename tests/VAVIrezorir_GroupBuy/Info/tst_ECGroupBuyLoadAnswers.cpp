@@ -36,6 +36,8 @@
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,14 +135,15 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        // The leader's record is small: made huge it still fits the answer limit.
+        // The leader's record is small: made huge it still fits the answer limit, and is a record
+        // offering many pay methods, which the editor reads (empty: the form is shown).
         QTest::addColumn<QString>("editorMessage");
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
         for (int k = 0; k < kinds.size(); ++k) {
             const SandboxGateway::DataFault fault = kinds.at(k).fault;
             const QString page = QStringLiteral("社区信息数据有误，请稍后重试");
             QNTestBadAnswers::Telling editor;
-            editor.huge = page;
+            editor.huge.clear();
             QTest::newRow(kinds.at(k).name) << k << QNTestBadAnswers::toldFor(fault, page)
                                             << QNTestBadAnswers::toldFor(fault, page, editor);
         }
@@ -175,10 +178,48 @@ private slots:
         QN_TAP(info->editButton());
         ECGroupBuyEditInfoListVC *editor = topPage<ECGroupBuyEditInfoListVC>();
         QVERIFY(editor);
+        if (editorMessage.isEmpty()) {
+            QTRY_VERIFY(editor->saveButton()->isVisible());
+            QVERIFY(editor->tableView()->numberOfSections() > 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(editorMessage));
         QCOMPARE(editor->tableView()->numberOfSections(), 0);
         QVERIFY(!editor->saveButton()->isVisible());
         QVERIFY(!QNTestToast::shown());
+    }
+
+    // Records the editor reads as the leader's Part does: one pay method offered is that method,
+    // "payMethod" left out or not; more than two offered is a record still.
+    void editorReadsSparseRecords_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<QString>("payType");
+        QTest::newRow("payMethods [1] without payMethod")
+            << QJsonObject{{"communityName", "阳光社区"}, {"payMethods", QJsonArray{1}},
+                           {"aliPayInfo", QJsonObject{{"aplipayAccount", "pay@example.com"}, {"authName", "李四"}}}}
+            << QStringLiteral("支付宝");
+        QTest::newRow("three payMethods") << QJsonObject{{"communityName", "阳光社区"}, {"payMethod", 0}, {"payMethods", QJsonArray{0, 1, 2}}}
+                                          << QStringLiteral("银行卡");
+    }
+    void editorReadsSparseRecords()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(QString, payType);
+        m_stage.gateway()->setFixture(kGblLeaderApi, QJsonObject{{"errcode", "0"}, {"data", record}});
+        Target_VAVIrezorir_GroupBuy target;
+        target.Action_ShowInfoVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECGroupBuyShowInfoListVC *info = topPage<ECGroupBuyShowInfoListVC>();
+        QVERIFY(info);
+        QN_TAP(info->editButton());
+        ECGroupBuyEditInfoListVC *editor = topPage<ECGroupBuyEditInfoListVC>();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->saveButton()->isVisible());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("社区信息数据有误，请稍后重试")));
+        QVERIFY(editor->viewModel()->rowAt({1, 0}));
+        QCOMPARE(editor->viewModel()->rowAt({1, 0})->value, payType);
+        m_stage.gateway()->clearFixtures();
     }
     // The editor's save whose answer is lost is judged by the record read again: a record it
     // cannot read is told as the first read's is, and the save is not called made.
@@ -206,7 +247,9 @@ private slots:
         QVERIFY(ECTestLostAnswer::loseAnswer(*m_stage.gateway(), kGblSaveApi, lost));
         QTRY_VERIFY(m_stage.gateway()->count(kGblLeaderApi) > reads && QNTestTransfers::running() == 0);
         // Bytes the engine cannot read are a failed read, told as a lost answer is; the rest are
-        // the record it cannot read.
+        // the record it cannot read. A record it reads (many pay methods) is compared as any.
+        if (editorMessage.isEmpty())
+            return;
         if (!QNTestBadAnswers::unreadableBytes(QNTestBadAnswers::kinds().at(kind).fault))
             QVERIFY(QNTestToast::consume(editorMessage));
         // Not taken for saved: the editor stays with its form.
@@ -246,7 +289,19 @@ private slots:
 
     // An activity's detail opened from its row over a detail it cannot read: no activity shown,
     // no switch and no solitaire offered for it.
-    void activityDetailLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动数据格式错误")); }
+    void activityDetailLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // An activity keeping only its id is an activity: without a name, ended (no times), with
+        // no operation offered.
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("活动数据格式错误")));
+    }
     void activityDetailLoadIsTold()
     {
         QFETCH(int, kind);
@@ -259,11 +314,43 @@ private slots:
         ECGroupBuyActivityDetailController *detail = topPage<ECGroupBuyActivityDetailController>();
         QVERIFY(detail);
         QTRY_VERIFY(m_stage.gateway()->count(kGblActivityDetail) == 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QTRY_VERIFY(detail->viewModel()->detailModel);
+            QCOMPARE(detail->viewModel()->detailModel->activityId, QStringLiteral("42001"));
+            QVERIFY(detail->viewModel()->detailModel->activityName.isEmpty());
+            QVERIFY(detail->operationButtons().isEmpty());
+            QVERIFY(!QNTestToast::shown(QStringLiteral("活动数据格式错误")));
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QVERIFY(!detail->viewModel()->detailModel);
         QVERIFY(!detail->initiateButton() || !detail->initiateButton()->isVisible());
         QVERIFY(detail->operationButtons().isEmpty());
         QCOMPARE(detail->tableView()->numberOfRowsInSection(1), 0);
+    }
+
+    // Good answers the detail reads as its Part does: an activity whose id is a text and which has
+    // no name; a goods page without "pageList" is no goods.
+    void activityDetailSparseAnswersAreShown()
+    {
+        actForActivities();
+        ECGroupBuyActivityList *list = openActivities();
+        QVERIFY(list);
+        m_stage.gateway()->setFixture(kGblActivityDetail,
+                                      QJsonObject{{"errcode", "0"},
+                                                  {"data", QJsonObject{{"activityId", "A-77"}, {"grouponId", "G-77"},
+                                                                       {"beginTime", "1797314700000"}, {"endTime", "1897314700000"}}}});
+        m_stage.gateway()->setFixture(kGblActivityGoods, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 0}}}});
+        QN_TAP_ROW(list->tableView(), {int(list->viewModel()->rowOfActivity(QStringLiteral("42001"))), 0});
+        ECGroupBuyActivityDetailController *detail = topPage<ECGroupBuyActivityDetailController>();
+        QVERIFY(detail);
+        QTRY_VERIFY(m_stage.gateway()->count(kGblActivityGoods) == 1 && QNTestTransfers::running() == 0
+                    && detail->viewModel()->detailModel);
+        QCOMPARE(detail->viewModel()->detailModel->activityId, QStringLiteral("A-77"));
+        QVERIFY(detail->viewModel()->detailModel->activityName.isEmpty());
+        QVERIFY(detail->viewModel()->dataList().isEmpty());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("活动数据格式错误")));
+        m_stage.gateway()->clearFixtures();
     }
 
     // The detail's goods over a page it cannot read: told, no goods made of it.

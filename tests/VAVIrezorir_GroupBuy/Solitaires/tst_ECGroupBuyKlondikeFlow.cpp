@@ -22,6 +22,9 @@
 #include "QNPageHarness.h"
 #include "QNPageMenuView.h"
 #include "QNPersistedKeys.h"
+#include "QNRefreshControl.h"
+#include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
@@ -271,6 +274,40 @@ private slots:
         QN_TAP(running->copyButton());
         QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("G42002"));
+    }
+
+    // The tab shown, then pulled down for a page it cannot read: told, its solitaires stay, no
+    // "暂无数据". Titles are shown as written, markup and all.
+    void refreshIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("接龙数据有误，请稍后重试"), telling);
+    }
+    void refreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGroupBuyKlondikeHomeList *home = openList({{QStringLiteral("selectIndex"), 1}});
+        QVERIFY(home);
+        ECGroupBuyKlondikeList *list = showTab(home, 1);
+        QVERIFY(list);
+        const QStringList shown = shownIds(list);
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.queryGrouponMyList");
+        const int asked = m_stage.gateway()->count(route);
+        m_stage.gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(list->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(m_stage.gateway()->count(route) > asked && QNTestTransfers::running() == 0
+                    && !list->tableView()->refreshHeader()->isRefreshing());
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("接龙数据有误，请稍后重试")));
+            QVERIFY(list->tableView()->numberOfSections() > 0);
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(shownIds(list), shown);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
     }
 
     // The start reached: that row alone is read again and now counts to its end.

@@ -19,6 +19,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestRequests.h"
 #include "QNUserDefaults.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
@@ -154,6 +155,47 @@ private slots:
         // The same answer again reports nothing.
         reloadAndWait(header);
         QCOMPARE(m_reported->size(), height == 150 ? 0 : 1);
+    }
+
+    // The header shown, then loaded again over an answer it cannot read: told, its bars as they
+    // were, and the community's site kept in the context every community request goes out with.
+    void reloadIsTold_data()
+    {
+        // The header's few texts made many are a header still; they are shown as written.
+        // A header keeping only its notice title is a header without a tip, read so.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        telling.markupShown = true;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("社区团购数据有误，请稍后重试"), telling));
+    }
+    void reloadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        const QString site = ECGlobalVariable::sharedECGlobalVariable().siteId;
+        const bool notice = header->noticeBGView()->isVisible();
+        m_stage.gateway()->setBehaviour(kGbHeaderApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        reloadAndWait(header);
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("社区团购数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        if (QNTestBadAnswers::unreadableBytes(QNTestBadAnswers::kinds().at(kind).fault)
+            || QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            return;
+        QCOMPARE(ECGlobalVariable::sharedECGlobalVariable().siteId, site);
+        QCOMPARE(header->noticeBGView()->isVisible(), notice);
     }
 
     // The same title keeps the running ticker, a new one replaces it, none removes the bar.

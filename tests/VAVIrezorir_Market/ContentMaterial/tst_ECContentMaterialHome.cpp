@@ -36,6 +36,7 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestSession.h"
@@ -260,6 +261,46 @@ private slots:
         QN_TAP(home->navGroupView()->switchButton());
         QVERIFY(!window()->findChild<ECMGoodsCategoryVC *>());
         QVERIFY(!home->listVC()->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(listLoads(), 0);
+    }
+
+    // Groups the home cannot read: told, no group tab made of them, no list loaded for them.
+    void groupsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // A hundred thousand groups are no store's: told as the page's own, no tab built for each.
+        // Groups keeping only their id are groups with empty titles, and no answer is no groups:
+        // read as the page reads absent texts and lists (empty message: nothing told).
+        const QString page = QStringLiteral("素材分组数据有误，请稍后重试");
+        QNTestBadAnswers::Telling telling;
+        telling.huge = page;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            const bool readFine = fault == SandboxGateway::DataFault::FirstKeyOnly || fault == SandboxGateway::DataFault::NoData;
+            QTest::newRow(all.at(k).name) << k << (readFine ? QString() : QNTestBadAnswers::toldFor(fault, page, telling));
+        }
+    }
+    void groupsAreTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        m_gateway->setBehaviour(kHomeGroupsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (message.isEmpty()) {
+            auto *home = routeToHome();
+            QVERIFY(home);
+            QTRY_VERIFY(!home->isLoadingShown() && QNTestTransfers::running() == 0);
+            m_gateway->clearBehaviours();
+            QVERIFY(!QNTestToast::shown(QStringLiteral("素材分组数据有误，请稍后重试")));
+            return;
+        }
+        ECContentMaterialMainVC *home = openHome(0);
+        QVERIFY(home);
+        m_gateway->clearBehaviours();
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(home->navGroupView()->titleArray().size(), 0);
+        QVERIFY(!home->viewModel()->selectedClassifyModel);
         QCOMPARE(listLoads(), 0);
     }
 

@@ -41,6 +41,7 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
@@ -620,6 +621,40 @@ private slots:
         // Three of three: no more to load.
         QTRY_VERIFY(!table(page)->refreshHeader()->isRefreshing());
         QVERIFY(table(page)->refreshFooter()->isRefreshHidden());
+    }
+
+    // Three materials shown, then pulled down for a first page the list cannot read: told, the
+    // cards stay, no "暂无内容素材" and no card of a material the answer does not hold.
+    void refreshIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("内容素材数据有误，请稍后重试")); }
+    void refreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setFixture(kListApi, listAnswer(materials(1, 3), 3));
+        ECMContentMaterialVC *page = open({{"viewModel.isFromShare", true}});
+        QVERIFY(page);
+        QTRY_VERIFY(table(page)->numberOfSections() == 3 && settled() && !table(page)->refreshHeader()->isRefreshing());
+        gateway().setBehaviour(kListApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (!pullDown(page))
+            return;
+        QTRY_VERIFY(listRequests().size() == 2 && QNTestTransfers::running() == 0
+                    && !table(page)->refreshHeader()->isRefreshing());
+        gateway().clearBehaviours();
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(table(page)->numberOfSections(), 3);
+        QCOMPARE(page->viewModel()->materialAt(0)->ID, QStringLiteral("m1"));
+        QCOMPARE(emptyText(page), QString());
+    }
+
+    // A material that leaves out all but its id is a material: its card shows, nothing told.
+    void sparseMaterialIsShown()
+    {
+        gateway().setFixture(kListApi, listAnswer(QJsonArray{QJsonObject{{"id", "m9"}}}, 1));
+        ECMContentMaterialVC *page = open({{"viewModel.isFromShare", true}});
+        QVERIFY(page);
+        QTRY_VERIFY(table(page)->numberOfSections() == 1 && settled() && !table(page)->refreshHeader()->isRefreshing());
+        QCOMPARE(page->viewModel()->materialAt(0)->ID, QStringLiteral("m9"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("内容素材数据有误，请稍后重试")));
     }
 
     void withoutShareWaitsForAPull()

@@ -301,8 +301,11 @@ private slots:
         QTest::newRow("total equals the rows") << cmvSuccess(QJsonObject{{"pageList", QJsonObject{{"pageList", two}, {"totalCount", 2}}}})
                                                << 2 << false << false;
         QTest::newRow("no total") << cmvSuccess(QJsonObject{{"pageList", QJsonObject{{"pageList", two}}}}) << 2 << false << false;
-        QTest::newRow("data no object") << cmvSuccess(QJsonArray{1, 2}) << 0 << false << true;
-        QTest::newRow("no data") << QJsonObject{{"errcode", "0"}} << 0 << false << true;
+        // No page at all is no answer the list can show: told, the rows held stay.
+        QTest::newRow("data no object") << cmvSuccess(QJsonArray{1, 2}) << -1 << false << false;
+        QTest::newRow("no data") << QJsonObject{{"errcode", "0"}} << -1 << false << false;
+        QTest::newRow("a page without materials") << cmvSuccess(QJsonObject{{"pageList", QJsonObject{{"totalCount", 0}}}}) << 0
+                                                  << false << true;
     }
     void unusualAnswers()
     {
@@ -312,8 +315,15 @@ private slots:
         QFETCH(bool, emptyRecord);
         auto vm = listModel();
         QVERIFY(ECTestContentMaterial::loadList(*vm, true).more);
+        const QStringList held = cmvIds(*vm);
         m_gateway->setFixture(kCmvList, answer);
         const auto load = ECTestContentMaterial::loadList(*vm, true);
+        if (rows < 0) {
+            QCOMPARE(load.errors, 1);
+            QCOMPARE(cmvIds(*vm), held);
+            QVERIFY(QNTestToast::consume(QStringLiteral("内容素材数据有误，请稍后重试")));
+            return;
+        }
         QCOMPARE(load.errors, 0);
         QCOMPARE(load.more, more);
         QCOMPARE(vm->dataList().size(), rows);

@@ -24,6 +24,7 @@
 #include "QNRichTextLabel.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestTable.h"
@@ -377,6 +378,36 @@ private slots:
         QCOMPARE(appointments().appointment(880001).value("status").toInt(), 1);
         QCOMPARE(rightText(page, {0, 0}), QStringLiteral("待处理"));
         QCOMPARE(page->disposeBtn()->text(), QStringLiteral("处理"));
+    }
+
+    // Opened over a detail it cannot read: told, no rows, and nothing offered to handle.
+    void unreadableDetailIsTold_data()
+    {
+        // The detail's few lists made long are a detail still; its texts are shown as written.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("预约单数据有误，请稍后重试"), telling);
+    }
+    void unreadableDetailIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setBehaviour(kOdDetail, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        Target_VAVIrezorir_Market target;
+        target.Action_ApptOrderDetail({{"superController", QVariant::fromValue<QObject *>(m_start.data())}, {"reserveOrderId", 880001}});
+        ECApptOrderDetailVC *page = nullptr;
+        QTRY_VERIFY(settled() && (page = qobject_cast<ECApptOrderDetailVC *>(nav()->topViewController()))
+                    && gateway().count(kOdDetail) >= 1 && QNTestTransfers::running() == 0 && !page->isLoadingShown());
+        gateway().clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(page->tableView()->numberOfSections() > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("预约单数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!page->disposeBtn()->isVisible());
     }
 
     // Opened without an id: 0 is asked for, the server knows none, the page shows no rows and

@@ -32,6 +32,7 @@
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
+#include "QNTestBadAnswers.h"
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNTestInput.h"
@@ -47,6 +48,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
@@ -181,6 +183,82 @@ private slots:
         QCOMPARE(cell->statusLabel()->text(), QStringLiteral("未到店"));
         QVERIFY(cell->moreButton()->isHidden());
         QCOMPARE(aopTextColour(cell->statusLabel()), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")));
+    }
+
+    // The first tab shown, then pulled down for a page it cannot read: told, its days stay, no
+    // "暂无数据"; a huge page ends its loading like any other.
+    void listRefreshIsTold_data()
+    {
+        // The rows show their texts as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("预约单数据有误，请稍后重试"), telling);
+    }
+    void listRefreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECApptOrderManageHomeVC *home = openHome();
+        QVERIFY(home);
+        ECApptOrderManageListVC *waiting = home->subViewControllersArray().at(0);
+        const QStringList shown = shownSections(waiting);
+        const int asked = gateway().count(kAopList);
+        gateway().setBehaviour(kAopList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(waiting->tableView()->viewport(), QPoint(0, 400));
+        QTRY_VERIFY_WITH_TIMEOUT(gateway().count(kAopList) > asked && loaded(waiting), QNTestRunner::kPatienceMs);
+        gateway().clearBehaviours();
+        if (message.isEmpty()) {
+            QVERIFY(waiting->tableView()->numberOfSections() > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("预约单数据有误，请稍后重试")));
+            QVERIFY(!home->isLoadingShown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(shownSections(waiting), shown);
+        QVERIFY(!waiting->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!home->isLoadingShown());
+    }
+
+    // The statuses it cannot read: told, no tab made of them, and the page's loading ends.
+    void statusListIsTold_data()
+    {
+        // A hundred thousand statuses are no store's: told as the page's own, no page built for each.
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QStringLiteral("预约状态数据有误，请稍后重试");
+        QNTestBadAnswers::addRows(QStringLiteral("预约状态数据有误，请稍后重试"), telling);
+    }
+    void statusListIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const QString route = QStringLiteral("/zodud/ec/book/queryStatusList");
+        gateway().setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECApptOrderManageHomeVC"), true, {});
+        ECApptOrderManageHomeVC *home = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && (home = qobject_cast<ECApptOrderManageHomeVC *>(nav()->topViewController()))
+                                     && gateway().count(route) == 1 && QNTestTransfers::running() == 0 && !home->isLoadingShown(),
+                                 QNTestRunner::kPatienceMs);
+        gateway().clearBehaviours();
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(home->subViewControllersArray().isEmpty());
+    }
+
+    // A status list the page reads in part: a status without its title is left out, the others
+    // are tabs.
+    void statusWithoutTitleIsLeftOut()
+    {
+        gateway().setFixture(QStringLiteral("/zodud/ec/book/queryStatusList"),
+                             QJsonObject{{"errcode", "0"},
+                                         {"data", QJsonObject{{"orderStatusList", QJsonArray{QJsonObject{{"id", 0}, {"text", "待处理"}},
+                                                                                           QJsonObject{{"id", 2}}}}}}});
+        QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECApptOrderManageHomeVC"), true, {});
+        ECApptOrderManageHomeVC *home = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && (home = qobject_cast<ECApptOrderManageHomeVC *>(nav()->topViewController()))
+                                     && home->subViewControllersArray().size() == 1 && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        QCOMPARE(home->menuView()->titles(), QStringList{"待处理"});
+        QVERIFY(!QNTestToast::shown(QStringLiteral("预约状态数据有误，请稍后重试")));
+        gateway().clearFixtures();
     }
 
     // A waiting row: title, customer, slot, the highlighted status and the handle button; the

@@ -40,6 +40,8 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
+#include "QNTestBadAnswers.h"
+#include "QNTestTransfers.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -478,6 +480,60 @@ private slots:
         QTRY_VERIFY(!shops->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 10);
     }
+    // The shop pages shown, then pulled down for a first page they cannot read: told, the rows
+    // stay, no "暂无数据".
+    void refreshIsTold_data()
+    {
+        // The cards show their texts as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("素材数据有误，请稍后重试"), telling);
+    }
+    void refreshIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECMaterialCenterController *page = openCentre({});
+        QVERIFY(page);
+        ECShopPageController *shops = page->shopPageVc();
+        QVERIFY(loaded(shops, 10));
+        const QStringList shown = titles(shops->tableView());
+        const int asked = listRequests().size();
+        gateway().setBehaviour(kMcListRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_SWIPE(shops->tableView()->viewport(), QPoint(0, 160));
+        QTRY_VERIFY(listRequests().size() > asked && !shops->tableView()->refreshHeader()->isRefreshing()
+                    && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 10);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("素材数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 10);
+        QCOMPARE(titles(shops->tableView()), shown);
+        QVERIFY(!shops->tableView()->isEmptyDataSetVisible());
+    }
+    // A good page that leaves out its rows: no materials, the empty state, nothing told; a
+    // material without its title shows a blank title line.
+    void sparsePagesAreShown()
+    {
+        gateway().setFixture(kMcListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 0}}}});
+        ECMaterialCenterController *page = openCentre({});
+        QVERIFY(page);
+        ECShopPageController *shops = page->shopPageVc();
+        QTRY_VERIFY(listRequests().size() >= 1 && QNTestTransfers::running() == 0 && !shops->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(shops->tableView()->numberOfRowsInSection(0), 0);
+        QTRY_VERIFY(shops->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("素材数据有误，请稍后重试")));
+        gateway().setFixture(kMcListRoute, QJsonObject{{"errcode", "0"},
+                                                     {"data", QJsonObject{{"totalCount", 1},
+                                                                          {"pageList", QJsonArray{QJsonObject{{"materialId", 2001}}}}}}});
+        QN_SWIPE(shops->tableView()->viewport(), QPoint(0, 160));
+        QTRY_COMPARE(shops->tableView()->numberOfRowsInSection(0), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("素材数据有误，请稍后重试")));
+        gateway().clearFixtures();
+    }
+
     // The share sheet once it is up over the window, null when none comes.
     ECMaterialShareViewController *shownSheet()
     {

@@ -22,11 +22,13 @@
 #include "QNPageHarness.h"
 #include "ECTestLostAnswer.h"
 #include "QNSVP.h"
+#include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxCouponCodes.h"
@@ -37,6 +39,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
@@ -249,6 +252,65 @@ private slots:
         QCOMPARE(row->findChild<QLabel *>("nameLabel")->text(), QStringLiteral("冬季满100减20元券"));
         QCOMPARE(row->findChild<QLabel *>("typeLabel")->text(), QStringLiteral("满减券"));
         QCOMPARE(row->findChild<QLabel *>("timeLabel")->text(), QStringLiteral("10:15:30"));
+    }
+
+    // The verification records over a first page they cannot read: told, no rows, no "暂无数据".
+    void historyLoadIsTold_data()
+    {
+        // The rows show their texts as written, markup and all.
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("核销记录数据有误，请稍后重试"), telling);
+    }
+    void historyLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECVerificationDiscountsController *manual = openHome();
+        QVERIFY(manual);
+        const QString route = QStringLiteral("/zodud/ec/coupon/queryCouponConsumeLogList");
+        gateway().setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TAP(manual->recordBtn());
+        QWidget *list = nullptr;
+        QTRY_VERIFY(settled() && (list = nav()->topViewController()) && list != manual->parentWidget());
+        auto *listTable = list->findChild<QNTableView *>();
+        QVERIFY(listTable);
+        QTRY_VERIFY(gateway().count(route) >= 1 && QNTestTransfers::running() == 0 && !listTable->refreshHeader()->isRefreshing());
+        gateway().clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(listTable->numberOfSections() > 0);
+            QVERIFY(!QNTestToast::shown(QStringLiteral("核销记录数据有误，请稍后重试")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(listTable->numberOfSections(), 0);
+        QVERIFY(!listTable->isEmptyDataSetVisible());
+    }
+
+    // A record that leaves out its date group is shown under an empty heading; a page without
+    // records is the empty state. Nothing is told.
+    void historySparseAnswersAreShown()
+    {
+        ECVerificationDiscountsController *manual = openHome();
+        QVERIFY(manual);
+        const QString route = QStringLiteral("/zodud/ec/coupon/queryCouponConsumeLogList");
+        gateway().setFixture(route, QJsonObject{{"errcode", "0"},
+                                                {"data", QJsonObject{{"totalCount", 1},
+                                                                     {"pageList", QJsonArray{QJsonObject{{"code", kVpValid},
+                                                                                                         {"couponName", "冬季满100减20元券"}}}}}}});
+        QN_TAP(manual->recordBtn());
+        QWidget *list = nullptr;
+        QTRY_VERIFY(settled() && (list = nav()->topViewController()) && list != manual->parentWidget());
+        auto *table = list->findChild<QNTableView *>();
+        QTRY_VERIFY(table->numberOfSections() == 1 && QNTestTransfers::running() == 0 && !table->refreshHeader()->isRefreshing());
+        QCOMPARE(table->numberOfRowsInSection(0), 1);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("核销记录数据有误，请稍后重试")));
+        gateway().setFixture(route, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"totalCount", 0}}}});
+        QN_SWIPE(table->viewport(), QPoint(0, 400));
+        QTRY_VERIFY(gateway().count(route) == 2 && QNTestTransfers::running() == 0 && !table->refreshHeader()->isRefreshing());
+        QTRY_VERIFY(table->isEmptyDataSetVisible());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("核销记录数据有误，请稍后重试")));
+        gateway().clearFixtures();
     }
 
     // A code the server refuses: its message in the alert with "我知道了", no toast, nothing

@@ -5,6 +5,7 @@
 #include "PZNetworkServiceManager.h"
 #include "QNClock.h"
 #include "QNHexColor.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 #include "QNPersistedKeys.h"
@@ -97,11 +98,12 @@ void ECGroupBuyActivityDetailViewModel::requestActivityDetailSuccessBlock(
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // The activity is its id and name, its words plain: a detail of anything less shows
-            // no activity and offers none of its switches; the one shown before stays.
+            // The activity is its id, whatever its form (a name may be absent: its reminder is
+            // then untitled), its words plain: a detail of anything less shows no activity and
+            // offers none of its switches; the one shown before stays.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("activityId"), QStringLiteral("activityName")},
                 {QStringLiteral("activityId")},
+                {},
                 {QStringLiteral("activityName"), QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")}};
             if (!QNModelShape::readable<ECGroupBuyActivityDetailModel>(response.data, needs)) {
                 if (errorBlock)
@@ -142,14 +144,18 @@ void ECGroupBuyActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock c
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A page is its goods and its total, each goods its id, the figures numbers and the
-            // title plain; anything less is told and the goods shown stay.
+            // Each goods is its id (its switch acts on it), the figures numbers and the title
+            // plain; a page without goods or total is no goods and no more pages. Anything else
+            // is told and the goods shown stay.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId")},
+                {QStringLiteral("pageList.goodsId")},
                 {QStringLiteral("totalCount"), QStringLiteral("pageList.goodsId"), QStringLiteral("pageList.stockNum"),
                  QStringLiteral("pageList.minPrice"), QStringLiteral("pageList.maxPrice")},
                 {QStringLiteral("pageList.goodsTitle")}};
-            if (!QNModelShape::readableRows<ECGroupBuyActivityListGoodsModel>(response.data, QStringLiteral("pageList"), needs)) {
+            const QJsonValue sent = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!(response.data.isObject() && (sent.isUndefined() || sent.isNull()
+                                               || QNModelShape::rowsFit(sent, ECGroupBuyActivityListGoodsModel::staticMetaObject))
+                  && QNModelShape::meets(response.data.toObject(), needs))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("活动数据格式错误"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
@@ -367,7 +373,19 @@ void ECGroupBuyActivityDetailViewModel::requestLeaderUserContentSuccessBlock(std
         [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The items are a form saved back as it is: each the item it is (its id) with a plain
+            // label. Items of any other kind are told and the form keeps what it holds.
+            static const QNModelShape::Needs item{{QStringLiteral("id")}, {}, {QStringLiteral("desc")}};
             const QJsonObject data = response.data.toObject();
+            const QJsonValue sent = data.value(QStringLiteral("userContent")).toObject().value(QStringLiteral("userContentItems"));
+            if (!response.data.isObject() || !(QNJsonRead::absent(sent) || (sent.isArray() && QNModelShape::rowsMeet(sent, item)))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("活动设置数据有误，请稍后重试"), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(QString());
+                if (successBlock)
+                    successBlock();
+                return;
+            }
             self->canBeModify = data.value(QStringLiteral("canBeModify")).toBool();
             const QJsonObject content = data.value(QStringLiteral("userContent")).toObject();
             if (content.contains(QStringLiteral("userContentItems"))) {
@@ -448,7 +466,9 @@ void ECGroupBuyActivityDetailViewModel::rereadUserContent(const QHash<QString, b
                 return;
             const QJsonValue items = response.data.toObject().value(QStringLiteral("userContent")).toObject()
                                          .value(QStringLiteral("userContentItems"));
-            if (!items.isArray()) {
+            // Only items that each name themselves can tell whether the settings were saved.
+            static const QNModelShape::Needs item{{QStringLiteral("id")}, {}, {}};
+            if (!items.isArray() || !QNModelShape::rowsMeet(items, item)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

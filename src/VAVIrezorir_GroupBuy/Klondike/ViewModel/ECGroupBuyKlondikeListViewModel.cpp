@@ -4,7 +4,10 @@
 
 #include "ECGroupBuyUpdateAttentionViewModel.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -44,9 +47,19 @@ void ECGroupBuyKlondikeListViewModel::loadDatas(bool isHeader, CompleteBlock com
     QPointer<ECGroupBuyKlondikeListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), listBody(isHeader),
-        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A solitaire is the one its actions name (its id); a page without solitaires is none.
+            // Anything else is told and the rows shown stay.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.grouponId")}, {QStringLiteral("totalCount")}, {}};
+            if (!QNModelShape::readable<ECGroupBuyKlondikeListDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("接龙数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto data = QNModelMapper::map<ECGroupBuyKlondikeListDataModel>(response.data.toObject());
             if (isHeader) {
                 self->loadTotalCount = 0;
@@ -72,9 +85,16 @@ void ECGroupBuyKlondikeListViewModel::loadSingleGrouponInfoSuccessBlock(std::fun
     QPointer<ECGroupBuyKlondikeListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), singleBody(),
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.grouponId")}, {QStringLiteral("totalCount")}, {}};
+            if (!QNModelShape::readable<ECGroupBuyKlondikeListDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("接龙数据有误，请稍后重试"), 2, true, nullptr);
+                if (failBlock)
+                    failBlock(QString());
+                return;
+            }
             const auto data = QNModelMapper::map<ECGroupBuyKlondikeListDataModel>(response.data.toObject());
             self->loadSingleModel = data.pageList.isEmpty()
                 ? nullptr
@@ -121,9 +141,19 @@ void ECGroupBuyKlondikeListViewModel::queryGrouponOrderInfoSuccessBlock(std::fun
     QPointer<ECGroupBuyKlondikeListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(OrderInfoApi), requestVCName(), grouponBody(),
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The summary goes out in the leader's message as written: a plain text or nothing.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("goodsDesc")}};
+            if (!QNJsonRead::absent(response.data)
+                && !(response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
+                     && !response.data.toObject().value(QStringLiteral("goodsDesc")).isObject()
+                     && !response.data.toObject().value(QStringLiteral("goodsDesc")).isArray())) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("接龙订单数据有误，请稍后重试"));
+                return;
+            }
             const QString summary =
                 QNModelMapper::textOf(response.data.toObject().value(QStringLiteral("goodsDesc")));
             if (successBlock)

@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -16,9 +18,20 @@ void ECGroupBuyAnnouncementListViewModel::loadDatas(bool isHeader, CompleteBlock
     QPointer<ECGroupBuyAnnouncementListViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ListApi), requestVCName(), getPageBeanParamIsHeader(isHeader),
-        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A notice's texts are shown as written, markup as text (an absent one empty); a page
+            // without notices or total is no notices. Notices of other kinds are told and the
+            // notices shown stay.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("totalCount")}, {}};
+            if (!QNModelShape::readable<ECGroupBuyAnnouncementListDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("公告数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const auto data = QNModelMapper::map<ECGroupBuyAnnouncementListDataModel>(response.data.toObject());
             if (isHeader)
                 self->dataList().clear();
@@ -27,9 +40,10 @@ void ECGroupBuyAnnouncementListViewModel::loadDatas(bool isHeader, CompleteBlock
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -5,6 +5,8 @@
 #include "ECImageManager.h"
 #include "ECScrollImageBaseView.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 #include "QNPageOpen.h"
 #include "QNPersistedKeys.h"
 #include "QNScreen.h"
@@ -89,7 +91,13 @@ void ECGroupBuyShareQRCodeController::getGroupBuyShareInfo()
         [self](const QVariantMap &data) {
             if (!self)
                 return;
-            self->m_markModel = QNModelMapper::map<ECWaterMarkModel>(QJsonObject::fromVariantMap(data));
+            // The posters' addresses are texts; anything else is told and no poster is shown.
+            const QJsonObject marks = QJsonObject::fromVariantMap(data);
+            if (!QNModelShape::fits<ECWaterMarkModel>(marks)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("海报数据有误，请稍后重试"), 2, true, nullptr);
+                return;
+            }
+            self->m_markModel = QNModelMapper::map<ECWaterMarkModel>(marks);
             self->m_hasMarkModel = true;
             // An empty text is a poster the server meant to send; a missing key is none.
             self->reloadSubViews(data.contains(QStringLiteral("xcxWaterMarkUrl"))

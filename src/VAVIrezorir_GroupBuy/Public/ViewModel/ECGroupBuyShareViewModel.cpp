@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -31,7 +32,8 @@ void ECGroupBuyShareViewModel::loadShareInfoSuccessBlock(std::function<void()> s
         [self, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // The share's fields of their kinds; any other answer is told and nothing is shared.
+            if (!QNModelShape::readable<ECGroupBuyShareModel>(response.data)) {
                 if (failBlock)
                     failBlock(QStringLiteral("分享数据格式错误"));
                 return;

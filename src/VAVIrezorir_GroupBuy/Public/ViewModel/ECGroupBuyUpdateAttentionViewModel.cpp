@@ -3,6 +3,7 @@
 #include "ECGroupBuyOperationModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "PZNetworkServiceManager.h"
 
 #include <QJsonDocument>
@@ -94,8 +95,10 @@ void ECGroupBuyUpdateAttentionViewModel::rereadAttention(bool following, ECChang
         [self, following, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Only operations that each carry their type as a number can tell the reminder's state.
+            static const QNModelShape::Needs operation{{QStringLiteral("operationType")}, {QStringLiteral("operationType")}, {}};
             const QJsonValue operations = response.data.toObject().value(QStringLiteral("operationList"));
-            if (!operations.isArray()) {
+            if (!operations.isArray() || !QNModelShape::rowsMeet(operations, operation)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -4,6 +4,8 @@
 #include "ECGroupBuyGlobalVariable.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNSVP.h"
+#include "QNModelShape.h"
 #include "QNMoney.h"
 #include "QNUserAuthViewModel.h"
 
@@ -25,9 +27,18 @@ void ECWorkBenchGroupBuyHeaderViewModel::communityGrouponSuccessBlock(SuccessBlo
     QPointer<ECWorkBenchGroupBuyHeaderViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(IndexApi), requestVCName(), {},
-        [self, success](const PZNetworkResponseModel &response) {
+        [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The community's site and store become the context every community request goes
+            // out with: an answer of other kinds is told and changes nothing.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("tipsStatus")}, {}};
+            if (!QNModelShape::readable<ECWorkBenchGroupBuyHeaderModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("社区团购数据有误，请稍后重试"), 2, true, {});
+                if (error)
+                    error(QString());
+                return;
+            }
             self->headerModel = QNModelMapper::map<ECWorkBenchGroupBuyHeaderModel>(response.data.toObject());
             self->setCommunityInfo();
             if (success)

@@ -4,6 +4,7 @@
 
 #include "QNBaseModel.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -36,6 +37,18 @@ public:
     qint64 totalCount = 0;
 
     bool operator==(const ECCusmainListTotal &) const = default;
+};
+
+// The "data" of a revisit task page.
+struct ECCustomerRevisitPageModel
+{
+    Q_GADGET
+    Q_PROPERTY(QList<ECCustomerRevisitModel> pageList MEMBER pageList)
+    Q_PROPERTY(qint64 totalCount MEMBER totalCount)
+
+public:
+    QList<ECCustomerRevisitModel> pageList;
+    qint64 totalCount = 0;
 };
 
 using ECCustomerRevisitModelPtr = std::shared_ptr<ECCustomerRevisitModel>;

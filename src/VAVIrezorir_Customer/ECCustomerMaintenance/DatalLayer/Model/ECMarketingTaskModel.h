@@ -5,6 +5,7 @@
 
 #include "QNBaseModel.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 
@@ -55,5 +56,17 @@ public:
 };
 
 using ECMarketingTaskModelPtr = std::shared_ptr<ECMarketingTaskModel>;
+
+// The "data" of the marketing task list: the completed tasks and those in progress.
+struct ECMarketingTaskListModel
+{
+    Q_GADGET
+    Q_PROPERTY(QList<ECMarketingTaskModel> performedList MEMBER performedList)
+    Q_PROPERTY(QList<ECMarketingTaskModel> unperformedList MEMBER unperformedList)
+
+public:
+    QList<ECMarketingTaskModel> performedList;
+    QList<ECMarketingTaskModel> unperformedList;
+};
 
 Q_DECLARE_METATYPE(ECMarketingTaskModel)

@@ -5,6 +5,7 @@
 
 #include "QNBaseModel.h"
 
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,18 @@ public:
     }
 
     bool operator==(const ECRevisitAllCustomerModel &) const = default;
+};
+
+// The "data" of a page of a revisit task's customers.
+struct ECRevisitAllCustomerPageModel
+{
+    Q_GADGET
+    Q_PROPERTY(QList<ECRevisitAllCustomerModel> pageList MEMBER pageList)
+    Q_PROPERTY(qint64 totalCount MEMBER totalCount)
+
+public:
+    QList<ECRevisitAllCustomerModel> pageList;
+    qint64 totalCount = 0;
 };
 
 using ECRevisitAllCustomerModelPtr = std::shared_ptr<ECRevisitAllCustomerModel>;

@@ -54,11 +54,12 @@ bool ECCusmainBaseViewModel::finishEmptySearch(std::function<void()> clear, Comp
 }
 
 void ECCusmainBaseViewModel::postList(const QString &apiName, const QVariantMap &params,
-                                      std::function<bool(const QJsonObject &data)> apply,
-                                      CompleteBlock completeBlock, ErrorBlock errorBlock)
+                                      std::function<std::optional<bool>(const QJsonValue &data)> settle,
+                                      const QString &malformedMessage, CompleteBlock completeBlock,
+                                      ErrorBlock errorBlock)
 {
-    ECPagedListSupport::postWithLumexorUrl(this, m_listRequests, apiName, params, std::move(apply),
-                                          std::move(completeBlock), std::move(errorBlock));
+    ECPagedListSupport::postSettledWithLumexorUrl(this, m_listRequests, apiName, params, std::move(settle),
+                                                 malformedMessage, std::move(completeBlock), std::move(errorBlock));
 }
 
 #include "moc_ECCusmainBaseViewModel.cpp"

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ECCusmainBaseViewModel : public QNBaseViewModel
 {
@@ -52,11 +53,12 @@ protected:
     // In a search page with no text: no request; on the main loop `clear` runs and completeBlock
     // gets NO. Answers whether it took the call.
     bool finishEmptySearch(std::function<void()> clear, CompleteBlock completeBlock);
-    // One gateway request; `apply` turns the answer's data object into rows and answers whether
-    // more follow. A data that is no object is a malformed answer: errorBlock, nothing changes.
+    // One gateway request; `settle` judges the answer's data, turns it into rows and answers
+    // whether more follow. A data it cannot read shows `malformedMessage`, calls errorBlock and
+    // changes nothing.
     void postList(const QString &apiName, const QVariantMap &params,
-                  std::function<bool(const QJsonObject &data)> apply, CompleteBlock completeBlock,
-                  ErrorBlock errorBlock);
+                  std::function<std::optional<bool>(const QJsonValue &data)> settle, const QString &malformedMessage,
+                  CompleteBlock completeBlock, ErrorBlock errorBlock);
 
 private:
     QNLatestRequest m_listRequests;

@@ -5,6 +5,7 @@
 #include "ECService.h"
 #include "QNClock.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -54,10 +55,17 @@ void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("pageIndex"), getPageIndexWithIsHeader(isHeader));
     params.insert(QStringLiteral("guideWid"), guideWid());
-    ECPagedListSupport::postWithLumexorUrl(
+    ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_listRequests, kClueListApi, params,
-        [this, isHeader](const QJsonObject &data) {
-            auto page = QNModelMapper::map<ECCustomerCluesDataModel>(data);
+        [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
+            // A day is its date (its heading, and the day a next page goes on with), a clue the
+            // customer it is of (its wid, which it opens); a page without days is no clues.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.date"), QStringLiteral("pageList.list.customerWid")},
+                                                   {QStringLiteral("totalCount"), QStringLiteral("pageList.list.customerWid")},
+                                                   {}};
+            if (!QNModelShape::readable<ECCustomerCluesDataModel>(data, needs))
+                return std::nullopt;
+            auto page = QNModelMapper::map<ECCustomerCluesDataModel>(data.toObject());
             if (isHeader)
                 dataList().clear();
             // A day that goes on from the previous page joins the group already held.
@@ -77,7 +85,7 @@ void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             // More while fewer clues are held than the server counts (the total counts clues).
             return held < page.totalCount;
         },
-        std::move(completeBlock), std::move(errorBlock));
+        QStringLiteral("客户线索数据有误，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
 }
 
 void ECCustomerCluesViewModel::queryCustomerBehaviorCountCompleteBlock(CountBlock completeBlock, ErrorBlock errorBlock)
@@ -85,9 +93,16 @@ void ECCustomerCluesViewModel::queryCustomerBehaviorCountCompleteBlock(CountBloc
     QPointer<ECCustomerCluesViewModel> self(this);
     ECService::postWithLumexorUrl(
         kNewClueCountApi, requestVCName(), {{QStringLiteral("guideWid"), guideWid()}},
-        [self, completeBlock](const PZNetworkResponseModel &response) {
+        [self, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The badge's count is a number or nothing: any other count leaves the badge as it is.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("total")}, {}};
+            if (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             if (!response.data.isObject()) {
                 if (completeBlock)
                     completeBlock(0);
@@ -155,6 +170,7 @@ void ECCustomerCluesViewModel::tickAllForTesting()
 void ECCustomerCluesViewModel::queryBindGuide(qint64 customerWid, std::function<void()> successBlock,
                                               std::function<void(const QString &message)> errorBlock)
 {
+    // answer unjudged: only an explicit yes is a binding; any other answer reads as unbound
     ECService::postWithLumexorUrl(
         kCheckGuideRelationshipApi, QString(), {{QStringLiteral("customerWid"), customerWid}},
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {

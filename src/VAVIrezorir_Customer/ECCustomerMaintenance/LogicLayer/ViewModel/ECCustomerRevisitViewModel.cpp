@@ -1,6 +1,7 @@
 #include "ECCustomerRevisitViewModel.h"
 
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -23,15 +24,22 @@ void ECCustomerRevisitViewModel::loadDatas(bool isHeader, CompleteBlock complete
     if (!searchKey.isNull())
         params.insert(QStringLiteral("title"), searchKey);
     postList(kVisitQuestListApi, params,
-             [self, isHeader](const QJsonObject &data) {
+             [self, isHeader](const QJsonValue &data) -> std::optional<bool> {
+                 // A task is its title (a row without one is a blank card) and its id, which it
+                 // opens by; a page without rows or count is no tasks.
+                 static const QNModelShape::Needs needs{{QStringLiteral("pageList.title")},
+                                                        {QStringLiteral("totalCount"), QStringLiteral("pageList.cyclicQuestId")},
+                                                        {}};
+                 if (!QNModelShape::readable<ECCustomerRevisitPageModel>(data, needs))
+                     return std::nullopt;
+                 const auto page = QNModelMapper::map<ECCustomerRevisitPageModel>(data.toObject());
                  if (isHeader)
                      self->dataList().clear();
-                 const QJsonArray rows = data.value(QStringLiteral("pageList")).toArray();
-                 for (const ECCustomerRevisitModel &task : QNModelMapper::mapList<ECCustomerRevisitModel>(rows))
+                 for (const ECCustomerRevisitModel &task : page.pageList)
                      self->dataList().append(std::make_shared<ECCustomerRevisitModel>(task));
-                 return self->dataList().size() < QNModelMapper::map<ECCusmainListTotal>(data).totalCount;
+                 return self->dataList().size() < page.totalCount;
              },
-             completeBlock, errorBlock);
+             QStringLiteral("回访任务数据有误，请稍后重试"), completeBlock, errorBlock);
 }
 
 #include "moc_ECCustomerRevisitViewModel.cpp"

@@ -1,6 +1,7 @@
 #include "ECMarketingTaskViewModel.h"
 
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -24,20 +25,29 @@ void ECMarketingTaskViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     if (!searchKey.isNull())
         params.insert(QStringLiteral("title"), searchKey);
     postList(kMarketingQuestListApi, params,
-             [self](const QJsonObject &data) {
-                 const auto read = [&data](const char *key) {
+             [self](const QJsonValue &data) -> std::optional<bool> {
+                 // A task is its title: rows without one would stand for tasks as blank cards (and
+                 // an "all done" made of them). Either list may be left out: no tasks of that kind.
+                 static const QNModelShape::Needs needs{
+                     {QStringLiteral("performedList.title"), QStringLiteral("unperformedList.title")},
+                     {QStringLiteral("performedList.cyclicQuestId"), QStringLiteral("unperformedList.cyclicQuestId"),
+                      QStringLiteral("performedList.unperformedQuantity"), QStringLiteral("unperformedList.unperformedQuantity")},
+                     {}};
+                 if (!QNModelShape::readable<ECMarketingTaskListModel>(data, needs))
+                     return std::nullopt;
+                 const auto read = [](const QList<ECMarketingTaskModel> &rows) {
                      QList<ECMarketingTaskModelPtr> tasks;
-                     const QJsonArray rows = data.value(QLatin1String(key)).toArray();
-                     for (const ECMarketingTaskModel &task : QNModelMapper::mapList<ECMarketingTaskModel>(rows))
+                     for (const ECMarketingTaskModel &task : rows)
                          tasks.append(std::make_shared<ECMarketingTaskModel>(task));
                      return tasks;
                  };
-                 self->completeTaskList = read("performedList");
-                 self->unCompleteTaskList = read("unperformedList");
+                 const auto lists = QNModelMapper::map<ECMarketingTaskListModel>(data.toObject());
+                 self->completeTaskList = read(lists.performedList);
+                 self->unCompleteTaskList = read(lists.unperformedList);
                  self->handleResultData();
                  return false;
              },
-             completeBlock, errorBlock);
+             QStringLiteral("营销任务数据有误，请稍后重试"), completeBlock, errorBlock);
 }
 
 void ECMarketingTaskViewModel::handleResultData()

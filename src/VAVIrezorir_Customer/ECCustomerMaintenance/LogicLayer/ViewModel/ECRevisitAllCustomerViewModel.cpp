@@ -1,9 +1,11 @@
 #include "ECRevisitAllCustomerViewModel.h"
 
+#include "ECRevisitSettingModel.h"
 #include "ECService.h"
 #include "ECVisitedCustomerReread.h"
 #include "QNDispatch.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -46,18 +48,25 @@ void ECRevisitAllCustomerViewModel::loadDatas(bool isHeader, CompleteBlock compl
     params.insert(QStringLiteral("cyclicQuestId"), cyclicQuestId);
     params.insert(QStringLiteral("visitStatus"), visitStatus);
     postList(kCustomerListApi, params,
-             [self, isHeader](const QJsonObject &data) {
+             [self, isHeader](const QJsonValue &data) -> std::optional<bool> {
+                 // A row is a customer (its wid, which its call and message go to); a page without
+                 // rows or count is no customers.
+                 static const QNModelShape::Needs needs{{QStringLiteral("pageList.customerWid")},
+                                                        {QStringLiteral("totalCount"), QStringLiteral("pageList.customerWid")},
+                                                        {}};
+                 if (!QNModelShape::readable<ECRevisitAllCustomerPageModel>(data, needs))
+                     return std::nullopt;
+                 auto page = QNModelMapper::map<ECRevisitAllCustomerPageModel>(data.toObject());
                  if (isHeader)
                      self->dataList().clear();
-                 const QJsonArray rows = data.value(QStringLiteral("pageList")).toArray();
-                 for (ECRevisitAllCustomerModel customer : QNModelMapper::mapList<ECRevisitAllCustomerModel>(rows)) {
+                 for (ECRevisitAllCustomerModel &customer : page.pageList) {
                      customer.fillDerived();
                      self->dataList().append(std::make_shared<ECRevisitAllCustomerModel>(customer));
                  }
-                 self->customerTotalCount = QNModelMapper::map<ECCusmainListTotal>(data).totalCount;
+                 self->customerTotalCount = page.totalCount;
                  return self->dataList().size() < self->customerTotalCount;
              },
-             completeBlock, errorBlock);
+             QStringLiteral("回访客户数据有误，请稍后重试"), completeBlock, errorBlock);
 }
 
 void ECRevisitAllCustomerViewModel::queryRevisitMethodsWithCompletion(
@@ -76,6 +85,14 @@ void ECRevisitAllCustomerViewModel::queryRevisitMethodsWithCompletion(
         [self, completion](const QNResponse &response) {
             if (!self)
                 return;
+            // The modes are a list (a mode other than the three is skipped); any other setting is
+            // told and no sheet opens.
+            if (!QNModelShape::readable<ECRevisitSettingModel>(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("回访方式数据有误，请稍后重试"), 2, true, {});
+                if (completion)
+                    completion({}, false);
+                return;
+            }
             QStringList methods;
             for (const QJsonValue &mode : response.data.toObject().value(QStringLiteral("visitMode")).toArray()) {
                 QVariant number(qint64(0));
@@ -151,6 +168,7 @@ void ECRevisitAllCustomerViewModel::callActionWithCustomerWid(qint64 customerWid
 void ECRevisitAllCustomerViewModel::sendMessageWithCustomerWid(qint64 customerWid, std::function<void(bool)> completion)
 {
     QPointer<ECRevisitAllCustomerViewModel> self(this);
+    // answer unjudged: only its success is read, nothing of its data
     ECService::postWithUrl(
         kCustomerMessagePath, requestVCName(),
         {{QStringLiteral("customerWid"), customerWid}, {QStringLiteral("terminal"), 2}},

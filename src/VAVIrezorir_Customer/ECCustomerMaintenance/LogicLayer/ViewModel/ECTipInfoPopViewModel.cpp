@@ -1,7 +1,10 @@
 #include "ECTipInfoPopViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,6 +37,16 @@ void ECTipInfoPopViewModel::requestTipDataWithCompletion(std::function<void(bool
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The tip is its label and value rows, each a label: anything else is told and the
+            // pop-up shows no rows made of it.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue info = response.data.toObject().value(QStringLiteral("info"));
+            if (!response.data.isObject() || !(QNJsonRead::absent(info) || (info.isArray() && QNModelShape::rowsMeet(info, row)))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("任务说明数据有误，请稍后重试"), 2, true, {});
+                if (completion)
+                    completion(false);
+                return;
+            }
             self->setDataList(rowsOfAnswer(response.data));
             if (completion)
                 completion(true);

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -44,7 +45,9 @@ void ECInviteCustomerViewModel::getQueryCustomerInviteInfoSuccessBlock(
         [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // The cards' fields of their kinds, the order a number; any other answer is told.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("qrCodeFirst")}, {}};
+            if (!QNModelShape::readable<ECInviteCustomerDataModel>(response.data, needs)) {
                 const QString message = QStringLiteral("邀请码数据格式错误");
                 QNSVP::showSVPWithType(2, message, 2, true, nullptr);
                 if (error)

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 #include "QNSVP.h"
 #include "QNUserDefaults.h"
@@ -37,6 +38,14 @@ void ECCustomerPublicViewModel::requestCustomerUpgradeType(StatusBlock block)
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CheckUpgradeStatusApi), QString::fromLatin1(RequestName), QVariantMap(),
         [block](const PZNetworkResponseModel &response) {
+            // A status that is no number says nothing of the tag system: as a failed question.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("status")}, {}};
+            if (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (block)
+                    block(StatusUnknown);
+                QNSVP::showSVPWithType(1, QStringLiteral("查询标签升级状态异常"), 2, true, nullptr);
+                return;
+            }
             const QJsonValue value = response.data.toObject().value(QStringLiteral("status"));
             const QString text = QNModelMapper::textOf(value);
             bool ok = false;

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,7 +23,9 @@ void ECVisitedCustomerReread::find(const QObject *context, const QString &vcName
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue rows = data.value(QStringLiteral("pageList"));
-            if (!rows.isArray()) {
+            // Only rows that each name their customer by number can say whether the customer is there.
+            static const QNModelShape::Needs row{{QStringLiteral("customerWid")}, {QStringLiteral("customerWid")}, {}};
+            if (!rows.isArray() || !QNModelShape::rowsMeet(rows, row)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

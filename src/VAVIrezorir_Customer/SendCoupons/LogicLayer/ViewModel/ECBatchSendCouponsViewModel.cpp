@@ -4,6 +4,7 @@
 #include "AMUserInfoModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "PZToastPresenter.h"
 #include "QNSVP.h"
 
@@ -192,9 +193,15 @@ void ECBatchSendCouponsViewModel::getGuideSendCouponsQrCodeCycliQuestID(qint64 q
     QPointer<ECBatchSendCouponsViewModel> self(this);
     ECService::postWithUrl(
         kFaceSendQrCodePath, requestVCName(), params,
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The codes of their kinds; anything else is told and no code is shown.
+            if (!QNModelShape::readable<ECFaceSendDataModel>(response.data)) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("二维码数据有误，请稍后重试"));
+                return;
+            }
             self->qrCodes = QNModelMapper::map<ECFaceSendDataModel>(response.data.toObject()).qrCodes;
             if (successBlock)
                 successBlock(true);

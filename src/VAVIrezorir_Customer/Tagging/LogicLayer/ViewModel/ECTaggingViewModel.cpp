@@ -5,6 +5,7 @@
 #include "ECCustomerPublicViewModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 #include "QNSVP.h"
 
@@ -161,8 +162,14 @@ void ECTaggingViewModel::postListQuery(bool tagSystem2, const QString &route, co
     ECService::Success success = [self, generation, error, store = std::move(store)](const QNResponse &response) {
         if (!self || !generation.isLatest())
             return;
+        // A tag is its id (what a marking sends) and its name (its chip); the total a number.
+        static const QNModelShape::Needs needs{{QStringLiteral("pageList.tagId"), QStringLiteral("pageList.tagName")},
+                                               {QStringLiteral("totalCount"), QStringLiteral("pageList.tagId")},
+                                               {}};
         const QJsonObject data = response.data.toObject();
-        if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))) {
+        if (!response.data.isObject() || !taggingIsList(data.value(QStringLiteral("pageList")))
+            || !QNModelShape::readable<ECCTagsDataModel>(response.data, needs)
+            || !QNModelShape::rowsFit(data.value(QStringLiteral("pageList")), ECCTagsPageListModel::staticMetaObject)) {
             taggingToast(1, taggingUnreadable());
             if (error)
                 error();
@@ -267,8 +274,12 @@ void ECTaggingViewModel::rereadNewTag(const QString &name, std::function<void(qi
     ECService::postWithUrl(
         QString::fromLatin1(BusinessTagListPath), requestVCName(), params,
         [name, found](const QNResponse &response) {
+            // Only tags that each carry their name and id can tell whether the new one is there.
+            static const QNModelShape::Needs tag{{QStringLiteral("tagName"), QStringLiteral("tagId")},
+                                                 {QStringLiteral("tagId")},
+                                                 {}};
             const QJsonValue list = response.data.toObject().value(QStringLiteral("pageList"));
-            if (!list.isArray()) {
+            if (!list.isArray() || !QNModelShape::rowsMeet(list, tag)) {
                 found(-1);
                 return;
             }
@@ -553,7 +564,9 @@ void ECTaggingViewModel::rereadMarking(bool upgraded, QList<qint64> wids, const 
             return;
         const QJsonValue rows =
             response.data.toObject().value(upgraded ? QStringLiteral("userTagInfoList") : QStringLiteral("pageList"));
-        if (!rows.isArray()) {
+        // Only tags that each carry their id can tell whether the marking is there.
+        static const QNModelShape::Needs tag{{QStringLiteral("tagId")}, {QStringLiteral("tagId")}, {}};
+        if (!rows.isArray() || !QNModelShape::rowsMeet(rows, tag)) {
             found(ECChangeRequest::Found::Unknown);
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "QNBaseModel.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -18,4 +19,14 @@ public:
     QString label;
     QString value;
 };
+// The "data" of the bank dictionary.
+struct ECGroupBuyBankListDataModel
+{
+    Q_GADGET
+    Q_PROPERTY(QList<ECGroupBuyBankListModel> dictList MEMBER dictList)
+
+public:
+    QList<ECGroupBuyBankListModel> dictList;
+};
+
 using ECGroupBuyBankListModelPtr = std::shared_ptr<ECGroupBuyBankListModel>;

@@ -2,6 +2,8 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,12 +21,19 @@ void ECGroupBuyBankListViewModel::loadBankList(std::function<void()> completion)
     ECService::postWithLumexorUrl(
         QString::fromLatin1(BankApi), requestVCName(), params,
         [self, completion](const QNResponse &response) {
-            if (self) {
+            // A bank is its name and code, both handed back into the form that saves them; no list
+            // is no banks. Anything else is told, with no bank to choose.
+            static const QNModelShape::Needs needs{{QStringLiteral("dictList.label"), QStringLiteral("dictList.value")},
+                                                   {},
+                                                   {QStringLiteral("dictList.label"), QStringLiteral("dictList.value")}};
+            if (self && !QNModelShape::readable<ECGroupBuyBankListDataModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("银行列表数据有误，请稍后重试"), 2, true, {});
+                self->setDataList({});
+                self->noteUnreadableAnswer();
+            } else if (self) {
                 QList<QNBaseModelPtr> banks;
-                for (const QJsonValue &entry : response.data.toObject().value(QStringLiteral("dictList")).toArray())
-                    if (entry.isObject())
-                        banks.append(std::make_shared<ECGroupBuyBankListModel>(
-                            QNModelMapper::map<ECGroupBuyBankListModel>(entry.toObject())));
+                for (const ECGroupBuyBankListModel &bank : QNModelMapper::map<ECGroupBuyBankListDataModel>(response.data.toObject()).dictList)
+                    banks.append(std::make_shared<ECGroupBuyBankListModel>(bank));
                 self->setDataList(banks);
             }
             if (completion)

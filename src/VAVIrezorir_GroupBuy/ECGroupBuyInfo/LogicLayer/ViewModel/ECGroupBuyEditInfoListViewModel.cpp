@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "QNNetworkService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 #include "QNSVP.h"
@@ -22,12 +23,12 @@ QString gbeSafe(const QString &text)
 }
 
 // The form is saved back whole: a record without its pay method, or with markup in its texts,
-// would overwrite the real one.
+// would overwrite the real one. A record that offers one pay method only is that method, its
+// "payMethod" left out or not.
 bool editInfoReadable(const QJsonValue &data)
 {
     static const QNModelShape::Needs needs = [] {
         QNModelShape::Needs made;
-        made.present = {QStringLiteral("payMethod")};
         made.numbers = {QStringLiteral("payMethod")};
         for (const char *key : {"communityName", "leaderName", "wechatAccount", "detailAddress", "provinceName", "cityName",
                                 "areaName", "townName", "realName", "bankCardInfo.accountName", "bankCardInfo.cardNumber",
@@ -36,9 +37,15 @@ bool editInfoReadable(const QJsonValue &data)
             made.plain << QString::fromLatin1(key);
         return made;
     }();
-    // Two pay methods there are (bank card, Alipay): a longer list is no record of them.
-    const bool fewMethods = data.toObject().value(QStringLiteral("payMethods")).toArray().size() <= 2;
-    return fewMethods && QNModelShape::readable<ECGroupBuyEditInfoListModel>(data, needs);
+    static const QNModelShape::Needs method{{QStringLiteral("payMethod")}, {}, {}};
+    static const QNModelShape::Needs onlyMethod{{}, {QStringLiteral("payMethods")}, {}};
+    if (!QNModelShape::readable<ECGroupBuyEditInfoListModel>(data, needs))
+        return false;
+    const QJsonObject record = data.toObject();
+    const QJsonArray methods = record.value(QStringLiteral("payMethods")).toArray();
+    if (methods.size() == 1)
+        return QNModelShape::meets(QJsonObject{{QStringLiteral("payMethods"), methods.at(0)}}, onlyMethod);
+    return QNModelShape::meets(record, method);
 }
 
 void editInfoUnreadableTold()
@@ -487,6 +494,17 @@ void ECGroupBuyEditInfoListViewModel::requesetareaListsuccessBlock(
                 if (!succeeded) {
                     if (error)
                         error(response.message);
+                    return;
+                }
+                // The levels are written into the form that is saved back: each a level number with
+                // a plain name and code, or the region stays as it is and the answer is told.
+                static const QNModelShape::Needs level{{}, {QStringLiteral("areaLevel")},
+                                                       {QStringLiteral("areaName"), QStringLiteral("areaCode")}};
+                const QJsonValue levels = response.data.toObject().value(QStringLiteral("responseVo"));
+                if (!response.data.isObject() || !(QNJsonRead::absent(levels) || (levels.isArray() && QNModelShape::rowsMeet(levels, level)))) {
+                    QNSVP::showSVPWithType(2, QStringLiteral("地址数据有误，请稍后重试"), 2, true, {});
+                    if (error)
+                        error(QString());
                     return;
                 }
                 ECGroupBuyEditInfoListModel &r = *self->infoData;

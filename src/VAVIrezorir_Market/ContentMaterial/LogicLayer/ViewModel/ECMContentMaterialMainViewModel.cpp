@@ -1,7 +1,11 @@
 #include "ECMContentMaterialMainViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonArray>
 #include <QPointer>
 #include <QVariantList>
 
@@ -28,6 +32,11 @@ QStringList ECMContentMaterialMainViewModel::orderByNameList()
     return *m_orderByNameList;
 }
 
+namespace {
+// The groups are the home page's tabs, a tab each: a list longer than this is no store's groups.
+constexpr qsizetype kMostGroups = 100;
+} // namespace
+
 void ECMContentMaterialMainViewModel::requestClassifyInfoListWithComplete(ClassifyBlock complete,
                                                                           ErrorBlock errorBlock)
 {
@@ -35,9 +44,20 @@ void ECMContentMaterialMainViewModel::requestClassifyInfoListWithComplete(Classi
     QPointer<ECMContentMaterialMainViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(QueryMaterialGroupApi), requestVCName(), {},
-        [self, generation, complete](const QNResponse &response) {
+        [self, generation, complete, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // Each group is a tab of its own: the group it is (its id) with a plain title, and no
+            // more of them than a tab bar holds. Anything else is told and no group is chosen.
+            static const QNModelShape::Needs group{{QStringLiteral("id")}, {}, {QStringLiteral("title")}};
+            if (!(QNJsonRead::absent(response.data)
+                  || (QNModelShape::readableList<ECMGroupClassifyModel>(response.data, group)
+                      && response.data.toArray().size() <= kMostGroups))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("素材分组数据有误，请稍后重试"), 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             if (complete)
                 complete(ECMGroupClassifyModel::listWithJson(response.data));
         },

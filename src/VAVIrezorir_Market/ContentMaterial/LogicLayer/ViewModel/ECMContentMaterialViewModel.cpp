@@ -5,6 +5,9 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 #include "QNString.h"
 
 #include <QCoreApplication>
@@ -28,6 +31,29 @@ QString posterAddress(const QJsonObject &data, const char *key)
 {
     const QJsonValue value = data.value(QLatin1String(key));
     return value.isString() ? value.toString() : QString();
+}
+
+// The list answer: the page record (its materials and their total) beside the media types and
+// sort orders. A material is the one its share and collect send (its id), its counts numbers and
+// its words plain; a page without materials is none. An answer without its page is no page.
+bool contentPageReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList"), QStringLiteral("pageList.pageList.id")},
+        {QStringLiteral("pageList.totalCount"), QStringLiteral("pageList.pageList.shareNum"),
+         QStringLiteral("pageList.pageList.collectNum")},
+        {QStringLiteral("pageList.pageList.title"), QStringLiteral("pageList.pageList.shareContent")}};
+    if (!data.isObject() || !QNModelShape::meets(data.toObject(), needs))
+        return false;
+    const QJsonObject object = data.toObject();
+    const QJsonValue page = object.value(QStringLiteral("pageList"));
+    const QJsonValue rows = page.toObject().value(QStringLiteral("pageList"));
+    const auto listFits = [](const QJsonValue &list, const QMetaObject &row) {
+        return QNJsonRead::absent(list) || QNModelShape::rowsFit(list, row);
+    };
+    return page.isObject() && listFits(rows, ECMContentMaterialListItemModel::staticMetaObject)
+        && listFits(object.value(QStringLiteral("mediaList")), ECMContentMaterialMediaListItemModel::staticMetaObject)
+        && listFits(object.value(QStringLiteral("orderByList")), ECMContentMaterialOrderByListItemModel::staticMetaObject);
 }
 
 } // namespace
@@ -70,6 +96,13 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
                     errorBlock();
                 return;
             }
+            if (!contentPageReadable(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("内容素材数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             self->respondModel = ECMContentMaterialDataModel::modelWithJson(response.data);
             if (isHeader)
                 self->dataList().clear();
@@ -78,9 +111,10 @@ void ECMContentMaterialViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (completeBlock)
                 completeBlock(self->respondModel->totalCount > self->dataList().size());
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });
@@ -100,7 +134,8 @@ void ECMContentMaterialViewModel::requestShareInfo(
             // The page is gone: nobody is left to show the share.
             if (!self)
                 return;
-            if (!answerSucceeded(response) || !response.data.isObject()) {
+            // The share's fields of their kinds; anything else shares nothing.
+            if (!answerSucceeded(response) || !QNModelShape::readable<ECMContentMaterialShareInfoModel>(response.data)) {
                 completed(nullptr);
                 return;
             }
@@ -217,7 +252,10 @@ void ECMContentMaterialViewModel::getWateMarkWithShareInfo(const ECMContentMater
     ECService::postWithLumexorUrl(
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName), params,
         [completionBlock, webPosters = !store.appDonotShareH5Posters](const QNResponse &response) {
-            if (!answerSucceeded(response)) {
+            // The posters' addresses are texts or nothing; anything else gives no posters.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("h5WaterMarkUrl")}};
+            if (!answerSucceeded(response)
+                || !(QNJsonRead::absent(response.data) || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)))) {
                 if (completionBlock)
                     completionBlock(std::nullopt);
                 return;
@@ -264,7 +302,11 @@ void ECMContentMaterialViewModel::requestGoodsPoster(const ECMContentMaterialMor
         QString::fromLatin1(WaterMarkApi), QString::fromLatin1(WaterMarkRequestName),
         waterMarkParameters(shareInfo->parameters()),
         [choose, completionBlock](const QNResponse &response) {
-            const QString poster = answerSucceeded(response) ? choose(response.data.toObject()) : QString();
+            // The poster's addresses are texts or nothing; anything else gives no poster.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("xcxWaterMarkUrl"), QStringLiteral("h5WaterMarkUrl")}};
+            const bool readable = answerSucceeded(response)
+                && (QNJsonRead::absent(response.data) || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)));
+            const QString poster = readable ? choose(response.data.toObject()) : QString();
             if (completionBlock)
                 completionBlock(poster);
         },
@@ -361,7 +403,7 @@ void ECMContentMaterialViewModel::rereadCollect(const ECMContentMaterialListItem
         [self, itemModel, collect, found](const QNResponse &response) {
             if (!self)
                 return;
-            if (!answerSucceeded(response)) {
+            if (!answerSucceeded(response) || !contentPageReadable(response.data)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -103,7 +103,9 @@ void ECUpdateCouponsViewModel::rereadAfterUpdate(const ECUpdateCouponsRequestMod
         [self, request, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // Only a coupon of its kinds that carries its version can say whether it was saved.
+            static const QNModelShape::Needs needs{{QStringLiteral("version")}, {}, {}};
+            if (!QNModelShape::readable<ECCouponsManagePageListModel>(response.data, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
@@ -136,8 +138,11 @@ void ECUpdateCouponsViewModel::rereadAfterAdd(const ECUpdateCouponsRequestModel 
         [self, request, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Only coupons of their kinds, each with its name, can say whether this one was added.
+            static const QNModelShape::Needs coupon{{QStringLiteral("name")}, {}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
-            if (!rows.isArray()) {
+            if (!rows.isArray() || !QNModelShape::rowsFit(rows, ECCouponsManagePageListModel::staticMetaObject)
+                || !QNModelShape::rowsMeet(rows, coupon)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -2,6 +2,7 @@
 
 #include "QNMoney.h"
 #include "ECService.h"
+#include "QNModelShape.h"
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
@@ -89,7 +90,11 @@ void ECApptDisposeViewModel::rereadAppointment(const QString &vcName, const QVar
         [alive, wantedStatus, wantedConsume, found](const PZNetworkResponseModel &response) {
             if (!alive)
                 return;
-            if (!response.data.isObject()) {
+            // Only a status (and way of spending) read as numbers can say whether the outcome was kept.
+            static const QNModelShape::Needs needs{{QStringLiteral("status")},
+                                                   {QStringLiteral("status"), QStringLiteral("consumeType")},
+                                                   {}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

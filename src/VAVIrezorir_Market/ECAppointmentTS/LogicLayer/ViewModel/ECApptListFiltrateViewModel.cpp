@@ -1,8 +1,13 @@
 #include "ECApptListFiltrateViewModel.h"
 
 #include "ECApptListFiltrateModel.h"
+#include "ECApptListFiltrateInfo.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 #include <cmath>
@@ -20,9 +25,24 @@ void ECApptListFiltrateViewModel::loadDatas(bool isHeader, CompleteBlock complet
     QPointer<ECApptListFiltrateViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(NameListPath), requestVCName(), page,
-        [self, generation, isHeader, completeBlock](const QNResponse &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A name is the appointment it filters by (its id) with a title; a page without names
+            // is none. Anything else is told and the names shown stay.
+            static const QNModelShape::Needs name{{QStringLiteral("reserveId"), QStringLiteral("title")},
+                                                  {QStringLiteral("reserveId")},
+                                                  {QStringLiteral("title")}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!QNModelShape::fits<ECApptListFiltrateModel>(response.data) || !response.data.isObject()
+                || !(QNJsonRead::absent(rows)
+                     || (QNModelShape::rowsFit(rows, ECApptListFiltrateInfo::staticMetaObject) && QNModelShape::rowsMeet(rows, name)))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("预约名称数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             if (isHeader)
                 self->dataList().clear();
             const ECApptListFiltrateModelPtr model = ECApptListFiltrateModel::modelWithJson(response.data);

@@ -1,6 +1,8 @@
 #include "ECApptOrderDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 #include "QNUserAuthViewModel.h"
 
 #include <QPointer>
@@ -20,9 +22,20 @@ void ECApptOrderDetailViewModel::loadApptOrderDetailSuccessBlock(Block successBl
     QPointer<ECApptOrderDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(kDetailPath), requestVCName(), {{QStringLiteral("reserveOrderId"), reserveOrderId}},
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, failBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The order's status decides what the page offers: an order without one, or of other
+            // kinds, is told and what is shown stays.
+            static const QNModelShape::Needs needs{{QStringLiteral("status")},
+                                                   {QStringLiteral("status"), QStringLiteral("consumeAmount")},
+                                                   {}};
+            if (!QNModelShape::readable<ECApptOrderDetailModel>(response.data, needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("预约单数据有误，请稍后重试"), 2, true, {});
+                if (failBlock)
+                    failBlock();
+                return;
+            }
             self->detailModel = ECApptOrderDetailModel::modelWithJson(response.data);
             self->groupDetailListData();
             if (successBlock)

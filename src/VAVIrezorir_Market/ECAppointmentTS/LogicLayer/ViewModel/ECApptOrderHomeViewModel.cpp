@@ -1,7 +1,10 @@
 #include "ECApptOrderHomeViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -16,6 +19,10 @@ QString aohvmText(const QJsonObject &entry, const char *key)
         return QString();
     return QNModelMapper::textOf(value);
 }
+
+// Each status is a tab with a page of its own: a list longer than this is no store's statuses,
+// and would build a page per entry.
+constexpr qsizetype kAohvmMostTabs = 50;
 } // namespace
 
 ECApptOrderHomeViewModel::ECApptOrderHomeViewModel(QObject *parent)
@@ -40,12 +47,25 @@ void ECApptOrderHomeViewModel::loadApptTypeListCompleteBlock(LoadedBlock complet
     QPointer<ECApptOrderHomeViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(StatusListPath), requestVCName(), QVariantMap(),
-        [self, completeBlock](const QNResponse &response) {
+        [self, completeBlock, failBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // A status names its tab and its id (one without them is left out), in words plain
+            // enough to show; anything else, a list of none that can be a tab, or a list no tab
+            // bar holds is told and the page stays without tabs.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("id")}, {QStringLiteral("text")}};
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("orderStatusList"));
+            if (!response.data.isObject() || !(QNJsonRead::absent(list) || list.isArray())
+                || list.toArray().size() > kAohvmMostTabs || !QNModelShape::rowsMeet(list, needs)) {
+                const QString told = QStringLiteral("预约状态数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                if (failBlock)
+                    failBlock(told);
+                return;
+            }
             QStringList titles;
             QVariantList ids;
-            const QJsonArray entries = response.data.toObject().value(QStringLiteral("orderStatusList")).toArray();
+            const QJsonArray entries = list.toArray();
             for (const QJsonValue &value : entries) {
                 const QJsonObject entry = value.toObject();
                 const QString title = aohvmText(entry, "text");
@@ -55,6 +75,13 @@ void ECApptOrderHomeViewModel::loadApptTypeListCompleteBlock(LoadedBlock complet
                     continue;
                 titles.append(title);
                 ids.append(id.toLongLong());
+            }
+            if (titles.isEmpty() && !entries.isEmpty()) {
+                const QString told = QStringLiteral("预约状态数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                if (failBlock)
+                    failBlock(told);
+                return;
             }
             self->tabTypeTitleList = titles;
             self->tabTypeIdList = ids;
@@ -72,21 +99,44 @@ void ECApptOrderHomeViewModel::loadApptSortListCompleteBlock(LoadedBlock complet
     QPointer<ECApptOrderHomeViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(SortListApi), requestVCName(), QVariantMap(),
-        [self, completeBlock](const QNResponse &response) {
+        [self, completeBlock, failBlock](const QNResponse &response) {
             if (!self)
                 return;
-            bool any = false;
-            const QJsonArray entries = response.data.toObject().value(QStringLiteral("reserveSortReg")).toArray();
+            // An option names its sort and its type (one without them is left out), in words plain
+            // enough to show; anything else, or a list of none that can be an option, is told and
+            // the picker keeps what it holds.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("title")}};
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("reserveSortReg"));
+            if (!response.data.isObject() || !(QNJsonRead::absent(list) || list.isArray())
+                || !QNModelShape::rowsMeet(list, needs)) {
+                const QString told = QStringLiteral("预约排序数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                if (failBlock)
+                    failBlock(told);
+                return;
+            }
+            QStringList titles;
+            QVariantList sorts;
+            const QJsonArray entries = list.toArray();
             for (const QJsonValue &value : entries) {
                 const QJsonObject entry = value.toObject();
                 const QString title = aohvmText(entry, "title");
                 const QString sortType = aohvmText(entry, "type");
                 if (title.isEmpty() || sortType.isEmpty())
                     continue;
-                self->m_titleList.append(title);
-                self->m_sortList.append(sortType);
-                any = true;
+                titles.append(title);
+                sorts.append(sortType);
             }
+            if (titles.isEmpty() && !entries.isEmpty()) {
+                const QString told = QStringLiteral("预约排序数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                if (failBlock)
+                    failBlock(told);
+                return;
+            }
+            self->m_titleList.append(titles);
+            self->m_sortList.append(sorts);
+            const bool any = !titles.isEmpty();
             if (completeBlock)
                 completeBlock(any);
         },

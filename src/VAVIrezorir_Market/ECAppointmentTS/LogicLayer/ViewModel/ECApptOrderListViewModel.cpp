@@ -1,10 +1,17 @@
 #include "ECApptOrderListViewModel.h"
 
 #include "ECApptOrderListModel.h"
+#include "ECApptOrderListDataInfo.h"
+#include "ECApptOrderListSubDataInfo.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 #include <cmath>
@@ -12,6 +19,33 @@
 namespace {
 const QString kAolvmStoreRight = QStringLiteral("zoDud#work.reservations");
 const QString kAolvmGuideRight = QStringLiteral("zoDud#work.appointmentguider");
+const QString kAolvmUnreadable = QStringLiteral("预约单数据有误，请稍后重试");
+
+// A page is its days, each day its date (the section it heads, and the one a next page goes on
+// with) and its orders, each order the one it is (its id, which its detail and handling act on);
+// the counts numbers. A page without days is no orders.
+bool aolvmPageReadable(const QJsonValue &data)
+{
+    static const QNModelShape::Needs needs{
+        {QStringLiteral("pageList.date"), QStringLiteral("pageList.reserveOrderList.reserveOrderId")},
+        {QStringLiteral("totalCount"), QStringLiteral("pageList.count"),
+         QStringLiteral("pageList.reserveOrderList.reserveOrderId"), QStringLiteral("pageList.reserveOrderList.status"),
+         QStringLiteral("pageList.reserveOrderList.consumeAmount")},
+        {}};
+    if (!data.isObject() || !QNModelShape::fits<ECApptOrderListModel>(data) || !QNModelShape::meets(data.toObject(), needs))
+        return false;
+    const QJsonValue days = data.toObject().value(QStringLiteral("pageList"));
+    if (QNJsonRead::absent(days))
+        return true;
+    if (!QNModelShape::rowsFit(days, ECApptOrderListDataInfo::staticMetaObject))
+        return false;
+    for (const QJsonValue &day : days.toArray()) {
+        const QJsonValue orders = day.toObject().value(QStringLiteral("reserveOrderList"));
+        if (!QNJsonRead::absent(orders) && !QNModelShape::rowsFit(orders, ECApptOrderListSubDataInfo::staticMetaObject))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ECApptOrderListViewModel::ECApptOrderListViewModel(QObject *parent)
@@ -62,14 +96,22 @@ void ECApptOrderListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QPointer<ECApptOrderListViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), listParams(isHeader),
-        [self, generation, isHeader, completeBlock](const QNResponse &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            if (!aolvmPageReadable(response.data)) {
+                QNSVP::showSVPWithType(2, kAolvmUnreadable, 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             self->applyPage(isHeader, response.data, completeBlock);
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });
@@ -114,9 +156,17 @@ void ECApptOrderListViewModel::operateFinishDisposeListModelWithReserveOrderId(q
     QPointer<ECApptOrderListViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ListPath), requestVCName(), params,
-        [self, reserveOrderId, indexPath, disposeBlock](const QNResponse &response) {
-            if (self)
-                self->applyRefetch(reserveOrderId, indexPath, response.data, disposeBlock);
+        [self, reserveOrderId, indexPath, disposeBlock, errorBlock](const QNResponse &response) {
+            if (!self)
+                return;
+            // An order the answer does not hold readably is not one that left the tab: the row stays.
+            if (!aolvmPageReadable(response.data)) {
+                QNSVP::showSVPWithType(2, kAolvmUnreadable, 2, true, {});
+                if (errorBlock)
+                    errorBlock(kAolvmUnreadable);
+                return;
+            }
+            self->applyRefetch(reserveOrderId, indexPath, response.data, disposeBlock);
         },
         [self, errorBlock](const QNResponse &response, const PZNetworkError &) {
             if (self && errorBlock)

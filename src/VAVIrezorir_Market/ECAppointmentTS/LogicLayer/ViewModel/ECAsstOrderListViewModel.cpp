@@ -4,6 +4,8 @@
 #include "ECApptDisposeViewModel.h"
 #include "ECAsstOrderListModel.h"
 #include "ECPagedListSupport.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 
@@ -18,9 +20,20 @@ void ECAsstOrderListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryWid"), queryWid);
     params.insert(QStringLiteral("queryStoreId"), storeId);
-    ECPagedListSupport::postWithUrl(
+    ECPagedListSupport::postSettledWithUrl(
         this, m_requests, QString::fromLatin1(kRelatedOrderPath), params,
-        [this, isHeader](const QJsonObject &data) {
+        [this, isHeader](const QJsonValue &answer) -> std::optional<bool> {
+            // An order is the one it links (its number) with its amount a number; a page without
+            // orders is none. Anything else is told and the orders shown stay.
+            static const QNModelShape::Needs order{{QStringLiteral("orderNo")},
+                                                   {QStringLiteral("orderNo"), QStringLiteral("orderAmount")},
+                                                   {}};
+            const QJsonValue rows = answer.toObject().value(QStringLiteral("pageList"));
+            if (!QNModelShape::readable<ECAsstOrderListModel>(answer)
+                || !(QNJsonRead::absent(rows)
+                     || (QNModelShape::rowsFit(rows, ECAsstOrderListDataInfo::staticMetaObject) && QNModelShape::rowsMeet(rows, order))))
+                return std::nullopt;
+            const QJsonObject data = answer.toObject();
             const ECAsstOrderListModelPtr page = ECAsstOrderListModel::modelWithJson(data);
             if (isHeader)
                 dataList().clear();
@@ -30,7 +43,7 @@ void ECAsstOrderListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             // ends the list whatever the count says.
             return !page->pageList.isEmpty() && page->totalCount > dataList().size();
         },
-        std::move(completeBlock), std::move(errorBlock));
+        QStringLiteral("关联订单数据有误，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
 }
 
 QList<ECAsstOrderListDataInfoPtr> ECAsstOrderListViewModel::orders() const

@@ -50,6 +50,7 @@ void ECCouponVerificationViewModel::consumeCouponSuccessBlock(TextBlock successB
 void ECCouponVerificationViewModel::rereadConsumed(ECChangeRequest::FoundBlock found)
 {
     QPointer<ECCouponVerificationViewModel> self(this);
+    // answer unjudged: a code the check still passes was not consumed; nothing of its data is read
     ECService::postWithUrl(
         QString::fromLatin1(ECVerificationHomeViewModel::kCheckPath), requestVCName(), true, false,
         {{QStringLiteral("code"), code}},

@@ -1,8 +1,15 @@
 #include "ECVerificationHistoryDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 ECVerificationHistoryDetailViewModel::ECVerificationHistoryDetailViewModel(QObject *parent) : QNBaseViewModel(parent)
 {
@@ -17,8 +24,20 @@ void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::funct
         [self, generation, completeBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The rows are the server's label and value pairs, each a label at least; any other
+            // answer is told and the page stays empty.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const QJsonArray list = rows.toArray();
             const auto model = ECCouponVerificationModel::fromData(response.data);
-            if (!model) {
+            if (!model || !QNJsonRead::absent(response.data)
+                && !(response.data.isObject()
+                     && (QNJsonRead::absent(rows)
+                         || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                             // A row that is no record is skipped; the others must be rows.
+                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
+                         }))))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("核销详情数据有误，请稍后重试"), 2, true, {});
                 if (completeBlock)
                     completeBlock(false);
                 return;

@@ -1,9 +1,14 @@
 #include "ECVerificationHomeViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 ECVerificationHomeViewModel::ECVerificationHomeViewModel(QObject *parent) : QNBaseViewModel(parent)
@@ -28,8 +33,20 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The code's description: its label and value pairs (none is a code described by
+            // nothing), each a label at least. No description would offer "核销" for a code the
+            // answer does not hold.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const QJsonArray list = rows.toArray();
+            const bool readable = response.data.isObject()
+                && (QNJsonRead::absent(rows)
+                    || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                             // A row that is no record is skipped; the others must be rows.
+                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
+                         })));
             const auto model = ECCouponVerificationModel::fromData(response.data);
-            if (!model) {
+            if (!model || !readable) {
                 if (errorBlock)
                     errorBlock(QStringLiteral("券码信息格式有误，请稍后重试"));
                 return;

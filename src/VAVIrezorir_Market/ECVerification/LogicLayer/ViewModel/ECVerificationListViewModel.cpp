@@ -3,6 +3,7 @@
 #include "ECPagedListSupport.h"
 #include "ECVerificationListModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,10 +35,17 @@ void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock complet
                              {QStringLiteral("orderBy"),
                               QVariantList{QVariantMap{{QStringLiteral("field"), QStringLiteral("used_time")},
                                                        {QStringLiteral("sort"), QStringLiteral("DESC")}}}}};
-    ECPagedListSupport::postWithUrl(
+    ECPagedListSupport::postSettledWithUrl(
         this, m_requests, QString::fromLatin1(kLogPath), params,
-        [this, isHeader](const QJsonObject &data) {
-            const auto page = QNModelMapper::map<ECVerificationListModel>(data);
+        [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
+            // A verification is the code its detail opens by and the coupon it names (a row of
+            // neither is a blank row); a page without records or total is no records.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.code"), QStringLiteral("pageList.couponName")},
+                                                   {QStringLiteral("totalCount"), QStringLiteral("pageList.couponType")},
+                                                   {}};
+            if (!QNModelShape::readable<ECVerificationListModel>(data, needs))
+                return std::nullopt;
+            const auto page = QNModelMapper::map<ECVerificationListModel>(data.toObject());
             if (isHeader) {
                 loadTotalCount = 0;
                 m_sections.clear();
@@ -52,7 +60,7 @@ void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock complet
             // An empty page ends the list even when the total says otherwise.
             return !page.pageList.isEmpty() && loadTotalCount < page.totalCount;
         },
-        std::move(completeBlock), std::move(errorBlock));
+        QStringLiteral("核销记录数据有误，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
 }
 
 #include "moc_ECVerificationListViewModel.cpp"

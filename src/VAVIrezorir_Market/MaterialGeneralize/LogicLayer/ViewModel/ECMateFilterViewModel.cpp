@@ -1,7 +1,12 @@
 #include "ECMateFilterViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
@@ -46,9 +51,31 @@ void ECMateFilterViewModel::requestActivityTypeAndTimeWithpageType(qint64 pageTy
     QPointer<ECMateFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         getFilterRequestURL(), requestVCName(), {{QStringLiteral("pageType"), pageType}},
-        [self, generation, successBlock](const QNResponse &response) {
+        [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A section is the field it filters (its name) and each value the one it sends; a
+            // section without values offers none. Anything else is told and the panel stays.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterValueList.value")},
+                {QStringLiteral("filterList.filterType"), QStringLiteral("filterList.isMultSelected")},
+                {QStringLiteral("filterList.filterName"), QStringLiteral("filterList.filterValueList.name")}};
+            const QJsonValue sections = response.data.toObject().value(QStringLiteral("filterList"));
+            bool readable = QNJsonRead::absent(response.data)
+                || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
+                    && (QNJsonRead::absent(sections) || QNModelShape::rowsFit(sections, ECMateFilterItemModel::staticMetaObject)));
+            for (const QJsonValue &section : sections.toArray()) {
+                const QJsonValue values = section.toObject().value(QStringLiteral("filterValueList"));
+                readable = readable
+                    && (QNJsonRead::absent(values) || QNModelShape::rowsFit(values, ECMateFilterItemValueInfoModel::staticMetaObject));
+            }
+            if (!readable) {
+                const QString told = QStringLiteral("筛选数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, nullptr);
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
             self->applyFilterData(response.data, successBlock);
         },
         [self, generation, errorBlock](const QNResponse &response, const PZNetworkError &) {
@@ -88,9 +115,24 @@ void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType,
     QPointer<ECMateFilterViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(FeatureArticleApi), requestVCName(), params,
-        [self, generation, isRefresh, completeBlock](const QNResponse &response) {
+        [self, generation, isRefresh, completeBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
+            // An article is the one it filters by (its id) with a plain name; a page without
+            // articles is none. Anything else is told and the articles shown stay.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.id")},
+                                                   {QStringLiteral("totalCount"), QStringLiteral("pageList.id")},
+                                                   {QStringLiteral("pageList.name")}};
+            const QJsonValue sent = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!(QNJsonRead::absent(response.data)
+                  || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
+                      && (QNJsonRead::absent(sent) || QNModelShape::rowsFit(sent, ECMateFilterCellValueInfoModel::staticMetaObject))))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("筛选数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const ECMateFilterModelPtr model = ECMateFilterModel::modelWithJson(response.data);
             // The rows brought are marked by the filter list as it is now (applied while the
             // fetch was on its way, or before it).

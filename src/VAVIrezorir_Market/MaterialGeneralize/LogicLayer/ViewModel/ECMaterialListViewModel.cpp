@@ -5,6 +5,9 @@
 #include "ECMaterialShareTracking.h"
 #include "ECOrderOpReply.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -76,6 +79,22 @@ void ECMaterialListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
                     errorBlock();
                 return;
             }
+            // A material is the one its share is fetched for (its id); a missing title reads
+            // blank and a page without rows or total is no materials. Anything else is told and
+            // the materials shown stay.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.materialId")},
+                                                   {QStringLiteral("totalCount"), QStringLiteral("pageList.materialId")},
+                                                   {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!response.data.isObject()
+                || !(QNJsonRead::absent(rows) || QNModelShape::rowsFit(rows, ECMaterialListModel::staticMetaObject))
+                || !QNModelShape::meets(response.data.toObject(), needs)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("素材数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             if (isHeader)
                 self->dataList().clear();
@@ -124,8 +143,11 @@ void ECMaterialListViewModel::shareMaterialInfoWithModel(const ECMaterialListMod
         [self, model, successBlock, errorBlock](const QNResponse &response) {
             if (!self)
                 return;
+            // The share's fields of their kinds; anything else shares nothing.
+            const bool readable = !ECOrderOpReply::refused(response)
+                && QNModelShape::readable<ECMaterialGeneralizeShareModel>(response.data);
             const ECMaterialGeneralizeShareModelPtr share =
-                ECOrderOpReply::refused(response) ? nullptr : ECMaterialGeneralizeShareModel::modelWithJson(response.data);
+                readable ? ECMaterialGeneralizeShareModel::modelWithJson(response.data) : nullptr;
             if (!share) {
                 if (errorBlock)
                     errorBlock(ECOrderOpReply::failureText(response, QStringLiteral("获取分享信息失败")));

@@ -12,6 +12,7 @@
 #include "PZIphoneAdaptation.h"
 #include "QNJumpVCViewModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNShareBgView.h"
@@ -175,7 +176,14 @@ void ECMaterialQRViewController::requestShareInfo()
         [self](const QVariantMap &data) {
             if (!self)
                 return;
-            self->m_markModel = QNModelMapper::map<ECWaterMarkModel>(QJsonObject::fromVariantMap(data));
+            // The posters' addresses are texts; anything else is told and no poster is shown.
+            const QJsonObject marks = QJsonObject::fromVariantMap(data);
+            if (!QNModelShape::fits<ECWaterMarkModel>(marks)) {
+                self->hideLoading();
+                QNSVP::showSVPWithType(2, QStringLiteral("海报数据有误，请稍后重试"), 2, true, nullptr);
+                return;
+            }
+            self->m_markModel = QNModelMapper::map<ECWaterMarkModel>(marks);
             self->reloadSubViews();
             self->hideLoading();
         },

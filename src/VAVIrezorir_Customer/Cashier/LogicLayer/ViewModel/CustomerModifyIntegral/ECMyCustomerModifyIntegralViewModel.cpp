@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNSessionParams.h"
@@ -24,7 +25,9 @@ void ECMyCustomerModifyIntegralViewModel::apiQueryAccountInfo(AccountBlock succe
         [self, generation, success, fail](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The points are the figure the change starts from: points that are no number are told.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("currentPoint")}, {}};
+            if (!QNModelShape::readable<ECCustomerModifyIntegralAccountInfoDataModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("客户积分信息有误，请稍后重试"), 2, true, {});
                 if (fail)
                     fail();

@@ -3,6 +3,7 @@
 #include "ECSelectCouponsSumModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QPointer>
@@ -39,8 +40,14 @@ void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // A coupon is the template it sends (its id) with a title plain enough to show; a page
+            // without coupons or total is no coupons. Anything else is told and the list stays.
+            static const QNModelShape::Needs needs{{QStringLiteral("list.couponTemplateId")},
+                                                   {QStringLiteral("total"), QStringLiteral("list.couponTemplateId")},
+                                                   {}};
+            if (!QNModelShape::readable<ECSelectCouponsSumModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("优惠券数据有误，请稍后重试"), 2, true, {});
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -55,8 +62,11 @@ void ECSelectCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.total));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && generation.isLatest() && errorBlock)
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
+            if (!self || !generation.isLatest())
+                return;
+            self->noteUnreadableAnswer(error);
+            if (errorBlock)
                 errorBlock();
         });
 }

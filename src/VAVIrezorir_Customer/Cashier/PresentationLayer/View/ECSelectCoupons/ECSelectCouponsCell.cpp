@@ -66,10 +66,13 @@ ECSelectCouponsCell::ECSelectCouponsCell(CellStyle style, const QString &reuseId
     m_labMoney->hide();
     m_labGoodsName = new QLabel(m_bgView);
     m_labGoodsName->setObjectName(QStringLiteral("labGoodsName"));
+    // The server's words as written: markup in a coupon's title is text, never a picture fetched.
+    m_labGoodsName->setTextFormat(Qt::PlainText);
     m_labGoodsName->setFont(ECCustomerKeypadStyle::systemFont(15, true));
     ECCustomerKeypadStyle::setTextColor(m_labGoodsName, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kTitleHex));
     m_labTime = new QLabel(m_bgView);
     m_labTime->setObjectName(QStringLiteral("labTime"));
+    m_labTime->setTextFormat(Qt::PlainText);
     m_labTime->setFont(ECCustomerKeypadStyle::systemFont(12));
     ECCustomerKeypadStyle::setTextColor(m_labTime, ECCustomerKeypadStyle::hex(ECCustomerKeypadStyle::kSubTitleHex));
     m_imgSelecte = new QLabel(m_bgView);

@@ -19,13 +19,10 @@ void ECMyCustomerDetailDistributionViewModel::loadDatas(bool isHeader, CompleteB
     ECPagedListSupport::postSettledWithUrl(
         this, m_requests, kTuikeInfoPath, params,
         [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
-            // The groups are read only as groups with their heading's value and their entries'
-            // values; any other answer is told and the groups shown stay.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("tuikeInfo"), QStringLiteral("tuikeInfo.value"), QStringLiteral("tuikeInfo.subSet.value")},
-                {},
-                {}};
-            if (!QNModelShape::readable<ECMyCustomerDetailDistributionDataModel>(data, needs))
+            // Every field of a group and of its rows is shown null-safe or not at all (a group
+            // without rows is its heading), so only groups that are no groups are told; the
+            // groups shown stay.
+            if (!QNModelShape::readable<ECMyCustomerDetailDistributionDataModel>(data))
                 return std::nullopt;
             const auto page = QNModelMapper::map<ECMyCustomerDetailDistributionDataModel>(data.toObject());
             if (isHeader)

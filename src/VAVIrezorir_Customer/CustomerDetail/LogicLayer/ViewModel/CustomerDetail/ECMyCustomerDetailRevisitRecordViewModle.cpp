@@ -7,19 +7,13 @@
 #include <QJsonObject>
 
 namespace {
-// A page holds its visits or at least their count (an answer with neither is no page), the count
-// a number and each visit its time; any other answer is told and the visits shown stay.
+// A visit's texts are shown as they come (an absent one leaves its label empty) and a page
+// without visits or count is no visits and no more pages; only the count, where there, must be
+// a number. Any other answer is told and the visits shown stay.
 bool revisitPageReadable(const QJsonValue &data)
 {
     static const QNModelShape::Needs page{{}, {QStringLiteral("totalCount")}, {}};
-    static const QNModelShape::Needs visit{{QStringLiteral("visitTime")}, {}, {}};
-    if (!QNModelShape::readable<ECMyCustomerDetailRevisitRecordDataModel>(data, page))
-        return false;
-    const QJsonObject object = data.toObject();
-    const QJsonValue rows = object.value(QStringLiteral("pageList"));
-    if (rows.isUndefined() && !object.contains(QStringLiteral("totalCount")))
-        return false;
-    return QNModelShape::rowsMeet(rows, visit);
+    return QNModelShape::readable<ECMyCustomerDetailRevisitRecordDataModel>(data, page);
 }
 } // namespace
 

@@ -162,10 +162,10 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A customer is at least a name (possibly empty), its figures numbers and the phone
-            // it dials as written; a success without one is no customer: keep what is shown.
+            // Absent texts stay empty and absent figures are 0, but a figure is a number and the
+            // phone it dials is as written; any other answer is told and what is shown stays.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("nickname")},
+                {},
                 {QStringLiteral("currentBalance"), QStringLiteral("cash"), QStringLiteral("currentPoint"),
                  QStringLiteral("couponCount")},
                 {QStringLiteral("phone")}};
@@ -196,8 +196,10 @@ void ECMyCustomerDetailViewModel::readVisitCount(std::function<void(std::optiona
         [self, done](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The count decides whether a lost call was made: only a count read as a number does.
+            static const QNModelShape::Needs needs{{QStringLiteral("totalCount")}, {QStringLiteral("totalCount")}, {}};
             QVariant count;
-            const bool read = response.data.isObject()
+            const bool read = response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
                 && QNModelMapper::convert(response.data.toObject().value(QStringLiteral("totalCount")),
                                           QMetaType::fromType<qint64>(), count);
             done(read ? std::optional<qint64>(count.toLongLong()) : std::nullopt);
@@ -302,6 +304,7 @@ void ECMyCustomerDetailViewModel::customerMessageSuccessBlock(SuccessBlock succe
     // A second tap while the first asks is the same question: only the latest answer counts.
     const QNLatestRequest::Ticket generation = m_messageRequests.next();
     QPointer<ECMyCustomerDetailViewModel> self(this);
+    // answer unjudged: only its success is read, nothing of its data
     ECService::postWithUrl(
         kCustomerMessagePath, requestVCName(), {{QStringLiteral("customerWid"), queryWid}, {QStringLiteral("terminal"), 2}},
         [self, generation, successBlock](const PZNetworkResponseModel &) {

@@ -5,6 +5,7 @@
 #include "ECMyCustomerDetailLabelDeleteDataModel.h"
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonObject>
@@ -49,7 +50,11 @@ void ECMyCustomerDetailLabelViewModel::loadDatas(bool isHeader, CompleteBlock co
                     return;
                 const QJsonObject data = response.data.toObject();
                 const QString key = upgraded ? QStringLiteral("userTagInfoList") : QStringLiteral("pageList");
-                if (!response.data.isObject() || !detailLabelIsList(data.value(key))) {
+                // A tag is its name (a tag without one is a blank chip), the total a number.
+                static const QNModelShape::Needs needs{
+                    {QStringLiteral("pageList.tagName"), QStringLiteral("userTagInfoList.tagName")}, {QStringLiteral("totalCount")}, {}};
+                if (!QNModelShape::readable<ECMyCustomerDetailLabelDataModel>(response.data, needs)
+                    || !detailLabelIsList(data.value(key))) {
                     QNSVP::showSVPWithType(1, detailLabelUnreadable(), 2, true, nullptr);
                     if (errorBlock)
                         errorBlock();

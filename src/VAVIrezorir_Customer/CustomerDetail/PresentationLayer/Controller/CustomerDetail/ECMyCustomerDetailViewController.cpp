@@ -268,6 +268,7 @@ void ECMyCustomerDetailViewController::sendMessageAction()
 {
     ECMyCustomerDetailViewModel *vm = viewModel();
     vm->collectionDat();
+    // answer unjudged: only its success is read (the conversation is open), nothing of its data
     vm->customerMessageSuccessBlock(
         [store = m_store] {
             // The conversation lives in the customer-service tab of the root tab bar (the

@@ -1,7 +1,9 @@
 #include "ECCustomerBasicInfoViewModel.h"
 
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QCoreApplication>
@@ -89,7 +91,8 @@ void ECCustomerBasicInfoViewModel::keyValues(const QNLatestRequest::Ticket &gene
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The groups and their rows of their kinds; any other answer is told.
+            if (!QNModelShape::readable<ECCustomerBasicInfoDataModel>(response.data)) {
                 self->reportMalformed(errorBlock);
                 return;
             }
@@ -120,7 +123,8 @@ void ECCustomerBasicInfoViewModel::addresses(const QNLatestRequest::Ticket &gene
         [self, generation, isHeader, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The addresses of their kinds and the paging flag; any other answer is told.
+            if (!QNModelShape::readable<ECCustomerBasicInfoDataModel>(response.data)) {
                 self->reportMalformed(errorBlock);
                 return;
             }
@@ -157,7 +161,9 @@ void ECCustomerBasicInfoViewModel::requestQuestCustomerFaceInfoWithCompletion(st
         [self, generation, completion](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject() && response.hasData()) {
+            const QJsonValue figures = response.data.toObject().value(QStringLiteral("figureInfoList"));
+            if ((!response.data.isObject() && response.hasData())
+                || !(QNJsonRead::absent(figures) || QNModelShape::rowsFit(figures, ECCustomerFaceInfoModel::staticMetaObject))) {
                 emit self->malformedAnswer(kBasicInfoMalformed);
                 if (completion)
                     completion(false);

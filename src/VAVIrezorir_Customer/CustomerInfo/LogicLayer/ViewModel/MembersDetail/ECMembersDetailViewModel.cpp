@@ -1,8 +1,16 @@
 #include "ECMembersDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNCommonCellModel.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 ECMembersDetailViewModel::ECMembersDetailViewModel(QObject *parent)
     : QNBaseViewModel(parent)
@@ -16,9 +24,27 @@ void ECMembersDetailViewModel::getQueryCustomerMembershipInfoSuccessBlock(
     QPointer<ECMembersDetailViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(MembershipPath), requestVCName(), {{QStringLiteral("queryWid"), queryWid}},
-        [self, generation, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // The membership is its label and value rows, each a label at least: anything else
+            // is told, with no rows made of it.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const QJsonArray list = rows.toArray();
+            if (!response.data.isObject()
+                || !(QNJsonRead::absent(rows)
+                     || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                             // A row that is no record is skipped; the others must be rows.
+                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
+                         })))) {
+                const QString told = QStringLiteral("会员信息数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock(told);
+                return;
+            }
             self->m_sections = QNCommonCellModel::formatArrayWithData(response.data.toVariant());
             if (successBlock)
                 successBlock();

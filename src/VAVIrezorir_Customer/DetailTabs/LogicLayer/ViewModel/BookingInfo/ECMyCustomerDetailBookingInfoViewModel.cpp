@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QJsonArray>
@@ -42,7 +43,12 @@ void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBl
                 return;
             const QJsonObject data = response.data.toObject();
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!response.data.isObject() || !(list.isUndefined() || list.isNull() || list.isArray())) {
+            // A booking is the order it opens (its id); a page without bookings is none.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.reserveOrderId")},
+                                                   {QStringLiteral("totalCount"), QStringLiteral("pageList.reserveOrderId")},
+                                                   {}};
+            if (!response.data.isObject() || !(list.isUndefined() || list.isNull() || list.isArray())
+                || !QNModelShape::readable<ECMyCustomerDetailBookingInfoDataModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
@@ -75,7 +81,10 @@ void ECMyCustomerDetailBookingInfoViewModel::queryCustomerBookGeneralInfoSuccess
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (!response.data.isObject()) {
+            // The three figures are numbers or nothing (nothing is 0).
+            static const QNModelShape::Needs needs{
+                {}, {QStringLiteral("totalOrderNum"), QStringLiteral("inStoreOrderNum"), QStringLiteral("consumeAmount")}, {}};
+            if (!QNModelShape::readable<ECMyCustomerDetailBookingInfoHeaderDataModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(QString());

@@ -1,9 +1,12 @@
 #include "ECGuideTaskCustomerListViewModel.h"
 
 #include "ECPagedListSupport.h"
+#include "ECRevisitSettingModel.h"
 #include "ECService.h"
 #include "ECVisitedCustomerReread.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 
 #include <QCoreApplication>
@@ -48,9 +51,18 @@ void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock co
     params.insert(QStringLiteral("visitStatus"), status);
     if (isSearch)
         params.insert(QStringLiteral("customerSearch"), searchKey);
-    ECPagedListSupport::postWithLumexorUrl(
+    ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_listRequests, kCustomerListApi, params,
-        [this, isHeader](const QJsonObject &data) {
+        [this, isHeader](const QJsonValue &answer) -> std::optional<bool> {
+            // A row is a customer (its wid, which the revisit goes to); a page without rows is
+            // no customers. Anything else is told and the rows shown stay.
+            static const QNModelShape::Needs row{{QStringLiteral("customerWid")}, {QStringLiteral("customerWid")}, {}};
+            const QJsonValue rows = answer.toObject().value(QStringLiteral("pageList"));
+            if (!answer.isObject()
+                || !(QNJsonRead::absent(rows)
+                     || (QNModelShape::rowsFit(rows, ECGuideTaskCustomerListModel::staticMetaObject) && QNModelShape::rowsMeet(rows, row))))
+                return std::nullopt;
+            const QJsonObject data = answer.toObject();
             if (isHeader)
                 dataList().clear();
             for (const QJsonValue &row : data.value(QStringLiteral("pageList")).toArray()) {
@@ -60,7 +72,7 @@ void ECGuideTaskCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock co
             }
             return !gtcFlag(data.value(QStringLiteral("isFinished")));
         },
-        std::move(completeBlock), std::move(errorBlock));
+        QStringLiteral("任务客户数据有误，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
 }
 
 void ECGuideTaskCustomerListViewModel::queryRevisitMethodsWithCompletion(
@@ -83,6 +95,14 @@ void ECGuideTaskCustomerListViewModel::queryRevisitMethodsWithCompletion(
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The modes are a list (a mode other than the two is skipped); any other setting is
+            // told and no sheet opens.
+            if (!QNModelShape::readable<ECRevisitSettingModel>(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("回访方式数据有误，请稍后重试"), 2, true, {});
+                if (completion)
+                    completion(std::nullopt);
+                return;
+            }
             QStringList titles;
             for (const QJsonValue &mode : response.data.toObject().value(QStringLiteral("visitMode")).toArray()) {
                 QVariant number(0);
@@ -155,6 +175,7 @@ void ECGuideTaskCustomerListViewModel::sendMessageWithCustomerWid(qint64 custome
 {
     QPointer<ECGuideTaskCustomerListViewModel> self(this);
     const QString vcName = requestVCName();
+    // answer unjudged: only its success is read (the conversation is open), nothing of its data
     ECService::postWithUrl(
         kCustomerMessagePath, vcName, {{QStringLiteral("customerWid"), customerWid}, {QStringLiteral("terminal"), 2}},
         [self, vcName, customerWid, completion](const PZNetworkResponseModel &) {

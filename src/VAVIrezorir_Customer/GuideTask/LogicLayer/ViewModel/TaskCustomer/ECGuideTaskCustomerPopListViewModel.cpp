@@ -1,7 +1,9 @@
 #include "ECGuideTaskCustomerPopListViewModel.h"
 
 #include "ECPagedListSupport.h"
+#include "QNJsonRead.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,9 +22,16 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
 {
     QVariantMap params = getPageBeanParamIsHeader(isHeader);
     params.insert(QStringLiteral("queryParameter"), QVariantMap{{QStringLiteral("customerWid"), customerWid}});
-    ECPagedListSupport::postWithLumexorUrl(
+    ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_requests, kRelatedTasksApi, params,
-        [this, isHeader](const QJsonObject &data) {
+        [this, isHeader](const QJsonValue &answer) -> std::optional<bool> {
+            // A task is its title (a row without one is blank); a page without tasks is none.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.title")}, {QStringLiteral("totalCount")}, {}};
+            const QJsonValue sent = answer.toObject().value(QStringLiteral("pageList"));
+            if (!answer.isObject() || !(QNJsonRead::absent(sent) || QNModelShape::rowsFit(sent, ECGuideTaskCustomerPopListModel::staticMetaObject))
+                || !QNModelShape::meets(answer.toObject(), needs))
+                return std::nullopt;
+            const QJsonObject data = answer.toObject();
             auto rows = QNModelMapper::mapList<ECGuideTaskCustomerPopListModel>(data.value(QStringLiteral("pageList")).toArray());
             if (!rows.isEmpty())
                 rows.last().isHideUnderLine = true;
@@ -35,7 +44,7 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
             totalCount = total.toLongLong();
             return hasMorePages(dataList().size(), totalCount);
         },
-        std::move(completeBlock), std::move(errorBlock));
+        QStringLiteral("相关任务数据有误，请稍后重试"), std::move(completeBlock), std::move(errorBlock));
 }
 
 #include "moc_ECGuideTaskCustomerPopListViewModel.cpp"

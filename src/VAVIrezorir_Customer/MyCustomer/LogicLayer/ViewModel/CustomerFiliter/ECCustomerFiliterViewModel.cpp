@@ -3,12 +3,15 @@
 #include "ECCollectionDataViewModel.h"
 #include "ECCustomerFiliterModel.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
 #include "QNLog.h"
+#include "QNModelShape.h"
 #include "QNPlistUtil.h"
 #include "QNSVP.h"
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QPointer>
 #include <QTimer>
@@ -93,6 +96,24 @@ void ECCustomerFiliterViewModel::queryCustomerConditionInfoSuccessBlock(Conditio
     });
 }
 
+namespace {
+// The options of a condition, or a page of tags, under `key`: each the option the filter sends
+// (its id, a number); no list is no options. Anything else is told.
+bool filiterOptionsReadable(const QJsonValue &data, const char *key)
+{
+    static const QNModelShape::Needs option{{QStringLiteral("id")}, {QStringLiteral("id")}, {}};
+    static const QNModelShape::Needs page{{}, {QStringLiteral("totalCount")}, {}};
+    const QJsonValue rows = data.toObject().value(QLatin1String(key));
+    const bool readable = data.isObject() && QNModelShape::meets(data.toObject(), page)
+        && (QNJsonRead::absent(rows)
+            || (QNModelShape::rowsFit(rows, ECCustomerFiliterListConditionModel::staticMetaObject)
+                && QNModelShape::rowsMeet(rows, option)));
+    if (!readable)
+        QNSVP::showSVPWithType(2, QStringLiteral("筛选条件数据有误，请稍后重试"), 2, true, nullptr);
+    return readable;
+}
+} // namespace
+
 void ECCustomerFiliterViewModel::queryCustomerConditionSubInfoSuccessBlock(ConditionsBlock successBlock, std::function<void()> errorBlock)
 {
     const QNLatestRequest::Ticket generation = m_subInfoRequests.next();
@@ -100,9 +121,14 @@ void ECCustomerFiliterViewModel::queryCustomerConditionSubInfoSuccessBlock(Condi
     QPointer<ECCustomerFiliterViewModel> self(this);
     ECService::postWithUrl(
         QString::fromLatin1(ConditionSubInfoPath), requestVCName(), QVariantMap{{QStringLiteral("searchType"), searchType}},
-        [self, generation, type, successBlock](const PZNetworkResponseModel &response) {
+        [self, generation, type, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            if (!filiterOptionsReadable(response.data, "infoList")) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             ECCustomerFiliterConditions options = ECCustomerFiliterDataModel::fromJson(response.data.toObject()).infoList;
             for (qsizetype i = 0; i < options.size(); ++i) {
                 const ECCustomerFiliterConditionPtr &option = options.at(i);
@@ -136,9 +162,14 @@ void ECCustomerFiliterViewModel::loadDataForTags(bool isFirstPage, TagsBlock com
     QPointer<ECCustomerFiliterViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CustomerTagApi), requestVCName(), params,
-        [self, generation, isFirstPage, completeBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isFirstPage, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            if (!filiterOptionsReadable(response.data, "pageList")) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             const ECCustomerFiliterDataModel data = ECCustomerFiliterDataModel::fromJson(response.data.toObject());
             self->m_tagsTotalCount = data.totalCount;
             for (qsizetype i = 0; i < data.pageList.size(); ++i) {

@@ -2,7 +2,11 @@
 
 #include "ECCustomerFiliterModel.h"
 #include "ECService.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 ECCustomerFilterNewViewModel::ECCustomerFilterNewViewModel(QObject *parent) : QNBaseViewModel(parent) {}
@@ -30,9 +34,24 @@ void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock comple
     QPointer<ECCustomerFilterNewViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(AllTagListApi), requestVCName(), params,
-        [self, generation, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+        [self, generation, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A tag is the one the filter sends (its tag id, a number); a page without tags is
+            // none. Anything else is told and the tags shown stay.
+            static const QNModelShape::Needs tag{{QStringLiteral("tagId")}, {QStringLiteral("tagId")}, {}};
+            static const QNModelShape::Needs page{{}, {QStringLiteral("totalCount")}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), page)
+                || !(QNJsonRead::absent(rows)
+                     || (QNModelShape::rowsFit(rows, ECCustomerFiliterListConditionModel::staticMetaObject)
+                         && QNModelShape::rowsMeet(rows, tag)))) {
+                QNSVP::showSVPWithType(2, QStringLiteral("标签数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
             if (isHeader)
                 self->dataList().clear();
             const ECCustomerFiliterDataModel data = ECCustomerFiliterDataModel::fromJson(response.data.toObject());

@@ -167,10 +167,10 @@ bool ECMyCustomerViewModel::handleAnswer(const QJsonValue &data, bool isHeader, 
 {
     if (malformed)
         *malformed = false;
-    // A page is the page of rows, each row a customer (its wid); every field of its kind. An
-    // answer without them would show an empty list that no customer book has.
+    // Each row is a customer (its wid, which its detail opens by); every field of its kind. An
+    // answer without a page is no rows and a total of 0.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("userListInfoResultList"), QStringLiteral("userListInfoResultList.pageList.wid")},
+        {QStringLiteral("userListInfoResultList.pageList.wid")},
         {QStringLiteral("userListInfoResultList.pageList.wid")},
         {}};
     if (!QNModelShape::readable<ECMyCustomerDataModel>(data, needs)) {

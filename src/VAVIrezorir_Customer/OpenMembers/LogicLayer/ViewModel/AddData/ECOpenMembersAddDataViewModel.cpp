@@ -144,8 +144,13 @@ void ECOpenMembersAddDataViewModel::rereadBind(ECChangeRequest::FoundBlock found
     ECService::postWithLumexorUrl(
         QString::fromLatin1(kVerifyPhoneApi), requestVCName(), params, false,
         [wid, found](const PZNetworkResponseModel &response) {
+            // Made or not is read off the phone's status and the member it is bound to: a status
+            // that is no number says neither.
+            static const QNModelShape::Needs needs{{QStringLiteral("status")},
+                                                   {QStringLiteral("status"), QStringLiteral("phoneBindWid")},
+                                                   {}};
             const QJsonObject data = response.data.toObject();
-            if (!response.data.isObject() || !data.contains(QStringLiteral("status"))) {
+            if (!response.data.isObject() || !QNModelShape::meets(data, needs)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }
@@ -177,12 +182,12 @@ void ECOpenMembersAddDataViewModel::requestQueryCardInfoWithSuccessBlock(std::fu
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // The form is built of the template's groups and fields and its values are sent back
-            // as they are: a template without them, figures that are no numbers or texts with
-            // markup would make a form that saves a garbled or empty record over the member's.
+            // The form is built of the template and its values are sent back as they are: no
+            // template, figures that are no numbers or texts with markup would make a form that
+            // saves a garbled or empty record over the member's. A group without fields or a
+            // name without text is shown as such.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("cardTemplateInfo"), QStringLiteral("cardTemplateInfo.cardGroupList.groupName"),
-                 QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.name")},
+                {QStringLiteral("cardTemplateInfo")},
                 {QStringLiteral("payAmount"), QStringLiteral("cardTemplateInfo.cardGroupList.type"),
                  QStringLiteral("cardTemplateInfo.cardGroupList.fieldList.type")},
                 {QStringLiteral("cardTemplateInfo.cardGroupList.groupName"),

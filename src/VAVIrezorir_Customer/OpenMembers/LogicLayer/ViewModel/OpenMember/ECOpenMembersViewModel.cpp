@@ -198,6 +198,18 @@ void ECOpenMembersViewModel::requestVerifyCustomerPhone(const QString &phone, Co
         [self, phone, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The phone's status decides the next step, its member the card opened for: a status
+            // or member that is no number is told and nothing goes on.
+            static const QNModelShape::Needs needs{{},
+                                                   {QStringLiteral("status"), QStringLiteral("checkResult"),
+                                                    QStringLiteral("phoneBindWid")},
+                                                   {}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                omFlowToast(2, QStringLiteral("手机号校验数据有误，请稍后重试"));
+                if (completion)
+                    completion(false);
+                return;
+            }
             self->handleVerifyPhoneFailureWithData(response.data.toObject(), phone, [self, phone, completion](bool send) {
                 if (!self)
                     return;
@@ -221,6 +233,7 @@ void ECOpenMembersViewModel::requestSendMessageWithPhone(const QString &phone, C
     if (regionCode && !regionCode->isEmpty())
         params.insert(QStringLiteral("regionCode"), *regionCode);
     QPointer<ECOpenMembersViewModel> self(this);
+    // answer unjudged: only its success is read (the code went out), nothing of its data
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.openMember.sendIdentifyCode"), requestVCName(), params,
         [self, completion](const PZNetworkResponseModel &) {
@@ -249,9 +262,18 @@ void ECOpenMembersViewModel::requestVerifyCheckCode(const QString &code, const Q
     QPointer<ECOpenMembersViewModel> self(this);
     ECService::postWithLumexorUrl(
         QStringLiteral("ZODud.openMember.verifyCustomerCode"), requestVCName(), params,
-        [self, successfulBlock](const PZNetworkResponseModel &response) {
+        [self, successfulBlock, failurefulBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The card is opened for the customer this names (0 when it names none): one that is no
+            // number is told and the card is not opened.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("customerWid")}, {}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                omFlowToast(2, QStringLiteral("验证码校验数据有误，请稍后重试"));
+                if (failurefulBlock)
+                    failurefulBlock();
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             ECSettlementSelectCustomerModel customer = self->m_customer.value_or(ECSettlementSelectCustomerModel());
             customer.wid = omFlowInteger(data.value(QStringLiteral("customerWid")));

@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -32,6 +33,15 @@ void ECCodeCustomerViewModel::queryCustomerInfo(MessageError errorBlock, TextSuc
         [self, errorBlock, successBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // A customer whose id is no number, or whose words carry markup, is no customer read:
+            // told as such, not as "not found".
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("wid")},
+                                                   {QStringLiteral("nickname"), QStringLiteral("guideName")}};
+            if (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("客户信息数据有误，请稍后重试"));
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             bool ok = false;
             const qint64 wid = QNModelMapper::textOf(data.value(QStringLiteral("wid"))).toLongLong(&ok);

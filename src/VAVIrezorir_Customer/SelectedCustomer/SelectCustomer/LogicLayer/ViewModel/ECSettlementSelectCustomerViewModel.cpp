@@ -2,6 +2,7 @@
 
 #include "ECService.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -92,6 +93,14 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // A customer of its kinds (its id a number) or nobody; any other answer is told.
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("wid")}, {}};
+            if (!QNModelShape::fits<ECSettlementSelectCustomerModel>(response.data)
+                || (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs))) {
+                if (failure)
+                    failure(QStringLiteral("客户信息数据有误，请稍后重试"));
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             const auto customer = QNModelMapper::map<ECSettlementSelectCustomerModel>(data);
             // An answer without a customer is nobody found, never a customer with wid 0.
@@ -150,6 +159,7 @@ void ECSettlementSelectCustomerViewModel::checkStatus(const ECSettlementSelectCu
     }
     const int scene = this->scene();
     const QVariantMap params{{QStringLiteral("customerWid"), customer.wid}, {QStringLiteral("scene"), scene}};
+    // answer unjudged: its one field, errorType, admits the customer only as a number the check knows
     ECService::postWithLumexorUrl(
         QString::fromLatin1(StatusCheckApi), requestVCName(), params, true,
         [self, customer, guide, generation, scene, success](const PZNetworkResponseModel &response) {
@@ -186,6 +196,13 @@ void ECSettlementSelectCustomerViewModel::getChannelQRCodeForScanWithCompletion(
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The codes' addresses are texts or nothing: anything else gives no codes to show.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("appletUrl"), QStringLiteral("publicAccountUrl")}};
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)) {
+                if (completion)
+                    completion(std::nullopt);
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             QStringList addresses;
             for (const char *key : {"appletUrl", "publicAccountUrl"}) {

@@ -248,10 +248,15 @@ void ECSettlementSelectCustomerViewController::didClickSearchActionWithKey(const
             self->customerInfoSourceType = 1;
             self->buildAdaptDataSource();
         },
-        [self, key](const QString &) {
+        [self, key](const QString &message) {
             if (!self)
                 return;
             self->hideLoading();
+            // An answer that could not be read is told; only nobody found offers the opening.
+            if (!message.isEmpty()) {
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
+                return;
+            }
             ECAlertController *alert = ECAlertController::alertControllerWithTitle(
                 QStringLiteral("未查询到手机号“%1”的客户").arg(key), QStringLiteral("是否为该手机号开通会员？"),
                 QStringLiteral("取消"), 0, QStringLiteral("开通会员"), 2, [self, key](qint64 tag) {
@@ -372,9 +377,12 @@ void ECSettlementSelectCustomerViewController::didCustomerScanCodeSuccessWithMod
             self->customerInfoSourceType = 2;
             self->buildAdaptDataSource();
         },
-        [self](const QString &) {
-            if (self)
-                self->hideLoading();
+        [self](const QString &message) {
+            if (!self)
+                return;
+            self->hideLoading();
+            if (!message.isEmpty())
+                QNSVP::showSVPWithType(2, message, 2, true, nullptr);
         });
 }
 

@@ -7,8 +7,10 @@
 #include "ECCouponsDetailGoodsDataModel.h"
 #include "ECService.h"
 #include "QNBaseViewModel.h"
-#include "QNModelMapper.h"
 #include "QNLatestRequest.h"
+#include "QNModelMapper.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -41,9 +43,19 @@ public:
         QPointer<Model> self(model);
         ECService::postWithUrl(
             path, model->requestVCName(), params,
-            [self, current, isHeader, completeBlock](const PZNetworkResponseModel &response) {
+            [self, current, isHeader, completeBlock, errorBlock](const PZNetworkResponseModel &response) {
                 if (!self || !current.isLatest())
                     return;
+                // The rows of their kinds, the total a number; anything else is told and the rows
+                // shown stay.
+                static const QNModelShape::Needs needs{{}, {QStringLiteral("totalCount")}, {}};
+                if (!QNModelShape::readable<Data>(response.data, needs)) {
+                    QNSVP::showSVPWithType(2, QStringLiteral("优惠券适用范围数据有误，请稍后重试"), 2, true, {});
+                    self->noteUnreadableAnswer();
+                    if (errorBlock)
+                        errorBlock();
+                    return;
+                }
                 const auto data = QNModelMapper::map<Data>(response.data.toObject());
                 if (isHeader)
                     self->dataList().clear();

@@ -1,9 +1,16 @@
 #include "ECCouponsDetailViewModel.h"
 
 #include "ECService.h"
+#include "QNCommonCellModel.h"
+#include "QNJsonRead.h"
+#include "QNModelShape.h"
+#include "QNSVP.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <algorithm>
 
 QList<QNCommonCellSection> ECCouponsDetailViewModel::sectionsOfData(const QJsonValue &data)
 {
@@ -16,8 +23,27 @@ void ECCouponsDetailViewModel::getCouponTemplateDetailSuccessBlock(
     QPointer<ECCouponsDetailViewModel> self(this);
     ECService::postWithUrl(
         kDetailPath, requestVCName(), {{QStringLiteral("cardTemplateId"), cardTemplateId}},
-        [self, successBlock](const PZNetworkResponseModel &response) {
-            if (self && successBlock)
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            if (!self)
+                return;
+            // The coupon is its label and value rows, each a label at least: anything else is
+            // told and nothing is shown of it.
+            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
+            const QJsonArray list = rows.toArray();
+            if (!response.data.isObject()
+                || !(QNJsonRead::absent(rows)
+                     || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                             // A row that is no record is skipped; the others must be rows.
+                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
+                         })))) {
+                const QString told = QStringLiteral("优惠券详情数据有误，请稍后重试");
+                QNSVP::showSVPWithType(2, told, 2, true, {});
+                if (errorBlock)
+                    errorBlock(told);
+                return;
+            }
+            if (successBlock)
                 successBlock(response);
         },
         [self, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {

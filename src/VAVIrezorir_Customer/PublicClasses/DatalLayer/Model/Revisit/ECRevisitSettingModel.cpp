@@ -1,0 +1,3 @@
+#include "ECRevisitSettingModel.h"
+
+#include "moc_ECRevisitSettingModel.cpp"
