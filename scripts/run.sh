@@ -10,6 +10,12 @@
 #   scripts/run.sh --fresh         start the gateway from its fixtures: no kept sessions, carts,
 #                                  orders or payments
 #   scripts/run.sh --debug         the app's debug log (requests, answers, routes) too
+#   scripts/run.sh --bad-answers KIND   the gateway makes every load's "data" bad one way
+#                                  (huge-rows, deep-nesting, invalid-utf8, html-texts,
+#                                  first-key-only, wrong-types, no-data); changes, sign-in and the
+#                                  store choice stay whole. With --screens: the walk under it
+#   scripts/run.sh --sparse-answers     the gateway serves every load as sparse as allowed (no
+#                                  null, empty list or empty text in "data")
 # The sandbox's receipt printer stands in for Bluetooth: what it prints goes to
 # build/sandbox-printer.bin (QN_SANDBOX_PRINTER; the walk's to its own folder).
 # QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
@@ -23,12 +29,15 @@ configured_port="$(sed -n 's#^QNDevAppHost=http://127\.0\.0\.1:\([0-9]*\).*#\1#p
 port="${QN_GATEWAY_PORT:-${configured_port:-18080}}"
 
 app_args=()
+gateway_args=()
 screens=0
 fresh=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; screens=1; shift 2 ;;
     --fresh) fresh=1; shift ;;
+    --bad-answers) gateway_args+=(--bad-answers "$2"); shift 2 ;;
+    --sparse-answers) gateway_args+=(--sparse-answers); shift ;;
     *) app_args+=("$1"); shift ;;
   esac
 done
@@ -118,7 +127,7 @@ if [ "$screens" = 1 ]; then
   : >"$refusals"
   error_args=(--error-log "$refusals")
 fi
-"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" "${error_args[@]}" >"$log" 2>&1 &
+"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" "${error_args[@]}" "${gateway_args[@]}" >"$log" 2>&1 &
 gateway=$!
 while ! grep -q "listening on" "$log" 2>/dev/null; do
   if ! kill -0 "$gateway" 2>/dev/null; then
