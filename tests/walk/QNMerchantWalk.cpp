@@ -4,6 +4,8 @@
 // Options:
 //   --screens DIR   where the PNGs go (needed).
 //   --request-log   also print the app's debug log (requests and answers).
+//   --from-ecommerce  start at the e-commerce merchant's sign-in, past the sign-up and the merged
+//                   workbench.
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
 
 #include "AMAccountCentreWalkSteps.h"
@@ -116,10 +118,8 @@ std::FILE *quietErrorStreamForTheWalk()
     return walkErrors;
 }
 
-// The walk in its order: the first-time merchant's sign-up, then (the app started again) the
-// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales
-// (one opening a membership) and the shopping guide's workbench.
-void composeWalk(QNWalk &walk)
+// What may come up over any page, passed wherever it does.
+void addInterruptions(QNWalk &walk)
 {
     AMWalkSteps::addConsentPrompt(walk);
     // The update card a fresh install finds over its first page is put aside.
@@ -132,7 +132,16 @@ void composeWalk(QNWalk &walk)
     });
     ECTransactionWalkSteps::addCustomerPicker(walk);
     ECActivityCenterWalkSteps::addNoticeInterruption(walk);
+}
 
+void composeEcommerce(QNWalk &walk);
+
+// The walk in its order: the first-time merchant's sign-up, then (the app started again) the
+// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales
+// (one opening a membership) and the shopping guide's workbench.
+void composeWalk(QNWalk &walk)
+{
+    addInterruptions(walk);
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
@@ -148,6 +157,23 @@ void composeWalk(QNWalk &walk)
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
     AMWalkSteps::addSignInAgain(walk, kWalkEcommercePhone, QStringLiteral("ec-store-list"));
+    composeEcommerce(walk);
+}
+
+// The walk from its e-commerce merchant on: `--from-ecommerce` starts here (the welcome page's
+// login, then the e-commerce account), for a sandbox mode in which the merged workbench stops
+// the whole walk.
+void composeFromEcommerce(QNWalk &walk)
+{
+    addInterruptions(walk);
+    AMWalkSteps::addWelcomeToLogin(walk);
+    AMWalkSteps::addSignInFromLogin(walk, kWalkEcommercePhone, QStringLiteral("ec-store-list"));
+    composeEcommerce(walk);
+}
+
+// From the e-commerce account's merchant workbench to the end.
+void composeEcommerce(QNWalk &walk)
+{
     ECWorkBenchWalkSteps::addMerchantWorkbench(walk);
     ECTransactionWalkSteps::addOrderManagement(walk);
     ECPrintWalkSteps::addPrinting(walk, ECTransactionWalkSteps::orderDetailPrintEntry(walk));
@@ -283,12 +309,15 @@ int main(int argc, char *argv[])
                                      QStringLiteral("DIR"));
     const QCommandLineOption requestLog(QStringLiteral("request-log"),
                                         QStringLiteral("Print the debug log of requests and answers too."));
+    const QCommandLineOption fromEcommerce(QStringLiteral("from-ecommerce"),
+                                           QStringLiteral("Start at the e-commerce merchant's sign-in (the welcome page's login)."));
     std::FILE *walkErrors = stderr;
 
     QNAppLaunch::Extension extension;
     extension.addOptions = [&](QCommandLineParser &parser) {
         parser.addOption(screens);
         parser.addOption(requestLog);
+        parser.addOption(fromEcommerce);
     };
     extension.wantsDebugLog = [&](const QCommandLineParser &parser) { return parser.isSet(requestLog); };
     extension.beforeLaunch = [&](const QCommandLineParser &parser) {
@@ -305,7 +334,10 @@ int main(int argc, char *argv[])
         walk->setErrorStream(walkErrors);
         walk->setRestart(
             [window] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(window)); });
-        composeWalk(*walk);
+        if (parser.isSet(fromEcommerce))
+            composeFromEcommerce(*walk);
+        else
+            composeWalk(*walk);
         walk->start();
     };
     return QNAppLaunch::run(argc, argv, QN_APP_VERSION, extension);

@@ -1645,12 +1645,18 @@ SandboxGateway::EveryLoad SandboxGateway::everyLoad() const
 
 bool SandboxGateway::isSessionRoute(const QString &routeKey)
 {
-    // Sign-in, its key pairs and codes, the refresh, the account's identity and rights, and the
-    // store list a user picks the store from: without them no page after sign-in is reached.
+    // Sign-up and sign-in, their key pairs and codes, the creation wizard's choices that a new
+    // merchant passes on the way, the refresh, the account's identity and rights, and the lists a
+    // user picks the merchant and the store from: without them no page after sign-in is reached.
     static const QStringList session{
         QString::fromLatin1(RefreshPath),
         QStringLiteral("/manage/user/logout"),
         QStringLiteral("/manage/user/getUserInfo"),
+        QStringLiteral("/manage/registerV2/getSwitchStatusV2"),
+        QStringLiteral("/manage/registerV2/queryIndustryList"),
+        QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2"),
+        QStringLiteral("/manage/userV2/queryMerchantList"),
+        QStringLiteral("/manage/userV2/getWorkbenchAuthKey"),
         QString::fromLatin1(SandboxStores::RightsPath),
         QString::fromLatin1(SandboxStores::SceneListPath),
     };
