@@ -16,6 +16,9 @@
 #                                  store choice stay whole. With --screens: the walk under it
 #   scripts/run.sh --sparse-answers     the gateway serves every load as sparse as allowed (no
 #                                  null, empty list or empty text in "data")
+#                                  Under either mode the walk goes on at the next feature when a
+#                                  step cannot be taken (--keep-going); --from-ecommerce starts it
+#                                  at the e-commerce merchant's sign-in
 # The sandbox's receipt printer stands in for Bluetooth: what it prints goes to
 # build/sandbox-printer.bin (QN_SANDBOX_PRINTER; the walk's to its own folder).
 # QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
@@ -41,6 +44,9 @@ while [ $# -gt 0 ]; do
     *) app_args+=("$1"); shift ;;
   esac
 done
+
+# Under a bad or sparse answer mode the walk goes on past the pages that stop it.
+if [ "$screens" = 1 ] && [ "${#gateway_args[@]}" -gt 0 ]; then app_args+=(--keep-going); fi
 
 # A window needs a display: without one Qt only says "Reinstalling the application may fix this
 # problem", which sends a newcomer the wrong way.

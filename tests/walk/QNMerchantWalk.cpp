@@ -4,6 +4,7 @@
 // Options:
 //   --screens DIR   where the PNGs go (needed).
 //   --request-log   also print the app's debug log (requests and answers).
+//   --keep-going    go on at the next feature when a step cannot be taken (sandbox answer modes).
 //   --from-ecommerce  start at the e-commerce merchant's sign-in, past the sign-up and the merged
 //                   workbench.
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
@@ -309,6 +310,8 @@ int main(int argc, char *argv[])
                                      QStringLiteral("DIR"));
     const QCommandLineOption requestLog(QStringLiteral("request-log"),
                                         QStringLiteral("Print the debug log of requests and answers too."));
+    const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
+                                       QStringLiteral("Go on at the next feature when a step cannot be taken (for the sandbox's bad and sparse answer modes)."));
     const QCommandLineOption fromEcommerce(QStringLiteral("from-ecommerce"),
                                            QStringLiteral("Start at the e-commerce merchant's sign-in (the welcome page's login)."));
     std::FILE *walkErrors = stderr;
@@ -318,6 +321,7 @@ int main(int argc, char *argv[])
         parser.addOption(screens);
         parser.addOption(requestLog);
         parser.addOption(fromEcommerce);
+        parser.addOption(keepGoing);
     };
     extension.wantsDebugLog = [&](const QCommandLineParser &parser) { return parser.isSet(requestLog); };
     extension.beforeLaunch = [&](const QCommandLineParser &parser) {
@@ -332,6 +336,7 @@ int main(int argc, char *argv[])
         // Owned by the application object: it goes with the event loop's end.
         auto *walk = new QNWalk(window, parser.value(screens), parser.isSet(requestLog), qApp);
         walk->setErrorStream(walkErrors);
+        walk->setKeepGoing(parser.isSet(keepGoing));
         walk->setRestart(
             [window] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(window)); });
         if (parser.isSet(fromEcommerce))

@@ -53,6 +53,11 @@ public:
     void start();
     // Where failures are told (standard error by default).
     void setErrorStream(std::FILE *stream) { m_errors = stream; }
+    // For the sandbox's bad and sparse answer modes: a step whose page never comes or whose
+    // control cannot be used saves its picture ("NN-stopped.png") and is told, and the walk goes on
+    // at the next feature (a workbench tile, a sign-out, a login) with the stacks back at their
+    // first page; it still ends with status 1, listing the steps it could not take.
+    void setKeepGoing(bool keepGoing) { m_keepGoing = keepGoing; }
 
     // Acting. Real input on what the user sees; a control out of reach ends the walk.
     bool tap(QWidget *target, QPoint pos = QPoint());
@@ -153,5 +158,12 @@ private:
     int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;
+    bool m_keepGoing = false;
+    bool m_recovering = false; // between a failed step and the next feature's first step
+    int m_current = 0; // the step being taken
+    int m_generation = 0; // steps scheduled before a jump to the next feature are dropped
+    QStringList m_notTaken; // with setKeepGoing: the steps that failed, in order
+    // The first step at or after `from` that starts a feature; -1 when none is left.
+    int nextFeature(int from) const;
     std::FILE *m_errors = stderr;
 };
