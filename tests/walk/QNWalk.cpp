@@ -307,6 +307,17 @@ void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
     }
     if (picture.save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
+    // Error texts on the page itself (an unreadable answer told in place, not by a toast), told
+    // at the end with their picture: under the sandbox's answer modes, the pages that refused.
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisible() || text.size() > 60)
+            continue;
+        const bool error = text.contains(QLatin1String("有误")) || std::any_of(errorWords().cbegin(), errorWords().cend(),
+                                                                     [&](const QString &word) { return text.contains(word); });
+        if (error && !m_pageErrors.contains(file + QStringLiteral(": ") + text))
+            m_pageErrors.append(file + QStringLiteral(": ") + text);
+    }
     // What the picture shows is checked on the widgets: every page of the walk, told together
     // at the end so one run names them all.
     for (const QString &fault : QNWidgetLookCheck::faults(root))
@@ -379,6 +390,12 @@ void QNWalk::finish(int status)
             std::fprintf(m_errors, "  %s\n", qPrintable(fault));
         std::fflush(m_errors);
         status = 1;
+    }
+    if (!m_pageErrors.isEmpty()) {
+        std::printf("screens: %lld error texts on the pages saved:\n", static_cast<long long>(m_pageErrors.size()));
+        for (const QString &line : std::as_const(m_pageErrors))
+            std::printf("  %s\n", qPrintable(line));
+        std::fflush(stdout);
     }
     if (!m_notTaken.isEmpty()) {
         std::fprintf(m_errors, "screens: %lld steps not taken (the walk went on at the next feature):\n",
