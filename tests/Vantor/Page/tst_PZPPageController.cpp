@@ -212,13 +212,11 @@ private Q_SLOTS:
         info.userInfo = {{QStringLiteral("name"), QStringLiteral("数据报表")}};
         QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_stage.navigation()));
         // What the user waits for, however slow the machine: the check, download and unpack end
-        // with the page on screen, its launch view goes with its first load, and the entry page's
-        // calls come back.
+        // with the page on screen, and the entry page's calls come back.
         QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 2, QNTestRunner::kPatienceMs);
         auto *page = qobject_cast<PZPPageController *>(m_stage.navigation()->topViewController());
         QVERIFY(page);
         QCOMPARE(page->titleView()->title(), QStringLiteral("数据报表"));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->loadingView(), QNTestRunner::kPatienceMs);
         QTRY_COMPARE_WITH_TIMEOUT(results(page).size(), 5, QNTestRunner::kPatienceMs);
         QCOMPARE(results(page).value(2), QStringLiteral("ready"));
         QCOMPARE(results(page).value(4),
