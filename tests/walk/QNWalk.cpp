@@ -352,6 +352,14 @@ void QNWalk::fail(const QString &message)
     ++m_generation;
     const int generation = m_generation;
     QNSVP::dismissAll();
+    // Alerts, cards and sheets the step left up go, as a user closes them (by class name: the
+    // modules' overlays, whose headers the runner does not see).
+    for (QWidget *overlay : m_window->findChildren<QWidget *>()) {
+        if (overlay->isVisible()
+            && (overlay->inherits("QNAlertController") || overlay->inherits("ECAlertController")
+                || overlay->inherits("ECPresentationOverlay") || overlay->inherits("QNFilterViewController")))
+            overlay->deleteLater();
+    }
     for (QNNavigationViewController *nav : m_window->findChildren<QNNavigationViewController *>()) {
         if (nav->isVisible())
             nav->popToRootViewControllerAnimated(false);
