@@ -10,6 +10,15 @@
 #   scripts/run.sh --fresh         start the gateway from its fixtures: no kept sessions, carts,
 #                                  orders or payments
 #   scripts/run.sh --debug         the app's debug log (requests, answers, routes) too
+#   scripts/run.sh --bad-answers KIND   the gateway makes every load's "data" bad one way
+#                                  (huge-rows, deep-nesting, invalid-utf8, html-texts,
+#                                  first-key-only, wrong-types, no-data); changes, sign-in and the
+#                                  store choice stay whole. With --screens: the walk under it
+#   scripts/run.sh --sparse-answers     the gateway serves every load as sparse as allowed (no
+#                                  null, empty list or empty text in "data")
+#                                  Under either mode the walk goes on at the next feature when a
+#                                  step cannot be taken (--keep-going); --from-ecommerce starts it
+#                                  at the e-commerce merchant's sign-in
 # The sandbox's receipt printer stands in for Bluetooth: what it prints goes to
 # build/sandbox-printer.bin (QN_SANDBOX_PRINTER; the walk's to its own folder).
 # QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
@@ -23,15 +32,21 @@ configured_port="$(sed -n 's#^QNDevAppHost=http://127\.0\.0\.1:\([0-9]*\).*#\1#p
 port="${QN_GATEWAY_PORT:-${configured_port:-18080}}"
 
 app_args=()
+gateway_args=()
 screens=0
 fresh=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; screens=1; shift 2 ;;
     --fresh) fresh=1; shift ;;
+    --bad-answers) gateway_args+=(--bad-answers "$2"); shift 2 ;;
+    --sparse-answers) gateway_args+=(--sparse-answers); shift ;;
     *) app_args+=("$1"); shift ;;
   esac
 done
+
+# Under a bad or sparse answer mode the walk goes on past the pages that stop it.
+if [ "$screens" = 1 ] && [ "${#gateway_args[@]}" -gt 0 ]; then app_args+=(--keep-going); fi
 
 # A window needs a display: without one Qt only says "Reinstalling the application may fix this
 # problem", which sends a newcomer the wrong way.
@@ -118,7 +133,7 @@ if [ "$screens" = 1 ]; then
   : >"$refusals"
   error_args=(--error-log "$refusals")
 fi
-"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" "${error_args[@]}" >"$log" 2>&1 &
+"$build/tools/gateway/qn-gateway" --port "$port" "${state_args[@]}" "${error_args[@]}" "${gateway_args[@]}" >"$log" 2>&1 &
 gateway=$!
 while ! grep -q "listening on" "$log" 2>/dev/null; do
   if ! kill -0 "$gateway" 2>/dev/null; then

@@ -17,7 +17,7 @@
 #include <atomic>
 #include <QRegularExpression>
 #include <QSemaphore>
-#include <QScopeGuard>
+#include <QThreadPool>
 #include "QNAlertController.h"
 #include "QNAlertView.h"
 #include "QNButton.h"
@@ -58,6 +58,10 @@ class tst_PZMiniAppAlbumPhoto : public QObject
     QNPageHarness m_harness;
     platform::MemorySystemPermissions *m_permissions = nullptr;
     platform::MemoryPhotoAlbum *m_album = nullptr;
+    // Album writes a row holds wait here (on the global pool's threads); cleanup() opens it, so
+    // that a failed row never leaves a write waiting on what the row owned.
+    QSemaphore m_writeGate;
+    std::atomic<bool> m_writing{false};
 
     // The page's call of chooseAlbumPhoto with `vue`, then a tap on `source` in its sheet.
     std::shared_ptr<PhotoAnswer> choose(const QVariantMap &vue, const QString &source)
@@ -122,6 +126,13 @@ private slots:
     }
     void cleanup()
     {
+        // Every save of the row ends before its album goes (the next init() replaces it): a
+        // write still held would otherwise wait for ever, and the pool for it at exit.
+        m_writeGate.release(1 << 20);
+        const bool writesEnded = QThreadPool::globalInstance()->waitForDone(QNTestRunner::kPatienceMs);
+        m_writeGate.tryAcquire(m_writeGate.available());
+        m_writing = false;
+        QVERIFY2(writesEnded, "an album write never ended");
         if (PZAlbumChooser *chooser = PZAlbumChooser::presented())
             delete chooser;
         if (PZMiniAppCropPage *crop = PZMiniAppCropPage::presented())
@@ -226,11 +237,9 @@ private slots:
         QPointer<PZChooseAlbumPhotoApi> api;
         QTRY_VERIFY((api = page->findChild<PZChooseAlbumPhotoApi *>()));
         QVERIFY(!page->isLoadingShown());
-        QSemaphore held;
-        std::atomic<bool> writing{false};
-        m_album->beforeWrite = [&held, &writing](int) {
-            writing = true;
-            held.acquire();
+        m_album->beforeWrite = [this](int) {
+            m_writing = true;
+            m_writeGate.acquire();
         };
         if (!saves)
             m_album->failingWrites = {0};
@@ -238,15 +247,12 @@ private slots:
         photo.fill(Qt::green);
         if (!saves)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^图片保存失败 ")));
-        // The write goes on, whatever this test finds while it waits.
-        auto release = qScopeGuard([&held] { held.release(); });
         api->imagePickerControllerDidFinishPicking(photo);
-        QTRY_VERIFY(writing.load());
+        QTRY_VERIFY_WITH_TIMEOUT(m_writing.load(), QNTestRunner::kPatienceMs);
         // The indicator goes up on the GUI thread's next turn, while the write is still held.
         QTRY_VERIFY(page->isLoadingShown());
         QCOMPARE(answer->count, 0);
-        release.dismiss();
-        held.release();
+        m_writeGate.release();
         QTRY_VERIFY(!page->isLoadingShown());
         if (saves) {
             QTRY_COMPARE(answer->count, 1);

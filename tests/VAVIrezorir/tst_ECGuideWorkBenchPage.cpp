@@ -42,6 +42,8 @@
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorirModule.h"
+#include "ECWorkBenchMineTaskView.h"
+#include "ECWorkBenchNoDataView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

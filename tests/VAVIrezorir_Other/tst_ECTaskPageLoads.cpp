@@ -24,6 +24,8 @@
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_OtherModule.h"
+#include "ECTaskRecordFilterViews.h"
+#include "QNRefreshControl.h"
 
 #include <QPointer>
 #include <QTemporaryDir>

@@ -16,6 +16,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "QNMainWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -40,6 +40,7 @@
 #include "VAVIrezorirModule.h"
 #include "VAVIrezorir_PublicModule.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNNavigationBar.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

@@ -24,6 +24,7 @@
 #include "SandboxGuideRewardAccount.h"
 #include "SandboxGuideSettleAccount.h"
 #include "VAVIrezorirModule.h"
+#include "QNMainWindow.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

@@ -18,6 +18,7 @@
 #include "QNUserDefaults.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorirModule.h"
+#include "QNMainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -48,11 +48,21 @@ int initMainOf(int, char **)
     return 0;
 }
 
+// Every test program ends when its rows end: once they have run, the process has this long to
+// take its objects, threads and application down (a thread that waits for ever, a pool
+// waiting for such a thread, a server that never stops), or it is ended here, naming the
+// threads still there, with the rows' status (3 when every row passed). Idempotent.
+inline constexpr int kEndSeconds = 60;
+void endWithinPatience(int status);
+
 template <typename TestObject>
 int runTestObject(int argc, char **argv)
 {
     TestObject test;
-    return QTest::qExec(&test, argc, argv);
+    const int status = QTest::qExec(&test, argc, argv);
+    // Before the test object goes: its members (a harness, a gateway) may be what hangs.
+    endWithinPatience(status);
+    return status;
 }
 
 #if defined(QT_WIDGETS_LIB)

@@ -20,7 +20,12 @@
 #include <QGuiApplication>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -112,7 +117,43 @@ void startWithAnEmptyHome()
     }
 }
 
+// The names of the process's threads still running (Linux: /proc/self/task/*/comm).
+std::string liveThreadNames()
+{
+    std::string names;
+    const QFileInfoList tasks = QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo &task : tasks) {
+        QFile comm(task.filePath() + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += comm.readAll().trimmed().toStdString();
+    }
+    return names;
+}
+
 } // namespace
+
+void endWithinPatience(int status)
+{
+    static std::atomic<bool> started{false};
+    if (started.exchange(true))
+        return;
+    // Detached: a process that ends in time ends it with everything else.
+    // QN_TEST_END_SECONDS shortens the wait (to see the ending itself).
+    const int seconds = qEnvironmentVariableIsSet("QN_TEST_END_SECONDS") ? qEnvironmentVariableIntValue("QN_TEST_END_SECONDS") : kEndSeconds;
+    std::thread([status, seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        const std::string threads = liveThreadNames();
+        std::fprintf(stderr,
+                     "FAIL: the test program did not end within %d s after its last row; threads still running: %s\n",
+                     seconds, threads.c_str());
+        std::fflush(stderr);
+        std::fflush(stdout);
+        std::_Exit(status != 0 ? status : 3);
+    }).detach();
+}
 
 QString fixturesDir()
 {
@@ -158,5 +199,8 @@ int main(int argc, char *argv[])
     if (app)
         app->setAttribute(Qt::AA_Use96Dpi, true);
     QTest::setMainSourcePath(found->file);
-    return found->run(restArgc, restArgv);
+    const int status = found->run(restArgc, restArgv);
+    // A custom main's program too (a class's own has started it already).
+    endWithinPatience(status);
+    return status;
 }

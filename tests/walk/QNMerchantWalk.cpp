@@ -4,6 +4,9 @@
 // Options:
 //   --screens DIR   where the PNGs go (needed).
 //   --request-log   also print the app's debug log (requests and answers).
+//   --keep-going    go on at the next feature when a step cannot be taken (sandbox answer modes).
+//   --from-ecommerce  start at the e-commerce merchant's sign-in, past the sign-up and the merged
+//                   workbench.
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
 
 #include "AMAccountCentreWalkSteps.h"
@@ -116,10 +119,8 @@ std::FILE *quietErrorStreamForTheWalk()
     return walkErrors;
 }
 
-// The walk in its order: the first-time merchant's sign-up, then (the app started again) the
-// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales
-// (one opening a membership) and the shopping guide's workbench.
-void composeWalk(QNWalk &walk)
+// What may come up over any page, passed wherever it does.
+void addInterruptions(QNWalk &walk)
 {
     AMWalkSteps::addConsentPrompt(walk);
     // The update card a fresh install finds over its first page is put aside.
@@ -132,7 +133,16 @@ void composeWalk(QNWalk &walk)
     });
     ECTransactionWalkSteps::addCustomerPicker(walk);
     ECActivityCenterWalkSteps::addNoticeInterruption(walk);
+}
 
+void composeEcommerce(QNWalk &walk);
+
+// The walk in its order: the first-time merchant's sign-up, then (the app started again) the
+// merged workbench's merchant, then the e-commerce merchant's orders, printing, counter sales
+// (one opening a membership) and the shopping guide's workbench.
+void composeWalk(QNWalk &walk)
+{
+    addInterruptions(walk);
     AMWalkSteps::addFirstTimeMerchant(walk);
     AMWalkSteps::addSignIn(walk, kWalkPhone);
     QNMWBWalkSteps::addWorkbench(walk);
@@ -148,6 +158,23 @@ void composeWalk(QNWalk &walk)
     ECOtherWalkSteps::addTaskRecordCentre(walk);
 
     AMWalkSteps::addSignInAgain(walk, kWalkEcommercePhone, QStringLiteral("ec-store-list"));
+    composeEcommerce(walk);
+}
+
+// The walk from its e-commerce merchant on: `--from-ecommerce` starts here (the welcome page's
+// login, then the e-commerce account), for a sandbox mode in which the merged workbench stops
+// the whole walk.
+void composeFromEcommerce(QNWalk &walk)
+{
+    addInterruptions(walk);
+    AMWalkSteps::addWelcomeToLogin(walk);
+    AMWalkSteps::addSignInFromLogin(walk, kWalkEcommercePhone, QStringLiteral("ec-store-list"));
+    composeEcommerce(walk);
+}
+
+// From the e-commerce account's merchant workbench to the end.
+void composeEcommerce(QNWalk &walk)
+{
     ECWorkBenchWalkSteps::addMerchantWorkbench(walk);
     ECTransactionWalkSteps::addOrderManagement(walk);
     ECPrintWalkSteps::addPrinting(walk, ECTransactionWalkSteps::orderDetailPrintEntry(walk));
@@ -283,12 +310,18 @@ int main(int argc, char *argv[])
                                      QStringLiteral("DIR"));
     const QCommandLineOption requestLog(QStringLiteral("request-log"),
                                         QStringLiteral("Print the debug log of requests and answers too."));
+    const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
+                                       QStringLiteral("Go on at the next feature when a step cannot be taken (for the sandbox's bad and sparse answer modes)."));
+    const QCommandLineOption fromEcommerce(QStringLiteral("from-ecommerce"),
+                                           QStringLiteral("Start at the e-commerce merchant's sign-in (the welcome page's login)."));
     std::FILE *walkErrors = stderr;
 
     QNAppLaunch::Extension extension;
     extension.addOptions = [&](QCommandLineParser &parser) {
         parser.addOption(screens);
         parser.addOption(requestLog);
+        parser.addOption(fromEcommerce);
+        parser.addOption(keepGoing);
     };
     extension.wantsDebugLog = [&](const QCommandLineParser &parser) { return parser.isSet(requestLog); };
     extension.beforeLaunch = [&](const QCommandLineParser &parser) {
@@ -303,9 +336,13 @@ int main(int argc, char *argv[])
         // Owned by the application object: it goes with the event loop's end.
         auto *walk = new QNWalk(window, parser.value(screens), parser.isSet(requestLog), qApp);
         walk->setErrorStream(walkErrors);
+        walk->setKeepGoing(parser.isSet(keepGoing));
         walk->setRestart(
             [window] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(window)); });
-        composeWalk(*walk);
+        if (parser.isSet(fromEcommerce))
+            composeFromEcommerce(*walk);
+        else
+            composeWalk(*walk);
         walk->start();
     };
     return QNAppLaunch::run(argc, argv, QN_APP_VERSION, extension);

@@ -199,29 +199,51 @@ void QNWalk::runStep(int index, int attempt)
         finish(0);
         return;
     }
+    m_current = index;
+    m_recovering = false;
+    const int generation = m_generation;
     const Step &step = m_steps.at(index);
     if (!step.ready()) {
-        if (m_finished)
+        if (m_finished || generation != m_generation)
             return;
         if (attempt >= kWalkAttempts) {
             fail(QStringLiteral("the walk did not reach the %1").arg(step.name));
             return;
         }
-        QTimer::singleShot(kWalkPollMs, this, [this, index, attempt] { runStep(index, attempt + 1); });
+        QTimer::singleShot(kWalkPollMs, this, [this, index, attempt, generation] {
+            if (generation == m_generation)
+                runStep(index, attempt + 1);
+        });
         return;
     }
     // Let the page settle (push transition, layout) before it is saved or acted on.
-    QTimer::singleShot(kWalkSettleMs, this, [this, index] {
-        if (m_finished || stopsHere())
+    QTimer::singleShot(kWalkSettleMs, this, [this, index, generation] {
+        if (m_finished || generation != m_generation || stopsHere())
             return;
         m_steps.at(index).act();
-        QTimer::singleShot(kWalkSettleMs, this, [this, index] { runStep(index + 1, 0); });
+        if (generation != m_generation)
+            return;
+        QTimer::singleShot(kWalkSettleMs, this, [this, index, generation] {
+            if (generation == m_generation)
+                runStep(index + 1, 0);
+        });
     });
+}
+
+int QNWalk::nextFeature(int from) const
+{
+    for (int i = std::max(0, from); i < m_steps.size(); ++i) {
+        const QString &name = m_steps.at(i).name;
+        if (name.startsWith(QLatin1String("workbench tile ")) || name == QLatin1String("sign-out")
+            || name.startsWith(QLatin1String("login page for ")))
+            return i;
+    }
+    return -1;
 }
 
 bool QNWalk::tap(QWidget *target, QPoint pos)
 {
-    if (m_finished)
+    if (m_finished || m_recovering)
         return false;
     const QString why = QNUserInput::tap(target, pos);
     if (!why.isEmpty())
@@ -231,7 +253,7 @@ bool QNWalk::tap(QWidget *target, QPoint pos)
 
 bool QNWalk::scroll(QWidget *target, QPoint angleDelta)
 {
-    if (m_finished)
+    if (m_finished || m_recovering)
         return false;
     const QString why = QNUserInput::scroll(target, angleDelta);
     if (!why.isEmpty())
@@ -241,7 +263,7 @@ bool QNWalk::scroll(QWidget *target, QPoint angleDelta)
 
 bool QNWalk::type(QWidget *target, const QString &text)
 {
-    if (m_finished)
+    if (m_finished || m_recovering)
         return false;
     // As a user types over what a field holds: select it all first.
     QString why = QNUserInput::key(target, Qt::Key_A, Qt::ControlModifier);
@@ -285,6 +307,17 @@ void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
     }
     if (picture.save(QDir(m_directory).filePath(file)))
         m_saved.append(file);
+    // Error texts on the page itself (an unreadable answer told in place, not by a toast), told
+    // at the end with their picture: under the sandbox's answer modes, the pages that refused.
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        if (!label->isVisible() || text.size() > 60)
+            continue;
+        const bool error = text.contains(QLatin1String("有误")) || std::any_of(errorWords().cbegin(), errorWords().cend(),
+                                                                     [&](const QString &word) { return text.contains(word); });
+        if (error && !m_pageErrors.contains(file + QStringLiteral(": ") + text))
+            m_pageErrors.append(file + QStringLiteral(": ") + text);
+    }
     // What the picture shows is checked on the widgets: every page of the walk, told together
     // at the end so one run names them all.
     for (const QString &fault : QNWidgetLookCheck::faults(root))
@@ -299,12 +332,42 @@ bool QNWalk::saveAndGoBack(const QString &name, QWidget *page)
 
 void QNWalk::fail(const QString &message)
 {
-    if (m_finished)
+    if (m_finished || m_recovering)
         return;
     save(QStringLiteral("stopped"));
     std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
     std::fflush(m_errors);
-    finish(1);
+    const int next = m_keepGoing ? nextFeature(m_current + 1) : -1;
+    if (next < 0) {
+        if (m_keepGoing)
+            m_notTaken.append(QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last()));
+        finish(1);
+        return;
+    }
+    m_notTaken.append(QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last()));
+    std::fprintf(m_errors, "screens: going on at the %s\n", qPrintable(m_steps.at(next).name));
+    std::fflush(m_errors);
+    // What the step was doing is dropped: its taps fail quietly, its next steps never run.
+    m_recovering = true;
+    ++m_generation;
+    const int generation = m_generation;
+    QNSVP::dismissAll();
+    // Alerts, cards and sheets the step left up go, as a user closes them (by class name: the
+    // modules' overlays, whose headers the runner does not see).
+    for (QWidget *overlay : m_window->findChildren<QWidget *>()) {
+        if (overlay->isVisible()
+            && (overlay->inherits("QNAlertController") || overlay->inherits("ECAlertController")
+                || overlay->inherits("ECPresentationOverlay") || overlay->inherits("QNFilterViewController")))
+            overlay->deleteLater();
+    }
+    for (QNNavigationViewController *nav : m_window->findChildren<QNNavigationViewController *>()) {
+        if (nav->isVisible())
+            nav->popToRootViewControllerAnimated(false);
+    }
+    QTimer::singleShot(kWalkSettleMs, this, [this, next, generation] {
+        if (generation == m_generation)
+            runStep(next, 0);
+    });
 }
 
 void QNWalk::finish(int status)
@@ -333,6 +396,20 @@ void QNWalk::finish(int status)
                      static_cast<long long>(m_lookFaults.size()));
         for (const QString &fault : std::as_const(m_lookFaults))
             std::fprintf(m_errors, "  %s\n", qPrintable(fault));
+        std::fflush(m_errors);
+        status = 1;
+    }
+    if (!m_pageErrors.isEmpty()) {
+        std::printf("screens: %lld error texts on the pages saved:\n", static_cast<long long>(m_pageErrors.size()));
+        for (const QString &line : std::as_const(m_pageErrors))
+            std::printf("  %s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
+    if (!m_notTaken.isEmpty()) {
+        std::fprintf(m_errors, "screens: %lld steps not taken (the walk went on at the next feature):\n",
+                     static_cast<long long>(m_notTaken.size()));
+        for (const QString &line : std::as_const(m_notTaken))
+            std::fprintf(m_errors, "  %s\n", qPrintable(line));
         std::fflush(m_errors);
         status = 1;
     }

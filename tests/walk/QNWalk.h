@@ -13,7 +13,9 @@
 // told at the end and make the status 1. Every toast text shown during the walk is kept (once,
 // with the picture saved after it) and printed at the end; a toast a user reads as an error
 // ("…失败", "无法…", "请重新…") makes the status 1 unless tests/walk/expected_toasts.tsv lists it
-// as one the walk provokes on purpose. At the end it prints the folder and the PNGs saved.
+// as one the walk provokes on purpose. Error texts shown on a saved page itself ("…数据有误",
+// "…失败") are listed at the end with their picture (a list, not a verdict). At the end it prints
+// the folder and the PNGs saved.
 //
 // Lives as long as the walk program's event loop; GUI thread only.
 
@@ -53,6 +55,11 @@ public:
     void start();
     // Where failures are told (standard error by default).
     void setErrorStream(std::FILE *stream) { m_errors = stream; }
+    // For the sandbox's bad and sparse answer modes: a step whose page never comes or whose
+    // control cannot be used saves its picture ("NN-stopped.png") and is told, and the walk goes on
+    // at the next feature (a workbench tile, a sign-out, a login) with the stacks back at their
+    // first page; it still ends with status 1, listing the steps it could not take.
+    void setKeepGoing(bool keepGoing) { m_keepGoing = keepGoing; }
 
     // Acting. Real input on what the user sees; a control out of reach ends the walk.
     bool tap(QWidget *target, QPoint pos = QPoint());
@@ -153,5 +160,13 @@ private:
     int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;
+    bool m_keepGoing = false;
+    bool m_recovering = false; // between a failed step and the next feature's first step
+    int m_current = 0; // the step being taken
+    int m_generation = 0; // steps scheduled before a jump to the next feature are dropped
+    QStringList m_notTaken; // with setKeepGoing: the steps that failed, in order
+    QStringList m_pageErrors; // "<picture>: <text>" for each error text a saved page showed
+    // The first step at or after `from` that starts a feature; -1 when none is left.
+    int nextFeature(int from) const;
     std::FILE *m_errors = stderr;
 };

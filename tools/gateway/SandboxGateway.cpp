@@ -44,6 +44,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -74,6 +76,105 @@ const QString IdentityRefusedCode = QStringLiteral("1010920300002");
 constexpr qsizetype MaxKeptRequests = 10000;
 
 using Answer = SandboxAnswer;
+
+// The server's workers: one thread per connection being served, started when every thread is
+// busy. httplib's own pool has a fixed size (8 threads on a 2-core machine), and each held
+// answer, each pending delay and each idle keep-alive connection keeps a thread: a test that holds
+// more connections than that waited, its next request queued unanswered, until a client timed
+// out. Threads idle for a while end; the listener's shutdown joins every one.
+class SandboxWorkers final : public httplib::TaskQueue
+{
+public:
+    SandboxWorkers() = default;
+    SandboxWorkers(const SandboxWorkers &) = delete;
+    SandboxWorkers &operator=(const SandboxWorkers &) = delete;
+    ~SandboxWorkers() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override
+    {
+        std::lock_guard lock(m_mutex);
+        joinEnded();
+        m_jobs.push_back(std::move(fn));
+        // Every job finds a thread at once: one is started while the jobs outnumber the idle.
+        if (qsizetype(m_jobs.size()) > m_idle) {
+            ++m_idle; // counted idle from its start, so the next job does not start another
+            m_threads.emplace(++m_lastId, std::thread([this, id = m_lastId] { work(id); }));
+        }
+        m_wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        std::map<int, std::thread> threads;
+        {
+            std::lock_guard lock(m_mutex);
+            m_shutdown = true;
+        }
+        m_wake.notify_all();
+        for (;;) {
+            {
+                std::lock_guard lock(m_mutex);
+                joinEnded();
+                threads.swap(m_threads);
+            }
+            if (threads.empty())
+                return;
+            for (auto &[id, thread] : threads)
+                thread.join();
+            threads.clear();
+        }
+    }
+
+private:
+    // How long a thread with nothing to do waits for a job before it ends.
+    static constexpr std::chrono::seconds kIdleEnd{5};
+    // Threads kept however long they idle: the requests of one page need no new thread.
+    static constexpr qsizetype kKept = 4;
+
+    void work(int id)
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            const bool woke = m_wake.wait_for(lock, kIdleEnd, [this] { return !m_jobs.empty() || m_shutdown; });
+            if (m_jobs.empty() && (m_shutdown || (!woke && qsizetype(m_threads.size()) > kKept))) {
+                --m_idle;
+                m_ended.push_back(id);
+                return;
+            }
+            if (m_jobs.empty())
+                continue;
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            --m_idle;
+            lock.unlock();
+            job();
+            lock.lock();
+            ++m_idle;
+        }
+    }
+
+    // Joins the threads that have ended (under m_mutex; they no longer need it).
+    void joinEnded()
+    {
+        for (int id : m_ended) {
+            const auto it = m_threads.find(id);
+            if (it == m_threads.end())
+                continue;
+            it->second.join();
+            m_threads.erase(it);
+        }
+        m_ended.clear();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::map<int, std::thread> m_threads;
+    std::vector<int> m_ended;
+    qsizetype m_idle = 0;
+    int m_lastId = 0;
+    bool m_shutdown = false;
+};
 
 struct Route
 {
@@ -381,6 +482,47 @@ void applyDataFault(SandboxGateway::DataFault fault, Answer &answer)
         answer.body.replace(QByteArray("\xee\x80\x80"), QByteArray("\xff"));
 }
 
+// As sparse as an answer may be: every key of an object whose value is null, an empty list or
+// an empty text left out, at every depth (a list keeps its elements where they are).
+QJsonValue sparseOf(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QJsonObject out;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QJsonValue field = it.value();
+            if (field.isNull() || (field.isArray() && field.toArray().isEmpty())
+                || (field.isString() && field.toString().isEmpty()))
+                continue;
+            out.insert(it.key(), sparseOf(field));
+        }
+        return out;
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = sparseOf(array.at(i));
+        return array;
+    }
+    return value;
+}
+
+// The walk's mode of every load, applied to one load's JSON answer.
+void applyEveryLoad(const SandboxGateway::EveryLoad &everyLoad, Answer &answer)
+{
+    if (!answer.contentType.startsWith("application/json"))
+        return;
+    if (everyLoad.sparse) {
+        const QJsonDocument document = QJsonDocument::fromJson(answer.body);
+        if (document.isObject() && document.object().contains(QStringLiteral("data"))) {
+            QJsonObject envelope = document.object();
+            envelope.insert(QStringLiteral("data"), sparseOf(envelope.value(QStringLiteral("data"))));
+            answer.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+        }
+    }
+    applyDataFault(everyLoad.fault, answer);
+}
+
 // The transport and shape faults of a behaviour, applied to the answer the route gives.
 void applyAnswerFaults(const SandboxGateway::Behaviour &behaviour, Answer &answer)
 {
@@ -546,6 +688,7 @@ struct SandboxGateway::Private
     std::atomic<bool> listenReturned{false};
     std::atomic<quint16> port{0};
     bool log = false;
+    EveryLoad everyLoad; // guarded by `mutex`
 
     // The state file; empty: the state lives in memory only. Guarded by `stateMutex`, which
     // also keeps two writers from putting an older state over a newer one.
@@ -919,6 +1062,11 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
         answer = Answer{behaviour->statusAfterChange, "<html><body><h1>" + status + "</h1></body></html>",
                         QByteArrayLiteral("text/html;charset=utf-8")};
     }
+    // The walk's modes: every load made bad one way, or sparse; changes and the session stay whole.
+    if (const EveryLoad mode = [this] { std::lock_guard lock(mutex); return everyLoad; }();
+        (mode.fault != DataFault::None || mode.sparse) && !sdkRoute && !publicRoute && !containerRoute
+        && !SandboxChangingRoutes::contains(route.key) && !isSessionRoute(route.key))
+        applyEveryLoad(mode, answer);
     if (behaviour)
         applyAnswerFaults(*behaviour, answer);
     response.status = answer.status;
@@ -1276,6 +1424,7 @@ bool SandboxGateway::start(quint16 port)
     auto server = std::make_unique<httplib::Server>();
     // Without no-delay every keep-alive answer waits ~40 ms for the peer's delayed ACK.
     server->set_tcp_nodelay(true);
+    server->new_task_queue = [] { return new SandboxWorkers; };
     server->set_keep_alive_timeout(1);
     server->set_read_timeout(2, 0);
     server->set_write_timeout(2, 0);
@@ -1451,6 +1600,70 @@ SandboxGateway::Session SandboxGateway::session() const
 {
     std::lock_guard lock(d->mutex);
     return d->session;
+}
+
+namespace {
+const std::pair<const char *, SandboxGateway::DataFault> DataFaultNames[] = {
+    {"huge-rows", SandboxGateway::DataFault::HugeRows},
+    {"deep-nesting", SandboxGateway::DataFault::DeepNesting},
+    {"invalid-utf8", SandboxGateway::DataFault::InvalidUtf8},
+    {"html-texts", SandboxGateway::DataFault::HtmlTexts},
+    {"first-key-only", SandboxGateway::DataFault::FirstKeyOnly},
+    {"wrong-types", SandboxGateway::DataFault::WrongTypes},
+    {"no-data", SandboxGateway::DataFault::NoData},
+};
+} // namespace
+
+std::optional<SandboxGateway::DataFault> SandboxGateway::dataFaultNamed(const QString &name)
+{
+    for (const auto &[text, fault] : DataFaultNames) {
+        if (name == QLatin1String(text))
+            return fault;
+    }
+    return std::nullopt;
+}
+
+QStringList SandboxGateway::dataFaultNames()
+{
+    QStringList names;
+    for (const auto &entry : DataFaultNames)
+        names.append(QString::fromLatin1(entry.first));
+    return names;
+}
+
+void SandboxGateway::setEveryLoad(const EveryLoad &everyLoad)
+{
+    std::lock_guard lock(d->mutex);
+    d->everyLoad = everyLoad;
+}
+
+SandboxGateway::EveryLoad SandboxGateway::everyLoad() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->everyLoad;
+}
+
+bool SandboxGateway::isSessionRoute(const QString &routeKey)
+{
+    // Sign-up and sign-in, their key pairs and codes, the creation wizard's choices that a new
+    // merchant passes on the way, the refresh, the account's identity and rights, and the lists a
+    // user picks the merchant and the store from: without them no page after sign-in is reached.
+    static const QStringList session{
+        QString::fromLatin1(RefreshPath),
+        QStringLiteral("/manage/user/logout"),
+        QStringLiteral("/manage/user/getUserInfo"),
+        QStringLiteral("/manage/registerV2/getSwitchStatusV2"),
+        QStringLiteral("/manage/registerV2/queryIndustryList"),
+        QStringLiteral("/manage/registerV2/querySolutionsByIndustryV2"),
+        QStringLiteral("/manage/userV2/queryMerchantList"),
+        QStringLiteral("/manage/userV2/getWorkbenchAuthKey"),
+        QString::fromLatin1(SandboxStores::RightsPath),
+        QString::fromLatin1(SandboxStores::SceneListPath),
+    };
+    QString key = routeKey;
+    if (key.startsWith(QLatin1String("/zodud/")))
+        key = key.mid(6);
+    return SandboxAccountServer::isOpen(key) || session.contains(key);
 }
 
 void SandboxGateway::setBehaviour(const QString &routeKey, const Behaviour &behaviour)

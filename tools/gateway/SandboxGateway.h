@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -57,6 +58,29 @@ public:
         WrongTypes, // every value in "data", at every depth, of another kind (as wrongTypes)
         NoData, // no "data" key
     };
+
+    // Names of the data faults for a command line: "huge-rows", "deep-nesting", "invalid-utf8",
+    // "html-texts", "first-key-only", "wrong-types", "no-data"; nullopt for any other name.
+    static std::optional<DataFault> dataFaultNamed(const QString &name);
+    static QStringList dataFaultNames();
+
+    // What becomes of every load's answer (the walk's modes): the answers of every route that is
+    // not a change (SandboxChangingRoutes), nor sign-in and the session a user needs to reach a
+    // store (isSessionRoute), nor a file, a page, the app configuration's or the mini-program
+    // container's own server. `fault` makes each one's "data" bad in that way; `sparse` serves
+    // each as sparse as an answer may be: every key of an object in "data", at every depth, whose
+    // value is null, an empty list or an empty text left out. Both apply after a route's
+    // behaviours have made their answer (a behaviour's own faults after them).
+    struct EveryLoad
+    {
+        DataFault fault = DataFault::None;
+        bool sparse = false;
+    };
+    void setEveryLoad(const EveryLoad &everyLoad);
+    EveryLoad everyLoad() const;
+    // The routes kept whole in those modes besides the changes: sign-in and its preparations,
+    // the token refresh, the signed-in account's identity, its stores and the store choice.
+    static bool isSessionRoute(const QString &routeKey);
 
     // A fault to inject on one route. A hold comes first, then the delay; then, when any of redirectTo,
     // httpStatus, malformedBody, errcode or rawBody is set, that answer replaces the normal one.

@@ -73,7 +73,16 @@ int main(int argc, char *argv[])
         QStringLiteral("error-log"),
         QStringLiteral("Append every refused or failed answer (route, errcode, errmsg) to FILE."),
         QStringLiteral("FILE"));
-    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption, stateOption, errorLogOption});
+    const QCommandLineOption badAnswersOption(
+        QStringLiteral("bad-answers"),
+        QStringLiteral("Make every load's \"data\" bad one way (%1); changes and sign-in stay whole.")
+            .arg(SandboxGateway::dataFaultNames().join(QStringLiteral(", "))),
+        QStringLiteral("KIND"));
+    const QCommandLineOption sparseOption(
+        QStringLiteral("sparse-answers"),
+        QStringLiteral("Serve every load as sparse as allowed: no null, empty list or empty text in \"data\"."));
+    parser.addOptions({portOption, fixturesOption, sessionOption, oneTapOption, stateOption, errorLogOption,
+                       badAnswersOption, sparseOption});
     parser.process(app);
 
     bool portOk = false;
@@ -96,6 +105,18 @@ int main(int argc, char *argv[])
         gateway.setSession(*session);
     }
 
+    SandboxGateway::EveryLoad everyLoad;
+    everyLoad.sparse = parser.isSet(sparseOption);
+    if (parser.isSet(badAnswersOption)) {
+        const std::optional<SandboxGateway::DataFault> fault = SandboxGateway::dataFaultNamed(parser.value(badAnswersOption));
+        if (!fault) {
+            std::fprintf(stderr, "qn-gateway: --bad-answers takes one of: %s\n",
+                         qPrintable(SandboxGateway::dataFaultNames().join(QStringLiteral(", "))));
+            return 2;
+        }
+        everyLoad.fault = *fault;
+    }
+    gateway.setEveryLoad(everyLoad);
     if (parser.isSet(errorLogOption))
         gateway.setErrorLog(parser.value(errorLogOption));
     if (parser.isSet(oneTapOption))

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include "QNMainWindow.h"
+#include "QNGeneralButtonsView.h"
 #include <QTemporaryDir>
 #include <QTest>
 

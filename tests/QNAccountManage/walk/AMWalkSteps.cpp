@@ -179,6 +179,18 @@ void addFirstTimeMerchant(QNWalk &walk)
              [&walk] { walk.restart(); });
 }
 
+void addWelcomeToLogin(QNWalk &walk)
+{
+    walk.add(QStringLiteral("first scene"), [] { return true; }, [&walk] { walk.save(QStringLiteral("first-scene")); });
+    walk.add(QStringLiteral("welcome page"),
+             [&walk] { return !walk.passInterruptions() && walk.visible<AMWelcomeVC>() != nullptr; },
+             [&walk] {
+                 AMWelcomeVC *welcome = walk.visible<AMWelcomeVC>();
+                 walk.save(QStringLiteral("welcome"));
+                 walk.tap(welcome->loginButton());
+             });
+}
+
 void addSignIn(QNWalk &walk, const QString &phone)
 {
     walk.add(QStringLiteral("login page"),

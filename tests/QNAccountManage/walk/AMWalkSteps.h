@@ -17,6 +17,8 @@ inline const QString kPassword = QStringLiteral("Passw0rd!");
 void addConsentPrompt(QNWalk &walk);
 // Welcome page to the wizard's first step again; then the app is started again.
 void addFirstTimeMerchant(QNWalk &walk);
+// The first scene and the welcome page of a fresh install, then its login button.
+void addWelcomeToLogin(QNWalk &walk);
 // The login page (password and SMS tabs), signing in as `phone`, the store list with the wizard
 // from its create button, then the first account this build can open.
 void addSignIn(QNWalk &walk, const QString &phone);

@@ -22,10 +22,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <memory>
 
 namespace {
 struct IdsResult
@@ -546,20 +548,23 @@ private slots:
     // cancel callback replaces the completion and the record goes.
     void cancelStopsTheSavingBeforeTheNextImage()
     {
-        std::atomic<bool> reached{false};
-        QSemaphore go;
-        m_album->beforeWrite = [&](int attempt) {
+        // Shared with the write, and opened for good however the case ends: a failed check
+        // must not leave the album's worker waiting (the application's pool waits for it at exit).
+        auto reached = std::make_shared<std::atomic<bool>>(false);
+        auto go = std::make_shared<QSemaphore>();
+        const auto open = qScopeGuard([go] { go->release(1 << 20); });
+        m_album->beforeWrite = [reached, go](int attempt) {
             if (attempt == 0) {
-                reached = true;
-                go.acquire();
+                *reached = true;
+                go->acquire();
             }
         };
         Batch b;
         const QString sign =
             startSaving({image("album_red.png"), image("album_green.png"), image("album_blue.png")}, &b);
-        QTRY_VERIFY(reached.load());
+        QTRY_VERIFY(reached->load());
         QNNetworkService::cancelSaveImagesWithSign(sign);
-        go.release();
+        go->release();
         QTRY_COMPARE(b.saveCancels, 1);
         QCOMPARE(b.saveCompletions, 0);
         QCOMPARE(m_album->written.size(), 1);

@@ -35,6 +35,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxCustomerSends.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "QNMainWindow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -53,6 +53,7 @@
 #include "StatisticsObject.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "QNTestTable.h"
 
 #include <QJsonArray>
 #include <QLabel>

@@ -15,6 +15,7 @@
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNNavigationViewController.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -24,6 +24,7 @@
 #include "UIButton_CountDown.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_CustomerModule.h"
+#include "QNMainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -24,6 +24,9 @@
 #include "SandboxGateway.h"
 #include "SandboxOpenMembers.h"
 #include "UIButton_CountDown.h"
+#include "ECOMQucikBindCardRequestModel.h"
+#include "ECOpenMemberResponseModel.h"
+#include "QNModelMapper.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

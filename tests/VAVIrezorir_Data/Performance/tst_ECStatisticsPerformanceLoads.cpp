@@ -34,6 +34,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
+#include "QNPageMenuView.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -34,6 +34,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxGuidePerformance.h"
+#include "ECPDSingleChartPoper.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -19,6 +19,7 @@
 #include "SandboxGateway.h"
 #include "SandboxGoods.h"
 #include "VAVIrezorir_GoodsModule.h"
+#include "ECGoodsListManagerController.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

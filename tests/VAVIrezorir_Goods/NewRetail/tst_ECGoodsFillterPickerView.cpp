@@ -11,6 +11,7 @@
 #include "QNLine.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNMainWindow.h"
 
 #include <QLabel>
 #include <QPointer>

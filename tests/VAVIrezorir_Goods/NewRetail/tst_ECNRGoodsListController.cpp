@@ -35,6 +35,7 @@
 #include "UIImageView_QNExtension.h"
 #include "UIResponder_Callback.h"
 #include "QNTestHandOff.h"
+#include "ECNRGoodsDetailPageController.h"
 
 #include <QAbstractButton>
 #include <QApplication>

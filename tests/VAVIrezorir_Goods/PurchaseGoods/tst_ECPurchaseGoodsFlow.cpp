@@ -27,6 +27,7 @@
 #include "PZImageView.h"
 #include "UIImageView_QNExtension.h"
 #include "SandboxGateway.h"
+#include "QNNavigationViewController.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -34,6 +34,7 @@
 #include "SystemPermissions.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
+#include "QNMainWindow.h"
 
 #include <QPushButton>
 #include <QSet>

@@ -32,6 +32,7 @@
 #include "SandboxGroupBuyActivities.h"
 #include "Target_VAVIrezorir_GroupBuy.h"
 #include "VAVIrezorir_GroupBuyModule.h"
+#include "QNMainWindow.h"
 
 #include <QJsonObject>
 #include <QLabel>

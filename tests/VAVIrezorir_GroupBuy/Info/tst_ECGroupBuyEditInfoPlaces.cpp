@@ -32,6 +32,7 @@
 #include "WBImagePickerController.h"
 #include "WBPhotoPickerVC.h"
 #include "WBPhoto.h"
+#include "ECGroupBuyShowInfoCells.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

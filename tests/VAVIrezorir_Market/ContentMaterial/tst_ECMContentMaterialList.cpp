@@ -50,6 +50,7 @@
 #include "SandboxContentMaterial.h"
 #include "SandboxGateway.h"
 #include "SystemPermissions.h"
+#include "ECContentMaterialShareIndicatorView.h"
 
 #include <QImage>
 #include <QJsonArray>

@@ -35,6 +35,7 @@
 #include "HeavyModules.h"
 #include "MediaSupport.h"
 #include "VideoPlayback.h"
+#include "ECContentMaterialShareIndicatorView.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>

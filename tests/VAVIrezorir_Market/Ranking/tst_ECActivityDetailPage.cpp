@@ -31,6 +31,7 @@
 #include "SandboxGateway.h"
 #include "SandboxRankingActivities.h"
 #include "VAVIrezorir_MarketModule.h"
+#include "ECActivityCalendarController.h"
 
 #include <QLabel>
 #include <QPushButton>

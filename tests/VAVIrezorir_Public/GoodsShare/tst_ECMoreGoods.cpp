@@ -20,6 +20,7 @@
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "VAVIrezorir_PublicModule.h"
+#include "QNShareBgView.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,6 +8,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNMainWindow.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

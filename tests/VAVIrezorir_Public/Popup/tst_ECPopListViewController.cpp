@@ -9,6 +9,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNMainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

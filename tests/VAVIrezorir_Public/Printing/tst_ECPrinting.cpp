@@ -37,6 +37,7 @@
 #include "QNUserDefaults.h"
 #include "SandboxBluetoothCentral.h"
 #include "VAVIrezorir_PublicModule.h"
+#include "QNMainWindow.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

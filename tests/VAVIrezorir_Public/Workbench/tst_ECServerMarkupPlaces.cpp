@@ -13,6 +13,7 @@
 #include "QNRichTextLabel.h"
 #include "QNSafeTextDocument.h"
 #include "QN_Title_Detail_Arrows.h"
+#include "QNNavigationViewController.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

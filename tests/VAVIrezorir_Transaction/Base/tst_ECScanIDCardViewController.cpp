@@ -16,6 +16,7 @@
 #include "QNScanFrameSource.h"
 #include "QNTestInput.h"
 #include "SystemPermissions.h"
+#include "QNMainWindow.h"
 
 #include <QDirIterator>
 #include <QLabel>

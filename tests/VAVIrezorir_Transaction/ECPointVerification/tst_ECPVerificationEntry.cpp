@@ -30,6 +30,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 #include "SandboxOrders.h"
+#include "QNGeneralButtonsView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -22,6 +22,7 @@
 #include "QNTestSession.h"
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNRefreshControl.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -34,6 +34,7 @@
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "ECOrderFiltrateTypeItem.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>

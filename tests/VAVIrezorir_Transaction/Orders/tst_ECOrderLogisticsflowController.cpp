@@ -31,6 +31,7 @@
 #include "QN_Title_Detail_btn.h"
 #include "Target_VAVIrezorir_Transaction.h"
 #include "XXLinkLabel.h"
+#include "QNButton.h"
 
 #include <QClipboard>
 #include <QDateTime>

@@ -44,6 +44,7 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "ECOrderGoodsListHeaderView.h"
 
 #include <QJsonArray>
 #include <QLabel>

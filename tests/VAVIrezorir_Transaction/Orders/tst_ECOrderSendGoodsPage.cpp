@@ -55,6 +55,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxOrders.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "QNCommonCircularAffirmButton.h"
 
 #include <QJsonArray>
 #include <QLabel>

@@ -24,17 +24,15 @@
 #include "QNTestEvents.h"
 
 #include <QAbstractEventDispatcher>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-#include <malloc.h>
 
 // Qt's object hooks (the table debuggers use): every QObject made and destroyed is reported,
 // so the test counts the objects alive, in every class, not only widgets.
@@ -84,24 +82,10 @@ void counterDayRemoved(QObject *object)
 
 struct CounterDayCounts
 {
-    double rssMb = 0;
     qsizetype objects = 0;
     qsizetype timers = 0;
+    qsizetype requests = 0; // network replies alive: requests a sale left unfinished or undeleted
 };
-
-// Resident memory as the system counts it (VmRSS), after the heap has handed back what it holds
-// free, so the figure follows what is alive rather than the allocator's slack.
-double counterDayRssMb()
-{
-    malloc_trim(0);
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 CounterDayCounts counterDayCount()
 {
@@ -117,9 +101,10 @@ CounterDayCounts counterDayCount()
                 continue;
             ++counts.objects;
             counts.timers += dispatcher->registeredTimers(object).size();
+            if (qobject_cast<QNetworkReply *>(object))
+                ++counts.requests;
         }
     }
-    counts.rssMb = counterDayRssMb();
     return counts;
 }
 
@@ -127,9 +112,11 @@ CounterDayCounts counterDayCount()
 
 // A day at the counter: one process bills sale after sale (the billing page opened from the
 // workbench, goods in the cart, settlement, cash collected, the result page, back to the
-// workbench). Nothing a sale leaves behind may pile up: resident memory grows at most 2 MB from
-// the tenth sale to the fiftieth, and every sale ends with as many live objects (made since the
-// day began, on the GUI thread) and timers as the ones before it.
+// workbench). Nothing a sale leaves behind may pile up: every sale ends on the workbench alone,
+// with no alert up and no request alive, and with as many live objects (made since the day
+// began, on the GUI thread: pages, rows, replies) and timers as the ones before it. What the day
+// costs in resident memory depends on the machine's allocator and load: bench_counter_day
+// measures it.
 class tst_ECCounterDay : public QObject
 {
     Q_OBJECT
@@ -191,6 +178,7 @@ class tst_ECCounterDay : public QObject
             QTRY_VERIFY(nav()->viewControllers().size() == 1 && !nav()->isTransitionRunning());
             // What the pages handed to deleteLater() is gone before counting.
             QNTestEvents::flush();
+            QVERIFY2(!QNAlertView::lastPresented(), qPrintable(QStringLiteral("sale %1 left an alert up").arg(sale)));
             done = true;
         }();
         return done;
@@ -199,10 +187,6 @@ class tst_ECCounterDay : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        // The sandbox server answers from a pool of worker threads in this process, each with a
-        // heap of its own that keeps its high-water mark: one heap for every thread keeps the
-        // server's threads out of the app's figure (a real server runs elsewhere).
-        mallopt(M_ARENA_MAX, 1);
         // The app is quiet and records its network log as it does from launch.
         QLoggingCategory::setFilterRules(QStringLiteral("qn.debug=false"));
         PZAppLogManager::setAutoRecord(true);
@@ -245,17 +229,18 @@ private Q_SLOTS:
         QString curve;
         for (int sale : {1, 10, 20, 30, 40, 50}) {
             const CounterDayCounts &c = after.at(sale - 1);
-            curve += QStringLiteral("\n  sale %1: RSS %2 MB, %3 objects, %4 timers")
-                         .arg(sale).arg(c.rssMb, 0, 'f', 1).arg(c.objects).arg(c.timers);
+            curve += QStringLiteral("\n  sale %1: %2 objects, %3 timers, %4 requests")
+                         .arg(sale).arg(c.objects).arg(c.timers).arg(c.requests);
         }
         qInfo().noquote() << "a day at the counter:" << curve;
 
-        // Memory: at most 2 MB more after the fiftieth sale than after the tenth.
-        const double growth = after.at(kSales - 1).rssMb - after.at(9).rssMb;
-        QVERIFY2(growth <= 2.0, qPrintable(QStringLiteral("resident memory grew %1 MB from sale 10 to 50").arg(growth, 0, 'f', 2)));
         // Objects and timers: back to their level after every sale once the first sale has made
-        // what a day needs once (the connection to the server, the shared views).
+        // what a day needs once (the connection to the server, the shared views); no request
+        // outlives its sale.
         const CounterDayCounts &level = after.at(1);
+        for (int i = 0; i < kSales; ++i)
+            QVERIFY2(after.at(i).requests == 0,
+                     qPrintable(QStringLiteral("sale %1 left %2 requests alive").arg(i + 1).arg(after.at(i).requests)));
         for (int i = 2; i < kSales; ++i) {
             QVERIFY2(after.at(i).objects <= level.objects,
                      qPrintable(QStringLiteral("sale %1 left %2 objects, sale 2 %3").arg(i + 1).arg(after.at(i).objects).arg(level.objects)));

@@ -18,6 +18,7 @@
 #include "QNTestInput.h"
 #include "QNTestTable.h"
 #include "SandboxGateway.h"
+#include "QNMainWindow.h"
 
 #include <QJsonObject>
 #include <QLabel>

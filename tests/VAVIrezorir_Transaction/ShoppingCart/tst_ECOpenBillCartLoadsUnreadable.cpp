@@ -26,6 +26,7 @@
 #include "SandboxCarts.h"
 #include "SandboxGateway.h"
 #include "VAVIrezorir_TransactionModule.h"
+#include "ECOpenBillSingleGoodsCell.h"
 
 #include <QLabel>
 #include <QPointer>

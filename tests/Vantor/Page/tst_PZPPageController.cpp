@@ -211,17 +211,19 @@ private Q_SLOTS:
         info.appPath = QStringLiteral("index.html");
         info.userInfo = {{QStringLiteral("name"), QStringLiteral("数据报表")}};
         QVERIFY(PZPAppletSDK::startAppWithInfo(info, m_stage.navigation()));
-        QTRY_COMPARE(m_stage.navigation()->viewControllers().size(), 2);
+        // What the user waits for, however slow the machine: the check, download and unpack end
+        // with the page on screen, and the entry page's calls come back.
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.navigation()->viewControllers().size(), 2, QNTestRunner::kPatienceMs);
         auto *page = qobject_cast<PZPPageController *>(m_stage.navigation()->topViewController());
         QVERIFY(page);
         QCOMPARE(page->titleView()->title(), QStringLiteral("数据报表"));
-        QTRY_COMPARE(results(page).size(), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(results(page).size(), 5, QNTestRunner::kPatienceMs);
         QCOMPARE(results(page).value(2), QStringLiteral("ready"));
         QCOMPARE(results(page).value(4),
                  QStringLiteral("getNetworkType 1 {\"body\":{\"errMsg\":\"getNetworkType:ok\",\"networkType\":\"wifi\",\"signalStrength\":0},\"tag\":\"complete\"}"));
         m_stage.navigation()->popViewControllerAnimated(false);
-        QTRY_VERIFY(PZPAppManager::sharedManager().apps.isEmpty());
-        QTRY_VERIFY(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(PZPAppManager::sharedManager().apps.isEmpty(), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(PZPHttpTool::runningCount() == 0 && PZPHttpTool::waitingCount() == 0, QNTestRunner::kPatienceMs);
     }
 
     void anotherOriginGetsNoAnswer()

@@ -2,6 +2,7 @@
 #include "SandboxGateway.h"
 #include "SandboxPushQueue.h"
 #include "SandboxOpsTask.h"
+#include "SandboxChangingRoutes.h"
 
 #include "QNBuildSettings.h"
 
@@ -22,6 +23,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
 
@@ -122,6 +126,11 @@ private slots:
     void stopCutsDelayShort();
     void holdWaitsUntilLetGo_data();
     void holdWaitsUntilLetGo();
+
+    void moreHeldConnectionsThanWorkersStillAnswer();
+    void everyLoadMadeBad_data();
+    void everyLoadMadeBad();
+    void everyLoadSparse();
 
     void refreshRotatesSession();
     void refreshChecksSignatureAgainstOldSession();
@@ -866,6 +875,152 @@ void tst_SandboxGateway::holdWaitsUntilLetGo()
         QCOMPARE(parked->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     QCOMPARE(other.heldCount(SandboxGateway::EchoPath), 0);
     parked->deleteLater();
+}
+
+// Each held answer, each pending delay and each idle keep-alive connection keeps a worker of
+// the server: forty connections held at once still leave the next request answered, and each
+// held one answers once let go.
+void tst_SandboxGateway::moreHeldConnectionsThanWorkersStillAnswer()
+{
+    constexpr int kHeld = 40;
+    SandboxGateway other;
+    QVERIFY(other.start());
+    SandboxGateway::Behaviour held;
+    held.hold = true;
+    other.setBehaviour(SandboxGateway::EchoPath, held);
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < kHeld; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QStringLiteral("127.0.0.1"), other.port());
+        QVERIFY(socket->waitForConnected(QNTestRunner::kPatienceMs));
+        socket->write("GET " + QByteArray(SandboxGateway::EchoPath) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QVERIFY(socket->waitForBytesWritten(QNTestRunner::kPatienceMs));
+        sockets.push_back(std::move(socket));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(other.heldCount(SandboxGateway::EchoPath), kHeld, QNTestRunner::kPatienceMs);
+    QCOMPARE(send("/other/thing", "{}", {}, other.baseUrl()).status, 404);
+    other.release(SandboxGateway::EchoPath);
+    for (const auto &socket : sockets) {
+        QTRY_VERIFY_WITH_TIMEOUT(socket->bytesAvailable() > 0 || socket->waitForReadyRead(100), QNTestRunner::kPatienceMs);
+        QVERIFY(socket->readAll().startsWith("HTTP/1.1 200"));
+    }
+    sockets.clear();
+    other.stop();
+}
+
+// The walk's modes: every load's "data" made bad one way, while a change and the session's own
+// routes keep their answers.
+void tst_SandboxGateway::everyLoadMadeBad_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shows"); // what the answer of a load holds
+    QTest::newRow("huge-rows") << "huge-rows" << "100000 rows";
+    QTest::newRow("deep-nesting") << "deep-nesting" << "3000 lists";
+    QTest::newRow("invalid-utf8") << "invalid-utf8" << "byte ff";
+    QTest::newRow("html-texts") << "html-texts" << "<b>货架</b>";
+    QTest::newRow("first-key-only") << "first-key-only" << "rows only, id only";
+    QTest::newRow("wrong-types") << "wrong-types" << "title an object";
+    QTest::newRow("no-data") << "no-data" << "no data";
+}
+
+void tst_SandboxGateway::everyLoadMadeBad()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shows);
+    const std::optional<SandboxGateway::DataFault> fault = SandboxGateway::dataFaultNamed(kind);
+    QVERIFY(fault);
+    QVERIFY(!SandboxGateway::dataFaultNamed(QStringLiteral("huge")));
+
+    const QString load = QStringLiteral("test.load.shelf");
+    const QJsonObject loaded{{"errcode", "0"},
+                             {"errmsg", "success"},
+                             {"data", QJsonObject{{"rows", QJsonArray{QJsonObject{{"id", 1}, {"name", "甲"}}}}, {"title", "货架"}}}};
+    m_gateway.setFixture(load, loaded);
+    // A change its fixture answers (no service claims it), found among the marked changes.
+    const QJsonObject changed{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"result", true}, {"title", "已改"}}}};
+    const auto post = [this](const QString &api) {
+        return sendSigned("/gateway", compact({{"appApiName", api}, {"timestamp", "5"}, {"param", QJsonObject{{"storeId", "0"}}}}));
+    };
+    QString change;
+    for (const QString &route : SandboxChangingRoutes::all()) {
+        if (route.contains(QLatin1Char('/')) || !route.contains(QLatin1Char('.')))
+            continue;
+        m_gateway.setFixture(route, changed);
+        if (post(route).json() == changed) {
+            change = route;
+            break;
+        }
+    }
+    QVERIFY2(!change.isEmpty(), "no marked change answered by its fixture");
+    QVERIFY(SandboxGateway::isSessionRoute(WorkbenchPath));
+
+    SandboxGateway::EveryLoad mode;
+    mode.fault = *fault;
+    m_gateway.setEveryLoad(mode);
+    const Reply reply = post(load);
+    m_gateway.setEveryLoad({});
+    QCOMPARE(reply.status, 200);
+    const QJsonObject envelope = reply.json();
+    const QJsonObject data = envelope.value("data").toObject();
+    if (kind == QLatin1String("huge-rows")) {
+        QCOMPARE(data.value("rows").toArray().size(), 100000);
+    } else if (kind == QLatin1String("deep-nesting")) {
+        QVERIFY(reply.body.contains("\"data\":" + QByteArray(3000, '[') + "{"));
+    } else if (kind == QLatin1String("invalid-utf8")) {
+        // 0xFF never occurs in UTF-8.
+        QVERIFY(reply.body.contains('\xff'));
+    } else if (kind == QLatin1String("html-texts")) {
+        QCOMPARE(data.value("title").toString(), shows);
+        QCOMPARE(data.value("rows").toArray().first().toObject().value("name").toString(), QStringLiteral("<b>甲</b>"));
+    } else if (kind == QLatin1String("first-key-only")) {
+        QCOMPARE(data.keys(), QStringList{"rows"});
+        QCOMPARE(data.value("rows").toArray().first().toObject(), (QJsonObject{{"id", 1}}));
+    } else if (kind == QLatin1String("wrong-types")) {
+        QVERIFY(data.value("title").isObject());
+    } else {
+        QVERIFY(!envelope.contains("data"));
+    }
+    // The envelope stays readable, and the change and the session are answered whole.
+    if (kind != QLatin1String("invalid-utf8") && kind != QLatin1String("deep-nesting"))
+        QCOMPARE(envelope.value("errcode").toString(), QStringLiteral("0"));
+    m_gateway.setEveryLoad(mode);
+    const Reply changeReply = post(change);
+    const Reply sessionReply = sendSigned(WorkbenchPath, SignedBody);
+    m_gateway.setEveryLoad({});
+    QCOMPARE(changeReply.json(), changed);
+    QCOMPARE(sessionReply.json(), WorkbenchAnswer);
+}
+
+// Sparse: every key whose value is null, an empty list or an empty text is left out of "data",
+// at every depth; a list keeps its elements, the envelope stays as it was.
+void tst_SandboxGateway::everyLoadSparse()
+{
+    const QString load = QStringLiteral("test.load.sparse");
+    m_gateway.setFixture(load, {{"errcode", "0"},
+                                {"errmsg", ""},
+                                {"data", QJsonObject{{"a", QJsonValue::Null},
+                                                     {"b", QJsonArray{}},
+                                                     {"c", ""},
+                                                     {"d", 0},
+                                                     {"e", false},
+                                                     {"f", QJsonObject{{"g", QJsonValue::Null}, {"h", "x"}}},
+                                                     {"rows", QJsonArray{QJsonValue::Null, "", QJsonObject{{"i", QJsonArray{}}, {"j", 2}}}},
+                                                     {"k", QJsonObject{}}}}});
+    SandboxGateway::EveryLoad mode;
+    mode.sparse = true;
+    m_gateway.setEveryLoad(mode);
+    const Reply reply = sendSigned("/gateway", compact({{"appApiName", load}, {"timestamp", "5"}}));
+    const Reply sessionReply = sendSigned(WorkbenchPath, SignedBody);
+    m_gateway.setEveryLoad({});
+    const QJsonObject expected{{"errcode", "0"},
+                               {"errmsg", ""},
+                               {"data", QJsonObject{{"d", 0},
+                                                    {"e", false},
+                                                    {"f", QJsonObject{{"h", "x"}}},
+                                                    {"rows", QJsonArray{QJsonValue::Null, "", QJsonObject{{"j", 2}}}},
+                                                    {"k", QJsonObject{}}}}};
+    QCOMPARE(reply.json(), expected);
+    QCOMPARE(sessionReply.json(), WorkbenchAnswer);
 }
 
 void tst_SandboxGateway::refreshRotatesSession()
