@@ -1116,8 +1116,8 @@ bool passes(const QJsonValue &value, unsigned checks)
         && (!(checks & NeedNode::Plain) || plainValue(value));
 }
 
-// Whether no path below `node` needs a value to be there: what a path finds where there is no
-// record to look into.
+// Whether no path below `node` needs a value to be there: what a path finds where a record of
+// another kind stands (a text, a number) and there is no record to look into.
 bool passesAbsent(const NeedNode &node)
 {
     if (!passes(QJsonValue(QJsonValue::Undefined), node.checks))
@@ -1127,12 +1127,15 @@ bool passesAbsent(const NeedNode &node)
 
 // Whether every value the paths below `node` reach in `value` passes its checks. The checks of
 // the node apply to the value itself; its paths walk on into a record, or into each record
-// element of a list (its other elements skipped, as the mapper skips them).
+// element of a list (its other elements skipped, as the mapper skips them). An absent or null
+// list or record holds no element a path could miss: the mapper gives it its default (no rows,
+// an empty record), which is only a fault when the list or record itself is needed, and then its
+// own node says so.
 bool meetsNode(const QJsonValue &value, const NeedNode &node)
 {
     if (!passes(value, node.checks))
         return false;
-    if (node.children.empty())
+    if (node.children.empty() || isAbsent(value))
         return true;
     const auto recordMeets = [&node](const QJsonObject &record) {
         for (size_t i = 0; i < node.keys.size(); ++i) {

@@ -28,6 +28,10 @@ bool fits(const QJsonObject &json, const QMetaObject &mo);
 
 // What a page reads beyond the model's kinds. A path names answer keys: "a.b" walks into a
 // record, and a path through a list applies to each of its record elements ("pageList.orderNo").
+// A path through a list or record that is absent or null reaches nothing and is met (no rows, no
+// record: the model's default); name the list or record itself ("pageList") where the page
+// cannot show without it. So a page's needs name only what it cannot show without: a field its
+// model maps with a default (an empty text, a 0, a missing optional list or record) is no need.
 struct Needs
 {
     QStringList present; // there and not null

@@ -158,6 +158,8 @@ private Q_SLOTS:
     void readableAnswer();
     void readableListAnswer_data();
     void readableListAnswer();
+    void needsThroughAbsent_data();
+    void needsThroughAbsent();
     void rawValues();
     void listsAndVariantMaps();
     void qobjectModels();
@@ -536,6 +538,54 @@ void tst_QNModelMapper::readableListAnswer()
     QFETCH(QJsonValue, answer);
     QFETCH(bool, readable);
     QCOMPARE(QNModelShape::readableList<TstItemModel>(answer, {{QStringLiteral("name")}, {}, {}}), readable);
+}
+
+// A path through a list or record the answer leaves out, or gives as null, reaches no element:
+// nothing is missing there (the model maps no rows, an empty record) unless the page names the
+// list or record itself.
+void tst_QNModelMapper::needsThroughAbsent_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<bool>("readable");
+    const auto json = [](const char *text) { return QJsonValue(parse(text)); };
+    const QStringList none;
+    QTest::newRow("whole") << json(R"({"orderId": 5, "items": [{"name": "a", "price": 3, "parts": [{"code": "p"}]}],
+        "address": {"city": "Hangzhou"}})") << none << true;
+    QTest::newRow("absent list") << json(R"({"orderId": 5, "address": {"city": "Hangzhou"}})") << none << true;
+    QTest::newRow("null list") << json(R"({"orderId": 5, "items": null})") << none << true;
+    QTest::newRow("empty list") << json(R"({"orderId": 5, "items": []})") << none << true;
+    QTest::newRow("absent record") << json(R"({"orderId": 5, "items": [{"name": "a"}]})") << none << true;
+    QTest::newRow("null record") << json(R"({"orderId": 5, "address": null})") << none << true;
+    QTest::newRow("a row's list absent") << json(R"({"orderId": 5, "items": [{"name": "a"}, {"name": "b", "parts": null}]})")
+                                         << none << true;
+    QTest::newRow("a record without its needed field") << json(R"({"orderId": 5, "address": {"zip": "3100"}})") << none << false;
+    QTest::newRow("a row without its needed field") << json(R"({"orderId": 5, "items": [{"name": "a"}, {"price": 1}]})")
+                                                    << none << false;
+    QTest::newRow("a row's figure of no number") << json(R"({"orderId": 5, "items": [{"name": "a", "price": "x"}]})") << none
+                                                 << false;
+    QTest::newRow("a nested row without its field") << json(R"({"orderId": 5, "items": [{"name": "a", "parts": [{}]}]})")
+                                                    << none << false;
+    QTest::newRow("the top field missing") << json(R"({"items": []})") << none << false;
+    QTest::newRow("a record where a text stands") << json(R"({"orderId": 5, "shop": "x"})") << none << false;
+    QTest::newRow("named list absent") << json(R"({"orderId": 5})") << QStringList{QStringLiteral("items")} << false;
+    QTest::newRow("named list null") << json(R"({"orderId": 5, "items": null})") << QStringList{QStringLiteral("items")} << false;
+    QTest::newRow("named list empty") << json(R"({"orderId": 5, "items": []})") << QStringList{QStringLiteral("items")} << true;
+    QTest::newRow("named record absent") << json(R"({"orderId": 5})") << QStringList{QStringLiteral("address")} << false;
+}
+
+void tst_QNModelMapper::needsThroughAbsent()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(QStringList, named);
+    QFETCH(bool, readable);
+    const QNModelShape::Needs needs{QStringList{QStringLiteral("orderId"), QStringLiteral("items.name"),
+                                                QStringLiteral("items.parts.code"), QStringLiteral("address.city"),
+                                                QStringLiteral("shop.id")}
+                                        + named,
+                                    {QStringLiteral("items.price")},
+                                    {}};
+    QCOMPARE(QNModelShape::readable<TstOrderModel>(answer, needs), readable);
 }
 
 void tst_QNModelMapper::rawValues()
