@@ -313,9 +313,10 @@ private slots:
         QTest::addColumn<bool>("emptyState");
         QTest::newRow("server error") << QString() << QStringLiteral("行业加载失败") << true;
         QTest::newRow("empty list") << R"({"errcode": "0", "data": {"industryList": []}})" << QString() << true;
-        // No list is no answer that says there are no industries: told, not shown as empty.
-        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "", "data": {}})"
-                                      << QStringLiteral("行业数据有误，请稍后重试") << false;
+        // No list is a failed load: the empty state; the succeeded answer's own message says
+        // nothing of it and is not shown. A list of another kind is told.
+        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "success", "data": {}})" << QString() << true;
+        QTest::newRow("list null") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": null}})" << QString() << true;
         QTest::newRow("list not an array") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": {}}})"
                                            << QStringLiteral("行业数据有误，请稍后重试") << false;
     }

@@ -132,7 +132,11 @@ void AMCancelAccountConditionVC::requestReasons()
         [self](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!success) {
+            // No reasons given (a failed request, no list or a null one) is the empty state and
+            // nothing else.
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("reasonList"));
+            if (!success || ((response.data.isObject() || response.data.isUndefined() || response.data.isNull())
+                             && (list.isUndefined() || list.isNull()))) {
                 UIView_PZ::showEmptyViewWithTitle(self->tableView(), QStringLiteral("暂无数据"));
                 return;
             }
