@@ -162,7 +162,9 @@ def declarator_of(header):
     return name, params
 
 
-def functions_of(path, code, pairs):
+def functions_of(path, code, pairs, classes=None):
+    """The function bodies of a file; `classes` (when given) gets each class body as
+    (name, start, end)."""
     funcs = []
     n = len(code)
 
@@ -189,6 +191,8 @@ def functions_of(path, code, pairs):
                 elif re.match(r'^(?:template\s*<.*>\s*)?(?:class|struct|union)\b', stripped) and CLASS_RE.search(stripped) \
                         and '(' not in stripped.split(':')[0]:
                     scan(i + 1, close, CLASS_RE.search(stripped).group(2))
+                    if classes is not None:
+                        classes.append((CLASS_RE.search(stripped).group(2), i, close))
                     head = close + 1
                 else:
                     decl = declarator_of(stripped)
@@ -231,11 +235,21 @@ class Tree:
                 code = blanked(raw)
                 pairs = bracket_pairs(code)
                 self.files[rel] = (code, raw.split('\n'), pairs)
-                self.funcs.extend(functions_of(rel, code, pairs))
+                classes = []
+                self.funcs.extend(functions_of(rel, code, pairs, classes))
+
+                def owner(pos):
+                    inner = None
+                    for cname, start, end in classes:
+                        if start < pos < end and (inner is None or start > inner[1]):
+                            inner = (cname, start)
+                    return inner[0] if inner else None
+
+                # Each alias with the class it is declared in (None at namespace level).
                 for m in re.finditer(r'\busing\s+(\w+)\s*=\s*([^;]+);', code):
-                    self.aliases.setdefault(m.group(1), []).append(m.group(2))
+                    self.aliases.setdefault(m.group(1), []).append((owner(m.start()), m.group(2)))
                 for m in re.finditer(r'\btypedef\s+([^;]+?)\s*(\w+)\s*;', code):
-                    self.aliases.setdefault(m.group(2), []).append(m.group(1))
+                    self.aliases.setdefault(m.group(2), []).append((owner(m.start()), m.group(1)))
         self.by_name = {}
         for f in self.funcs:
             self.by_name.setdefault(f.name, []).append(f)
@@ -253,8 +267,18 @@ class Tree:
                 best = f
         return best
 
-    def resolves_to_answer(self, type_text, seen=None):
-        """Whether a parameter of this type receives the answer."""
+    def alias_targets(self, name, qual, cls):
+        """What an alias name stands for: the one of the class that qualifies it, else the one of
+        the class the parameter is declared in, else one at namespace level, else any."""
+        found = self.aliases.get(name, [])
+        for wanted in [owner for owner in (qual, cls) if owner] + [None]:
+            matched = [text for owner, text in found if owner == wanted]
+            if matched:
+                return matched
+        return [text for _, text in found]
+
+    def resolves_to_answer(self, type_text, cls=None, seen=None):
+        """Whether a parameter of this type (declared in class `cls`) receives the answer."""
         seen = seen or set()
         fn = re.search(r'std\s*::\s*function\s*<(.*)>', type_text)
         if fn:
@@ -263,18 +287,19 @@ class Tree:
             return bool(ANSWER_TYPES_RE.search(args) or RECORD_TYPES_RE.search(args))
         if RECORD_TYPES_RE.search(type_text):
             return True
-        for name in IDENT_RE.findall(type_text):
-            if name in seen or name not in self.aliases:
+        for m in re.finditer(r'(?:(\w+)\s*::\s*)?([A-Za-z_]\w*)', type_text):
+            qual, name = m.group(1), m.group(2)
+            if (qual, name) in seen or name not in self.aliases:
                 continue
-            seen.add(name)
-            if any(self.resolves_to_answer(t, seen) for t in self.aliases[name]):
+            seen.add((qual, name))
+            if any(self.resolves_to_answer(t, qual or cls, seen) for t in self.alias_targets(name, qual, cls)):
                 return True
         return False
 
     def takes_answer_callable(self, f):
         for p in split_top(f.params):
             p = p.split('=')[0]
-            if self.resolves_to_answer(p):
+            if self.resolves_to_answer(p, f.cls):
                 return True
         return False
 
