@@ -1,5 +1,8 @@
 #include "AMChooseAppViewModel.h"
 
+#include "PZToastPresenter.h"
+#include "QNModelShape.h"
+
 #include "AMNetworkService.h"
 #include "QNModelMapper.h"
 
@@ -28,6 +31,14 @@ void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlo
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionGroupInfoList"));
             if (!success || !response.succeed() || list.isUndefined() || list.isNull()) {
+                if (completeBlock)
+                    completeBlock(false);
+                return;
+            }
+            // Groups of other kinds are no groups: told, and no empty state claims there are none.
+            if (!QNModelShape::readableRows<AMChooseAppModel>(response.data, QStringLiteral("solutionGroupInfoList"))) {
+                PZToastPresenter::makeToastWithMessage(AMChooseAppViewModel::groupsUnreadableText());
+                self->noteUnreadableAnswer();
                 if (completeBlock)
                     completeBlock(false);
                 return;

@@ -11,6 +11,7 @@ AMChooseIndustryViewModel::AMChooseIndustryViewModel(QObject *parent) : QNBaseVi
 
 void AMChooseIndustryViewModel::enterFreetrySoulutionAppWith(std::function<void(bool open)> completion)
 {
+    // answer unjudged: only the switch "openStatus" is read; anything but a true value takes the solution page
     AMNetworkService::getSwitchStatusV2WithRequestVCName(
         QString(), [completion](bool success, const PZNetworkResponseModel &response) {
             bool open = false;

@@ -168,6 +168,7 @@ void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
     const QVariant appIds = QVariant(solutionAppIds);
     QPointer<AMChooseSoulutionViewModel> self(this);
     if (selectedSoulutionModel && AMNewOpsTaskPolling::integerValue(QJsonValue(selectedSoulutionModel->bizType)) == 1) {
+        // answer unjudged: a creation; only its task id and count are read, and the task's status is asked for
         AMNetworkService::newOpsProbationSolutionWithRequestVCName(
             requestVCName(), solutionId, appIds, [self, finish](bool success, const PZNetworkResponseModel &response) {
                 if (self)
@@ -175,6 +176,7 @@ void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
             });
         return;
     }
+    // answer unjudged: a creation; finishDirectCreation reads its status record with the defaults of its model
     AMNetworkService::newCloudProbationSolutionWithRequestVCName(
         requestVCName(), solutionId, appIds, [finish](bool success, const PZNetworkResponseModel &response) {
             AMNewOpsTaskPolling::finishDirectCreation(success, response, finish);

@@ -135,7 +135,8 @@ void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, Succes
         [self, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool usable = succeeded && response.data.isObject();
+            // The currency's sign goes on every amount: one of other kinds is not taken.
+            const bool usable = succeeded && QNModelShape::readable<QNCurrencyVariable>(response.data);
             if (usable) {
                 const auto currency = QNModelMapper::map<QNCurrencyVariable>(response.data.toObject());
                 QNGlobalVariable::sharedQNGlobalVariable().currencyVar = currency;

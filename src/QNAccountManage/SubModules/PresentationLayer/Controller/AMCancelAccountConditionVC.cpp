@@ -225,6 +225,7 @@ void AMCancelAccountConditionVC::sureTapped()
     };
     // After a lost answer the account's own check tells whether the application was made.
     const QNChangeRequest::Reread reread = [phone = user.phone, countryCode](QNChangeRequest::FoundBlock found) {
+        // answer unjudged: the re-read after a lost application: only the switch "result" says made, anything else unknown
         AMNetworkService::checkDropAccountWithRequestVCName(
             kConditionRequestName, phone, countryCode, [found](bool success, const PZNetworkResponseModel &response) {
                 const QJsonObject data = response.data.toObject();
