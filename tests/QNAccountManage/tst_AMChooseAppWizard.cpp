@@ -27,6 +27,7 @@
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
+#include "QNRefreshControl.h"
 #include "QNTestToast.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
@@ -406,11 +407,38 @@ private slots:
         }
     }
 
+    // A null or missing group list is the empty state, nothing told; a group without its
+    // solutions is its header alone; groups of other kinds are told and claim no empty state.
+    void nullGroupListShowsEmptyState_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("null list") << R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})" << 0 << QString();
+        QTest::newRow("no list") << R"({"errcode": "0", "data": {}})" << 0 << QString();
+        QTest::newRow("a group without solutions")
+            << R"({"errcode": "0", "data": {"solutionGroupInfoList": [{"groupName": "零售"}]}})" << 1 << QString();
+        QTest::newRow("groups of another kind") << R"({"errcode": "0", "data": {"solutionGroupInfoList": ["零售"]}})" << 0
+                                                << QStringLiteral("解决方案数据有误，请稍后重试");
+    }
     void nullGroupListShowsEmptyState()
     {
-        m_gateway->setFixture(kGroups, json(R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})"));
+        QFETCH(QString, answer);
+        QFETCH(int, sections);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kGroups, json(answer));
         auto *page = push(new AMChooseAppVC);
-        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        if (!toast.isEmpty()) {
+            QTRY_VERIFY(QNTestToast::shown(toast));
+            QTRY_VERIFY(page->tableView()->emptyDataSetSource() && !page->tableView()->refreshHeader()->isRefreshing());
+            QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+            return;
+        }
+        if (sections == 0) {
+            QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        } else {
+            QTRY_COMPARE(page->tableView()->numberOfSections(), sections);
+        }
         QVERIFY(!QNTestToast::shown(QString()));
     }
 

@@ -21,12 +21,12 @@ QList<AMChooseAppModel> AMChooseAppViewModel::groups() const
     return list;
 }
 
-void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock)
+void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<AMChooseAppViewModel> self(this);
     AMNetworkService::querySolutionListWithRequestVCName(
-        requestVCName(), [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
+        requestVCName(), [self, generation, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionGroupInfoList"));
@@ -39,8 +39,8 @@ void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlo
             if (!QNModelShape::readableRows<AMChooseAppModel>(response.data, QStringLiteral("solutionGroupInfoList"))) {
                 PZToastPresenter::makeToastWithMessage(AMChooseAppViewModel::groupsUnreadableText());
                 self->noteUnreadableAnswer();
-                if (completeBlock)
-                    completeBlock(false);
+                if (errorBlock)
+                    errorBlock();
                 return;
             }
             QList<QNBaseModelPtr> groups;
