@@ -29,7 +29,7 @@ bool sgvReadable(const QJsonValue &data)
     if (data.isNull() || data.isUndefined())
         return true;
     static const QNModelShape::Needs needs{
-        {QStringLiteral("shopGuidePerformDetailData.salesPerformanceAmount"),
+        {QStringLiteral("shopGuidePerformDetailData"), QStringLiteral("shopGuidePerformDetailData.salesPerformanceAmount"),
          QStringLiteral("shopGuidePerformDetailData.achievementRanking")},
         {},
         {QStringLiteral("total"), QStringLiteral("shopGuidePerformDetailData.salesPerformanceAmount"),
