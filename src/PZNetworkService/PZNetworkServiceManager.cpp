@@ -272,6 +272,7 @@ void PZNetworkServiceManager::refreshFinished(bool success, const PZNetworkRespo
     m_lock.store(false);
     if (success) {
         for (const auto &model : held)
+            // answer unjudged: a held record sent again after the refresh; the finish block its caller set reads the answer
             sendRequestWithModel(model);
         return;
     }
@@ -285,6 +286,7 @@ void PZNetworkServiceManager::performCachedOperationsForTokenExpire()
     const auto held = PZNetworkOperateManager::cachedRequestsForTokenExpire();
     PZNetworkOperateManager::removeCachedRequestForTokenExpire();
     for (const auto &model : held)
+        // answer unjudged: a held record sent again; the finish block its caller set reads the answer
         sendRequestWithModel(model);
 }
 

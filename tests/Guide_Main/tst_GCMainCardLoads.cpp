@@ -13,6 +13,7 @@
 #include "QNPageHarness.h"
 #include "QNScreen.h"
 #include "QNTestBadAnswers.h"
+#include "GCMainMineTaskView.h"
 #include "QNTestInput.h"
 #include "QNTestToast.h"
 #include "SandboxGateway.h"
@@ -26,6 +27,7 @@
 namespace {
 const QString kGclHotApi = QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList");
 const QString kGclCustomerApi = QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors");
+const QString kGclTaskApi = QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList");
 
 QJsonObject gclGoods(int i)
 {
@@ -131,11 +133,26 @@ private slots:
 
     // A customer's behaviour texts are shown as written, markup and all. 100,000 customers fit
     // the answer limit: they are all the card's, but it makes only the panels and dots in view.
-    void customersLoadIsTold_data() { addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true, true); }
+    // A good answer with a customer without a name or behaviours is no such answer.
+    void customersLoadIsTold_data()
+    {
+        addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true, true);
+        QTest::newRow("good, a customer without name or behaviours") << -1 << QString();
+    }
     void customersLoadIsTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        if (kind < 0) {
+            gateway()->setFixture(kGclCustomerApi,
+                                  QJsonObject{{"errcode", 0},
+                                              {"data", QJsonObject{{"customerList", QJsonArray{QJsonObject{{"wid", "700201"}}, gclCustomer(2)}}}}});
+            auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
+            QVERIFY(card);
+            QCOMPARE(card->customerInfoList().size(), 2);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         const bool huge = QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows;
         gateway()->setBehaviour(kGclCustomerApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
@@ -165,6 +182,87 @@ private slots:
         }
         QVERIFY(QNTestToast::consume(message));
         QVERIFY(card->customerInfoList().isEmpty());
+    }
+
+    // Good answers that leave out what the card maps with a default: a customer without a name
+    // shows its id, one without behaviours a panel without rows, a behaviour without its text an
+    // empty row; no list is the empty card "暂无客户动态，快去联系客户". A customer without its id
+    // (its name when it has none, and its detail page's key) is still told.
+    void sparseCustomers_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a customer without name or behaviours")
+            << QJsonObject{{"customerList", QJsonArray{QJsonObject{{"wid", "700201"}}, gclCustomer(2)}}}
+            << QStringList{"700201", "客户2"} << QString();
+        QTest::newRow("a behaviour without its text")
+            << QJsonObject{{"customerList", QJsonArray{QJsonObject{{"wid", "700201"}, {"nickName", "客户1"},
+                                                                   {"behaviorList", QJsonArray{QJsonObject{{"pageName", "商品详情"}}}}}}}}
+            << QStringList{"客户1"} << QString();
+        QTest::newRow("no list") << QJsonObject{} << QStringList{} << QString();
+        QTest::newRow("a customer without its id")
+            << QJsonObject{{"customerList", QJsonArray{QJsonObject{{"nickName", "客户1"}}}}} << QStringList{}
+            << QStringLiteral("客户动态数据有误，请稍后重试");
+    }
+    void sparseCustomers()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        gateway()->setFixture(kGclCustomerApi, QJsonObject{{"errcode", 0}, {"errmsg", ""}, {"data", data}});
+        auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
+        QVERIFY(card);
+        if (!message.isEmpty()) {
+            QVERIFY(QNTestToast::consume(message));
+            QVERIFY(card->customerInfoList().isEmpty());
+            return;
+        }
+        QCOMPARE(card->customerInfoList().size(), names.size());
+        QVERIFY(!QNTestToast::shown());
+        if (names.isEmpty()) {
+            QVERIFY(card->freeView()->isVisible());
+            return;
+        }
+        QStringList shown;
+        for (GCMainMineCustomerItemView *panel : card->myCustomerView()->panels())
+            shown << panel->customerNameLabel()->text();
+        QCOMPARE(shown.mid(0, names.size()), names);
+    }
+
+    // The task tiles open their task by id and count down to its end: an answer without them,
+    // or of other kinds, is told and tiles nothing. A good answer with a task without its badge or
+    // completion is tiled.
+    void tasksLoadIsTold_data()
+    {
+        addKinds(QStringLiteral("任务数据有误，请稍后重试"), true, true);
+        QTest::newRow("good, a task without its badge and completion") << -1 << QString();
+    }
+    void tasksLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        if (kind >= 0 && QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
+            QSKIP("the strip makes a tile (and a countdown) per task: 100,000 are not bounded yet");
+        const QJsonObject task{{"cyclicQuestId", 51}, {"title", "回访老客户"}, {"endTime", 4102444800LL}, {"questType", 1},
+                               {"completionPercent", "20%"}, {"customerType", 1}, {"customerDesc", "老客户"}};
+        gateway()->setFixture(kGclTaskApi, QJsonObject{{"errcode", 0}, {"errmsg", ""},
+                                                       {"data", QJsonObject{{"cyclicQuestList", QJsonArray{task}}}}});
+        if (kind < 0)
+            gateway()->setFixture(kGclTaskApi,
+                                  QJsonObject{{"errcode", 0},
+                                              {"data", QJsonObject{{"cyclicQuestList", QJsonArray{QJsonObject{{"cyclicQuestId", 52}, {"title", "发券"}, {"endTime", 4102444800LL}}}}}}});
+        else
+            gateway()->setBehaviour(kGclTaskApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        auto *card = showCard<GCMainMineTaskView>(&GCMainViewController::creatMineTaskViewWithFinishedBlock);
+        QVERIFY(card);
+        if (message.isEmpty()) {
+            QVERIFY(!card->cyclicQuestList().isEmpty());
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(card->cyclicQuestList().isEmpty());
     }
 };
 

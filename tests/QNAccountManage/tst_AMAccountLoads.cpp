@@ -38,6 +38,7 @@
 #include "UIView_PZ.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,24 +57,35 @@ const QString kAmlProductsRoute = QStringLiteral("/manage/registerV2/querySoluti
 const QString kAmlOpsTrialRoute = QStringLiteral("/manage/registerV2/newOpsProbationSolution");
 
 // The seven answers with what each is told; `whole` lists the kinds the page reads whole
-// (nothing of what it needs is lost), which are shown, not told. "failed": the engine refused
-// the bytes, and the page takes the failed request's road (its empty state, and the engine's
-// message unless `failureSilent`).
-void amlAddRows(const QString &message, const QList<SandboxGateway::DataFault> &whole, bool failureSilent = false)
+// (nothing of what it needs is lost), which are shown, not told, and `emptied` those whose
+// missing list the page's rules show as its empty state, telling nothing. "failed": the engine
+// refused the bytes, and the page takes the failed request's road (its empty state, and the
+// engine's message unless `failureSilent`). Column "data": empty, or a good answer's data served
+// instead of a kind ("kind" -1), shown (no message) or as the empty state ("empty").
+void amlAddRows(const QString &message, const QList<SandboxGateway::DataFault> &whole, bool failureSilent = false,
+                const QList<SandboxGateway::DataFault> &emptied = {})
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QJsonObject>("data");
     const auto all = QNTestBadAnswers::kinds();
     for (int k = 0; k < all.size(); ++k) {
         const SandboxGateway::DataFault fault = all.at(k).fault;
-        const bool shown = whole.contains(fault);
+        const bool shown = whole.contains(fault) || emptied.contains(fault);
         const bool failed = !shown && QNTestBadAnswers::unreadableBytes(fault);
         QString told = shown ? QString() : QNTestBadAnswers::toldFor(fault, message);
         if (failed && failureSilent)
             told.clear();
-        QTest::newRow(all.at(k).name) << k << told << failed;
+        QTest::newRow(all.at(k).name) << k << told << failed << emptied.contains(fault) << QJsonObject();
     }
+}
+
+// A row of a good answer's `data` (the page shows it, or its empty state when `empty`).
+void amlAddGoodRow(const char *name, const QJsonObject &data, bool empty = false)
+{
+    QTest::newRow(name) << -1 << QString() << false << empty << data;
 }
 
 bool amlEmptyStateOn(QWidget *view)
@@ -91,8 +103,16 @@ class tst_AMAccountLoads : public QObject
     QNPageHarness m_stage;
     SandboxGateway *m_gateway = nullptr;
 
-    void useKind(const QString &route, int kind)
+    // The kind's answer on `route`, or a good answer of `data` when kind is -1.
+    void useKind(const QString &route, int kind, const QJsonObject &data = {})
     {
+        if (kind < 0) {
+            // As the bytes of the answer: the account server's own routes answer before fixtures.
+            SandboxGateway::Behaviour good;
+            good.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}}).toJson();
+            m_gateway->setBehaviour(route, good);
+            return;
+        }
         m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
     }
 
@@ -133,6 +153,7 @@ private slots:
     void cleanup()
     {
         m_gateway->clearBehaviours();
+        m_gateway->clearFixtures();
         QVERIFY(m_stage.popToRoot());
         PZToastOverlay::removeAll(m_stage.window());
         QNTestToast::clearAll();
@@ -140,25 +161,39 @@ private slots:
 
     // The reasons are plain texts sent back with the application; a list the page cannot read
     // offers no reason and claims no "暂无数据". The huge list is 100,000 readable reasons, and
-    // the list is the answer's only key.
+    // the list is the answer's only key. No list, a null one or no data at all is "暂无数据" and
+    // nothing else; an empty list shows no rows and no empty state.
     void cancelReasonsAreTold_data()
     {
         amlAddRows(QStringLiteral("注销原因数据有误，请稍后重试"),
-                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, true);
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, true,
+                   {SandboxGateway::DataFault::NoData});
+        amlAddGoodRow("good, no reasonList", QJsonObject{}, true);
+        amlAddGoodRow("good, a null reasonList", QJsonObject{{"reasonList", QJsonValue::Null}}, true);
+        amlAddGoodRow("good, an empty reasonList", QJsonObject{{"reasonList", QJsonArray{}}});
     }
     void cancelReasonsAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, failed);
-        useKind(kAmlReasonRoute, kind);
+        QFETCH(bool, empty);
+        QFETCH(QJsonObject, data);
+        useKind(kAmlReasonRoute, kind, data);
         auto *page = push(new AMCancelAccountConditionVC(QStringLiteral("123456"), QStringLiteral("m1")));
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kAmlReasonRoute) > 0 && QNTestTransfers::running() == 0,
                                  QNTestRunner::kPatienceMs);
-        if (failed) {
-            // A failed request: "暂无数据", and no message of its own.
+        if (failed || empty) {
+            // A failed request or no list: "暂无数据", and no message of its own.
             QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(page->tableView()), QNTestRunner::kPatienceMs);
             QVERIFY(page->dataArray().isEmpty());
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (kind < 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(!amlEmptyStateOn(page->tableView()) && QNTestTransfers::running() == 0,
+                                     QNTestRunner::kPatienceMs);
+            QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);
             QVERIFY(!QNTestToast::shown());
             return;
         }
@@ -218,23 +253,58 @@ private slots:
         QCOMPARE(m_stage.navigation()->topViewController(), info);
     }
 
-    // Industries are chosen by id and shown by name: an answer without them, or with names that
-    // are no plain text, is told and shows no empty state. The huge list is readable.
+    // The chips show the industries' names as written: a list of other kinds, or names that are
+    // no plain text, is told and shows no empty state. The huge list is readable. No list (no data
+    // at all) is the empty state "暂无数据" and nothing told. Kept to their first key, the main
+    // industries are headers without names and their sub-industries chips without names, as the
+    // page shows a server entry without a name.
     void industriesAreTold_data()
     {
-        amlAddRows(QStringLiteral("行业数据有误，请稍后重试"), {SandboxGateway::DataFault::HugeRows});
+        amlAddRows(QStringLiteral("行业数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, false,
+                   {SandboxGateway::DataFault::NoData});
+        amlAddGoodRow("good, a main industry without sub-industries",
+                      QJsonObject{{"industryList", QJsonArray{QJsonObject{{"id", "3"}, {"industryName", "其他行业"}},
+                                                             QJsonObject{{"id", "1"}, {"industryName", "零售"},
+                                                                         {"childList", QJsonArray{QJsonObject{{"id", "101"}, {"industryName", "服装鞋包"}}}}}}}});
     }
     void industriesAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, failed);
-        if (message.isEmpty())
+        QFETCH(bool, empty);
+        QFETCH(QJsonObject, data);
+        if (kind >= 0 && QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
             QSKIP("100,000 readable industries are shown as they are");
-        useKind(kAmlIndustryRoute, kind);
+        useKind(kAmlIndustryRoute, kind, data);
         auto *page = push(new AMChooseIndustryVC);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kAmlIndustryRoute) > 0 && QNTestTransfers::running() == 0
+                                     && !page->isLoadingShown(),
+                                 QNTestRunner::kPatienceMs);
+        if (empty) {
+            QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(page), QNTestRunner::kPatienceMs);
+            QVERIFY(page->viewModel()->industriesList.isEmpty());
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (kind < 0) {
+            // The main industry without sub-industries is its header alone; the other's one
+            // sub-industry fills its row with two blanks.
+            QCOMPARE(page->viewModel()->industriesList.size(), 2);
+            QTRY_COMPARE_WITH_TIMEOUT(page->cellsOfSection(1).size(), 3, QNTestRunner::kPatienceMs);
+            QCOMPARE(page->cellsOfSection(0).size(), 0);
+            QVERIFY(!amlEmptyStateOn(page));
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (message.isEmpty()) {
+            QVERIFY(!page->viewModel()->industriesList.isEmpty());
+            QVERIFY(!amlEmptyStateOn(page));
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
         QVERIFY(page->viewModel()->industriesList.isEmpty());
         QCOMPARE(page->cellsOfSection(0).size(), 0);
         QCOMPARE(amlEmptyStateOn(page), failed);
@@ -242,21 +312,30 @@ private slots:
 
     // The solutions shown by name and chosen by id: a catalogue that cannot be read is told,
     // shows no "暂无数据", and "立即创建" starts no trial for a solution nobody saw. The first
-    // key alone leaves named categories without solutions, as the server may send them.
+    // key alone leaves named categories without solutions, as the server may send them; no list
+    // (no data at all) is the page's empty state, nothing told.
     void solutionsAreTold_data()
     {
         amlAddRows(QStringLiteral("解决方案数据有误，请稍后重试"),
-                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly});
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, false,
+                   {SandboxGateway::DataFault::NoData});
     }
     void solutionsAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, failed);
+        QFETCH(bool, empty);
         if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
             QSKIP("100,000 readable categories are shown as they are");
         useKind(kAmlSolutionRoute, kind);
         auto *page = push(new AMChooseSoulutionVC(QStringLiteral("101")));
+        if (empty) {
+            QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(page), QNTestRunner::kPatienceMs);
+            QCOMPARE(page->leftTableView()->numberOfSections(), 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         if (message.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(page->leftTableView()->numberOfSections(), 3, QNTestRunner::kPatienceMs);
             QVERIFY(!page->viewModel()->selectedSoulutionModel);
@@ -274,25 +353,54 @@ private slots:
     }
 
     // Another solution chosen, its apps unreadable: told, the other solution's apps gone, no
-    // empty state, and no trial starts without the default apps.
+    // empty state, and no trial starts without the default apps. No list (no data at all) is the
+    // right table's empty state, nothing told; kept to their first key the categories are named
+    // headers without apps, and a category without apps is its header alone.
     void appsAreTold_data()
     {
-        amlAddRows(QStringLiteral("应用数据有误，请稍后重试"), {SandboxGateway::DataFault::HugeRows});
+        amlAddRows(QStringLiteral("应用数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HugeRows, SandboxGateway::DataFault::FirstKeyOnly}, false,
+                   {SandboxGateway::DataFault::NoData});
+        amlAddGoodRow("good, a category without apps",
+                      QJsonObject{{"solutionAppList", QJsonArray{QJsonObject{{"categoryName", "营销"}},
+                                                                 QJsonObject{{"categoryName", "基础"},
+                                                                             {"solutionAppList", QJsonArray{QJsonObject{{"id", "a1"}, {"appName", "订单"}, {"appType", "2"}}}}}}}});
     }
     void appsAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         QFETCH(bool, failed);
-        if (message.isEmpty())
+        QFETCH(bool, empty);
+        QFETCH(QJsonObject, data);
+        if (kind >= 0 && QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
             QSKIP("100,000 readable app categories are shown as they are");
         auto *page = push(new AMChooseSoulutionVC(QStringLiteral("101")));
         QTRY_VERIFY_WITH_TIMEOUT(page->rightTableView()->numberOfSections() == 2 && !page->isLoadingShown(),
                                  QNTestRunner::kPatienceMs);
-        useKind(kAmlAppsRoute, kind);
+        useKind(kAmlAppsRoute, kind, data);
         QN_TAP_ROW(page->leftTableView(), {1, 1}); // "云店"
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(kAmlAppsRoute) > 1 && QNTestTransfers::running() == 0
+                                     && !page->isLoadingShown(),
+                                 QNTestRunner::kPatienceMs);
+        if (empty) {
+            QTRY_VERIFY_WITH_TIMEOUT(amlEmptyStateOn(page->rightTableView()), QNTestRunner::kPatienceMs);
+            QCOMPARE(page->rightTableView()->numberOfSections(), 0);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
+        if (message.isEmpty()) {
+            QVERIFY(page->rightTableView()->numberOfSections() > 0);
+            QVERIFY(!amlEmptyStateOn(page->rightTableView()));
+            QVERIFY(!QNTestToast::shown());
+            if (kind < 0) {
+                QCOMPARE(page->rightTableView()->numberOfSections(), 2);
+                QCOMPARE(page->rightTableView()->numberOfRowsInSection(0), 0);
+                QCOMPARE(page->viewModel()->solutionAppIds, QStringList{"a1"});
+            }
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
         QCOMPARE(page->rightTableView()->numberOfSections(), 0);
         QCOMPARE(amlEmptyStateOn(page->rightTableView()), failed);
         if (failed)

@@ -263,14 +263,31 @@ private slots:
             QTRY_VERIFY(QNTestToast::shown(toast));
     }
 
-    // No list is no answer that says there is nothing to choose: told, and no empty state.
+    // No list (or a null one) is a list not loaded: the page-level empty state, nothing told (the
+    // succeeded answer's own message says nothing of it). A list of another kind is told.
+    void solutionListMissing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("emptyState");
+        QTest::newRow("no list") << R"({"errcode": "0", "errmsg": "success", "data": {}})" << true;
+        QTest::newRow("a null list") << R"({"errcode": "0", "data": {"solutionCategoryList": null}})" << true;
+        QTest::newRow("a list of another kind") << R"({"errcode": "0", "data": {"solutionCategoryList": "x"}})" << false;
+    }
     void solutionListMissing()
     {
-        m_gateway->setFixture(kSolutions, json(R"({"errcode": "0", "data": {}})"));
+        QFETCH(QString, answer);
+        QFETCH(bool, emptyState);
+        m_gateway->setFixture(kSolutions, json(answer));
         auto *page = pushPage();
-        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("解决方案数据有误，请稍后重试")));
-        settle(page);
-        QVERIFY(!UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        if (emptyState) {
+            QTRY_VERIFY(UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+            settle(page);
+            QVERIFY(!QNTestToast::shown(QString()));
+        } else {
+            QTRY_VERIFY(QNTestToast::shown(QStringLiteral("解决方案数据有误，请稍后重试")));
+            settle(page);
+            QVERIFY(!UIView_PZ::viewWithTag(page, UIView_PZ::EmptyViewTag));
+        }
         QCOMPARE(page->leftTableView()->numberOfSections(), 0);
     }
 

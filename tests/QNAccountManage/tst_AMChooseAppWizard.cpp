@@ -27,6 +27,7 @@
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
+#include "QNRefreshControl.h"
 #include "QNTestToast.h"
 #include "UIColor_PZ.h"
 #include "UIView_PZ.h"
@@ -313,9 +314,10 @@ private slots:
         QTest::addColumn<bool>("emptyState");
         QTest::newRow("server error") << QString() << QStringLiteral("行业加载失败") << true;
         QTest::newRow("empty list") << R"({"errcode": "0", "data": {"industryList": []}})" << QString() << true;
-        // No list is no answer that says there are no industries: told, not shown as empty.
-        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "", "data": {}})"
-                                      << QStringLiteral("行业数据有误，请稍后重试") << false;
+        // No list is a failed load: the empty state; the succeeded answer's own message says
+        // nothing of it and is not shown. A list of another kind is told.
+        QTest::newRow("list missing") << R"({"errcode": "0", "errmsg": "success", "data": {}})" << QString() << true;
+        QTest::newRow("list null") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": null}})" << QString() << true;
         QTest::newRow("list not an array") << R"({"errcode": "0", "errmsg": "", "data": {"industryList": {}}})"
                                            << QStringLiteral("行业数据有误，请稍后重试") << false;
     }
@@ -405,11 +407,38 @@ private slots:
         }
     }
 
+    // A null or missing group list is the empty state, nothing told; a group without its
+    // solutions is its header alone; groups of other kinds are told and claim no empty state.
+    void nullGroupListShowsEmptyState_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("sections");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("null list") << R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})" << 0 << QString();
+        QTest::newRow("no list") << R"({"errcode": "0", "data": {}})" << 0 << QString();
+        QTest::newRow("a group without solutions")
+            << R"({"errcode": "0", "data": {"solutionGroupInfoList": [{"groupName": "零售"}]}})" << 1 << QString();
+        QTest::newRow("groups of another kind") << R"({"errcode": "0", "data": {"solutionGroupInfoList": ["零售"]}})" << 0
+                                                << QStringLiteral("解决方案数据有误，请稍后重试");
+    }
     void nullGroupListShowsEmptyState()
     {
-        m_gateway->setFixture(kGroups, json(R"({"errcode": "0", "data": {"solutionGroupInfoList": null}})"));
+        QFETCH(QString, answer);
+        QFETCH(int, sections);
+        QFETCH(QString, toast);
+        m_gateway->setFixture(kGroups, json(answer));
         auto *page = push(new AMChooseAppVC);
-        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        if (!toast.isEmpty()) {
+            QTRY_VERIFY(QNTestToast::shown(toast));
+            QTRY_VERIFY(page->tableView()->emptyDataSetSource() && !page->tableView()->refreshHeader()->isRefreshing());
+            QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+            return;
+        }
+        if (sections == 0) {
+            QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        } else {
+            QTRY_COMPARE(page->tableView()->numberOfSections(), sections);
+        }
         QVERIFY(!QNTestToast::shown(QString()));
     }
 

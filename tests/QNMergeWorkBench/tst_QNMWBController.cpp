@@ -333,17 +333,62 @@ private slots:
         QTRY_VERIFY(!table()->refreshHeader()->isRefreshing());
     }
 
+    // A good workbench with a module the answer gives no kind (or a null one): that module has an
+    // empty layout and a row height of 0, the others show, nothing is told. A kind that is no
+    // number is still told.
+    void aModuleWithoutItsKind_data()
+    {
+        QTest::addColumn<QJsonObject>("unknown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no moduleType") << QJsonObject{{"moduleName", "新模块"}} << QString();
+        QTest::newRow("moduleType null") << QJsonObject{{"moduleType", QJsonValue::Null}} << QString();
+        QTest::newRow("moduleType no number") << QJsonObject{{"moduleType", "常用"}}
+                                              << QStringLiteral("工作台数据异常，请下拉刷新重试");
+    }
+    void aModuleWithoutItsKind()
+    {
+        QFETCH(QJsonObject, unknown);
+        QFETCH(QString, message);
+        m_gateway->setFixture(kAppsApi, modulesAnswer({unknown, QJsonObject{{"moduleType", 1},
+                                                                            {"menuList", QJsonArray{entry("开单", "page://1/k/order/create")}}}}));
+        open();
+        if (!message.isEmpty()) {
+            QVERIFY(QNTestToast::consume(message));
+            QCOMPARE(table()->numberOfRowsInSection(0), 1);
+            m_gateway->clearFixtures();
+            return;
+        }
+        QTRY_COMPARE(table()->numberOfRowsInSection(0), 2);
+        const QList<QNMWBModelPtr> rows = m_page->viewModel()->rows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->cellHeight(), 0.0);
+        QVERIFY(rows.at(1)->cellHeight() > 0);
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
+    }
+
     // The seven answers the workbench cannot read: each shows the failure state with what is
     // told (the engine's own text for what it refuses first) and a toast, never a blank or empty
-    // workbench (markup around the modules' kinds leaves them no kind).
+    // workbench (markup around the modules' kinds leaves them no kind). A good workbench with a
+    // module without its kind is no such answer.
     void badAnswersShowTheFailureState_data()
     {
         QNTestBadAnswers::addRows(QStringLiteral("工作台数据异常，请下拉刷新重试"));
+        QTest::newRow("good, a module without its kind") << -1 << QString();
     }
     void badAnswersShowTheFailureState()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        if (kind < 0) {
+            m_gateway->setFixture(kAppsApi, modulesAnswer({QJsonObject{{"moduleName", "新模块"}},
+                                                           QJsonObject{{"moduleType", 1}, {"menuList", QJsonArray{entry("开单", "page://1/k/order/create")}}}}));
+            open();
+            QTRY_COMPARE(table()->numberOfRowsInSection(0), 2);
+            QVERIFY(!QNTestToast::shown());
+            m_gateway->clearFixtures();
+            return;
+        }
         m_gateway->setBehaviour(kAppsApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         open();
         QCOMPARE(table()->numberOfRowsInSection(0), 1);

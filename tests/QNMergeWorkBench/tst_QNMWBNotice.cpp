@@ -235,20 +235,73 @@ private slots:
         QNTestToast::clearAll();
     }
 
+    // Good pages that leave out what a notice maps with a default: a notice without its title
+    // or time is a card with those empty, a page without its rows or total is "暂无公告". A
+    // notice without its id, which opens its detail, is still told.
+    void sparseNotices_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a notice without its title and time")
+            << QJsonObject{{"pageInfo", QJsonObject{{"totalCount", 2},
+                                                    {"data", QJsonArray{QJsonObject{{"id", 1}},
+                                                                        QJsonObject{{"id", 2}, {"title", "门店营业时间调整"}}}}}}}
+            << QStringList{"", "门店营业时间调整"} << QString();
+        QTest::newRow("a page without its rows") << QJsonObject{{"pageInfo", QJsonObject{{"totalCount", 0}}}} << QStringList{}
+                                                 << QString();
+        QTest::newRow("no page at all") << QJsonObject{} << QStringList{} << QString();
+        QTest::newRow("a notice without its id")
+            << QJsonObject{{"pageInfo", QJsonObject{{"totalCount", 1}, {"data", QJsonArray{QJsonObject{{"title", "通知"}}}}}}}
+            << QStringList{} << QStringLiteral("公告数据有误，请稍后重试");
+    }
+    void sparseNotices()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        m_gateway->setFixture(kListApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        QNMWBPublicNoticeSubPageController *page = openNotices();
+        QVERIFY(page);
+        QTRY_COMPARE(page->numbersOfChildControllers(), 4);
+        QNMWBPublicNoticeController *all = listAt(page, 0);
+        QTRY_VERIFY(m_gateway->count(kListApi) == 1 && QNTestTransfers::running() == 0);
+        QTRY_VERIFY(all->tableView()->emptyDataSetSource() && !all->tableView()->refreshHeader()->isRefreshing());
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(all->tableView()->numberOfRowsInSection(0), titles.size());
+        for (int row = 0; row < titles.size(); ++row)
+            QCOMPARE(all->viewModel()->rowAt(row)->title, titles.at(row));
+        bool emptyShown = false;
+        for (QLabel *label : all->tableView()->findChildren<QLabel *>())
+            emptyShown = emptyShown || (label->isVisible() && label->text() == QStringLiteral("暂无公告"));
+        QCOMPARE(emptyShown, titles.isEmpty() && message.isEmpty());
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
+    }
+
     // A page of notices it cannot read is told: no rows of it, no "暂无公告" under the message.
+    // A good page whose notice has no title is shown.
     void unreadableListIsTold_data()
     {
         // Made huge the page is still notices the recycling list can show.
         QNTestBadAnswers::Telling telling;
         telling.huge.clear();
         QNTestBadAnswers::addRows(QStringLiteral("公告数据有误，请稍后重试"), telling);
+        QTest::newRow("good, a notice without its title") << -1 << QString();
     }
     void unreadableListIsTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         QNTestToast::clearAll();
-        m_gateway->setBehaviour(kListApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (kind < 0)
+            m_gateway->setFixture(kListApi, QJsonObject{{"errcode", "0"},
+                                                        {"data", QJsonObject{{"pageInfo", QJsonObject{{"totalCount", 1},
+                                                                                                      {"data", QJsonArray{QJsonObject{{"id", 7}}}}}}}}});
+        else
+            m_gateway->setBehaviour(kListApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         QNMWBPublicNoticeSubPageController *page = openNotices();
         QVERIFY(page);
         QTRY_COMPARE(page->numbersOfChildControllers(), 4);
@@ -256,7 +309,9 @@ private slots:
         QTRY_VERIFY(m_gateway->count(kListApi) == 1 && QNTestTransfers::running() == 0);
         if (message.isEmpty()) {
             QTRY_VERIFY(all->tableView()->numberOfRowsInSection(0) > 0);
+            QVERIFY(!QNTestToast::shown());
             m_gateway->clearBehaviours();
+            m_gateway->clearFixtures();
             return;
         }
         QVERIFY(QNTestToast::consume(message));

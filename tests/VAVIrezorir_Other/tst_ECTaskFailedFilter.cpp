@@ -345,6 +345,55 @@ private slots:
         QCOMPARE(filter->filterList(), QVariantList{failedFilterEntry("failReason", "8")});
     }
 
+    // Good groups that leave out what the filter maps with a default: a group without options
+    // is its title alone and the others' options are chosen as ever; a group without its title
+    // has an empty one. An option without its name is no choice to show: still told.
+    void sparseGroups_data()
+    {
+        QTest::addColumn<QJsonArray>("groups");
+        QTest::addColumn<QList<int>>("options");
+        QTest::addColumn<QString>("message");
+        const QJsonObject coupons{{"fieldName", "couponId"}, {"filterName", "优惠券"},
+                                  {"filterValueList", QJsonArray{QJsonObject{{"name", "满减券"}, {"value", "c1"}},
+                                                                 QJsonObject{{"name", "8折券"}, {"value", "c2"}}}}};
+        QTest::newRow("a group without options")
+            << QJsonArray{QJsonObject{{"fieldName", "failReason"}, {"filterName", "失败原因"}}, coupons} << QList<int>{0, 2} << QString();
+        QTest::newRow("a group with null options")
+            << QJsonArray{QJsonObject{{"fieldName", "failReason"}, {"filterValueList", QJsonValue::Null}}, coupons}
+            << QList<int>{0, 2} << QString();
+        QTest::newRow("an option without its name")
+            << QJsonArray{coupons, QJsonObject{{"fieldName", "failReason"}, {"filterValueList", QJsonArray{QJsonObject{{"value", "7"}}}}}}
+            << QList<int>{} << QStringLiteral("筛选项数据异常，请稍后重试");
+    }
+    void sparseGroups()
+    {
+        QFETCH(QJsonArray, groups);
+        QFETCH(QList<int>, options);
+        QFETCH(QString, message);
+        m_gateway->setFixture(kFailedFilterGroupsApi, {{"errcode", "0"}, {"errmsg", "success"},
+                                                       {"data", QJsonObject{{"filterList", groups}}}});
+        ECTaskFailedListViewController *page = openList();
+        QVERIFY(page);
+        if (!message.isEmpty()) {
+            QVERIFY(QNTestInput::tap(page->filterButton()));
+            m_filter = page->filterViewController();
+            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::lastMessage() == message || PZToastPresenter::recentMessages().contains(message),
+                                     QNTestRunner::kPatienceMs);
+            QVERIFY(m_filter->viewModel()->filterInfoList.isEmpty());
+            QVERIFY(!m_filter->headerView(0));
+            return;
+        }
+        ECTaskFailedListFilterController *filter = openFilter(page, int(options.size()));
+        QVERIFY(filter);
+        for (int section = 0; section < options.size(); ++section)
+            QTRY_COMPARE(filter->optionCells(section).size(), options.at(section));
+        QCOMPARE(filter->headerView(1)->itemLabel()->text(), QStringLiteral("优惠券"));
+        QVERIFY(tapOption(filter, 1, 1));
+        QCOMPARE(filter->filterList(), QVariantList{failedFilterEntry("couponId", "c2")});
+    }
+
+    // Groups that cannot be read (or none given) are told and nothing is offered; a good answer
+    // with a group without options is no such answer.
     void failedGroupRequest_data()
     {
         QTest::addColumn<QByteArray>("rawBody");
@@ -353,6 +402,10 @@ private slots:
         QTest::newRow("unreadable groups")
             << QByteArray("{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"filterList\":\"x\"}}")
             << "筛选项数据异常，请稍后重试";
+        QTest::newRow("good, a group without options")
+            << QByteArray("{\"errcode\":\"0\",\"data\":{\"filterList\":[{\"fieldName\":\"failReason\",\"filterName\":\"失败原因\"},"
+                          "{\"fieldName\":\"couponId\",\"filterName\":\"优惠券\",\"filterValueList\":[{\"name\":\"满减券\",\"value\":\"c1\"}]}]}}")
+            << QString();
     }
 
     void failedGroupRequest()
@@ -369,6 +422,14 @@ private slots:
         m_gateway->setBehaviour(kFailedFilterGroupsApi, failure);
         ECTaskFailedListViewController *page = openList();
         QVERIFY(page);
+        if (message.isEmpty()) {
+            ECTaskFailedListFilterController *filter = openFilter(page);
+            QVERIFY(filter);
+            QTRY_COMPARE(filter->optionCells(1).size(), 1);
+            QCOMPARE(filter->optionCells(0).size(), 0);
+            QCOMPARE(filter->headerView(0)->itemLabel()->text(), QStringLiteral("失败原因"));
+            return;
+        }
         QVERIFY(QNTestInput::tap(page->filterButton()));
         ECTaskFailedListFilterController *filter = page->filterViewController();
         m_filter = filter;

@@ -104,6 +104,8 @@ private slots:
             const char *route;
             QString message;
             QNTestBadAnswers::Telling telling;
+            // Kinds the page shows as its rules read them, nothing told.
+            QList<SandboxGateway::DataFault> shown = {};
         };
         QNTestBadAnswers::Telling asData; // 100,000 rows are still rows: shown as the server sent them
         asData.huge = QString();
@@ -127,13 +129,17 @@ private slots:
              QStringLiteral("发送失败明细数据异常，请稍后重试"), {}},
             {"type filter", TplPage::TypeFilter, "VAVIrezorir.commonTask.queryAllTaskType",
              QStringLiteral("任务类型数据异常，请稍后重试"), typesTold},
+            // Kept to their first key, the groups are groups without options, as the server may send
+            // them: shown as titles alone.
             {"failed-send filter", TplPage::FailedFilter, "VAVIrezorir.commonTask.selectIssueResultFilterInfo",
-             QStringLiteral("筛选项数据异常，请稍后重试"), {}},
+             QStringLiteral("筛选项数据异常，请稍后重试"), {}, {SandboxGateway::DataFault::FirstKeyOnly}},
         };
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
         for (const Row &row : pages) {
             for (int k = 0; k < kinds.size(); ++k) {
-                const QString message = QNTestBadAnswers::toldFor(kinds.at(k).fault, row.message, row.telling);
+                const QString message = row.shown.contains(kinds.at(k).fault)
+                                            ? QString()
+                                            : QNTestBadAnswers::toldFor(kinds.at(k).fault, row.message, row.telling);
                 QTest::addRow("%s, %s", row.name, kinds.at(k).name)
                     << row.page << QString::fromLatin1(row.route) << k << message;
             }
@@ -240,6 +246,12 @@ private slots:
             QVERIFY(filter);
             m_overlay = filter;
             QTRY_VERIFY(filter->isVisible());
+            if (message.isEmpty()) {
+                QTRY_VERIFY(!filter->viewModel()->filterInfoList.isEmpty());
+                QCOMPARE(filter->optionCells(0).size(), 0);
+                QVERIFY(!QNTestToast::shown());
+                break;
+            }
             QVERIFY(QNTestToast::consume(message));
             // No groups of options to choose from.
             QVERIFY(filter->viewModel()->filterInfoList.isEmpty());

@@ -72,6 +72,7 @@ void AMCheckMerchantViewModel::requestCheckMerchantStatus()
         if (last.isValid() && !dateComparewithDate(last))
             return;
     }
+    // answer unjudged: only the switch "result" and the number "errorType" decide; nothing is shown
     AMNetworkService::checkMerchantStatusWithSolutionId(
         QNModelMapper::textOf(account->value(QStringLiteral("solutionId"))), QNModelMapper::textOf(account->value(QStringLiteral("packId"))), type,
         [](bool success, const PZNetworkResponseModel &response) {

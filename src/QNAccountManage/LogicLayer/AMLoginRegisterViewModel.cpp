@@ -95,6 +95,7 @@ void AMLoginRegisterViewModel::exchangeKeys(const QString &password, bool withCl
         if (finish)
             finish(false, text);
     };
+    // answer unjudged: only the key pair's two texts are read; one that is empty or encrypts nothing fails the exchange
     AMNetworkService::getKeyPairWithRequestVCName(
         requestVCName(),
         [self, password, withClientKey, failureText, fail, done = std::move(done)](const QString &shortKey,
@@ -261,6 +262,7 @@ void AMLoginRegisterViewModel::requestPhoneCode(const QString &phone, const QStr
                                                 const QString &oldZone, Finish finish)
 {
     QPointer<AMLoginRegisterViewModel> self(this);
+    // answer unjudged: only the text "codeKey" is read; without it no code is sent
     AMNetworkService::getCodeKeyWithRequestVCName(
         requestVCName(), phone + zone, 1,
         [self, phone, zone, oldPhone, oldZone, finish](bool success, const PZNetworkResponseModel &response) {
@@ -277,6 +279,7 @@ void AMLoginRegisterViewModel::requestPhoneCode(const QString &phone, const QStr
             }
             const QString timestamp = PZNetworkTool::nowDateToTimestamp();
             const QString checkCode = AMNetworkTool::handleParamsWithPhone(phone, zone, codeKey, timestamp);
+            // answer unjudged: only the text "msgId" is kept; without it sending the code failed
             AMNetworkService::getPhoneCodeWithRequestVCName(
                 self->requestVCName(), phone, checkCode, zone, qint64(self->m_type), oldPhone, oldZone, timestamp,
                 [self, finish](bool success, const PZNetworkResponseModel &response) {
@@ -300,6 +303,7 @@ void AMLoginRegisterViewModel::verifyCodeWithPhone(const QString &phone, const Q
     if (!inputsGiven(finish, {{phone, kPhoneMissing}, {verifyCode, kCodeMissing}}))
         return;
     QPointer<AMLoginRegisterViewModel> self(this);
+    // answer unjudged: a code check: only its success and message are read
     AMNetworkService::verifyCodeWithRequestVCName(
         requestVCName(), phone, AMZoneInfoModel::zoneInfo().zone, verifyCode, m_msgId, qint64(m_type),
         relay(self, finish, QLatin1String("")));
@@ -380,6 +384,7 @@ void AMLoginRegisterViewModel::getOneClickConfig(qint64 type, Finish finish)
 {
     finish = orNoop(std::move(finish));
     QPointer<AMLoginRegisterViewModel> self(this);
+    // answer unjudged: only "configStatus" is kept, as a switch; without it the step failed
     AMNetworkService::getOneClickConfigReasonWithRequestVCName(
         requestVCName(), type, [self, finish](bool success, const PZNetworkResponseModel &response) {
             if (!self)

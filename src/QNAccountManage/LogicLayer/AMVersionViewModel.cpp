@@ -63,11 +63,13 @@ void AMVersionViewModel::checkVersion()
 
 void AMVersionViewModel::checkAccountHealth()
 {
+    // answer unjudged: a report to the server; its answer is not read
     AMNetworkService::checkAccountHealthWithParams(checkPermissionParamDic(), ignoreAnswer);
 }
 
 void AMVersionViewModel::checkBosStatus()
 {
+    // answer unjudged: a report to the server; its answer is not read
     AMNetworkService::checkBosStatusWithFinish(ignoreAnswer);
 }
 

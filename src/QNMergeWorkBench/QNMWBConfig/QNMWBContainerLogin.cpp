@@ -67,6 +67,7 @@ void QNMWBContainerLogin::getAppInfoWithAppId(const QString &appId, const QStrin
             finishedBlock(true, info, QString());
         return;
     }
+    // answer unjudged: the container's login record is handed to the mini program as it came; nothing of it is shown here
     getAppInfoWithAppId(appId, refreshToken,
                         [info, appId, refreshToken, otherParams, finishedBlock](
                             bool success, const std::optional<QVariantMap> &loginData, const QString &message) mutable {

@@ -190,6 +190,7 @@ bool QNMWBDeployment::prepareJumpWithPath(const QString &path, const std::option
                 state->answered.release();
                 return;
             }
+            // answer unjudged: the ids become the route's parameters as sent; nothing of them is shown
             QNNetworkService::sendKeyForIds(
                 key, false, [state, item](bool ok, const std::optional<QVariantMap> &ids, const QString &message) {
                     if (ok && ids && item)

@@ -62,6 +62,7 @@ bool QNOverPowerLoginViewModel::isSecureDomain(const QString &domain)
 void QNOverPowerLoginViewModel::getKeyPairWithRequestVCName(const QString &requestVCName, KeyPairSuccess successBlock,
                                                            Failure failBlock)
 {
+    // answer unjudged: only the key pair's two texts are read; the login fails with one that encrypts nothing
     overPowerPost(kOverPowerKeyPairPath, requestVCName, {},
                   [successBlock = std::move(successBlock), failBlock = std::move(failBlock)](
                       bool succeeded, const PZNetworkResponseModel &response) {
@@ -106,6 +107,7 @@ void QNOverPowerLoginViewModel::loginByLdapWithRequestVCName(const QString &requ
                              {QStringLiteral("ldapPassword"), *password},
                              {QStringLiteral("shortKey"), shortKey},
                              {QStringLiteral("encryptKey"), *encryptKey}};
+    // answer unjudged: only the session record is kept; without its token nobody is signed in
     overPowerPost(kOverPowerLoginPath, requestVCName, params,
                   [fail, finish, clientKey](bool succeeded, const PZNetworkResponseModel &response) {
                       if (!succeeded || !response.succeed()) {
@@ -132,6 +134,7 @@ void QNOverPowerLoginViewModel::loginByLdapWithRequestVCName(const QString &requ
 void QNOverPowerLoginViewModel::logOutByLdapWithRequestVCName(const QString &requestVCName, Finish finish)
 {
     const QVariantMap params{{QStringLiteral("ldapUserName"), QNOverPowerUserInfoModel::userInfo().ldapUserName}};
+    // answer unjudged: signing out: only its success and message are read
     overPowerPost(kOverPowerLogoutPath, requestVCName, params, [finish](bool succeeded, const PZNetworkResponseModel &response) {
         if (!succeeded || !response.succeed()) {
             if (finish)

@@ -1,5 +1,9 @@
 #include "QNChooseIdentityInfoViewModel.h"
 
+#include "QNModelShape.h"
+
+#include "PZToastPresenter.h"
+
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
@@ -84,6 +88,16 @@ void QNChooseIdentityInfoViewModel::loadDatas(bool isHeader, CompleteBlock compl
                      errorBlock();
                  return;
              }
+             // An identity is chosen by its card's id and goes with the order: records of other
+             // kinds, or without that id, are told and the list shown stays.
+             if (!QNModelShape::readableRows<QNChooseIdentityInfoModel>(response.data, QStringLiteral("list"),
+                                                                       {{QStringLiteral("list.idCardId")}, {}, {}})) {
+                 PZToastPresenter::makeToastWithMessage(QStringLiteral("身份信息数据有误，请稍后重试"));
+                 self->noteUnreadableAnswer();
+                 if (errorBlock)
+                     errorBlock();
+                 return;
+             }
              if (isHeader)
                  self->dataList().clear();
              const QJsonObject pageResp = data.value(QStringLiteral("pageRespDTO")).toObject();
@@ -142,6 +156,7 @@ void QNChooseIdentityInfoViewModel::saveIdCardForBWithAuthenticated(const QStrin
         {QStringLiteral("needPicture"), needPicture},
         {QStringLiteral("basicInfo"), getBasicInfo()}};
     // The record is held by the reply: the add page may have replaced it meanwhile.
+    // answer unjudged: a save; only the new card's id, or the refusal's text, is read
     post(kIdentitySaveApi, params, [record, finish](bool ok, const PZNetworkResponseModel &response) {
         if (!ok || !response.data.isObject()) {
             if (finish)

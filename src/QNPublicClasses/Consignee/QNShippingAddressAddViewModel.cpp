@@ -1,5 +1,9 @@
 #include "QNShippingAddressAddViewModel.h"
 
+#include "PZToastPresenter.h"
+
+#include "QNModelShape.h"
+
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 
@@ -99,6 +103,7 @@ void QNShippingAddressAddViewModel::saveDeliveryAddressFinish(FinishBlock finish
     body.insert(QStringLiteral("regexp"),
                 phoneAreaCodeModel.regexp.isNull() ? QString(QLatin1String("")) : phoneAreaCodeModel.regexp);
     body.insert(QStringLiteral("customerWid"), customerWid.isNull() ? QString(QLatin1String("")) : customerWid);
+    // answer unjudged: a save; only its success and message are read
     post(kAddressSaveApi, body, [finish](bool ok, const PZNetworkResponseModel &response) {
         if (finish)
             finish(ok, ok ? QStringLiteral("保存成功") : response.message);
@@ -117,6 +122,12 @@ void QNShippingAddressAddViewModel::identifyAddressWithAddressString(const QStri
          [self, finish](bool ok, const PZNetworkResponseModel &response) {
              if (!self)
                  return;
+             // The reply fills the form that is saved: one of other kinds fills nothing.
+             if (ok && !QNModelShape::readable<QNShippingAddressModel>(response.data)) {
+                 if (finish)
+                     finish(false, QNShippingAddressAddViewModel::addressUnreadableText());
+                 return;
+             }
              if (ok && response.data.isObject()) {
                  self->mergeReply(response.data.toObject());
                  self->reloadData();
@@ -141,6 +152,12 @@ void QNShippingAddressAddViewModel::queryDivisionByLocationLatitude(const QStrin
     post(kAddressDivisionApi, params, [self, finish](bool ok, const PZNetworkResponseModel &response) {
         if (!self)
             return;
+        // The reply fills the form that is saved: one of other kinds fills nothing.
+        if (ok && !QNModelShape::readable<QNShippingAddressModel>(response.data)) {
+            if (finish)
+                finish(false, QNShippingAddressAddViewModel::addressUnreadableText());
+            return;
+        }
         if (ok && response.data.isObject()) {
             self->mergeReply(response.data.toObject());
             self->reloadData();
@@ -170,6 +187,12 @@ void QNShippingAddressAddViewModel::searchAddressWithTitle(const QString &keywor
             finish(false, {});
             return;
         }
+        // Places of other kinds are none to pick.
+        if (!QNModelShape::readableRows<QNAddressSearchItemModel>(response.data, QStringLiteral("pageList"))) {
+            PZToastPresenter::makeToastWithMessage(QNShippingAddressAddViewModel::addressUnreadableText());
+            finish(false, {});
+            return;
+        }
         finish(true, QNModelMapper::mapList<QNAddressSearchItemModel>(data.value(QStringLiteral("pageList")).toArray()));
     });
 }
@@ -185,6 +208,14 @@ void QNShippingAddressAddViewModel::queryPhoneAreaCodeFinish(AreaCodeFinishBlock
     post(kAddressAreaCodeApi, {}, [self, finish](bool ok, const PZNetworkResponseModel &response) {
         if (!self)
             return;
+        // Codes of other kinds are none to pick; no list is none.
+        const QJsonValue codes = response.data.toObject().value(QStringLiteral("dataList"));
+        if (ok && response.data.isObject() && !codes.isUndefined() && !codes.isNull()
+            && !QNModelShape::rowsFit(codes, QNAddressPhoneAreaCodeModel::staticMetaObject)) {
+            if (finish)
+                finish({}, QNShippingAddressAddViewModel::addressUnreadableText());
+            return;
+        }
         if (ok && response.data.isObject()) {
             self->phoneAreaCodeModelList = QNModelMapper::mapList<QNAddressPhoneAreaCodeModel>(
                 response.data.toObject().value(QStringLiteral("dataList")).toArray());

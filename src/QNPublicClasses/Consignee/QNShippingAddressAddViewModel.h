@@ -46,6 +46,8 @@ public:
     // The region line of the region row: province (only beside a different city), city,
     // district and street, joined with single spaces.
     static QString regionText(const QNShippingAddressModel &address);
+    // What a reply the form cannot read (of other kinds) is told with.
+    static QString addressUnreadableText() { return QStringLiteral("地址数据有误，请稍后重试"); }
 
 private:
     void post(const QString &apiName, const QVariantMap &params,

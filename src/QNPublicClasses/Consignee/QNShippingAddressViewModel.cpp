@@ -1,5 +1,9 @@
 #include "QNShippingAddressViewModel.h"
 
+#include "QNModelShape.h"
+
+#include "PZToastPresenter.h"
+
 #include "PZNetworkServiceManager.h"
 
 #include <QJsonArray>
@@ -62,6 +66,15 @@ void QNShippingAddressViewModel::loadDatas(bool isHeader, CompleteBlock complete
             const QJsonObject data = response.data.toObject();
             if (!succeed || !response.succeed() || !response.data.isObject()
                 || !data.contains(QStringLiteral("addressList"))) {
+                if (errorBlock)
+                    errorBlock();
+                return;
+            }
+            // An address is chosen for an order as it reads: records of other kinds are told and
+            // the list shown stays.
+            if (!QNModelShape::readableRows<QNShippingAddressModel>(response.data, QStringLiteral("addressList"))) {
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("地址数据有误，请稍后重试"));
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;

@@ -298,6 +298,7 @@ void QNNetworkService::getMergeWorkBenchAuthWithFinished(AuthFinished finished)
         return;
     QNUserDefaults::setInt(now, kAuthThrottleKey);
     const QVariantMap common{{QStringLiteral("headers"), QVariantMap{{QStringLiteral("channelType"), 1}}}};
+    // answer unjudged: each code is kept as its text and matched whole; a code of another kind grants nothing
     PZNetworkServiceManager::POST(
         QStringLiteral("manageapp"), QStringLiteral("manage/userV2/getWorkbenchAuthKey"), QString(), {}, common, true,
         false, 0, [finished](bool ok, const PZNetworkResponseModel &response) {

@@ -1,5 +1,7 @@
 #include "ECCurrencySetting.h"
 
+#include "QNModelShape.h"
+
 #include "ECService.h"
 #include "QNModelMapper.h"
 #include "QNUserDefaults.h"
@@ -19,7 +21,10 @@ QString ecCurrencyRead(QString &held, const char *key, const QString &fallback)
 // Non-empty values of the answer's record are stored and taken; anything else changes nothing.
 void ecCurrencyTake(const QJsonValue &record)
 {
-    if (!record.isObject())
+    // The sign goes on every amount: a setting of other kinds, or a sign in markup, changes
+    // nothing.
+    if (!QNModelShape::readable<ECCurrencySettingInfo>(
+            record, {{}, {}, {QStringLiteral("currencyUnit"), QStringLiteral("currencySign")}}))
         return;
     const auto info = QNModelMapper::map<ECCurrencySettingInfo>(record.toObject());
     auto &setting = ECCurrencySetting::sharedmanager();

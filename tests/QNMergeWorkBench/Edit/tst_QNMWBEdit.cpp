@@ -118,6 +118,43 @@ class tst_QNMWBEdit : public QObject
         return settled() ? editor : nullptr;
     }
 
+    // Opens the editor on a layout answer of `modules` (the first of no type the page knows):
+    // "shown" when the layout is shown whole, the first module of type 0 with a row of height 0,
+    // "保存工作台" on and nothing told; "told" when `message` is told and nothing is shown.
+    QString editorForLayout(const QJsonArray &modules, const QString &message)
+    {
+        m_navigation.reset();
+        m_home = new QNMWBController;
+        m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());
+        m_navigation->resize(375, 812);
+        m_navigation->show();
+        if (!QTest::qWaitForWindowExposed(m_navigation.get())
+            || !QTest::qWaitFor([this] { return m_home->viewModel()->requestType() == QNMWBViewModel::RequestDone && !m_home->isLoadingShown(); }))
+            return QStringLiteral("no workbench");
+        QNTestToast::clearAll();
+        m_gateway->setFixture(QStringLiteral("QNMerchantCenter.workbench.getWorkbenchApps"),
+                              QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{{"workbenchList", modules}}}});
+        auto *editor = QNMWBEditController::open(m_home, {});
+        const bool settledDown = editor && settled()
+                                 && QTest::qWaitFor([editor, &message] {
+                                        return !editor->isLoadingShown() && (editor->viewModel()->isLoaded() || !message.isEmpty());
+                                    });
+        m_gateway->clearFixtures();
+        if (!settledDown)
+            return QStringLiteral("no editor");
+        if (!message.isEmpty()) {
+            const bool told = QNTestToast::consume(message) && !editor->viewModel()->isLoaded()
+                              && editor->tableView()->numberOfSections() == 0 && !editor->saveButton()->isUserInteractionEnabled();
+            QNTestToast::clearAll();
+            return told ? QStringLiteral("told") : QStringLiteral("not told");
+        }
+        const auto first = std::static_pointer_cast<QNMWBEModel>(editor->viewModel()->dataList().value(0));
+        const bool shown = !QNTestToast::shown() && editor->viewModel()->dataList().size() == modules.size() && first
+                           && first->moduleType() == 0 && first->calcCellHeight(true, first->menuList.size()) == 0
+                           && editor->saveButton()->isUserInteractionEnabled();
+        return shown ? QStringLiteral("shown") : QStringLiteral("not shown");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -522,16 +559,47 @@ private slots:
         m_gateway->clearFixtures();
     }
 
+    // A good layout with a module the answer gives no type: a module of an unknown type (no
+    // settings, row height 0), the others as they are; nothing is told and the layout can be saved.
+    // A module whose type is no number is still told.
+    void aModuleWithoutItsType_data()
+    {
+        QTest::addColumn<QJsonValue>("unknown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no moduleType") << QJsonValue(QJsonObject{{"moduleName", "新模块"}, {"isHide", false}}) << QString();
+        QTest::newRow("moduleType null") << QJsonValue(QJsonObject{{"moduleName", "新模块"}, {"moduleType", QJsonValue::Null}})
+                                         << QString();
+        QTest::newRow("moduleType no number") << QJsonValue(QJsonObject{{"moduleName", "新模块"}, {"moduleType", "常用"}})
+                                              << QStringLiteral("工作台数据有误，请稍后重试");
+    }
+    void aModuleWithoutItsType()
+    {
+        QFETCH(QJsonValue, unknown);
+        QFETCH(QString, message);
+        const QJsonObject usual{{"moduleName", "常用功能"}, {"moduleType", 3}, {"isHide", false},
+                                {"menuList", QJsonArray{QJsonObject{{"menuId", "m1"}, {"name", "订单"}}}}};
+        QCOMPARE(editorForLayout(QJsonArray{unknown, usual}, message), message.isEmpty() ? QStringLiteral("shown") : QStringLiteral("told"));
+    }
+
     // A layout answer the editor cannot read is told; nothing of it is shown and "保存工作台"
-    // stays off, so it cannot be saved over the workbench.
+    // stays off, so it cannot be saved over the workbench. A good layout with a module without
+    // its type is read.
     void unreadableLayoutsAreTold_data()
     {
         QNTestBadAnswers::addRows(QStringLiteral("工作台数据有误，请稍后重试"));
+        QTest::newRow("good, a module without its type") << -1 << QString();
     }
     void unreadableLayoutsAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
+        if (kind < 0) {
+            QCOMPARE(editorForLayout(QJsonArray{QJsonObject{{"moduleName", "新模块"}},
+                                                QJsonObject{{"moduleName", "常用功能"}, {"moduleType", 3}}},
+                                     QString()),
+                     QStringLiteral("shown"));
+            return;
+        }
         m_navigation.reset();
         m_home = new QNMWBController;
         m_navigation = std::make_unique<QNNavigationViewController>(m_home.data());

@@ -441,20 +441,81 @@ private slots:
         QVERIFY(!page->haveMoreDatas());
     }
 
+    // Good answers that leave out what the store record maps with a default: a scene without
+    // stores (or with them null) adds no row and the other scenes' stores show; a scene without
+    // its name, a store without its logo. A store without its id or name still cannot be chosen
+    // or shown: the page tells it and lists nothing.
+    void sparseStores_data()
+    {
+        QTest::addColumn<QJsonArray>("groups");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");
+        const QJsonObject stores{{"sceneType", 1}, {"sceneTypeName", "电商门店"},
+                                 {"sceneItems", QJsonArray{selStore(7001, "A店"), selStore(7003, "B店")}}};
+        QTest::newRow("a scene without stores") << QJsonArray{QJsonObject{{"sceneType", 3}, {"sceneTypeName", "自提点"}}, stores}
+                                                << QStringList{"A店", "B店"} << QString();
+        QTest::newRow("a scene with null stores")
+            << QJsonArray{stores, QJsonObject{{"sceneType", 4}, {"sceneItems", QJsonValue::Null}}} << QStringList{"A店", "B店"}
+            << QString();
+        QTest::newRow("a scene without its name, a store without its logo")
+            << QJsonArray{QJsonObject{{"sceneType", 1}, {"sceneItems", QJsonArray{QJsonObject{{"itemId", 7001}, {"itemName", "A店"}, {"status", 1}}}}}}
+            << QStringList{"A店"} << QString();
+        QTest::newRow("a store without its id")
+            << QJsonArray{stores, QJsonObject{{"sceneType", 3}, {"sceneItems", QJsonArray{QJsonObject{{"itemName", "C店"}, {"status", 1}}}}}}
+            << QStringList{} << QStringLiteral("门店列表数据有误，请稍后重试");
+    }
+    void sparseStores()
+    {
+        QFETCH(QJsonArray, groups);
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        m_stage.gateway()->setFixture(kSelStoreRoute, selStoreGroups(groups, names.size()));
+        auto *page = pushPicker();
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing() && page->tableView()->emptyDataSetSource());
+        QTRY_COMPARE(page->tableView()->totalRows(), names.size());
+        QStringList shown;
+        for (int row = 0; row < names.size(); ++row)
+            shown << page->viewModel()->storeAt(row)->itemName;
+        QCOMPARE(shown, names);
+        QVERIFY(!QNTestToast::shown());
+        QVERIFY(!QNAlertView::lastPresented());
+        QVERIFY(onTop(page));
+    }
+
     // The sandbox account's stores answered in a way the page cannot read: told, nothing listed
-    // or chosen, and neither "暂无数据" nor the alert that the account has no store.
-    void unreadableStoresAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("门店列表数据有误，请稍后重试")); }
+    // or chosen, and neither "暂无数据" nor the alert that the account has no store. A good answer
+    // whose one scene has no stores is no such answer: its other stores show, nothing is told.
+    void unreadableStoresAreTold_data()
+    {
+        QNTestBadAnswers::addRows(QStringLiteral("门店列表数据有误，请稍后重试"));
+        QTest::newRow("good, a scene without stores") << -1 << QString();
+    }
     void unreadableStoresAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        m_stage.gateway()->setBehaviour(kSelStoreRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (kind < 0)
+            m_stage.gateway()->setFixture(
+                kSelStoreRoute, selStoreGroups({QJsonObject{{"sceneType", 3}},
+                                                QJsonObject{{"sceneType", 1}, {"sceneItems", QJsonArray{selStore(7001, "A店")}}}},
+                                               1));
+        else
+            m_stage.gateway()->setBehaviour(kSelStoreRoute, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         auto *page = pushPicker();
-        QVERIFY(QNTestToast::consume(message));
+        if (!message.isEmpty())
+            QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing() && page->tableView()->emptyDataSetSource());
         m_stage.gateway()->clearBehaviours();
-        QCOMPARE(page->tableView()->totalRows(), 0);
-        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        if (message.isEmpty()) {
+            QTRY_COMPARE(page->tableView()->totalRows(), 1);
+            QCOMPARE(page->viewModel()->storeAt(0)->itemName, QStringLiteral("A店"));
+            QVERIFY(!QNTestToast::shown());
+        } else {
+            QCOMPARE(page->tableView()->totalRows(), 0);
+            QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+        }
         QVERIFY(!QNAlertView::lastPresented());
         QVERIFY(onTop(page));
         QVERIFY(m_selected.isEmpty() && m_empty.isEmpty());

@@ -221,15 +221,89 @@ private slots:
         QCOMPARE(gateway()->count(kGdmUpdateApi), 0);
     }
 
+    // Good answers that leave a list out: a missing list is an empty one. Without "dictList" the
+    // catalogue is empty, without "settingList" nothing is followed, a group without "itemList"
+    // offers no figure; the rest shows and "完成" is on. A followed figure without its code would
+    // be saved as an empty code: that answer is still told.
+    void sparseFigures_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("followed");
+        QTest::addColumn<QList<int>>("groupSizes");
+        QTest::addColumn<QString>("message");
+        const QJsonArray followed{QJsonObject{{"code", "c1"}, {"name", "订单数"}, {"isSelected", true}},
+                                  QJsonObject{{"code", "c2"}, {"name", "业绩"}, {"isSelected", true}}};
+        const QJsonObject group{{"type", 1}, {"name", "交易"},
+                                {"itemList", QJsonArray{QJsonObject{{"code", "c1"}, {"name", "订单数"}, {"isSelected", true}},
+                                                        QJsonObject{{"code", "c3"}, {"name", "客单价"}}}}};
+        QTest::newRow("no dictList") << QJsonObject{{"settingId", 5001}, {"settingList", followed}} << 2 << QList<int>{}
+                                     << QString();
+        QTest::newRow("no settingList") << QJsonObject{{"settingId", 5001}, {"dictList", QJsonArray{group}}} << 0
+                                        << QList<int>{2} << QString();
+        QTest::newRow("a group without itemList")
+            << QJsonObject{{"settingId", 5001}, {"settingList", followed},
+                           {"dictList", QJsonArray{QJsonObject{{"type", 2}, {"name", "客户"}}, group}}}
+            << 2 << QList<int>{0, 2} << QString();
+        QTest::newRow("a followed figure without its code")
+            << QJsonObject{{"settingId", 5001}, {"settingList", QJsonArray{QJsonObject{{"name", "订单数"}}}},
+                           {"dictList", QJsonArray{group}}}
+            << 0 << QList<int>{} << QStringLiteral("业绩数据有误，请稍后重试");
+        QTest::newRow("no settingId") << QJsonObject{{"settingList", followed}, {"dictList", QJsonArray{group}}} << 0
+                                      << QList<int>{} << QStringLiteral("业绩数据有误，请稍后重试");
+    }
+    void sparseFigures()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, followed);
+        QFETCH(QList<int>, groupSizes);
+        QFETCH(QString, message);
+        gateway()->setFixture(kGdmQueryApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECGuideWorkBenchDMController *page = openPage();
+        QTRY_COMPARE_WITH_TIMEOUT(gateway()->count(kGdmQueryApi), 1, kGdmWaitMs);
+        if (!message.isEmpty()) {
+            QVERIFY(QNTestToast::consume(message));
+            QVERIFY(!page->rightBarItemBtn()->isEnabled());
+            QVERIFY(page->viewModel()->settingList().isEmpty());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+        QCOMPARE(page->viewModel()->settingList().size(), followed);
+        QTRY_COMPARE_WITH_TIMEOUT(page->usersFocusDataView()->contentViewController()->tiles().size(), followed, kGdmWaitMs);
+        QList<int> sizes;
+        for (const ECGuideWorkBenchDMGroup &held : page->viewModel()->dictList())
+            sizes << int(held.itemList.size());
+        QCOMPARE(sizes, groupSizes);
+        QVERIFY(!QNTestToast::shown());
+    }
+
     // Figures the page cannot read are told, and "完成" stays off: nothing is saved over the
-    // guide's real choice.
-    void unreadableFiguresAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("业绩数据有误，请稍后重试")); }
+    // guide's real choice. A good answer with a group that has no figures is read.
+    void unreadableFiguresAreTold_data()
+    {
+        QNTestBadAnswers::addRows(QStringLiteral("业绩数据有误，请稍后重试"));
+        QTest::newRow("good, a group without itemList") << -1 << QString();
+    }
     void unreadableFiguresAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        gateway()->setBehaviour(kGdmQueryApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        if (kind < 0)
+            gateway()->setFixture(
+                kGdmQueryApi,
+                QJsonObject{{"errcode", "0"},
+                            {"data", QJsonObject{{"settingId", 5001},
+                                                 {"settingList", QJsonArray{QJsonObject{{"code", "c1"}, {"name", "订单数"}}}},
+                                                 {"dictList", QJsonArray{QJsonObject{{"type", 2}, {"name", "客户"}}}}}}});
+        else
+            gateway()->setBehaviour(kGdmQueryApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         ECGuideWorkBenchDMController *page = openPage();
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->rightBarItemBtn()->isEnabled(), kGdmWaitMs);
+            QCOMPARE(page->viewModel()->settingList().size(), 1);
+            QCOMPARE(page->viewModel()->dictList().size(), 1);
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         gateway()->clearBehaviours();
         QVERIFY(!page->rightBarItemBtn()->isEnabled());

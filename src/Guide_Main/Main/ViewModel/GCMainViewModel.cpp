@@ -19,6 +19,7 @@ void gcMainPutWid(QVariantMap &params, const char *key, const QString &wid)
 void gcMainRequestUrl(const QString &api, const QVariantMap &params, GCMainViewModel::UrlBlock successBlock,
                       GCMainViewModel::ErrorBlock errorBlock)
 {
+    // answer unjudged: only the text under "urlLink" is read, and anything else goes to the error block
     GCService::postWithLumexorUrl(
         api, QString(), params,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
@@ -74,13 +75,11 @@ void GCMainViewModel::requestGCMainMineCustomerListSuccessBlock(
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.mycustomer.queryWorkBenchBehaviors"), QString(), params,
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            // A panel is a customer's name (possibly empty) and behaviours; their texts are
-            // shown as written, markup and all.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("customerList"), QStringLiteral("customerList.nickName"),
-                 QStringLiteral("customerList.behaviorList"), QStringLiteral("customerList.behaviorList.content")},
-                {},
-                {}};
+            // A panel is a customer's name (possibly empty: then its id, which also fetches the
+            // detail page) and behaviours; their texts are shown as written, markup and all. No
+            // list, a customer without behaviours or a behaviour without its text is what the card
+            // shows with its defaults.
+            static const QNModelShape::Needs needs{{QStringLiteral("customerList.wid")}, {}, {}};
             if (!QNModelShape::readable<GCMainMineCustomerModel>(response.data, needs)) {
                 PZToastPresenter::makeToastWithMessage(GCMainViewModel::customersUnreadableText());
                 if (errorBlock)
@@ -104,7 +103,20 @@ void GCMainViewModel::requestGCMainMineTaskListSuccessBlock(ListBlock<GCMainMine
     params.insert(QStringLiteral("isNew"), true);
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.task.getWorkbenchCyclicQuestList"), QString(), params,
-        [successBlock](const PZNetworkResponseModel &response) {
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // A tile opens its task by id and counts down to its end: a task without its id, or
+            // figures of no number, is told, not tiled. No list is no tasks.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("cyclicQuestList.cyclicQuestId")},
+                {QStringLiteral("cyclicQuestList.cyclicQuestId"), QStringLiteral("cyclicQuestList.endTime"),
+                 QStringLiteral("cyclicQuestList.questType"), QStringLiteral("cyclicQuestList.customerType")},
+                {}};
+            if (!QNModelShape::readable<GCMainMineTaskModel>(response.data, needs)) {
+                PZToastPresenter::makeToastWithMessage(GCMainViewModel::tasksUnreadableText());
+                if (errorBlock)
+                    errorBlock(GCMainViewModel::tasksUnreadableText());
+                return;
+            }
             if (successBlock)
                 successBlock(QNModelMapper::map<GCMainMineTaskModel>(response.data.toObject()).cyclicQuestList);
         },

@@ -20,6 +20,7 @@ public:
     // What a card's answer that cannot be read is told with.
     static QString hotGoodsUnreadableText() { return QStringLiteral("热销商品数据有误，请稍后重试"); }
     static QString customersUnreadableText() { return QStringLiteral("客户动态数据有误，请稍后重试"); }
+    static QString tasksUnreadableText() { return QStringLiteral("任务数据有误，请稍后重试"); }
     // The error block's text is always absent here: the request layer has shown the server's
     // message already.
     using ErrorBlock = std::function<void(const QString &message)>;

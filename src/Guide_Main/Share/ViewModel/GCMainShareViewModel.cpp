@@ -2,7 +2,9 @@
 
 #include "GCService.h"
 #include "Guide_CommonGlobalVariable.h"
+#include "PZToastPresenter.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNString.h"
 
 #include <QJsonObject>
@@ -49,9 +51,16 @@ void GCMainShareViewModel::requestPurchaseDataSuccess(SuccessBlock success, Erro
     const QNLatestRequest::Ticket generation = m_purchaseRequests.next();
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.guidegoods.getGuideGoodsShareInfo"), requestVCName(), purchaseDataParams(),
-        [self, success, generation](const PZNetworkResponseModel &response) {
+        [self, success, errorBlock, generation](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
+            // Shared as read: an answer of other kinds is no share to offer.
+            if (!QNModelShape::readable<GCMainShareModel>(response.data)) {
+                self->m_shareModel.reset();
+                if (errorBlock)
+                    errorBlock(GCMainShareViewModel::shareUnreadableText());
+                return;
+            }
             const QJsonObject data = response.data.toObject();
             self->m_shareModel = QNModelMapper::map<GCMainShareModel>(data);
             const QJsonValue text = data.value(QStringLiteral("shareText"));
@@ -74,6 +83,7 @@ void GCMainShareViewModel::requestGCMainGuiderId()
     QVariantMap params;
     if (!guideWid.isNull())
         params.insert(QStringLiteral("wid"), guideWid);
+    // answer unjudged: only "guiderId" is kept, as its text, when the answer has one; nothing is shown
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.getGuider"), QString(), params,
         [](const PZNetworkResponseModel &response) {
@@ -92,9 +102,17 @@ void GCMainShareViewModel::requestSharePosterWithParam(const QVariantMap &param,
     QPointer<GCMainShareViewModel> self(this);
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.poster.generateMultiGoodsPoster"), QString(), param,
-        [self, success](const PZNetworkResponseModel &response) {
+        [self, success, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The poster's addresses open as read: an answer of other kinds opens no poster.
+            if (!QNModelShape::readable<GCMainSharePosterDetailsModel>(response.data)) {
+                self->posterDetailsModel.reset();
+                PZToastPresenter::makeToastWithMessage(GCMainShareViewModel::shareUnreadableText());
+                if (errorBlock)
+                    errorBlock(QString());
+                return;
+            }
             self->posterDetailsModel = QNModelMapper::map<GCMainSharePosterDetailsModel>(response.data.toObject());
             if (success)
                 success();

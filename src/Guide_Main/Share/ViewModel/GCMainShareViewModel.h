@@ -22,6 +22,9 @@ public:
 
     Q_INVOKABLE explicit GCMainShareViewModel(QObject *parent = nullptr) : QNBaseViewModel(parent) {}
 
+    // What a share or poster answer that cannot be read is told with.
+    static QString shareUnreadableText() { return QStringLiteral("分享数据有误，请稍后重试"); }
+
     // Reading an empty one makes an empty one.
     GCMainShareModel &shareModel();
     void clearShareModel() { m_shareModel.reset(); }

@@ -112,6 +112,7 @@ QNTableViewCell *AMChooseAppVC::tableViewCellForRowAtIndexPath(QNTableView *tabl
             self->m_createLoadingImageView->raise();
             self->m_createLoadingImageView->show();
         }
+        // answer unjudged: a creation; its record goes to the success page, which reads each key with its default
         AMNetworkService::createMerchantWithRequestVCName(
             self->requestVCName(), solution.solutionID,
             [self, solution](bool success, const PZNetworkResponseModel &response) {

@@ -97,6 +97,7 @@ void AMOneKeyLoginVC::getOneClickConfigReason()
 {
     showLoading();
     QPointer<AMOneKeyLoginVC> page = this;
+    // answer unjudged: only the switch "configStatus" is read; anything but a true value takes the other login
     AMNetworkService::getOneClickConfigReasonWithRequestVCName(
         requestVCName(), 1, [page](bool success, const PZNetworkResponseModel &response) {
             if (!page)

@@ -187,6 +187,7 @@ void AMRegistSetPasswordVC::finish()
     QPointer<AMRegistSetPasswordVC> self(this);
     // Named after the page class, not the page: the account is being finished and the answer
     // must not be cancelled when the page goes away.
+    // answer unjudged: only the key pair's two texts are read; one that is empty or encrypts nothing fails the step
     AMNetworkService::getKeyPairWithRequestVCName(
         QStringLiteral("AMRegistSetPasswordVC"),
         [self](const QString &shortKey, const QString &publicKey) {

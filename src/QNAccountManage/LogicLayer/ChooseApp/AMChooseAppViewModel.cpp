@@ -1,5 +1,8 @@
 #include "AMChooseAppViewModel.h"
 
+#include "PZToastPresenter.h"
+#include "QNModelShape.h"
+
 #include "AMNetworkService.h"
 #include "QNModelMapper.h"
 
@@ -18,18 +21,26 @@ QList<AMChooseAppModel> AMChooseAppViewModel::groups() const
     return list;
 }
 
-void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock)
+void AMChooseAppViewModel::loadDatas(bool, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
     const QNLatestRequest::Ticket generation = m_requests.next();
     QPointer<AMChooseAppViewModel> self(this);
     AMNetworkService::querySolutionListWithRequestVCName(
-        requestVCName(), [self, generation, completeBlock](bool success, const PZNetworkResponseModel &response) {
+        requestVCName(), [self, generation, completeBlock, errorBlock](bool success, const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue list = response.data.toObject().value(QStringLiteral("solutionGroupInfoList"));
             if (!success || !response.succeed() || list.isUndefined() || list.isNull()) {
                 if (completeBlock)
                     completeBlock(false);
+                return;
+            }
+            // Groups of other kinds are no groups: told, and no empty state claims there are none.
+            if (!QNModelShape::readableRows<AMChooseAppModel>(response.data, QStringLiteral("solutionGroupInfoList"))) {
+                PZToastPresenter::makeToastWithMessage(AMChooseAppViewModel::groupsUnreadableText());
+                self->noteUnreadableAnswer();
+                if (errorBlock)
+                    errorBlock();
                 return;
             }
             QList<QNBaseModelPtr> groups;

@@ -13,9 +13,11 @@ public:
     Q_INVOKABLE explicit AMChooseAppViewModel(QObject *parent = nullptr);
 
     // Replaces the groups when the answer carries "solutionGroupInfoList"; completes with false
-    // and keeps the groups otherwise. The error block is never called. Only the latest
-    // request's answer is applied.
+    // and keeps the groups otherwise. Groups of other kinds are told and end with the error
+    // block, so no empty state claims there are none. Only the latest request's answer is
+    // applied.
     void loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock) override;
+    static QString groupsUnreadableText() { return QStringLiteral("解决方案数据有误，请稍后重试"); }
     QList<AMChooseAppModel> groups() const;
 
 private:

@@ -11,6 +11,7 @@ AMChooseIndustryViewModel::AMChooseIndustryViewModel(QObject *parent) : QNBaseVi
 
 void AMChooseIndustryViewModel::enterFreetrySoulutionAppWith(std::function<void(bool open)> completion)
 {
+    // answer unjudged: only the switch "openStatus" is read; anything but a true value takes the solution page
     AMNetworkService::getSwitchStatusV2WithRequestVCName(
         QString(), [completion](bool success, const PZNetworkResponseModel &response) {
             bool open = false;
@@ -43,13 +44,19 @@ void AMChooseIndustryViewModel::queryIndustryListWithFinish(ListFinish finish)
                     finish(false, response.message, self->industriesList);
                 return;
             }
-            // An industry is chosen by its id and shown by its name, its sub-industries too: an
-            // answer without them, or with names that are no plain text, is told and changes
-            // nothing shown.
+            // No list at all is the failed load's road: the empty state "暂无数据" (the
+            // succeeded answer's own message says nothing of it, so none is shown).
+            if (list.isUndefined() || list.isNull()) {
+                if (finish)
+                    finish(false, QString(), self->industriesList);
+                return;
+            }
+            // The chips show the names as written: a list of other kinds, or names that are no
+            // plain text, is told and changes nothing shown. A main industry without
+            // sub-industries is a header alone, a sub-industry without a name an empty chip and
+            // one without an id a filler nobody can choose.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("industryList.id"), QStringLiteral("industryList.industryName"),
-                 QStringLiteral("industryList.childList"), QStringLiteral("industryList.childList.id"),
-                 QStringLiteral("industryList.childList.industryName")},
+                {},
                 {},
                 {QStringLiteral("industryList.industryName"), QStringLiteral("industryList.childList.industryName")}};
             if (!QNModelShape::readableRows<AMIndustriesModel>(response.data, QStringLiteral("industryList"), needs)) {

@@ -121,6 +121,7 @@ void AMChooseProductSoulutionViewModel::nowCreateWithSolutionId(const QString &s
 void AMChooseProductSoulutionViewModel::newCloudProbationSolutionV2WithSolutionId(const QString &solutionId,
                                                                                   CreateFinish finish)
 {
+    // answer unjudged: a creation; finishDirectCreation reads its status record with the defaults of its model
     AMNetworkService::newCloudProbationSolutionV2WithRequestVCName(
         requestVCName(), solutionId, [finish](bool success, const PZNetworkResponseModel &response) {
             AMNewOpsTaskPolling::finishDirectCreation(success, response, finish);
@@ -131,6 +132,7 @@ void AMChooseProductSoulutionViewModel::newOpsProbationSolutionV2SolutionId(cons
                                                                             CreateFinish finish)
 {
     QPointer<AMChooseProductSoulutionViewModel> self(this);
+    // answer unjudged: a creation; only its task id and count are read, and the task's status is asked for
     AMNetworkService::newOpsProbationSolutionV2WithRequestVCName(
         requestVCName(), solutionId, [self, finish](bool success, const PZNetworkResponseModel &response) {
             if (self)

@@ -20,6 +20,14 @@ void AMChooseSoulutionViewModel::querySolutionsByIndustryWithFinish(ListFinish f
                     finish(response.message);
                 return;
             }
+            // No list is no solutions: the page's empty state (the succeeded answer's own message
+            // says nothing of it).
+            if (list.isUndefined() || list.isNull()) {
+                self->solutionsUnreadable = false;
+                if (finish)
+                    finish(QString());
+                return;
+            }
             // A solution is chosen by its id and shown by its name: solutions without them, or
             // names that are no plain text, are told and keep what the page shows. (A category
             // may come without solutions.)
@@ -82,12 +90,18 @@ void AMChooseSoulutionViewModel::queryAppsBySolutionWithFinish(ListFinish finish
                     finish(response.message);
                 return;
             }
-            // The default apps go out with the trial: apps without their id, kind or name, or
-            // with texts that are no plain text, are told, and no trial starts without them.
+            // No list is no apps: the right table's empty state (the succeeded answer's own
+            // message says nothing of it).
+            if (list.isUndefined() || list.isNull()) {
+                if (finish)
+                    finish(QString());
+                return;
+            }
+            // The chosen apps go out with the trial by id, chosen by the names shown: apps without
+            // their id or name, a kind that is no number, or texts that are no plain text, are
+            // told, and no trial starts without them. A category without apps is its header alone.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("solutionAppList.categoryName"), QStringLiteral("solutionAppList.solutionAppList"),
-                 QStringLiteral("solutionAppList.solutionAppList.id"), QStringLiteral("solutionAppList.solutionAppList.appType"),
-                 QStringLiteral("solutionAppList.solutionAppList.appName")},
+                {QStringLiteral("solutionAppList.solutionAppList.id"), QStringLiteral("solutionAppList.solutionAppList.appName")},
                 {QStringLiteral("solutionAppList.solutionAppList.appType")},
                 {QStringLiteral("solutionAppList.categoryName"), QStringLiteral("solutionAppList.solutionAppList.appName"),
                  QStringLiteral("solutionAppList.solutionAppList.introduce")}};
@@ -154,6 +168,7 @@ void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
     const QVariant appIds = QVariant(solutionAppIds);
     QPointer<AMChooseSoulutionViewModel> self(this);
     if (selectedSoulutionModel && AMNewOpsTaskPolling::integerValue(QJsonValue(selectedSoulutionModel->bizType)) == 1) {
+        // answer unjudged: a creation; only its task id and count are read, and the task's status is asked for
         AMNetworkService::newOpsProbationSolutionWithRequestVCName(
             requestVCName(), solutionId, appIds, [self, finish](bool success, const PZNetworkResponseModel &response) {
                 if (self)
@@ -161,6 +176,7 @@ void AMChooseSoulutionViewModel::freetryWithFinish(CreateFinish finish)
             });
         return;
     }
+    // answer unjudged: a creation; finishDirectCreation reads its status record with the defaults of its model
     AMNetworkService::newCloudProbationSolutionWithRequestVCName(
         requestVCName(), solutionId, appIds, [finish](bool success, const PZNetworkResponseModel &response) {
             AMNewOpsTaskPolling::finishDirectCreation(success, response, finish);

@@ -45,6 +45,7 @@ template<class VM>
 void getNewOpsStatus(VM *vm, Finish finish)
 {
     QPointer<VM> self(vm);
+    // answer unjudged: a creation's status; only its "status" number decides, the account record read with its defaults
     AMNetworkService::getNewOpsStatusWithRequestVCName(
         vm->requestVCName(), vm->taskId, [self, finish](bool success, const PZNetworkResponseModel &response) {
             if (!self)

@@ -150,6 +150,7 @@ bool AMSelectAccountViewModel::storeAndAnnounce(AMSelAccountModel account, bool 
 
 void AMSelectAccountViewModel::getDefaultNodeWithBosId(const QString &bosId, Finish finish)
 {
+    // answer unjudged: only the node's ids are kept; a node without its id is no node and the old one is dropped
     AMNetworkService::getDefaultNodeWithRequestVCName(
         QString(), bosId, [finish](bool success, const PZNetworkResponseModel &response) {
             if (!success) {

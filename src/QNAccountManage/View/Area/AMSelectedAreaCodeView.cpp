@@ -1,5 +1,8 @@
 #include "AMSelectedAreaCodeView.h"
 
+#include "PZToastPresenter.h"
+#include "QNModelShape.h"
+
 #include "AMNetworkService.h"
 #include "PZAlertController.h"
 #include "PZSheetItem.h"
@@ -90,6 +93,11 @@ void AMSelectedAreaCodeView::sheetSelectedAreaCodeViewFinish(Finish finish)
         QString(), [finish = std::move(finish)](bool success, const PZNetworkResponseModel &response) {
             if (!success || !response.data.isArray())
                 return;
+            // Zones of other kinds are no zones to offer: told, and no sheet.
+            if (!QNModelShape::readableList<AMZoneInfoModel>(response.data)) {
+                PZToastPresenter::makeToastWithMessage(QStringLiteral("地区数据有误，请稍后重试"));
+                return;
+            }
             QList<AMZoneInfoModel> zones;
             for (const QJsonValue &value : response.data.toArray()) {
                 if (value.isObject())

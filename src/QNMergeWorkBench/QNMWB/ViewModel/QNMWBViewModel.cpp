@@ -31,9 +31,10 @@ QVariantMap messageAnswerFrom(const QVariant &value)
 
 // Whether the data of a successful answer can be read as the workbench: an object whose
 // "isHide", where there, is a switch, a number or a text, and whose "workbenchList" (where there;
-// unless the workbench is hidden it must be) is a list of modules, each with its kind and fitting
-// the module's fields. A list with anything else in it is no workbench: its modules would show
-// blank or as another kind.
+// unless the workbench is hidden it must be) is a list of modules fitting the module's fields,
+// each kind, where given, a number. A list with anything else in it is no workbench: its modules
+// would show blank or as another kind. A module without its kind is one of a kind the app does not
+// know: an empty layout and a row height of 0, the other modules shown.
 bool isReadableModulesAnswer(const QJsonValue &data)
 {
     if (!data.isObject())
@@ -45,7 +46,7 @@ bool isReadableModulesAnswer(const QJsonValue &data)
     const QJsonValue list = object.value(QStringLiteral("workbenchList"));
     if (list.isUndefined() || list.isNull())
         return hide.toVariant().toBool(); // neither hidden nor listed: no answer
-    static const QNModelShape::Needs module{{QStringLiteral("moduleType")}, {QStringLiteral("moduleType")}, {}};
+    static const QNModelShape::Needs module{{}, {QStringLiteral("moduleType")}, {}};
     return QNModelShape::rowsFit(list, QNMWBModel::staticMetaObject) && QNModelShape::rowsMeet(list, module);
 }
 } // namespace
@@ -134,7 +135,8 @@ void QNMWBViewModel::requestCurrencyWithParams(const QVariantMap &params, Succes
         [self, completeBlock](bool succeeded, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            const bool usable = succeeded && response.data.isObject();
+            // The currency's sign goes on every amount: one of other kinds is not taken.
+            const bool usable = succeeded && QNModelShape::readable<QNCurrencyVariable>(response.data);
             if (usable) {
                 const auto currency = QNModelMapper::map<QNCurrencyVariable>(response.data.toObject());
                 QNGlobalVariable::sharedQNGlobalVariable().currencyVar = currency;

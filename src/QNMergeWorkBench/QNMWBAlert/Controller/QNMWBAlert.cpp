@@ -1,4 +1,5 @@
 #include "QNMWBAlert.h"
+#include "QNModelShape.h"
 
 #include "PZButton.h"
 #include "PZNetworkServiceManager.h"
@@ -53,8 +54,10 @@ void QNMWBAlert::getCommonDialogMsg()
     const QVariantMap common{{QStringLiteral("appApiName"), QString::fromLatin1(kAppApiName)}};
     PZNetworkServiceManager::POST(QString::fromLatin1(kBusiness), QString(), QString(), params, common, true, false, 0,
                                   [](bool succeeded, const PZNetworkResponseModel &response) {
-                                      if (!succeeded || !response.data.isArray())
-                                          return; // the previous list and flags stay
+                                      // Pop-ups of other kinds are none to show: the previous list
+                                      // and flags stay.
+                                      if (!succeeded || !QNModelShape::readableList<QNAdvertRemindAlertModel>(response.data))
+                                          return;
                                       QNMWBAlertIndex = 0;
                                       QNMWBAlertModels = QNAdvertRemindAlertModel::listFromJson(response.data.toArray());
                                       QNAlertSortManager::sharedManager().setNeedAlertAdvertRemind(

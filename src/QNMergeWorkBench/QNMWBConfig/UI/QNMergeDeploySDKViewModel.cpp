@@ -128,6 +128,7 @@ void QNMergeDeploySDKViewModel::openOtherItem(quint64 implType, const PZAppConfi
     }
     case PZAppConfigRouterItemModel::Container: {
         QPointer<QNMergeDeploySDKViewModel> weakSelf(this);
+        // answer unjudged: the mini program's start record goes to its container as it came; nothing of it is shown here
         m_containerLogin->getAppInfoWithAppId(item->appKey(), item->parsedPath(), item->useParams,
                             [weakSelf](bool success, const std::optional<QNMWBVantorPort::AppInfo> &info,
                                        const QString &message) {

@@ -31,13 +31,13 @@ bool mwbHoldsLayout(const QJsonObject &held, const QJsonObject &sent)
 
 bool readableModulesItems(const QJsonValue &list);
 
-// Each module is saved back by its type with its items' ids: one without a type, of other
-// kinds, or with markup in its names is no layout to save over the real one.
+// Each module is saved back by its type with its items' ids: one whose type is no number, of
+// other kinds, or with markup in its names is no layout to save over the real one. A module
+// without a type is one of an unknown type (no settings, row height 0), saved back as read.
 bool readableModules(const QJsonValue &list)
 {
     static const QNModelShape::Needs needs = [] {
         QNModelShape::Needs made;
-        made.present = {QStringLiteral("moduleType")};
         made.numbers = {QStringLiteral("moduleType")};
         made.plain = {QStringLiteral("moduleName"), QStringLiteral("menuList.name"), QStringLiteral("menuList.menuId"),
                       QStringLiteral("menuList.productInstanceId"), QStringLiteral("menuList.key")};

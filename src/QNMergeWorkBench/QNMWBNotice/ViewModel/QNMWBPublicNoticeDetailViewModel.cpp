@@ -24,6 +24,7 @@ void QNMWBPublicNoticeDetailViewModel::setHTMLString(const QString &text)
 void QNMWBPublicNoticeDetailViewModel::requestAnnDetailWithCompleteBlock(std::function<void(bool success)> completeBlock)
 {
     QPointer<QNMWBPublicNoticeDetailViewModel> self(this);
+    // answer unjudged: only the text "detail" is read, as the document shown; anything else shows nothing
     QNMWBService::postWithApiName(
         QString::fromLatin1(kDetailApiName), requestVCName(), QVariantMap{{QStringLiteral("id"), annId}},
         [self, completeBlock](bool success, const PZNetworkResponseModel &response) {

@@ -45,15 +45,19 @@ void QNMWBPublicNoticeViewModel::loadDatas(bool isHeader, CompleteBlock complete
                     errorBlock();
                 return;
             }
-            // A notice is its id (which opens its detail) and its title; a page of anything less
-            // is told, and the notices shown stay.
+            // A notice is its id, which opens its detail; a page of anything less is told, and the
+            // notices shown stay. A page without rows (or its total) is an empty one: "暂无公告".
             static const QNModelShape::Needs needs{
-                {QStringLiteral("pageInfo.data"), QStringLiteral("pageInfo.data.id"), QStringLiteral("pageInfo.data.title")},
+                {QStringLiteral("pageInfo.data.id")},
                 {QStringLiteral("pageInfo.totalCount"), QStringLiteral("pageInfo.data.createTime")},
                 {QStringLiteral("pageInfo.data.id")}};
             const QJsonValue pageValue = response.data.toObject().value(QStringLiteral("pageInfo"));
-            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs)
-                || !QNModelShape::readableRows<QNMWBPublicNoticeModel>(pageValue, QStringLiteral("data"))) {
+            const QJsonValue rows = pageValue.toObject().value(QStringLiteral("data"));
+            const bool pageFits = pageValue.isUndefined() || pageValue.isNull()
+                                  || (pageValue.isObject()
+                                      && (rows.isUndefined() || rows.isNull()
+                                          || QNModelShape::rowsFit(rows, QNMWBPublicNoticeModel::staticMetaObject)));
+            if (!response.data.isObject() || !QNModelShape::meets(response.data.toObject(), needs) || !pageFits) {
                 PZToastPresenter::makeToastWithMessage(QStringLiteral("公告数据有误，请稍后重试"));
                 self->noteUnreadableAnswer();
                 if (errorBlock)

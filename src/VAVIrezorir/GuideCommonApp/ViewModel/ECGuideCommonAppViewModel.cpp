@@ -194,7 +194,8 @@ void ECGuideCommonAppViewModel::rereadUserApps(const QStringList &sentCodes, std
         [self, sentCodes, read, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // Apps of other kinds say nothing of what was saved.
+            if (!QNModelShape::readable<ECGuideCommonAppModel>(response.data)) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

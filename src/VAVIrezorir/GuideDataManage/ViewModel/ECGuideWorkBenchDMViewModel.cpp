@@ -27,10 +27,11 @@ void ECGuideWorkBenchDMViewModel::requestWorkBenchDataPerformanceDictListSuccess
             if (!self || !ticket.isLatest())
                 return;
             // The choice is saved back whole under its setting: an answer it cannot read is told,
-            // the figures shown stay, and without a choice read "完成" stays off. (The
-            // descriptions are the server's rich text, markup and all.)
+            // the figures shown stay, and without a choice read "完成" stays off. A missing list
+            // is an empty one, but without the setting's id the save would go to no stored
+            // choice. (The descriptions are the server's rich text, markup and all.)
             static const QNModelShape::Needs needs{
-                {QStringLiteral("settingList.code"), QStringLiteral("dictList.itemList.code")},
+                {QStringLiteral("settingId"), QStringLiteral("settingList.code"), QStringLiteral("dictList.itemList.code")},
                 {QStringLiteral("settingId"), QStringLiteral("dictList.type")},
                 {QStringLiteral("settingList.code"), QStringLiteral("settingList.name"), QStringLiteral("dictList.name"),
                  QStringLiteral("dictList.itemList.code"), QStringLiteral("dictList.itemList.name"),
@@ -137,7 +138,8 @@ void ECGuideWorkBenchDMViewModel::rereadFollowed(const QStringList &sentCodes, E
         [self, sentCodes, found](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!response.data.isObject()) {
+            // A choice read without its codes says nothing of what was saved.
+            if (!QNModelShape::readable<ECGuideWorkBenchDMModel>(response.data, {{QStringLiteral("settingList.code")}, {}, {}})) {
                 found(ECChangeRequest::Found::Unknown);
                 return;
             }

@@ -30,6 +30,7 @@ QNLatestRequest &ecPlugEntry()
 void ECPluginInitialize::requestStoreInfoSuccessBlock(std::function<void(const QString &)> success,
                                                       std::function<void(const QString &)> error)
 {
+    // answer unjudged: only the store's "id" is read, as its text; without one the plug-in does not start
     ECService::postWithUrl(
         QString::fromLatin1(PluginStoreInfoPath), QString(), {},
         [success, error](const QNResponse &response) {

@@ -119,7 +119,8 @@ void ECTaskFailedListViewModel::requestRetrySendCouponWithCouponIdList(const QLi
             // No data at all means nothing failed again; data of another kind cannot be read,
             // and reading it as "all sent" would report a failure as a success.
             const bool noData = response.data.isNull() || response.data.isUndefined();
-            if (!noData && !ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("failureCouponList")})) {
+            if (!noData && (!ECTaskReplyShape::isObjectWithLists(response.data, {QStringLiteral("failureCouponList")})
+                            || !QNModelShape::fits<ECTaskResendFiltedTaskModel>(response.data))) {
                 QNSVP::showSVPWithType(1, ECTaskReplyShape::malformedMessage(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();

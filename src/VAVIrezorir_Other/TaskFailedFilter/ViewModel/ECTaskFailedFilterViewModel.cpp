@@ -30,11 +30,11 @@ void ECTaskFailedFilterViewModel::requestAllTaskTypeWithMainTaskId(qint64 mainTa
             if (!self || !generation.isLatest())
                 return;
             // A group is its field, its title and its options, each a name and the value sent back
-            // as the choice: the names are the server's own words, the values plain texts.
+            // as the choice: the names are the server's own words, the values plain texts. An
+            // option is chosen by the name it shows; a group without options is its title alone,
+            // and a choice without its field or value is not kept (no groups: nothing to filter by).
             static const QNModelShape::Needs needs{
-                {QStringLiteral("filterList"), QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
-                 QStringLiteral("filterList.filterValueList"), QStringLiteral("filterList.filterValueList.name"),
-                 QStringLiteral("filterList.filterValueList.value")},
+                {QStringLiteral("filterList.filterValueList.name")},
                 {QStringLiteral("filterList.filterSort"), QStringLiteral("filterList.filterType")},
                 {QStringLiteral("filterList.fieldName"), QStringLiteral("filterList.filterName"),
                  QStringLiteral("filterList.filterValueList.name"), QStringLiteral("filterList.filterValueList.value")}};

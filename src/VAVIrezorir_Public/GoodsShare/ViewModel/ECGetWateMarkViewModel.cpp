@@ -1,5 +1,7 @@
 #include "ECGetWateMarkViewModel.h"
 
+#include "QNModelShape.h"
+
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 
@@ -22,8 +24,15 @@ void ECGetWateMarkViewModel::getWateMarkWithParam(const QVariantMap &param, Succ
     params.insert(QStringLiteral("posterScene"), QStringLiteral("app"));
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ApiName), QString::fromLatin1(RequestName), params,
-        [successBlock](const PZNetworkResponseModel &response) {
-            // A data that is no object reads as an answer without posters: the page offers its retry.
+        [successBlock, errorBlock](const PZNetworkResponseModel &response) {
+            // Posters of other kinds are no posters to share: told as a failure.
+            if (!response.data.isUndefined() && !response.data.isNull()
+                && !QNModelShape::readable<ECWaterMarkModel>(response.data)) {
+                if (errorBlock)
+                    errorBlock(ECGetWateMarkViewModel::postersUnreadableText());
+                return;
+            }
+            // No data reads as an answer without posters: the page offers its retry.
             const QVariantMap data = filteredData(response.data.toObject().toVariantMap());
             if (successBlock)
                 successBlock(data);

@@ -23,4 +23,6 @@ public:
     static void getWateMarkWithParam(const QVariantMap &param, Success successBlock, Error errorBlock);
     // The answer's data as the caller receives it (web-page kind emptied while it is forbidden).
     static QVariantMap filteredData(const QVariantMap &data);
+    // What a poster answer that cannot be read is told with.
+    static QString postersUnreadableText() { return QStringLiteral("海报数据有误，请稍后重试"); }
 };

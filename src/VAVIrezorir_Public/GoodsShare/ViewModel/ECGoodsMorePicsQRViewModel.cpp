@@ -1,5 +1,9 @@
 #include "ECGoodsMorePicsQRViewModel.h"
 
+#include "ECGetWateMarkViewModel.h"
+
+#include "QNModelShape.h"
+
 #include "ECGlobalVariable.h"
 #include "ECService.h"
 #include "QNImageLoader.h"
@@ -77,6 +81,13 @@ void ECGoodsMorePicsQRViewModel::getGoodsPosterShowBaseInfo(Completion completio
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The goods' poster texts and pictures as read: an answer of other kinds is none.
+            if (!QNModelShape::readable<ECGoodsMorePicsQRModel>(response.data)) {
+                QNSVP::showSVPWithType(2, ECGetWateMarkViewModel::postersUnreadableText(), 2, true, nullptr);
+                if (completion)
+                    completion(false);
+                return;
+            }
             self->morePicsQRModel = ECGoodsMorePicsQRModel::fromJson(response.data.toObject());
             if (completion)
                 completion(true);
@@ -97,7 +108,9 @@ void ECGoodsMorePicsQRViewModel::getGoodsPosterPicInfo(Completion completion)
             if (!self)
                 return;
             const QJsonObject data = response.data.toObject();
-            if (!data.value(QStringLiteral("picUrl")).toString().isEmpty()) {
+            // A picture of other kinds is none: the poster keeps its own bottom.
+            if (QNModelShape::readable<ECGoodsMorePicsPosterBottomPicModel>(response.data)
+                && !data.value(QStringLiteral("picUrl")).toString().isEmpty()) {
                 const auto picture = QNModelMapper::map<ECGoodsMorePicsPosterBottomPicModel>(data);
                 // The answer belongs to the tab that asked, whatever tab is current now.
                 if (tab == 1)
@@ -123,6 +136,9 @@ void ECGoodsMorePicsQRViewModel::getMultiPoster(Completion completion)
             if (!self)
                 return;
             self->multiPosterModel = QNModelMapper::map<ECGoodsMultiPosterModel>(response.data.toObject());
+            // A poster of other kinds has no address to show.
+            if (!QNModelShape::readable<ECGoodsMultiPosterModel>(response.data, {{}, {}, {QStringLiteral("url")}}))
+                self->multiPosterModel = ECGoodsMultiPosterModel();
             if (self->multiPosterModel.url.isEmpty()) {
                 QNSVP::showSVPWithType(2, QStringLiteral("生成海报错误"), 2, true, nullptr);
                 if (completion)

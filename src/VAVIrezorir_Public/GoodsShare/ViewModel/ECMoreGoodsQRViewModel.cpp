@@ -1,5 +1,9 @@
 #include "ECMoreGoodsQRViewModel.h"
 
+#include "QNSVP.h"
+
+#include "QNModelShape.h"
+
 #include "ECGetWateMarkViewModel.h"
 #include "ECGlobalVariable.h"
 #include "ECService.h"
@@ -37,6 +41,13 @@ void ECMoreGoodsQRViewModel::generateMultiGoodsPoster(std::function<void(bool su
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Posters of other kinds are no posters to share.
+            if (!QNModelShape::readable<ECWaterMarkModel>(response.data)) {
+                QNSVP::showSVPWithType(2, ECGetWateMarkViewModel::postersUnreadableText(), 2, true, nullptr);
+                if (completion)
+                    completion(false);
+                return;
+            }
             const QVariantMap data = ECGetWateMarkViewModel::filteredData(response.data.toObject().toVariantMap());
             self->markModel = QNModelMapper::map<ECWaterMarkModel>(data);
             if (completion)

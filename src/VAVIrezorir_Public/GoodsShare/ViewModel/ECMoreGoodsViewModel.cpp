@@ -1,5 +1,7 @@
 #include "ECMoreGoodsViewModel.h"
 
+#include "QNModelShape.h"
+
 #include "ECService.h"
 #include "QNSVP.h"
 
@@ -84,7 +86,10 @@ void ECMoreGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
             if (guide)
                 page = page.value(QStringLiteral("paginationData")).toObject();
             const QJsonValue list = page.value(QStringLiteral("pageList"));
-            if (!list.isArray() && !list.isNull() && !list.isUndefined()) {
+            // Goods of other kinds are no goods to pick; no list is none.
+            if ((!list.isArray() && !list.isNull() && !list.isUndefined())
+                || (list.isArray() && !QNModelShape::rowsFit(list, ECShareGoodsDefaultModel::staticMetaObject))
+                || !QNModelShape::meets(page, {{}, {QStringLiteral("totalCount")}, {}})) {
                 QNSVP::showSVPWithType(2, QStringLiteral("商品列表数据格式错误"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();

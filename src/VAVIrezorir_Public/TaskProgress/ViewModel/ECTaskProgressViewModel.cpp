@@ -1,5 +1,7 @@
 #include "ECTaskProgressViewModel.h"
 
+#include "QNModelShape.h"
+
 #include "ECService.h"
 
 #include <QPointer>
@@ -27,9 +29,15 @@ void ECTaskProgressViewModel::requestProgressPopDataWithSuccessBlock(
     QPointer<ECTaskProgressViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(ApiName), requestVCName(), params, false,
-        [self, successBlock](const PZNetworkResponseModel &response) {
+        [self, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // The progress shown as read: an answer of other kinds is no progress, and told.
+            if (!QNModelShape::readable<ECTaskProgressPopModel>(response.data)) {
+                if (errorBlock)
+                    errorBlock(QStringLiteral("任务进度数据有误，请稍后重试"));
+                return;
+            }
             self->popModel = ECTaskProgressPopModel::fromJson(response.data.toObject());
             if (successBlock)
                 successBlock(nullptr);

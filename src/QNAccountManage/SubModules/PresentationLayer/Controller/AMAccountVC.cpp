@@ -183,6 +183,7 @@ void AMAccountVC::logoutBtnAction()
                 return;
             if (self)
                 self->showLoading();
+            // answer unjudged: signing out ends the session whatever the answer; only its message is shown on failure
             AMNetworkService::logoutWithRequestVCName(
                 QStringLiteral("AMAccountVC"), [self](bool success, const PZNetworkResponseModel &response) {
                     if (self) {

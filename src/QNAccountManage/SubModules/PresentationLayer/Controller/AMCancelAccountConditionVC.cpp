@@ -132,7 +132,11 @@ void AMCancelAccountConditionVC::requestReasons()
         [self](bool success, const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            if (!success) {
+            // No reasons given (a failed request, no list or a null one) is the empty state and
+            // nothing else.
+            const QJsonValue list = response.data.toObject().value(QStringLiteral("reasonList"));
+            if (!success || ((response.data.isObject() || response.data.isUndefined() || response.data.isNull())
+                             && (list.isUndefined() || list.isNull()))) {
                 UIView_PZ::showEmptyViewWithTitle(self->tableView(), QStringLiteral("暂无数据"));
                 return;
             }
@@ -221,6 +225,7 @@ void AMCancelAccountConditionVC::sureTapped()
     };
     // After a lost answer the account's own check tells whether the application was made.
     const QNChangeRequest::Reread reread = [phone = user.phone, countryCode](QNChangeRequest::FoundBlock found) {
+        // answer unjudged: the re-read after a lost application: only the switch "result" says made, anything else unknown
         AMNetworkService::checkDropAccountWithRequestVCName(
             kConditionRequestName, phone, countryCode, [found](bool success, const PZNetworkResponseModel &response) {
                 const QJsonObject data = response.data.toObject();

@@ -64,6 +64,7 @@ void AMPhoneNumberManageVC::requestCheckDropAccount()
 {
     showLoading();
     QPointer<AMPhoneNumberManageVC> self(this);
+    // answer unjudged: the view model reads the one switch "result" and tells any other kind itself
     m_viewModel->requestCheckDropAccountSuccessBlock(
         [self](const QVariant &result) {
             if (!self)

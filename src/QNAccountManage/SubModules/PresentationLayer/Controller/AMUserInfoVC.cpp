@@ -181,6 +181,7 @@ void AMUserInfoVC::requestCheckDropAccount()
 {
     showLoading();
     QPointer<AMUserInfoVC> self(this);
+    // answer unjudged: the view model reads the one switch "result" and tells any other kind itself
     viewModel()->requestCheckDropAccountSuccessBlock(
         [self](const QVariant &result) {
             if (!self)

@@ -1,5 +1,7 @@
 #include "ECSelectedAreaViewModel.h"
 
+#include "QNModelShape.h"
+
 #include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 #include "QNSVP.h"
@@ -34,7 +36,11 @@ void ECSelectedAreaViewModel::getAllZonesWithsuccessBlock(std::function<void(con
                     errorBlock();
                 return;
             }
-            if (!response.data.isArray()) {
+            // A zone is picked by the names it shows and its code goes with the phone: names or
+            // codes in markup are no zones.
+            if (!response.data.isArray()
+                || !QNModelShape::rowsMeet(response.data, {{}, {}, {QStringLiteral("zoneName"), QStringLiteral("displayName"),
+                                                                    QStringLiteral("zone")}})) {
                 QNSVP::showSVPWithType(2, QStringLiteral("地区列表数据错误"), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
