@@ -20,6 +20,7 @@
 #include "PZSwitchEntranceSettingsController.h"
 #include "PZTestTool.h"
 #include "PZTestToolWindow.h"
+#include "QNAlertController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNMainWindow.h"
@@ -34,6 +35,7 @@
 #include "QNUserDefaults.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -124,6 +126,20 @@ public:
 private:
     QWidget *m_window;
 };
+// The detail page's copy confirmation: a title-less alert without buttons saying "已复制" that
+// closes itself (1.3 s later); false when it never showed or never went.
+bool copiedAlertCameAndWent(QWidget *window)
+{
+    QNAlertController *alert = nullptr;
+    const bool shown = QTest::qWaitFor([&] { return (alert = window->findChild<QNAlertController *>()) && alert->isVisible(); });
+    if (!shown || !alert->title().isEmpty() || alert->message() != QStringLiteral("已复制") || !alert->buttons().isEmpty())
+        return false;
+    QElapsedTimer open;
+    open.start();
+    const bool gone = QTest::qWaitFor([&] { return !window->findChild<QNAlertController *>(); }, 4000);
+    // Not closed at once: it stays about 1.3 s.
+    return gone && open.elapsed() >= 600;
+}
 } // namespace
 
 class tst_PZAppLogPages : public QObject
@@ -462,7 +478,7 @@ private slots:
         QCOMPARE(detail->dataList().first().content, QStringLiteral("http://127.0.0.1:18080/shop/order/4"));
         QTRY_VERIFY(detail->tableView()->headerViewForSection(0));
         QN_TAP(detail->copyAllButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QString all;
         for (const PZAppLogDetailModel &section : detail->dataList())
             all += section.title + QStringLiteral("：\n") + section.content + QLatin1Char('\n');
@@ -478,7 +494,7 @@ private slots:
         QTRY_COMPARE(detail->dataList().size(), 6);
         QVERIFY(detail->copyTicketButton());
         QN_TAP(detail->copyTicketButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("GT-4"));
         // Fold the address section by its arrow: the row goes to 0, the arrow points down.
         QNTableView *table = detail->tableView();
@@ -499,7 +515,7 @@ private slots:
         // A section's own copy button.
         QTRY_VERIFY((header = qobject_cast<PZAppLogDetailHeaderView *>(table->headerViewForSection(1))) && header->isVisible());
         QN_TAP(header->cpButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A.log.echo"));
     }
 
