@@ -233,6 +233,14 @@ private slots:
         QTRY_VERIFY(page->tableView()->headerViewForSection(0) && page->tableView()->headerViewForSection(1));
         QCOMPARE(page->tableView()->headerViewForSection(0)->findChild<QLabel *>()->text(), QStringLiteral("置顶列表"));
         QCOMPARE(page->tableView()->headerViewForSection(1)->findChild<QLabel *>()->text(), QStringLiteral("通常列表"));
+        // Header and row texts in their own colours, inside the table.
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        QCOMPARE(drawn(page->tableView()->headerViewForSection(0)->findChild<QLabel *>()), QColor(0x21, 0x21, 0x21));
+        if (!normal.isEmpty()) {
+            auto *cell = qobject_cast<PZAppLogTextCell *>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+            QVERIFY(cell);
+            QCOMPARE(drawn(cell->titleLabel()), QColor(0x19, 0x19, 0x19));
+        }
     }
 
     void pinUnpinAndDeleteByTheRowActions()
@@ -437,6 +445,11 @@ private slots:
         QCOMPARE(ok->apiLabel()->text(), QStringLiteral("A.log.echo"));
         QCOMPARE(ok->statusColour(), QColor(0x1a, 0xfd, 0x9c));
         QCOMPARE(ok->timeLabel()->text(), QStringLiteral("2024-01-10 09:00:01 000"));
+        // The colours the labels draw in, inside the table (not the list's own text colour).
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        QCOMPARE(drawn(ok->titleLabel()), QColor(0x19, 0x19, 0x19));
+        for (const QLabel *secondary : {ok->apiLabel(), ok->statusLabel(), ok->timeLabel()})
+            QCOMPARE(drawn(secondary), QColor(0x61, 0x61, 0x6a));
     }
 
     void anUnreadableDayShowsNothing()

@@ -172,6 +172,13 @@ private slots:
         QCOMPARE(rowCell(page, 0)->labInfoMessage()->text(), QStringLiteral("暂无信息"));
         QCOMPARE(rowCell(page, 0)->statusCodeLabel()->text(), QStringLiteral("HTTP状态码：500"));
         QCOMPARE(rowCell(page, 1)->labMethod()->text(), QStringLiteral("QNMerchantCenter.order.list"));
+        // The colours the labels draw in (inside the table, not the list's text colour).
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        PZNetworkLogTableViewCell *cell = rowCell(page, 0);
+        QCOMPARE(drawn(cell->labMethod()), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(drawn(cell->labInfoMessage()), QColor(0xbb, 0xbb, 0xbb));
+        QCOMPARE(drawn(cell->statusCodeLabel()), QColor(0xbb, 0xbb, 0xbb));
+        QCOMPARE(drawn(cell->labTime()), QColor(0xbb, 0xbb, 0xbb));
     }
 
     // A name longer than the row without a space breaks onto further lines: none of it is cut.

@@ -88,6 +88,7 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     QPalette titlePalette = m_titleLabel->palette();
     titlePalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kText)));
     m_titleLabel->setPalette(titlePalette);
+    m_titleLabel->setForegroundRole(QPalette::WindowText); // not the list's text role
     m_lineView = new QWidget(this);
     m_lineView->setAutoFillBackground(true);
     QPalette linePalette = m_lineView->palette();

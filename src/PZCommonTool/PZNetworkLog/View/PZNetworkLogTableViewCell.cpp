@@ -59,6 +59,8 @@ QLabel *logLabel(QWidget *parent, const char *colour, bool wraps)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, pz_colorWithHexString(QLatin1String(colour)));
     label->setPalette(palette);
+    // Inside a table the label sits on the list's base colour and would draw in its text role.
+    label->setForegroundRole(QPalette::WindowText);
     return label;
 }
 
