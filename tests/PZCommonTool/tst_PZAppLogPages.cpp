@@ -21,6 +21,7 @@
 #include "PZTestTool.h"
 #include "PZTestToolWindow.h"
 #include "QNAlertController.h"
+#include "QNLine.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNMainWindow.h"
@@ -516,6 +517,20 @@ private slots:
         const double measured = detail->dataList().first().viewHeight;
         QVERIFY(measured > 30);
         QCOMPARE(header->arrowImageName(), QStringLiteral("PZAppLog_Arrow_Up"));
+        // The header's bottom rule: half a point of "#E1E1E0".
+        auto *rule = qobject_cast<QNLineView *>(header->lineView());
+        QVERIFY(rule);
+        QCOMPARE(rule->points(), 0.5);
+        QCOMPARE(rule->color(), QColor(0xe1, 0xe1, 0xe0));
+        // No separator lines; the sections stand apart on the page colour, in 10-point footers.
+        PZAppLogDetailCell *row = nullptr;
+        QTRY_VERIFY((row = qobject_cast<PZAppLogDetailCell *>(table->cellForRowAtIndexPath({0, 0}))));
+        QVERIFY(!row->showsSeparator());
+        QWidget *footer = table->footerViewForSection(0);
+        QVERIFY(footer);
+        QCOMPARE(footer->height(), 10);
+        QCOMPARE(footer->palette().color(footer->backgroundRole()), QColor(0xf7, 0xf7, 0xfa));
+        { QPixmap pm(detail->window()->size() * 2); pm.setDevicePixelRatio(2); pm.fill(Qt::white); detail->window()->render(&pm); pm.save("/tmp/r32-applogdetail.png"); }
         QN_TAP(header->iconImageView());
         QTRY_VERIFY(!detail->dataList().first().isSpread);
         QTRY_COMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 0.0);

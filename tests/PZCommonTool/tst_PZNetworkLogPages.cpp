@@ -13,6 +13,7 @@
 #include "PZNetworkLogStyle.h"
 #include "PZNetworkLogTableViewCell.h"
 #include "QNAlertController.h"
+#include "QNLine.h"
 #include "QNButton.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
@@ -196,6 +197,13 @@ private slots:
         QCOMPARE(drawn(cell->labInfoMessage()), QColor(0xbb, 0xbb, 0xbb));
         QCOMPARE(drawn(cell->statusCodeLabel()), QColor(0xbb, 0xbb, 0xbb));
         QCOMPARE(drawn(cell->labTime()), QColor(0xbb, 0xbb, 0xbb));
+        // The bottom rule: half a point of "dddddd".
+        auto *rule = qobject_cast<QNLineView *>(cell->lineView());
+        QVERIFY(rule);
+        QCOMPARE(rule->points(), 0.5);
+        QCOMPARE(rule->color(), QColor(0xdd, 0xdd, 0xdd));
+        QVERIFY(!cell->showsSeparator()); // the list draws no separator lines
+        { QPixmap pm(page->window()->size() * 2); pm.setDevicePixelRatio(2); pm.fill(Qt::white); page->window()->render(&pm); pm.save("/tmp/r32-netlog.png"); }
     }
 
     // A name longer than the row without a space breaks onto further lines: none of it is cut.

@@ -195,6 +195,7 @@ QWidget *PZAppLogDetailController::tableViewViewForFooterInSection(QNTableView *
     auto *footer = new QWidget;
     footer->resize(table->width(), 10);
     footer->setAutoFillBackground(true);
+    footer->setBackgroundRole(QPalette::Window); // not the list's base colour
     QPalette palette = footer->palette();
     palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage)));
     footer->setPalette(palette);
