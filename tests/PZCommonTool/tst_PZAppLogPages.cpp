@@ -530,7 +530,6 @@ private slots:
         QVERIFY(footer);
         QCOMPARE(footer->height(), 10);
         QCOMPARE(footer->palette().color(footer->backgroundRole()), QColor(0xf7, 0xf7, 0xfa));
-        { QPixmap pm(detail->window()->size() * 2); pm.setDevicePixelRatio(2); pm.fill(Qt::white); detail->window()->render(&pm); pm.save("/tmp/r32-applogdetail.png"); }
         QN_TAP(header->iconImageView());
         QTRY_VERIFY(!detail->dataList().first().isSpread);
         QTRY_COMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 0.0);

@@ -203,7 +203,6 @@ private slots:
         QCOMPARE(rule->points(), 0.5);
         QCOMPARE(rule->color(), QColor(0xdd, 0xdd, 0xdd));
         QVERIFY(!cell->showsSeparator()); // the list draws no separator lines
-        { QPixmap pm(page->window()->size() * 2); pm.setDevicePixelRatio(2); pm.fill(Qt::white); page->window()->render(&pm); pm.save("/tmp/r32-netlog.png"); }
     }
 
     // A name longer than the row without a space breaks onto further lines: none of it is cut.
