@@ -1,5 +1,7 @@
 #include "PZAppLogLoadManager.h"
 
+#include "NSArray_Log.h"
+#include "NSDictionary_Log.h"
 #include "PZAppLogRecordManager.h"
 #include "KeptFile.h"
 #include "QNModelMapper.h"
@@ -34,41 +36,17 @@ QJsonValue parsedContainer(const QString &text)
     return QJsonValue(QJsonValue::Undefined);
 }
 
-void render(QString &out, const QJsonValue &value, int depth)
-{
-    const QString indent(depth + 1, QLatin1Char('\t'));
-    const QString closing(depth, QLatin1Char('\t'));
-    if (value.isObject()) {
-        const QJsonObject o = value.toObject();
-        out += QStringLiteral("{\n");
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            out += indent + it.key() + QStringLiteral(" = ");
-            render(out, it.value(), depth + 1);
-            out += std::next(it) == o.end() ? QStringLiteral("\n") : QStringLiteral(",\n");
-        }
-        out += closing + QLatin1Char('}');
-    } else if (value.isArray()) {
-        const QJsonArray a = value.toArray();
-        out += QStringLiteral("[\n");
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            out += indent;
-            render(out, a.at(i), depth + 1);
-            out += i + 1 == a.size() ? QStringLiteral("\n") : QStringLiteral(",\n");
-        }
-        out += closing + QLatin1Char(']');
-    } else {
-        out += value.isNull() || value.isUndefined() ? QStringLiteral("<null>") : QNModelMapper::textOf(value);
-    }
-}
 } // namespace
 
 QString PZAppLogLoadModel::readable(const QJsonValue &value)
 {
-    if (!value.isObject() && !value.isArray())
-        return QStringLiteral("(null)");
-    QString out;
-    render(out, value, 0);
-    return out;
+    // The app's one log rendering of dictionaries and lists: nested values get no indentation
+    // of their own, and the last comma of the whole text goes.
+    if (value.isObject())
+        return NSDictionary_Log::descriptionWithLocale(value.toObject().toVariantMap());
+    if (value.isArray())
+        return NSArray_Log::descriptionWithLocale(value.toArray().toVariantList());
+    return QStringLiteral("(null)");
 }
 
 PZAppLogLoadModel PZAppLogLoadModel::initWithJSON(const QString &json)

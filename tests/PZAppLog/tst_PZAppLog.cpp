@@ -524,11 +524,27 @@ private slots:
         }
     }
 
+    // A loaded record's texts as the detail page shows them: nested values take no indentation
+    // of their own, texts no quotes, and only the last comma of the whole text goes.
+    void readableRendering_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nested list") << QByteArray(R"({"a":1,"b":["x",2]})") << QStringLiteral("{\n\ta = 1,\n\tb = [\nx,\n2\n]\n}");
+        QTest::newRow("nested dictionary")
+            << QByteArray(R"({"data":{"id":7,"ok":true},"msg":"a,b"})")
+            << QStringLiteral("{\n\tdata = {\n\tid = 7,\n\tok = 1\n},\n\tmsg = a,b\n}");
+        QTest::newRow("a list on top") << QByteArray(R"(["x",null])") << QStringLiteral("[\nx,\n<null>\n]");
+        QTest::newRow("empty dictionary") << QByteArray("{}") << QStringLiteral("{\n}");
+        QTest::newRow("empty list") << QByteArray("[]") << QStringLiteral("[\n]");
+        QTest::newRow("not JSON") << QByteArray("plain") << QStringLiteral("(null)");
+    }
     void readableRendering()
     {
-        const QJsonObject value{{"a", 1}, {"b", QJsonArray{"x", 2}}};
-        QCOMPARE(PZAppLogLoadModel::readable(value), QStringLiteral("{\n\ta = 1,\n\tb = [\n\t\tx,\n\t\t2\n\t]\n}"));
-        QCOMPARE(PZAppLogLoadModel::readable(QJsonValue(QJsonValue::Undefined)), QStringLiteral("(null)"));
+        QFETCH(QByteArray, stored);
+        const QJsonObject record{{"statusCode", "200"}, {"respParamsString", QString::fromUtf8(stored)}};
+        const PZAppLogLoadModel m = PZAppLogLoadModel::initWithJSON(QString::fromUtf8(QJsonDocument(record).toJson()));
+        QTEST(m.respParamsString, "shown");
     }
 
     // The viewer's paths stay inside the app-log folder.

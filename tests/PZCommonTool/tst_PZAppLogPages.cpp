@@ -20,6 +20,8 @@
 #include "PZSwitchEntranceSettingsController.h"
 #include "PZTestTool.h"
 #include "PZTestToolWindow.h"
+#include "QNAlertController.h"
+#include "QNLine.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNMainWindow.h"
@@ -34,6 +36,7 @@
 #include "QNUserDefaults.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -124,6 +127,20 @@ public:
 private:
     QWidget *m_window;
 };
+// The detail page's copy confirmation: a title-less alert without buttons saying "已复制" that
+// closes itself (1.3 s later); false when it never showed or never went.
+bool copiedAlertCameAndWent(QWidget *window)
+{
+    QNAlertController *alert = nullptr;
+    const bool shown = QTest::qWaitFor([&] { return (alert = window->findChild<QNAlertController *>()) && alert->isVisible(); });
+    if (!shown || !alert->title().isEmpty() || alert->message() != QStringLiteral("已复制") || !alert->buttons().isEmpty())
+        return false;
+    QElapsedTimer open;
+    open.start();
+    const bool gone = QTest::qWaitFor([&] { return !window->findChild<QNAlertController *>(); }, 4000);
+    // Not closed at once: it stays about 1.3 s.
+    return gone && open.elapsed() >= 600;
+}
 } // namespace
 
 class tst_PZAppLogPages : public QObject
@@ -217,6 +234,14 @@ private slots:
         QTRY_VERIFY(page->tableView()->headerViewForSection(0) && page->tableView()->headerViewForSection(1));
         QCOMPARE(page->tableView()->headerViewForSection(0)->findChild<QLabel *>()->text(), QStringLiteral("置顶列表"));
         QCOMPARE(page->tableView()->headerViewForSection(1)->findChild<QLabel *>()->text(), QStringLiteral("通常列表"));
+        // Header and row texts in their own colours, inside the table.
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        QCOMPARE(drawn(page->tableView()->headerViewForSection(0)->findChild<QLabel *>()), QColor(0x21, 0x21, 0x21));
+        if (!normal.isEmpty()) {
+            auto *cell = qobject_cast<PZAppLogTextCell *>(page->tableView()->cellForRowAtIndexPath({1, 0}));
+            QVERIFY(cell);
+            QCOMPARE(drawn(cell->titleLabel()), QColor(0x19, 0x19, 0x19));
+        }
     }
 
     void pinUnpinAndDeleteByTheRowActions()
@@ -421,6 +446,11 @@ private slots:
         QCOMPARE(ok->apiLabel()->text(), QStringLiteral("A.log.echo"));
         QCOMPARE(ok->statusColour(), QColor(0x1a, 0xfd, 0x9c));
         QCOMPARE(ok->timeLabel()->text(), QStringLiteral("2024-01-10 09:00:01 000"));
+        // The colours the labels draw in, inside the table (not the list's own text colour).
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        QCOMPARE(drawn(ok->titleLabel()), QColor(0x19, 0x19, 0x19));
+        for (const QLabel *secondary : {ok->apiLabel(), ok->statusLabel(), ok->timeLabel()})
+            QCOMPARE(drawn(secondary), QColor(0x61, 0x61, 0x6a));
     }
 
     void anUnreadableDayShowsNothing()
@@ -462,7 +492,7 @@ private slots:
         QCOMPARE(detail->dataList().first().content, QStringLiteral("http://127.0.0.1:18080/shop/order/4"));
         QTRY_VERIFY(detail->tableView()->headerViewForSection(0));
         QN_TAP(detail->copyAllButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QString all;
         for (const PZAppLogDetailModel &section : detail->dataList())
             all += section.title + QStringLiteral("：\n") + section.content + QLatin1Char('\n');
@@ -478,7 +508,7 @@ private slots:
         QTRY_COMPARE(detail->dataList().size(), 6);
         QVERIFY(detail->copyTicketButton());
         QN_TAP(detail->copyTicketButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("GT-4"));
         // Fold the address section by its arrow: the row goes to 0, the arrow points down.
         QNTableView *table = detail->tableView();
@@ -487,6 +517,19 @@ private slots:
         const double measured = detail->dataList().first().viewHeight;
         QVERIFY(measured > 30);
         QCOMPARE(header->arrowImageName(), QStringLiteral("PZAppLog_Arrow_Up"));
+        // The header's bottom rule: half a point of "#E1E1E0".
+        auto *rule = qobject_cast<QNLineView *>(header->lineView());
+        QVERIFY(rule);
+        QCOMPARE(rule->points(), 0.5);
+        QCOMPARE(rule->color(), QColor(0xe1, 0xe1, 0xe0));
+        // No separator lines; the sections stand apart on the page colour, in 10-point footers.
+        PZAppLogDetailCell *row = nullptr;
+        QTRY_VERIFY((row = qobject_cast<PZAppLogDetailCell *>(table->cellForRowAtIndexPath({0, 0}))));
+        QVERIFY(!row->showsSeparator());
+        QWidget *footer = table->footerViewForSection(0);
+        QVERIFY(footer);
+        QCOMPARE(footer->height(), 10);
+        QCOMPARE(footer->palette().color(footer->backgroundRole()), QColor(0xf7, 0xf7, 0xfa));
         QN_TAP(header->iconImageView());
         QTRY_VERIFY(!detail->dataList().first().isSpread);
         QTRY_COMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 0.0);
@@ -499,7 +542,7 @@ private slots:
         // A section's own copy button.
         QTRY_VERIFY((header = qobject_cast<PZAppLogDetailHeaderView *>(table->headerViewForSection(1))) && header->isVisible());
         QN_TAP(header->cpButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("已复制")));
+        QVERIFY(copiedAlertCameAndWent(m_stage.window()));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A.log.echo"));
     }
 

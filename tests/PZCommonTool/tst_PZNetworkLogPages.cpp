@@ -12,6 +12,8 @@
 #include "PZNetworkLogManager.h"
 #include "PZNetworkLogStyle.h"
 #include "PZNetworkLogTableViewCell.h"
+#include "QNAlertController.h"
+#include "QNLine.h"
 #include "QNButton.h"
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
@@ -22,6 +24,7 @@
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +32,21 @@
 #include <QTest>
 
 namespace {
+// A title-less alert without buttons saying `message` that goes by itself (a second later);
+// false when it never showed or never went.
+bool passingAlertCameAndWent(QWidget *window, const QString &message)
+{
+    QNAlertController *alert = nullptr;
+    const bool shown = QTest::qWaitFor([&] { return (alert = window->findChild<QNAlertController *>()) && alert->isVisible(); });
+    if (!shown || !alert->title().isEmpty() || alert->message() != message || !alert->buttons().isEmpty())
+        return false;
+    QElapsedTimer open;
+    open.start();
+    const bool gone = QTest::qWaitFor([&] { return !window->findChild<QNAlertController *>(); }, 4000);
+    // Not put away at once: it stays about a second.
+    return gone && open.elapsed() >= 500;
+}
+
 void saveRecord(int n, bool success, const QString &apiName = QStringLiteral("A.b.c"), const QString &message = QStringLiteral("成功"))
 {
     PZNetworkLog::pz_saveNetworkDataWithUrl(QStringLiteral("http://127.0.0.1:18080/shop/order/%1").arg(n), apiName,
@@ -153,7 +171,7 @@ private slots:
         PZNetworkLogListViewController *page = openList();
         QTRY_VERIFY(loaded(page, 3));
         QN_TAP(page->clearButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("清空成功")));
+        QVERIFY(passingAlertCameAndWent(m_stage.window(), QStringLiteral("清空成功")));
         QCOMPARE(page->dataList().size(), 0);
         page->tableView()->refreshHeader()->beginRefreshing();
         QTRY_VERIFY(loaded(page, 0));
@@ -172,6 +190,19 @@ private slots:
         QCOMPARE(rowCell(page, 0)->labInfoMessage()->text(), QStringLiteral("暂无信息"));
         QCOMPARE(rowCell(page, 0)->statusCodeLabel()->text(), QStringLiteral("HTTP状态码：500"));
         QCOMPARE(rowCell(page, 1)->labMethod()->text(), QStringLiteral("QNMerchantCenter.order.list"));
+        // The colours the labels draw in (inside the table, not the list's text colour).
+        const auto drawn = [](const QLabel *label) { return label->palette().color(label->foregroundRole()); };
+        PZNetworkLogTableViewCell *cell = rowCell(page, 0);
+        QCOMPARE(drawn(cell->labMethod()), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(drawn(cell->labInfoMessage()), QColor(0xbb, 0xbb, 0xbb));
+        QCOMPARE(drawn(cell->statusCodeLabel()), QColor(0xbb, 0xbb, 0xbb));
+        QCOMPARE(drawn(cell->labTime()), QColor(0xbb, 0xbb, 0xbb));
+        // The bottom rule: half a point of "dddddd".
+        auto *rule = qobject_cast<QNLineView *>(cell->lineView());
+        QVERIFY(rule);
+        QCOMPARE(rule->points(), 0.5);
+        QCOMPARE(rule->color(), QColor(0xdd, 0xdd, 0xdd));
+        QVERIFY(!cell->showsSeparator()); // the list draws no separator lines
     }
 
     // A name longer than the row without a space breaks onto further lines: none of it is cut.
@@ -216,10 +247,10 @@ private slots:
         QVERIFY(sections.at(1)->detail().contains(QStringLiteral("\"Content-Type\" : \"application/json\"")));
         QVERIFY(detail->retAllString().contains(QStringLiteral("请求Headers\n {")));
         QN_TAP(detail->copyTicketButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
+        QVERIFY(passingAlertCameAndWent(m_stage.window(), QStringLiteral("复制成功")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("GlobalTicket\n T-1"));
         QN_TAP(detail->copyAllButton());
-        QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
+        QVERIFY(passingAlertCameAndWent(m_stage.window(), QStringLiteral("复制成功")));
         const QString all = QGuiApplication::clipboard()->text();
         QVERIFY(all.startsWith(QStringLiteral("GlobalTicket\n T-1\n接口名\n http://127.0.0.1:18080/shop/order/7")));
         QVERIFY(all.contains(QStringLiteral("接口出参\n {")));
@@ -229,7 +260,7 @@ private slots:
         QVERIFY(copy->width() > copy->titleNaturalSize().width() + 1);
         QCOMPARE(copy->titleFrame().right(), double(copy->width()));
         QN_TAP(copy);
-        QVERIFY(QNTestToast::consume(QStringLiteral("复制成功")));
+        QVERIFY(passingAlertCameAndWent(m_stage.window(), QStringLiteral("复制成功")));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("接口出参\n {")));
     }
 

@@ -240,6 +240,12 @@ private slots:
         QTRY_VERIFY(page->dataList().has_value());
         QCOMPARE(page->tableView()->numberOfSections(), 2);
         QCOMPARE(page->tableView()->totalRows(), 0);
+        // The two section titles, in their own colour inside the table.
+        QLabel *title = nullptr;
+        QTRY_VERIFY(page->tableView()->headerViewForSection(1)
+                    && (title = page->tableView()->headerViewForSection(1)->findChild<QLabel *>(QStringLiteral("PZSubEnvSectionTitle"))));
+        QCOMPARE(title->text(), QStringLiteral("可配置的子环境"));
+        QCOMPARE(title->palette().color(title->foregroundRole()), QColor(0x21, 0x21, 0x21));
         auto *add = qobject_cast<QAbstractButton *>(page->addBarButton()->customView());
         QVERIFY(add);
         QN_TAP(add);

@@ -2,11 +2,11 @@
 
 #include "PZAppLogHexColor.h"
 #include "PZAppLogStyle.h"
+#include "QNAlertController.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSVP.h"
 #include "QNTableView.h"
 #include "UIButton_Block.h"
 
@@ -134,7 +134,15 @@ void PZAppLogDetailController::copyAction(int section)
 void PZAppLogDetailController::copyWithContent(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    QNSVP::showSVPWithType(1, QStringLiteral("已复制"), 1.3, true, nullptr);
+    // A title-less alert without buttons that closes itself: the copy needs no answer.
+    auto *alert = new QNAlertController(QString(), QStringLiteral("已复制"), QNAlertController::Style::Alert, this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    QPointer<QNAlertController> held(alert);
+    QTimer::singleShot(1300, alert, [held] {
+        if (held)
+            held->close();
+    });
 }
 
 int PZAppLogDetailController::numberOfSectionsInTableView(QNTableView *) { return int(m_dataList.size()); }
@@ -187,6 +195,7 @@ QWidget *PZAppLogDetailController::tableViewViewForFooterInSection(QNTableView *
     auto *footer = new QWidget;
     footer->resize(table->width(), 10);
     footer->setAutoFillBackground(true);
+    footer->setBackgroundRole(QPalette::Window); // not the list's base colour
     QPalette palette = footer->palette();
     palette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kPage)));
     footer->setPalette(palette);

@@ -202,6 +202,7 @@ QWidget *PZAppLogDomainController::tableViewViewForHeaderInSection(QNTableView *
     QPalette labelPalette = label->palette();
     labelPalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kHeaderText)));
     label->setPalette(labelPalette);
+    label->setForegroundRole(QPalette::WindowText); // not the list's text role
     label->adjustSize();
     label->move(10, (35 - label->height()) / 2);
     return header;

@@ -4,6 +4,7 @@
 #include "PZAppLogStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNTableView.h"
 #include "UIButton_Block.h"
 
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextOption>
 
 namespace {
 QFont appLogDetailFont(int size)
@@ -22,6 +24,9 @@ QFont appLogDetailFont(int size)
     return font;
 }
 const QString kAppLogDetailHeaderId = QStringLiteral("PZAppLogDetailHeaderView");
+// The loaded texts indent each entry with a tab: stops every 28 points, as a phone's text
+// view sets them, not the desktop's 80.
+constexpr double kAppLogDetailTabStop = 28;
 } // namespace
 
 PZAppLogDetailModel PZAppLogDetailModel::detailModelWithModel(const PZAppLogLoadModel &model, uint modelType)
@@ -45,6 +50,9 @@ double PZAppLogDetailModel::measuredHeight(const QString &content, int screenWid
     QTextDocument document;
     document.setDefaultFont(appLogDetailFont(13));
     document.setDocumentMargin(0);
+    QTextOption option = document.defaultTextOption();
+    option.setTabStopDistance(kAppLogDetailTabStop);
+    document.setDefaultTextOption(option);
     document.setPlainText(content);
     document.setTextWidth(qMax(1, screenWidth - 40));
     return 30 + document.size().height() + 5;
@@ -56,6 +64,7 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
+    setBackgroundRole(QPalette::Window); // its own white, whatever the list's colour
     m_iconImageView = new QLabel(this);
     m_iconImageView->setScaledContents(true);
     m_iconImageView->setObjectName(QStringLiteral("PZAppLogDetailArrow"));
@@ -88,11 +97,11 @@ PZAppLogDetailHeaderView::PZAppLogDetailHeaderView(QWidget *parent) : QWidget(pa
     QPalette titlePalette = m_titleLabel->palette();
     titlePalette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kText)));
     m_titleLabel->setPalette(titlePalette);
-    m_lineView = new QWidget(this);
-    m_lineView->setAutoFillBackground(true);
-    QPalette linePalette = m_lineView->palette();
-    linePalette.setColor(QPalette::Window, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kRule)));
-    m_lineView->setPalette(linePalette);
+    m_titleLabel->setForegroundRole(QPalette::WindowText); // not the list's text role
+    // Half a point along the header's bottom edge.
+    auto *line = new QNLineView(pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kRule)), this, 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_lineView = line;
     QNTableView::setHeaderFooterReuseIdentifier(this, kAppLogDetailHeaderId);
 }
 
@@ -132,6 +141,8 @@ void PZAppLogDetailHeaderView::resizeEvent(QResizeEvent *event)
 
 PZAppLogDetailCell::PZAppLogDetailCell(const QString &reuseIdentifier) : QNTableViewCell(CellStyle::Default, reuseIdentifier)
 {
+    // The page's table draws no separator lines; each section ends in its footer.
+    setShowsSeparator(false);
     m_detailTextView = new QTextEdit(contentView());
     m_detailTextView->setFont(appLogDetailFont(13));
     m_detailTextView->setReadOnly(true);
@@ -142,6 +153,7 @@ PZAppLogDetailCell::PZAppLogDetailCell(const QString &reuseIdentifier) : QNTable
     m_detailTextView->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_detailTextView->viewport()->setAutoFillBackground(false);
     m_detailTextView->document()->setDocumentMargin(0);
+    m_detailTextView->setTabStopDistance(kAppLogDetailTabStop);
     m_detailTextView->setObjectName(QStringLiteral("PZAppLogDetailText"));
 }
 

@@ -45,6 +45,7 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QWidget *iconImageView() const { return m_iconImageView; }
     QNButton *cpButton() const { return m_cpButton; }
+    QWidget *lineView() const { return m_lineView; }
     QString arrowImageName() const { return m_arrowImageName; }
 
 protected:

@@ -18,6 +18,8 @@ QLabel *appLogListLabel(QWidget *parent, int size, const char *colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(colour)));
     label->setPalette(palette);
+    // Inside a table the label sits on the list's base colour and would draw in its text role.
+    label->setForegroundRole(QPalette::WindowText);
     return label;
 }
 } // namespace

@@ -24,6 +24,8 @@ PZAppLogTextCell::PZAppLogTextCell(const QString &reuseIdentifier) : QNTableView
     QPalette palette = m_titleLabel->palette();
     palette.setColor(QPalette::WindowText, pz_app_log_colorWithHexString(QLatin1String(PZAppLogStyle::kText)));
     m_titleLabel->setPalette(palette);
+    // Inside a table the label sits on the list's base colour and would draw in its text role.
+    m_titleLabel->setForegroundRole(QPalette::WindowText);
 }
 
 PZAppLogTextCell *PZAppLogTextCell::textCellWithTableView(QNTableView *tableView)

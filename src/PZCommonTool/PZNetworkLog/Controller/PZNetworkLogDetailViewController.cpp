@@ -6,10 +6,11 @@
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
-#include "QNSVP.h"
+#include "QNAlertController.h"
 #include "UIButton_Block.h"
 
 #include <QClipboard>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -213,7 +214,18 @@ void PZNetworkLogDetailViewController::copyAll()
 void PZNetworkLogDetailViewController::copyString(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    QNSVP::showSVPWithType(1, QStringLiteral("复制成功"), 1, true, nullptr);
+    // A title-less alert without buttons, put away a second later: the copy needs no answer.
+    auto *alert = new QNAlertController(QString(), QStringLiteral("复制成功"), QNAlertController::Style::Alert, this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    QPointer<QNAlertController> held(alert);
+    QTimer::singleShot(1000, alert, [held] { dismissAlertController(held); });
+}
+
+void PZNetworkLogDetailViewController::dismissAlertController(QNAlertController *alert)
+{
+    if (alert)
+        alert->close();
 }
 
 #include "moc_PZNetworkLogDetailViewController.cpp"

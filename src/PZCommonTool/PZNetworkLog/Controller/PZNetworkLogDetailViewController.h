@@ -13,6 +13,8 @@ class PZNetWorkLogDetailSubView;
 class QNButton;
 class QScrollArea;
 
+class QNAlertController;
+
 class PZNetworkLogDetailViewController : public QNBaseViewController
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     void copyGlobalTicket();
     void copyAll();
     void copyString(const QString &text);
+    static void dismissAlertController(QNAlertController *alert);
 
 protected:
     void viewDidLoad() override;

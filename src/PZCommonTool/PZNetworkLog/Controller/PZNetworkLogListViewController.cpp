@@ -2,13 +2,13 @@
 
 #include "PZNetworkLogDetailViewController.h"
 #include "PZNetworkLogStyle.h"
+#include "QNAlertController.h"
 #include "PZNetworkLogTableViewCell.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNRefreshControl.h"
-#include "QNSVP.h"
 #include "QNTableView.h"
 #include "UIButton_Block.h"
 
@@ -153,7 +153,20 @@ void PZNetworkLogListViewController::clearClick()
         if (!self)
             return;
         self->queryDataFinished(true, std::nullopt, false);
-        QNSVP::showSVPWithType(1, QStringLiteral("清空成功"), 1, true, nullptr);
+        self->showClearAlert();
+    });
+}
+
+void PZNetworkLogListViewController::showClearAlert()
+{
+    // A title-less alert without buttons that goes by itself a second later.
+    auto *alert = new QNAlertController(QString(), QStringLiteral("清空成功"), QNAlertController::Style::Alert, this);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    QPointer<QNAlertController> held(alert);
+    QTimer::singleShot(1000, alert, [held] {
+        if (held)
+            held->close();
     });
 }
 

@@ -28,6 +28,7 @@ public:
     void refreshData(bool refresh);
     void queryDataFinished(bool refresh, const std::optional<QList<PZNetworkLogModel>> &list, bool haveMore);
     void clearClick();
+    void showClearAlert();
     void filterSwitch();
 
     int tableViewNumberOfRowsInSection(QNTableView *tableView, int section) override;

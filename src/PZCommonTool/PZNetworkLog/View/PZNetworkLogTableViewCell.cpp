@@ -1,6 +1,7 @@
 #include "PZNetworkLogTableViewCell.h"
 
 #include "PZNetworkLogStyle.h"
+#include "QNLine.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -59,15 +60,9 @@ QLabel *logLabel(QWidget *parent, const char *colour, bool wraps)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, pz_colorWithHexString(QLatin1String(colour)));
     label->setPalette(palette);
+    // Inside a table the label sits on the list's base colour and would draw in its text role.
+    label->setForegroundRole(QPalette::WindowText);
     return label;
-}
-
-void fillBackground(QWidget *view, const QColor &colour)
-{
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, colour);
-    view->setPalette(palette);
 }
 
 // Height of a label's text at a width, as it wraps.
@@ -81,13 +76,17 @@ PZNetworkLogTableViewCell::PZNetworkLogTableViewCell(const QString &reuseIdentif
     : QNTableViewCell(CellStyle::Default, reuseIdentifier)
 {
     namespace S = PZNetworkLogStyle;
+    // The list draws no separator lines: the row's own rule ends it.
+    setShowsSeparator(false);
     m_viewMark = new QWidget(contentView());
     m_labMethod = logLabel(contentView(), S::kName, true);
     m_labInfoMessage = logLabel(contentView(), S::kSecondary, true);
     m_statusCodeLabel = logLabel(contentView(), S::kSecondary, false);
     m_labTime = logLabel(contentView(), S::kSecondary, false);
-    m_lineView = new QWidget(contentView());
-    fillBackground(m_lineView, pz_colorWithHexString(QLatin1String(S::kRule)));
+    // Half a point along the row's bottom edge.
+    auto *line = new QNLineView(pz_colorWithHexString(QLatin1String(S::kRule)), contentView(), 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_lineView = line;
     paintMark();
 }
 

@@ -22,6 +22,7 @@ public:
     QLabel *labInfoMessage() const { return m_labInfoMessage; }
     QLabel *statusCodeLabel() const { return m_statusCodeLabel; }
     QLabel *labTime() const { return m_labTime; }
+    QWidget *lineView() const { return m_lineView; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

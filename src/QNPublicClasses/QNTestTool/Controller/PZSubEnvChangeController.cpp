@@ -176,6 +176,7 @@ QWidget *PZSubEnvChangeController::tableViewViewForHeaderInSection(QNTableView *
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QNTestToolStyle::subEnvColor(QNTestToolStyle::kSubEnvHeaderTextHex));
     label->setPalette(palette);
+    label->setForegroundRole(QPalette::WindowText); // not the list's text role
     label->adjustSize();
     label->move(10, (35 - label->height()) / 2);
     return header;
