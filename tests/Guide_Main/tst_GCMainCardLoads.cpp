@@ -2,6 +2,7 @@
 // customer panel is made of it.
 
 #include "QNTestMain.h"
+#include "GCMainMineTaskItem.h"
 #include "GCMainHotGoodsView.h"
 #include "GCMainMineCustomerView.h"
 #include "GCMainViewController.h"
@@ -23,6 +24,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QString kGclHotApi = QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList");
@@ -242,8 +245,6 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
-        if (kind >= 0 && QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::HugeRows)
-            QSKIP("the strip makes a tile (and a countdown) per task: 100,000 are not bounded yet");
         const QJsonObject task{{"cyclicQuestId", 51}, {"title", "回访老客户"}, {"endTime", 4102444800LL}, {"questType", 1},
                                {"completionPercent", "20%"}, {"customerType", 1}, {"customerDesc", "老客户"}};
         gateway()->setFixture(kGclTaskApi, QJsonObject{{"errcode", 0}, {"errmsg", ""},
@@ -259,6 +260,9 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(!card->cyclicQuestList().isEmpty());
             QVERIFY(!QNTestToast::shown());
+            // However many tasks come, the strip tiles the first 50 at most; "更多" opens them all.
+            const qsizetype tiles = card->findChildren<GCMainMineTaskItem *>().size();
+            QCOMPARE(tiles, std::min<qsizetype>(card->cyclicQuestList().size(), 50));
             return;
         }
         QVERIFY(QNTestToast::consume(message));

@@ -9,11 +9,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 constexpr int kTaskCardTileWidth = 215;
 constexpr int kTaskCardTileStep = 225;
 constexpr int kTaskCardTileHeight = 110;
 constexpr int kTaskCardMoreWidth = 45;
+constexpr int kTaskCardMaxTiles = 50;
 } // namespace
 
 GCMainMineTaskCardView::GCMainMineTaskCardView(QWidget *parent) : QWidget(parent)
@@ -61,7 +64,9 @@ void GCMainMineTaskCardView::reloadScrollView()
     const QList<GCMainMineTaskItem *> old = m_content->findChildren<GCMainMineTaskItem *>(Qt::FindDirectChildrenOnly);
     for (GCMainMineTaskItem *tile : old)
         delete tile;
-    const int n = int(m_cyclicQuestList.size());
+    // A tile and a countdown per task: the strip shows the first ones and "更多" opens the whole
+    // list, so an answer of any length builds a bounded strip.
+    const int n = int(std::min<qsizetype>(m_cyclicQuestList.size(), kTaskCardMaxTiles));
     QPointer<GCMainMineTaskCardView> self(this);
     for (int i = 0; i < n; ++i) {
         auto *tile = new GCMainMineTaskItem(QRect(10 + kTaskCardTileStep * i, 0, kTaskCardTileWidth, kTaskCardTileHeight),
