@@ -11,6 +11,7 @@
 #include "QNShippingAddressAddTVCell.h"
 #include "QNTableView.h"
 #include "QNTableViewCell.h"
+#include "QNBaseStyle.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
 
@@ -156,6 +157,60 @@ private slots:
         QCOMPARE(QNTestLines::thickness(image, colour), 1);
         if (kind == QLatin1String("picker"))
             static_cast<QNSelectTimerPickerView *>(widget.get())->setDelegate(nullptr, nullptr);
+    }
+
+    // The table's separator colour is every row's: a transparent one draws no line under any
+    // row, another colour draws the rows' lines in it; a row that chose its own keeps it.
+    void tableSeparatorColourReachesItsRows_data()
+    {
+        QTest::addColumn<QColor>("tableColour");
+        QTest::addColumn<bool>("cellOwnColour");
+        QTest::addColumn<QColor>("drawn");
+        QTest::newRow("transparent: no line") << QColor(Qt::transparent) << false << QColor();
+        QTest::newRow("red") << QColor(Qt::red) << false << QColor(Qt::red);
+        QTest::newRow("a row's own colour wins") << QColor(Qt::transparent) << true << QColor(Qt::blue);
+    }
+    void tableSeparatorColourReachesItsRows()
+    {
+        QFETCH(QColor, tableColour);
+        QFETCH(bool, cellOwnColour);
+        QFETCH(QColor, drawn);
+        struct LinedSource : QNTableViewDataSource
+        {
+            bool own = false;
+            int tableViewNumberOfRowsInSection(QNTableView *, int) override { return 2; }
+            QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &) override
+            {
+                QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(QStringLiteral("lined"));
+                if (!cell) {
+                    cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, QStringLiteral("lined"));
+                    if (own)
+                        cell->setSeparatorColor(Qt::blue);
+                }
+                return cell;
+            }
+            double tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) override { return 50; }
+        } source;
+        source.own = cellOwnColour;
+        auto table = std::make_unique<QNTableView>();
+        table->resize(375, 200);
+        table->setSeparatorColor(tableColour);
+        table->setDataSource(&source);
+        table->reloadData();
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+        QNTableViewCell *first = nullptr;
+        QTRY_VERIFY((first = table->cellForRowAtIndexPath({0, 0})));
+        const QImage image = QNTestLines::drawn(first, 2, QColor(0x12, 0x34, 0x56));
+        if (drawn.isValid()) {
+            QCOMPARE(QNTestLines::thickness(image, drawn), 1);
+        } else {
+            // Nothing but the row's own fill at its bottom edge: no default grey line.
+            const QColor bottom = image.pixelColor(image.width() / 2, image.height() - 1);
+            QVERIFY2(bottom != QNBaseStyle::color(QNBaseStyle::kSeparatorColorId), qPrintable(bottom.name()));
+            QCOMPARE(QNTestLines::thickness(image, QNBaseStyle::color(QNBaseStyle::kSeparatorColorId)), 0);
+        }
+        table->setDataSource(nullptr);
     }
 
 private:

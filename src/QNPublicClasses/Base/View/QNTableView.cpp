@@ -883,6 +883,7 @@ void QNTableView::layoutVisible()
         }
         if (!cell)
             continue;
+        cell->takeTableSeparatorColor(m_separatorColor);
         qntvPlace(cell, rect);
         cell->show();
     }
@@ -1129,6 +1130,13 @@ void QNTableView::fadeInRowAtIndexPath(const QNIndexPath &indexPath) const
             Qt::QueuedConnection);
     });
     in->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void QNTableView::setSeparatorColor(const QColor &color)
+{
+    m_separatorColor = color;
+    for (QNTableViewCell *cell : std::as_const(m_visibleCells))
+        cell->takeTableSeparatorColor(color);
 }
 
 #include "moc_QNTableView.cpp"

@@ -101,8 +101,10 @@ public:
     // 0 (the default): every row is measured at once.
     double estimatedRowHeight() const { return m_estimatedRowHeight; }
     void setEstimatedRowHeight(double height) { m_estimatedRowHeight = std::max(0.0, height); }
+    // The rows' separator colour: every cell the table shows draws its line in it (transparent:
+    // no line), unless the cell chose a colour of its own.
     QColor separatorColor() const { return m_separatorColor; }
-    void setSeparatorColor(const QColor &color) { m_separatorColor = color; }
+    void setSeparatorColor(const QColor &color);
     bool keyboardDismissOnDrag() const { return m_keyboardDismissOnDrag; }
     void setKeyboardDismissOnDrag(bool on) { m_keyboardDismissOnDrag = on; }
 

@@ -49,6 +49,15 @@ void QNTableViewCell::setSeparatorInset(const QMargins &inset)
 
 void QNTableViewCell::setSeparatorColor(const QColor &color)
 {
+    m_ownSeparatorColor = true;
+    m_separatorColor = color;
+    update();
+}
+
+void QNTableViewCell::takeTableSeparatorColor(const QColor &color)
+{
+    if (m_ownSeparatorColor || m_separatorColor == color)
+        return;
     m_separatorColor = color;
     update();
 }
@@ -97,7 +106,7 @@ void QNTableViewCell::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_highlighted && m_selectionStyle != SelectionStyle::None)
         painter.fillRect(rect(), highlightColor());
-    if (!m_showsSeparator)
+    if (!m_showsSeparator || m_separatorColor.alpha() == 0)
         return;
     // The platform's single-line separator: the thinnest line the screen draws, at the bottom.
     const double line = QNLine::width(0.5, painter);

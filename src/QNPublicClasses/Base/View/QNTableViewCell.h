@@ -36,6 +36,8 @@ public:
     void setPreservesSuperviewLayoutMargins(bool on) { m_preservesSuperviewLayoutMargins = on; }
     QColor separatorColor() const { return m_separatorColor; }
     void setSeparatorColor(const QColor &color);
+    // The table's colour, taken unless the cell set its own.
+    void takeTableSeparatorColor(const QColor &color);
     bool showsSeparator() const { return m_showsSeparator; }
     void setShowsSeparator(bool on);
 
@@ -62,6 +64,7 @@ private:
     bool m_preservesSuperviewLayoutMargins = true;
     bool m_showsSeparator = true;
     QColor m_separatorColor;
+    bool m_ownSeparatorColor = false;
     SelectionStyle m_selectionStyle = SelectionStyle::None;
     bool m_highlighted = false;
     // The content view's palette while it is painted grey.
