@@ -175,7 +175,7 @@ private slots:
         QFETCH(QColor, tableColour);
         QFETCH(bool, cellOwnColour);
         QFETCH(QColor, drawn);
-        struct LinedSource : QNTableViewDataSource
+        struct LinedSource : QNTableViewDataSource, QNTableViewDelegate
         {
             bool own = false;
             int tableViewNumberOfRowsInSection(QNTableView *, int) override { return 2; }
@@ -196,6 +196,7 @@ private slots:
         table->resize(375, 200);
         table->setSeparatorColor(tableColour);
         table->setDataSource(&source);
+        table->setDelegate(&source);
         table->reloadData();
         table->show();
         QVERIFY(QTest::qWaitForWindowExposed(table.get()));
@@ -211,6 +212,7 @@ private slots:
             QCOMPARE(QNTestLines::thickness(image, QNBaseStyle::color(QNBaseStyle::kSeparatorColorId)), 0);
         }
         table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
     }
 
 private:
