@@ -59,7 +59,7 @@ bool ECRightsManageViewModel::applyDefinition(const QJsonValue &data)
     QNModelMapper::mapInto(&definition, ECOrderManageTypesModel::staticMetaObject, data.toObject());
     statusArray = definition.mainFilter.filterValueList;
     // The kinds gate as the after-sale operations do: a code must be one of the user's own.
-    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    const QNPermissionCodes::Granted tokens = ECRightsOperationModel::permissionTokens();
     typesArray.clear();
     for (const ECOrderTypesItemModel &kind : definition.menuFilter.filterValueList) {
         ECRightsOperationModel gate;

@@ -147,12 +147,10 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
             if (!self)
                 return;
             if (goodsListBaseRefused(response, self->m_kind.shelfNeedsResult)) {
-                // The network layer saw a success and showed nothing: the refusal is told here.
-                const QString message =
-                    response.message.trimmed().isEmpty() ? QStringLiteral("操作失败") : response.message;
-                toast(message);
+                // A refusal in the answer's `result`: the caller hears the server's message and
+                // nothing is toasted (the rows stay as they were).
                 if (errorBlock)
-                    errorBlock(message);
+                    errorBlock(response.message);
                 return;
             }
             made();
