@@ -30,6 +30,8 @@ public:
 
     double navigationHeight = 0;
     double menuViewHeight = 44;
+    // The tab bar's content margin: clear space before its first title and after its last.
+    double menuViewContentMargin = 0;
     double contentY = -1;
     double dynamicItemMinWidth() const { return m_dynamicItemMinWidth; }
     QList<QWidget *> subControllers() const;
