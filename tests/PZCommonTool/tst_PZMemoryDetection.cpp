@@ -103,8 +103,15 @@ private slots:
     }
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         PZ_MemoryDetectionManage::shareInstance().setShowMD(true);
+        if (!PZ_MemoryDetectionManage::shareInstance().hooksInstalled()) {
+            PZ_MemoryDetectionManage::shareInstance().resetHooksForTesting();
+            PZ_MemoryDetectionManage::shareInstance().decideHooksAfterLaunch();
+            QTRY_VERIFY(PZ_MemoryDetectionManage::shareInstance().hooksInstalled());
+        }
         QNTestToast::clearAll();
     }
 

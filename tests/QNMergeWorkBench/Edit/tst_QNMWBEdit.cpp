@@ -156,6 +156,8 @@ private slots:
 
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         m_gateway->service<SandboxWorkbenchLayout>().reset();
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();

@@ -81,7 +81,12 @@ private slots:
     {
         m_stage.finish();
     }
-    void init() { QVERIFY(m_stage.reset()); }
+    void init()
+    {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
+        QVERIFY(m_stage.reset());
+    }
     void cleanup() { QVERIFY(m_stage.reset()); }
 
     void ticksDriveTheCountAndTheButtons()

@@ -162,6 +162,8 @@ private slots:
 
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxGoods>().reset();
         ECTestStore::actAsStore(kManageRights);
