@@ -147,10 +147,18 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
             if (!self)
                 return;
             if (goodsListBaseRefused(response, self->m_kind.shelfNeedsResult)) {
-                // A refusal in the answer's `result`: the caller hears the server's message and
-                // nothing is toasted (the rows stay as they were).
+                // A refusal in the answer's `result` (the rows stay as they were): the network
+                // layer saw a success and showed nothing.
+                if (self->m_kind.silentShelfRefusal) {
+                    if (errorBlock)
+                        errorBlock(response.message);
+                    return;
+                }
+                const QString message =
+                    response.message.trimmed().isEmpty() ? QStringLiteral("操作失败") : response.message;
+                toast(message);
                 if (errorBlock)
-                    errorBlock(response.message);
+                    errorBlock(message);
                 return;
             }
             made();
