@@ -189,7 +189,7 @@ void QNMWBEditController::switched(const QNMWBEModelPtr &module)
 
 QWidget *QNMWBEditController::tableViewViewForFooterInSection(QNTableView *, int)
 {
-    auto *footer = new QNLineView(QColor(0xF2, 0xF2, 0xF2), nullptr, 0.5);
+    auto *footer = new QNLineView(QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kEditSectionFooter), nullptr, 0.5);
     footer->setEdge(Qt::TopEdge);
     return footer;
 }
