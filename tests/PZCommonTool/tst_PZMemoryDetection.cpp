@@ -90,8 +90,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(m_stage.start(m_dir, QNPageHarness::Session::None));
         PZ_MD_SQLTool::setFolderForTesting(m_dir.filePath(QStringLiteral("Caches")));
+        // Detection is switched on during the launch, before its decision two seconds on.
+        PZ_MemoryDetectionManage::shareInstance().setShowMD(true);
         PZCommonToolModule::registerModule();
         QNPublicClasses::registerTestTool();
+        QTRY_VERIFY(PZ_MemoryDetectionManage::shareInstance().hooksDecided());
+        QVERIFY(PZ_MemoryDetectionManage::shareInstance().hooksInstalled());
     }
     void cleanupTestCase()
     {
@@ -100,8 +104,15 @@ private slots:
     }
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         PZ_MemoryDetectionManage::shareInstance().setShowMD(true);
+        if (!PZ_MemoryDetectionManage::shareInstance().hooksInstalled()) {
+            PZ_MemoryDetectionManage::shareInstance().resetHooksForTesting();
+            PZ_MemoryDetectionManage::shareInstance().decideHooksAfterLaunch();
+            QTRY_VERIFY(PZ_MemoryDetectionManage::shareInstance().hooksInstalled());
+        }
         QNTestToast::clearAll();
     }
 
@@ -174,6 +185,47 @@ private slots:
         QVERIFY(!leakRows().join(QLatin1Char(',')).contains(QStringLiteral("PZ_MDListController")));
         delete probe;
         delete list;
+    }
+
+    // The hooks are decided once, two seconds after the launch: on then, pages made from then on
+    // are counted; off then, nothing is ever counted, even once detection is switched on.
+    void theHooksAreDecidedTwoSecondsAfterTheLaunch_data()
+    {
+        QTest::addColumn<bool>("onAtTheDecision");
+        QTest::newRow("on at the decision") << true;
+        QTest::newRow("off at the decision, on later") << false;
+    }
+    void theHooksAreDecidedTwoSecondsAfterTheLaunch()
+    {
+        QFETCH(bool, onAtTheDecision);
+        auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        PZAnimationClock::setManual(true);
+        manage.resetHooksForTesting();
+        manage.setShowMD(onAtTheDecision);
+        manage.decideHooksAfterLaunch();
+        PZAnimationClock::advance(1.9);
+        QVERIFY(!manage.hooksDecided());
+        // Made before the decision: no hook saw it.
+        auto *early = new LeakProbePage;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::processEvents();
+        PZAnimationClock::advance(0.2);
+        QVERIFY(manage.hooksDecided());
+        QCOMPARE(manage.hooksInstalled(), onAtTheDecision);
+        manage.setShowMD(true);
+        auto *late = new OtherLeakProbePage;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::processEvents();
+        const QStringList rows = leakRows();
+        QVERIFY(!rows.contains(QStringLiteral("LeakProbePage=1")));
+        QCOMPARE(rows.contains(QStringLiteral("OtherLeakProbePage=1")), onAtTheDecision);
+        delete early;
+        delete late;
+        PZAnimationClock::setManual(false);
+        // The rest of the run with the hooks in effect.
+        manage.resetHooksForTesting();
+        manage.decideHooksAfterLaunch();
+        QTRY_VERIFY(manage.hooksInstalled());
     }
 
     void aPageOnScreenNamesItsRowAndOffCountsNothing()

@@ -87,24 +87,22 @@ private Q_SLOTS:
         QTRY_VERIFY(delegate.completeResult());
     }
 
-    // The privacy-rules version is the first activation's question, asked once: the launch
-    // itself sends nothing before the first scene is on screen.
-    void privacyVersionAskedAtTheFirstActivation()
+    // The privacy-rules version is asked by the launch itself (its fifth step), once: the
+    // activations that follow ask nothing more.
+    void privacyVersionAskedAtLaunch()
     {
         const QString route = QStringLiteral("/manage/version/getSecretVersion");
-        AMAppDelegate delegate;
-        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
-        QCOMPARE(QNTestTransfers::running(), 0);
-        // The launch pointed the account server at the build's address: this gateway answers.
-        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
         // The version the user agreed to already: the answer brings no prompt.
         AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("7"));
         m_gateway->setFixture(route, QJsonObject{{"errcode", "0"},
                                                  {"errmsg", "success"},
                                                  {"data", QJsonObject{{"secretVersion", "7"}}}});
+        AMAppDelegate delegate;
         QCOMPARE(m_gateway->count(route), 0);
-        delegate.applicationDidBecomeActive(nullptr);
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        delegate.applicationDidBecomeActive(nullptr);
         delegate.applicationDidBecomeActive(nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
         QCOMPARE(m_gateway->count(route), 1);

@@ -447,25 +447,53 @@ private slots:
         QVERIFY(qobject_cast<AMRegistVC *>(m_nav->topViewController()));
     }
 
-    // The page gone while its sign-in is on its way: its end cancels the request, so no answer is
-    // taken, no session stored, no next page opened and no sign-in result recorded for a sign-in
-    // the app never made.
+    // The page gone while its sign-in is on its way: its end cancels the request (the key pair's
+    // or the sign-in's), and the cancellation still reaches the page's completion, which records
+    // the failed result; no toast, no session, no next page and no login notification.
+    void signInAnswerAfterThePageIsGone_data()
+    {
+        QTest::addColumn<bool>("codeMode");
+        QTest::addColumn<QString>("heldRoute");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("password, sign-in held")
+            << false << kLoginRoute << QStringList{"clickLogin", "login", "loginFailure"};
+        QTest::newRow("password, key pair held")
+            << false << QStringLiteral("/manage/exceedAuthority/getKeyPair") << QStringList{"clickLogin", "login", "loginFailure"};
+        QTest::newRow("SMS, sign-in held")
+            << true << kCodeLoginRoute << QStringList{"clickLogin", "loginByPhoneCode", "codeLoginFailure"};
+    }
+
     void signInAnswerAfterThePageIsGone()
     {
-        AMLoginVC *page = openPage();
+        QFETCH(bool, codeMode);
+        QFETCH(QString, heldRoute);
+        QFETCH(QStringList, events);
+        AMLoginVC *page = openPage(codeMode ? QStringLiteral("cn") : QString());
         typePhone(page, QString::fromLatin1(SandboxGateway::AccountFixture::NormalPhone));
-        typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
+        if (codeMode) {
+            QN_TAP(page->passwordView()->sendVerificationCodeBtn());
+            QTRY_VERIFY(page->timer()->timerIsRuning());
+            typeSecret(page, kSmsCode);
+        } else {
+            typeSecret(page, QString::fromLatin1(SandboxGateway::AccountFixture::Password));
+        }
         tick(page);
+        m_events.clear();
+        QNTestToast::clearAll();
         SandboxGateway::Behaviour hold;
         hold.hold = true;
-        m_gateway->setBehaviour(kLoginRoute, hold);
+        m_gateway->setBehaviour(heldRoute, hold);
         QN_TAP(page->loginBtn());
-        QTRY_COMPARE(m_gateway->heldCount(kLoginRoute), 1);
+        QTRY_COMPARE(m_gateway->heldCount(heldRoute), 1);
         m_stage.setRoot(new QWidget);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_gateway->release(kLoginRoute);
+        QTRY_COMPARE(m_events, events);
+        m_gateway->release(heldRoute);
+        m_gateway->setBehaviour(heldRoute, SandboxGateway::Behaviour());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QCOMPARE(m_events, (QStringList{"clickLogin", "login"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_events, events);
+        QVERIFY(!QNTestToast::shown());
         QCOMPARE(m_loginNotifications, 0);
         QVERIFY(m_routes.isEmpty());
         QVERIFY(!AMUserInfoModel::userInfo());

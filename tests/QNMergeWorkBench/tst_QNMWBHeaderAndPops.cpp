@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -231,6 +233,33 @@ private slots:
         QCOMPARE(pop->rows()[1]->geometry().top(), 40);
         QCOMPARE(pop->rows()[0]->width(), pop->popContainer()->width());
         QCOMPARE(pop->arrowImageView()->geometry(), QRectF(27.5, 56, 5, 3).toRect());
+        // The white card's corners round 5, its rows cut to them. Drawn at twice the points over
+        // a dark ground: the second point along each edge from a corner (its middle 0.5 in from
+        // the side) lies outside a radius of 5 (a radius of 2 would take it in), the point at
+        // (2.5, 1.5) in from it lies on the card (a radius of 8 would leave it out).
+        QWidget *card = pop->popContainer();
+        // Once faded in.
+        QTRY_VERIFY(!qobject_cast<QGraphicsOpacityEffect *>(pop->graphicsEffect())
+                    || qobject_cast<QGraphicsOpacityEffect *>(pop->graphicsEffect())->opacity() == 1.0);
+        QImage drawn(pop->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(2);
+        const QColor dark(40, 40, 40);
+        drawn.fill(dark);
+        pop->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        if (qEnvironmentVariableIsSet("QN_SAVE_PNG"))
+            drawn.save(QStringLiteral("/tmp/letterA_pop.png"));
+        const QPoint at = card->geometry().topLeft() * 2;
+        const int w = card->width() * 2 - 1;
+        const int h = card->height() * 2 - 1;
+        for (QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)}) {
+            corner += at;
+            const int dx = corner.x() == at.x() ? 1 : -1;
+            const int dy = corner.y() == at.y() ? 1 : -1;
+            const QString where = QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y());
+            QVERIFY2(drawn.pixelColor(corner + QPoint(3 * dx, dy)) == dark, qPrintable(where));
+            QVERIFY2(drawn.pixelColor(corner + QPoint(dx, 3 * dy)) == dark, qPrintable(where));
+            QVERIFY2(drawn.pixelColor(corner + QPoint(5 * dx, 3 * dy)) == QColor(Qt::white), qPrintable(where));
+        }
     }
 
     void moreMenuReportsAfterClosing()

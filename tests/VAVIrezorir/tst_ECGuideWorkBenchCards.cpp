@@ -43,6 +43,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 #include <QTimeZone>
 
@@ -362,6 +363,27 @@ private slots:
         QCOMPARE(empty->noNoticeView()->titleStr(), QStringLiteral("暂无新消息"));
         QVERIFY(!empty->bgView()->isVisible());
         QVERIFY(empty->rows().isEmpty());
+        // Drawn at twice the points: the cell's "#F7F9FD" stays behind the white empty state,
+        // whose corners round 10 (clipped: a point 2 in on the diagonal shows the cell, one 4 in
+        // the white box) inside its half-point "#E5E9ED" border, one device pixel.
+        const auto drawnAt2 = [](QWidget *widget) {
+            QImage drawn(widget->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(2);
+            drawn.fill(Qt::transparent);
+            widget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+            return drawn;
+        };
+        {
+            const QImage cell = drawnAt2(empty);
+            const QRect box = empty->noNoticeView()->geometry();
+            const QColor back(0xF7, 0xF9, 0xFD);
+            QCOMPARE(cell.pixelColor(2, 2), back);
+            QCOMPARE(cell.pixelColor(box.x() * 2 + 4, box.y() * 2 + 4), back);
+            QCOMPARE(cell.pixelColor(box.x() * 2 + 8, box.y() * 2 + 8), QColor(Qt::white));
+            QCOMPARE(cell.pixelColor(box.center().x() * 2, box.y() * 2), QColor(0xE5, 0xE9, 0xED));
+            QCOMPARE(cell.pixelColor(box.center().x() * 2, box.y() * 2 + 1), QColor(Qt::white));
+            QCOMPARE(cell.pixelColor(box.x() * 2 + 30, box.center().y() * 2), QColor(Qt::white));
+        }
 
         QList<ECGuideWBMessageInfoModel> list;
         for (int i = 0; i < 3; ++i) {
@@ -386,6 +408,14 @@ private slots:
         three->setIsUnread(false);
         QCOMPARE(three->arrowImageName(), QStringLiteral("ECGuide_WB_Notice_More"));
         QCOMPARE(three->arrowImg()->geometry(), QRect(three->bgView()->width() - 30, 25, 20, 20));
+        // Each time label stands on the white board itself, no light box under it.
+        {
+            const QImage cell = drawnAt2(three);
+            QLabel *time = rows.at(0)->timeLabel();
+            const QPoint corner = time->mapTo(three, QPoint(0, 0)) * 2;
+            QCOMPARE(cell.pixelColor(corner + QPoint(1, 1)), QColor(Qt::white));
+            QCOMPARE(cell.pixelColor(2, 2), QColor(0xF7, 0xF9, 0xFD));
+        }
 
         auto *one = show(new ECWorkBenchNoticeBoardCell, 90);
         one->setNoticeList(list.mid(0, 1));

@@ -386,7 +386,8 @@ private slots:
         QTest::addColumn<bool>("scan");
         QTest::addColumn<bool>("invite");
         QTest::newRow("nothing") << "" << false << false << false;
-        QTest::newRow("push inside a longer code") << "zoDud#work.push#all.extra" << true << false << false;
+        QTest::newRow("push") << "zoDud#work.push#all" << true << false << false;
+        QTest::newRow("push inside a longer code") << "zoDud#work.push#all.extra" << false << false << false;
         QTest::newRow("scan by verification") << "a,zoDud#work.verification#all" << false << true << false;
         QTest::newRow("scan by new-retail goods") << "zoDud#work.newretailgoods#all" << false << true << false;
         QTest::newRow("invite") << "zoDud#work.invitecustomer#all" << false << false << true;

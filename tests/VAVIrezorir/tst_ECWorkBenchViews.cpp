@@ -89,6 +89,20 @@ private slots:
             // Only the last row has no line.
             QCOMPARE(rows.at(i)->lineHidden(), i == count - 1);
             QCOMPARE(rows.at(i)->bottomLine()->isHidden(), i == count - 1);
+            if (i == count - 1)
+                continue;
+            // The line at (10, 49.5, 110, 0.5) in #585859: drawn at twice the points, the one
+            // device row 99 from x 20 to 239, nothing above it or past its ends.
+            QImage drawn(rows.at(i)->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(2);
+            drawn.fill(Qt::transparent);
+            rows.at(i)->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            const QColor line(0x58, 0x58, 0x59);
+            QCOMPARE(drawn.pixelColor(20, 99), line);
+            QCOMPARE(drawn.pixelColor(239, 99), line);
+            QVERIFY(drawn.pixelColor(120, 98) != line);
+            QVERIFY(drawn.pixelColor(19, 99) != line);
+            QVERIFY(drawn.pixelColor(240, 99) != line);
         }
         QCOMPARE(menu->menuBackgroundView()->geometry(), QRect(0, 5, 130, 50 * count));
         // Shown, the menu draws its arrow at the top right above the dark body.

@@ -351,7 +351,7 @@ private slots:
         QTest::newRow("rights type with the right") << QVariantMap{{"type", "type_rights"}}
                                                     << "zoDud#work.rights#all" << true;
         QTest::newRow("code held") << QVariantMap{{"authCode", "zoDud#work.order#all"}} << orders << true;
-        QTest::newRow("code part of another") << QVariantMap{{"authCode", "work.order"}} << orders << true;
+        QTest::newRow("code part of another") << QVariantMap{{"authCode", "work.order"}} << orders << false;
         QTest::newRow("code missing") << QVariantMap{{"authCode", "zoDud#work.guider#all"}} << orders << false;
         QTest::newRow("no type, empty code") << QVariantMap{{"authCode", ""}} << orders << true;
         QTest::newRow("no code at all") << QVariantMap() << "" << true;

@@ -13,6 +13,9 @@
 #include "ECTaskRecordTaskDetailController.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
+#include "QNLine.h"
+
+#include <QImage>
 #include "PZToastPresenter.h"
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
@@ -197,6 +200,18 @@ private slots:
         QCOMPARE(sending->leftLineView()->geometry().bottom() + 1, sending->height());
         QCOMPARE(current->leftLineView()->geometry().top(), 0);
         QCOMPARE(current->leftLineView()->geometry().bottom() + 1, current->height() / 2);
+        // Drawn at twice the points: the line is one device column at x 40 (20 from the
+        // content's left, half a point wide) in "#E0E0E0", its neighbours clear.
+        QImage drawn(sending->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(2);
+        drawn.fill(Qt::transparent);
+        sending->leftLineView()->render(&drawn, sending->leftLineView()->mapTo(sending, QPoint(0, 0)), QRegion(),
+                                        QWidget::DrawChildren);
+        const int y = 2;
+        QCOMPARE(drawn.pixelColor(40, y), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(drawn.pixelColor(41, y).alpha(), 0);
+        QCOMPARE(drawn.pixelColor(39, y).alpha(), 0);
+        QCOMPARE(sending->leftLineView()->points(), 0.5);
     }
 
     void stepTextShownAsWritten()

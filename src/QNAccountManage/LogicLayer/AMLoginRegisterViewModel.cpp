@@ -130,9 +130,9 @@ void AMLoginRegisterViewModel::exchangeKeys(const QString &password, bool withCl
             }
             done(exchange);
         },
-        [self, failureText, fail](const QString &message, const QVariant &) {
-            if (!self)
-                return;
+        [failureText, fail](const QString &message, const QVariant &) {
+            // Told even when the page (and this model) has gone: a cancelled exchange is the
+            // operation's failure, which the page's completion still records.
             if (!failureText.isEmpty())
                 fail(failureText);
             else
@@ -147,12 +147,14 @@ AMLoginRegisterViewModel::signInAnswer(const QString &clientKey, const Finish &f
     QPointer<AMLoginRegisterViewModel> self(this);
     return [self, clientKey, finish, failedText, successText, report](bool success,
                                                                         const PZNetworkResponseModel &response) {
-        if (!self)
-            return;
+        // A failure (the page's end cancels the request) is reported even after this model has
+        // gone; an answer is taken only while it lives.
         if (!success) {
             finish(false, messageOf(response));
             return;
         }
+        if (!self)
+            return;
         // The user record is stored and shown as it comes (its phone and name on the account
         // pages): a record of other kinds, or with markup in its texts, signs nobody in.
         static const QNModelShape::Needs needs{

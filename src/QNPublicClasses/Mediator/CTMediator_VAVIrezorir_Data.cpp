@@ -1,4 +1,5 @@
 #include "CTMediator_VAVIrezorir_Data.h"
+#include "QNPermissionCodes.h"
 
 #include "CTMediatorParams.h"
 #include "QNPersistedKeys.h"
@@ -38,5 +39,5 @@ bool CTMediator_VAVIrezorir_Data::hasAuthCode(const QString &code)
     if (code.isEmpty())
         return true;
     const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return stored && stored->contains(code);
+    return stored && QNPermissionCodes::holds(*stored, code);
 }

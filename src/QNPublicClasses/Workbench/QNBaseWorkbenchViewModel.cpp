@@ -1,4 +1,5 @@
 #include "QNBaseWorkbenchViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
@@ -145,7 +146,7 @@ void QNBaseWorkbenchViewModel::requestUserAuthCompleteBlock(std::function<void(b
 void QNBaseWorkbenchViewModel::requestUserAuthSuccessedDoingEventWithComplete(JudgeComplete complete)
 {
     const QString keys = jurisdictionKeys();
-    const bool permitted = keys.contains(QString::fromLatin1(kWorkbenchCode));
+    const bool permitted = QNPermissionCodes::holds(keys, QString::fromLatin1(kWorkbenchCode));
     if (permitted)
         judgeNotificationViewNeedShowStates();
     setUpPermissionswithJurisdictionKeys(keys, permitted);
@@ -162,12 +163,9 @@ void QNBaseWorkbenchViewModel::setUpPermissionswithJurisdictionKeys(const QStrin
 
 bool QNBaseWorkbenchViewModel::dealJurisdictionKeys(const QString &jurisdictionKeys, const QString &jurisdictionCode)
 {
-    const QStringList parts = jurisdictionCode.split(QLatin1Char(';'));
-    for (const QString &part : parts) {
-        if (!part.isEmpty() && jurisdictionKeys.contains(part))
-            return true;
-    }
-    return false;
+    // The tables name a right's base ("zoDud#work.order"), which the server stores scoped
+    // ("zoDud#work.order#all"): a scoped code holds its base, a longer name does not.
+    return QNPermissionCodes::Granted(jurisdictionKeys, QNPermissionCodes::Scope::WithSubScopes).holdsAny(jurisdictionCode);
 }
 
 QString QNBaseWorkbenchViewModel::currentStoreId() const
@@ -203,8 +201,8 @@ bool QNBaseWorkbenchViewModel::isCanJumpWithJurisdictionCode(const QString &juri
 {
     if (!isCanJump())
         return false;
-    // The whole code, not split: a joined code must occur as it is.
-    if (!jurisdictionCode.isEmpty() && jurisdictionKeys().contains(jurisdictionCode))
+    // A joined code needs each of its codes.
+    if (QNPermissionCodes::Granted(jurisdictionKeys(), QNPermissionCodes::Scope::WithSubScopes).holdsAll(jurisdictionCode))
         return true;
     toast(notPermittedMessage(itemTitle));
     return false;
@@ -213,7 +211,8 @@ bool QNBaseWorkbenchViewModel::isCanJumpWithJurisdictionCode(const QString &juri
 bool QNBaseWorkbenchViewModel::hasPushAuth() const
 {
     return !QNNetworkGlobal::sharedInstance().token().isEmpty()
-           && jurisdictionKeys().contains(QString::fromLatin1(kPushCode));
+           && QNPermissionCodes::holds(jurisdictionKeys(), QString::fromLatin1(kPushCode),
+                                        QNPermissionCodes::Scope::WithoutNamespace);
 }
 
 bool QNBaseWorkbenchViewModel::isSolutionOverdue() const
@@ -230,14 +229,14 @@ void QNBaseWorkbenchViewModel::initPlugList()
     if (!QFile::exists(path))
         return;
     const QVariantList plugs = QNPlistUtil::decryptPlistJsonWithPath(path).toList();
-    const QString keys = jurisdictionKeys();
+    const QNPermissionCodes::Granted keys(jurisdictionKeys(), QNPermissionCodes::Scope::WithSubScopes);
     for (const QVariant &element : plugs) {
         const QVariantMap plug = element.toMap();
         const QString name = plug.value(QStringLiteral("plugName")).toString();
         const QString code = plug.value(QStringLiteral("jurisdictionCode")).toString();
         if (name.isEmpty() || m_plustInitedList.contains(name))
             continue;
-        if (code.isEmpty() || !keys.contains(code))
+        if (!keys.holds(code))
             continue;
         QVariantMap params;
         if (plug.contains(QStringLiteral("subPlugs")))

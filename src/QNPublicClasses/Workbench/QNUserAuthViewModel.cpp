@@ -1,4 +1,5 @@
 #include "QNUserAuthViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "AMSelAccountModel.h"
 #include "PZNetworkServiceManager.h"
@@ -69,7 +70,7 @@ void QNUserAuthViewModel::requestUserAuthWithParams(const std::optional<QVariant
             const QString keys = *read;
             if (!keys.isEmpty()) {
                 QNUserDefaults::setEncryptStr(keys, QString::fromLatin1(AMJurisdictionKeys));
-                if (keys.split(QLatin1Char(';')).contains(QString::fromLatin1(kPluginPaymentCode)))
+                if (QNPermissionCodes::holds(keys, QString::fromLatin1(kPluginPaymentCode)))
                     QNMiniAppService::shared()->getPublishNewestVersionAppKeys({QString::fromLatin1(kPluginPaymentAppKey)});
             }
             if (completeBlock)

@@ -1,4 +1,5 @@
 #include "ECGroupBuyGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "ECStoreContext.h"
 #include "QNUserAuthViewModel.h"
@@ -30,9 +31,5 @@ bool ECGroupBuyGlobalVariable::isStoreStatistics() const
 
 bool ECGroupBuyGlobalVariable::holdsRight(const QString &rights, const QString &code)
 {
-    if (code.isEmpty())
-        return false;
-    static const QRegularExpression separators(QStringLiteral("[;,\\s]+"));
-    const QStringList codes = rights.split(separators, Qt::SkipEmptyParts);
-    return codes.contains(code);
+    return QNPermissionCodes::holds(rights, code);
 }

@@ -1,4 +1,5 @@
 #include "ECAuthorizationManager.h"
+#include "QNPermissionCodes.h"
 
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
@@ -11,7 +12,7 @@ bool ecAuthorizationHolds(const char *code, const QString &refusal)
 {
     const QString granted =
         QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-    if (granted.contains(QLatin1String(code)))
+    if (QNPermissionCodes::holds(granted, QLatin1String(code)))
         return true;
     QNSVP::showSVPWithType(2, refusal, 2, true, nullptr);
     return false;

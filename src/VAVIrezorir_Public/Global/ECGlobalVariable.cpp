@@ -1,4 +1,5 @@
 #include "ECGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "PZNetworkResponseModel.h"
 #include "QNGlobalVariable.h"
@@ -76,7 +77,7 @@ qint64 ECGlobalVariable::bisSignType() const
 
 bool ECGlobalVariable::isGuide() const
 {
-    return sceneType() == 2 && ecGlobalPermissions().contains(kECGlobalGuidePermission);
+    return sceneType() == 2 && QNPermissionCodes::holds(ecGlobalPermissions(), kECGlobalGuidePermission);
 }
 
 QString ECGlobalVariable::guideWid() const

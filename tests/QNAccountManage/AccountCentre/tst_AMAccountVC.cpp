@@ -162,9 +162,12 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         const QStringList plain{"登录账号", "隐私权限"};
         QTest::newRow("nothing stored") << QVariantMap() << "" << QVariantMap() << "" << QVariantMap() << plain;
+        QTest::newRow("push right, with token")
+            << QVariantMap{{"token", "t"}} << "zoDud#work.push;App#other" << QVariantMap() << "" << QVariantMap()
+            << QStringList{"登录账号", "消息设置", "隐私权限"};
         QTest::newRow("push right inside a longer code, with token")
             << QVariantMap{{"token", "t"}} << "App#work.push.all;App#other" << QVariantMap() << "" << QVariantMap()
-            << QStringList{"登录账号", "消息设置", "隐私权限"};
+            << plain;
         QTest::newRow("push right without token") << QVariantMap() << "App#work.push" << QVariantMap() << ""
                                                   << QVariantMap() << plain;
         QTest::newRow("organisation store without token")

@@ -9,6 +9,7 @@
 #include "PZAppConfigRouter.h"
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
+#include "QNLine.h"
 #include "PZSwitch.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
@@ -51,6 +52,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QGraphicsOpacityEffect>
 #include <QTest>
 
 class tst_QNMWBEdit : public QObject
@@ -191,6 +193,8 @@ private slots:
 
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         m_gateway->service<SandboxWorkbenchLayout>().reset();
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
@@ -633,10 +637,42 @@ private slots:
         QCOMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 6.0);
         auto *header = qobject_cast<QNMWBPublicHeaderView *>(editor->tableView()->headerViewForSection(3));
         QVERIFY(header);
+        // Each section ends in its footer: "F2F2F2", one device pixel of a screen-wide view.
+        auto *footer = qobject_cast<QNLineView *>(editor->tableView()->footerViewForSection(0));
+        QVERIFY(footer);
+        QCOMPARE(footer->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(footer->points(), 0.5);
+        QCOMPARE(footer->width(), editor->tableView()->viewport()->width());
+        // The switch reloads only its module's section, fading its row in.
+        PZAnimationClock::setManual(true);
         QN_TAP(header->buttonSwitch());
         QTRY_VERIFY(editor->hasEditModules());
         QVERIFY(notice->isHide);
         QTRY_COMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)).height(), 36.0);
+        auto *row = qobject_cast<QNMWBEditCell *>(editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 3)));
+        QVERIFY(row);
+        QTRY_VERIFY(qobject_cast<QGraphicsOpacityEffect *>(row->graphicsEffect()));
+        QVERIFY(!editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0))->graphicsEffect());
+        PZAnimationClock::advance(0.3);
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!row->graphicsEffect());
+        // Its hint: the title 14 high, 14 from the left, its bottom 21 above the row's; the icon
+        // 16 × 16 4 to its right, centred on it; the subtitle 4 to the icon's right.
+        QVERIFY(row->noticeTitleLabel()->isVisible());
+        const QRect title = row->noticeTitleLabel()->geometry();
+        QCOMPARE(title.left(), 14);
+        QCOMPARE(title.height(), 14);
+        QCOMPARE(title.bottom() + 1, row->height() - 21);
+        QCOMPARE(row->noticeTitleLabel()->text(), QStringLiteral("关闭后请从顶部更多菜单"));
+        const QRect icon = row->noticeIconView()->geometry();
+        QCOMPARE(icon.size(), QSize(16, 16));
+        QCOMPARE(icon.left(), title.right() + 1 + 4);
+        QCOMPARE(icon.center().y(), title.center().y());
+        QVERIFY(!row->noticeIconView()->pixmap().isNull());
+        const QRect sub = row->noticeSubTitleLabel()->geometry();
+        QCOMPARE(sub.left(), icon.right() + 1 + 4);
+        QCOMPARE(sub.center().y(), title.center().y());
+        QCOMPARE(row->noticeSubTitleLabel()->text(), QStringLiteral("进入消息通知列表"));
         const QJsonObject before = m_gateway->service<SandboxWorkbenchLayout>().state();
         QN_TAP(editor->cancelButton());
         QTRY_COMPARE(top(), static_cast<QWidget *>(m_home.data()));

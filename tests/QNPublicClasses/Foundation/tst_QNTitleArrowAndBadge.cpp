@@ -8,6 +8,7 @@
 #include "QNTitleArrowView.h"
 
 #include <QLabel>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -133,11 +134,35 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         badge->setBadgeValue(QStringLiteral("1234"));
-        QCOMPARE(badge->geometry(), QRect(35, -5, 10, 10));
+        // 10 × 10, centred on the icon's top-right corner, and shown whole: about 78 of its
+        // points are red (a quarter of it, cut to the icon, would be some 19).
+        QCOMPARE(QRect(badge->mapTo(m_window.get(), QPoint(0, 0)), badge->size()), QRect(85, 45, 10, 10));
+        {
+            QImage drawn(m_window->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            m_window->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            int red = 0;
+            for (int y = 40; y < 60; ++y) {
+                for (int x = 80; x < 100; ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    red += c.red() > 200 && c.green() < 150 && c.blue() < 150 ? 1 : 0;
+                }
+            }
+            QVERIFY2(red >= 60 && red <= 100, qPrintable(QString::number(red)));
+        }
+        // It follows the icon and hides with it.
+        icon->move(60, 50);
+        QCOMPARE(QRect(badge->mapTo(m_window.get(), QPoint(0, 0)), badge->size()), QRect(95, 45, 10, 10));
+        icon->hide();
+        QVERIFY(!badge->isVisible());
+        icon->show();
+        QVERIFY(badge->isVisible());
+        icon->move(50, 50);
         badge->setStyle(QNBadgeViewStyleNumber);
         badge->setBadgeValue(QStringLiteral("1234"));
         QVERIFY(!badge->badgeLabel());
-        QCOMPARE(badge->geometry(), QRect(22, 0, 18, 18)); // the narrowest pill, without text
+        // the narrowest pill, without text, inside the icon's top-right corner
+        QCOMPARE(QRect(badge->mapTo(m_window.get(), QPoint(0, 0)), badge->size()), QRect(50 + 22, 50, 18, 18));
         // A label given later shows the count.
         badge->setBadgeLabel(new QLabel);
         QCOMPARE(badge->badgeLabel()->parentWidget(), badge);

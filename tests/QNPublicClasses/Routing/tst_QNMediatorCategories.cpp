@@ -183,7 +183,8 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::newRow("empty code") << QString() << "" << true;
         QTest::newRow("nothing stored") << QString() << "zoDud#work.order" << false;
-        QTest::newRow("contained") << "a;zoDud#work.order#all;b" << "zoDud#work.order" << true;
+        QTest::newRow("a whole code") << "a;zoDud#work.order;b" << "zoDud#work.order" << true;
+        QTest::newRow("only inside a longer code") << "a;zoDud#work.order#all;b" << "zoDud#work.order" << false;
         QTest::newRow("not contained") << "a;b" << "zoDud#work.order" << false;
     }
     void permissionCodes()

@@ -338,7 +338,9 @@ private Q_SLOTS:
 
         QVERIFY(!QNBaseWorkbenchViewModel::dealJurisdictionKeys(QStringLiteral("a;b"), QStringLiteral(";;")));
         QVERIFY(!QNBaseWorkbenchViewModel::dealJurisdictionKeys(QStringLiteral("a;b"), QString()));
-        QVERIFY(QNBaseWorkbenchViewModel::dealJurisdictionKeys(QStringLiteral("x#work.order#all"), QStringLiteral(";work.order")));
+        // Each part a whole code: a part inside a longer stored code is no grant.
+        QVERIFY(!QNBaseWorkbenchViewModel::dealJurisdictionKeys(QStringLiteral("x#work.order#all"), QStringLiteral(";work.order")));
+        QVERIFY(QNBaseWorkbenchViewModel::dealJurisdictionKeys(QStringLiteral("x#work.order#all;work.order"), QStringLiteral(";work.order")));
     }
 
     void isCanJumpWithModel_data()

@@ -104,8 +104,8 @@ private slots:
             << qint64(1) << kCpGuideRights << CustomerQuestion(&P::isNewTagsPermission) << false;
         QTest::newRow("the sandbox store sends coupons by its own code")
             << qint64(2) << kCpStoreRights << CustomerQuestion(&P::isSendCouponsPermission) << true;
-        QTest::newRow("a code that is a prefix of a stored one counts")
-            << qint64(2) << QStringLiteral("zoDud#work.customermanage#taggingAll") << CustomerQuestion(&P::isTaggingPermission) << true;
+        QTest::newRow("a code that is a prefix of a stored one is not held")
+            << qint64(2) << QStringLiteral("zoDud#work.customermanage#taggingAll") << CustomerQuestion(&P::isTaggingPermission) << false;
     }
     void permissionsByListType()
     {
@@ -123,7 +123,8 @@ private slots:
         cpStoreRights(kCpGuideRights);
         QVERIFY(!ECCustomerPermissionsViewModel::isContainsString(QString()));
         QVERIFY(!ECCustomerPermissionsViewModel::isContainsString(QStringLiteral("")));
-        QVERIFY(ECCustomerPermissionsViewModel::isContainsString(QStringLiteral("zoDud#work.guider")));
+        QVERIFY(ECCustomerPermissionsViewModel::isContainsString(QStringLiteral("zoDud#work.guider#all")));
+        QVERIFY(!ECCustomerPermissionsViewModel::isContainsString(QStringLiteral("zoDud#work.guider")));
         const ECCustomerPermissionsViewModel guide(1);
         // A table without the list type's key tests nothing.
         QVERIFY(!guide.isPermission({{QString::fromLatin1(ECCustomerPermissionsViewModel::ListTypeMerchantStoreKey),

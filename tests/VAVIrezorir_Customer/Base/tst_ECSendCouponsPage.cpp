@@ -346,6 +346,33 @@ private slots:
         QVERIFY(!face->nextBtn()->isVisible());
     }
 
+    // Before any hand-over to the customer picker its chosen-coupon list is empty: the list
+    // appearing again (back from the coupon search) empties its choice, the rows lose their
+    // counts and the bar shows nothing chosen.
+    void appearingBeforeAHandOverEmptiesTheChoice()
+    {
+        ECSendCouponsPageController *page =
+            openPage({{"from", 2}, {"selectedCustomerArr", QVariant::fromValue(oneCustomer(1001, QStringLiteral("王芳")))}});
+        QVERIFY(page);
+        ECSendCouponsViewController *list = page->currentList();
+        QVERIFY(plus(list, 0));
+        QVERIFY(plus(list, 1));
+        ECSendCouponsBottomView *bar = list->bottomView();
+        QTRY_COMPARE(bar->titleLabel()->text(), QStringLiteral("已选2种，共计2张券"));
+        QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
+        QVERIFY(item);
+        QN_TAP(qobject_cast<QWidget *>(item->customView()));
+        QVERIFY(QTest::qWaitFor([&] { return navIdle() && qobject_cast<ECSearchCouponsViewController *>(nav()->topViewController()); },
+                                ECTestCustomerDetail::kPatienceMs));
+        nav()->popViewControllerAnimated(false);
+        QTRY_VERIFY(navIdle() && nav()->topViewController() == page);
+        QTRY_COMPARE(bar->titleLabel()->text(), QStringLiteral("已选0种，共计0张券"));
+        QVERIFY(list->sendCouponsViewModel()->selectCouponsMArr().isEmpty());
+        QVERIFY(bar->sendCouponsBtnState());
+        QTRY_VERIFY(cellAt(list, 0) && !cellAt(list, 0)->numLabel()->isVisible());
+        QVERIFY(!cellAt(list, 1)->numLabel()->isVisible());
+    }
+
     // The search: nothing loads before a search, a blank text searches nothing, a name is sent as
     // typed with the sending page's tab, and the bar shows the page's customers.
     void searchByName()

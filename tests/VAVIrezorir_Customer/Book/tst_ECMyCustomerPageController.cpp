@@ -326,9 +326,10 @@ private slots:
         QVERIFY(listLoaded(groups, 10));
         QPointer<QWidget> tip = groups->tipContainer();
         QVERIFY(tip && tip->isVisible());
-        // Near the bottom of the list.
+        // At y = H − B − 12 − 40 − (S + 44) − 44 − 42 in the list: 812 − 0 − 12 − 40 − 64 − 44 − 42
+        // on this window without a bottom safe area (S 20), 10 from each side, 40 high.
+        QCOMPARE(tip->geometry(), QRect(10, 610, 375 - 20, 40));
         QVERIFY(tip->geometry().bottom() <= groups->height());
-        QVERIFY(tip->geometry().top() > groups->height() / 2);
         QN_TAP(groups->tipView()->closeButton());
         QTRY_VERIFY(!tip);
     }

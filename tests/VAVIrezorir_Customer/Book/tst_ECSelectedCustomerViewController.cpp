@@ -8,6 +8,7 @@
 #include "ECChooseCustomerCell.h"
 #include "ECSelectedCustomerViewController.h"
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "QNBaseViewController.h"
 #include "QNClassRegistry.h"
 #include "QNGeneralButtonsView.h"
@@ -18,6 +19,7 @@
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -79,7 +81,12 @@ private slots:
     {
         m_stage.finish();
     }
-    void init() { QVERIFY(m_stage.reset()); }
+    void init()
+    {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
+        QVERIFY(m_stage.reset());
+    }
     void cleanup() { QVERIFY(m_stage.reset()); }
 
     void ticksDriveTheCountAndTheButtons()
@@ -179,6 +186,46 @@ private slots:
         QVERIFY(m_handedBack.isEmpty());
         for (const ECMyCustomerRow &row : rows)
             QCOMPARE(row->selectBtnStatus, ECMyCustomerPageListModel::SelectChosen);
+    }
+
+    // Presented over the page with the cross-dissolve (it fades in where it stands, no slide);
+    // dismissSelf clears the dim at once, then fades the sheet out the same way.
+    void presentedAndDismissedWithACrossDissolve()
+    {
+        PZAnimationClock::setManual(true);
+        m_handedBack.clear();
+        QPointer<ECSelectedCustomerViewController> sheet =
+            ECSelectedCustomerViewController::loadECSelectedCustomerViewControllerWithCustometList(
+                sheetRows(2), 2, [this](const ECMyCustomerRows &kept) { m_handedBack << kept; });
+        sheet->show();
+        QPointer<QNNavigationViewController> stack = sheet->sheetNavigation();
+        QVERIFY(stack);
+        const QPoint place = stack->pos();
+        QCoreApplication::processEvents();
+        PZAnimationClock::advance(0.15);
+        QCOMPARE(stack->pos(), place);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(stack) - 0.5) < 0.05, qPrintable(QString::number(PZViewAnimation::opacityOf(stack))));
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(PZViewAnimation::opacityOf(stack), 1.0);
+        // The dim over the page above the sheet, black at 60 %.
+        const auto dimAlpha = [&sheet] {
+            QImage drawn(sheet->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            sheet->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            return drawn.pixelColor(sheet->width() / 2, 10).alpha();
+        };
+        QCOMPARE(dimAlpha(), 153);
+
+        QN_TAP(sheet->closeButton());
+        QCOMPARE(dimAlpha(), 0);
+        QVERIFY(stack->isVisible());
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(stack) - 0.5) < 0.05, qPrintable(QString::number(PZViewAnimation::opacityOf(stack))));
+        QCOMPARE(stack->pos(), place);
+        PZAnimationClock::advance(0.2);
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!stack);
+        QVERIFY(m_handedBack.isEmpty());
     }
 
     void aRowWithoutACheckBoxIsOfferedFirst()

@@ -51,7 +51,7 @@ const QString kStatusApi = QStringLiteral("ZODud.billing.getPaymentStatusInfo");
 const QString kFinishRoute = QStringLiteral("/zodud/ec/guideOpenBill/queryFinishInfo");
 const QString kCommitApi = QStringLiteral("ZODud.recharge.commitDirectTradeConfirmOrder");
 const QString kOmResultRights = QStringLiteral(
-    "zoDud#work.customermanage#all,zoDud#work.openmembership,zoDud#work.recharge,zoDud#work.openbilling,zoDud#work.consume");
+    "zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.openmembership,zoDud#work.recharge,zoDud#work.openbilling,zoDud#work.consume");
 
 // Pages of the other modules the result page looks for on the stack, by class name only. They
 // record what comes back down to them.

@@ -159,7 +159,7 @@ private slots:
     {
         QVERIFY(m_stage.reset());
         service().reset();
-        ECTestStore::actAsStore(QStringLiteral("zoDud#work.customermanage#all,zoDud#work.openmembership"));
+        ECTestStore::actAsStore(QStringLiteral("zoDud#work.customermanage,zoDud#work.customermanage#all,zoDud#work.openmembership"));
         AMUserInfoModel::saveUserInfoObject(QStringLiteral("10006"), QStringLiteral("wid"));
         QVERIFY(QNUserDefaults::setStr(QStringLiteral("13800000006"), QString::fromLatin1(AMUserPhoneKey)));
         UIButton_CountDown::setManualTicksForTesting(true);

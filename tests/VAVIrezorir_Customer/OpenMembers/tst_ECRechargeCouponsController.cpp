@@ -17,6 +17,10 @@
 #include "QNTestMain.h"
 
 #include <QAbstractButton>
+#include "QNModelMapper.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -186,6 +190,35 @@ private slots:
         QTEST(cell->couponDiscountLabel()->text(), "shown");
         QTEST(cell->couponDiscountSubLabel()->text(), "threshold");
         QCOMPARE(cell->couponTitleLabel()->text(), QStringLiteral("充值礼券"));
+    }
+
+    // The value as the server sent it: absent (or null, or no number) shows nothing, a 0 shows
+    // "0 元"; a text holding a number is read as that number.
+    void anAbsentValueShowsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount absent") << QByteArray(R"({"type": 0, "discount": 8})") << "";
+        QTest::newRow("amount null") << QByteArray(R"({"type": 0, "cashTicketAmt": null})") << "";
+        QTest::newRow("amount no number") << QByteArray(R"({"type": 0, "cashTicketAmt": "abc"})") << "";
+        QTest::newRow("amount 0") << QByteArray(R"({"type": 0, "cashTicketAmt": 0})") << "0 元";
+        QTest::newRow("amount as text") << QByteArray(R"({"type": 0, "cashTicketAmt": "20"})") << "20 元";
+        QTest::newRow("rate absent") << QByteArray(R"({"type": 1, "cashTicketAmt": 10})") << "";
+        QTest::newRow("rate 8.5") << QByteArray(R"({"couponType": 1, "discount": 8.5})") << "8.5 折";
+    }
+    void anAbsentValueShowsNothing()
+    {
+        QFETCH(QByteArray, json);
+        ECOpenMemberSingleCouponModel coupon =
+            QNModelMapper::map<ECOpenMemberSingleCouponModel>(QJsonDocument::fromJson(json).object());
+        coupon.coupon = QStringLiteral("充值礼券");
+        ECRechargeCouponsController *sheet = openWith({coupon});
+        QNTableView *table = sheet->tableView();
+        QTRY_VERIFY(table->cellForRowAtIndexPath({0, 0}));
+        auto *cell = qobject_cast<ECRechargeCouponCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(cell);
+        QVERIFY(cell->couponDiscountBGView()->isVisible());
+        QTEST(cell->couponDiscountLabel()->text(), "shown");
     }
 
     // Backdrop or close control: the sheet folds away and leaves the window; the next opening

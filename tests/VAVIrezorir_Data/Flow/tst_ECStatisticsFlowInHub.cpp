@@ -19,6 +19,7 @@
 #include "QNTestNavigation.h"
 #include "QNTestRequests.h"
 #include "QNTestTransfers.h"
+#include "QNWave.h"
 #include "SandboxGateway.h"
 
 #include <QLabel>
@@ -77,6 +78,18 @@ private slots:
         QTRY_COMPARE(flow->linesTitlelabel()->text(), QStringLiteral("老访客数"));
         QCOMPARE(QNTestRequests::params(gateway(), ECTestFlow::kFlowChartRoute).last().value("indexId").toString(),
                  QStringLiteral("oldUv"));
+        // A finger on the chart holds the hub's pages still until it lifts.
+        QNWave *wave = flow->waveLine();
+        QVERIFY(wave && wave->isVisible());
+        QVERIFY(hub->scrollEnable());
+        const QPoint centre = wave->rect().center();
+        QWidget *touched = wave->childAt(centre) ? wave->childAt(centre) : wave;
+        const QPoint at = wave->mapTo(touched->window(), centre);
+        QVERIFY(QNTestInput::settle(touched, touched->mapFrom(touched->window(), at)));
+        QTest::mousePress(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
+        QTRY_VERIFY(!hub->scrollEnable());
+        QTest::mouseRelease(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
+        QTRY_VERIFY(hub->scrollEnable());
 
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
         QTRY_VERIFY(qobject_cast<ECStatisticsBusinessController *>(hub->selectedViewController()));

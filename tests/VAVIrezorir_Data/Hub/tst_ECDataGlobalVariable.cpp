@@ -35,8 +35,8 @@ private slots:
         QTest::newRow("store") << "App#work;zoDud#work.statistics#all" << true << false;
         QTest::newRow("guide") << "zoDud#work.guiderstatistics#all;App#work" << false << true;
         QTest::newRow("both") << "zoDud#work.statistics#all;zoDud#work.guiderstatistics#all" << true << true;
-        // Substring tests: a longer code that contains the right counts too.
-        QTest::newRow("inside a longer code") << "xzoDud#work.statistics#allx" << true << false;
+        // Whole codes: a longer code that contains the right is another code.
+        QTest::newRow("inside a longer code") << "xzoDud#work.statistics#allx" << false << false;
         QTest::newRow("other statistics code") << "zoDud#work.statistics#part" << false << false;
     }
     void rights()

@@ -20,6 +20,9 @@
 #include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsStaticGuideFiltrateViewModel.h"
 #include "ECStatisticsShoperPerformanceDetailUserCell.h"
+#include "ECStatisticsShoppGuideModel.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
 #include "ECStatisticsShoperSalesRevenueCell.h"
 #include "ECTestData.h"
 #include "PZAnimationClock.h"
@@ -41,6 +44,8 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include <cmath>
 
@@ -353,6 +358,19 @@ private slots:
         PZAnimationClock::setInstant(true);
         ring.setPer(0.7);
         QCOMPARE(ring.drawnPersentage(), 0.7);
+    }
+
+    // The guide's photo shows the head placeholder while it loads, and stays on it without an
+    // address.
+    void headerPhotoPlaceholder()
+    {
+        std::unique_ptr<ECStatisticsShoperPerformanceDetailUserCell> cell(
+            ECStatisticsShoperPerformanceDetailUserCell::cellFromTableView(nullptr, 0, QStringLiteral("元")));
+        auto guide = std::make_shared<ECStatisticsShoppGuideModel>();
+        guide->name = QStringLiteral("导购甲");
+        cell->setBaseModel(guide);
+        QCOMPARE(cell->cellImageView()->image(), QNImageAsset::imageNamed(QStringLiteral("qn_public_header_placehoderT")));
+        QVERIFY(cell->cellImageView()->image() != QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
     }
 
     // The header's detail button hands its tag on, after its log line, and opens the trades.

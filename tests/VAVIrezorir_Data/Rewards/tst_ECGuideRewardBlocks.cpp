@@ -286,23 +286,28 @@ private slots:
         QLineEdit *field = cell->valueTF();
         QN_TYPE(field, QStringLiteral("62220202"));
         QCOMPARE(field->text(), QStringLiteral("6222 0202"));
-        // Letters are not digits: refused.
+        // Characters are not filtered: the keyboard decides what can be typed.
         QN_TYPE(field, QStringLiteral("ab"), false);
+        QCOMPARE(field->text(), QStringLiteral("6222 0202 ab"));
+        QN_KEY(field, Qt::Key_Backspace);
+        QN_KEY(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QStringLiteral("6222 0202"));
-        // A paste of a number with spaces and dashes, at the caret after the fourth digit.
-        QApplication::clipboard()->setText(QStringLiteral("11-22 33"));
+        // A paste of a number with spaces and a dash at the caret after the fourth digit: its
+        // spaces regrouped, the dash kept.
+        QApplication::clipboard()->setText(QStringLiteral("11-2 33"));
         field->setCursorPosition(4);
         QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), QStringLiteral("6222 1122 3302 02"));
-        // At most 20 digits: the rest of a long paste is cut, what was there stays.
+        QCOMPARE(field->text(), QStringLiteral("6222 11-2 3302 02"));
+        // At most 20 characters: the rest of a long paste is cut, what was there stays.
         QApplication::clipboard()->setText(QStringLiteral("99999999999"));
         field->setCursorPosition(int(field->text().size()));
         QN_KEY(field, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(field->text(), QStringLiteral("6222 1122 3302 0299 9999"));
+        QCOMPARE(field->text(), QStringLiteral("6222 11-2 3302 0299 9999"));
         QN_TYPE(field, QStringLiteral("1"), false);
-        QCOMPARE(field->text().remove(QLatin1Char(' ')).size(), 20);
+        QCOMPARE(field->text().size(), 24);
         QN_KEY(field, Qt::Key_Return);
-        QCOMPARE(handed, QStringLiteral("62221122330202999999"));
+        // Handed on as shown, with its spaces.
+        QCOMPARE(handed, QStringLiteral("6222 11-2 3302 0299 9999"));
     }
 
     void cardEdits_data()
@@ -317,6 +322,9 @@ private slots:
         QTest::newRow("deleted") << "1234 5" << "1234 " << 5 << "1234" << 4;
         QTest::newRow("full: the typed digit cut") << "1111 2222 3333 4444 5555" << "1111 2222 3333 4444 55559" << 25 << "1111 2222 3333 4444 5555" << 24;
         QTest::newRow("full: typed inside, cut") << "1111 2222 3333 4444 5555" << "1111 2222 3333 4444 55595" << 24 << "1111 2222 3333 4444 5555" << 23;
+        QTest::newRow("letters kept") << "12ab" << "12abc" << 5 << "12ab c" << 6;
+        QTest::newRow("a content of 19: four groups and one of three")
+            << "" << "1234567890123456789" << 19 << "1234 5678 9012 3456 789" << 23;
         QTest::newRow("full: cut at the caret") << "1111 2222 3333 4444 5555" << "91111 2222 3333 4444 5555" << 1 << "1111 2222 3333 4444 5555" << 0;
     }
     void cardEdits()

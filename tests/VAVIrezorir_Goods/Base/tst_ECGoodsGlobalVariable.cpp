@@ -42,8 +42,8 @@ private slots:
         QTest::newRow("nothing stored") << QString() << false << true << true << false << false;
         QTest::newRow("add and share codes")
             << "zoDud#work.goods#new;zoDud#work.goods#share" << true << true << false << false << false;
-        QTest::newRow("filter code inside a longer code")
-            << "a;xzoDud#work.goods#fillterY" << false << false << true << false << false;
+        QTest::newRow("filter code inside a longer code: not held")
+            << "a;xzoDud#work.goods#fillterY" << false << true << true << false << false;
         QTest::newRow("statistics codes")
             << "zoDud#work.guiderstatistics#all;zoDud#work.statistics#all" << false << true << true << true << true;
         QTest::newRow("case counts") << "ZODUD#WORK.GOODS#NEW" << false << true << true << false << false;

@@ -46,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -161,6 +162,8 @@ private slots:
 
     void init()
     {
+        // A case that failed while the clock stood still leaves it running again.
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         m_gateway->service<SandboxGoods>().reset();
         ECTestStore::actAsStore(kManageRights);
@@ -345,10 +348,10 @@ private slots:
         QN_TAP(alertButton(QStringLiteral("取消")));
         QTest::qWait(0);
         QCOMPARE(m_gateway->count(kManageShelfRoute), 0);
-        // The choice closed the panel; "more" opens it again.
-        QTRY_COMPARE(cell->operationOpacity(), 0.0);
-        QN_TAP(cell->moreImageView());
-        QTRY_COMPARE(cell->operationOpacity(), 1.0);
+        // Cancelling leaves the panel open: its buttons take the next tap.
+        QCOMPARE(cell->operationOpacity(), 1.0);
+        QCOMPARE(all->viewModel()->lastSelectedModel, cell->model());
+        QVERIFY(cell->model()->isShowOperationView);
         QN_TAP(cell->onOffSaleButton());
         QN_TAP(alertButton(QStringLiteral("确认")));
         QVERIFY(QNTestToast::appears(QStringLiteral("已下架该商品")));
@@ -368,7 +371,6 @@ private slots:
         QTest::newRow("a scroll") << "scroll";
         QTest::newRow("batch mode") << "batch";
         QTest::newRow("the source menu's sheet") << "sheet";
-        QTest::newRow("a choice on the panel") << "choice";
     }
     void onePanelAtATime()
     {
@@ -396,8 +398,6 @@ private slots:
             QN_SCROLL(all->tableView()->viewport(), QPoint(0, -240));
         else if (closer == QLatin1String("sheet"))
             QN_TAP(page->titleView());
-        else if (closer == QLatin1String("choice"))
-            QN_TAP(first->deleteButton());
         else
             QN_TAP(page->bottomBatchView()->batchLabel());
         QTRY_VERIFY(!row->isShowOperationView);
@@ -406,12 +406,111 @@ private slots:
         QVERIFY(path);
         if (ECGoodsListTableViewCell *shown = cellAt(all, path->row))
             QTRY_COMPARE(shown->operationOpacity(), 0.0);
-        if (closer == QLatin1String("choice")) {
-            QVERIFY(alertTexts().contains(QStringLiteral("确认删除该商品")));
-            QN_TAP(alertButton(QStringLiteral("取消")));
-        }
         // A row tap opens nothing.
         QCOMPARE(nav()->topViewController(), page);
+    }
+
+    // A choice on the panel leaves it open: a cancelled confirmation, the share sheet closed
+    // again, the stock page left without saving.
+    void aChoiceLeavesThePanelOpen_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("上架/下架, cancelled") << "shelf";
+        QTest::newRow("delete, cancelled") << "delete";
+        QTest::newRow("share, sheet closed") << "share";
+    }
+    void aChoiceLeavesThePanelOpen()
+    {
+        QFETCH(QString, choice);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *all = openLoadedTab(&page);
+        QVERIFY(all);
+        ECGoodsListTableViewCell *cell = panelAt(all, 0);
+        QVERIFY(cell);
+        const ECGoodsListModelPtr row = cell->model();
+        QTRY_COMPARE(cell->operationOpacity(), 1.0);
+        if (choice == QLatin1String("share")) {
+            QN_SETTLE(cell->shareItemView());
+            QN_TAP(cell->shareItemView());
+            QPointer<ECGoodsSharesController> sheet = all->shareController();
+            QVERIFY(sheet);
+            QTRY_VERIFY(sheet->cancelButton()->isVisible());
+            QN_SETTLE(sheet->cancelButton());
+            QN_TAP(sheet->cancelButton());
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+        } else {
+            QN_SETTLE(cell->deleteButton());
+            QN_TAP(choice == QLatin1String("shelf") ? static_cast<QWidget *>(cell->onOffSaleButton())
+                                                     : static_cast<QWidget *>(cell->deleteButton()));
+            QVERIFY(alertTexts().contains(choice == QLatin1String("shelf") ? QStringLiteral("确认下架该商品")
+                                                                           : QStringLiteral("确认删除该商品")));
+            QN_TAP(alertButton(QStringLiteral("取消")));
+            QTRY_VERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
+        }
+        QCOMPARE(m_gateway->count(kManageShelfRoute) + m_gateway->count(kManageDeleteRoute), 0);
+        QCOMPARE(all->viewModel()->lastSelectedModel, row);
+        QVERIFY(row->isShowOperationView);
+        QCOMPARE(cellAt(all, 0)->operationOpacity(), 1.0);
+    }
+
+    // A single change animates its row: on "全部" a taken-off row stays and fades in again with
+    // "上架"; on "上架中" it slides out, as a deleted row does on "全部".
+    void aChangedRowAnimates_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("slides");
+        QTest::newRow("全部, 下架: the row fades in again") << 0 << false << false;
+        QTest::newRow("上架中, 下架: the row slides out") << 1 << false << true;
+        QTest::newRow("全部, delete: the row slides out") << 0 << true << true;
+    }
+    void aChangedRowAnimates()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, remove);
+        QFETCH(bool, slides);
+        ECGoodsListManagerController *page = nullptr;
+        ECGoodsListController *list = openLoadedTab(&page);
+        QVERIFY(list);
+        if (tab != 0) {
+            QN_TAP(page->menuView(), page->menuView()->itemRect(tab).center().toPoint());
+            QTRY_COMPARE(page->selectedIndex(), tab);
+            list = page->currentViewController();
+            QVERIFY(loaded(list));
+        }
+        ECGoodsListTableViewCell *cell = panelAt(list, 1);
+        QVERIFY(cell);
+        const qint64 goodsId = cell->model()->goodsId;
+        const QRect frame = cell->geometry();
+        const QString route = remove ? kManageDeleteRoute : kManageShelfRoute;
+        m_gateway->setBehaviour(route, SandboxGateway::Behaviour{.hold = true});
+        QN_SETTLE(cell->deleteButton());
+        QN_TAP(remove ? static_cast<QWidget *>(cell->deleteButton()) : static_cast<QWidget *>(cell->onOffSaleButton()));
+        QN_TAP(alertButton(QStringLiteral("确认")));
+        QTRY_COMPARE(m_gateway->heldCount(route), 1);
+        PZAnimationClock::setManual(true);
+        m_gateway->release(route);
+        if (slides) {
+            QLabel *slide = nullptr;
+            QTRY_VERIFY((slide = list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row"))));
+            QCOMPARE(rowOf(list, goodsId), -1);
+            QCOMPARE(slide->pos(), frame.topLeft());
+            PZAnimationClock::advance(0.15);
+            QVERIFY2(qAbs(slide->x() - (frame.x() - slide->width() / 2)) <= 2, qPrintable(QString::number(slide->x())));
+            PZAnimationClock::advance(0.2);
+            QTRY_VERIFY(!list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row")));
+        } else {
+            QGraphicsOpacityEffect *fade = nullptr;
+            QTRY_VERIFY((fade = qobject_cast<QGraphicsOpacityEffect *>(cellAt(list, 1)->graphicsEffect())));
+            QCOMPARE(rowOf(list, goodsId), 1);
+            QCOMPARE(cellAt(list, 1)->onOffSaleButton()->text(), QStringLiteral("上架"));
+            QCOMPARE(cellAt(list, 1)->operationOpacity(), 0.0);
+            PZAnimationClock::advance(0.125);
+            QVERIFY2(qAbs(fade->opacity() - 0.5) < 0.05, qPrintable(QString::number(fade->opacity())));
+            PZAnimationClock::advance(0.15);
+            QTRY_VERIFY(!cellAt(list, 1)->graphicsEffect());
+        }
+        PZAnimationClock::setManual(false);
     }
 
     // The interface only gates: a forged change for another store's goods is the gateway's to

@@ -234,7 +234,7 @@ private slots:
         QTest::addColumn<bool>("button");
         QTest::newRow("all rights") << NRGoodsTestStage::managerRights() << true;
         QTest::newRow("the shelf right alone") << QStringLiteral("zoDud#work.newretailgoods") << true;
-        QTest::newRow("only a wider code") << QStringLiteral("zoDud#work.newretailgoods#all") << true;
+        QTest::newRow("only a longer code") << QStringLiteral("zoDud#work.newretailgoods#all") << false;
         QTest::newRow("only the price right") << QStringLiteral("zoDud#work.nrgoodsupprice") << false;
         QTest::newRow("the micro-mall goods right") << QStringLiteral("zoDud#work.goods#all") << false;
     }
@@ -311,18 +311,17 @@ private slots:
         QCOMPARE(gatewayDetail(goodsId).value("isPutAway").toBool(), isPutAway);
     }
 
-    void aRefusedShelfChangeShowsWhyAndChangesNothing_data()
+    // A refusal inside a successful answer (`result` false) shows nothing beyond the hidden
+    // loading indicator, and changes nothing.
+    void aRefusedShelfChangeShowsNothingAndChangesNothing_data()
     {
         QTest::addColumn<QString>("refusal");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("the server's text") << QStringLiteral("该商品正在参加活动，暂不能上下架")
-                                           << QStringLiteral("该商品正在参加活动，暂不能上下架");
-        QTest::newRow("no text") << QString() << QStringLiteral("操作失败");
+        QTest::newRow("the server's text") << QStringLiteral("该商品正在参加活动，暂不能上下架");
+        QTest::newRow("no text") << QString();
     }
-    void aRefusedShelfChangeShowsWhyAndChangesNothing()
+    void aRefusedShelfChangeShowsNothingAndChangesNothing()
     {
         QFETCH(QString, refusal);
-        QFETCH(QString, toast);
         m_gateway->service<SandboxNewRetailGoods>().setShelfRefusalMessage(refusal);
         ECNRGoodsDetailViewController *page =
             openDetail(560008, {{QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath{0, 7})}});
@@ -331,10 +330,11 @@ private slots:
         QN_TAP(page->opBtn());
         QNAlertController *alert = shownAlert();
         QVERIFY(alert);
+        QNTestToast::clearAll();
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
-        QVERIFY(QNTestToast::appears(toast));
-        QTRY_VERIFY(!page->isLoadingShown());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QVERIFY(!QNTestToast::shown());
         QCOMPARE(page->opBtn()->text(), before);
         QCOMPARE(page->goodsDetailViewModel()->goodsDetailModel->isPutAway, gatewayDetail(560008).value("isPutAway").toBool());
     }

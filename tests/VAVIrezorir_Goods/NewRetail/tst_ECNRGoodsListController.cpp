@@ -403,18 +403,16 @@ private slots:
         QCOMPARE(lastShelfParams().value("isPutAway").toInt(), 0);
     }
 
+    // A shelf change answered with `result` false: no toast, the row as it was.
     void refusedShelfChange_data()
     {
         QTest::addColumn<QString>("serverText");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("the server's words") << QStringLiteral("该商品参与活动中，暂不能下架")
-                                            << QStringLiteral("该商品参与活动中，暂不能下架");
-        QTest::newRow("no words: 操作失败") << QString() << QStringLiteral("操作失败");
+        QTest::newRow("the server's words") << QStringLiteral("该商品参与活动中，暂不能下架");
+        QTest::newRow("no words") << QString();
     }
     void refusedShelfChange()
     {
         QFETCH(QString, serverText);
-        QFETCH(QString, shown);
         gateway()->service<SandboxNewRetailGoods>().setShelfRefusalMessage(serverText);
         ECNRGoodsListController *page = openList(0);
         QVERIFY(page);
@@ -423,13 +421,14 @@ private slots:
         const qint64 before = page->viewModel()->goodsAt(row)->isPutAway;
         QVERIFY(bringIntoReach(page, row));
         QVERIFY(openPanel(page, row));
+        QNTestToast::clearAll();
         QN_TAP(cell(page, row)->saleBtn());
         QVERIFY(answerAlert(before == 0 ? QStringLiteral("确认下架该商品") : QStringLiteral("确认上架该商品"),
                             QStringLiteral("确认")));
-        QVERIFY(QNTestToast::appears(shown));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QVERIFY(!QNTestToast::shown());
         QCOMPARE(page->viewModel()->goodsAt(row)->isPutAway, before);
-        QVERIFY(!page->isLoadingShown());
     }
 
     // ---- pages opened from a row

@@ -406,9 +406,12 @@ private slots:
         QN_TAP(bar->offSaleLabel());
         alert = shownAlert();
         QVERIFY(alert);
+        QNTestToast::clearAll();
         QN_TAP(alert->buttonWithTitle(QStringLiteral("确认")));
-        QVERIFY(QNTestToast::appears(QStringLiteral("该商品正在参加活动，暂不能上下架")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
+        QTRY_VERIFY(!list->isLoadingShown());
+        // Answered with `result` false: no toast, batch mode and the choice as they were.
+        QVERIFY(!QNTestToast::shown());
         QVERIFY(page->viewModel()->isBatch);
         QCOMPARE(list->viewModel()->selectedGoodsCount(), 200);
         QCOMPARE(goods().goods(560001)->value("isPutAway").toInteger(), 0);

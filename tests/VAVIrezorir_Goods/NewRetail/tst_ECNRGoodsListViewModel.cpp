@@ -571,9 +571,9 @@ private slots:
         QTest::addColumn<QString>("serverMessage");
         QTest::addColumn<QString>("shown");
         QTest::newRow("by row, with the reason") << false << "该商品正在参加活动，暂不能上下架" << "该商品正在参加活动，暂不能上下架";
-        QTest::newRow("by row, no reason") << false << "" << "操作失败";
+        QTest::newRow("by row, no reason") << false << "" << "";
         QTest::newRow("by id, with the reason") << true << "该商品正在参加活动，暂不能上下架" << "该商品正在参加活动，暂不能上下架";
-        QTest::newRow("by id, blank reason") << true << "  " << "操作失败";
+        QTest::newRow("by id, blank reason") << true << "  " << "  ";
     }
     void refusedShelfChange()
     {
@@ -589,8 +589,9 @@ private slots:
         const NrVmShelf outcome = byId ? shelfById(*vm, row->goodsId, 1) : shelfByRow(*vm, row, 1);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, shown);
-        QVERIFY(QNTestToast::appears(shown));
-        QVERIFY(!QNTestToast::shown(QStringLiteral("已下架该商品")));
+        // A `result` false answer is told by no toast at all.
+        QCoreApplication::processEvents();
+        QVERIFY(!QNTestToast::shown());
         QCOMPARE(ids(*vm), before);
         QCOMPARE(row->isPutAway, 0);
         QCOMPARE(shelfState(row->goodsId), 0);

@@ -46,7 +46,15 @@ private slots:
             page.cancelBtn()->resize(120, 40);
             thickest = QNTestLines::thickness(QNTestLines::drawn(page.cancelBtn(), 2), colour);
         } else {
-            thickest = QNTestLines::thickness(QNTestLines::drawn(page.bgView(), 2), colour);
+            const QImage card = QNTestLines::drawn(page.bgView(), 2);
+            thickest = QNTestLines::thickness(card, colour);
+            // Its bottom 10 above the field's, 10 in from each end: the device row just above.
+            const QRect field(page.inputField()->mapTo(page.bgView(), QPoint(0, 0)), page.inputField()->size());
+            const int row = (field.bottom() + 1 - 10) * 2 - 1;
+            QCOMPARE(card.pixelColor((field.x() + 10) * 2, row), colour);
+            QCOMPARE(card.pixelColor((field.right() + 1 - 10) * 2 - 1, row), colour);
+            QVERIFY(card.pixelColor(field.center().x() * 2, row + 1) != colour);
+            QVERIFY(card.pixelColor((field.x() + 10) * 2 - 1, row) != colour);
         }
         QCOMPARE(thickest, 1);
     }

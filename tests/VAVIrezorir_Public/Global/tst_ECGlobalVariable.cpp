@@ -404,14 +404,15 @@ private slots:
             ECAuthorizationManager::hasAuthorizationForConsume};
         const auto run = checks[check];
 
-        // Held anywhere in the text, also inside a longer code: no toast.
-        ecGlobalGrant(QStringLiteral("App#work;x") + code + QStringLiteral("#all;work.push"));
+        // Held as one whole code of the text: no toast.
+        ecGlobalGrant(QStringLiteral("App#work;") + code + QStringLiteral(";work.push"));
         QVERIFY(run());
         QNTestEvents::settle();
         QVERIFY(!QNSVP::isShowing());
 
-        // Every other code granted, this one not: refused with its message below the centre.
-        QStringList others;
+        // Every other code granted, this one only inside a longer code: refused with its message
+        // below the centre.
+        QStringList others{QStringLiteral("x") + code + QStringLiteral("#all")};
         for (const char *other : {"zoDud#work.customermanage", "zoDud#work.openmembership", "zoDud#work.recharge",
                                   "zoDud#work.openbilling", "zoDud#work.consume"}) {
             if (QLatin1String(other) != code)

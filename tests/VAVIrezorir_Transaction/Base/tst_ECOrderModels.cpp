@@ -319,8 +319,8 @@ private slots:
         QTest::newRow("nothing stored keeps only uncoded")
             << QVariant() << QStringList{"zoDud#work.order#all", ""} << QStringList{"op1"} << true;
         QTest::newRow("nothing survives") << QVariant() << QStringList{"zoDud#work.order#all"} << QStringList{} << false;
-        QTest::newRow("containment, not equality")
-            << QVariant("zoDud#work.order#all") << QStringList{"work.order"} << QStringList{"op0"} << true;
+        QTest::newRow("a piece of a code is no grant")
+            << QVariant("zoDud#work.order#all") << QStringList{"work.order"} << QStringList{} << false;
         QTest::newRow("an empty piece grants nothing")
             << QVariant("zoDud#work.order#all") << QStringList{"zoDud#none;"} << QStringList{} << false;
         QTest::newRow("case matters") << QVariant("zoDud#work.order#all") << QStringList{"ZODUD#WORK.ORDER#ALL"}

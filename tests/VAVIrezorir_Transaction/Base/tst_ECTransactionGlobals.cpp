@@ -82,9 +82,9 @@ private slots:
             << QString("zoDud#work.order#fillter;zoDud#work.right#agreescheckaddress;zoDud#work.rights#offlinetransfer;"
                        "zoDud#work.guiderstatistics#all;zoDud#work.statistics#all")
             << QList<bool>{false, false, false, true, true};
-        // No word boundaries: a longer code containing the statistics code still counts.
+        // Whole codes: a longer code containing the statistics code is another code.
         QTest::newRow("inside a longer code") << QString("xzoDud#work.statistics#allx")
-                                              << QList<bool>{true, true, true, false, true};
+                                              << QList<bool>{true, true, true, false, false};
         QTest::newRow("guide statistics is not store statistics") << QString("zoDud#work.guiderstatistics#all")
                                                                   << QList<bool>{true, true, true, true, false};
         QTest::newRow("letter case matters") << QString("ZODUD#WORK.ORDER#FILLTER")

@@ -545,7 +545,7 @@ private slots:
         QTest::addColumn<bool>("buttonShows");
         QTest::addColumn<bool>("taken");
         QTest::newRow("no review code") << "App#work;zoDud#work.prescription#all" << "10006" << false << false;
-        QTest::newRow("code only as a longer one") << "zoDud#work.prescription#verifyX" << "10006" << true << true;
+        QTest::newRow("code only as a longer one") << "zoDud#work.prescription#verifyX" << "10006" << false << false;
         QTest::newRow("reviewer") << QString::fromLatin1(kReviewerRights) << "10006" << true << true;
         QTest::newRow("forged for a viewer") << QString::fromLatin1(kReviewerRights) << "10001" << true << false;
     }

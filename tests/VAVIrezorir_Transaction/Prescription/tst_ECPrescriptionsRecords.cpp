@@ -99,11 +99,13 @@ private slots:
         QTest::newRow("nothing stored keeps codeless ones") << QString() << three << QStringList{"审核", "备注"};
         QTest::newRow("second's code missing: first and third in order")
             << QStringLiteral("zoDud#work.order#all") << three << QStringList{"审核", "备注"};
-        QTest::newRow("code held as substring") << QStringLiteral("App#work;zoDud#work.medical#review;x") << three
-                                                << QStringList{"审核", "复核", "备注"};
-        QTest::newRow("joined code not split")
-            << QStringLiteral("a#1;b#2") << QJsonArray{prOp("甲", "a#1;b#2"), prOp("乙", "b#2;a#1")}
-            << QStringList{"甲"};
+        QTest::newRow("code held whole") << QStringLiteral("App#work;zoDud#work.medical#review;x") << three
+                                         << QStringList{"审核", "复核", "备注"};
+        QTest::newRow("code only inside a longer one") << QStringLiteral("App#work;zoDud#work.medical#reviewAll") << three
+                                                       << QStringList{"审核", "备注"};
+        QTest::newRow("a joined code needs each of its codes")
+            << QStringLiteral("a#1;b#2") << QJsonArray{prOp("甲", "a#1;b#2"), prOp("乙", "b#2;a#1"), prOp("丙", "a#1;c#3")}
+            << QStringList{"甲", "乙"};
         QTest::newRow("nothing stored drops every coded one")
             << QString() << QJsonArray{prOp("甲", "a#1"), prOp("乙", "b#2")} << QStringList{};
         QTest::newRow("empty list") << QStringLiteral("a#1") << QJsonArray{} << QStringList{};

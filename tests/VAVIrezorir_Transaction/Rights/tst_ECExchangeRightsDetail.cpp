@@ -273,8 +273,9 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("success false, no reason") << "9003" << QJsonObject() << QStringLiteral("取消失败");
-        QTest::newRow("no data") << "9001" << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QStringLiteral("取消失败");
+        // A refusal inside the answer shows no toast; a failed request the request's own.
+        QTest::newRow("success false, no reason") << "9003" << QJsonObject() << QString();
+        QTest::newRow("no data") << "9001" << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QString();
         QTest::newRow("refused with a reason") << "9001" << QJsonObject{{"errcode", "30021"}, {"errmsg", "换货单已关闭"}}
                                                << QStringLiteral("换货单已关闭");
     }
@@ -299,6 +300,8 @@ private slots:
         QVERIFY(page->bottomBGView());
         if (!toast.isEmpty())
             QVERIFY(QNTestToast::appears(toast));
+        else
+            QVERIFY(!QNTestToast::shown());
     }
 
     // "发货" opens the ship page in exchange mode with the record's exchange and the page's status.

@@ -481,17 +481,17 @@ private slots:
     }
 
     // A refused cancel keeps the row and reloads nothing: a refusal without a reason (success
-    // false), an answer without data, and a refusal with its message (the request's toast).
+    // false), an answer without data or of the wrong kind show no toast at all; a failed request
+    // is told by the request's own toast.
     void refusedCancelKeepsTheRow_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("toast");
-        // A refusal without a reason still tells the merchant that nothing was cancelled.
-        QTest::newRow("success false, no reason") << 2 << QJsonObject() << QStringLiteral("取消失败");
-        QTest::newRow("no data") << 0 << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QStringLiteral("取消失败");
+        QTest::newRow("success false, no reason") << 2 << QJsonObject() << QString();
+        QTest::newRow("no data") << 0 << QJsonObject{{"errcode", "0"}, {"errmsg", "ok"}} << QString();
         QTest::newRow("success of the wrong kind")
-            << 0 << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"success", "no"}}}} << QStringLiteral("取消失败");
+            << 0 << QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"success", "no"}}}} << QString();
         QTest::newRow("refused with a reason")
             << 0 << QJsonObject{{"errcode", "30021"}, {"errmsg", "该换货单当前状态不可取消发货"}}
             << QStringLiteral("该换货单当前状态不可取消发货");
@@ -519,6 +519,8 @@ private slots:
         QVERIFY(!list->isLoadingShown());
         if (!toast.isEmpty())
             QVERIFY(QNTestToast::appears(toast));
+        else
+            QVERIFY(!QNTestToast::shown());
     }
 
     // "发货" opens the ship page in exchange mode for the row's exchange; after the re-ship the

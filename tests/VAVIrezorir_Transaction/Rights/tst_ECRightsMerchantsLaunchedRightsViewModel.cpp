@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, offered);
         ECRightsOperationModel operation;
         operation.permissionCode = code;
-        QCOMPARE(ECRightsMerchantsLaunchedRightsModel::isOffered(operation, kRlVmRights.split(';')), offered);
+        QCOMPARE(ECRightsMerchantsLaunchedRightsModel::isOffered(operation, QNPermissionCodes::Granted(kRlVmRights)), offered);
     }
 
     void linesOffered()

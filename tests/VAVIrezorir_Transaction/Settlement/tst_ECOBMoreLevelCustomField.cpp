@@ -133,6 +133,11 @@ private slots:
         QPointer<ECOBMoreLevelCustomFieldViewController> alive(pop);
         ECCustomFieldPageController *tabs = pop->pageController();
         QCOMPARE(tabs->titles(), (QStringList{"请选择", "请选择", "请选择"}));
+        // The bar's content margin is 10: its titles share the width between 10 in from each end.
+        QNPageMenuView *menu = tabs->menuView();
+        const double item = (menu->width() - 20) / 3.0;
+        QCOMPARE(menu->itemRect(0), QRectF(10, 0, item, menu->height()));
+        QCOMPARE(menu->itemRect(2).right(), menu->width() - 10.0);
         QTRY_COMPARE(mlNames(level(pop, 0)), (QStringList{"浙江省", "上海市", "海外"}));
         const QJsonObject first = QNTestRequests::params(*gateway(), kMlOptionApi).last();
         QCOMPARE(first.value("pageIndex").toInt(), 1);

@@ -246,6 +246,26 @@ private Q_SLOTS:
             QCOMPARE(view->cancelBtn()->text(), cancelTitle);
             QVERIFY(view->cancelBtn()->geometry().right() < view->confirmBtn()->geometry().left());
         }
+        // The separators are half a point, one device pixel at twice the points: the row above
+        // the buttons and the column between them in "E5E5E5", the buttons white up to them.
+        {
+            QWidget *row = view->bottomView();
+            QImage drawn(row->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(2);
+            drawn.fill(Qt::transparent);
+            row->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+            const QColor line(0xE5, 0xE5, 0xE5);
+            const int x = cancelTitle.isEmpty() ? row->width() / 2 : row->width() / 4;
+            QCOMPARE(drawn.pixelColor(x * 2 + 1, 0), line);
+            QCOMPARE(drawn.pixelColor(x * 2 + 1, 1), QColor(Qt::white));
+            QCOMPARE(row->height(), 56);
+            if (!cancelTitle.isEmpty()) {
+                int columns = 0;
+                for (int px = 0; px < drawn.width(); ++px)
+                    columns += drawn.pixelColor(px, 10) == line ? 1 : 0;
+                QCOMPARE(columns, 1);
+            }
+        }
         // A tap on the dimmed cover decides nothing.
         QN_TAP(view.data(), QPoint(10, 10));
         QVERIFY(m_stage.answers().isEmpty());

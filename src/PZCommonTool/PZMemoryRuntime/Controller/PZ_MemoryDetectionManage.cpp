@@ -1,5 +1,6 @@
 #include "PZ_MemoryDetectionManage.h"
 
+#include "PZAnimationClock.h"
 #include "PZCurrentActiveVC.h"
 #include "PZ_MDListController.h"
 #include "PZ_MD_SQLTool.h"
@@ -20,6 +21,9 @@ public:
     void pageStep(QObject *page, QNPageLifecycle::Step step) override
     {
         auto &manage = PZ_MemoryDetectionManage::shareInstance();
+        // Refused (or not yet decided) at the launch's decision: as if no hook existed.
+        if (!manage.hooksInstalled())
+            return;
         switch (step) {
         case QNPageLifecycle::Step::Created: manage.pageMade(page); break;
         case QNPageLifecycle::Step::DidAppear: manage.pageAppeared(page); break;
@@ -94,6 +98,16 @@ void PZ_MemoryDetectionManage::install()
     m_installed = true;
     // Stays in the hook list for the life of the process.
     QNPageLifecycle::addObserver(new PZLeakPageObserver);
+}
+
+void PZ_MemoryDetectionManage::decideHooksAfterLaunch()
+{
+    const int decision = ++m_decision;
+    PZAnimationClock::after(2.0, qApp, [this, decision] {
+        if (decision != m_decision || m_hooks != Hooks::Undecided)
+            return;
+        m_hooks = m_showMD ? Hooks::Installed : Hooks::Refused;
+    });
 }
 
 QStringList PZ_MemoryDetectionManage::ingnorVCs()

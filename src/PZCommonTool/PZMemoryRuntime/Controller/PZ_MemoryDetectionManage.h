@@ -8,7 +8,11 @@
 // on screen) what the store would be told waits, in order: the file is neither opened nor
 // written until releaseStore(). A hold that begins with detection off counts pages as if it
 // were on, since the launch decides only later: switched on while held, the run is taken to
-// have begun with the hold; released still off, what was counted is forgotten. GUI thread.
+// have begun with the hold; released still off, what was counted is forgotten.
+//
+// Whether pages are followed at all is decided once, two seconds after the module registered
+// (the launch): switched on then, the page hooks take effect for the rest of the process;
+// switched off then, nothing is ever followed, even if detection is switched on later. GUI thread.
 
 #include <QHash>
 #include <QList>
@@ -38,6 +42,14 @@ public:
     static QString getVCName(const QObject *page);
     // Follows the page hooks from now on (once).
     void install();
+    // Decides two seconds from now (on the components' clock) whether the hooks take effect:
+    // only when detection is on then. Called once at registration.
+    void decideHooksAfterLaunch();
+    // The hooks took effect at the decision.
+    bool hooksInstalled() const { return m_hooks == Hooks::Installed; }
+    bool hooksDecided() const { return m_hooks != Hooks::Undecided; }
+    // Tests: the decision not taken yet (a new process, as far as the hooks go).
+    void resetHooksForTesting() { m_hooks = Hooks::Undecided; ++m_decision; }
 
     // The launch holds the store; releasing opens it and tells it what waited.
     void holdStore();
@@ -55,8 +67,11 @@ private:
     // Whether pages are followed now: switched on, or held before the launch decided.
     bool counting() const { return m_showMD || (m_storeHeld && m_undecided); }
 
+    enum class Hooks { Undecided, Installed, Refused };
     bool m_showMD = false;
     bool m_installed = false;
+    Hooks m_hooks = Hooks::Undecided;
+    int m_decision = 0;
     bool m_storeHeld = false;
     bool m_undecided = false;
     QList<std::function<void()>> m_heldWork;

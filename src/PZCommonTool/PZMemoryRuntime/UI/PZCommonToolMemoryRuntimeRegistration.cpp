@@ -10,6 +10,7 @@ void registerMemoryRuntime()
 {
     QNClassRegistry::instance().registerClass<PZ_MDListController>();
     PZ_MemoryDetectionManage::shareInstance().install();
+    PZ_MemoryDetectionManage::shareInstance().decideHooksAfterLaunch();
     SESwitchEntranceManager::setMemoryRuntimeSwitch([](bool on) { PZ_MemoryDetectionManage::shareInstance().showMD(on); });
 }
 } // namespace PZCommonTool

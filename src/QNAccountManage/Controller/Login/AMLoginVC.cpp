@@ -269,8 +269,14 @@ void AMLoginVC::login()
     const bool codeLogin = m_isVerificationCodeLogin;
     QPointer<AMLoginVC> self(this);
     auto finish = [self, codeLogin](bool success, const QString &message) {
-        if (self)
+        if (self) {
             self->finishSignIn(codeLogin, success, message);
+            return;
+        }
+        // The page has gone and its end cancelled the request, whose failure the view model
+        // still reports: the result is recorded, and nothing is shown.
+        if (!success)
+            track(codeLogin ? "codeLoginFailure" : "loginFailure");
     };
     if (codeLogin) {
         track("loginByPhoneCode");

@@ -70,6 +70,8 @@ bool AMAppDelegate::applicationDidFinishLaunchingWithOptions(QObject *, const QV
     });
 
     registerOverPowerTool();
+    // The current privacy-policy version, asked once per launch.
+    AMPrivacyPolicyAlertVC::getSecretVersion();
     return true;
 }
 
@@ -87,13 +89,6 @@ void AMAppDelegate::registerOverPowerTool()
 
 void AMAppDelegate::applicationDidBecomeActive(QObject *)
 {
-    // Asked once, when the first scene is on screen: the question is the launch's first request,
-    // and starting the network stack for it before the first paint cost the scene its memory
-    // and time; the prompt it may bring covers the app either way.
-    if (!m_askedSecretVersion) {
-        m_askedSecretVersion = true;
-        AMPrivacyPolicyAlertVC::getSecretVersion();
-    }
     AMCheckMerchantViewModel::checkBusiness();
     AMVersionViewModel::checkVersion();
     const auto user = AMUserInfoModel::userInfo();

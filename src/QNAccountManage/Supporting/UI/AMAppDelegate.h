@@ -33,5 +33,4 @@ public:
 
 private:
     std::optional<platform::OneTapResult> m_completeResult;
-    bool m_askedSecretVersion = false;
 };

@@ -1,4 +1,5 @@
 #include "Target_AMAccountManage.h"
+#include "QNPermissionCodes.h"
 
 #include "AMAppDelegate.h"
 #include "AMChooseCountryAreaView.h"
@@ -126,7 +127,8 @@ QVariant Target_AMAccountManage::Action_BusinessSetEnters(const QVariantMap &)
     QVariantList entries;
     const auto token = platform::SecureStorage::instance().read(QString::fromLatin1(AMUserTokenKey));
     const bool pushRight = token && !token->isEmpty()
-                           && QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("work.push"));
+                           && QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), QStringLiteral("work.push"),
+                                                       QNPermissionCodes::Scope::WithoutNamespace);
     // An organisation session offers message settings even without the right; a bosId stored
     // as an empty value still counts as stored.
     if (pushRight || QNUserDefaults::strForKey(QString::fromLatin1(QNNetworkGlobalBosIdKey)).has_value())

@@ -1,4 +1,5 @@
 #include "QNMWBPublicPopController.h"
+#include "QNRoundedBox.h"
 
 #include "PZAnimationClock.h"
 #include "QNClassRegistry.h"
@@ -39,8 +40,8 @@ QNMWBPublicPopController::QNMWBPublicPopController(QWidget *parent) : QWidget(pa
     setAttribute(Qt::WA_DeleteOnClose);
     m_popContainer = new QWidget(this);
     m_popContainer->setObjectName(QStringLiteral("popContainer"));
-    m_popContainer->setAttribute(Qt::WA_StyledBackground);
-    m_popContainer->setStyleSheet(QStringLiteral("#popContainer { background-color: white; border-radius: 5px; }"));
+    // The white card, its corners rounded 5 and its content (the rows of a menu) cut to them.
+    QNRoundedBox::apply(m_popContainer, {.radius = 5, .fill = QColor(Qt::white), .clip = true});
 }
 
 QNMWBPublicPopController *QNMWBPublicPopController::popWithClassName(const QString &className)

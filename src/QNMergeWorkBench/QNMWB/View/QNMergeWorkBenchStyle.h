@@ -16,6 +16,8 @@ inline constexpr const char *kMainText = "212121";
 inline constexpr const char *kSecondaryText = "757575";
 inline constexpr const char *kTimeText = "9E9E9E";
 inline constexpr const char *kUnreadDot = "FF2E2E";
+// The editor's section footers, one device pixel.
+inline constexpr const char *kEditSectionFooter = "F2F2F2";
 inline constexpr double kHalfBandHeight = 39;
 inline constexpr int kMessageFontSize = 12;
 inline constexpr double kMessageLeft = 15;

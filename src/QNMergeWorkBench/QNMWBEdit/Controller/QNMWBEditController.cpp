@@ -1,4 +1,5 @@
 #include "QNMWBEditController.h"
+#include "QNLine.h"
 
 #include "ASCollectionData.h"
 #include "PZAlertController.h"
@@ -151,14 +152,56 @@ void QNMWBEditController::edited()
     tableView()->reloadData();
 }
 
+int QNMWBEditController::sectionOf(const QNMWBEModelPtr &module)
+{
+    const auto &modules = viewModel()->dataList();
+    for (int i = 0; i < modules.size(); ++i) {
+        if (viewModel()->moduleAt(i) == module)
+            return i;
+    }
+    return -1;
+}
+
+void QNMWBEditController::tileRemoved(const QNMWBEModelPtr &module)
+{
+    m_hasEditModules = true;
+    const int section = sectionOf(module);
+    if (section < 0)
+        return;
+    if (module->menuList.isEmpty()) {
+        if (auto *header = qobject_cast<QNMWBPublicHeaderView *>(tableView()->headerViewForSection(section)))
+            header->setUpHiddenSubTitle(true);
+    }
+    tableView()->reloadRowsAtIndexPaths({QNIndexPath::indexPathForRow(0, section)}, QNTableView::RowAnimation::None);
+}
+
+void QNMWBEditController::switched(const QNMWBEModelPtr &module)
+{
+    m_hasEditModules = true;
+    const int section = sectionOf(module);
+    if (section < 0)
+        return;
+    // The header (its switch drawn anew) and the row with it.
+    tableView()->beginUpdates();
+    tableView()->endUpdates();
+    tableView()->reloadSection(section, QNTableView::RowAnimation::Fade);
+}
+
+QWidget *QNMWBEditController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    auto *footer = new QNLineView(QNMergeWorkBenchStyle::hex(QNMergeWorkBenchStyle::kEditSectionFooter), nullptr, 0.5);
+    footer->setEdge(Qt::TopEdge);
+    return footer;
+}
+
 QNTableViewCell *QNMWBEditController::tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
 {
     QNMWBEditCell *cell = QNMWBEditCell::MWBEditCellWithTableView(tableView, viewModel()->moduleAt(indexPath.section));
     QPointer<QNMWBEditController> self(this);
-    cell->deleteBlock = [self](const QNMWBEModelPtr &) {
+    cell->deleteBlock = [self](const QNMWBEModelPtr &module) {
         // Queued: the row's own tap is still being handled when the table reloads it.
         if (self)
-            QMetaObject::invokeMethod(self, [self] { if (self) self->edited(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(self, [self, module] { if (self) self->tileRemoved(module); }, Qt::QueuedConnection);
     };
     return cell;
 }
@@ -198,7 +241,7 @@ QWidget *QNMWBEditController::tableViewViewForHeaderInSection(QNTableView *table
             return;
         // The header reports the switch as the tap left it: on means the block shows.
         m->isHide = !isOn;
-        QMetaObject::invokeMethod(self, [self] { if (self) self->edited(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(self, [self, m] { if (self) self->switched(m); }, Qt::QueuedConnection);
     };
     return header;
 }

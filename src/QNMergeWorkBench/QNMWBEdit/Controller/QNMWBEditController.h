@@ -53,6 +53,8 @@ public:
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
     double tableViewHeightForFooterInSection(QNTableView *, int) override { return 1; }
+    // "F2F2F2", screen-wide, one device pixel (1 ÷ the screen's scale) high.
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
 
 protected:
     void viewDidLoad() override;
@@ -64,6 +66,11 @@ private:
     void requestEditData();
     void saveFinished();
     void edited();
+    // A tile removed from `module`'s row: only that row is drawn again, at once.
+    void tileRemoved(const QNMWBEModelPtr &module);
+    // The message-notice switch: only its module's section is drawn again, with the row fade.
+    void switched(const QNMWBEModelPtr &module);
+    int sectionOf(const QNMWBEModelPtr &module);
 
     std::unique_ptr<QNMWBEditViewModel> m_viewModel;
     QPointer<QWidget> m_bottomBar;

@@ -133,17 +133,14 @@ QNMWBEditCell::QNMWBEditCell(CellStyle style, const QString &reuseIdentifier, QW
     m_grid->canMoveItemBlock = [this](int index) { return !isFixedTile(index); };
     m_noDataLabel = editLabel(contentView(), QString(), mwbs::kNoticeTimeText);
     m_noDataLabel->setAlignment(Qt::AlignCenter);
+    // The message-notice hint: "关闭后请从顶部更多菜单", the show icon, "进入消息通知列表", on one
+    // line near the row's bottom (placed in layoutRow).
     m_noticeHint = new QWidget(contentView());
-    auto *hint = new QHBoxLayout(m_noticeHint);
-    hint->setContentsMargins(0, 0, 0, 0);
-    hint->setSpacing(4);
-    hint->addStretch();
-    hint->addWidget(editLabel(m_noticeHint, QStringLiteral("关闭后请从顶部更多菜单"), mwbs::kSecondaryText));
-    auto *icon = new QLabel(m_noticeHint);
-    icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("QNMWB_More"))).scaled(14, 14, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    hint->addWidget(icon);
-    hint->addWidget(editLabel(m_noticeHint, QStringLiteral("进入消息通知列表"), mwbs::kSecondaryText));
-    hint->addStretch();
+    m_noticeTitle = editLabel(m_noticeHint, QStringLiteral("关闭后请从顶部更多菜单"), mwbs::kSecondaryText);
+    m_noticeIcon = new QLabel(m_noticeHint);
+    m_noticeIcon->setScaledContents(true);
+    m_noticeIcon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("QNMWB_Edit_Notice_Show"))));
+    m_noticeSubTitle = editLabel(m_noticeHint, QStringLiteral("进入消息通知列表"), mwbs::kSecondaryText);
     m_lineView = new MwbEditLine(contentView());
     m_lineView->setObjectName(QStringLiteral("editRowLine"));
     m_lineView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -198,6 +195,14 @@ void QNMWBEditCell::place()
                         qMax(0, h - bottom));
     m_noDataLabel->setGeometry(0, int(c.editEmptyTHeight) + 33, w, 14);
     m_noticeHint->setGeometry(0, 0, w, h);
+    // The title 14 high, 14 from the left, its bottom 21 above the row's; the icon 16 × 16, 4 to
+    // its right, and the subtitle 4 to the icon's right, both centred on the title.
+    const int titleTop = h - 21 - 14;
+    const int titleWidth = m_noticeTitle->sizeHint().width();
+    m_noticeTitle->setGeometry(14, titleTop, titleWidth, 14);
+    const int iconLeft = 14 + titleWidth + 4;
+    m_noticeIcon->setGeometry(iconLeft, titleTop + 7 - 8, 16, 16);
+    m_noticeSubTitle->setGeometry(iconLeft + 16 + 4, titleTop, m_noticeSubTitle->sizeHint().width(), 14);
     m_lineView->setGeometry(0, h - 1, w, 1);
     m_lineView->raise();
 }

@@ -30,6 +30,9 @@ public:
     QNMWBEModelPtr editModel() const { return m_model; }
     QNMWBTileGrid *collectionView() const { return m_grid; }
     QLabel *noDataLabel() const { return m_noDataLabel; }
+    QLabel *noticeTitleLabel() const { return m_noticeTitle; }
+    QLabel *noticeIconView() const { return m_noticeIcon; }
+    QLabel *noticeSubTitleLabel() const { return m_noticeSubTitle; }
     // The row's bottom line (0.5 high; quick operations, data overview, common functions).
     QWidget *lineView() const { return m_lineView; }
     // Called after a tap removed an entry (a drag that moved one is not reported).
@@ -47,5 +50,8 @@ private:
     QNMWBTileGrid *m_grid = nullptr;
     QLabel *m_noDataLabel = nullptr;
     QWidget *m_noticeHint = nullptr;
+    QLabel *m_noticeTitle = nullptr;
+    QLabel *m_noticeIcon = nullptr;
+    QLabel *m_noticeSubTitle = nullptr;
     QWidget *m_lineView = nullptr;
 };

@@ -95,7 +95,7 @@ void QNBasePageController::showDynamicItemMinWidth(double width)
     const double minimum = width != 0 ? width : W / 5;
     m_dynamicItemMinWidth = minimum;
     const double n = m_titles.isEmpty() ? 5 : double(m_titles.size());
-    const double share = W / n;
+    const double share = std::max(0.0, W - 2 * menuViewContentMargin) / n;
     m_menuItemWidth = share > minimum ? share : minimum;
     reloadData();
 }
@@ -177,6 +177,7 @@ void QNBasePageController::reloadData()
     look.underline = menuViewStyle == kMenuViewStyleLine;
     look.progressHeight = progressHeight;
     look.progressWidth = progressWidth;
+    look.contentMargin = menuViewContentMargin;
     m_menu->reload(m_titles, look);
     layoutParts();
     if (m_titles.isEmpty()) {

@@ -30,6 +30,12 @@ public:
 
     double navigationHeight = 0;
     double menuViewHeight = 44;
+    // The tab bar's content margin: clear space before its first title and after its last.
+    double menuViewContentMargin = 0;
+    // Whether sliding sideways may change the page (the pages change by their titles here; a
+    // page that reads a chart under the finger switches it off meanwhile).
+    bool scrollEnable() const { return m_scrollEnable; }
+    void setScrollEnable(bool enable) { m_scrollEnable = enable; }
     double contentY = -1;
     double dynamicItemMinWidth() const { return m_dynamicItemMinWidth; }
     QList<QWidget *> subControllers() const;
@@ -99,6 +105,7 @@ private:
     QList<QPointer<QWidget>> m_retiring;
     double m_dynamicItemMinWidth = 0;
     double m_menuItemWidth = 0;
+    bool m_scrollEnable = true;
     int m_selected = -1;
     QNPageMenuView *m_menu = nullptr;
     QStackedWidget *m_content = nullptr;

@@ -21,7 +21,7 @@ bool sameLook(const QNPageMenuView::Look &a, const QNPageMenuView::Look &b)
     return a.itemWidth == b.itemWidth && a.titleSizeNormal == b.titleSizeNormal
         && a.titleSizeSelected == b.titleSizeSelected && a.normalColor == b.normalColor
         && a.selectedColor == b.selectedColor && a.underline == b.underline && a.progressHeight == b.progressHeight
-        && a.progressWidth == b.progressWidth;
+        && a.progressWidth == b.progressWidth && a.contentMargin == b.contentMargin;
 }
 } // namespace
 
@@ -54,12 +54,12 @@ void QNPageMenuView::setSelectedIndex(int index)
 
 bool QNPageMenuView::isScrollable() const
 {
-    return m_look.itemWidth * m_titles.size() > width() + 0.5;
+    return contentWidth() > width() + 0.5;
 }
 
 QRectF QNPageMenuView::itemRect(int index) const
 {
-    return QRectF(index * m_look.itemWidth - m_offset, 0, m_look.itemWidth, height());
+    return QRectF(m_look.contentMargin + index * m_look.itemWidth - m_offset, 0, m_look.itemWidth, height());
 }
 
 QRectF QNPageMenuView::underlineRect() const
@@ -92,7 +92,7 @@ void QNPageMenuView::paintEvent(QPaintEvent *event)
     key.values.append({m_selected, m_offset, menuBits(m_look.itemWidth), menuBits(m_look.titleSizeNormal),
                        menuBits(m_look.titleSizeSelected), qint64(m_look.normalColor.rgba64()),
                        qint64(m_look.selectedColor.rgba64()), m_look.underline ? 1 : 0,
-                       menuBits(m_look.progressHeight), menuBits(m_look.progressWidth)});
+                       menuBits(m_look.progressHeight), menuBits(m_look.progressWidth), menuBits(m_look.contentMargin)});
     QNKeptDrawing::paint(this, event, key, [this, event] { paintTitles(event); });
 }
 
@@ -125,12 +125,20 @@ void QNPageMenuView::paintTitles(QPaintEvent *event)
 
 void QNPageMenuView::mousePressEvent(QMouseEvent *event)
 {
-    m_pressedIndex = m_look.itemWidth > 0 ? int((event->position().x() + m_offset) / m_look.itemWidth) : -1;
+    m_pressedIndex = indexAt(event->position().x());
+}
+
+int QNPageMenuView::indexAt(double x) const
+{
+    const double along = x + m_offset - m_look.contentMargin;
+    if (m_look.itemWidth <= 0 || along < 0)
+        return -1;
+    return int(along / m_look.itemWidth);
 }
 
 void QNPageMenuView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int index = m_look.itemWidth > 0 ? int((event->position().x() + m_offset) / m_look.itemWidth) : -1;
+    const int index = indexAt(event->position().x());
     if (index == m_pressedIndex && index >= 0 && index < m_titles.size())
         emit itemClicked(index);
     m_pressedIndex = -1;
@@ -152,7 +160,7 @@ void QNPageMenuView::resizeEvent(QResizeEvent *event)
 
 void QNPageMenuView::scrollTo(int offset)
 {
-    const int maxOffset = std::max(0, int(std::ceil(m_look.itemWidth * m_titles.size())) - width());
+    const int maxOffset = std::max(0, int(std::ceil(contentWidth())) - width());
     const int clamped = std::clamp(offset, 0, maxOffset);
     if (clamped == m_offset)
         return;
@@ -164,9 +172,9 @@ void QNPageMenuView::ensureVisible(int index)
 {
     const QRectF item = itemRect(index);
     if (item.left() < 0)
-        scrollTo(int(index * m_look.itemWidth));
+        scrollTo(int(m_look.contentMargin + index * m_look.itemWidth));
     else if (item.right() > width())
-        scrollTo(int(std::ceil((index + 1) * m_look.itemWidth)) - width());
+        scrollTo(int(std::ceil(m_look.contentMargin + (index + 1) * m_look.itemWidth)) - width());
 }
 
 #include "moc_QNPageMenuView.cpp"

@@ -23,6 +23,8 @@ public:
         bool underline = true;
         double progressHeight = 3;
         double progressWidth = 20;
+        // Clear space before the first item and after the last.
+        double contentMargin = 0;
     };
 
     void reload(const QStringList &titles, const Look &look);
@@ -47,6 +49,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The index of the item under `x`, or -1.
+    int indexAt(double x) const;
+    double contentWidth() const { return 2 * m_look.contentMargin + m_look.itemWidth * m_titles.size(); }
     void paintTitles(QPaintEvent *event);
     void scrollTo(int offset);
     void ensureVisible(int index);

@@ -54,8 +54,14 @@ QNBadgeView *QNBadgeView::showInView(QWidget *view, QNBadgeViewStyle style, qint
 {
     auto *badge = new QNBadgeView(view, style, badgeAlignment);
     if (view) {
-        badge->setParent(view);
+        badge->m_host = view;
+        // A child is cut to its parent: the dot, half past the host's corner, stands beside the
+        // host in the host's parent (when there is one) and goes with the host.
+        QWidget *parent = style == QNBadgeViewStyleDot && view->parentWidget() ? view->parentWidget() : view;
+        badge->setParent(parent);
         view->installEventFilter(badge);
+        if (parent != view)
+            QObject::connect(view, &QObject::destroyed, badge, &QObject::deleteLater);
         badge->raise();
     }
     badge->hide(); // until a value is set
@@ -108,11 +114,16 @@ void QNBadgeView::setBadgeValue(const std::optional<QString> &value)
         m_badgeLabel->setText(m_shownText);
     layoutBadge();
     raise();
+    // Beside a hidden host the dot waits for the host to show.
+    if (m_host && parentWidget() != m_host && m_host->isHidden())
+        hide();
 }
 
 void QNBadgeView::layoutBadge()
 {
-    QWidget *host = parentWidget();
+    QWidget *host = m_host ? m_host.data() : parentWidget();
+    // The host's coordinates in the badge's parent.
+    const QPoint at = host && host != parentWidget() ? host->pos() : QPoint();
     if (m_style == QNBadgeViewStyleNumber) {
         // A badge made as a dot has no label to measure: switched to a number later it is an
         // empty pill of the smallest width.
@@ -121,26 +132,48 @@ void QNBadgeView::layoutBadge()
         const float contentWidth = std::max(textWidth, float(kHeight - 2 * kSidePadding));
         const int width = qCeil(contentWidth + 2 * kSidePadding);
         if (m_badgeAlignment == QNBadgeViewAlignmentTopRight && host)
-            setGeometry(host->width() - width, 0, width, kHeight);
+            setGeometry(QRect(host->width() - width, 0, width, kHeight).translated(at));
         else if (m_badgeAlignment == QNBadgeViewAlignmentCustom)
-            setGeometry(qRound(m_customCenterPosition.x() - width / 2.0), qRound(m_customCenterPosition.y() - kHeight / 2.0),
-                        width, kHeight);
+            setGeometry(QRect(qRound(m_customCenterPosition.x() - width / 2.0),
+                              qRound(m_customCenterPosition.y() - kHeight / 2.0), width, kHeight)
+                            .translated(at));
         if (m_badgeLabel)
             m_badgeLabel->setGeometry(rect());
     } else if (m_style == QNBadgeViewStyleDot) {
         if (m_badgeAlignment == QNBadgeViewAlignmentTopRight && host)
-            setGeometry(host->width() - kDotSize / 2, -kDotSize / 2, kDotSize, kDotSize);
+            setGeometry(QRect(host->width() - kDotSize / 2, -kDotSize / 2, kDotSize, kDotSize).translated(at));
         else if (m_badgeAlignment == QNBadgeViewAlignmentCustom)
-            setGeometry(qRound(m_customCenterPosition.x() - kDotSize / 2.0),
-                        qRound(m_customCenterPosition.y() - kDotSize / 2.0), kDotSize, kDotSize);
+            setGeometry(QRect(qRound(m_customCenterPosition.x() - kDotSize / 2.0),
+                              qRound(m_customCenterPosition.y() - kDotSize / 2.0), kDotSize, kDotSize)
+                            .translated(at));
     }
     update();
 }
 
 bool QNBadgeView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        layoutBadge();
+    if (watched == m_host) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::Move:
+            layoutBadge();
+            break;
+        case QEvent::Hide:
+            // Beside the host, the dot hides and shows with it.
+            if (parentWidget() != m_host)
+                hide();
+            break;
+        case QEvent::Show:
+            if (parentWidget() != m_host && !m_shownText.isEmpty() && m_badgeValue && !m_badgeValue->isEmpty()
+                && *m_badgeValue != QLatin1String("0")) {
+                show();
+                raise();
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

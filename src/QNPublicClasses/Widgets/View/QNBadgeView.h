@@ -2,9 +2,12 @@
 // The small red count badge (or dot) on an icon. A caller adds it with showInView() and then
 // only sets the value: the badge hides itself when there is no count, caps large numbers
 // ("99+") and sizes and places itself on the host's top-right corner, following the host's
-// size. A child of its host; GUI thread.
+// size. A child of its host, but a dot (which stands half outside the host's corner) is a child
+// of the host's own parent, just above the host, so it shows whole; it follows the host's place,
+// size and visibility and goes with it. GUI thread.
 
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -64,4 +67,5 @@ private:
     QLabel *m_badgeLabel = nullptr;
     QPointF m_customCenterPosition;
     QString m_shownText;
+    QPointer<QWidget> m_host;
 };

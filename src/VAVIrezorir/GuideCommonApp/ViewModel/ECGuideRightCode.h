@@ -1,7 +1,7 @@
 #pragma once
-// Whether a permission text holds a right code. A code counts only as a whole token: it starts
-// the text or follows a separator (";" or ","), and ends the text or is followed by "#", "," or
-// ";", so "zoDud#work.order" is held by "zoDud#work.order#all" but not by "zoDud#work.orders".
+// Whether a permission text holds a right code, through the house matcher (QNPermissionCodes)
+// with sub-scopes: a whole stored code, or one scoped below it, so "zoDud#work.order" is held by
+// "zoDud#work.order#all" but not by "zoDud#work.orders".
 // These checks only decide what the interface offers; the server judges every operation itself.
 // Stateless; any thread.
 

@@ -1,4 +1,5 @@
 #include "ECWorkBenchNoticeBoardCell.h"
+#include "UIView_PZ.h"
 
 #include "QNRoundedBox.h"
 
@@ -29,13 +30,13 @@ void ECWorkBenchNoticeBoardCell::addsubViews()
 {
     using namespace ECGuideWorkBenchStyle;
     QWidget *content = contentView();
-    content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("background: %1;").arg(css(kCardBackground)));
+    // The content view's own colour only: its children keep theirs (the board and the empty
+    // state white, the rows' labels clear).
+    UIView_PZ::setBackgroundColor(content, QBrush(QColor(css(kCardBackground))));
     m_bgView = new QWidget(content);
     m_bgView->setObjectName(QStringLiteral("noticeBoard"));
-    m_bgView->setAttribute(Qt::WA_StyledBackground);
-    m_bgView->setStyleSheet(QStringLiteral("#noticeBoard { background: white; border: 1px solid %1; border-radius: 10px; }")
-                                .arg(css(kCardBorder)));
+    QNRoundedBox::apply(m_bgView, {.radius = 10, .fill = QColor(Qt::white), .borderWidth = 1,
+                                   .borderColor = QColor(css(kCardBorder)), .clip = true});
     m_bgView->hide();
     m_arrowImg = new QLabel(m_bgView);
     m_arrowImg->setScaledContents(true);
@@ -44,7 +45,8 @@ void ECWorkBenchNoticeBoardCell::addsubViews()
     m_noNoticeView = new ECWorkBenchNoDataView(content);
     m_noNoticeView->setTitleStr(QStringLiteral("暂无新消息"));
     m_noNoticeView->setObjectName(QStringLiteral("noNoticeView"));
-    QNRoundedBox::apply(m_noNoticeView, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
+    QNRoundedBox::apply(m_noNoticeView, {.radius = 10, .borderWidth = kHairline,
+                                         .borderColor = QColor(css(kCardBorder)), .clip = true});
     m_noNoticeView->hide();
     layoutCard();
 }

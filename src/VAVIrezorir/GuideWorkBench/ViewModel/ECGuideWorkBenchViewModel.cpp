@@ -1,4 +1,5 @@
 #include "ECGuideWorkBenchViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECCurrencySetting.h"
 #include "ECService.h"
@@ -260,7 +261,8 @@ QList<ECMenuModel> ECGuideWorkBenchViewModel::quickEntryDataList(bool showRedPoi
 
 bool ECGuideWorkBenchViewModel::hasPushAuth()
 {
-    return guideWBPermissions().contains(QLatin1String("work.push#all"));
+    return QNPermissionCodes::holds(guideWBPermissions(), QStringLiteral("work.push#all"),
+                                   QNPermissionCodes::Scope::WithoutNamespace);
 }
 
 bool ECGuideWorkBenchViewModel::hasScanPower()
@@ -268,9 +270,9 @@ bool ECGuideWorkBenchViewModel::hasScanPower()
     static const char *const codes[] = {"zoDud#work.ztdestroy#all",     "zoDud#work.mycustomer#all",
                                         "zoDud#work.customermanage#all", "zoDud#work.verification#all",
                                         "zoDud#work.guidergoods#all",    "zoDud#work.newretailgoods#all"};
-    const QString permissions = guideWBPermissions();
+    const QNPermissionCodes::Granted permissions(guideWBPermissions());
     for (const char *code : codes) {
-        if (permissions.contains(QLatin1String(code)))
+        if (permissions.holds(QLatin1String(code)))
             return true;
     }
     return false;
@@ -278,7 +280,7 @@ bool ECGuideWorkBenchViewModel::hasScanPower()
 
 bool ECGuideWorkBenchViewModel::hasInvitecustomer()
 {
-    return guideWBPermissions().contains(QLatin1String("zoDud#work.invitecustomer#all"));
+    return QNPermissionCodes::holds(guideWBPermissions(), QStringLiteral("zoDud#work.invitecustomer#all"));
 }
 
 #include "moc_ECGuideWorkBenchViewModel.cpp"

@@ -1,4 +1,5 @@
 #include "Target_VAVIrezorir.h"
+#include "QNPermissionCodes.h"
 
 #include "AMSelAccountModel.h"
 #include "CTMediator_VAVIrezorir.h"
@@ -213,7 +214,7 @@ bool Target_VAVIrezorir::hasAuthCode(const QString &code)
     if (QNString::isEmpty(code))
         return true;
     const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return stored && stored->contains(code);
+    return stored && QNPermissionCodes::holds(*stored, code);
 }
 
 QVariant Target_VAVIrezorir::Action_HasAuthCode(const QVariantMap &params)

@@ -1,4 +1,5 @@
 #include "ZODudDelegate.h"
+#include "QNPermissionCodes.h"
 
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGlobalVariable.h"
@@ -67,7 +68,7 @@ QString ZODudDelegate::currentBizSign()
 
 bool ZODudDelegate::hasAuth(const QString &code)
 {
-    return !code.isEmpty() && QNUserAuthViewModel::jurisdictionKeys().contains(code);
+    return QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), code);
 }
 
 bool ZODudDelegate::isPlainIdentifier(const QString &text)

@@ -1,4 +1,5 @@
 #include "ECMenuCell.h"
+#include "QNLine.h"
 
 #include "QNImageAsset.h"
 #include "VAVIrezorirStyle.h"
@@ -43,16 +44,13 @@ QLabel *ECMenuCell::titleLabel()
     return m_titleLabel;
 }
 
-QWidget *ECMenuCell::bottomLine()
+QNLineView *ECMenuCell::bottomLine()
 {
     if (!m_bottomLine) {
-        m_bottomLine = new QWidget(this);
-        // Half a point: one device pixel at the phone's scale, the thinnest line a widget draws.
+        // (10, 49.5, 110, 0.5): the half-point hairline along the bottom of the pixel row 49.
+        m_bottomLine = new QNLineView(VAVIrezorirStyle::hex(VAVIrezorirStyle::kMenuLineHex), this, 0.5);
+        m_bottomLine->setEdge(Qt::BottomEdge);
         m_bottomLine->setGeometry(10, 49, 110, 1);
-        m_bottomLine->setAutoFillBackground(true);
-        QPalette palette = m_bottomLine->palette();
-        palette.setColor(QPalette::Window, VAVIrezorirStyle::hex(VAVIrezorirStyle::kMenuLineHex));
-        m_bottomLine->setPalette(palette);
     }
     return m_bottomLine;
 }

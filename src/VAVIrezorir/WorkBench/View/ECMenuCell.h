@@ -4,12 +4,14 @@
 // menu.
 
 #include "ECMenuModel.h"
+#include "QNLine.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
+
 
 class ECMenuCell : public QWidget
 {
@@ -28,7 +30,7 @@ public:
 
     QLabel *icon();
     QLabel *titleLabel();
-    QWidget *bottomLine();
+    QNLineView *bottomLine();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -40,5 +42,5 @@ private:
     bool m_lineHidden = false;
     QLabel *m_icon = nullptr;
     QLabel *m_titleLabel = nullptr;
-    QWidget *m_bottomLine = nullptr;
+    QNLineView *m_bottomLine = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ECWorkBenchBusinessHeaderViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "CTMediator_VAVIrezorir.h"
 #include "ECGlobalVariable.h"
@@ -87,9 +88,9 @@ void ECWorkBenchBusinessHeaderViewModel::requestDisposeOrderCountSuccessBlock(Su
 
 void ECWorkBenchBusinessHeaderViewModel::loadCountData(const QVariantMap &data)
 {
-    const QString keys = QNUserAuthViewModel::jurisdictionKeys();
+    const QNPermissionCodes::Granted keys(QNUserAuthViewModel::jurisdictionKeys());
     auto counter = [&](const QString &code, const QString &key) {
-        return keys.contains(code) ? ecHeaderCountText(data, key) : QStringLiteral("-");
+        return keys.holds(code) ? ecHeaderCountText(data, key) : QStringLiteral("-");
     };
     if (isPointVerication()) {
         m_ordersCount = counter(kECHeaderPickupCode, QStringLiteral("unChargedOffNum"));

@@ -1,4 +1,5 @@
 #include "Target_VAVIrezorir_Customer.h"
+#include "QNPermissionCodes.h"
 
 #include "CTMediator.h"
 #include "ECCodeCustomerViewModel.h"
@@ -40,7 +41,7 @@ void customerTargetPushAll(const QVariantMap &params, const char *page)
 qint64 customerTargetListType()
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String(kCustomerTargetManageAll)) ? 2 : 1;
+    return codes && QNPermissionCodes::holds(*codes, QLatin1String(kCustomerTargetManageAll)) ? 2 : 1;
 }
 
 void customerTargetLoading(const QPointer<QWidget> &from, bool show)

@@ -67,10 +67,11 @@ QString ECComInputTableViewCell::grouped(const QString &digits)
 ECComInputTableViewCell::CardEdit ECComInputTableViewCell::cardEdit(const QString &previousText,
                                                                    const QString &proposedText, int proposedCaret)
 {
+    // Only the grouping spaces are taken out: the characters are the keyboard's business.
     const auto digitsOf = [](const QString &text) {
         QString digits;
         for (QChar c : text)
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            if (c != QLatin1Char(' '))
                 digits.append(c);
         return digits;
     };
@@ -110,10 +111,8 @@ void ECComInputTableViewCell::textEdited(const QString &text)
 
 QString ECComInputTableViewCell::handedText() const
 {
-    QString text = m_valueTF->text();
-    if (m_showStyle == 2)
-        text.remove(QLatin1Char(' '));
-    return text;
+    // As shown, the card number with its grouping spaces.
+    return m_valueTF->text();
 }
 
 void ECComInputTableViewCell::resizeEvent(QResizeEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
 // A text input row of the settlement account form: title on the left, a right-aligned field. In
-// the bank-card style (cellShowStyle 2) the field takes digits only, typed or pasted, at the
-// caret, at most 20, shown in groups of four; what it hands back is the digits without spaces.
+// the bank-card style (cellShowStyle 2) the field takes any characters, typed or pasted, at the
+// caret, at most 20 besides the spaces, shown in groups of four; it hands back the text as
+// shown, spaces included.
 // inputBlock runs when editing ends. GUI thread.
 
 #include "ECGuideRewardStyle.h"
@@ -31,7 +32,7 @@ public:
     // Groups digits in fours: "6222 0202 0011".
     static QString grouped(const QString &digits);
     // A card field's edit: the text the field would hold and the caret in it, from the text
-    // proposed and its caret; non-digits dropped, the inserted digits cut where 20 are held.
+    // proposed and its caret; spaces regrouped, the inserted characters cut where 20 are held.
     struct CardEdit
     {
         QString text;
@@ -44,7 +45,7 @@ public:
     QLabel *keyLabel() const { return m_keyLabel; }
     QLineEdit *valueTF() const { return m_valueTF; }
     ECGuideRewardStyle::HalfLine *line() const { return m_line; }
-    // The text inputBlock is handed: the digits alone in the card style.
+    // The text inputBlock is handed: the field's text as shown.
     QString handedText() const;
 
 protected:

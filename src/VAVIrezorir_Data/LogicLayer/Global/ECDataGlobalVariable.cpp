@@ -1,4 +1,5 @@
 #include "ECDataGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "ECStoreContext.h"
 #include "QNPersistedKeys.h"
@@ -25,10 +26,10 @@ QString ECDataGlobalVariable::guideWid() const
 
 bool ECDataGlobalVariable::isGuiderStatistics() const
 {
-    return ecDataPermissions().contains(QLatin1String("zoDud#work.guiderstatistics#all"));
+    return QNPermissionCodes::holds(ecDataPermissions(), QStringLiteral("zoDud#work.guiderstatistics#all"));
 }
 
 bool ECDataGlobalVariable::isStoreStatistics() const
 {
-    return ecDataPermissions().contains(QLatin1String("zoDud#work.statistics#all"));
+    return QNPermissionCodes::holds(ecDataPermissions(), QStringLiteral("zoDud#work.statistics#all"));
 }

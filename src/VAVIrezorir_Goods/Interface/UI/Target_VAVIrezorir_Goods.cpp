@@ -1,4 +1,5 @@
 #include "Target_VAVIrezorir_Goods.h"
+#include "QNPermissionCodes.h"
 
 #include "ECGoodsGlobalVariable.h"
 #include "ECService.h"
@@ -65,7 +66,7 @@ void goodsTargetOpenByTheme(const QVariantMap &params, const char *page)
 bool goodsTargetCodesContain(const char *code)
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String(code));
+    return codes && QNPermissionCodes::holds(*codes, QLatin1String(code));
 }
 } // namespace
 

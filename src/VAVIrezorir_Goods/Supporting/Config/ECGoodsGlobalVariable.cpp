@@ -1,4 +1,5 @@
 #include "ECGoodsGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "ECStoreContext.h"
 #include "QNPersistedKeys.h"
@@ -10,7 +11,7 @@ namespace {
 bool codesContain(const char *code)
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String(code));
+    return codes && QNPermissionCodes::holds(*codes, QLatin1String(code));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ECMarketGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "ECStoreContext.h"
 #include "QNUserAuthViewModel.h"
@@ -19,10 +20,10 @@ QString ECMarketGlobalVariable::guideWid() const
 
 bool ECMarketGlobalVariable::isGuiderStatistics() const
 {
-    return QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("zoDud#work.guiderstatistics#all"));
+    return QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), QStringLiteral("zoDud#work.guiderstatistics#all"));
 }
 
 bool ECMarketGlobalVariable::isStoreStatistics() const
 {
-    return QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("zoDud#work.statistics#all"));
+    return QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), QStringLiteral("zoDud#work.statistics#all"));
 }

@@ -2,6 +2,7 @@
 
 #include "ECTaskPagesStyle.h"
 #include "ECTaskRecordTaskDetailModel.h"
+#include "QNLine.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -16,14 +17,13 @@ constexpr int kProgressTextHeight = 20;
 
 ECTaskProgressCell::ECTaskProgressCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
-    , m_leftLineView(new QWidget(contentView()))
+    , m_leftLineView(new QNLineView(ECTaskPagesStyle::hex(ECTaskPagesStyle::kTimelineHex), contentView(), 0.5))
     , m_pointView(new QWidget(contentView()))
     , m_contentLabel(new QLabel(contentView()))
 {
     setShowsSeparator(false);
-    m_leftLineView->setAttribute(Qt::WA_StyledBackground, true);
-    m_leftLineView->setStyleSheet(
-        QStringLiteral("background: %1;").arg(ECTaskPagesStyle::css(ECTaskPagesStyle::hex(ECTaskPagesStyle::kTimelineHex))));
+    // The timeline is the half-point hairline along the left edge of its one-point box.
+    m_leftLineView->setEdge(Qt::LeftEdge);
     m_pointView->setAttribute(Qt::WA_StyledBackground, true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The step text is the server's: shown as written, never read as markup.

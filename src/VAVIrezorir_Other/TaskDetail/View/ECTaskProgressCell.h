@@ -6,6 +6,7 @@
 #include "QNBaseTableViewCell.h"
 
 class QLabel;
+class QNLineView;
 
 class ECTaskProgressCell : public QNBaseTableViewCell
 {
@@ -19,7 +20,7 @@ public:
     bool isLastCell() const { return m_isLastCell; }
     void setIsLastCell(bool last);
 
-    QWidget *leftLineView() const { return m_leftLineView; }
+    QNLineView *leftLineView() const { return m_leftLineView; }
     QWidget *pointView() const { return m_pointView; }
     QLabel *contentLabel() const { return m_contentLabel; }
     // The step text's colour and the point's ring colour (invalid without a ring).
@@ -35,7 +36,7 @@ private:
 
     bool m_isFirstCell = false;
     bool m_isLastCell = false;
-    QWidget *m_leftLineView = nullptr;
+    QNLineView *m_leftLineView = nullptr;
     QWidget *m_pointView = nullptr;
     QLabel *m_contentLabel = nullptr;
     QColor m_textColor;

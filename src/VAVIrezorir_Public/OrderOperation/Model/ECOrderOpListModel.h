@@ -4,6 +4,7 @@
 // (empty when the answer had none), so readers can write into it. A value filled by the mapper.
 
 #include "QNBaseModel.h"
+#include "QNPermissionCodes.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -26,9 +27,10 @@ public:
     QVariantMap parameter;
     bool operator==(const ECOrderOpListModel &) const = default;
 
-    // Whether the user's stored permission text grants it: no code, or the code inside the text.
+    // Whether the user's stored permission text grants it: no code, or every code of it (a
+    // joined code needs each) one whole code of the text.
     bool isPermitted(const QString &permissions) const
     {
-        return permissionCode.isEmpty() || permissions.contains(permissionCode);
+        return permissionCode.isEmpty() || QNPermissionCodes::holdsAll(permissions, permissionCode);
     }
 };

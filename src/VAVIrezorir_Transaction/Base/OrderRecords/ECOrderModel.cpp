@@ -109,7 +109,7 @@ void ECOrderModel::setOperationList(const QList<ECOrderOpListModel> &operations)
     // These checks only decide which buttons the list offers; the server checks every
     // operation's right again when it is sent.
     const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    const QString permissions = stored.value_or(QString());
+    const QNPermissionCodes::Granted granted(stored.value_or(QString()));
     QList<ECOrderOpListModel> kept;
     for (const ECOrderOpListModel &operation : operations) {
         if (operation.permissionCode.isEmpty()) {
@@ -118,14 +118,9 @@ void ECOrderModel::setOperationList(const QList<ECOrderOpListModel> &operations)
         }
         if (!stored)
             continue;
-        const QStringList pieces = operation.permissionCode.split(QLatin1Char(';'));
-        for (const QString &piece : pieces) {
-            // An empty piece (a code ending in ";") grants nothing.
-            if (!piece.isEmpty() && permissions.contains(piece)) {
-                kept.append(operation);
-                break;
-            }
-        }
+        // Any one of the ";"-joined codes, each held whole (an empty piece grants nothing).
+        if (granted.holdsAny(operation.permissionCode))
+            kept.append(operation);
     }
     m_operationList = kept;
     showListOpFooter = !kept.isEmpty();

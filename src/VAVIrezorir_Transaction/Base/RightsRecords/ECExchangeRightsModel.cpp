@@ -15,11 +15,11 @@ void ECExchangeRightsModel::setOperationList(const QList<ECRightsOperationModel>
     QList<ECRightsOperationModel> kept;
     kept.reserve(operations.size());
     // The stored permissions are read at most once per write, and only when a code needs them.
-    std::optional<QStringList> tokens;
+    std::optional<QNPermissionCodes::Granted> tokens;
     for (const ECRightsOperationModel &operation : operations) {
         if (!operation.permissionCode.trimmed().isEmpty() && !tokens)
             tokens = ECRightsOperationModel::permissionTokens();
-        if (operation.isPermitted(tokens.value_or(QStringList())))
+        if (operation.isPermitted(tokens.value_or(QNPermissionCodes::Granted())))
             kept.append(operation);
     }
     m_operationList = kept;

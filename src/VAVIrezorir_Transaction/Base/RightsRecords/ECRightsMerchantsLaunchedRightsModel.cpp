@@ -22,7 +22,7 @@ void ECRightsMerchantsLaunchedRightsModel::setItemList(const QList<ECRightsMLRig
     }
 }
 
-bool ECRightsMerchantsLaunchedRightsModel::isOffered(const ECRightsOperationModel &operation, const QStringList &tokens)
+bool ECRightsMerchantsLaunchedRightsModel::isOffered(const ECRightsOperationModel &operation, const QNPermissionCodes::Granted &tokens)
 {
     return operation.isPermitted(tokens);
 }
@@ -32,7 +32,7 @@ void ECRightsMerchantsLaunchedRightsModel::setOperationList(const QList<ECRights
     m_operationList.clear();
     if (operations.isEmpty())
         return;
-    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    const QNPermissionCodes::Granted tokens = ECRightsOperationModel::permissionTokens();
     for (const ECRightsOperationModel &operation : operations) {
         if (isOffered(operation, tokens))
             m_operationList.append(operation);

@@ -51,7 +51,7 @@ public:
     const QList<ECRightsOperationModel> &operationList() const { return m_operationList; }
     void setOperationList(const QList<ECRightsOperationModel> &operations);
     // Whether `operation` may be offered to a user holding `tokens`.
-    static bool isOffered(const ECRightsOperationModel &operation, const QStringList &tokens);
+    static bool isOffered(const ECRightsOperationModel &operation, const QNPermissionCodes::Granted &tokens);
 
     bool operator==(const ECRightsMerchantsLaunchedRightsModel &) const = default;
 

@@ -6,53 +6,29 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
-#include <algorithm>
 #include <optional>
 
-QStringList ECRightsOperationModel::permissionTokens()
+QNPermissionCodes::Granted ECRightsOperationModel::permissionTokens()
 {
     // Every record of a list page asks while it is mapped: the codes are decrypted and split
     // once per stored text, not once per record.
     static QMutex cacheMutex;
     static std::optional<QString> cachedStored;
-    static QStringList cachedTokens;
+    static QNPermissionCodes::Granted cachedGranted;
     const QString key = QString::fromLatin1(AMJurisdictionKeys);
     const std::optional<QString> stored = QNUserDefaults::strForKey(key);
     QMutexLocker lock(&cacheMutex);
     if (cachedStored == stored)
-        return cachedTokens;
-    const QString text = QNUserDefaults::decryptStrForKey(key).value_or(QString());
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    QStringList tokens;
-    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
-        const QString token = part.trimmed();
-        if (!token.isEmpty())
-            tokens.append(token);
-    }
+        return cachedGranted;
     cachedStored = stored;
-    cachedTokens = tokens;
-    return tokens;
+    cachedGranted = QNPermissionCodes::Granted(QNPermissionCodes::storedText());
+    return cachedGranted;
 }
 
-QStringList ECRightsOperationModel::requiredCodes() const
+bool ECRightsOperationModel::isPermitted(const QNPermissionCodes::Granted &granted) const
 {
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    QStringList codes;
-    for (const QString &part : permissionCode.split(separators, Qt::SkipEmptyParts)) {
-        const QString code = part.trimmed();
-        if (!code.isEmpty())
-            codes.append(code);
-    }
-    return codes;
-}
-
-bool ECRightsOperationModel::isPermitted(const QStringList &tokens) const
-{
-    // A joined code ("a;b") asks for each of its codes; each must be one whole stored code.
-    const QStringList codes = requiredCodes();
-    return std::all_of(codes.cbegin(), codes.cend(), [&](const QString &code) { return tokens.contains(code); });
+    return QNPermissionCodes::codesOf(permissionCode).isEmpty() || granted.holdsAll(permissionCode);
 }
 
 QList<ECRightsOperationModel> ECRightsOperationModel::keptForUser(const QList<ECRightsOperationModel> &operations)
@@ -60,9 +36,9 @@ QList<ECRightsOperationModel> ECRightsOperationModel::keptForUser(const QList<EC
     QList<ECRightsOperationModel> kept;
     if (operations.isEmpty())
         return kept;
-    const QStringList tokens = permissionTokens();
+    const QNPermissionCodes::Granted granted = permissionTokens();
     for (const ECRightsOperationModel &operation : operations) {
-        if (!operation.isPermitted(tokens))
+        if (!operation.isPermitted(granted))
             continue;
         if (operation.operationType == OfflineTransferType
             && !ECTransactionGlobalVariable::sharedECTransactionGlobalVariable().hasRightOfflinetransfer())

@@ -10,6 +10,7 @@
 // every operation's right again.
 
 #include "QNBaseModel.h"
+#include "QNPermissionCodes.h"
 
 #include <QList>
 #include <QString>
@@ -35,14 +36,11 @@ public:
     QString permissionCode;
     qint64 uiType = 0;
 
-    // The signed-in user's permission codes, split out of the stored text (codes are joined
-    // with ";"; a "," is read as a separator too). Empty when none are stored.
-    static QStringList permissionTokens();
-    // The codes of permissionCode: one, or several joined with ";" (or ","), blanks trimmed.
-    QStringList requiredCodes() const;
-    // No code, or every code of requiredCodes() equal to one of `tokens`: a joined code needs
+    // The signed-in user's permission codes, split out of the stored text once per text.
+    static QNPermissionCodes::Granted permissionTokens();
+    // No code, or every code of permissionCode held whole by `granted`: a joined code needs
     // each of its codes, and a code that merely occurs inside a stored one grants nothing.
-    bool isPermitted(const QStringList &tokens) const;
+    bool isPermitted(const QNPermissionCodes::Granted &granted) const;
     // The operations of `operations` the signed-in user may run, in their order: the permitted
     // ones, offline transfer only with the store's right to it.
     static QList<ECRightsOperationModel> keptForUser(const QList<ECRightsOperationModel> &operations);

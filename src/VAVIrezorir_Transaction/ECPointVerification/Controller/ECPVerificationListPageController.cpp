@@ -1,4 +1,5 @@
 #include "ECPVerificationListPageController.h"
+#include "QNPermissionCodes.h"
 
 #include "ECPVerificationScanController.h"
 #include "ECPVerificationListController.h"
@@ -44,7 +45,7 @@ void ECPVerificationListPageController::viewDidLoad()
         selectIndex(int(m_initialSelectIndex));
     const QString permissions =
         QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-    if (!permissions.contains(QLatin1String(kVerifyPermission)))
+    if (!QNPermissionCodes::holds(permissions, QLatin1String(kVerifyPermission)))
         return;
     QPointer<ECPVerificationListPageController> self(this);
     QNBarButtonItem *item = UIBarButtonItem_Extension::itemWithTitle(

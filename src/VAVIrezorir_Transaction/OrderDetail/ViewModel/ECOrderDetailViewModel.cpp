@@ -1,4 +1,5 @@
 #include "ECOrderDetailViewModel.h"
+#include "QNPermissionCodes.h"
 #include "ECChangeRequest.h"
 
 #include "ECOrderOpReply.h"
@@ -458,7 +459,7 @@ bool ECOrderDetailViewModel::hasAuthCode(const QString &code)
 {
     if (code.isEmpty())
         return true;
-    return QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()).contains(code);
+    return QNPermissionCodes::userHolds(code);
 }
 
 #include "moc_ECOrderDetailViewModel.cpp"

@@ -18,7 +18,7 @@ void ECPrescriptionsModel::setOperationList(const QList<ECOrderOpListModel> &ope
     for (const ECOrderOpListModel &operation : operations) {
         if (!operation.permissionCode.isEmpty() && !permissions)
             permissions = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-        // A plain substring test, as the workbench does: the code is not split at ";".
+        // Whole codes: a code inside a longer stored one grants nothing.
         if (operation.isPermitted(permissions.value_or(QString())))
             kept.append(operation);
     }

@@ -1,4 +1,5 @@
 #include "ECTransactionGlobalVariable.h"
+#include "QNPermissionCodes.h"
 
 #include "ECStoreContext.h"
 #include "QNPersistedKeys.h"
@@ -10,7 +11,7 @@ bool ecTransactionHoldsCode(const char *code)
 {
     const QString permissions =
         QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-    return permissions.contains(QLatin1String(code));
+    return QNPermissionCodes::holds(permissions, QLatin1String(code));
 }
 } // namespace
 

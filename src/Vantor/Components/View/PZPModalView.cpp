@@ -1,4 +1,5 @@
 #include "PZPModalView.h"
+#include "QNLine.h"
 
 #include "PZAnimationClock.h"
 #include "QNHexColor.h"
@@ -72,7 +73,7 @@ PZPModalView::PZPModalView(QWidget *parent)
     m_bottomView = new QWidget(m_popView);
     m_bottomView->setAttribute(Qt::WA_StyledBackground, true);
     m_bottomView->setObjectName(QStringLiteral("pzp_modalBottom"));
-    m_bottomView->setStyleSheet(QStringLiteral("#pzp_modalBottom { background: %1; }").arg(modalColourName(PZPComponentsStyle::kModalDivider)));
+    m_bottomView->setStyleSheet(QStringLiteral("#pzp_modalBottom { background: white; }"));
 
     m_cancelBtn = new QPushButton(kModalDefaultCancelText, m_bottomView);
     m_cancelBtn->setObjectName(QStringLiteral("pzp_modalCancel"));
@@ -80,6 +81,12 @@ PZPModalView::PZPModalView(QWidget *parent)
     m_confirmBtn = new QPushButton(kModalDefaultConfirmText, m_bottomView);
     m_confirmBtn->setObjectName(QStringLiteral("pzp_modalConfirm"));
     modalStyleButton(m_confirmBtn, modalColourName(kModalDefaultConfirmColor));
+    // The separators: half a point above the buttons and between them, the house's hairline.
+    const QColor divider(modalColourName(PZPComponentsStyle::kModalDivider));
+    m_topLine = new QNLineView(divider, m_bottomView, 0.5);
+    m_topLine->setEdge(Qt::TopEdge);
+    m_middleLine = new QNLineView(divider, m_bottomView, 0.5);
+    m_middleLine->setEdge(Qt::RightEdge);
     connect(m_cancelBtn, &QPushButton::clicked, this, &PZPModalView::cancelClick);
     connect(m_confirmBtn, &QPushButton::clicked, this, &PZPModalView::confirmClick);
 }
@@ -218,16 +225,22 @@ void PZPModalView::layoutDialog()
     }
     const int bottomTop = (content.isEmpty() ? titleBottom : contentBottom) + kMargin;
     m_bottomView->setGeometry(0, bottomTop, popWidth, kButtonRowHeight);
-    // Whole pixels: the hairline between and above the buttons is one pixel.
-    const int line = 1;
-    const int buttonHeight = kButtonRowHeight - line;
+    // The buttons share the row; the hairlines (one device pixel, half a point at the phone's
+    // scale) lie over their top edge and between them, so each button is 55.5 high and
+    // (width − 0.5) / 2 wide as it shows.
+    m_topLine->setGeometry(0, 0, popWidth, 1);
+    m_topLine->raise();
     if (m_showCancelBtn) {
-        const int half = (popWidth - line) / 2;
-        m_cancelBtn->setGeometry(0, line, half, buttonHeight);
-        m_confirmBtn->setGeometry(popWidth - half, line, half, buttonHeight);
+        const int half = (popWidth + 1) / 2;
+        m_cancelBtn->setGeometry(0, 0, half, kButtonRowHeight);
+        m_confirmBtn->setGeometry(half, 0, popWidth - half, kButtonRowHeight);
+        m_middleLine->setGeometry(half - 1, 0, 1, kButtonRowHeight);
+        m_middleLine->show();
+        m_middleLine->raise();
     } else {
         m_cancelBtn->setGeometry(0, 0, 0, 0);
-        m_confirmBtn->setGeometry(0, line, popWidth, buttonHeight);
+        m_confirmBtn->setGeometry(0, 0, popWidth, kButtonRowHeight);
+        m_middleLine->hide();
     }
     const int popHeight = bottomTop + kButtonRowHeight;
     m_popView->setGeometry((width() - popWidth) / 2, (height() - popHeight) / 2, popWidth, popHeight);

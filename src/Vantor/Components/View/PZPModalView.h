@@ -11,6 +11,7 @@
 #include <functional>
 
 class QGraphicsOpacityEffect;
+class QNLineView;
 
 class PZPModalView : public QWidget
 {
@@ -75,4 +76,6 @@ private:
     QWidget *m_bottomView = nullptr;
     QPushButton *m_cancelBtn = nullptr;
     QPushButton *m_confirmBtn = nullptr;
+    QNLineView *m_topLine = nullptr;
+    QNLineView *m_middleLine = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "AMAccountViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "AMSelAccountModel.h"
 #include "AMUserInfoModel.h"
@@ -53,7 +54,8 @@ AMAccountViewModel::Section AMAccountViewModel::businessSetEntersCellModelArray(
     QVariantList entries;
 
     const bool pushRight = user && !user->token.isEmpty()
-                           && QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String("work.push"));
+                           && QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), QStringLiteral("work.push"),
+                                                       QNPermissionCodes::Scope::WithoutNamespace);
     const bool storeHasBos = store && store->contains(QStringLiteral("bosId"))
                              && !store->value(QStringLiteral("bosId")).isNull();
     if (pushRight || storeHasBos)

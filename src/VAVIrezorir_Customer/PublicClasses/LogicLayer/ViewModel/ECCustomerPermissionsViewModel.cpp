@@ -1,4 +1,5 @@
 #include "ECCustomerPermissionsViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "QNModelMapper.h"
 #include "QNPersistedKeys.h"
@@ -54,5 +55,5 @@ bool ECCustomerPermissionsViewModel::isContainsString(const QString &code)
     if (code.isEmpty())
         return false;
     const std::optional<QString> stored = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return stored && stored->contains(code);
+    return stored && QNPermissionCodes::holds(*stored, code);
 }

@@ -187,24 +187,26 @@ QString ECSendCouponsViewController::noDataShowDetailContent()
 void ECSendCouponsViewController::showEvent(QShowEvent *event)
 {
     QNBaseGeneralTableController::showEvent(event);
-    // Back from the customer picker: its chosen-coupons sheet may have changed or dropped coupons.
+    // The choice is the customer picker's: back from it, its chosen-coupons sheet may have
+    // changed or dropped coupons; before any hand-over it holds none, so every appearance (the
+    // tab entered again, back from the face-to-face page) empties the choice.
+    ECSendCouponsRows held;
     if (m_handedOver) {
         const ECSendCouponsCustomerPages &pages = ECSendCouponsCustomerPages::installed();
-        ECSendCouponsRows held;
         if (m_customerVc && pages.pickerCoupons)
             held = pages.pickerCoupons(m_customerVc);
         else
             held = sendCouponsViewModel()->selectCouponsMArr();
-        // A coupon the sheet dropped keeps no count on its row.
-        for (const ECSendCouponsRow &coupon : sendCouponsViewModel()->selectCouponsMArr()) {
-            if (coupon && !held.contains(coupon))
-                coupon->checkNumber = 0;
-        }
-        sendCouponsViewModel()->setSelectCouponsMArr(held);
-        if (isViewLoaded())
-            tableView()->reloadData();
-        reloadSubView();
     }
+    // A coupon that left the choice keeps no count on its row, so the rows and the totals agree.
+    for (const ECSendCouponsRow &coupon : sendCouponsViewModel()->selectCouponsMArr()) {
+        if (coupon && !held.contains(coupon))
+            coupon->checkNumber = 0;
+    }
+    sendCouponsViewModel()->setSelectCouponsMArr(held);
+    if (isViewLoaded())
+        tableView()->reloadData();
+    reloadSubView();
 }
 
 void ECSendCouponsViewController::resizeEvent(QResizeEvent *event)

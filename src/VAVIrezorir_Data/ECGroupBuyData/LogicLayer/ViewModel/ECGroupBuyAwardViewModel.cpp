@@ -1,4 +1,5 @@
 #include "ECGroupBuyAwardViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECService.h"
 #include "QNModelMapper.h"
@@ -15,8 +16,7 @@ ECGroupBuyAwardViewModel::ECGroupBuyAwardViewModel(QObject *parent) : QNBaseView
 bool ECGroupBuyAwardViewModel::holdsRight(const QString &rights, const QString &code)
 {
     // A right whose name merely contains the code (a longer code) opens nothing.
-    const QStringList entries = rights.split(QLatin1Char(';'));
-    return std::any_of(entries.begin(), entries.end(), [&code](const QString &entry) { return entry.trimmed() == code; });
+    return QNPermissionCodes::holds(rights, code);
 }
 
 QStringList ECGroupBuyAwardViewModel::safeExplanations(const QStringList &texts)

@@ -30,7 +30,6 @@ QLabel *chartTitleLabel(QWidget *parent)
 
 QNWave *addWave(QWidget *ground)
 {
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
     return new QNWave(QRect(0, 0, innerWidth(), Style::kChartHeight), ground);
 }
 

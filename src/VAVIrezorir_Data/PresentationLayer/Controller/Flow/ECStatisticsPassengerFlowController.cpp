@@ -4,10 +4,13 @@
 #include "ECStatisticsFlowPage.h"
 #include "ECStatisticsFlowStyle.h"
 #include "ECStatisticsLinesChart.h"
+#include "ECStaticTabBarController.h"
+#include "QNWave.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 
 namespace Style = ECStatisticsFlowStyle;
@@ -76,6 +79,12 @@ void ECStatisticsPassengerFlowController::addWaveLinView()
     m_linesBGView->setGeometry(Style::kSideMargin, 0, ECStatisticsFlowInternal::innerWidth(), Style::kChartHeight);
     gradualChange(m_linesBGView);
     m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
+    // While a finger reads the chart the hosting hub's pages hold still.
+    QPointer<ECStatisticsPassengerFlowController> self(this);
+    m_waveLine->setMoveBlock([self](bool flag) {
+        if (self && self->pageController())
+            self->pageController()->setScrollEnable(flag);
+    });
 }
 
 void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)

@@ -1,4 +1,5 @@
 #include "ECApptOrderDetailViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECService.h"
 #include "QNModelShape.h"
@@ -123,7 +124,7 @@ double ECApptOrderDetailViewModel::cellHeight(const QNIndexPath &indexPath) cons
 
 bool ECApptOrderDetailViewModel::checkPermissions()
 {
-    return QNUserAuthViewModel::jurisdictionKeys().contains(QLatin1String(kOrderPermission));
+    return QNPermissionCodes::holds(QNUserAuthViewModel::jurisdictionKeys(), QLatin1String(kOrderPermission));
 }
 
 #include "moc_ECApptOrderDetailViewModel.cpp"

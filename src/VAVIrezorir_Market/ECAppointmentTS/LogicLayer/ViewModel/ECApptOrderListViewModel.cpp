@@ -1,4 +1,5 @@
 #include "ECApptOrderListViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECApptOrderListModel.h"
 #include "ECApptOrderListDataInfo.h"
@@ -55,10 +56,10 @@ ECApptOrderListViewModel::ECApptOrderListViewModel(QObject *parent)
 
 QString ECApptOrderListViewModel::permiss()
 {
-    const QString rights = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-    if (rights.contains(kAolvmStoreRight))
+    const QNPermissionCodes::Granted rights(QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString()));
+    if (rights.holds(kAolvmStoreRight))
         return QStringLiteral("store");
-    if (rights.contains(kAolvmGuideRight))
+    if (rights.holds(kAolvmGuideRight))
         return QStringLiteral("guide");
     return QString(QLatin1String(""));
 }

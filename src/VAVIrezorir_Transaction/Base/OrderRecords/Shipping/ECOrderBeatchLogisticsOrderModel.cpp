@@ -5,35 +5,15 @@
 #include "QNString.h"
 #include "QNUserDefaults.h"
 
-#include <QRegularExpression>
-#include <QSet>
-#include <QStringList>
 
 #include <optional>
 
 namespace {
-// The stored permission text lists whole codes, separated by ";" (as the server's list is
-// stored) or ",". A code grants only when it is one of them: "work.order#all" inside
+// A code grants only when it is one of the stored codes: "work.order#all" inside
 // "zoDud#work.order#allDelivery" grants nothing.
-QSet<QString> beatchPermissionTokens(const QString &stored)
+QNPermissionCodes::Granted beatchGrantedTokens()
 {
-    // An operation's code is mostly one token: read without the split.
-    if (!stored.contains(u';') && !stored.contains(u',')) {
-        const QString token = stored.trimmed();
-        return token.isEmpty() ? QSet<QString>() : QSet<QString>{token};
-    }
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    QSet<QString> tokens;
-    for (const QString &piece : stored.split(separators, Qt::SkipEmptyParts)) {
-        const QString token = piece.trimmed();
-        if (!token.isEmpty())
-            tokens.insert(token);
-    }
-    return tokens;
-}
-QSet<QString> beatchGrantedTokens()
-{
-    return beatchPermissionTokens(ECOrderBeatchLogisticsOrderModel::storedPermissions());
+    return QNPermissionCodes::Granted(ECOrderBeatchLogisticsOrderModel::storedPermissions());
 }
 
 thread_local ECOrderBeatchLogisticsOrderModel::PermissionsOnce *t_permissionsOnce = nullptr;
@@ -66,7 +46,7 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
     QList<ECOrderOpListModel> kept;
     kept.reserve(operations.size());
     // The stored string is deciphered at most once per write, and only when a code needs it.
-    std::optional<QSet<QString>> granted;
+    std::optional<QNPermissionCodes::Granted> granted;
     for (const ECOrderOpListModel &operation : operations) {
         if (operation.permissionCode.isEmpty()) {
             kept.append(operation);
@@ -81,17 +61,8 @@ void ECOrderBeatchLogisticsOrderModel::setOperationList(const QList<ECOrderOpLis
                 granted = beatchGrantedTokens();
             }
         }
-        // The usual code is one token, looked up as it is.
-        const QString &code = operation.permissionCode;
-        if (!code.contains(u';') && !code.contains(u',')) {
-            const QString token = code.trimmed();
-            if (!token.isEmpty() && granted->contains(token))
-                kept.append(operation);
-            continue;
-        }
         // A code that itself lists several is taken whole: every one of them must be granted.
-        const QSet<QString> needed = beatchPermissionTokens(code);
-        if (!needed.isEmpty() && granted->contains(needed))
+        if (granted->holdsAll(operation.permissionCode))
             kept.append(operation);
     }
     m_operationList = kept;

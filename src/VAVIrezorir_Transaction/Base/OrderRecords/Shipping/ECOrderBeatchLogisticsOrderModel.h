@@ -12,6 +12,7 @@
 #include "ECShippAddressModel.h"
 #include "QNBaseModel.h"
 #include "QNCommonCellModel.h"
+#include "QNPermissionCodes.h"
 
 #include <QList>
 #include <QSet>
@@ -110,7 +111,7 @@ public:
 
     private:
         friend struct ECOrderBeatchLogisticsOrderModel;
-        std::optional<QSet<QString>> m_granted;
+        std::optional<QNPermissionCodes::Granted> m_granted;
         PermissionsOnce *m_outer = nullptr;
     };
 

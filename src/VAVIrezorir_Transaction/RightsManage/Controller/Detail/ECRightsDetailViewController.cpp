@@ -490,20 +490,9 @@ void ECRightsDetailViewController::operationCallback(const QVariantMap &params)
 
 bool ECRightsDetailViewController::hasAuthCode(const QString &code)
 {
-    const QStringList parts = code.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (code.trimmed().isEmpty())
         return true;
-    const QStringList tokens = ECRightsOperationModel::permissionTokens();
-    bool any = false;
-    for (const QString &part : parts) {
-        const QString wanted = part.trimmed();
-        if (wanted.isEmpty())
-            continue;
-        if (!tokens.contains(wanted))
-            return false;
-        any = true;
-    }
-    return any;
+    return ECRightsOperationModel::permissionTokens().holdsAll(code);
 }
 
 void ECRightsDetailViewController::turnIntoOrders()

@@ -248,12 +248,11 @@ void ECExchangeRightsDetailViewController::buttonHandleActionWithOperationType(q
                     if (self)
                         self->requestDataAgain();
                 },
-                [self](const QString &message) {
-                    if (!self)
-                        return;
-                    // A refusal without a reason still says that nothing was cancelled.
-                    self->hideLoading();
-                    ECShipPageSetUp::toast(message.trimmed().isEmpty() ? QStringLiteral("取消失败") : message);
+                [self](const QString &) {
+                    // Only a failed request is told (by the request service); an answer without
+                    // its "success" hides the indicator and leaves the page as it was.
+                    if (self)
+                        self->hideLoading();
                 });
         });
 }

@@ -121,12 +121,11 @@ void ECExchangeRightsListViewController::cancelDelivery(qint64 type, const ECExc
             self->hideLoading();
             self->refreshListData();
         },
-        [self](const QString &message) {
-            if (!self)
-                return;
-            // A refusal without a reason still says that nothing was cancelled; the row stays.
-            self->hideLoading();
-            ECShipPageSetUp::toast(message.trimmed().isEmpty() ? QStringLiteral("取消失败") : message);
+        [self](const QString &) {
+            // Only a failed request is told (by the request service); an answer without its
+            // "success" hides the indicator and leaves the row as it was.
+            if (self)
+                self->hideLoading();
         });
 }
 

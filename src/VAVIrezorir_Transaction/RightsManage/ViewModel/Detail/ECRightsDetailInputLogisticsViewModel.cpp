@@ -18,7 +18,7 @@ ECRightsDetailInputLogisticsViewModel::ECRightsDetailInputLogisticsViewModel(QOb
 void ECRightsDetailInputLogisticsViewModel::setOperationList(const QList<ECRightsOperationModel> &operations)
 {
     QList<ECRightsOperationModel> kept;
-    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    const QNPermissionCodes::Granted tokens = ECRightsOperationModel::permissionTokens();
     for (const ECRightsOperationModel &operation : operations) {
         if (operation.isPermitted(tokens))
             kept.append(operation);

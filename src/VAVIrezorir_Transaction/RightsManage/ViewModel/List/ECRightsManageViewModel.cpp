@@ -67,7 +67,7 @@ bool ECRightsManageViewModel::applyDefinition(const QJsonValue &data)
     // One list page per tab: past kMaxTabs the first are built.
     statusArray = definition.mainFilter.filterValueList.mid(0, kMaxTabs);
     // The kinds gate as the after-sale operations do: a code must be one of the user's own.
-    const QStringList tokens = ECRightsOperationModel::permissionTokens();
+    const QNPermissionCodes::Granted tokens = ECRightsOperationModel::permissionTokens();
     typesArray.clear();
     for (const ECOrderTypesItemModel &kind : definition.menuFilter.filterValueList) {
         ECRightsOperationModel gate;

@@ -6,6 +6,8 @@
 
 ECCustomFieldPageController::ECCustomFieldPageController(QWidget *parent) : QNBasePageController(parent)
 {
+    // The level titles stand 10 in from both ends of the bar.
+    menuViewContentMargin = 10;
     connect(this, &QNBasePageController::selectedIndexChanged, this, &ECCustomFieldPageController::enterTab);
 }
 

@@ -7,21 +7,31 @@
 #include "ECMyCustomerViewController.h"
 #include "PZIphoneAdaptation.h"
 #include "QNRefreshControl.h"
+#include "QNScreen.h"
 #include "QNTableView.h"
+#include "UIScreen_PZ.h"
 
 #include <QGraphicsDropShadowEffect>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kGroupFooterHeight = 50;
 // Clear space between the last group and the floating tip card (its shadow included).
 constexpr int kGroupTipGap = 12;
 
-// The tip card's band at the list's bottom: its bottom margin, the card and the safe area.
-int groupTipBand()
+// The tip card's top in the list: H − B − 12 − 40 − (S + 44) − 44 − 42, the screen's height less
+// the bottom safe area B, the card's 12 margin and its 40, the navigation bar (the status bar S
+// and 44), the page's tab menu and the tab bar. A hidden status bar counts 44 on a device with a
+// bottom safe area, else 20.
+int groupTipTop()
 {
-    return (PZIphoneAdaptation::isIPhoneX() ? 34 : 0) + 12 + ECMyCustomerStyle::kTipHeight;
+    const bool safeArea = PZIphoneAdaptation::isIPhoneX();
+    const double statusBar = UIScreen_PZ::statusBarFrameHeight();
+    const double s = statusBar > 0 ? statusBar : (safeArea ? 44 : 20);
+    const double b = safeArea ? 34 : 0;
+    return int(std::lround(QNScreen::mainScreenHeight() - b - 12 - ECMyCustomerStyle::kTipHeight - (s + 44) - 44 - 42));
 }
 
 void setGroupFooterHeight(QNTableView *table, int height)
@@ -189,8 +199,6 @@ void ECCustomerGroupController::addBottomTipView()
         if (table)
             setGroupFooterHeight(table, kGroupFooterHeight);
     };
-    // The list ends above the card, so its last group can be scrolled clear of it.
-    setGroupFooterHeight(tableView(), std::max(kGroupFooterHeight, groupTipBand() + kGroupTipGap));
     m_tipContainer = container;
     m_tipView = card;
     layoutTip();
@@ -208,11 +216,12 @@ void ECCustomerGroupController::layoutTip()
 {
     if (!m_tipContainer)
         return;
-    // Near the bottom of the list, whatever the list's height: 12 above its bottom edge and
-    // above the bottom safe area.
-    const int y = height() - groupTipBand();
-    m_tipContainer->setGeometry(ECMyCustomerStyle::kTipSide, std::max(0, y), std::max(0, width() - 2 * ECMyCustomerStyle::kTipSide),
+    // Kept within a list shorter than the screen's bars leave.
+    const int y = std::clamp(groupTipTop(), 0, std::max(0, height() - ECMyCustomerStyle::kTipHeight));
+    m_tipContainer->setGeometry(ECMyCustomerStyle::kTipSide, y, std::max(0, width() - 2 * ECMyCustomerStyle::kTipSide),
                                 ECMyCustomerStyle::kTipHeight);
+    // The list ends above the card, so its last group can be scrolled clear of it.
+    setGroupFooterHeight(tableView(), std::max(kGroupFooterHeight, height() - y + kGroupTipGap));
     if (m_tipView)
         m_tipView->setGeometry(m_tipContainer->rect());
     m_tipContainer->raise();

@@ -4,6 +4,7 @@
 #include "ECCustomerBatchStyle.h"
 #include "ECMyCustomerDetailViewController.h"
 #include "PZCurrentActiveVC.h"
+#include "PZViewAnimation.h"
 #include "QNButton.h"
 #include "QNGeneralButtonsView.h"
 #include "QNNavigationViewController.h"
@@ -105,7 +106,9 @@ void ECSelectedCustomerViewController::show()
     auto *navigation = new QNNavigationViewController(this);
     m_navigation = navigation;
     auto *manage = new QNPresenPushPopManage(navigation);
-    manage->presentViewController(current, navigation, true, {}, false);
+    // Over the current context with the cross-dissolve: the stack fades in where it stands.
+    manage->presentViewController(current, navigation, false, {}, false);
+    PZViewAnimation::fade(navigation, 0.0, 1.0);
 }
 
 void ECSelectedCustomerViewController::dismissSelf()
@@ -113,12 +116,18 @@ void ECSelectedCustomerViewController::dismissSelf()
     if (m_closing)
         return;
     m_closing = true;
-    // The dim goes at once; the stack (and this sheet with it) goes after.
+    // The dim goes at once; the stack (and this sheet with it) fades out after.
     m_clearBackground = true;
     update();
     if (QNNavigationViewController *navigation = m_navigation) {
-        navigation->hide();
-        navigation->deleteLater();
+        QPointer<QNNavigationViewController> leaving(navigation);
+        PZViewAnimation::fade(navigation, PZViewAnimation::opacityOf(navigation), 0.0,
+                              PZViewAnimation::kCrossDissolveSeconds, [leaving] {
+                                  if (!leaving)
+                                      return;
+                                  leaving->hide();
+                                  leaving->deleteLater();
+                              });
         return;
     }
     hide();

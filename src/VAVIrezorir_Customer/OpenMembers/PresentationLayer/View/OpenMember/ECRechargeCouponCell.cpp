@@ -161,9 +161,10 @@ void ECRechargeCouponCell::dataFill(const QNBaseModelPtr &model)
     const bool picture = coupon->type == 2;
     m_couponDiscountBGView->setVisible(!picture);
     m_couponDiscountImage->setVisible(picture);
-    if (!picture) {
-        const double number = coupon->type == 0 ? coupon->cashTicketAmt : coupon->discount;
-        m_couponDiscountLabel->setValue(justAttributedString(coupon->type, intOrFloat(number),
+    // Without its value (the sum for type 0, the rate otherwise) the label shows nothing.
+    const std::optional<double> number = coupon->type == 0 ? coupon->cashTicketAmt : coupon->discount;
+    if (!picture && number) {
+        m_couponDiscountLabel->setValue(justAttributedString(coupon->type, intOrFloat(*number),
                                                              m_currencyName));
     } else {
         m_couponDiscountLabel->setValue({});

@@ -152,7 +152,8 @@ void ECStatisticsShoperPerformanceDetailUserCell::dataFill(const QNBaseModelPtr 
         m_ring->setPersentage(m_fraction);
         shoPoperView(m_fraction);
     }
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_photo, m->imgUrl);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(
+        m_photo, m->imgUrl, QNImageAsset::imageNamed(QStringLiteral("qn_public_header_placehoderT")));
     m_name->setText(m->name);
     m_rank->setText(QStringLiteral("NO.%1").arg(m->achievementRanking));
     m_sales->setText(m->salesPerformanceAmount);

@@ -37,6 +37,7 @@ public:
     // The detail button's action: the debug line "tag:<tag>", then actionBlock with the tag.
     void arrowAction(QNButton *button);
 
+    PZImageView *cellImageView() const { return m_photo; }
     QLabel *cellNamelabel() const { return m_name; }
     QLabel *cellResultsList() const { return m_rank; }
     QLabel *cellSalesPerformance() const { return m_sales; }

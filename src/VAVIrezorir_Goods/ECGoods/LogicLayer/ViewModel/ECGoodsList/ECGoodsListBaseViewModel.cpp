@@ -152,7 +152,13 @@ void ECGoodsListBaseViewModel::postShelfChange(const QList<qint64> &ids, qint64 
             if (!self)
                 return;
             if (goodsListBaseRefused(response, self->m_kind.shelfNeedsResult)) {
-                // The network layer saw a success and showed nothing: the refusal is told here.
+                // A refusal in the answer's `result` (the rows stay as they were): the network
+                // layer saw a success and showed nothing.
+                if (self->m_kind.silentShelfRefusal) {
+                    if (errorBlock)
+                        errorBlock(response.message);
+                    return;
+                }
                 const QString message =
                     response.message.trimmed().isEmpty() ? QStringLiteral("操作失败") : response.message;
                 toast(message);

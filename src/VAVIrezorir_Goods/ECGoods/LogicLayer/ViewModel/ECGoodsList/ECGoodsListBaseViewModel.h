@@ -36,6 +36,9 @@ struct ECGoodsListKind
     bool shelfNeedsResult = false;
     // "请选择商品" is toasted as well as handed to the error block.
     bool toastsEmptyChoice = false;
+    // A shelf change the answer refuses ("result" false) is told by no toast: the caller hears
+    // the server's message only. Otherwise it is toasted as a failed request would be.
+    bool silentShelfRefusal = false;
     // Leaving batch mode also drops select-all.
     bool leavingBatchDropsSelectAll = false;
 };

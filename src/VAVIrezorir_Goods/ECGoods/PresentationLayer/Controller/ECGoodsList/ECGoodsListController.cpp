@@ -115,19 +115,16 @@ void ECGoodsListController::operationAction(quint64 type, const ECGoodsListModel
             QNLog(QStringLiteral("无效的索引，model不在数组中"));
         break;
     case 1:
-        // The panel closes once its choice is made: the sheet, alert or page it opens comes
-        // over a list without it.
-        closeShowOpCell();
+        // A choice leaves the panel open: it closes on a row tap, a scroll, batch mode or a
+        // redraw of its row.
         openShare(model);
         break;
     case 2:
-        closeShowOpCell();
         openEdit(model, index);
         break;
     case 3:
     case 4:
     case 5: {
-        closeShowOpCell();
         const QString title = type == 3 ? QStringLiteral("确认上架该商品")
                               : type == 4 ? QStringLiteral("确认下架该商品")
                                           : QStringLiteral("确认删除该商品");
@@ -153,6 +150,19 @@ void ECGoodsListController::confirmWithType(quint64 type, const ECGoodsListModel
         requestOnOffSale(ECGoodsListModel::OffShelf, model);
     else if (type == 3)
         requestOnOffSale(ECGoodsListModel::OnShelf, model);
+}
+
+void ECGoodsListController::batchOnOffAction(const IndexPaths &paths)
+{
+    if (viewModel()->isBatch() || paths.isEmpty()) {
+        ECGoodsListPageController::batchOnOffAction(paths);
+        return;
+    }
+    // The service has flipped the row (and closed its panel) or removed it already.
+    if (viewModel()->keepsRowsOnShelfChange())
+        tableView()->reloadRowsAtIndexPaths({paths.first()}, QNTableView::RowAnimation::Fade);
+    else
+        tableView()->deleteRowsAtIndexPaths({paths.first()}, QNTableView::RowAnimation::Left);
 }
 
 void ECGoodsListController::openShare(const ECGoodsListModelPtr &model)
@@ -209,7 +219,7 @@ void ECGoodsListController::requestDeleteGoods(const ECGoodsListModelPtr &model)
                 return;
             self->hideLoading();
             if (path)
-                self->tableView()->reloadData();
+                self->tableView()->deleteRowsAtIndexPaths({*path}, QNTableView::RowAnimation::Left);
         },
         [self](const QString &) {
             if (self)

@@ -7,7 +7,7 @@
 // confirmed batch shelf change runs here.
 //
 // The micro-mall kind of ECGoodsListPageController: every scroll movement closes an open panel,
-// and a row tap opens nothing. A row changed by another page (the create/edit page, the stock and
+// a choice on the panel leaves it open, and a row tap opens nothing. A row changed by another page (the create/edit page, the stock and
 // price page) is read again and redrawn when that page reports its save; the row is found by its
 // goods id, never by the position it had when the page opened. Owns its list service; every
 // callback holds the page weakly. GUI thread.
@@ -44,6 +44,10 @@ public:
     void updatePriceStockRefreshWithSource(qint64 source, const QString &goodsId, qint64 index);
     void updatePriceStockRefreshItem(const ECGoodsListModelPtr &model);
     void closeShowOpCell();
+    // A single row's shelf change: the row that stays (tabs "全部" and sold out) fades in again
+    // with its new shelf button, the row that left (the shelf tabs) slides out; batch mode ends
+    // through the manager.
+    void batchOnOffAction(const IndexPaths &paths) override;
 
     QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     void tableViewDidSelectRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;

@@ -92,8 +92,8 @@ public:
 
     // What a shelf change handed back: in batch mode the manager ends batch mode (reloading the
     // list, whose rows the service removed or flipped); else a row that stays is redrawn and a
-    // row that left takes the table with it.
-    void batchOnOffAction(const IndexPaths &paths)
+    // row that left takes the table with it. A kind may animate the row instead.
+    virtual void batchOnOffAction(const IndexPaths &paths)
     {
         if (viewModel()->isBatch()) {
             if (!finishManagerBatch())

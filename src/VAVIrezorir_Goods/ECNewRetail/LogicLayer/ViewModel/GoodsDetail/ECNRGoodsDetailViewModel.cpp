@@ -1,4 +1,5 @@
 #include "ECNRGoodsDetailViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECService.h"
 #include "QNModelShape.h"
@@ -48,7 +49,7 @@ void ECNRGoodsDetailViewModel::queryGoodsDetailSuccessBlock(SuccessBlock success
 bool ECNRGoodsDetailViewModel::hasOpAuth()
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String("zoDud#work.newretailgoods"));
+    return codes && QNPermissionCodes::holds(*codes, QStringLiteral("zoDud#work.newretailgoods"));
 }
 
 #include "moc_ECNRGoodsDetailViewModel.cpp"

@@ -15,6 +15,7 @@ ECGoodsListKind newRetailGoodsListKind()
     kind.batchLimit = ECNRGoodsListViewModel::kBatchLimit;
     kind.shelfNeedsResult = true;
     kind.toastsEmptyChoice = true;
+    kind.silentShelfRefusal = true;
     kind.leavingBatchDropsSelectAll = true;
     return kind;
 }

@@ -1,4 +1,5 @@
 #include "ECNRGoodsDetailScellViewModel.h"
+#include "QNPermissionCodes.h"
 
 #include "ECOrderOpReply.h"
 #include "ECService.h"
@@ -106,7 +107,7 @@ qsizetype ECNRGoodsDetailScellViewModel::indexOfSku(qint64 skuId) const
 bool ECNRGoodsDetailScellViewModel::hasEditPriceAuth()
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));
-    return codes && codes->contains(QLatin1String(PriceRight));
+    return codes && QNPermissionCodes::holds(*codes, QLatin1String(PriceRight));
 }
 
 bool ECNRGoodsDetailScellViewModel::showsEditPriceButton(qint64 sceneType)

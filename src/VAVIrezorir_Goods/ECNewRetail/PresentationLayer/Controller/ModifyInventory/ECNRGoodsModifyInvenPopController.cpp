@@ -112,7 +112,9 @@ void ECNRGoodsModifyInvenPopController::viewDidLoad()
                                        .arg(NRStockStyle::nrStockColorName(NRStockStyle::kHintText))
                                        .arg(NRStockStyle::kSectionFontPixels));
     // The rule inside the field, half a point high.
-    m_line = new QNLineView(QColor(NRStockStyle::nrStockHexName(NRStockStyle::kRuleHex)), m_inputField);
+    auto *rule = new QNLineView(QColor(NRStockStyle::nrStockHexName(NRStockStyle::kRuleHex)), m_inputField);
+    rule->setEdge(Qt::BottomEdge);
+    m_line = rule;
 
     m_cancelBtn = createButtonWithText(QStringLiteral("取消"), QColor(NRStockStyle::nrStockHexName(NRStockStyle::kCancelTitleHex)),
                                        NRStockStyle::nrStockColor(NRStockStyle::kWhite),
@@ -250,7 +252,8 @@ void ECNRGoodsModifyInvenPopController::layoutCard()
     m_fieldLeftArea->setGeometry(0, (NRStockStyle::kFieldHeight - NRStockStyle::kWordAreaHeight) / 2,
                                  NRStockStyle::kWordAreaWidth, NRStockStyle::kWordAreaHeight);
     m_fieldLeftTips->setGeometry(NRStockStyle::kCardSideInset, 0, NRStockStyle::kWordWidth, NRStockStyle::kWordAreaHeight);
-    m_line->setGeometry(NRStockStyle::kCardSideInset, NRStockStyle::kFieldHeight - NRStockStyle::kCardSideInset,
+    // Its bottom 10 above the field's: the hairline along the bottom of the pixel row above.
+    m_line->setGeometry(NRStockStyle::kCardSideInset, NRStockStyle::kFieldHeight - NRStockStyle::kCardSideInset - 1,
                         qMax(0, fieldWidth - 2 * NRStockStyle::kCardSideInset), 1);
     const int buttonTop = h - NRStockStyle::kCardSideInset - NRStockStyle::kBottomButtonHeight;
     const int centre = w / 2;

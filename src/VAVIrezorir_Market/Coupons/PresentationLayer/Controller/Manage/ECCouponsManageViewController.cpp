@@ -1,4 +1,5 @@
 #include "ECCouponsManageViewController.h"
+#include "QNPermissionCodes.h"
 
 #include "ECCouponsManageStyle.h"
 #include "ECCouponsManageSubViewController.h"
@@ -24,7 +25,7 @@ ECCouponsManageViewController::~ECCouponsManageViewController() = default;
 bool ECCouponsManageViewController::hasCreateRight()
 {
     const QString rights = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys)).value_or(QString());
-    return rights.contains(QLatin1String(kCreateRight));
+    return QNPermissionCodes::holds(rights, QLatin1String(kCreateRight));
 }
 
 ECCouponsManageSubViewController *ECCouponsManageViewController::listFor(QPointer<ECCouponsManageSubViewController> &list,

@@ -13,8 +13,6 @@
 #include "QNUrlPolicy.h"
 #include "WBAESUtil.h"
 
-#include <QUrl>
-#include <QUrlQuery>
 
 ECActivityListViewController::ECActivityListViewController(std::optional<int> status, QWidget *parent)
     : QNBaseGeneralTableController(0, parent)
@@ -130,18 +128,14 @@ void ECActivityListViewController::showBanner(bool show)
 
 QString ECActivityListViewController::groupActivityAddress(const QString &h5Url, const QString &wid)
 {
+    // Without the event's address there is no page to open ("&guiderId=…" alone loads nothing).
     if (QNString::isEmpty(h5Url))
         return QString();
-    QUrl url(h5Url.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return QString();
+    // The event's address as the server gave it, then the two fields as text: the event page
+    // reads them so, whatever its address holds. The enciphered id is URL-safe Base64.
     const QString key = QString::fromLatin1(QNBuildSettings::QNGroupActivityGuiderKey);
     const QString guiderId = WBAESUtil::encrypt(wid, key);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("guiderId"), QString::fromLatin1(QUrl::toPercentEncoding(guiderId)));
-    query.addQueryItem(QStringLiteral("channel"), QStringLiteral("ios"));
-    url.setQuery(query);
-    return url.toString(QUrl::FullyEncoded);
+    return h5Url + QStringLiteral("&guiderId=") + guiderId + QStringLiteral("&channel=ios");
 }
 
 void ECActivityListViewController::tap_gestureRecognizer()
