@@ -123,6 +123,11 @@ private slots:
         // Stretched, the left third of the square would be red.
         QCOMPARE(QNTestLines::at(image, {20, 50}), QColor(Qt::green));
         QCOMPARE(QNTestLines::at(image, {80, 50}), QColor(Qt::green));
+        // The tile is rounded 10 and cuts its picture to it: the picture's top corners round.
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage fine = QNTestLines::drawn(&tile, 2, backdrop);
+        QN_COMPARE_CORNER(fine, tile.rect(), Qt::TopLeftCorner, 10, backdrop, QColor(Qt::green), 15);
+        QN_COMPARE_CORNER(fine, tile.rect(), Qt::TopRightCorner, 10, backdrop, QColor(Qt::green), 15);
     }
 };
 

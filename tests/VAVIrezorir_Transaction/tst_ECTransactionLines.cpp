@@ -142,6 +142,10 @@ private slots:
         // The dot stands 32 from the left, centred on the status line (15 + 20 / 2).
         QCOMPARE(QNTestLines::at(image, {37, 25}), main);
         QVERIFY(QNTestLines::at(image, {32.25, 20.25}) != main);
+        // Round: radius 5 at every corner of its 10 × 10, not a rounded square.
+        const QRectF dot(32, 20, 10, 10);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, dot, corner, 5, QNTestLines::at(image, {32, 20}), main);
     }
 
     // The waiting pop-up's card is painted white, its corners rounded by 10.
@@ -155,6 +159,8 @@ private slots:
         const QImage image = QNTestLines::drawn(card, 2, backdrop);
         QCOMPARE(QNTestLines::at(image, {card->width() / 2.0, 4}), QColor(Qt::white));
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, QRectF(card->rect()), corner, 10, backdrop, QColor(Qt::white), 12);
     }
 };
 

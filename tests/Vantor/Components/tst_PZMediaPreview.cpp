@@ -5,6 +5,7 @@
 // a grid page.
 
 #include "QNTestMain.h"
+#include "QNTestAnimation.h"
 #include "QNTestInput.h"
 #include "PZAnimationClock.h"
 #include "PZMediaPreviewController.h"
@@ -283,6 +284,42 @@ private Q_SLOTS:
         QCOMPARE(count->palette().color(QPalette::WindowText), QColor(QStringLiteral("#6E6E6E")));
         QVERIFY(count->x() > title->x());
         QCOMPARE(table->item(0)->sizeHint().height(), 55);
+    }
+
+    // The list slides down and the page dims to 0.8 in 0.25 s, evenly; a touch beside it slides
+    // it back up and clears the dim in 0.25 s.
+    void albumListSlides_data()
+    {
+        QTest::addColumn<bool>("dim");
+        QTest::newRow("dim") << true;
+        QTest::newRow("list") << false;
+    }
+    void albumListSlides()
+    {
+        QFETCH(bool, dim);
+        QWidget *page = m_nav->topViewController();
+        auto *picker = new PZPAlbumPickerView(page->rect());
+        for (int i = 0; i < 3; ++i)
+            picker->albumArr.append({QStringLiteral("相册%1").arg(i), i, {}, 0});
+        QPointer<PZPAlbumPickerView> guard(picker);
+        int above = 0;
+        // The dim, or the list's share of its way down (three rows of 55).
+        auto probe = [&] {
+            if (!guard)
+                return 0.0;
+            return dim ? guard->dimming() : (guard->tableView()->y() - above) / 165.0;
+        };
+        const QString down = QNTestAnimation::moves(
+            [&] {
+                picker->show(page);
+                above = picker->tableView()->y();
+            },
+            probe, 0.25, 0, dim ? 0.8 : 1);
+        QVERIFY2(down.isEmpty(), qPrintable(QStringLiteral("down: ") + down));
+        const QString up = QNTestAnimation::moves([&] { QN_TAP(picker, QPoint(page->width() / 2, page->height() - 40)); },
+                                                  probe, 0.25, dim ? 0.8 : 1, 0);
+        QVERIFY2(up.isEmpty(), qPrintable(QStringLiteral("up: ") + up));
+        QTRY_VERIFY(!guard);
     }
 
     // A touch beside the list reports "" and closes it; a second opening is a new list.

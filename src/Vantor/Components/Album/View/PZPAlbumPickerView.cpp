@@ -184,6 +184,7 @@ void PZPAlbumPickerView::slide(bool down)
     slide->setStartValue(0.0);
     slide->setEndValue(1.0);
     slide->setDuration(duration);
+    // The list's slide and the dim both run evenly, as the picker asks: no ease at either end.
     slide->setEasingCurve(QEasingCurve::Linear);
     connect(slide, &QVariantAnimation::valueChanged, this, [apply](const QVariant &value) { apply(value.toDouble()); });
     connect(slide, &QVariantAnimation::finished, this, finish);
