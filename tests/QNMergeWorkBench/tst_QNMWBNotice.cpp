@@ -302,6 +302,11 @@ private slots:
         QCOMPARE(cell.tagView()->cells().size(), 2);
         QVERIFY(cell.tagView()->cells().at(0)->isSelected()); // every tag in the selected look
         QVERIFY(cell.tagView()->cells().at(1)->isSelected());
+        // The line 8 below the time, half a point high, the tags 8 below it (within the half
+        // point a whole-point layout rounds).
+        const int timeBottom = cell.timeLabel()->geometry().bottom() + 1;
+        QCOMPARE(cell.lineView()->y() - timeBottom, 8);
+        QVERIFY2(qAbs(cell.tagView()->y() - (timeBottom + 8 + 0.5 + 8)) <= 0.5, qPrintable(QString::number(cell.tagView()->y())));
         auto plain = std::make_shared<QNMWBPublicNoticeModel>();
         plain->title = "系统维护";
         cell.setBaseModel(plain);

@@ -15,6 +15,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNTestLines.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNSVP.h"
@@ -154,6 +155,23 @@ private slots:
         QCOMPARE(filter->headerView(1)->itemLabel()->text(), QStringLiteral("优惠券"));
         QVERIFY(!filter->headerView(0)->separatedLine()->isVisible());
         QVERIFY(filter->headerView(1)->separatedLine()->isVisible());
+        {
+            // The separator runs 12.5 in from each side (within the half point whole points round).
+            QWidget *header = filter->headerView(1);
+            const QImage drawn = QNTestLines::drawn(header, 2);
+            const QColor line(0xE1, 0xE0, 0xE6);
+            int first = -1;
+            int last = -1;
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, 0) == line) {
+                    last = x;
+                    if (first < 0)
+                        first = x;
+                }
+            }
+            QVERIFY2(first >= 24 && first <= 26, qPrintable(QString::number(first)));
+            QVERIFY2(drawn.width() - 1 - last >= 24 && drawn.width() - 1 - last <= 26, qPrintable(QString::number(last)));
+        }
         QVERIFY(!filter->headerView(1)->arrowImg()->isVisible());
         QCOMPARE(filter->optionCells(0).size(), 3);
         QCOMPARE(filter->optionCells(1).at(1)->titleLabel()->text(), QStringLiteral("8折券"));
