@@ -3,6 +3,7 @@
 // device pixels), the freight timeline's dot a round dot, the waiting card white and rounded.
 
 #include "QNTestMain.h"
+#include "ECRightsDetailInputLogisticsViewController.h"
 #include "ECECRighsDesImagesCell.h"
 #include "ECEditSendGoodNumView.h"
 #include "ECFreightInsuranceListCell.h"
@@ -55,6 +56,12 @@ class tst_ECTransactionLines : public QObject
             QNTestLines::drawn(view, 1); // lays the box out
             d.owner.reset(view);
             d.shown = view->lineView();
+        } else if (kind == QLatin1String("buyer header")) {
+            auto *page = new ECRightsDetailInputLogisticsViewController;
+            page->resize(375, 812);
+            d.owner.reset(page);
+            d.shown = page->tableViewViewForHeaderInSection(page->tableView(), 0);
+            d.shown->setParent(page);
         } else if (kind == QLatin1String("coupon tag")) {
             auto *cell = new ECSettlementCouponCell;
             cell->resize(345, 110);
@@ -75,19 +82,23 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<int>("devicePixels");
-        QTest::newRow("group header separator 0.5") << "group header" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("group bar bottom line 0.5") << "group bar" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("quantity row line 0.5") << "quantity row" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("count field underline 0.5") << "count field" << QColor(0xE1, 0xE0, 0xE6) << 1;
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("group header separator 0.5") << "group header" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("group bar bottom line 0.5") << "group bar" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("quantity row line 0.5") << "quantity row" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("count field underline 0.5") << "count field" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        // A tenth of a point: one device pixel where ten make a point.
+        QTest::newRow("buyer header line 0.1") << "buyer header" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(10);
     }
     void lineWidths()
     {
         QFETCH(QString, kind);
         QFETCH(QColor, colour);
         QFETCH(int, devicePixels);
+        QFETCH(qreal, ratio);
         Drawn d = make(kind);
         QVERIFY(d.shown->width() > 0);
-        const QImage image = QNTestLines::drawn(d.shown, 2);
+        const QImage image = QNTestLines::drawn(d.shown, ratio);
         QCOMPARE(QNTestLines::thickness(image, colour), devicePixels);
     }
 
