@@ -135,6 +135,13 @@ private slots:
         QCOMPARE(shadow->isHidden(), !selected);
         shadow->resize(item.size());
         const QColor backdrop(0x12, 0x34, 0x56);
+        // Its shadow: 2589FF at 0.2, 2 down, blurred over a radius of 2.
+        auto *drop = qobject_cast<QGraphicsDropShadowEffect *>(shadow->graphicsEffect());
+        QVERIFY(drop);
+        QCOMPARE(drop->offset(), QPointF(0, 2));
+        QCOMPARE(drop->color().rgb(), QColor(0x25, 0x89, 0xFF).rgb());
+        QVERIFY(qAbs(drop->color().alphaF() - 0.2) < 0.01);
+        QCOMPARE(drop->blurRadius(), 4.0);
         // The layer's own drawing, its blurred shadow aside.
         shadow->graphicsEffect()->setEnabled(false);
         const QImage layer = QNTestLines::drawn(shadow, 2, backdrop);

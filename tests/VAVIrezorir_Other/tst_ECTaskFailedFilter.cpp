@@ -171,6 +171,13 @@ private slots:
             }
             QVERIFY2(first >= 24 && first <= 26, qPrintable(QString::number(first)));
             QVERIFY2(drawn.width() - 1 - last >= 24 && drawn.width() - 1 - last <= 26, qPrintable(QString::number(last)));
+            // The title 12.5 in (whole points) and 10 down, half the width, 20 high; the arrow
+            // 20 from the right, 15 down, 10 × 10.
+            const int w = header->width();
+            const QRect title = filter->headerView(1)->itemLabel()->geometry();
+            QVERIFY2(qAbs(title.x() - 12.5) <= 0.5 && title.y() == 10 && title.height() == 20 && qAbs(title.width() - w / 2.0) <= 0.5,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(title.x()).arg(title.y()).arg(title.width()).arg(title.height())));
+            QCOMPARE(filter->headerView(1)->arrowImg()->geometry(), QRect(w - 20, 15, 10, 10));
         }
         QVERIFY(!filter->headerView(1)->arrowImg()->isVisible());
         QCOMPARE(filter->optionCells(0).size(), 3);

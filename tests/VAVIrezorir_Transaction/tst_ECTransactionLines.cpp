@@ -172,6 +172,19 @@ private slots:
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
         for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
             QN_COMPARE_CORNER(image, QRectF(card->rect()), corner, 10, backdrop, QColor(Qt::white), 12);
+        // 15 from each side, 240 high, centred; the 80 × 80 picture 30 from its top, centred; the
+        // text 17.5 below it (whole points), 42 high, the counter 15 below that, 21 high.
+        QCOMPARE(card->geometry(), QRect(15, (812 - 240) / 2, 345, 240));
+        QWidget *picture = nullptr;
+        for (QWidget *child : card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->size() == QSize(80, 80))
+                picture = child;
+        QVERIFY(picture);
+        QCOMPARE(picture->pos(), QPoint((345 - 80) / 2, 30));
+        QVERIFY(qAbs(page.tipLabel()->y() - (30 + 80 + 17.5)) <= 0.5);
+        QCOMPARE(page.tipLabel()->height(), 42);
+        QCOMPARE(page.timeLabel()->y(), page.tipLabel()->geometry().bottom() + 1 + 15);
+        QCOMPARE(page.timeLabel()->height(), 21);
     }
 };
 

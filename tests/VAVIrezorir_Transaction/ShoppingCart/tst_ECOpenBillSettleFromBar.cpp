@@ -79,6 +79,8 @@ private slots:
         QVERIFY(body);
         QCOMPARE(body->geometry(), bar->rect());
         QVERIFY(bar->topBgView()->parentWidget() == body);
+        // The row of icon, labels and button is 50 high.
+        QCOMPARE(bar->topBgView()->height(), 50);
         const QRegion clip = body->mask();
         QVERIFY(!clip.isEmpty());
         const int w = body->width();
