@@ -380,6 +380,7 @@ private slots:
         // 10 in from the left, as wide as the screen less 20, its bottom 15 above the card's.
         const QRect free = card->taskFreeView()->geometry();
         QCOMPARE(free.x(), 10);
+        QCOMPARE(free.y(), card->titleLabel()->geometry().bottom() + 1 + 15);
         QCOMPARE(card->height() - (free.bottom() + 1), 15);
     }
 

@@ -153,6 +153,10 @@ private slots:
         // The dot stands 32 from the left, centred on the status line (15 + 20 / 2).
         QCOMPARE(QNTestLines::at(image, {37, 25}), main);
         QVERIFY(QNTestLines::at(image, {32.25, 20.25}) != main);
+        // The state 60 from the left and 15 from the top, 20 high.
+        QCOMPARE(cell.statusLabel()->x(), 60);
+        QCOMPARE(cell.statusLabel()->y(), 15);
+        QCOMPARE(cell.statusLabel()->height(), 20);
         // Round: radius 5 at every corner of its 10 × 10, not a rounded square.
         const QRectF dot(32, 20, 10, 10);
         for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})

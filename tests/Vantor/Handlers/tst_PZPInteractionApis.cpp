@@ -277,6 +277,12 @@ private Q_SLOTS:
         QCOMPARE(view->cells().size(), 6);
         QCOMPARE(view->cells().at(2)->titleLabel()->text(), QStringLiteral("月报"));
         QTRY_COMPARE(view->panel()->y() + view->panel()->height(), view->height() + 10);
+        // Rows 56 high; 8 of grey between the items and the cancel row.
+        for (PZPSheetAlertCell *row : view->cells())
+            QCOMPARE(row->height(), 56);
+        QCOMPARE(view->cancelCell()->mapTo(view->panel(), QPoint()).y()
+                     - (view->cells().last()->mapTo(view->panel(), QPoint()).y() + 56),
+                 8);
         if (target >= 0)
             QN_TAP(view->cells().at(target));
         else if (target == -1)
