@@ -10,8 +10,8 @@ A QPropertyAnimation or QVariantAnimation moves linearly unless told otherwise, 
 platform's view animations ease in and out. Every one made under src/ must set its curve
 (`setEasingCurve`, on the variable it was made into): QNEasing's / PZAnimationClock's ease,
 or QEasingCurve::Linear where the motion is even on purpose (a turning spinner, a layer
-animation of default timing), said in a comment. An animation made with no name to set a curve
-on is refused too. Over every .h and .cpp under src/, with comments blanked. No allow-list.
+animation of default timing), said in a comment above the animation's set-up.
+An animation made with no name to set a curve on is refused too. Over every .h and .cpp under src/, with comments blanked. No allow-list.
 """
 import os
 import re
@@ -40,6 +40,34 @@ def source(path):
     return STRING_RE.sub(lambda m: '"' + ' ' * (len(m.group(0)) - 2) + '"', text)
 
 
+LINEAR_RE = re.compile(r'setEasingCurve\s*\(\s*QEasingCurve::Linear\b')
+
+
+def unexplained_linear(path):
+    """Lines that set the linear curve with no comment above the animation's set-up: the
+    statements on the same animation just before it, its making included."""
+    with open(path, encoding='utf-8', errors='replace') as f:
+        raw = f.read()
+    bare = without_comments(raw).split('\n')
+    lines = raw.split('\n')
+    found = []
+    for number, line in enumerate(bare):
+        m = LINEAR_RE.search(line)
+        if not m:
+            continue
+        var = re.match(r'\s*([\w>.-]+?)\s*(?:->|\.)\s*setEasingCurve', line)
+        first = number
+        if var:
+            name = re.escape(var.group(1))
+            while first > 0 and re.match(r'\s*(?:auto\s*\*\s*)?' + name + r'\b', bare[first - 1]):
+                first -= 1
+        above = first - 1
+        said = above >= 0 and not bare[above].strip() and lines[above].strip().startswith(('//', '/*', '*'))
+        if not said:
+            found.append((number + 1, 'the linear curve with no reason said'))
+    return found
+
+
 def findings(path):
     text = source(path)
     # A member object declared in a header gets its curve in its class's source.
@@ -65,7 +93,7 @@ def findings(path):
     for m in ANY_NEW_RE.finditer(text):
         if m.end() not in named:
             found.append((m.start(), 'an animation made with no name to set its curve on'))
-    return [(text.count('\n', 0, pos) + 1, what) for pos, what in sorted(found)]
+    return sorted([(text.count('\n', 0, pos) + 1, what) for pos, what in found] + unexplained_linear(path))
 
 
 def main():

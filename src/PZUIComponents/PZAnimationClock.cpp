@@ -142,6 +142,7 @@ void PZAnimationClock::setManual(bool manual)
     g_pzManual->driver = std::make_unique<PZManualAnimationDriver>();
     g_pzManual->driver->install();
     g_pzManual->keeper = std::make_unique<QVariantAnimation>();
+    // Moves nothing: it only keeps the driver ticking.
     g_pzManual->keeper->setEasingCurve(QEasingCurve::Linear);
     g_pzManual->keeper->setStartValue(0);
     g_pzManual->keeper->setEndValue(1);

@@ -377,6 +377,11 @@ private slots:
         QN_REACHABLE(card->taskFreeView()->contentLabel());
         QCOMPARE(card->taskFreeView()->contentLabel()->text(), QString(" 暂无待办任务 "));
         QVERIFY(!card->mineTaskView()->isVisible());
+        // 10 in from the left, as wide as the screen less 20, its bottom 15 above the card's.
+        const QRect free = card->taskFreeView()->geometry();
+        QCOMPARE(free.x(), 10);
+        QCOMPARE(free.y(), card->titleLabel()->geometry().bottom() + 1 + 15);
+        QCOMPARE(card->height() - (free.bottom() + 1), 15);
     }
 
     void tapReportsAndOpensTheTasksPage_data()

@@ -4,10 +4,12 @@
 #include "QNTestMain.h"
 #include "AMAppDelegate.h"
 #include "AMPrivacyConsent.h"
+#include "AMSelAccountModel.h"
 #include "AMStatisticsPoint.h"
 #include "InstallAttribution.h"
 #include "OneTapLogin.h"
 #include "PZNetworkDomainManager.h"
+#include "PZNetworkTool.h"
 #include "QNBuildSettings.h"
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
@@ -17,9 +19,12 @@
 #include "QNAlertSortManager.h"
 #include "QNClock.h"
 #include "QNMainWindow.h"
+#include "QNNetworkGlobal.h"
+#include "QNPersistedKeys.h"
 #include "QNPublicVersionUpdateClass.h"
 #include "QNPublicVersionUpdatePopController.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +90,38 @@ private Q_SLOTS:
         QCOMPARE(m_sdk->appId(), QString::fromLatin1(QNBuildSettings::QNOneTapAppId));
         QVERIFY(!delegate.completeResult());
         QTRY_VERIFY(delegate.completeResult());
+    }
+
+    // Every activation, a return to the app included, runs the merchant check (a merchant
+    // account without a store session, not checked within the day).
+    void eachActivationChecksTheMerchant()
+    {
+        const QString route = QStringLiteral("/manage/user/checkMerchantStatus");
+        AMAppDelegate delegate;
+        delegate.applicationDidFinishLaunchingWithOptions(nullptr, {});
+        QNTestSession::registerBusiness(*m_gateway, QStringLiteral("manageapp"), QStringLiteral("/manageapp"));
+        QNNetworkGlobal::sharedInstance().setWid("9", "tok-1", "salt-1", "refresh-1", 7200,
+                                                 double(QDateTime::currentMSecsSinceEpoch()));
+        QNNetworkGlobal::sharedInstance().removeNetworkGlobalShopInfo();
+        PZNetworkTool::saveAESKey(QString::fromLatin1(QNTestSession::kClientKey));
+        m_gateway->setSession({"9", "tok-1", "salt-1", "refresh-1", QString::fromLatin1(QNTestSession::kClientKey), 7200});
+        AMSelAccountModel::saveSelectedAccount(
+            {{"pid", "7"}, {"type", 1}, {"solutionId", "s1"}, {"packId", "p1"}, {"isEffective", true}},
+            QStringLiteral("VAVIrezorir"));
+        AMPrivacyConsent::setCachedSecretVersion(QStringLiteral("7"));
+        m_gateway->setFixture(QStringLiteral("/manage/version/getSecretVersion"),
+                              QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"secretVersion", "7"}}}});
+        m_gateway->setFixture(route, QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"result", true}, {"errorType", 0}}}});
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMSolutionDateKey));
+        delegate.applicationDidBecomeActive(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        // Back to the front a day later: asked again.
+        QNUserDefaults::removeObjectForKey(QString::fromLatin1(AMSolutionDateKey));
+        delegate.applicationDidBecomeActive(nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 2, QNTestRunner::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, QNTestRunner::kPatienceMs);
+        AMSelAccountModel::removeAccount();
     }
 
     // The privacy-rules version is asked by the launch itself (its fifth step), once: the

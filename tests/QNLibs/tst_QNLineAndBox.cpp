@@ -4,6 +4,7 @@
 #include "QNCaret.h"
 #include "QNLine.h"
 #include "QNRoundedBox.h"
+#include "QNTestLines.h"
 
 #include <QApplication>
 #include <QImage>
@@ -188,6 +189,62 @@ private slots:
         const QImage image = drawn(&card, 2, Qt::black);
         QCOMPARE(image.pixelColor(60, 40), QColor(Qt::white));
         QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
+    }
+
+    // The tests' corner reader tells a radius from its neighbours, on a filled box and on a
+    // clipped picture, every corner; a square corner reads 0.
+    void cornerReader_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("clippedPicture");
+        for (double radius : {0.0, 2.0, 3.0, 4.0, 5.0, 8.0, 10.0, 12.0}) {
+            QTest::addRow("filled %g", radius) << radius << false;
+            QTest::addRow("clipped picture %g", radius) << radius << true;
+        }
+    }
+    void cornerReader()
+    {
+        QFETCH(double, radius);
+        QFETCH(bool, clippedPicture);
+        QWidget card;
+        card.resize(60, 40);
+        if (clippedPicture) {
+            auto *picture = new QLabel(&card);
+            QImage red(60, 40, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            picture->setPixmap(QPixmap::fromImage(red));
+            picture->setGeometry(card.rect());
+        }
+        QNRoundedBox::apply(&card, {radius, clippedPicture ? QColor() : QColor(Qt::white), 0, QColor(), clippedPicture});
+        const QImage image = QNTestLines::drawn(&card, 2);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
+            const double read = QNTestLines::cornerRadius(image, QRectF(card.rect()), corner);
+            // A clip is cut in whole logical pixels: within a point.
+            QVERIFY2(qAbs(read - radius) <= (clippedPicture ? 1.0 : 0.5), qPrintable(QStringLiteral("corner %1 read %2").arg(int(corner)).arg(read)));
+        }
+    }
+
+    // The drawn-alpha reader: what a half-clear fill puts on screen, whatever the widget says.
+    void alphaReader_data()
+    {
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("0.3") << 0.3;
+        QTest::newRow("0.5") << 0.5;
+        QTest::newRow("0.6") << 0.6;
+        QTest::newRow("0.8") << 0.8;
+    }
+    void alphaReader()
+    {
+        QFETCH(double, alpha);
+        QWidget dim;
+        dim.resize(40, 40);
+        QColor black(Qt::black);
+        black.setAlphaF(float(alpha));
+        QNRoundedBox::apply(&dim, {0.001, black, 0, QColor(), false});
+        const QNTestLines::Drawn read = QNTestLines::drawnAt(&dim, {20, 20});
+        QVERIFY2(qAbs(read.alpha - alpha) < 0.01, qPrintable(QString::number(read.alpha)));
+        QCOMPARE(read.colour, QColor(Qt::black));
+        QCOMPARE(QNTestLines::drawnAt(&dim, {0, 0}).alpha == 0, false);
     }
 
     // The caret of a focused field or text area in the caret's colour; the text stays in its own

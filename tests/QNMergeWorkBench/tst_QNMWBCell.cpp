@@ -8,6 +8,7 @@
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -250,6 +251,41 @@ private slots:
             QCOMPARE(cell->containerView()->x(), int(std::lround(cell->mwbModel()->customModel.containerViewEdgeInsets.left())));
         }
         QCOMPARE(cell->itemCount(), grid ? entries : 0);
+    }
+
+    // A card's white container is rounded 8 for the data, common-function and message cards
+    // (square for quick operations), drawn smooth: its arcs are antialiased, not cut in whole pixels.
+    void cardCorners_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("quick operations") << 1u << 5 << 0 << 0.0;
+        QTest::newRow("data overview") << 2u << 4 << 0 << 8.0;
+        QTest::newRow("common functions") << 3u << 10 << 0 << 8.0;
+        QTest::newRow("latest messages") << 4u << 0 << 2 << 8.0;
+    }
+    void cardCorners()
+    {
+        QFETCH(uint, type);
+        QFETCH(int, entries);
+        QFETCH(int, messages);
+        QFETCH(double, radius);
+        std::unique_ptr<QNMWBCell> cell(card(module(type, entries, false, messages)));
+        QWidget *container = cell->containerView();
+        QVERIFY(container && !container->isHidden());
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(container, 2, backdrop);
+        int blended = 0;
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, container->rect(), corner, radius, backdrop, QColor(Qt::white), 10);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blended += c != backdrop && c != QColor(Qt::white);
+            }
+        QVERIFY2(radius == 0 || blended >= 4, qPrintable(QString::number(blended)));
     }
 
     void entrySize_data()

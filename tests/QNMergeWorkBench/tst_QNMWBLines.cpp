@@ -56,6 +56,19 @@ private slots:
         QVERIFY(shown->width() > 0);
         QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(shown, 2), colour), 1);
     }
+
+    // The imitate row's line runs from 15 in on the left to the right edge, along the bottom.
+    void imitateRowLineInset()
+    {
+        QNMWBImitateEntranceCell cell;
+        cell.resize(375, 83);
+        const QImage image = QNTestLines::drawn(&cell, 2);
+        const QColor line(0xE0, 0xE0, 0xE1);
+        const int y = image.height() - 1;
+        QVERIFY(image.pixelColor(2 * 15 - 1, y) != line);
+        QCOMPARE(image.pixelColor(2 * 15 + 1, y), line);
+        QCOMPARE(image.pixelColor(image.width() - 1, y), line);
+    }
 };
 
 QN_TEST_MAIN(tst_QNMWBLines)

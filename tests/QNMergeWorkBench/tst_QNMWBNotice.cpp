@@ -357,6 +357,15 @@ private slots:
         QCOMPARE(cell.tagView()->cells().size(), 2);
         QVERIFY(cell.tagView()->cells().at(0)->isSelected()); // every tag in the selected look
         QVERIFY(cell.tagView()->cells().at(1)->isSelected());
+        // The white card 14 from the cell's sides and 10 from its top, down to its bottom; the
+        // title 18 in from the card's left, right and top, 18 high.
+        QCOMPARE(cell.containerView()->geometry(), QRect(14, 10, 375 - 28, 119 - 10));
+        QCOMPARE(cell.titleLabel()->geometry(), QRect(18, 18, 375 - 28 - 36, 18));
+        // The line 8 below the time, half a point high, the tags 8 below it (within the half
+        // point a whole-point layout rounds).
+        const int timeBottom = cell.timeLabel()->geometry().bottom() + 1;
+        QCOMPARE(cell.lineView()->y() - timeBottom, 8);
+        QVERIFY2(qAbs(cell.tagView()->y() - (timeBottom + 8 + 0.5 + 8)) <= 0.5, qPrintable(QString::number(cell.tagView()->y())));
         auto plain = std::make_shared<QNMWBPublicNoticeModel>();
         plain->title = "系统维护";
         cell.setBaseModel(plain);

@@ -488,16 +488,26 @@ private slots:
         QCOMPARE(header->loadingView()->color(), QColor(Qt::white));
         QVERIFY(!header->arrowView()->isHidden());
         QVERIFY(!header->isArrowTurned());
+        // No state text and no last-updated time, in any state.
+        const auto textsHidden = [header] {
+            return (!header->stateLabel() || header->stateLabel()->isHidden())
+                && (!header->lastUpdatedTimeLabel() || header->lastUpdatedTimeLabel()->isHidden());
+        };
+        QVERIFY(header->stateLabel());
+        QVERIFY(textsHidden());
         header->setPulling(true);
+        QVERIFY(textsHidden());
         QVERIFY(header->isArrowTurned());
         header->setPulling(false);
         QVERIFY(!header->isArrowTurned());
         header->beginRefreshing();
         QVERIFY(header->arrowView()->isHidden());
         QVERIFY(header->loadingView()->isAnimating());
+        QVERIFY(textsHidden());
         QTRY_VERIFY(!header->isRefreshing());
         QVERIFY(!header->arrowView()->isHidden());
         QVERIFY(!header->loadingView()->isAnimating());
+        QVERIFY(textsHidden());
     }
 
     void scrollingHeader()

@@ -106,6 +106,20 @@ private slots:
     {
         ECWorkBenchUserInfoView view;
         QCOMPARE(view.avatar()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+        // Rounded 6 and clipped: the picture and the "#E2E2E2" placeholder colour under it.
+        view.resize(375, 64);
+        PZImageView *avatar = view.avatar();
+        avatar->resize(30, 30);
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage empty = QNTestLines::drawn(avatar, 2, backdrop);
+        QCOMPARE(QNTestLines::at(empty, {15, 15}), QColor(0xE2, 0xE2, 0xE2));
+        QN_COMPARE_CORNER(empty, avatar->rect(), Qt::TopLeftCorner, 6, backdrop, QColor(0xE2, 0xE2, 0xE2), 10);
+        QImage red(60, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        avatar->setImage(red);
+        const QImage shown = QNTestLines::drawn(avatar, 2, backdrop);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(shown, avatar->rect(), corner, 6, backdrop, QColor(Qt::red), 10);
     }
 
     // The goods picture fills its w × w square at its own ratio: a wide picture's middle shows,
@@ -123,6 +137,11 @@ private slots:
         // Stretched, the left third of the square would be red.
         QCOMPARE(QNTestLines::at(image, {20, 50}), QColor(Qt::green));
         QCOMPARE(QNTestLines::at(image, {80, 50}), QColor(Qt::green));
+        // The tile is rounded 10 and cuts its picture to it: the picture's top corners round.
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage fine = QNTestLines::drawn(&tile, 2, backdrop);
+        QN_COMPARE_CORNER(fine, tile.rect(), Qt::TopLeftCorner, 10, backdrop, QColor(Qt::green), 15);
+        QN_COMPARE_CORNER(fine, tile.rect(), Qt::TopRightCorner, 10, backdrop, QColor(Qt::green), 15);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "ECPluginInitialize.h"
 #include "AMSelAccountModel.h"
 #include "CTMediator.h"
 #include "CTMediator_VAVIrezorir.h"
@@ -21,6 +22,7 @@
 #include "QNSVP.h"
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
+#include "SandboxGateway.h"
 #include "QNUserDefaults.h"
 #include "Target_VAVIrezorir.h"
 #include "VAVIrezorirModule.h"
@@ -441,6 +443,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0, kTargetWaitMs);
         QCOMPARE(QNUserDefaults::strForKey(key).value_or(QString()), QStringLiteral("3"));
         QVERIFY(!ECGlobalVariable::sharedECGlobalVariable().isPlug_in);
+    }
+
+    // A failed plug-in request gives the scene back only when it is still this entry's: not
+    // after a store was chosen (the entry dropped) though the scene reads as this entry set it,
+    // nor after the scene changed though no store choice came.
+    void intoPlugFailsKeepsWhatCameLater_data()
+    {
+        QTest::addColumn<bool>("dropEntry");
+        QTest::addColumn<QString>("sceneAfter"); // "" = left as the entry set it
+        QTest::newRow("entry dropped, scene unchanged") << true << "";
+        QTest::newRow("scene changed, same entry") << false << "3";
+    }
+    void intoPlugFailsKeepsWhatCameLater()
+    {
+        QFETCH(bool, dropEntry);
+        QFETCH(QString, sceneAfter);
+        const QString key = QString::fromLatin1(ECStoreSceneTypeKey);
+        QNUserDefaults::setStr(QStringLiteral("2"), key);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        held.errcode = QStringLiteral("30001");
+        held.errmsg = QStringLiteral("插件未开通");
+        m_stage.gateway()->setBehaviour(kTargetPluginRoute, held);
+        perform(QStringLiteral("intoPlug"), {});
+        QTRY_COMPARE_WITH_TIMEOUT(m_stage.gateway()->count(kTargetPluginRoute), 1, kTargetWaitMs);
+        QCOMPARE(QNUserDefaults::strForKey(key).value_or(QString()), QStringLiteral("1"));
+        if (dropEntry)
+            ECPluginInitialize::storeChosen();
+        if (!sceneAfter.isEmpty())
+            QNUserDefaults::setStr(sceneAfter, key);
+        m_stage.gateway()->release(kTargetPluginRoute);
+        QTRY_VERIFY_WITH_TIMEOUT(QNTestTransfers::running() == 0, kTargetWaitMs);
+        QCOMPARE(QNUserDefaults::strForKey(key).value_or(QString()), sceneAfter.isEmpty() ? QStringLiteral("1") : sceneAfter);
+        QVERIFY(!ECGlobalVariable::sharedECGlobalVariable().isPlug_in);
+        m_stage.gateway()->clearBehaviours();
     }
 
     // Printing applies to e-commerce and new-retail accounts whose scene offers it.

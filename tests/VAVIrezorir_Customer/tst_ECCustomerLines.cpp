@@ -8,11 +8,13 @@
 #include "ECOpenMembersSectionFooterView.h"
 #include "ECOpenMembersSectionHeaderView.h"
 #include "ECOpenMemeberGroupHeaderCell.h"
+#include "ECRechargeFixedAmountBtn.h"
 #include "ECSearchCustomerBottomView.h"
 #include "QNButton.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
 
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +116,42 @@ private slots:
         QCOMPARE(send->cornerRadius(), 20.0);
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
         QVERIFY(QNTestLines::at(image, {60, 20}) != backdrop);
+    }
+
+    // A recharge amount's shadow layer: white, rounded 5 as the button over it, so the shadow
+    // follows the button's corners; the button itself rounded 5 in both looks.
+    void amountShadowRounded_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("not chosen") << false;
+    }
+    void amountShadowRounded()
+    {
+        QFETCH(bool, selected);
+        ECRechargeFixedAmountBtn item(QRect(0, 0, 100, 55));
+        item.setIsSelect(selected);
+        QWidget *shadow = item.shadowLayer();
+        QCOMPARE(shadow->isHidden(), !selected);
+        shadow->resize(item.size());
+        const QColor backdrop(0x12, 0x34, 0x56);
+        // Its shadow: 2589FF at 0.2, 2 down, blurred over a radius of 2.
+        auto *drop = qobject_cast<QGraphicsDropShadowEffect *>(shadow->graphicsEffect());
+        QVERIFY(drop);
+        QCOMPARE(drop->offset(), QPointF(0, 2));
+        QCOMPARE(drop->color().rgb(), QColor(0x25, 0x89, 0xFF).rgb());
+        QVERIFY(qAbs(drop->color().alphaF() - 0.2) < 0.01);
+        QCOMPARE(drop->blurRadius(), 4.0);
+        // The layer's own drawing, its blurred shadow aside.
+        shadow->graphicsEffect()->setEnabled(false);
+        const QImage layer = QNTestLines::drawn(shadow, 2, backdrop);
+        QCOMPARE(QNTestLines::at(layer, {50, 27}), QColor(Qt::white));
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(layer, shadow->rect(), corner, 5, backdrop, QColor(Qt::white), 8);
+        const QImage button = QNTestLines::drawn(item.itemBtn(), 2, backdrop);
+        const QColor face = QNTestLines::at(button, {50, 5});
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(button, item.itemBtn()->rect(), corner, 5, backdrop, face, 8);
     }
 
     // The bar's shadow: 10 high just above the bar (its bottom 1 below the bar's top), drawn on

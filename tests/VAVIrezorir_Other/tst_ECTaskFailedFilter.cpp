@@ -15,6 +15,7 @@
 #include "QNJumpVCViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
+#include "QNTestLines.h"
 #include "QNRefreshControl.h"
 #include "QNTableView.h"
 #include "QNSVP.h"
@@ -154,6 +155,30 @@ private slots:
         QCOMPARE(filter->headerView(1)->itemLabel()->text(), QStringLiteral("优惠券"));
         QVERIFY(!filter->headerView(0)->separatedLine()->isVisible());
         QVERIFY(filter->headerView(1)->separatedLine()->isVisible());
+        {
+            // The separator runs 12.5 in from each side (within the half point whole points round).
+            QWidget *header = filter->headerView(1);
+            const QImage drawn = QNTestLines::drawn(header, 2);
+            const QColor line(0xE1, 0xE0, 0xE6);
+            int first = -1;
+            int last = -1;
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, 0) == line) {
+                    last = x;
+                    if (first < 0)
+                        first = x;
+                }
+            }
+            QVERIFY2(first >= 24 && first <= 26, qPrintable(QString::number(first)));
+            QVERIFY2(drawn.width() - 1 - last >= 24 && drawn.width() - 1 - last <= 26, qPrintable(QString::number(last)));
+            // The title 12.5 in (whole points) and 10 down, half the width, 20 high; the arrow
+            // 20 from the right, 15 down, 10 × 10.
+            const int w = header->width();
+            const QRect title = filter->headerView(1)->itemLabel()->geometry();
+            QVERIFY2(qAbs(title.x() - 12.5) <= 0.5 && title.y() == 10 && title.height() == 20 && qAbs(title.width() - w / 2.0) <= 0.5,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(title.x()).arg(title.y()).arg(title.width()).arg(title.height())));
+            QCOMPARE(filter->headerView(1)->arrowImg()->geometry(), QRect(w - 20, 15, 10, 10));
+        }
         QVERIFY(!filter->headerView(1)->arrowImg()->isVisible());
         QCOMPARE(filter->optionCells(0).size(), 3);
         QCOMPARE(filter->optionCells(1).at(1)->titleLabel()->text(), QStringLiteral("8折券"));

@@ -3,6 +3,7 @@
 // device pixels), the freight timeline's dot a round dot, the waiting card white and rounded.
 
 #include "QNTestMain.h"
+#include "ECRightsDetailInputLogisticsViewController.h"
 #include "ECECRighsDesImagesCell.h"
 #include "ECEditSendGoodNumView.h"
 #include "ECFreightInsuranceListCell.h"
@@ -55,6 +56,12 @@ class tst_ECTransactionLines : public QObject
             QNTestLines::drawn(view, 1); // lays the box out
             d.owner.reset(view);
             d.shown = view->lineView();
+        } else if (kind == QLatin1String("buyer header")) {
+            auto *page = new ECRightsDetailInputLogisticsViewController;
+            page->resize(375, 812);
+            d.owner.reset(page);
+            d.shown = page->tableViewViewForHeaderInSection(page->tableView(), 0);
+            d.shown->setParent(page);
         } else if (kind == QLatin1String("coupon tag")) {
             auto *cell = new ECSettlementCouponCell;
             cell->resize(345, 110);
@@ -75,19 +82,23 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<int>("devicePixels");
-        QTest::newRow("group header separator 0.5") << "group header" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("group bar bottom line 0.5") << "group bar" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("quantity row line 0.5") << "quantity row" << QColor(0xE1, 0xE0, 0xE6) << 1;
-        QTest::newRow("count field underline 0.5") << "count field" << QColor(0xE1, 0xE0, 0xE6) << 1;
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("group header separator 0.5") << "group header" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("group bar bottom line 0.5") << "group bar" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("quantity row line 0.5") << "quantity row" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        QTest::newRow("count field underline 0.5") << "count field" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(2);
+        // A tenth of a point: one device pixel where ten make a point.
+        QTest::newRow("buyer header line 0.1") << "buyer header" << QColor(0xE1, 0xE0, 0xE6) << 1 << qreal(10);
     }
     void lineWidths()
     {
         QFETCH(QString, kind);
         QFETCH(QColor, colour);
         QFETCH(int, devicePixels);
+        QFETCH(qreal, ratio);
         Drawn d = make(kind);
         QVERIFY(d.shown->width() > 0);
-        const QImage image = QNTestLines::drawn(d.shown, 2);
+        const QImage image = QNTestLines::drawn(d.shown, ratio);
         QCOMPARE(QNTestLines::thickness(image, colour), devicePixels);
     }
 
@@ -142,6 +153,14 @@ private slots:
         // The dot stands 32 from the left, centred on the status line (15 + 20 / 2).
         QCOMPARE(QNTestLines::at(image, {37, 25}), main);
         QVERIFY(QNTestLines::at(image, {32.25, 20.25}) != main);
+        // The state 60 from the left and 15 from the top, 20 high.
+        QCOMPARE(cell.statusLabel()->x(), 60);
+        QCOMPARE(cell.statusLabel()->y(), 15);
+        QCOMPARE(cell.statusLabel()->height(), 20);
+        // Round: radius 5 at every corner of its 10 × 10, not a rounded square.
+        const QRectF dot(32, 20, 10, 10);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, dot, corner, 5, QNTestLines::at(image, {32, 20}), main);
     }
 
     // The waiting pop-up's card is painted white, its corners rounded by 10.
@@ -155,6 +174,21 @@ private slots:
         const QImage image = QNTestLines::drawn(card, 2, backdrop);
         QCOMPARE(QNTestLines::at(image, {card->width() / 2.0, 4}), QColor(Qt::white));
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, QRectF(card->rect()), corner, 10, backdrop, QColor(Qt::white), 12);
+        // 15 from each side, 240 high, centred; the 80 × 80 picture 30 from its top, centred; the
+        // text 17.5 below it (whole points), 42 high, the counter 15 below that, 21 high.
+        QCOMPARE(card->geometry(), QRect(15, (812 - 240) / 2, 345, 240));
+        QWidget *picture = nullptr;
+        for (QWidget *child : card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->size() == QSize(80, 80))
+                picture = child;
+        QVERIFY(picture);
+        QCOMPARE(picture->pos(), QPoint((345 - 80) / 2, 30));
+        QVERIFY(qAbs(page.tipLabel()->y() - (30 + 80 + 17.5)) <= 0.5);
+        QCOMPARE(page.tipLabel()->height(), 42);
+        QCOMPARE(page.timeLabel()->y(), page.tipLabel()->geometry().bottom() + 1 + 15);
+        QCOMPARE(page.timeLabel()->height(), 21);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace QNTestLines {
 
@@ -57,6 +58,81 @@ inline QColor at(const QImage &image, const QPointF &point)
 {
     const qreal r = image.devicePixelRatio();
     return image.pixelColor(int(point.x() * r), int(point.y() * r));
+}
+
+// The radius of one corner of the box `box` (logical coordinates of a picture drawn by
+// drawn() over `backdrop`), read from how much backdrop shows in the corner's square of side
+// `span` (default: half the box's shorter side, at most 20): a quarter circle of radius r leaves
+// r² (1 − π/4) uncovered, and each pixel counts by how near it is to the backdrop against
+// `fill` (default: the colour at the square's inner corner), so antialiased edges count their
+// part. A square corner reads 0; an antialiased radius reads within half a point at ratio 2
+// (a clip cut in whole logical pixels within a point), so a radius tells from its neighbours
+// (10 from 8 or 12, 5 from 3 or 7): compare with QN_COMPARE_CORNER.
+inline double cornerRadius(const QImage &image, const QRectF &box, Qt::Corner corner,
+                           const QColor &backdrop = QColor(0x12, 0x34, 0x56), QColor fill = QColor(), double span = 0)
+{
+    const qreal r = image.devicePixelRatio();
+    if (span <= 0)
+        span = std::min({20.0, box.width() / 2, box.height() / 2});
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    // The square in device pixels.
+    const int x0 = int(std::round((right ? box.right() - span : box.left()) * r));
+    const int y0 = int(std::round((bottom ? box.bottom() - span : box.top()) * r));
+    const int side = int(std::round(span * r));
+    if (!fill.isValid()) {
+        const int fx = right ? x0 : x0 + side - 1;
+        const int fy = bottom ? y0 : y0 + side - 1;
+        fill = image.pixelColor(std::clamp(fx, 0, image.width() - 1), std::clamp(fy, 0, image.height() - 1));
+    }
+    const double fr = fill.redF() - backdrop.redF(), fg = fill.greenF() - backdrop.greenF(),
+                 fb = fill.blueF() - backdrop.blueF();
+    const double far = fr * fr + fg * fg + fb * fb;
+    if (far <= 0)
+        return -1; // the fill cannot be told from the backdrop
+    double uncovered = 0;
+    for (int y = y0; y < y0 + side; ++y) {
+        for (int x = x0; x < x0 + side; ++x) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            const double cr = c.redF() - backdrop.redF(), cg = c.greenF() - backdrop.greenF(),
+                         cb = c.blueF() - backdrop.blueF();
+            const double along = (cr * fr + cg * fg + cb * fb) / far;
+            // A pixel off the line between backdrop and fill (a child's drawing) is covered.
+            const double off = (cr * cr + cg * cg + cb * cb) - along * along * far;
+            uncovered += off > far / 10 ? 0 : 1 - std::clamp(along, 0.0, 1.0);
+        }
+    }
+    return std::sqrt(uncovered / (r * r) / (1 - 3.14159265358979 / 4));
+}
+
+// Fails the test unless the corner reads `radius` (within a point).
+#define QN_COMPARE_CORNER(image, box, corner, radius, ...)                                                   \
+    do {                                                                                                     \
+        const double qnRead_ = QNTestLines::cornerRadius((image), QRectF(box), (corner), ##__VA_ARGS__);     \
+        QVERIFY2(std::abs(qnRead_ - double(radius)) <= 1.0,                                                   \
+                 qPrintable(QStringLiteral("corner radius %1, not %2").arg(qnRead_).arg(double(radius)))); \
+    } while (false)
+
+// The alpha and colour `widget` paints at `point` (its logical coordinates), read from two
+// drawings of it, over black and over white: what a dim or a half-clear backdrop really puts on
+// screen, whatever its style sheet or palette says.
+struct Drawn
+{
+    double alpha = 0;
+    QColor colour; // unpremultiplied; invalid where nothing is drawn
+};
+inline Drawn drawnAt(QWidget *widget, const QPointF &point)
+{
+    const QColor b = at(drawn(widget, 1, Qt::black), point);
+    const QColor w = at(drawn(widget, 1, Qt::white), point);
+    Drawn d;
+    d.alpha = std::clamp(1 - double((w.redF() - b.redF()) + (w.greenF() - b.greenF()) + (w.blueF() - b.blueF())) / 3, 0.0, 1.0);
+    if (d.alpha > 0)
+        d.colour = QColor::fromRgbF(float(std::min(1.0, b.redF() / d.alpha)), float(std::min(1.0, b.greenF() / d.alpha)),
+                                    float(std::min(1.0, b.blueF() / d.alpha)));
+    return d;
 }
 
 } // namespace QNTestLines

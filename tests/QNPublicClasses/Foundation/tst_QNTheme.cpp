@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include <QTest>
 
 #include <QApplication>
@@ -183,6 +184,12 @@ void tst_QNTheme::themeProperties()
     QVERIFY(ruled.styleSheet().startsWith(QStringLiteral("QWidget { border: 1px solid red; }")));
     QVERIFY(ruled.styleSheet().contains(QStringLiteral("border-color: %1;").arg(one)));
     ruled.ensurePolished();
+    // As painted: each view's border in the colour set last, whatever its sheet's form.
+    for (QWidget *view : {&plain, &declared, &ruled}) {
+        view->resize(40, 20);
+        const QColor want = view == &declared ? QColor(0x1A, 0x1A, 0x1A) : QColor(0x1D, 0x72, 0xFF);
+        QCOMPARE(QNTestLines::at(QNTestLines::drawn(view, 1), {0, 10}), want);
+    }
 }
 
 void tst_QNTheme::constraintScaling_data()

@@ -8,6 +8,7 @@
 #include "QNClock.h"
 #include "QNSVP.h"
 #include "QNSelectTimerView.h"
+#include "QNTestAnimation.h"
 #include "QNTestInput.h"
 #include "UIScreen_PZ.h"
 
@@ -389,6 +390,38 @@ private slots:
         PZAnimationClock::setManual(false);
         QTRY_COMPARE(hidden, 1);
         QVERIFY(!m_sheet->isVisible());
+    }
+
+    // The lengths: 0.15 s up, 0.5 s down, the panel and the backdrop each way alike.
+    void showAndHideLengths_data()
+    {
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("panel") << true;
+        QTest::newRow("backdrop") << false;
+    }
+    void showAndHideLengths()
+    {
+        QFETCH(bool, panel);
+        m_sheet = QNSelectTimerView::createInstance();
+        m_sheet->backgroundAlpha = 0.6;
+        m_sheet->setType(1);
+        int bottom = 0;
+        int rest = 0;
+        auto probe = [&] { return panel ? double(m_sheet->popView()->y()) : m_sheet->backdropAlpha(); };
+        PZAnimationClock::setManual(true);
+        m_sheet->show();
+        bottom = m_sheet->height();
+        rest = bottom - m_sheet->popView()->height();
+        m_sheet->hide();
+        PZAnimationClock::advance(1);
+        const QString up = QNTestAnimation::moves([&] { m_sheet->show(); }, probe, 0.15, panel ? bottom : 0.0,
+                                                  panel ? rest : 0.6);
+        QVERIFY2(up.isEmpty(), qPrintable(QStringLiteral("up: ") + up));
+        const QString down = QNTestAnimation::moves([&] { m_sheet->hide(); }, probe, 0.5, panel ? rest : 0.6,
+                                                    panel ? bottom : 0.0);
+        QVERIFY2(down.isEmpty(), qPrintable(QStringLiteral("down: ") + down));
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!m_sheet->isVisible());
     }
 
     // Embedded again right after a hide: the sheet stays on the page, with no backdrop tint.

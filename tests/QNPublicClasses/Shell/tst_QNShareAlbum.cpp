@@ -4,6 +4,7 @@
 // errors and stop-on-error.
 
 #include "QNTestMain.h"
+#include "QNSVP.h"
 #include "PZAlertController.h"
 #include "PZButton.h"
 #include "PhotoAlbum.h"
@@ -206,6 +207,21 @@ private slots:
 
     // One picture: its bytes reported while they arrive, then saved; a missing one fails with
     // a reason and saves nothing.
+    // The album's toasts are text below the centre, a sixth of the window down, for 2 s.
+    void saveToastBelowTheCentre()
+    {
+        QList<bool> saved;
+        manager().saveToPhoto(QImage(), [&](bool ok) { saved.append(ok); });
+        QCOMPARE(saved, QList<bool>{false});
+        QTRY_VERIFY(QNSVP::isShowing());
+        QCOMPARE(QNSVP::lastMessage(), QStringLiteral("保存失败"));
+        QWidget *hud = QNSVP::hud();
+        QVERIFY(hud && hud->window());
+        QVERIFY(QNSVP::currentOffsetY() > 0);
+        QCOMPARE(QNSVP::currentOffsetY(), qRound(hud->window()->height() / 6.0));
+        QNSVP::dismissAll();
+    }
+
     void singleImageDownload()
     {
         QList<QPair<qint64, qint64>> progress;

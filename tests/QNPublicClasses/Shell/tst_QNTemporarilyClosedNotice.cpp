@@ -8,6 +8,7 @@
 #include "QNTemporailyClosedNoticeView.h"
 #include "QNTemporailyClosedView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 
@@ -79,6 +80,10 @@ private slots:
         QCOMPARE(first->messageLabel()->text(), QString("店铺已打烊"));
         QCOMPARE(first->geometry(), m_window->rect());
         QTRY_COMPARE(first->opacity(), 1.0);
+        // Shown, the backdrop beside the card is black at 0.6, as drawn.
+        const QNTestLines::Drawn dim = QNTestLines::drawnAt(first, {5, 5});
+        QVERIFY2(qAbs(dim.alpha - 0.6) < 0.02, qPrintable(QString::number(dim.alpha)));
+        QCOMPARE(dim.colour, QColor(Qt::black));
         raise("second answer");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(noticesOn(m_window.get()).size(), 1);

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -136,6 +137,12 @@ private slots:
         QCOMPARE(alert->titleText(), title);
         QVERIFY2(alert->message().startsWith(messageStart), qPrintable(alert->message()));
         QCOMPARE(alert->confirmButtonTitle(), button);
+        // A tap outside the card closes it, nothing more: the page stays where it was.
+        QWidget *before = m_harness.navigation()->topViewController();
+        QPointer<ECAlertController> shown(alert);
+        QN_TAP(alert->blankAreaButton(), QPoint(10, 10));
+        QTRY_VERIFY(!shown || !shown->isPresented());
+        QCOMPARE(m_harness.navigation()->topViewController(), before);
     }
 
     // A send the server made a background task: its code names the alert's title and message,

@@ -437,6 +437,9 @@ private slots:
         // The placeholder in CACCD1; the submit button BEDCFF while the field is empty, 2589FF
         // as soon as it holds a character.
         QCOMPARE(view->inputTF()->palette().color(QPalette::PlaceholderText), QColor(0xCA, 0xCC, 0xD1));
+        // In the system font of 24.
+        QCOMPARE(view->inputTF()->font().pixelSize(), 24);
+        QVERIFY(!view->inputTF()->font().bold());
         const auto filled = [view](const QColor &colour) {
             return view->commitBtn()->styleSheet().contains(colour.name(), Qt::CaseInsensitive);
         };

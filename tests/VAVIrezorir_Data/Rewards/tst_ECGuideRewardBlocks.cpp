@@ -19,6 +19,7 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
@@ -428,13 +429,16 @@ private slots:
         QTest::addColumn<QColor>("fill");
         QTest::addColumn<QColor>("title");
         QTest::addColumn<double>("disabledOpacity");
+        // Invalid: no border.
+        QTest::addColumn<QColor>("border");
         const QColor main = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
-        QTest::newRow("0") << 0 << main << QColor(Qt::white) << 0.4;
-        QTest::newRow("1") << 1 << QColor(Qt::white) << QColor(Qt::black) << 1.0; // clear over the white bar
-        QTest::newRow("2") << 2 << QColor(0xBD, 0xDB, 0xFF) << QColor(Qt::white) << 1.0;
-        QTest::newRow("3") << 3 << QColor(Qt::white) << main << 1.0;
-        QTest::newRow("4") << 4 << QColor(0x12, 0x34, 0x56) << QColor(0xFF, 0xEE, 0x00) << 1.0;
-        QTest::newRow("other") << 9 << main << QColor(Qt::white) << 1.0;
+        const QColor four = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"));
+        QTest::newRow("0") << 0 << main << QColor(Qt::white) << 0.4 << QColor();
+        QTest::newRow("1") << 1 << QColor(Qt::white) << QColor(Qt::black) << 1.0 << four; // clear over the white bar
+        QTest::newRow("2") << 2 << QColor(0xBD, 0xDB, 0xFF) << QColor(Qt::white) << 1.0 << QColor();
+        QTest::newRow("3") << 3 << QColor(Qt::white) << main << 1.0 << QColor();
+        QTest::newRow("4") << 4 << QColor(0x12, 0x34, 0x56) << QColor(0xFF, 0xEE, 0x00) << 1.0 << QColor(0x00, 0xFF, 0x00);
+        QTest::newRow("other") << 9 << main << QColor(Qt::white) << 1.0 << QColor();
     }
     void bottomBarStyles()
     {
@@ -442,6 +446,7 @@ private slots:
         QFETCH(QColor, fill);
         QFETCH(QColor, title);
         QFETCH(double, disabledOpacity);
+        QFETCH(QColor, border);
         auto *page = new QNBaseViewController;
         page->resize(375, 667);
         ECBottomBtnView *bar = ECBottomBtnView::buttonsViewWithFrame(QRect(), QStringLiteral("■■■■■■■■"), 0, style);
@@ -468,6 +473,14 @@ private slots:
         for (int x = 100; x < 245 && !titleDrawn; ++x)
             titleDrawn = shot.pixelColor(x, 20).rgb() == title.rgb();
         QVERIFY2(titleDrawn, qPrintable(title.name()));
+        // Half a point, one device pixel: drawn by the house's box, never a sheet's whole pixel.
+        const QNRoundedBox *box = QNRoundedBox::of(button);
+        QVERIFY(box);
+        QCOMPARE(box->look().radius, 20.0);
+        QCOMPARE(box->look().borderWidth, border.isValid() ? 0.5 : 0.0);
+        if (border.isValid())
+            QCOMPARE(box->look().borderColor.rgb(), border.rgb());
+        QVERIFY(!button->styleSheet().contains(QStringLiteral("solid")));
         QN_TAP(button);
         QCOMPARE(taps, 1);
         bar->setButtonEnabled(false);

@@ -17,6 +17,7 @@
 #include "ECTestStore.h"
 #include "PZAnimationClock.h"
 #include "PZImageView.h"
+#include "QNRoundedBox.h"
 #include "PhotoAlbum.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
@@ -34,11 +35,14 @@
 #include "VAVIrezorir_GroupBuyModule.h"
 #include "QNMainWindow.h"
 
+#include <QGraphicsEffect>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString kPosterFlowRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.groupactivity#all");
@@ -146,6 +150,26 @@ private slots:
         QTRY_VERIFY(!visible<ECGroupBuyShareController>());
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(m_stage.reset());
+    }
+
+    // The community store's code card: a white card rounded 5 that clips nothing, with a soft
+    // shadow of "D6D2E4" at 0.6, 5 down, over 35.
+    void codeCardLooks()
+    {
+        std::unique_ptr<ECGroupBuyActivityShareView> card(ECGroupBuyActivityShareView::loadView());
+        card->resize(300, 300);
+        PZImageView *image = card->imageView();
+        const QNRoundedBox *box = QNRoundedBox::of(image);
+        QVERIFY(box);
+        QCOMPARE(box->look().radius, 5.0);
+        QVERIFY(!box->look().clip);
+        QCOMPARE(box->look().fill, QColor(Qt::white));
+        auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(image->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->offset(), QPointF(0, 5));
+        QCOMPARE(shadow->blurRadius(), 35.0);
+        QCOMPARE(shadow->color().rgb(), QColor(0xD6, 0xD2, 0xE4).rgb());
+        QVERIFY(qAbs(shadow->color().alphaF() - 0.6) < 0.01);
     }
 
     void posterParams_data()

@@ -5,6 +5,7 @@
 #include "QNTestMain.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECGroupBuyEditInfoCells.h"
+#include "ECGroupBuyEditInfoListCellData.h"
 #include "ECGroupBuyEditInfoListViewModel.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "ECGroupBuyShowInfoListVC.h"
@@ -116,6 +117,19 @@ private slots:
         QCOMPARE(375 - (cell.logoView()->geometry().right() + 1), 45);
         cell.setShowRightArrow(false);
         QCOMPARE(375 - (cell.logoView()->geometry().right() + 1), 15);
+    }
+
+    // A bound WeChat account's avatar is the same thumbnail as the logo's: 100 × 100 at quality 70.
+    void wechatAvatarThumbnail()
+    {
+        ECGroupBuyweChatColleCell cell;
+        cell.resize(375, 60);
+        auto row = std::make_shared<ECGroupBuyEditInfoListCellData>();
+        row->openid = QStringLiteral("o-1");
+        row->wechatIcon = QStringLiteral("https://img.example.invalid/avatar.png");
+        cell.setWechatColleCellData(row);
+        QCOMPARE(UIImageView_QNExtension::currentURLString(cell.wechatIconImgView()),
+                 PZMediaCenterDealImage::scaleImageUrl(row->wechatIcon, QSizeF(100, 100), QVariant(), QVariant(), 70));
     }
 
     // The detailed address is typed in the theme's third main colour.

@@ -817,6 +817,23 @@ private slots:
         QVERIFY(qAbs(m_table->rectForRowAtIndexPath({0, 0}).height() - row) < 0.01);
     }
 
+    // While the single picture loads its view shows nothing: no placeholder picture.
+    void singlePictureLoadsWithoutPlaceholder()
+    {
+        m_stage.gateway()->setBehaviour(QStringLiteral("/download/bill_58.png"), {.hold = true});
+        ItemPtr item = cmItem(0, 1);
+        item->mediaList = {cmPicture(address(QStringLiteral("bill_58.png")), 280, 600)};
+        ECMContentMaterialCell *cell = showItems({item});
+        QTRY_VERIFY(cell && cell->isVisible());
+        QTRY_COMPARE(m_stage.gateway()->count(QStringLiteral("/download/bill_58.png")), 1);
+        PZImageView *picture = cellAt(0)->imagesView()->shownImageViews().value(0);
+        QVERIFY(picture);
+        QVERIFY(picture->image().isNull());
+        m_stage.gateway()->release(QStringLiteral("/download/bill_58.png"));
+        QTRY_VERIFY(!picture->image().isNull());
+        m_stage.gateway()->clearBehaviours();
+    }
+
     // A video cover whose size is not known loads again with the loader's fade-in (0.5 s,
     // easing in and out); a picture of known size comes in without one.
     void videoCoverFadesIn()

@@ -4,6 +4,7 @@
 // that says "isSucceed" false, and one refused for want of the store's right.
 
 #include "PZAnimationClock.h"
+#include "QNTestAnimation.h"
 #include "QNTestMain.h"
 #include "ECTestTyping.h"
 #include "ECApptDisposeInputPopView.h"
@@ -314,6 +315,28 @@ private slots:
         PZAnimationClock::setManual(false);
         // Within a few points of 13 %: the animation timer may take its first frame a little late.
         QVERIFY2(moved > 0 && moved < way * 0.2, qPrintable(QString::number(moved)));
+        QTRY_VERIFY(!sheet);
+        QVERIFY(m_codes.isEmpty());
+    }
+
+    // The sheet comes up and goes down in 0.2 s each way.
+    void slidesTakeTheirTime()
+    {
+        QPointer<ECApptDisposeVC> sheet = new ECApptDisposeVC;
+        sheet->viewModel()->reserveOrderId = kDsWaiting;
+        double way = 0;
+        const QString up = QNTestAnimation::moves(
+            [&] {
+                sheet->show();
+                way = sheet->contentViewHeight();
+            },
+            [&] { return sheet->contentViewBottom(); }, 0.2, -sheet->contentViewHeight(), 0);
+        QVERIFY2(up.isEmpty(), qPrintable(up));
+        QVERIFY(way > 0);
+        // Gone at the end counts as down: the sheet leaves the stage once it is below the screen.
+        const QString down = QNTestAnimation::moves([&] { QN_TAP(sheet->buttonWithTag(ECApptDisposeVC::Close)); },
+                                                    [&] { return sheet ? sheet->contentViewBottom() : -way; }, 0.2, 0, -way);
+        QVERIFY2(down.isEmpty(), qPrintable(down));
         QTRY_VERIFY(!sheet);
         QVERIFY(m_codes.isEmpty());
     }

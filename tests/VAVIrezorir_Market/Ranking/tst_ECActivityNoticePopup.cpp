@@ -13,6 +13,7 @@
 #include "QNMainWindow.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
@@ -99,6 +100,10 @@ private slots:
         QCOMPARE(close.size(), QSize(20, 20));
         QCOMPARE(close.right(), picture.right());
         QCOMPARE(picture.top() - (close.bottom() + 1), 10);
+        // The picture is cut to a radius of 5.
+        const QImage drawn = QNTestLines::drawn(notice->containerView(), 2);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(drawn, notice->containerView()->rect(), corner, 5);
 
         QN_TAP(notice->containerView());
         QCOMPARE(m_told, QList<int>{1});

@@ -46,6 +46,8 @@ private slots:
         const QColor backdrop(0x12, 0x34, 0x56);
         const QImage image = QNTestLines::drawn(card, 2, backdrop);
         QCOMPARE(QNTestLines::at(image, {0, 0}), backdrop);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_CORNER(image, QRectF(card->rect()), corner, 12, backdrop, QColor(Qt::white), 14);
     }
 
     // A border added to a view: half a point is the thinnest line whole at every ratio (one

@@ -242,6 +242,14 @@ private slots:
     {
         ECPVerificationManualController *manual = openManual();
         QVERIFY(manual);
+        // Empty, the placeholder in the regular system font 18; typed, the entry in bold 18.
+        QCOMPARE(manual->textField()->font().pixelSize(), 18);
+        QVERIFY(!manual->textField()->font().bold());
+        QN_TYPE(manual->textField(), QStringLiteral("1"));
+        QCOMPARE(manual->textField()->font().pixelSize(), 18);
+        QVERIFY(manual->textField()->font().bold());
+        QTest::keyClick(manual->textField(), Qt::Key_Backspace);
+        QVERIFY(!manual->textField()->font().bold());
         QN_TAP(manual->codeButton());
         ECAlertController *alert = waitEcAlert();
         QVERIFY(alert);

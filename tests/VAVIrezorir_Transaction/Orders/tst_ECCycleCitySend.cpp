@@ -24,9 +24,11 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNPlaceholderTextView.h"
+#include "PZThemeManager.h"
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestMain.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -269,6 +271,10 @@ private slots:
         QVERIFY(control);
         auto *service = qobject_cast<ECCitySendGoodController *>(control->sendPage());
         QVERIFY(service);
+        // Outlined half a point in "kMain_four": one device pixel.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(service->selfDeliveryButton(), 2),
+                                        PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four"))),
+                 1);
         QN_TAP(service->selfDeliveryButton());
         ECCityUserSendGoodController *rider = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(stackSettled() && (rider = qobject_cast<ECCityUserSendGoodController *>(top())), kCCSWaitMs);

@@ -906,6 +906,8 @@ private slots:
         const double shortHeight = table->rectForRowAtIndexPath(shortRow).height();
         const double longHeight = table->rectForRowAtIndexPath(longRow).height();
         QVERIFY2(longHeight > 50 && longHeight > shortHeight, qPrintable(QStringLiteral("%1 %2").arg(shortHeight).arg(longHeight)));
+        // One line of 12-point text between its insets (9 to 14 above, at most 15 below): no floor of 50.
+        QVERIFY2(shortHeight >= 9 + 12 && shortHeight <= 14 + 15 + 18, qPrintable(QString::number(shortHeight)));
         const double folded = table->rectForRowAtIndexPath(fold).height();
         QNTableViewCell *cell = revealRow(table, fold);
         QVERIFY(cell);

@@ -4,6 +4,8 @@
 
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "PZImageView.h"
+#include "QNTestLines.h"
 #include "ECAlertController.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
@@ -159,6 +161,18 @@ private slots:
         QTRY_VERIFY((first = qobject_cast<ECPromotionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}))));
         QCOMPARE(first->visibleTiles().size(), 6);
         QCOMPARE(first->countLabel()->text(), QStringLiteral("共5件"));
+        // Each tile fills its square at the picture's ratio, cut to a radius of 5.
+        {
+            PZImageView *tile = first->visibleTiles().first();
+            QCOMPARE(tile->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+            QImage wide(300, 100, QImage::Format_RGB32);
+            wide.fill(Qt::red);
+            tile->setImage(wide);
+            const QImage drawn = QNTestLines::drawn(tile, 2);
+            QCOMPARE(QNTestLines::at(drawn, {tile->width() / 2.0, 1}), QColor(Qt::red));
+            for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+                QN_COMPARE_CORNER(drawn, tile->rect(), corner, 5, QColor(0x12, 0x34, 0x56), QColor(Qt::red));
+        }
         // Each suit is a section of its own, closed by a 10-point gap in the list's colour.
         QNTableView *table = list->tableView();
         QCOMPARE(table->numberOfSections(), 20);

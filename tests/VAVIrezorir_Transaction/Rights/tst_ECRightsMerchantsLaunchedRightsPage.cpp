@@ -12,6 +12,8 @@
 #include "ECRightsMerchantsLaunchedRightsOpBtn.h"
 #include "ECRightsMerchantsLaunchedRightsViewModel.h"
 #include "ECRightsPageTest.h"
+#include "QNLine.h"
+#include "QNTestLines.h"
 #include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
@@ -212,6 +214,15 @@ private slots:
         shoes = cell(page, kRlPgShoes);
         QVERIFY(line(page, kRlPgShoes)->isSelect);
         QVERIFY(shoes->rightsTypeView()->isVisible());
+        {
+            // The separator above the amount: half a point, one device pixel.
+            QNLineView *amountLine = nullptr;
+            for (QNLineView *lineView : shoes->findChildren<QNLineView *>())
+                if (lineView->isVisible())
+                    amountLine = lineView;
+            QVERIFY(amountLine);
+            QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(amountLine, 2), amountLine->color(), 4), 1);
+        }
         QCOMPARE(shoes->cellRightsTypeLabel()->text(), QStringLiteral("仅退款"));
         QCOMPARE(shoes->cellMoneyTextField()->text(), shoes->currencySignStr() + "239.80");
         QCOMPARE(shoes->cellMoneyDesLabel()->text(), QStringLiteral("最多可退￥239.80"));

@@ -27,6 +27,7 @@
 #include "QNScanFrameSource.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "ScanSound.h"
@@ -176,6 +177,13 @@ private slots:
         QCOMPARE(gateway()->lastParam(kScanSearchApi).value(QStringLiteral("pageSize")).toInt(), 10);
         QVERIFY(page->singleGoodsView() && page->singleGoodsView()->isVisible());
         QCOMPARE(page->singleGoodsView()->titleText(), QStringLiteral("[A1]经典白T恤"));
+        // The white card rounded 10 and cut to it, over the camera's view.
+        {
+            const QColor backdrop(0x12, 0x34, 0x56);
+            const QImage card = QNTestLines::drawn(page->singleGoodsView(), 2, backdrop);
+            for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+                QN_COMPARE_CORNER(card, page->singleGoodsView()->rect(), corner, 10, backdrop, QColor(Qt::white), 12);
+        }
         QCOMPARE(m_harness.navigation()->topViewController(), page);
         QTRY_VERIFY(page->isScanning());
 

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFont>
 #include <QTest>
 
 namespace {
@@ -141,6 +142,20 @@ private slots:
         QVERIFY(home);
         QN_TYPE(home->consumeInputView()->textField(), QStringLiteral("1000001"));
         QCOMPARE(home->consumeInputView()->value(), QStringLiteral("100000"));
+    }
+
+    // The amounts in DIN Alternate bold: the consume amount 30, the not-participating one 20.
+    void amountFaces()
+    {
+        ECConsumeHomeViewController *home = openHome();
+        QVERIFY(home);
+        const QFont consume = home->consumeInputView()->textField()->font();
+        const QFont notJoin = home->notJoinInputView()->textField()->font();
+        QCOMPARE(consume.family(), QStringLiteral("DINAlternate-Bold"));
+        QCOMPARE(notJoin.family(), QStringLiteral("DINAlternate-Bold"));
+        QVERIFY(consume.bold() && notJoin.bold());
+        QCOMPARE(consume.pixelSize(), 30);
+        QCOMPARE(notJoin.pixelSize(), 20);
     }
 
     // The confirm button sits the keyboard's height above the bottom while the keyboard is up,

@@ -4,6 +4,7 @@
 #include "ECTestCart.h"
 #include "ECTestStore.h"
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include "SandboxCarts.h"
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillMiniShoppingCart.h"
@@ -78,6 +79,8 @@ private slots:
         QVERIFY(body);
         QCOMPARE(body->geometry(), bar->rect());
         QVERIFY(bar->topBgView()->parentWidget() == body);
+        // The row of icon, labels and button is 50 high.
+        QCOMPARE(bar->topBgView()->height(), 50);
         const QRegion clip = body->mask();
         QVERIFY(!clip.isEmpty());
         const int w = body->width();
@@ -91,6 +94,12 @@ private slots:
         QVERIFY(clip.contains(QPoint(0, 10)));
         QVERIFY(clip.contains(QPoint(0, h - 1)));
         QVERIFY(clip.contains(QPoint(w - 1, h - 1)));
+        // Rounded by 10, no other radius; the bottom corners square.
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(body, 2, backdrop);
+        QN_COMPARE_CORNER(image, body->rect(), Qt::TopLeftCorner, 10, backdrop, QColor(Qt::white), 12);
+        QN_COMPARE_CORNER(image, body->rect(), Qt::TopRightCorner, 10, backdrop, QColor(Qt::white), 12);
+        QN_COMPARE_CORNER(image, body->rect(), Qt::BottomLeftCorner, 0, backdrop, QColor(Qt::white), 12);
     }
 
     void showOnlyBarCountsPiecesOnItsButton()

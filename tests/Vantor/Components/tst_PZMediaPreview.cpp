@@ -5,7 +5,11 @@
 // a grid page.
 
 #include "QNTestMain.h"
+#include "QNTestAnimation.h"
 #include "QNTestInput.h"
+#include "QNTableView.h"
+#include "QNTableViewCell.h"
+#include "QNTestTable.h"
 #include "PZAnimationClock.h"
 #include "PZMediaPreviewController.h"
 #include "PZMediaPreviewPaging.h"
@@ -21,7 +25,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -261,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(PZPAlbumPickerView::tableViewTranslationY(), double(listHeight));
         QTRY_COMPARE(picker->dimming(), 0.8);
         QCOMPARE(picker->tableView()->height(), listHeight);
-        QCOMPARE(picker->tableView()->count(), albums);
+        QCOMPARE(picker->tableView()->numberOfRowsInSection(0), albums);
         QCOMPARE(PZPAlbumPickerView::openIn(page), picker);
     }
 
@@ -271,9 +274,9 @@ private Q_SLOTS:
         auto *picker = new PZPAlbumPickerView(page->rect());
         picker->albumArr.append({QStringLiteral("Camera"), 12, {}, 0});
         picker->show(page);
-        QListWidget *table = picker->tableView();
-        QWidget *cell = table->itemWidget(table->item(0));
-        QVERIFY(cell);
+        QNTableView *table = picker->tableView();
+        QTRY_VERIFY(table->cellForRowAtIndexPath({0, 0}));
+        QWidget *cell = table->cellForRowAtIndexPath({0, 0});
         auto *title = cell->findChild<QLabel *>(QStringLiteral("pzp_albumTitle"));
         auto *count = cell->findChild<QLabel *>(QStringLiteral("pzp_albumCount"));
         QVERIFY(title && count);
@@ -282,7 +285,49 @@ private Q_SLOTS:
         QCOMPARE(count->text(), QStringLiteral("  (12)"));
         QCOMPARE(count->palette().color(QPalette::WindowText), QColor(QStringLiteral("#6E6E6E")));
         QVERIFY(count->x() > title->x());
-        QCOMPARE(table->item(0)->sizeHint().height(), 55);
+        QCOMPARE(table->rectForRowAtIndexPath({0, 0}).height(), 55.0);
+        // On the list's dark ground, 242424 while touched.
+        auto *row = static_cast<QNTableViewCell *>(cell);
+        QCOMPARE(row->grab().toImage().pixelColor(row->width() - 4, 5).name(), QStringLiteral("#303030"));
+        row->setHighlighted(true);
+        QCOMPARE(row->grab().toImage().pixelColor(row->width() - 4, 5).name(), QStringLiteral("#242424"));
+        row->setHighlighted(false);
+    }
+
+    // The list slides down and the page dims to 0.8 in 0.25 s, evenly; a touch beside it slides
+    // it back up and clears the dim in 0.25 s.
+    void albumListSlides_data()
+    {
+        QTest::addColumn<bool>("dim");
+        QTest::newRow("dim") << true;
+        QTest::newRow("list") << false;
+    }
+    void albumListSlides()
+    {
+        QFETCH(bool, dim);
+        QWidget *page = m_nav->topViewController();
+        auto *picker = new PZPAlbumPickerView(page->rect());
+        for (int i = 0; i < 3; ++i)
+            picker->albumArr.append({QStringLiteral("相册%1").arg(i), i, {}, 0});
+        QPointer<PZPAlbumPickerView> guard(picker);
+        int above = 0;
+        // The dim, or the list's share of its way down (three rows of 55).
+        auto probe = [&] {
+            if (!guard)
+                return 0.0;
+            return dim ? guard->dimming() : (guard->tableView()->y() - above) / 165.0;
+        };
+        const QString down = QNTestAnimation::moves(
+            [&] {
+                picker->show(page);
+                above = picker->tableView()->y();
+            },
+            probe, 0.25, 0, dim ? 0.8 : 1);
+        QVERIFY2(down.isEmpty(), qPrintable(QStringLiteral("down: ") + down));
+        const QString up = QNTestAnimation::moves([&] { QN_TAP(picker, QPoint(page->width() / 2, page->height() - 40)); },
+                                                  probe, 0.25, dim ? 0.8 : 1, 0);
+        QVERIFY2(up.isEmpty(), qPrintable(QStringLiteral("up: ") + up));
+        QTRY_VERIFY(!guard);
     }
 
     // A touch beside the list reports "" and closes it; a second opening is a new list.
@@ -312,9 +357,8 @@ private Q_SLOTS:
         picker->changeTitleBlock = [&titles](const QString &title) { titles.append(title); };
         picker->show(grid);
         QPointer<PZPAlbumPickerView> guard(picker);
-        QListWidget *table = picker->tableView();
-        QN_SETTLE(table->viewport(), table->visualItemRect(table->item(1)).center());
-        QN_TAP(table->viewport(), table->visualItemRect(table->item(1)).center());
+        QNTableView *table = picker->tableView();
+        QN_TAP_ROW(table, {0, 1});
         QCOMPARE(titles, QStringList{QStringLiteral("截图")});
         QCOMPARE(grid->columns, 4);
         QCOMPARE(grid->album, QStringLiteral("截图"));

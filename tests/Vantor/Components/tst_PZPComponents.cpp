@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
+#include "QNTestAnimation.h"
 #include "PZPFilterTitleView.h"
 #include "PZPLoadingTitleView.h"
 #include "QNTestInput.h"
@@ -114,6 +115,18 @@ private Q_SLOTS:
         loading->hideAfterDelay(0);
         PZAnimationClock::setInstant(true);
         QTRY_VERIFY(!loading);
+    }
+
+    // showText's toast stands 1.5 s, then fades out over its 0.3 s.
+    void textToastStandsItsTime()
+    {
+        PZAnimationClock::setInstant(false);
+        QPointer<PZPToastHud> text;
+        const QString stands = QNTestAnimation::turnsAfter([&] { text = PZPToast::showText(QStringLiteral("保存成功")); },
+                                                           [&] { return text ? text->opacity() : 0.0; }, 1.5, 1, 0, 0.35);
+        PZAnimationClock::setInstant(true);
+        QVERIFY2(stands.isEmpty(), qPrintable(stands));
+        QTRY_VERIFY(!text);
     }
 
     // The spinner turns at its own size: an eighth of a turn on, its picture is no smaller.

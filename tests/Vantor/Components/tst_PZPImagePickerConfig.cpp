@@ -6,6 +6,8 @@
 // images and compressions to a limit.
 
 #include "QNTestMain.h"
+#include "QNTableView.h"
+#include "QNTestTable.h"
 #include "QNTestInput.h"
 #include "PZPAlbumPickerView.h"
 #include "PZPFilterTitleView.h"
@@ -21,7 +23,6 @@
 #include <QImageWriter>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -269,16 +270,15 @@ private Q_SLOTS:
         PZPAlbumPickerView *list = nullptr;
         QTRY_VERIFY((list = PZPAlbumPickerView::openIn(grid)));
         QTRY_COMPARE(list->dimming(), 0.8);
-        QCOMPARE(list->tableView()->count(), 3);
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 3);
         // Drawn as the container's dark list, whatever the picker's own looks.
         const QImage drawn = list->tableView()->grab().toImage();
         QCOMPARE(drawn.pixelColor(drawn.width() - 4, 30).name(), QStringLiteral("#303030"));
         QCOMPARE(list->albumArr.at(2).name, QStringLiteral("Vacances"));
         QCOMPARE(list->albumArr.at(2).selectedCount, 1);
         QCOMPARE(list->albumArr.at(1).selectedCount, 0);
-        QListWidget *table = list->tableView();
-        QN_SETTLE(table->viewport(), table->visualItemRect(table->item(2)).center());
-        QN_TAP(table->viewport(), table->visualItemRect(table->item(2)).center());
+        QNTableView *table = list->tableView();
+        QN_TAP_ROW(table, {0, 2});
         QCOMPARE(title->title(), QStringLiteral("Vacances"));
         QCOMPARE(grid->columnNumber(), 4);
         QCOMPARE(grid->cells().size(), 2);

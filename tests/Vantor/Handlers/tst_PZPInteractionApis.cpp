@@ -12,6 +12,7 @@
 #include "PZPInteractionApis.h"
 #include "PZPModalView.h"
 #include "PZPSheetAlertView.h"
+#include "QNTestAnimation.h"
 #include "PZPToast.h"
 #include "PZPTestApiStage.h"
 
@@ -296,6 +297,12 @@ private Q_SLOTS:
         QCOMPARE(view->cells().size(), 6);
         QCOMPARE(view->cells().at(2)->titleLabel()->text(), QStringLiteral("月报"));
         QTRY_COMPARE(view->panel()->y() + view->panel()->height(), view->height() + 10);
+        // Rows 56 high; 8 of grey between the items and the cancel row.
+        for (PZPSheetAlertCell *row : view->cells())
+            QCOMPARE(row->height(), 56);
+        QCOMPARE(view->cancelCell()->mapTo(view->panel(), QPoint()).y()
+                     - (view->cells().last()->mapTo(view->panel(), QPoint()).y() + 56),
+                 8);
         if (target >= 0)
             QN_TAP(view->cells().at(target));
         else if (target == -1)
@@ -304,6 +311,29 @@ private Q_SLOTS:
             QN_TAP(view.data(), QPoint(187, 40));
         QTRY_COMPARE(m_stage.answers(), PZPTestApiStage::answered(tag, body));
         QTRY_VERIFY(!view);
+    }
+
+    // The sheet's panel comes up in 0.25 s (its bottom 10 below the screen's) and goes back down
+    // in 0.25 s, the dim with it: read as the share of the way, 0 down, 1 up.
+    void sheetSlides()
+    {
+        auto share = [] {
+            PZPSheetAlertView *view = PZPTestApiStage::sheet();
+            if (!view)
+                return 0.0;
+            const double down = view->height();
+            const double up = view->height() + 10 - view->panel()->height();
+            return (view->panel()->y() - down) / (up - down);
+        };
+        const QString up = QNTestAnimation::moves(
+            [&] { m_stage.call(QStringLiteral("showActionSheet"), R"({"itemList":["日报","周报"]})"); }, share, 0.25, 0, 1);
+        QVERIFY2(up.isEmpty(), qPrintable(QStringLiteral("up: ") + up));
+        QPointer<PZPSheetAlertView> view = PZPTestApiStage::sheet();
+        QVERIFY(view);
+        const QString down = QNTestAnimation::moves([&] { QN_TAP(view->cancelCell()); }, share, 0.25, 1, 0);
+        QVERIFY2(down.isEmpty(), qPrintable(QStringLiteral("down: ") + down));
+        QTRY_VERIFY(!view);
+        QTRY_COMPARE(m_stage.answers(), PZPTestApiStage::answered(QStringLiteral("fail"), R"({"errMsg":"showActionSheet:fail cancel"})"));
     }
 
     // The question before a back step: on with its message (a default for none), off keeps it.

@@ -1,5 +1,7 @@
 #include "QNMWBCell.h"
 
+#include <QPainter>
+
 #include "QNHexColor.h"
 #include "QNMWBCustomerModulesCell.h"
 #include "QNMWBDataGeneralViewCell.h"
@@ -11,6 +13,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QRegion>
 #include <QResizeEvent>
@@ -61,15 +64,34 @@ QRect snapped(double x, double y, double w, double h)
 }
 } // namespace
 
+// The white card: its fill painted as a rounded shape, antialiased (a mask alone cuts whole
+// pixels, so its corners came out jagged).
+class QNMWBCardView : public QWidget
+{
+public:
+    QNMWBCardView(double radius, QWidget *parent) : QWidget(parent), m_radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+    }
+
+private:
+    double m_radius;
+};
+
 // The grid of entries: one widget per entry, laid out in lines by the card's entry sizes,
 // with scrolling off. A press and release on the same entry selects it.
 class QNMWBGridView : public QWidget
 {
 public:
-    explicit QNMWBGridView(QNMWBCell *cell, QWidget *parent) : QWidget(parent), m_cell(cell)
-    {
-        paintBackground(this, Qt::white);
-    }
+    // Clear: the white card under it shows, its corners drawn smooth.
+    explicit QNMWBGridView(QNMWBCell *cell, QWidget *parent) : QWidget(parent), m_cell(cell) {}
 
     void reload(int count)
     {
@@ -229,8 +251,7 @@ void QNMWBCell::setUp(const QNMWBModelPtr &model)
     fullPlaceholderView();
     halfPlaceholderView();
     if (m_layout.hasContainerView) {
-        m_containerView = new QWidget(contentView());
-        paintBackground(m_containerView, Qt::white);
+        m_containerView = new QNMWBCardView(m_layout.cornerRadius, contentView());
         m_containerView->hide();
         m_containerView->raise();
         if (m_layout.hasCollectionView) {
@@ -365,16 +386,21 @@ void QNMWBCell::layoutCard()
                                     m_containerHeight);
         m_containerView->setGeometry(frame);
         if (m_layout.cornerRadius > 0) {
-            // Rounded container that clips what it holds.
+            // The container clips what it holds to its corners. A mask cuts whole pixels, so it
+            // runs a pixel outside the arcs: the card's antialiased edge stays whole (smooth),
+            // and a child is cut within a pixel of the arc.
             const int r = int(m_layout.cornerRadius);
-            QRegion region(0, 0, frame.width(), frame.height());
-            if (frame.width() > 2 * r && frame.height() > 2 * r) {
-                region = QRegion(r, 0, frame.width() - 2 * r, frame.height())
-                         + QRegion(0, r, frame.width(), frame.height() - 2 * r)
-                         + QRegion(0, 0, 2 * r, 2 * r, QRegion::Ellipse)
-                         + QRegion(frame.width() - 2 * r, 0, 2 * r, 2 * r, QRegion::Ellipse)
-                         + QRegion(0, frame.height() - 2 * r, 2 * r, 2 * r, QRegion::Ellipse)
-                         + QRegion(frame.width() - 2 * r, frame.height() - 2 * r, 2 * r, 2 * r, QRegion::Ellipse);
+            const int w = frame.width();
+            const int h = frame.height();
+            QRegion region(0, 0, w, h);
+            if (w > 2 * r && h > 2 * r) {
+                const QRegion whole(0, 0, w, h);
+                region = QRegion(r, 0, w - 2 * r, h) + QRegion(0, r, w, h - 2 * r)
+                         + (QRegion(-1, -1, 2 * r + 2, 2 * r + 2, QRegion::Ellipse)
+                            + QRegion(w - 2 * r - 1, -1, 2 * r + 2, 2 * r + 2, QRegion::Ellipse)
+                            + QRegion(-1, h - 2 * r - 1, 2 * r + 2, 2 * r + 2, QRegion::Ellipse)
+                            + QRegion(w - 2 * r - 1, h - 2 * r - 1, 2 * r + 2, 2 * r + 2, QRegion::Ellipse))
+                               .intersected(whole);
             }
             m_containerView->setMask(region);
         }

@@ -3,6 +3,7 @@
 #include "QNCommonTool.h"
 #include "QNMarkupLabel.h"
 #include "QNMergeWorkBenchStyle.h"
+#include "QNStyleHelpers.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -22,10 +23,7 @@ constexpr int kTitleHeight = 14;
 
 QFont figureFont(int pixelSize)
 {
-    QFont font(QStringList{QStringLiteral("DIN Alternate"), QStringLiteral("DINAlternate-Bold")});
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
+    return QNStyleHelpers::numberFont(pixelSize);
 }
 
 double measuredWidth(const QString &text, const QFont &font)

@@ -30,7 +30,9 @@ void QNMWBEntryItemView::setUp()
         palette.setColor(QPalette::Window, hex(m_look.backgroundColor));
         setPalette(palette);
         setBackgroundRole(QPalette::Window); // not the table viewport's Base
-        setAutoFillBackground(true);
+        // A white entry lies on the white card, which shows through: the card's smooth corners
+        // are not cut square by the entries at its corners.
+        setAutoFillBackground(hex(m_look.backgroundColor) != QColor(Qt::white));
     }
     m_icon = new QLabel(this);
     m_icon->setScaledContents(true);

@@ -136,6 +136,7 @@ void QNPopReasonController::viewWillAppear()
                                {second, rest - 20, rest + 8, PZAnimationClock::easeInOut()},
                                {1.0, rest + 8, rest, PZAnimationClock::easeInOut()}};
     m_animation->setDuration(total);
+    // The driver runs evenly: the steps ease their own stretches.
     m_animation->setEasingCurve(QEasingCurve::Linear);
     m_animation->setKeyValues({{0.0, 0.0}, {1.0, 1.0}});
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this, steps](const QVariant &v) {

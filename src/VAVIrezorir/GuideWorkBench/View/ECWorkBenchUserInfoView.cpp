@@ -9,6 +9,7 @@
 #include "PZImageView.h"
 #include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
+#include "QNRoundedBox.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
 #include "QNString.h"
@@ -45,8 +46,10 @@ ECWorkBenchUserInfoView::ECWorkBenchUserInfoView(QWidget *parent) : QWidget(pare
     m_avatar = new PZImageView(this);
     m_avatar->setObjectName(QStringLiteral("guiderAvatar"));
     m_avatar->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
-    m_avatar->setAttribute(Qt::WA_StyledBackground);
-    m_avatar->setStyleSheet(QStringLiteral("#guiderAvatar { background: %1; border-radius: 6px; }").arg(css(kAvatarPlaceholder)));
+    // Rounded 6 and clipped: the placeholder colour under the picture by the house's box, the
+    // picture cut to the same corners by the image view (a sheet's radius cuts no picture).
+    QNRoundedBox::apply(m_avatar, {6, hex(kAvatarPlaceholder), 0, QColor(), false});
+    m_avatar->setCornerRadius(6);
     // Image views let touches through; the avatar takes its own tap.
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_avatar->setCursor(Qt::PointingHandCursor);
@@ -192,12 +195,6 @@ void ECWorkBenchUserInfoView::layoutBar()
     const int h = height();
     const int avatarTop = h - 7 - kUserInfoAvatar;
     m_avatar->setGeometry(15, avatarTop, kUserInfoAvatar, kUserInfoAvatar);
-    if (m_avatar->mask().isEmpty()) {
-        // Rounded corners: the picture is cut to them, not only its background.
-        QPainterPath corners;
-        corners.addRoundedRect(QRectF(0, 0, kUserInfoAvatar, kUserInfoAvatar), 6, 6);
-        m_avatar->setMask(QRegion(corners.toFillPolygon().toPolygon()));
-    }
     const int avatarCentre = avatarTop + kUserInfoAvatar / 2;
     m_quickEntryBtn->setGeometry(w - 15 - kUserInfoMore, avatarCentre - kUserInfoMore / 2, kUserInfoMore, kUserInfoMore);
     const int textLeft = m_avatar->geometry().right() + 1 + 5;

@@ -3,6 +3,7 @@
 #include "ECGuideRewardStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "PZAnimationClock.h"
+#include "QNRoundedBox.h"
 #include "QNString.h"
 
 #include <QEvent>
@@ -151,12 +152,11 @@ void ECBottomBtnView::reloadButtonType()
     default:
         break;
     }
-    const QString borderText = border.isValid()
-                                   ? QStringLiteral("0.5px solid %1").arg(border.name(QColor::HexArgb))
-                                   : QStringLiteral("none");
-    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 20px; }")
+    m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 20px; }")
                                 .arg(fill.name(QColor::HexArgb),
-                                     (title.isValid() ? title : QColor(Qt::white)).name(QColor::HexArgb), borderText));
+                                     (title.isValid() ? title : QColor(Qt::white)).name(QColor::HexArgb)));
+    // The outline is half a point wide: a style sheet would draw it a whole pixel.
+    QNRoundedBox::apply(m_button, {20, QColor(), border.isValid() ? 0.5 : 0, border, false});
     static_cast<QGraphicsOpacityEffect *>(m_button->graphicsEffect())->setOpacity(opacity);
 }
 

@@ -1,6 +1,7 @@
 #include "ECGroupBuyActivityShareView.h"
 
 #include "PZImageView.h"
+#include "QNRoundedBox.h"
 #include "VAVIrezorir_GroupBuyStyle.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -18,8 +19,9 @@ ECGroupBuyActivityShareView *ECGroupBuyActivityShareView::loadView()
 {
     auto *card = new ECGroupBuyActivityShareView;
     PZImageView *image = card->m_imageView;
-    image->setStyleSheet(QStringLiteral("border-radius: 5px; background-color: white;"));
-    // The shadow lies outside the picture, so nothing clips it.
+    // A white card rounded 5 under the code; it clips nothing, so the shadow outside the
+    // picture stays whole.
+    QNRoundedBox::apply(image, {5, Qt::white, 0, QColor(), false});
     auto *shadow = new QGraphicsDropShadowEffect(image);
     QColor colour = VAVIrezorir_GroupBuyStyle::hex(VAVIrezorir_GroupBuyStyle::kShareShadowColor);
     colour.setAlphaF(0.6);

@@ -72,6 +72,7 @@ void ECWorkBenchGroupBuyMarqueeView::paomaAnimate()
     step->setEndValue(1.0);
     // A step of at least one second: a short text must not loop without pause.
     step->setDuration(int(qMax(1.0, timeInterval) * 1000));
+    // A ticker moves at an even speed.
     step->setEasingCurve(QEasingCurve::Linear);
     connect(step, &QVariantAnimation::valueChanged, front, [front, behind, frontFrom, behindFrom, w](const QVariant &value) {
         const int dx = qRound(value.toDouble() * w);

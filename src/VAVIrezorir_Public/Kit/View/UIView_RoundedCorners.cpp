@@ -1,5 +1,7 @@
 #include "UIView_RoundedCorners.h"
 
+#include <QBitmap>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QWidget>
@@ -51,7 +53,22 @@ void UIView_RoundedCorners::roundCorners(QWidget *view, UIRectCorners corners, c
         return;
     view->clearMask();
     const QPainterPath path = ecRoundedPath(bounds, corners, cornerRadii);
-    view->setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // The pixels the path covers, painted: a region of the path's polygon rounded to whole
+    // points loses about a pixel along each arc, so the corners came out wider than their radius.
+    const QRect whole = bounds.toAlignedRect();
+    if (whole.isEmpty()) {
+        view->setMask(QRegion());
+        return;
+    }
+    QBitmap bitmap(whole.size());
+    bitmap.fill(Qt::color0);
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.drawPath(path.translated(-whole.topLeft()));
+    painter.end();
+    view->setMask(QRegion(bitmap).translated(whole.topLeft()));
 }
 
 void UIView_RoundedCorners::roundCorners(QWidget *view, UIRectCorners corners, double cornerRadii)

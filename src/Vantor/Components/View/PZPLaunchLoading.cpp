@@ -81,6 +81,7 @@ PZPLaunchLoading::PZPLaunchLoading(QWidget *parent)
     m_round->setEndValue(1.0);
     m_round->setDuration(kTurnMs);
     m_round->setLoopCount(-1);
+    // A turn at an even speed.
     m_round->setEasingCurve(QEasingCurve::Linear);
     connect(m_round, &QVariantAnimation::valueChanged, this, [this](const QVariant &turn) { placeDot(turn.toDouble()); });
 

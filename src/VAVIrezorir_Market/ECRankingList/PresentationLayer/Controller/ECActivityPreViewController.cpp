@@ -111,8 +111,8 @@ void ECActivityPreViewController::viewDidLoad()
     m_closeBtn = new QNButton(this);
     m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
     m_closeBtn->setImage(QNImageAsset::imageNamed(QStringLiteral("EC_customer_tip_close")));
-    ERS::paint(m_closeBtn, Qt::white);
-    m_closeBtn->setStyleSheet(QStringLiteral("background-color: white; border-radius: 10px;"));
+    // White, rounded 10 and cut to it (a style-sheet radius cuts no picture).
+    QNRoundedBox::apply(m_closeBtn, {10, Qt::white, 0, QColor(), true});
     m_closeBtn->hide();
     connect(m_closeBtn, &QAbstractButton::clicked, this, &ECActivityPreViewController::closeAction);
     m_gifTimer = new QTimer(this);

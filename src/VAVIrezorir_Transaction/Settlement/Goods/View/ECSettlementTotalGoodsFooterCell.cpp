@@ -1,6 +1,7 @@
 #include "ECSettlementTotalGoodsFooterCell.h"
 
 #include "ECSettlementBaseSubModel.h"
+#include "QNStyleHelpers.h"
 
 #include <QLabel>
 
@@ -12,10 +13,7 @@ ECSettlementTotalGoodsFooterCell::ECSettlementTotalGoodsFooterCell(CellStyle sty
     m_titleLabel = new QLabel(contentView());
     m_contentLabel = new QLabel(contentView());
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    m_contentLabel->setFont(font);
+    m_contentLabel->setFont(QNStyleHelpers::numberFont(15));
 }
 
 void ECSettlementTotalGoodsFooterCell::dataFill(const QNBaseModelPtr &model)

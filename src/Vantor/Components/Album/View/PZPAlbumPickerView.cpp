@@ -5,11 +5,11 @@
 #include "QNBaseViewController.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
+#include "QNTableViewCell.h"
 #include "UIScreen_PZ.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -21,6 +21,83 @@ double &albumListTranslationY()
     static double translation = 0;
     return translation;
 }
+
+const QString kAlbumCellId = QStringLiteral("PZPAlbumCell");
+
+QColor albumColour(const char *hex) { return QColor(QLatin1Char('#') + QLatin1String(hex)); }
+
+// A row: the cover (55 × 55), the name in white and "  (count)" in grey, the choice's badge
+// 24 points from the right edge; the list's colour, 242424 while touched.
+class PZPAlbumCell : public QNTableViewCell
+{
+public:
+    PZPAlbumCell() : QNTableViewCell(CellStyle::Default, kAlbumCellId)
+    {
+        setObjectName(QStringLiteral("pzp_albumCell"));
+        setSelectionStyle(SelectionStyle::None);
+        setShowsSeparator(false);
+        auto *layout = new QHBoxLayout(contentView());
+        layout->setContentsMargins(0, 0, 24, 0);
+        layout->setSpacing(10);
+        m_cover = new QLabel(contentView());
+        m_cover->setObjectName(QStringLiteral("pzp_albumCover"));
+        m_cover->setFixedSize(PZPAlbumPickerView::kRowHeight, PZPAlbumPickerView::kRowHeight);
+        m_cover->setScaledContents(true);
+        m_title = albumText(QStringLiteral("pzp_albumTitle"), PZPMediaStyle::kAlbumName);
+        m_count = albumText(QStringLiteral("pzp_albumCount"), PZPMediaStyle::kAlbumCount);
+        m_badge = new QLabel(contentView());
+        m_badge->setObjectName(QStringLiteral("pzp_albumBadge"));
+        m_badge->setAlignment(Qt::AlignCenter);
+        m_badge->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(PZPMediaStyle::kAlbumName)));
+        layout->addWidget(m_cover);
+        layout->addWidget(m_title);
+        layout->addWidget(m_count);
+        layout->addStretch(1);
+        layout->addWidget(m_badge, 0, Qt::AlignVCenter);
+    }
+
+    void fill(const PZPAlbumModel &album)
+    {
+        const int side = PZPAlbumPickerView::kRowHeight;
+        if (!album.models.isEmpty() && !album.models.first().video)
+            m_cover->setPixmap(QPixmap(album.models.first().filePath).scaled(side, side, Qt::KeepAspectRatioByExpanding));
+        else
+            m_cover->clear();
+        m_title->setText(album.name);
+        m_count->setText(QStringLiteral("  (%1)").arg(album.count));
+        m_badge->setText(album.selectedCount > 0 ? QString::number(album.selectedCount) : QString());
+        m_badge->setVisible(album.selectedCount > 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), albumColour(isHighlighted() ? PZPMediaStyle::kAlbumSelected : PZPMediaStyle::kAlbumList));
+    }
+
+private:
+    // The name in white, then two spaces and the count in grey, both in 16 points.
+    QLabel *albumText(const QString &name, const char *color)
+    {
+        auto *label = new QLabel(contentView());
+        label->setObjectName(name);
+        QFont font = label->font();
+        font.setPixelSize(16);
+        label->setFont(font);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, albumColour(color));
+        label->setPalette(pal);
+        // A style sheet of a page around the list would otherwise draw the text in its own colour.
+        label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(color)));
+        return label;
+    }
+
+    QLabel *m_cover = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_badge = nullptr;
+};
 
 } // namespace
 
@@ -49,22 +126,39 @@ PZPAlbumPickerView *PZPAlbumPickerView::openIn(const QWidget *view)
     return nullptr;
 }
 
-QListWidget *PZPAlbumPickerView::tableView()
+QNTableView *PZPAlbumPickerView::tableView()
 {
     if (!m_tableView) {
-        m_tableView = new QListWidget(this);
+        m_tableView = new QNTableView(QNTableView::Style::Plain, this);
         m_tableView->setObjectName(QStringLiteral("pzp_albumTable"));
         m_tableView->setGeometry(0, 0, 0, 0);
         m_tableView->setFrameShape(QFrame::NoFrame);
         m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_tableView->setUniformItemSizes(true);
-        m_tableView->setStyleSheet(QStringLiteral("QListWidget { background: #%1; border: none; }"
-                                                  "QListWidget::item { background: #%1; }"
-                                                  "QListWidget::item:selected { background: #%2; }")
-                                       .arg(QLatin1String(PZPMediaStyle::kAlbumList), QLatin1String(PZPMediaStyle::kAlbumSelected)));
-        connect(m_tableView, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { didSelectRow(m_tableView->row(item)); });
+        m_tableView->setRowHeight(kRowHeight);
+        // The list's dark ground; no rows below the last album, so no separators there.
+        QPalette palette = m_tableView->palette();
+        palette.setColor(QPalette::Base, albumColour(PZPMediaStyle::kAlbumList));
+        palette.setColor(QPalette::Window, albumColour(PZPMediaStyle::kAlbumList));
+        m_tableView->setPalette(palette);
+        m_tableView->setDataSource(this);
+        m_tableView->setDelegate(this);
     }
     return m_tableView;
+}
+
+QNTableViewCell *PZPAlbumPickerView::tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)
+{
+    auto *cell = static_cast<PZPAlbumCell *>(table->dequeueReusableCellWithIdentifier(kAlbumCellId));
+    if (!cell)
+        cell = new PZPAlbumCell;
+    if (indexPath.row >= 0 && indexPath.row < albumArr.size())
+        cell->fill(albumArr.at(indexPath.row));
+    return cell;
+}
+
+void PZPAlbumPickerView::tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
+{
+    didSelectRow(indexPath.row);
 }
 
 QWidget *PZPAlbumPickerView::currentController() const
@@ -74,54 +168,6 @@ QWidget *PZPAlbumPickerView::currentController() const
             return w;
     }
     return nullptr;
-}
-
-// A row: the cover (55 × 55), the name in white and "  (count)" in grey, the choice's badge
-// 24 points from the right edge.
-QWidget *PZPAlbumPickerView::cellForRow(int row)
-{
-    const PZPAlbumModel &album = albumArr.at(row);
-    auto *cell = new QWidget;
-    cell->setObjectName(QStringLiteral("pzp_albumCell"));
-    cell->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *layout = new QHBoxLayout(cell);
-    layout->setContentsMargins(0, 0, 24, 0);
-    layout->setSpacing(10);
-    auto *cover = new QLabel(cell);
-    cover->setObjectName(QStringLiteral("pzp_albumCover"));
-    cover->setFixedSize(kRowHeight, kRowHeight);
-    cover->setScaledContents(true);
-    if (!album.models.isEmpty() && !album.models.first().video)
-        cover->setPixmap(QPixmap(album.models.first().filePath).scaled(kRowHeight, kRowHeight, Qt::KeepAspectRatioByExpanding));
-    // The name in white, then two spaces and the count in grey, both in 16 points.
-    auto albumText = [cell](const QString &name, const QString &text, const char *color) {
-        auto *label = new QLabel(text, cell);
-        label->setObjectName(name);
-        QFont font = label->font();
-        font.setPixelSize(16);
-        label->setFont(font);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
-        label->setPalette(pal);
-        // A style sheet of the list or of a page around it would otherwise draw the text in its
-        // own colour.
-        label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(color)));
-        return label;
-    };
-    QLabel *title = albumText(QStringLiteral("pzp_albumTitle"), album.name, PZPMediaStyle::kAlbumName);
-    QLabel *count = albumText(QStringLiteral("pzp_albumCount"), QStringLiteral("  (%1)").arg(album.count), PZPMediaStyle::kAlbumCount);
-    auto *badge = new QLabel(cell);
-    badge->setObjectName(QStringLiteral("pzp_albumBadge"));
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(PZPMediaStyle::kAlbumName)));
-    badge->setText(album.selectedCount > 0 ? QString::number(album.selectedCount) : QString());
-    badge->setVisible(album.selectedCount > 0);
-    layout->addWidget(cover);
-    layout->addWidget(title);
-    layout->addWidget(count);
-    layout->addStretch(1);
-    layout->addWidget(badge, 0, Qt::AlignVCenter);
-    return cell;
 }
 
 void PZPAlbumPickerView::show(QWidget *view)
@@ -140,14 +186,9 @@ void PZPAlbumPickerView::show(QWidget *view)
     }
     m_listTop = top;
     albumListTranslationY() = listHeight;
-    QListWidget *table = tableView();
-    table->clear();
-    for (int row = 0; row < albumArr.size(); ++row) {
-        auto *item = new QListWidgetItem(table);
-        item->setSizeHint(QSize(width(), kRowHeight));
-        table->setItemWidget(item, cellForRow(row));
-    }
+    QNTableView *table = tableView();
     table->setGeometry(0, int(top - listHeight), width(), int(listHeight));
+    table->reloadData();
     QWidget::show();
     raise();
     table->show();
@@ -184,6 +225,7 @@ void PZPAlbumPickerView::slide(bool down)
     slide->setStartValue(0.0);
     slide->setEndValue(1.0);
     slide->setDuration(duration);
+    // The list's slide and the dim both run evenly, as the picker asks: no ease at either end.
     slide->setEasingCurve(QEasingCurve::Linear);
     connect(slide, &QVariantAnimation::valueChanged, this, [apply](const QVariant &value) { apply(value.toDouble()); });
     connect(slide, &QVariantAnimation::finished, this, finish);
@@ -224,7 +266,6 @@ void PZPAlbumPickerView::didSelectRow(int row)
     if (changeTitleBlock)
         changeTitleBlock(album.name);
     hide();
-    m_tableView->clearSelection();
 }
 
 void PZPAlbumPickerView::paintEvent(QPaintEvent *)

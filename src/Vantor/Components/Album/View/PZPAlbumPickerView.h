@@ -5,15 +5,15 @@
 // list, which removes itself once closed. GUI thread.
 
 #include "PZPAlbumModel.h"
+#include "QNTableView.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
-class QListWidget;
 class QVariantAnimation;
 
-class PZPAlbumPickerView : public QWidget
+class PZPAlbumPickerView : public QWidget, public QNTableViewDataSource, public QNTableViewDelegate
 {
     Q_OBJECT
 public:
@@ -28,7 +28,8 @@ public:
 
     void show(QWidget *view);
     void hide();
-    QListWidget *tableView();
+    // The list: the app's one recycling table, one row of 55 per album.
+    QNTableView *tableView();
     // The first page up the parents; none when there is none.
     QWidget *currentController() const;
     void didSelectRow(int row);
@@ -39,15 +40,18 @@ public:
     // The album list's picker among `view`'s children, if open.
     static PZPAlbumPickerView *openIn(const QWidget *view);
 
+    int tableViewNumberOfRowsInSection(QNTableView *, int) override { return int(albumArr.size()); }
+    QNTableViewCell *tableViewCellForRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath) override;
+    void tableViewDidSelectRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath) override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *cellForRow(int row);
     void slide(bool down);
 
-    QListWidget *m_tableView = nullptr;
+    QNTableView *m_tableView = nullptr;
     QPointer<QVariantAnimation> m_slide;
     double m_dim = 0;
     double m_listTop = 0;

@@ -4,6 +4,7 @@
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
+#include "QNStyleHelpers.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -41,10 +42,7 @@ void ECRechargeCouponCell::ValueLabel::setValue(const ValueText &value)
 
 QFont ECRechargeCouponCell::ValueLabel::valueFont() const
 {
-    QFont font(QStringLiteral("DINAlternate-Bold"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    return font;
+    return QNStyleHelpers::numberFont(30);
 }
 
 QFont ECRechargeCouponCell::ValueLabel::tailFont() const
