@@ -1,6 +1,6 @@
 #include "QNModelMapper.h"
 #include "QNJsonRead.h"
-#include "QNModelShape.h"
+#include "QNModelRecord.h"
 
 #include <QHash>
 #include <QLocale>
@@ -22,6 +22,15 @@
 Q_LOGGING_CATEGORY(lcMapper, "qn.mapper", QtWarningMsg)
 
 namespace {
+using QNModelRecord::ClassPlan;
+using QNModelRecord::collectFieldValues;
+using QNModelRecord::fieldValue;
+using QNModelRecord::FieldPlan;
+using QNModelRecord::isAbsent;
+using QNModelRecord::lookup;
+using QNModelRecord::planFor;
+using QNModelRecord::RecordValues;
+using QNModelRecord::viewsAsSequence;
 
 // ---------------------------------------------------------------------------------------------
 // Numbers
@@ -245,52 +254,9 @@ QMetaType elementHintFor(const QMetaObject &mo, const char *property)
     return type;
 }
 
-// What mapping a class needs, worked out once per class: its fields, their keys and element
-// hints. Meta-objects are static, so their addresses are stable keys.
-struct FieldPlan
-{
-    QMetaProperty property;
-    QStringList keys;
-    QMetaType elementHint;
-    QMetaType type;
-    bool writable = false;
-    bool gadget = false; // mapped onto its current value
-    // The declaring class's own property accessor: a gadget's field is read and written in
-    // place, without the copies QMetaProperty's QVariant interface makes of large values.
-    QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
-    int relativeIndex = -1;
-};
+} // namespace
 
-struct ClassPlan
-{
-    std::vector<FieldPlan> fields;
-    // Fields by their plain (undotted) keys, with the key's place in the field's list, so an
-    // answer's object can be read in one pass over its own keys instead of a search per key.
-    QHash<QString, std::vector<std::pair<int, int>>> byKey;
-    // The same keys in order of length, for the look-up of an object's key: a class has a few
-    // dozen keys at most, and comparing lengths first finds one faster than hashing it.
-    struct KeyEntry
-    {
-        QString key;
-        const std::vector<std::pair<int, int>> *fields = nullptr;
-    };
-    std::vector<KeyEntry> keysByLength;
-    int plainKeys = 0;
-
-    const std::vector<std::pair<int, int>> *fieldsOf(const QString &key) const
-    {
-        const qsizetype length = key.size();
-        auto it = std::partition_point(keysByLength.begin(), keysByLength.end(),
-                                       [length](const KeyEntry &entry) { return entry.key.size() < length; });
-        for (; it != keysByLength.end() && it->key.size() == length; ++it) {
-            if (std::memcmp(it->key.constData(), key.constData(), size_t(length) * sizeof(QChar)) == 0)
-                return it->fields;
-        }
-        return nullptr;
-    }
-    std::vector<bool> dotted; // the field has a dotted key: read it the searching way
-};
-
+namespace QNModelRecord {
 // Plans are made once per class and never dropped, so each thread keeps its own index of them
 // and takes the lock only for a class it meets for the first time.
 const ClassPlan &planFor(const QMetaObject &mo)
@@ -341,6 +307,9 @@ const ClassPlan &planFor(const QMetaObject &mo)
     return *plan;
 }
 
+} // namespace QNModelRecord
+
+namespace QNModelRecord {
 QJsonValue lookup(const QJsonObject &json, const QString &key)
 {
     const auto it = json.constFind(key);
@@ -357,7 +326,9 @@ QJsonValue lookup(const QJsonObject &json, const QString &key)
     return current;
 }
 
-bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+} // namespace QNModelRecord
+
+namespace {
 
 bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint);
 bool mapOnto(const Target &target, const QJsonObject &json);
@@ -445,6 +416,9 @@ bool convertSequence(const QJsonValue &value, QMetaType type, QVariant &out)
     return true;
 }
 
+} // namespace
+
+namespace QNModelRecord {
 // Whether Qt views the type as a sequence. Asked of every field of a type Qt does not build in;
 // the answer is fixed once the type is registered (which convertValue's id() call does), so each
 // thread keeps it per type.
@@ -460,6 +434,9 @@ bool viewsAsSequence(QMetaType type)
     return views;
 }
 
+} // namespace QNModelRecord
+
+namespace {
 bool convertValue(const QJsonValue &value, QMetaType type, QVariant &out, QMetaType elementHint)
 {
     if (isAbsent(value) || !type.isValid())
@@ -619,6 +596,9 @@ bool writeField(const Target &target, const FieldPlan &field, QVariant &value)
     return true;
 }
 
+} // namespace
+
+namespace QNModelRecord {
 // The field's value in `json`: under its first key that holds one (absent when none does).
 QJsonValue fieldValue(const QJsonObject &json, const FieldPlan &field)
 {
@@ -659,69 +639,10 @@ void collectFieldValues(const ClassPlan &plan, const QJsonObject &json, std::vec
     }
 }
 
-// A record's field values, each under its earliest key that holds one. One pass over the
-// object's keys costs about half a search per key; an object with many keys the class does not
-// read is searched field by field instead. The lists are reused from record to record: a nested
-// record, read while its parent's are held, takes the next level's.
-class RecordValues
-{
-public:
-    RecordValues(const ClassPlan &plan, const QJsonObject &json)
-        : m_plan(plan)
-        , m_json(json)
-        , m_onePass(json.size() < 2 * plan.plainKeys)
-    {
-        Pool &lists = pool();
-        if (int(lists.values.size()) <= lists.level) {
-            lists.values.resize(lists.level + 1);
-            lists.rank.resize(lists.level + 1);
-        }
-        m_values = std::move(lists.values[lists.level]);
-        m_rank = std::move(lists.rank[lists.level]);
-        ++lists.level;
-        if (m_onePass)
-            collectFieldValues(plan, json, m_values, m_rank);
-    }
-    ~RecordValues()
-    {
-        Pool &lists = pool();
-        --lists.level;
-        m_values.clear();
-        lists.values[lists.level] = std::move(m_values);
-        lists.rank[lists.level] = std::move(m_rank);
-    }
-    RecordValues(const RecordValues &) = delete;
-    RecordValues &operator=(const RecordValues &) = delete;
 
-    // The value of field `f`; `searched` holds it when the record is searched field by field.
-    const QJsonValue &at(int f, QJsonValue &searched) const
-    {
-        if (m_onePass)
-            return m_values[f];
-        searched = fieldValue(m_json, m_plan.fields[f]);
-        return searched;
-    }
+} // namespace QNModelRecord
 
-private:
-    struct Pool
-    {
-        std::vector<std::vector<QJsonValue>> values;
-        std::vector<std::vector<int>> rank;
-        int level = 0;
-    };
-    static Pool &pool()
-    {
-        thread_local Pool lists;
-        return lists;
-    }
-
-    const ClassPlan &m_plan;
-    const QJsonObject &m_json;
-    const bool m_onePass;
-    std::vector<QJsonValue> m_values;
-    std::vector<int> m_rank;
-};
-
+namespace {
 bool mapOnto(const Target &target, const QJsonObject &json)
 {
     const ClassPlan &plan = planFor(*target.meta);
@@ -746,99 +667,6 @@ bool mapOnto(const Target &target, const QJsonObject &json)
         if (!writeField(target, field, converted))
             qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take a"
                               << converted.metaType().name();
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Shape
-
-// Records nest only as deep as the server's answers; a cycle of types cannot recurse forever.
-constexpr int kMaxShapeDepth = 32;
-
-bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth);
-
-bool isScalar(const QJsonValue &value) { return value.isString() || value.isDouble() || value.isBool(); }
-
-// A present list: empty, or at least one element of the element's kind, and every record
-// element fitting its model (the mapper drops the others one by one).
-bool fitsList(const QJsonArray &list, QMetaType elementType, int depth)
-{
-    if (list.isEmpty() || !elementType.isValid() || elementType == QMetaType::fromType<QVariant>()
-        || elementType == QMetaType::fromType<QJsonValue>())
-        return true;
-    const bool records = (elementType.flags() & QMetaType::IsGadget) && elementType.metaObject();
-    bool any = false;
-    for (const QJsonValue &element : list) {
-        if (records) {
-            if (!element.isObject())
-                continue;
-            if (!fitsObject(element.toObject(), *elementType.metaObject(), depth + 1))
-                return false;
-            any = true;
-        } else if (isScalar(element)) {
-            any = true;
-        }
-    }
-    return any;
-}
-
-// Whether a present, non-null value is of a kind a field of `type` takes.
-bool fitsKind(const QJsonValue &value, QMetaType type, QMetaType elementHint, int depth)
-{
-    switch (type.id()) {
-    case QMetaType::QVariant:
-    case QMetaType::QJsonValue:
-        return true;
-    case QMetaType::QJsonObject:
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash:
-        return value.isObject();
-    case QMetaType::QJsonArray:
-        return value.isArray();
-    case QMetaType::QVariantList:
-        return value.isArray() && fitsList(value.toArray(), elementHint, depth);
-    default:
-        break;
-    }
-    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
-        return value.isObject() && fitsObject(value.toObject(), *type.metaObject(), depth + 1);
-    if (!(type.flags() & QMetaType::IsEnumeration) && type != QMetaType::fromType<QString>()
-        && type != QMetaType::fromType<QByteArray>() && viewsAsSequence(type)) {
-        if (!value.isArray())
-            return false;
-        // Each field of every row asks: the element type is worked out once per type.
-        thread_local QHash<int, QMetaType> elements;
-        auto element = elements.constFind(type.id());
-        if (element == elements.cend()) {
-            QVariant list(type);
-            QSequentialIterable iterable;
-            // A sequence Qt cannot view has no element type: any list fits it.
-            const QMetaType found = QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable)
-                ? iterable.metaContainer().valueMetaType()
-                : QMetaType();
-            element = elements.insert(type.id(), found);
-        }
-        return fitsList(value.toArray(), *element, depth);
-    }
-    return isScalar(value);
-}
-
-bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
-{
-    if (depth > kMaxShapeDepth)
-        return true;
-    // Read as the mapper reads (a page's every row is checked before it is mapped).
-    const ClassPlan &plan = planFor(mo);
-    const RecordValues values(plan, json);
-    QJsonValue searched;
-    for (int f = 0; f < int(plan.fields.size()); ++f) {
-        const FieldPlan &field = plan.fields[f];
-        if (!field.writable)
-            continue;
-        const QJsonValue &value = values.at(f, searched);
-        if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
-            return false;
     }
     return true;
 }
@@ -1053,134 +881,4 @@ QString QNModelMapper::textOf(const QVariant &value)
     default:
         return value.toString();
     }
-}
-
-bool QNModelShape::fits(const QJsonObject &json, const QMetaObject &mo)
-{
-    return fitsObject(json, mo, 0);
-}
-
-namespace {
-// The paths of a page's needs as one tree: a list is walked once for all the paths through it,
-// and each record element looked into once (a page's every row is checked before it is mapped).
-struct NeedNode
-{
-    enum Check : unsigned { Present = 1, Number = 2, Plain = 4 };
-    unsigned checks = 0;
-    // The keys walked into from here, and the node of each.
-    std::vector<QString> keys;
-    std::vector<NeedNode> children;
-
-    NeedNode &child(QStringView key)
-    {
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] == key)
-                return children[i];
-        }
-        keys.push_back(key.toString());
-        children.emplace_back();
-        return children.back();
-    }
-    void add(const QString &path, Check check)
-    {
-        NeedNode *node = this;
-        for (const QStringView part : QStringView(path).split(u'.'))
-            node = &node->child(part);
-        node->checks |= check;
-    }
-};
-
-bool presentValue(const QJsonValue &value) { return !isAbsent(value); }
-
-bool numberValue(const QJsonValue &value)
-{
-    return isAbsent(value) || value.isDouble() || (value.isString() && QNJsonRead::plainDecimal(value.toString()));
-}
-
-bool plainValue(const QJsonValue &value)
-{
-    if (!value.isString())
-        return true;
-    const QString text = value.toString();
-    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < text.size(); i = text.indexOf(QLatin1Char('<'), i + 1)) {
-        const QChar next = text.at(i + 1);
-        if ((next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') || next == QLatin1Char('!'))
-            return false;
-    }
-    return true;
-}
-
-bool passes(const QJsonValue &value, unsigned checks)
-{
-    return (!(checks & NeedNode::Present) || presentValue(value)) && (!(checks & NeedNode::Number) || numberValue(value))
-        && (!(checks & NeedNode::Plain) || plainValue(value));
-}
-
-// Whether no path below `node` needs a value to be there: what a path finds where a record of
-// another kind stands (a text, a number) and there is no record to look into.
-bool passesAbsent(const NeedNode &node)
-{
-    if (!passes(QJsonValue(QJsonValue::Undefined), node.checks))
-        return false;
-    return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
-}
-
-// Whether every value the paths below `node` reach in `value` passes its checks. The checks of
-// the node apply to the value itself; its paths walk on into a record, or into each record
-// element of a list (its other elements skipped, as the mapper skips them). An absent or null
-// list or record holds no element a path could miss: the mapper gives it its default (no rows,
-// an empty record), which is only a fault when the list or record itself is needed, and then its
-// own node says so.
-bool meetsNode(const QJsonValue &value, const NeedNode &node)
-{
-    if (!passes(value, node.checks))
-        return false;
-    if (node.children.empty() || isAbsent(value))
-        return true;
-    const auto recordMeets = [&node](const QJsonObject &record) {
-        for (size_t i = 0; i < node.keys.size(); ++i) {
-            if (!meetsNode(record.value(node.keys[i]), node.children[i]))
-                return false;
-        }
-        return true;
-    };
-    if (value.isArray()) {
-        const QJsonArray list = value.toArray();
-        return std::all_of(list.begin(), list.end(),
-                           [&](const QJsonValue &element) { return !element.isObject() || recordMeets(element.toObject()); });
-    }
-    if (!value.isObject())
-        return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
-    return recordMeets(value.toObject());
-}
-} // namespace
-
-bool QNModelShape::rowsFit(const QJsonValue &rows, const QMetaObject &mo)
-{
-    if (!rows.isArray())
-        return false;
-    for (const QJsonValue &row : rows.toArray()) {
-        if (!row.isObject() || !fitsObject(row.toObject(), mo, 0))
-            return false;
-    }
-    return true;
-}
-
-bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
-{
-    const QJsonArray list = rows.toArray();
-    return std::all_of(list.begin(), list.end(), [&needs](const QJsonValue &row) { return meets(row.toObject(), needs); });
-}
-
-bool QNModelShape::meets(const QJsonObject &json, const Needs &needs)
-{
-    NeedNode root;
-    for (const QString &path : needs.plain)
-        root.add(path, NeedNode::Plain);
-    for (const QString &path : needs.present)
-        root.add(path, NeedNode::Present);
-    // A number whose record is missing is the present list's business.
-    for (const QString &path : needs.numbers)
-        root.add(path, NeedNode::Number);
-    return meetsNode(json, root);
 }

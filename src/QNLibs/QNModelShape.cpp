@@ -1,0 +1,244 @@
+#include "QNModelShape.h"
+#include "QNJsonRead.h"
+#include "QNModelRecord.h"
+
+#include <QJsonArray>
+#include <QSequentialIterable>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+using QNModelRecord::ClassPlan;
+using QNModelRecord::FieldPlan;
+using QNModelRecord::isAbsent;
+using QNModelRecord::planFor;
+using QNModelRecord::RecordValues;
+using QNModelRecord::viewsAsSequence;
+
+// ---------------------------------------------------------------------------------------------
+// Shape
+
+// Records nest only as deep as the server's answers; a cycle of types cannot recurse forever.
+constexpr int kMaxShapeDepth = 32;
+
+bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth);
+
+bool isScalar(const QJsonValue &value) { return value.isString() || value.isDouble() || value.isBool(); }
+
+// A present list: empty, or at least one element of the element's kind, and every record
+// element fitting its model (the mapper drops the others one by one).
+bool fitsList(const QJsonArray &list, QMetaType elementType, int depth)
+{
+    if (list.isEmpty() || !elementType.isValid() || elementType == QMetaType::fromType<QVariant>()
+        || elementType == QMetaType::fromType<QJsonValue>())
+        return true;
+    const bool records = (elementType.flags() & QMetaType::IsGadget) && elementType.metaObject();
+    bool any = false;
+    for (const QJsonValue &element : list) {
+        if (records) {
+            if (!element.isObject())
+                continue;
+            if (!fitsObject(element.toObject(), *elementType.metaObject(), depth + 1))
+                return false;
+            any = true;
+        } else if (isScalar(element)) {
+            any = true;
+        }
+    }
+    return any;
+}
+
+// Whether a present, non-null value is of a kind a field of `type` takes.
+bool fitsKind(const QJsonValue &value, QMetaType type, QMetaType elementHint, int depth)
+{
+    switch (type.id()) {
+    case QMetaType::QVariant:
+    case QMetaType::QJsonValue:
+        return true;
+    case QMetaType::QJsonObject:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return value.isObject();
+    case QMetaType::QJsonArray:
+        return value.isArray();
+    case QMetaType::QVariantList:
+        return value.isArray() && fitsList(value.toArray(), elementHint, depth);
+    default:
+        break;
+    }
+    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
+        return value.isObject() && fitsObject(value.toObject(), *type.metaObject(), depth + 1);
+    if (!(type.flags() & QMetaType::IsEnumeration) && type != QMetaType::fromType<QString>()
+        && type != QMetaType::fromType<QByteArray>() && viewsAsSequence(type)) {
+        if (!value.isArray())
+            return false;
+        // Each field of every row asks: the element type is worked out once per type.
+        thread_local QHash<int, QMetaType> elements;
+        auto element = elements.constFind(type.id());
+        if (element == elements.cend()) {
+            QVariant list(type);
+            QSequentialIterable iterable;
+            // A sequence Qt cannot view has no element type: any list fits it.
+            const QMetaType found = QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable)
+                ? iterable.metaContainer().valueMetaType()
+                : QMetaType();
+            element = elements.insert(type.id(), found);
+        }
+        return fitsList(value.toArray(), *element, depth);
+    }
+    return isScalar(value);
+}
+
+bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
+{
+    if (depth > kMaxShapeDepth)
+        return true;
+    // Read as the mapper reads (a page's every row is checked before it is mapped).
+    const ClassPlan &plan = planFor(mo);
+    const RecordValues values(plan, json);
+    QJsonValue searched;
+    for (int f = 0; f < int(plan.fields.size()); ++f) {
+        const FieldPlan &field = plan.fields[f];
+        if (!field.writable)
+            continue;
+        const QJsonValue &value = values.at(f, searched);
+        if (!isAbsent(value) && !fitsKind(value, field.type, field.elementHint, depth))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool QNModelShape::fits(const QJsonObject &json, const QMetaObject &mo)
+{
+    return fitsObject(json, mo, 0);
+}
+
+namespace {
+// The paths of a page's needs as one tree: a list is walked once for all the paths through it,
+// and each record element looked into once (a page's every row is checked before it is mapped).
+struct NeedNode
+{
+    enum Check : unsigned { Present = 1, Number = 2, Plain = 4 };
+    unsigned checks = 0;
+    // The keys walked into from here, and the node of each.
+    std::vector<QString> keys;
+    std::vector<NeedNode> children;
+
+    NeedNode &child(QStringView key)
+    {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key)
+                return children[i];
+        }
+        keys.push_back(key.toString());
+        children.emplace_back();
+        return children.back();
+    }
+    void add(const QString &path, Check check)
+    {
+        NeedNode *node = this;
+        for (const QStringView part : QStringView(path).split(u'.'))
+            node = &node->child(part);
+        node->checks |= check;
+    }
+};
+
+bool presentValue(const QJsonValue &value) { return !isAbsent(value); }
+
+bool numberValue(const QJsonValue &value)
+{
+    return isAbsent(value) || value.isDouble() || (value.isString() && QNJsonRead::plainDecimal(value.toString()));
+}
+
+bool plainValue(const QJsonValue &value)
+{
+    if (!value.isString())
+        return true;
+    const QString text = value.toString();
+    for (qsizetype i = text.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < text.size(); i = text.indexOf(QLatin1Char('<'), i + 1)) {
+        const QChar next = text.at(i + 1);
+        if ((next.unicode() < 128 && next.isLetter()) || next == QLatin1Char('/') || next == QLatin1Char('!'))
+            return false;
+    }
+    return true;
+}
+
+bool passes(const QJsonValue &value, unsigned checks)
+{
+    return (!(checks & NeedNode::Present) || presentValue(value)) && (!(checks & NeedNode::Number) || numberValue(value))
+        && (!(checks & NeedNode::Plain) || plainValue(value));
+}
+
+// Whether no path below `node` needs a value to be there: what a path finds where a record of
+// another kind stands (a text, a number) and there is no record to look into.
+bool passesAbsent(const NeedNode &node)
+{
+    if (!passes(QJsonValue(QJsonValue::Undefined), node.checks))
+        return false;
+    return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
+}
+
+// Whether every value the paths below `node` reach in `value` passes its checks. The checks of
+// the node apply to the value itself; its paths walk on into a record, or into each record
+// element of a list (its other elements skipped, as the mapper skips them). An absent or null
+// list or record holds no element a path could miss: the mapper gives it its default (no rows,
+// an empty record), which is only a fault when the list or record itself is needed, and then its
+// own node says so.
+bool meetsNode(const QJsonValue &value, const NeedNode &node)
+{
+    if (!passes(value, node.checks))
+        return false;
+    if (node.children.empty() || isAbsent(value))
+        return true;
+    const auto recordMeets = [&node](const QJsonObject &record) {
+        for (size_t i = 0; i < node.keys.size(); ++i) {
+            if (!meetsNode(record.value(node.keys[i]), node.children[i]))
+                return false;
+        }
+        return true;
+    };
+    if (value.isArray()) {
+        const QJsonArray list = value.toArray();
+        return std::all_of(list.begin(), list.end(),
+                           [&](const QJsonValue &element) { return !element.isObject() || recordMeets(element.toObject()); });
+    }
+    if (!value.isObject())
+        return std::all_of(node.children.begin(), node.children.end(), passesAbsent);
+    return recordMeets(value.toObject());
+}
+} // namespace
+
+bool QNModelShape::rowsFit(const QJsonValue &rows, const QMetaObject &mo)
+{
+    if (!rows.isArray())
+        return false;
+    for (const QJsonValue &row : rows.toArray()) {
+        if (!row.isObject() || !fitsObject(row.toObject(), mo, 0))
+            return false;
+    }
+    return true;
+}
+
+bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
+{
+    const QJsonArray list = rows.toArray();
+    return std::all_of(list.begin(), list.end(), [&needs](const QJsonValue &row) { return meets(row.toObject(), needs); });
+}
+
+bool QNModelShape::meets(const QJsonObject &json, const Needs &needs)
+{
+    NeedNode root;
+    for (const QString &path : needs.plain)
+        root.add(path, NeedNode::Plain);
+    for (const QString &path : needs.present)
+        root.add(path, NeedNode::Present);
+    // A number whose record is missing is the present list's business.
+    for (const QString &path : needs.numbers)
+        root.add(path, NeedNode::Number);
+    return meetsNode(json, root);
+}
+
