@@ -260,6 +260,13 @@ private slots:
         QCOMPARE(page->cellAt(1, 1)->roundedCorners(), bottom);
         QCOMPARE(page->cellAt(1, 1)->titleLabel()->text(), QStringLiteral("清空缓存"));
         QVERIFY(page->cellAt(1, 0)->subTitleLabel()->isHidden());
+        // "退出登录": grey 9E9E9E text, 48 high at 10 below the footer's top, on the page's F9F9F9.
+        PZButton *logout = page->logoutButton();
+        QCOMPARE(logout->geometry(), QRect(0, 10, page->tableView()->width(), 48));
+        QCOMPARE(logout->title(), QStringLiteral("退出登录"));
+        const QImage footer = QNTestLines::drawn(logout->parentWidget());
+        QCOMPARE(QNTestLines::at(footer, QPointF(20, 10 + 24)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(QNTestLines::at(footer, QPointF(20, 5)), QColor(0xF9, 0xF9, 0xF9));
     }
 
     // At a device pixel ratio of 2 the rows' top lines and the card's bottom line are half a
