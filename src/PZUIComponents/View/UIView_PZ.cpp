@@ -178,6 +178,9 @@ void UIView_PZ::setBackgroundColor(QWidget *view, const std::optional<QBrush> &c
     palette.setBrush(QPalette::Window, *color);
     // Auto-fill paints the widget's own role: Button for buttons, Base for text fields.
     palette.setBrush(view->backgroundRole(), *color);
+    // Held as the widget's own: a role left to inheritance turns into Base once the view moves
+    // into a scroll area's viewport, and auto-fill would then paint the viewport's colour.
+    view->setBackgroundRole(view->backgroundRole());
     view->setPalette(palette);
     view->setAutoFillBackground(true);
     view->setProperty("pz_hasBackground", true);

@@ -29,6 +29,7 @@
 #include "QNSharedCookieJar.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
@@ -262,6 +263,37 @@ private slots:
         QCOMPARE(page->cellAt(1, 1)->roundedCorners(), bottom);
         QCOMPARE(page->cellAt(1, 1)->titleLabel()->text(), QStringLiteral("清空缓存"));
         QVERIFY(page->cellAt(1, 0)->subTitleLabel()->isHidden());
+        // "退出登录": grey 9E9E9E text, 48 high at 10 below the footer's top, on the page's F9F9F9.
+        PZButton *logout = page->logoutButton();
+        QCOMPARE(logout->geometry(), QRect(0, 10, page->tableView()->width(), 48));
+        QCOMPARE(logout->title(), QStringLiteral("退出登录"));
+        const QImage footer = QNTestLines::drawn(logout->parentWidget());
+        QCOMPARE(QNTestLines::at(footer, QPointF(20, 10 + 24)), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(QNTestLines::at(footer, QPointF(20, 5)), QColor(0xF9, 0xF9, 0xF9));
+    }
+
+    // At a device pixel ratio of 2 the rows' top lines and the card's bottom line are half a
+    // point, one device pixel, in F2F2F2; row 0 of a group draws none.
+    void linesAreHalfAPoint()
+    {
+        QNNetworkGlobal::sharedInstance().setPid(QStringLiteral("1"), QStringLiteral("8002"), QString(), QString(),
+                                                 QString());
+        AMAccountVC *page = openPage();
+        const QColor line(0xF2, 0xF2, 0xF2);
+        AMAccountTVCCell *second = page->cellAt(0, 1);
+        const QImage drawnRow = QNTestLines::drawn(second);
+        QCOMPARE(QNTestLines::thickness(drawnRow, line), 1);
+        QCOMPARE(QNTestLines::at(drawnRow, QPointF(second->width() / 2.0, 0.25)), line);
+        QVERIFY(QNTestLines::at(drawnRow, QPointF(second->width() / 2.0, 0.75)) != line);
+        AMAccountTVCCell *first = page->cellAt(0, 0);
+        QVERIFY(QNTestLines::at(QNTestLines::drawn(first), QPointF(first->width() / 2.0, 0.25)) != line);
+        AMAccountHeaderView *card = page->headerView();
+        const QImage drawnCard = QNTestLines::drawn(card);
+        QCOMPARE(QNTestLines::thickness(drawnCard, line), 1);
+        // The line runs 14 in from both sides along the card's last device row.
+        QCOMPARE(QNTestLines::at(drawnCard, QPointF(card->width() / 2.0, card->height() - 0.25)), line);
+        QVERIFY(QNTestLines::at(drawnCard, QPointF(card->width() / 2.0, card->height() - 0.75)) != line);
+        QVERIFY(QNTestLines::at(drawnCard, QPointF(7, card->height() - 0.25)) != line);
     }
 
     void storeCardShowsTheChosenStore_data()
@@ -288,6 +320,13 @@ private slots:
         AMAccountHeaderView *card = page->headerView();
         QCOMPARE(card->titleLabel()->text(), QStringLiteral("测试小店"));
         QCOMPARE(card->maskView()->isVisible(), maskShown);
+        if (maskShown) {
+            // Black at 0.7 over the logo, as seen at ratio 2 (above the white text): never the
+            // page's grey of the list it sits in.
+            const QColor seen = QNTestLines::at(QNTestLines::drawn(card), QPointF(14 + 24, 20 + 8));
+            QVERIFY2(seen.red() <= 0.3 * 255 + 1 && seen.green() <= 0.3 * 255 + 1 && seen.blue() <= 0.3 * 255 + 1,
+                     qPrintable(seen.name()));
+        }
         QCOMPARE(card->typeDescrLabel()->isVisible(), typeShown);
         if (!typeShown)
             QCOMPARE(card->typeDescrLabel()->height(), 0);

@@ -20,6 +20,7 @@
 #include "QNPersistedKeys.h"
 #include "QNPrintSetupManager.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestTable.h"
 #include "QNTestToast.h"
 #include "QNUserDefaults.h"
@@ -120,6 +121,15 @@ private slots:
         QVERIFY(!second->topLineView()->isHidden());
         QCOMPARE(second->topLineView()->geometry(), QRect(14, 0, w - 28, 1));
         QCOMPARE(AMPrintSetupTVCell::kTopLineHeight, 0.5);
+        // Seen at ratio 2: a white row on the page's grey, its top line one device pixel of
+        // F2F2F2, and no separator of the list below it.
+        const QImage row = QNTestLines::drawn(second);
+        const QColor line(0xF2, 0xF2, 0xF2);
+        QCOMPARE(QNTestLines::thickness(row, line), 1);
+        QCOMPARE(QNTestLines::at(row, QPointF(w / 2.0, 0.25)), line);
+        QCOMPARE(QNTestLines::at(row, QPointF(w / 2.0, 0.75)), QColor(Qt::white));
+        QCOMPARE(QNTestLines::at(row, QPointF(w / 2.0, second->height() - 0.25)), QColor(Qt::white));
+        QCOMPARE(QNTestLines::at(row, QPointF(7, second->height() / 2.0)), QColor(Qt::white));
         QN_TAP_ROW(page->tableView(), {0, 1});
         QCOMPARE(m_ran, QStringList{QStringLiteral("标签打印")});
         // The page itself opens nothing.

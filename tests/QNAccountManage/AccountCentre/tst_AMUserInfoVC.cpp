@@ -260,6 +260,42 @@ private slots:
         QCOMPARE(m_gateway->count(kUpdateRoute), 0);
     }
 
+    // The field's clear button stands just before its right view, whose counter (70 wide at the
+    // view's left, right-aligned) ends 14 before the field's end; a tap empties the field, counts
+    // 0/12 and lets "保存" send the empty nickname. With no text it is gone.
+    void clearButtonBeforeTheCounter()
+    {
+        AMUserInfoVC *page = openPage();
+        AMUpdateUserNickNameVC *nick = openNickName(page);
+        QVERIFY(nick);
+        QLineEdit *field = nick->nameTextField();
+        const QRect counter = nick->nameLengthLabel()->geometry();
+        QCOMPARE(counter, QRect(field->width() - 84, (48 - 18) / 2, 70, 18));
+        PZButton *clear = nick->clearButton();
+        QVERIFY(clear->isVisible());
+        QVERIFY(clear->geometry().right() < counter.left());
+        QVERIFY(clear->geometry().left() > field->width() / 2);
+        // On the field's F9F9F9, with no square of its own behind the icon.
+        QImage drawn((QSizeF(field->size()) * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(2);
+        field->render(&drawn);
+        QCOMPARE(drawn.pixelColor(clear->geometry().topLeft() * 2), QColor(0xF9, 0xF9, 0xF9));
+        QN_TAP(clear);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(nick->nameLengthLabel()->text(), QStringLiteral("0/12"));
+        QVERIFY(!clear->isVisible());
+        QVERIFY(nick->saveBtn()->isUserInteractionEnabled());
+        QN_TAP(nick->saveBtn());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(kUpdateRoute), 1, QNTestRunner::kPatienceMs);
+        const QJsonObject sent = m_gateway->lastParam(kUpdateRoute);
+        QVERIFY(sent.contains(QStringLiteral("nickName")));
+        QCOMPARE(sent.value(QStringLiteral("nickName")).toString(), QString());
+        // The server refuses an empty nickname: told once, the page stays with its empty field.
+        QVERIFY(QNTestToast::appears(QStringLiteral("昵称不能为空")));
+        QCOMPARE(m_stage.navigation()->topViewController(), nick);
+        QCOMPARE(storedField(QStringLiteral("nickName")), QStringLiteral("小王"));
+    }
+
     void aLongStoredNickNameShowsWholeUntilEdited()
     {
         storeUser({{"phone", kLongNamePhone}, {"wid", "10009"}, {"nickName", "泰珑商户旗舰店的超级长昵称店主"}});

@@ -77,6 +77,8 @@ void AMAccountVC::initUI()
     table->setTableHeaderView(top);
     table->setTableHeaderViewHeight(AMAccountCentreStyle::kTopInset + kMyHeaderHeight);
 
+    // 10 more than the phone's 50: the button reaches 58 down, and a child here is cut at its
+    // parent's edge where the phone draws it whole.
     QWidget *footer = accountGreyView();
     footer->resize(width, kMyFooterHeight + 10);
     m_logoutButton = PZButton::button(QStringLiteral("退出登录"), AMAccountCentreStyle::greyTextColor(),
@@ -84,7 +86,8 @@ void AMAccountVC::initUI()
     m_logoutButton->setParent(footer);
     m_logoutButton->setObjectName(QStringLiteral("logoutButton"));
     m_logoutButton->setFrame(QRectF(0, 10, width, kMyLogoutHeight));
-    UIView_PZ::setBackgroundColor(m_logoutButton, QBrush(Qt::white));
+    // A plain text button: the footer's grey shows behind its text.
+    UIView_PZ::setBackgroundColor(m_logoutButton, std::nullopt);
     QPointer<AMAccountVC> self(this);
     m_logoutButton->setActionBlock([self](PZButton *, int) {
         if (self)

@@ -10,14 +10,18 @@
 #include "UIFont_PZ.h"
 #include "UIView_PZ.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QPointer>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace {
 constexpr int kNickFieldHeight = 48;
 constexpr int kNickCounterWidth = 70;
 constexpr int kNickRightViewWidth = 84;
+constexpr int kNickClearSide = 16;
+constexpr int kNickClearGap = 6;
 } // namespace
 
 AMUpdateUserNickNameVC::AMUpdateUserNickNameVC(QWidget *parent) : QNBaseViewController(parent)
@@ -37,7 +41,9 @@ void AMUpdateUserNickNameVC::viewDidLoad()
     m_nameTextField->setObjectName(QStringLiteral("nameTextField"));
     m_nameTextField->setFrame(false);
     m_nameTextField->setPlaceholderText(QStringLiteral("请输入"));
-    m_nameTextField->setClearButtonEnabled(true);
+    // The clear button stands left of the counter, as a phone's field puts it before its right
+    // view; the field's own one would take the far right end.
+    m_nameTextField->setClearButtonEnabled(false);
     m_nameTextField->setFont(UIFont_PZ::barndFontWithFontType(14));
     m_nameTextField->setTextMargins(14, 0, kNickRightViewWidth, 0);
     QPalette field = m_nameTextField->palette();
@@ -53,6 +59,24 @@ void AMUpdateUserNickNameVC::viewDidLoad()
     m_nameLengthLabel->setObjectName(QStringLiteral("nameLengthLabel"));
     m_nameLengthLabel->setBackgroundColor(std::nullopt);
     m_nameLengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    m_clearButton = PZButton::button(QString());
+    m_clearButton->setParent(m_nameTextField);
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    m_clearButton->setImage(
+        m_nameTextField->style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, m_nameTextField)
+            .pixmap(QSize(kNickClearSide, kNickClearSide), m_nameTextField->devicePixelRatioF())
+            .toImage());
+    UIView_PZ::setBackgroundColor(m_clearButton, std::nullopt);
+    m_clearButton->setHidden(m_storedNickName.isEmpty());
+    QPointer<AMUpdateUserNickNameVC> page(this);
+    m_clearButton->setActionBlock([page](PZButton *, int) {
+        if (!page || page->m_nameTextField->text().isEmpty())
+            return;
+        // Told as the user's edit, so the counter and "保存" follow.
+        page->m_nameTextField->clear();
+        Q_EMIT page->m_nameTextField->textEdited(QString());
+    });
 
     m_saveBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("保存"), PZButtonShowType::normal);
     m_saveBtn->update(QStringLiteral("保存"), QColor(Qt::white), UIFont_PZ::barndMediumFont(16));
@@ -80,6 +104,7 @@ void AMUpdateUserNickNameVC::textFieldDidChange()
     if (kept != text)
         m_nameTextField->setText(kept);
     m_nameLengthLabel->setText(AMNickNameLimit::counter(kept));
+    m_clearButton->setHidden(kept.isEmpty());
     m_saveBtn->setUserInteractionEnabled(kept != m_storedNickName);
 }
 
@@ -131,9 +156,12 @@ void AMUpdateUserNickNameVC::layoutViews()
     const int side = AMAccountCentreStyle::kSideInset;
     const int w = qMax(0, width() - 2 * side);
     m_nameTextField->setGeometry(side, 10, w, kNickFieldHeight);
-    // The counter sits left of the field's clear button.
-    m_nameLengthLabel->setGeometry(w - kNickRightViewWidth + 14 - 30, (kNickFieldHeight - 18) / 2,
-                                   kNickCounterWidth, 18);
+    // The right view, 84 wide at the field's end, holds the counter at its left, 70 wide; the
+    // clear button comes just before it.
+    const int rightView = w - kNickRightViewWidth;
+    m_nameLengthLabel->setGeometry(rightView, (kNickFieldHeight - 18) / 2, kNickCounterWidth, 18);
+    m_clearButton->setGeometry(rightView - kNickClearGap - kNickClearSide, (kNickFieldHeight - kNickClearSide) / 2,
+                               kNickClearSide, kNickClearSide);
     m_saveBtn->setFrame(QRectF(side, 10 + kNickFieldHeight + 50, w, kNickFieldHeight));
 }
 

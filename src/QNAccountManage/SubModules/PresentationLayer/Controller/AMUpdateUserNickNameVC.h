@@ -19,6 +19,7 @@ public:
     QLineEdit *nameTextField() const { return m_nameTextField; }
     PZLabel *nameLengthLabel() const { return m_nameLengthLabel; }
     PZButton *saveBtn() const { return m_saveBtn; }
+    PZButton *clearButton() const { return m_clearButton; }
 
     void textFieldDidChange();
 
@@ -35,5 +36,6 @@ private:
     QLineEdit *m_nameTextField = nullptr;
     PZLabel *m_nameLengthLabel = nullptr;
     PZButton *m_saveBtn = nullptr;
+    PZButton *m_clearButton = nullptr;
     QString m_storedNickName;
 };

@@ -5,6 +5,7 @@
 #include "AMAccountCentreStyle.h"
 #include "QNHexColor.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "UIFont_PZ.h"
 #include "UIImageView_QNExtension.h"
 #include "UIScreen_PZ.h"
@@ -52,11 +53,11 @@ AMAccountHeaderView::AMAccountHeaderView(const QRect &frame, QWidget *parent) : 
     m_typeDescrLabel->setTextFormat(Qt::PlainText);
 
     m_rightImgView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), this);
-    m_bottomLine = new QWidget(this);
-    m_bottomLine->setAutoFillBackground(true);
-    QPalette line = m_bottomLine->palette();
-    line.setColor(QPalette::Window, AMAccountCentreStyle::lineColor());
-    m_bottomLine->setPalette(line);
+    // Half a point along the card's bottom edge: the screen's thinnest line.
+    auto *bottomLine = new QNLineView(AMAccountCentreStyle::lineColor(), this, 0.5);
+    bottomLine->setObjectName(QStringLiteral("bottomLine"));
+    bottomLine->setEdge(Qt::BottomEdge);
+    m_bottomLine = bottomLine;
     layoutViews();
 }
 

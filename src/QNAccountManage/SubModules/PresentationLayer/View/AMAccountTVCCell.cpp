@@ -6,6 +6,7 @@
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
 #include "QNImageLoader.h"
+#include "QNLine.h"
 #include "UIColor_PZ.h"
 #include "UIImageView_QNExtension.h"
 #include "UIView_PZ.h"
@@ -58,12 +59,9 @@ AMAccountTVCCell::AMAccountTVCCell(CellStyle style, const QString &reuseIdentifi
     m_rightImgView->hide();
     m_rightArrowView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_gary")), content);
     m_rightArrowView->setObjectName(QStringLiteral("rightArrowView"));
-    m_topLine = new QWidget(content);
+    // Half a point: the screen's thinnest line, not a whole logical pixel.
+    m_topLine = new QNLineView(AMAccountCentreStyle::lineColor(), content, 0.5);
     m_topLine->setObjectName(QStringLiteral("topLine"));
-    m_topLine->setAutoFillBackground(true);
-    QPalette line = m_topLine->palette();
-    line.setColor(QPalette::Window, AMAccountCentreStyle::lineColor());
-    m_topLine->setPalette(line);
     layoutViews();
 }
 

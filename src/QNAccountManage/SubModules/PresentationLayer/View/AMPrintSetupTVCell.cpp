@@ -5,6 +5,7 @@
 #include "PZLabel.h"
 #include "QNImageAsset.h"
 #include "UIFont_PZ.h"
+#include "UIView_PZ.h"
 
 #include <QPainter>
 
@@ -28,6 +29,10 @@ protected:
 AMPrintSetupTVCell::AMPrintSetupTVCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    // A plain list without separators: the rows part by their own top line alone. The row is
+    // white on the page's grey, as a phone's list row is by default.
+    setShowsSeparator(false);
+    UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
     QWidget *content = contentView();
     m_topLineView = new AMPrintSetupTopLine(content);
     m_topLineView->setObjectName(QStringLiteral("topLineView"));
