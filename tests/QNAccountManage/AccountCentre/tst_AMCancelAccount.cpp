@@ -32,6 +32,7 @@
 #include "QNPersistedKeys.h"
 #include "QNTestAlert.h"
 #include "QNTestInput.h"
+#include "QNTestLostAnswer.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -65,47 +66,10 @@ const QString kFreeWid = QStringLiteral("10012");
 const QString kBoundPhone = QStringLiteral("13800000013");
 const QString kBoundWid = QStringLiteral("10013");
 
-// The four ways a change's answer is lost on its way back: the server has made the change, then
-// its answer is held past the time-out, cut in half, dropped after its headers or replaced by a
-// proxy's 502 page.
-QStringList lostKinds()
-{
-    return {QStringLiteral("held past the time-out"), QStringLiteral("truncated body"),
-            QStringLiteral("reset after the change"), QStringLiteral("502 after the change")};
-}
-
-SandboxGateway::Behaviour lostAnswer(const QString &kind)
-{
-    SandboxGateway::Behaviour lost;
-    lost.times = 1;
-    if (kind == QLatin1String("held past the time-out"))
-        lost.holdAnswer = true;
-    else if (kind == QLatin1String("truncated body"))
-        lost.truncateBody = true;
-    else if (kind == QLatin1String("502 after the change"))
-        lost.statusAfterChange = 502;
-    else
-        lost.dropConnection = true;
-    return lost;
-}
-
-// A held answer: once the change is made and its answer waits, the client gives up on it as its
-// time-out does (every JSON request still on its way ends, not marked as cancelled), so the case
-// needs no shortened time-out racing a loaded machine.
-bool loseAnswer(SandboxGateway &gateway, const QString &routeKey, const QString &kind)
-{
-    if (kind != QLatin1String("held past the time-out"))
-        return true;
-    if (!QTest::qWaitFor([&] { return gateway.heldCount(routeKey) > 0; }, QNTestRunner::kPatienceMs))
-        return false;
-    const auto replies = PZNetworkServiceManager::sharedManager().normalManager()->findChildren<QNetworkReply *>(
-        QString(), Qt::FindDirectChildrenOnly);
-    for (QNetworkReply *reply : replies) {
-        if (reply->isRunning())
-            reply->abort();
-    }
-    return true;
-}
+// The four ways a change's answer is lost on its way back, shared by every module's tests.
+using QNTestLostAnswer::loseAnswer;
+QStringList lostKinds() { return QNTestLostAnswer::kinds(); }
+SandboxGateway::Behaviour lostAnswer(const QString &kind) { return QNTestLostAnswer::behaviour(kind); }
 
 // The request ids the route received, oldest first.
 QStringList requestIds(const SandboxGateway &gateway, const QString &routeKey)
