@@ -601,8 +601,15 @@ private slots:
 
     // The confirmation opened by name over a check it cannot read: told in the alert, no rows,
     // "核销" never offered, and the page leaves with "我知道了". A description whose rows keep
-    // their labels but no value describes nothing.
-    void confirmationLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("券码信息格式有误，请稍后重试")); }
+    // their labels but no value describes nothing, nor do a hundred thousand rows; the rows'
+    // texts are shown as written.
+    void confirmationLoadIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QStringLiteral("券码信息格式有误，请稍后重试");
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("券码信息格式有误，请稍后重试"), telling);
+    }
     void confirmationLoadIsTold()
     {
         QFETCH(int, kind);
@@ -616,6 +623,7 @@ private slots:
         gateway().clearBehaviours();
         if (message.isEmpty()) {
             QTRY_VERIFY(!confirm->dataList().isEmpty());
+            QVERIFY(confirm->footerButtons()->isEnabled());
             return;
         }
         QNAlertController *alert = waitAlert();
