@@ -99,7 +99,7 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
             // without the customer's id, is no answer that nobody has the number: it must not
             // offer to open a membership for a customer who may be there.
             static const QNModelShape::Needs needs{{QStringLiteral("wid")}, {QStringLiteral("wid")}, {}};
-            if (!QNModelShape::fits<ECSettlementSelectCustomerModel>(response.data)
+            if (response.data.isUndefined() || !QNModelShape::fits<ECSettlementSelectCustomerModel>(response.data)
                 || (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs))) {
                 if (failure)
                     failure(QStringLiteral("客户信息数据有误，请稍后重试"));
@@ -129,7 +129,7 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
                 return;
             // The server's refusal is nobody found. An answer that never came or could not be
             // read says nothing of the number: it is told, never offered as a membership to open.
-            if (false)
+            if (PZNetworkServiceManager::isAnswerLost(response))
                 failure(response.message.trimmed().isEmpty() ? PZNetworkErrors::serviceErrorText() : response.message);
             else
                 failure(QString());
