@@ -12,6 +12,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
@@ -141,6 +142,44 @@ private slots:
             }
             return false;
         }));
+    }
+
+    // A look-up answered in a way the picker cannot read: told, no row and never the offer to
+    // open a membership for the number, as if nobody had it. The customer is one record (nothing
+    // a huge answer grows) and its texts are shown as written: both show the customer.
+    void lookupIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("客户信息数据有误，请稍后重试"), telling);
+    }
+    void lookupIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        const QString lookup = QStringLiteral("ZODud.guideCustomer.sampleUserInfo");
+        QWidget *cart = QNJumpVCViewModel::viewController(top(), QStringLiteral("ECOpenBillShoppingCartViewController"), false, {});
+        QVERIFY(cart);
+        QTRY_VERIFY(topIs("ECOpenBillShoppingCartViewController") && QNTestTransfers::running() == 0);
+        QN_TAP(pickerRoadButton(m_stage.window(), QStringLiteral("选择客户")));
+        QTRY_VERIFY(topIs("ECSettlementSelectCustomerViewController"));
+        QWidget *picker = top();
+        m_stage.gateway()->setBehaviour(lookup, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QN_TYPE(picker->findChild<QLineEdit *>(), QStringLiteral("13900001001"));
+        QN_TAP(pickerRoadButton(picker, QStringLiteral("搜索")));
+        QTRY_VERIFY(m_stage.gateway()->count(lookup) >= 1 && QNTestTransfers::running() == 0);
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(pickerRoadLabel(picker, QStringLiteral("选择"), QStringLiteral("selectButton")));
+            QVERIFY(!pickerRoadLabel(m_stage.window(), QStringLiteral("未查询到手机号“13900001001”的客户")));
+            return;
+        }
+        QVERIFY(QNTestToast::consume(message));
+        QVERIFY(!pickerRoadLabel(m_stage.window(), QStringLiteral("未查询到手机号“13900001001”的客户")));
+        QVERIFY(!pickerRoadLabel(picker, QStringLiteral("选择"), QStringLiteral("selectButton")));
+        QVERIFY(!pickerRoadLabel(picker, QStringLiteral("开通会员"), QStringLiteral("selectButton")));
+        QCOMPARE(top(), picker);
     }
 };
 

@@ -614,6 +614,24 @@ private slots:
         QVERIFY(!alert || !alert->isVisible() || alert->title() != QStringLiteral("会员卡信息格式错误"));
     }
 
+    // The sandbox's own template served as sparse as a good answer may be (its nulls, empty
+    // lists and empty texts left out): the form is shown, nothing told.
+    void sparseServedTemplateIsShown()
+    {
+        const QString code = verifiedCode(kOmFormPhone, kOmFormCustomer, kOmFormTemplate);
+        QVERIFY(!code.isEmpty());
+        SandboxGateway::EveryLoad sparse;
+        sparse.sparse = true;
+        gateway().setEveryLoad(sparse);
+        ECOpenMembersAddDataController *form = openForm(kOmFormTemplate, code);
+        QVERIFY(form);
+        QTRY_VERIFY(gateway().count(QString::fromLatin1(SandboxOpenMembers::CardInfoApi)) >= 1 && QNTestTransfers::running() == 0);
+        gateway().setEveryLoad({});
+        QTRY_VERIFY(form->isFormShown());
+        QNAlertController *alert = QNAlertView::lastPresented();
+        QVERIFY(!alert || !alert->isVisible() || alert->title() != QStringLiteral("会员卡信息格式错误"));
+    }
+
     // The answer of the quick bind is lost after the server bound the card: the phone's check read
     // again shows the customer a member, the user is told "网络异常，已刷新最新状态" and no
     // failure, and the flow goes on as after the answer (the form, or the result page); bound once.

@@ -270,15 +270,15 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         // A hundred thousand groups are no store's: told as the page's own, no tab built for each.
-        // Groups keeping only their id are groups with empty titles, and no answer is no groups:
-        // read as the page reads absent texts and lists (empty message: nothing told).
+        // Groups keeping only their id are groups with empty titles: read as the page reads
+        // absent texts (empty message: nothing told). An answer without data is told.
         const QString page = QStringLiteral("素材分组数据有误，请稍后重试");
         QNTestBadAnswers::Telling telling;
         telling.huge = page;
         const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
         for (int k = 0; k < all.size(); ++k) {
             const SandboxGateway::DataFault fault = all.at(k).fault;
-            const bool readFine = fault == SandboxGateway::DataFault::FirstKeyOnly || fault == SandboxGateway::DataFault::NoData;
+            const bool readFine = fault == SandboxGateway::DataFault::FirstKeyOnly;
             QTest::newRow(all.at(k).name) << k << (readFine ? QString() : QNTestBadAnswers::toldFor(fault, page, telling));
         }
     }

@@ -189,10 +189,8 @@ private slots:
     // "暂无数据"; a huge page ends its loading like any other.
     void listRefreshIsTold_data()
     {
-        // The rows show their texts as written, markup and all.
-        QNTestBadAnswers::Telling telling;
-        telling.markupShown = true;
-        QNTestBadAnswers::addRows(QStringLiteral("预约单数据有误，请稍后重试"), telling);
+        // A day in markup is no date to head its orders with: told too.
+        QNTestBadAnswers::addRows(QStringLiteral("预约单数据有误，请稍后重试"));
     }
     void listRefreshIsTold()
     {

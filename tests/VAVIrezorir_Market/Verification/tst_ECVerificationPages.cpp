@@ -257,10 +257,8 @@ private slots:
     // The verification records over a first page they cannot read: told, no rows, no "暂无数据".
     void historyLoadIsTold_data()
     {
-        // The rows show their texts as written, markup and all.
-        QNTestBadAnswers::Telling telling;
-        telling.markupShown = true;
-        QNTestBadAnswers::addRows(QStringLiteral("核销记录数据有误，请稍后重试"), telling);
+        // Markup around the day a record heads is no day: told too.
+        QNTestBadAnswers::addRows(QStringLiteral("核销记录数据有误，请稍后重试"));
     }
     void historyLoadIsTold()
     {
@@ -599,6 +597,62 @@ private slots:
         QCOMPARE(gateway().lastParam(kVpCheck).value("code").toString(), kVpSecondValid);
         QCOMPARE(sectionKeys(confirm->dataList()).first(), QStringLiteral("券名称,券类型,优惠内容,券码"));
         QCOMPARE(confirm->dataList().first().first()->value, QStringLiteral("新客无门槛10元券"));
+    }
+
+    // The confirmation opened by name over a check it cannot read: told in the alert, no rows,
+    // "核销" never offered, and the page leaves with "我知道了". A description whose rows keep
+    // their labels but no value describes nothing, nor do a hundred thousand rows; the rows'
+    // texts are shown as written.
+    void confirmationLoadIsTold_data()
+    {
+        QNTestBadAnswers::Telling telling;
+        telling.huge = QStringLiteral("券码信息格式有误，请稍后重试");
+        telling.markupShown = true;
+        QNTestBadAnswers::addRows(QStringLiteral("券码信息格式有误，请稍后重试"), telling);
+    }
+    void confirmationLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        gateway().setBehaviour(kVpCheck, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECCouponVerificationController"), true,
+                                          {{"code", kVpSecondValid}});
+        QPointer<ECCouponVerificationController> confirm = settledTop<ECCouponVerificationController>();
+        QVERIFY(confirm);
+        QTRY_VERIFY(gateway().count(kVpCheck) >= 1 && QNTestTransfers::running() == 0);
+        gateway().clearBehaviours();
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!confirm->dataList().isEmpty());
+            QVERIFY(confirm->footerButtons()->isEnabled());
+            return;
+        }
+        QNAlertController *alert = waitAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->message(), message);
+        QVERIFY(confirm->dataList().isEmpty());
+        QVERIFY(!confirm->footerButtons()->isEnabled());
+        QN_TAP(alert->buttonWithTitle(QStringLiteral("我知道了")));
+        QTRY_VERIFY(settled() && nav()->topViewController() != confirm);
+        QCOMPARE(gateway().count(kVpConsume), 0);
+    }
+
+    // A good check that leaves out its empty values and its lists' empty texts is shown: the
+    // rows with what they hold, "核销" offered.
+    void confirmationSparseAnswerIsShown()
+    {
+        gateway().setFixture(kVpCheck, QJsonObject{{"errcode", "0"},
+                                                   {"data", QJsonObject{{"keyValues", QJsonArray{
+                                                        QJsonObject{{"key", "券名称"}, {"value", "新客无门槛10元券"}, {"upSpacing", 15}},
+                                                        QJsonObject{{"key", "使用说明"}, {"style", 3}}}}}}});
+        QNJumpVCViewModel::viewController(m_start, QStringLiteral("ECCouponVerificationController"), true,
+                                          {{"code", kVpSecondValid}});
+        auto *confirm = settledTop<ECCouponVerificationController>();
+        QVERIFY(confirm);
+        QTRY_VERIFY(!confirm->dataList().isEmpty() && QNTestTransfers::running() == 0);
+        gateway().clearFixtures();
+        QCOMPARE(sectionKeys(confirm->dataList()), QStringList{QStringLiteral("券名称,使用说明")});
+        QVERIFY(confirm->footerButtons()->isEnabled());
+        QVERIFY(!QNAlertView::lastPresented() || !QNAlertView::lastPresented()->isVisible());
     }
 };
 

@@ -1,7 +1,6 @@
 #include "ECMContentMaterialMainViewModel.h"
 
 #include "ECService.h"
-#include "QNJsonRead.h"
 #include "QNModelShape.h"
 #include "QNSVP.h"
 
@@ -48,9 +47,10 @@ void ECMContentMaterialMainViewModel::requestClassifyInfoListWithComplete(Classi
             if (!self || !generation.isLatest())
                 return;
             // Each group is a tab of its own: the group it is (its id) with a plain title, and no
-            // more of them than a tab bar holds. Anything else is told and no group is chosen.
+            // more of them than a tab bar holds; null is no groups. Anything else, an answer
+            // without "data" too, is told and no group is chosen: a blank page would say nothing.
             static const QNModelShape::Needs group{{QStringLiteral("id")}, {}, {QStringLiteral("title")}};
-            if (!(QNJsonRead::absent(response.data)
+            if (!(response.data.isNull()
                   || (QNModelShape::readableList<ECMGroupClassifyModel>(response.data, group)
                       && response.data.toArray().size() <= kMostGroups))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("素材分组数据有误，请稍后重试"), 2, true, nullptr);

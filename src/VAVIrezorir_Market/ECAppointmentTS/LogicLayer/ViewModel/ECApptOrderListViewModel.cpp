@@ -24,7 +24,8 @@ const QString kAolvmUnreadable = QStringLiteral("预约单数据有误，请稍�
 
 // A page is its days, each day its date (the section it heads, and the one a next page goes on
 // with) and its orders, each order the one it is (its id, which its detail and handling act on);
-// the counts numbers. A page without days is no orders.
+// the counts numbers. A date in markup is no day (it would head its orders as 1970-01-01). A page
+// without days is no orders.
 bool aolvmPageReadable(const QJsonValue &data)
 {
     static const QNModelShape::Needs needs{
@@ -32,7 +33,7 @@ bool aolvmPageReadable(const QJsonValue &data)
         {QStringLiteral("totalCount"), QStringLiteral("pageList.count"),
          QStringLiteral("pageList.reserveOrderList.reserveOrderId"), QStringLiteral("pageList.reserveOrderList.status"),
          QStringLiteral("pageList.reserveOrderList.consumeAmount")},
-        {}};
+        {QStringLiteral("pageList.date")}};
     if (!data.isObject() || !QNModelShape::fits<ECApptOrderListModel>(data) || !QNModelShape::meets(data.toObject(), needs))
         return false;
     const QJsonValue days = data.toObject().value(QStringLiteral("pageList"));

@@ -39,7 +39,15 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
             static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
             const QJsonArray list = rows.toArray();
-            const bool readable = response.data.isObject()
+            // Labels without a single value describe no coupon: a value may be left out where it
+            // is empty, not everywhere.
+            const bool described = list.isEmpty() || std::any_of(list.begin(), list.end(), [](const QJsonValue &each) {
+                return !QNJsonRead::absent(each.toObject().value(QStringLiteral("value")));
+            });
+            // A coupon is described in a handful of rows; thousands are no description, and
+            // each would be a row built under a live "核销".
+            constexpr qsizetype kMostRows = 500;
+            const bool readable = response.data.isObject() && described && list.size() <= kMostRows
                 && (QNJsonRead::absent(rows)
                     || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
                              // A row that is no record is skipped; the others must be rows.

@@ -39,10 +39,11 @@ void ECVerificationListViewModel::loadDatas(bool isHeader, CompleteBlock complet
         this, m_requests, QString::fromLatin1(kLogPath), params,
         [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
             // A verification is the code its detail opens by and the coupon it names (a row of
-            // neither is a blank row); a page without records or total is no records.
+            // neither is a blank row); a page without records or total is no records. The day a
+            // record heads is a date: one in markup is no day to group by.
             static const QNModelShape::Needs needs{{QStringLiteral("pageList.code"), QStringLiteral("pageList.couponName")},
                                                    {QStringLiteral("totalCount"), QStringLiteral("pageList.couponType")},
-                                                   {}};
+                                                   {QStringLiteral("pageList.consumeDateGroup")}};
             if (!QNModelShape::readable<ECVerificationListModel>(data, needs))
                 return std::nullopt;
             const auto page = QNModelMapper::map<ECVerificationListModel>(data.toObject());

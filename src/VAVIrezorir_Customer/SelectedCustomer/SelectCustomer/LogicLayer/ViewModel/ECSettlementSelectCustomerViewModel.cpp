@@ -1,6 +1,7 @@
 #include "ECSettlementSelectCustomerViewModel.h"
 
 #include "ECService.h"
+#include "PZNetworkServiceManager.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 
@@ -93,9 +94,12 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
         [self, generation, success, failure](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A customer of its kinds (its id a number) or nobody; any other answer is told.
-            static const QNModelShape::Needs needs{{}, {QStringLiteral("wid")}, {}};
-            if (!QNModelShape::fits<ECSettlementSelectCustomerModel>(response.data)
+            // A customer of its kinds (its id a number) or nobody (the server says so with null
+            // or by refusing); any other answer is told. An answer without "data", or a record
+            // without the customer's id, is no answer that nobody has the number: it must not
+            // offer to open a membership for a customer who may be there.
+            static const QNModelShape::Needs needs{{QStringLiteral("wid")}, {QStringLiteral("wid")}, {}};
+            if (response.data.isUndefined() || !QNModelShape::fits<ECSettlementSelectCustomerModel>(response.data)
                 || (response.data.isObject() && !QNModelShape::meets(response.data.toObject(), needs))) {
                 if (failure)
                     failure(QStringLiteral("客户信息数据有误，请稍后重试"));
@@ -118,10 +122,16 @@ void ECSettlementSelectCustomerViewModel::queryCustomerWithPhone(const QString &
             }
             self->checkStatus(customer, guide, generation, success, failure);
         },
-        [self, generation, failure](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, failure](const PZNetworkResponseModel &response, const PZNetworkError &) {
             if (!self || !generation.isLatest())
                 return;
-            if (failure)
+            if (!failure)
+                return;
+            // The server's refusal is nobody found. An answer that never came or could not be
+            // read says nothing of the number: it is told, never offered as a membership to open.
+            if (PZNetworkServiceManager::isAnswerLost(response))
+                failure(response.message.trimmed().isEmpty() ? PZNetworkErrors::serviceErrorText() : response.message);
+            else
                 failure(QString());
         });
 }
