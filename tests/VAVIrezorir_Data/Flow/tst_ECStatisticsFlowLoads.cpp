@@ -314,7 +314,8 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
     // Answers as sparse as they may be (nulls, empty lists and empty texts left out) are good
-    // answers: the day without ticket lines shows its customers, the guide tab its period,
+    // answers: the day without ticket lines shows its customers, the guide's and the store's
+    // performance tab its period,
     // nothing told.
     void sparseAnswersAreShown()
     {
@@ -340,6 +341,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!hub->navTitleView()->subTitleLabel()->text().isEmpty(), ECTestData::kPatienceMs);
         QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
         QVERIFY(!QNTestToast::shown(QStringLiteral("暂无财年数据")));
+        QVERIFY(m_stage.reset());
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        m_start = m_stage.push(new QWidget);
+        ECStaticTabBarController *storeHub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(storeHub);
+        const int storeTab = int(storeHub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(storeTab >= 0);
+        QN_TAP(storeHub->menuView(), storeHub->menuView()->itemRect(storeTab).center().toPoint());
+        auto *guides = qobject_cast<ECStatisticsShopGuideBaseController *>(storeHub->selectedViewController());
+        QVERIFY(guides);
+        QTRY_VERIFY_WITH_TIMEOUT(guides->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
 };
 
