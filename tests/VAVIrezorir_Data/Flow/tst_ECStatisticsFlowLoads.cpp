@@ -315,8 +315,7 @@ private slots:
     }
     // Answers as sparse as they may be (nulls, empty lists and empty texts left out) are good
     // answers: the day without ticket lines shows its customers, the guide's and the store's
-    // performance tab its period,
-    // nothing told.
+    // performance tab its period, nothing told.
     void sparseAnswersAreShown()
     {
         gateway().setEveryLoad({SandboxGateway::DataFault::None, true});
