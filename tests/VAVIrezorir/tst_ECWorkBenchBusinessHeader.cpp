@@ -226,7 +226,7 @@ private slots:
     {
         auto *header = new ECWorkBenchBusinessHeaderController;
         m_stage.push(header);
-        QCOMPARE(header->ordersLabel()->text(), QStringLiteral("0"));
+        QCOMPARE(header->ordersLabel()->text(), QStringLiteral("--"));
         QNGlobalVariable::sharedQNGlobalVariable().setStoreId(QString());
         header->doingLoadMessage();
         QTest::qWait(50);

@@ -131,6 +131,37 @@ private slots:
         QCOMPARE(header->rightsLabel()->text(), QStringLiteral("17"));
     }
 
+    // A first load it cannot read leaves the counters unknown ("--"), never a "0" of the layout.
+    void headerFirstLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const auto fault = all.at(k).fault;
+            if (fault == SandboxGateway::DataFault::WrongTypes || fault == SandboxGateway::DataFault::NoData
+                || fault == SandboxGateway::DataFault::DeepNesting)
+                QTest::newRow(all.at(k).name) << k
+                                              << QNTestBadAnswers::toldFor(fault, QStringLiteral("数据加载失败，请稍后重试"));
+        }
+    }
+    void headerFirstLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECGlobalVariable::sharedECGlobalVariable().setSceneType(1);
+        useKind(kWblDisposeRoute, kind);
+        auto *header = new ECWorkBenchBusinessHeaderController;
+        m_stage.push(header);
+        const int asked = gateway()->count(kWblDisposeRoute);
+        header->doingLoadMessage();
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kWblDisposeRoute) > asked && QNTestTransfers::running() == 0,
+                                 QNTestRunner::kPatienceMs);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(header->ordersLabel()->text(), QStringLiteral("--"));
+        QCOMPARE(header->rightsLabel()->text(), QStringLiteral("--"));
+    }
+
     // The guide's figures and names are shown as written; only the first key ("shopGuideSetting")
     // leaves every figure absent, which reads "-".
     void shopGuideHeaderIsTold_data()

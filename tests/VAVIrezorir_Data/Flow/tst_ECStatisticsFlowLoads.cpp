@@ -103,6 +103,7 @@ private slots:
     void cleanup()
     {
         gateway().clearBehaviours();
+        gateway().setEveryLoad({});
         QNTestToast::clearAll();
         QVERIFY(m_stage.reset());
     }
@@ -310,6 +311,46 @@ private slots:
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
         QTRY_COMPARE_WITH_TIMEOUT(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第三季度"),
                                   ECTestData::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
+    }
+    // Answers as sparse as they may be (nulls, empty lists and empty texts left out) are good
+    // answers: the day without ticket lines shows its customers, the guide's and the store's
+    // performance tab its period, nothing told.
+    void sparseAnswersAreShown()
+    {
+        gateway().setEveryLoad({SandboxGateway::DataFault::None, true});
+        auto *page = m_stage.push(new ECStatisticsCustomerGroupController);
+        page->setSelectFiltrateTypes({ECTestFlow::option("dateType", 0)});
+        page->setBizType(0);
+        page->loadRequestData();
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown()
+                                     && page->totalCustomerLabel()->text() == QStringLiteral("累计客户：12873人"),
+                                 ECTestData::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("客群数据有误，请稍后重试")));
+        QCOMPARE(page->scalView()->fansScalLabel()->text(), QStringLiteral("0%"));
+        QVERIFY(m_stage.reset());
+
+        ECTestData::beginCase(gateway(), ECTestData::User::Guide);
+        m_start = m_stage.push(new QWidget);
+        ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(hub);
+        const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(tab >= 0);
+        QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(!hub->navTitleView()->subTitleLabel()->text().isEmpty(), ECTestData::kPatienceMs);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("暂无财年数据")));
+        QVERIFY(m_stage.reset());
+        ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+        m_start = m_stage.push(new QWidget);
+        ECStaticTabBarController *storeHub = ECTestData::openHubFromBoard(*nav());
+        QVERIFY(storeHub);
+        const int storeTab = int(storeHub->titles().indexOf(QStringLiteral("业绩")));
+        QVERIFY(storeTab >= 0);
+        QN_TAP(storeHub->menuView(), storeHub->menuView()->itemRect(storeTab).center().toPoint());
+        auto *guides = qobject_cast<ECStatisticsShopGuideBaseController *>(storeHub->selectedViewController());
+        QVERIFY(guides);
+        QTRY_VERIFY_WITH_TIMEOUT(guides->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
         QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
 };

@@ -7,6 +7,7 @@
 #include "ECInventoryListViewModel.h"
 #include "InventoryTestStage.h"
 #include "QNSVP.h"
+#include "QNTestBadAnswers.h"
 #include "QNTestToast.h"
 
 #include <QJsonArray>
@@ -45,6 +46,7 @@ private slots:
 
     void cleanup()
     {
+        gateway()->clearBehaviours();
         QNSVP::dismissAll();
         QVERIFY(m_stage.reset());
     }
@@ -190,6 +192,52 @@ private slots:
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QCOMPARE(firstCalls, 0);
         QCOMPARE(model->dataList().size(), 2);
+    }
+    // Answers it cannot read, on either list: told, and the rows shown before stay (no rows
+    // without their id or name, no empty list standing for "no stock").
+    void badAnswersAreTold_data()
+    {
+        QTest::addColumn<bool>("stores");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const auto kinds = QNTestBadAnswers::kinds();
+        for (const bool stores : {false, true}) {
+            const QString message = stores ? QStringLiteral("门店库存数据格式错误") : QStringLiteral("单品列表数据格式错误");
+            for (int k = 0; k < kinds.size(); ++k)
+                QTest::addRow("%s, %s", stores ? "stores" : "products", kinds.at(k).name)
+                    << stores << k << QNTestBadAnswers::toldFor(kinds.at(k).fault, message);
+        }
+    }
+    void badAnswersAreTold()
+    {
+        QFETCH(bool, stores);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        auto detail = QNBaseViewModel::viewModelWithVC<ECInventoryDetailViewModel>(this);
+        detail->singleProductId = 880001;
+        auto list = QNBaseViewModel::viewModelWithVC<ECInventoryListViewModel>(this);
+        QNBaseViewModel *model = stores ? static_cast<QNBaseViewModel *>(detail.get()) : list.get();
+        const auto load = [&](bool header, QNBaseViewModel::CompleteBlock done, QNBaseViewModel::ErrorBlock error) {
+            if (stores)
+                detail->loadDatas(header, std::move(done), std::move(error));
+            else
+                list->loadDatas(header, std::move(done), std::move(error));
+        };
+        bool done = false;
+        load(true, [&done](bool) { done = true; }, [] {});
+        QTRY_VERIFY(done);
+        const qsizetype shown = model->dataList().size();
+        QVERIFY(shown > 0);
+        const QString route = stores ? kInvVmStoreRoute : kInvVmListRoute;
+        gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        bool failed = false;
+        bool taken = false;
+        load(true, [&taken](bool) { taken = true; }, [&failed] { failed = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(failed || taken, QNTestRunner::kPatienceMs);
+        QVERIFY(failed);
+        QVERIFY(QNTestToast::consume(message));
+        QCOMPARE(model->dataList().size(), shown);
+        gateway()->clearBehaviours();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "ECOrderDetailController.h"
 #include "ECOrderFilterViewModel.h"
 #include "ECOrderListController.h"
+#include "ECOrderListHomeController.h"
 #include "ECLoadLogisticsViewModel.h"
 #include "ECOrderCityViewModel.h"
 #include "ECQueryDeliveryDetailViewModel.h"
@@ -33,6 +34,7 @@
 
 namespace {
 const QString kOluListRoute = QStringLiteral("/zodud/ec/order/queryOrderList");
+const QString kOluFilterRoute = QStringLiteral("/zodud/ec/basicMsg/orderFilter");
 const QString kOluDetailRoute = QStringLiteral("/zodud/ec/order/queryOrderDetail");
 const QString kOluRightsListRoute = QStringLiteral("/zodud/ec/rights/rightsList");
 const QString kOluExchangeListApi = QStringLiteral("VAVIrezorir.rights.getExchangeRightsList");
@@ -123,6 +125,23 @@ private slots:
         QTRY_VERIFY(!page->tableView()->refreshHeader()->isRefreshing());
         QCOMPARE(page->tableView()->numberOfSections(), 0);
         QVERIFY(!page->tableView()->isEmptyDataSetVisible()); // no "暂无数据" under the message
+    }
+
+    // The list's tabs: no tab (nor a list under it) made of filters it cannot read.
+    void tabsLoadIsTold_data() { addKinds(QStringLiteral("订单筛选条件有误，请稍后重试")); }
+    void tabsLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        serve(kOluFilterRoute, kind);
+        auto *page = new ECOrderListHomeController;
+        m_stage.push(page);
+        QTRY_VERIFY(gateway().count(kOluFilterRoute) >= 1);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_COMPARE_WITH_TIMEOUT(QNTestTransfers::running(), 0, ECTestOrders::kPatienceMs);
+        QVERIFY(page->tabPages().isEmpty());
+        QCOMPARE(gateway().count(kOluListRoute), 0);
+        QVERIFY(m_stage.popToRoot());
     }
 
     void detailLoadIsTold_data() { addKinds(QStringLiteral("订单详情数据有误，请稍后重试")); }

@@ -60,9 +60,10 @@ void ECWorkBenchBusinessHeaderController::buildViews()
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     }
-    // Until the first load the counters read "0", as the layout gives them.
-    m_ordersLabel = ecHeaderLabel(this, 26, true, Qt::white, QStringLiteral("0"));
-    m_rightsLabel = ecHeaderLabel(this, 26, true, Qt::white, QStringLiteral("0"));
+    // Until the first load the counters read "--": no count is known yet, and a first load that
+    // is refused must not leave a "0" the server never sent.
+    m_ordersLabel = ecHeaderLabel(this, 26, true, Qt::white, QStringLiteral("--"));
+    m_rightsLabel = ecHeaderLabel(this, 26, true, Qt::white, QStringLiteral("--"));
     m_ordersTitleLabel = ecHeaderLabel(this, 13, false, title, QString());
     m_rightsTitleLabel = ecHeaderLabel(this, 13, false, title, QString());
     connect(m_ordersButton, &QPushButton::clicked, this, [this] { ordersBtnAction(); });

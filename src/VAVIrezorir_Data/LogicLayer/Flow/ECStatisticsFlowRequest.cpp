@@ -51,13 +51,20 @@ Shape indexShape(const QString &message)
 
 const QNModelShape::Needs &linesNeeds()
 {
-    static const QNModelShape::Needs needs{
-        {QStringLiteral("data"), QStringLiteral("data.name"), QStringLiteral("data.data")}, {}, {QStringLiteral("data.name")}};
+    // A line is named; no lines (or a line without points) is an empty chart, as an answer may
+    // leave an empty list out.
+    static const QNModelShape::Needs needs{{QStringLiteral("data.name")}, {}, {QStringLiteral("data.name")}};
     return needs;
 }
 
 bool linesReadable(const QJsonValue &data)
 {
+    // No list of lines (an empty one an answer may leave out) is an empty chart.
+    if (data.isObject()) {
+        const QJsonValue lines = data.toObject().value(QStringLiteral("data"));
+        if (lines.isUndefined() || lines.isNull())
+            return true;
+    }
     return QNModelShape::readableRows<ECStatisticsLineModel>(data, QStringLiteral("data"), linesNeeds());
 }
 

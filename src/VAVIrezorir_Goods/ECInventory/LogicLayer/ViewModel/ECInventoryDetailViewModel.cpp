@@ -37,7 +37,14 @@ void ECInventoryDetailViewModel::loadDatas(bool isHeader, CompleteBlock complete
             const QJsonObject pagination = data.value(QStringLiteral("paginationData")).toObject();
             const QJsonValue list = pagination.value(QStringLiteral("pageList"));
             const QJsonValue entries = data.value(QStringLiteral("orderBy"));
-            if (!ECInventoryPageRequest::isArrayOrAbsent(list) || !ECInventoryPageRequest::isArrayOrAbsent(entries))
+            // The stores are a page of them (none without it), each row named by the store, shown
+            // as written.
+            static const QNModelShape::Needs needs{{QStringLiteral("paginationData"),
+                                                    QStringLiteral("paginationData.pageList.storeName")},
+                                                   {QStringLiteral("paginationData.totalCount")},
+                                                   {QStringLiteral("paginationData.pageList.storeName")}};
+            if (!ECInventoryPageRequest::rowsFitOrAbsent(list, ECInventoryDetailModel::staticMetaObject)
+                || !ECInventoryPageRequest::isArrayOrAbsent(entries) || !QNModelShape::meets(data, needs))
                 return false;
             QVariantList sorts;
             for (const QJsonValue &entry : entries.toArray()) {

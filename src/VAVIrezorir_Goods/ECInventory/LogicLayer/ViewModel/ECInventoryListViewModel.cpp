@@ -32,8 +32,12 @@ void ECInventoryListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         this, &ECInventoryListViewModel::m_requests, ListApi, requestParams(isHeader), isHeader,
         QStringLiteral("单品列表数据格式错误"),
         [](ECInventoryListViewModel &, const QJsonObject &data, QJsonArray *rows, qint64 *total) {
+            // A row opens its stores by its id and is named by its title, shown as written.
+            static const QNModelShape::Needs needs{
+                {QStringLiteral("pageList.singleProductId")}, {QStringLiteral("totalCount")}, {QStringLiteral("pageList.title")}};
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!ECInventoryPageRequest::isArrayOrAbsent(list))
+            if (!ECInventoryPageRequest::rowsFitOrAbsent(list, ECInventoryListModel::staticMetaObject)
+                || !QNModelShape::meets(data, needs))
                 return false;
             *rows = list.toArray();
             *total = data.value(QStringLiteral("totalCount")).toVariant().toLongLong();

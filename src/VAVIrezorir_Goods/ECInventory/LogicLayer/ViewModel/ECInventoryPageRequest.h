@@ -6,6 +6,7 @@
 #include "ECService.h"
 #include "QNBaseViewModel.h"
 #include "QNModelMapper.h"
+#include "QNModelShape.h"
 #include "QNSVP.h"
 #include "QNLatestRequest.h"
 
@@ -25,6 +26,12 @@ namespace ECInventoryPageRequest {
 inline bool isArrayOrAbsent(const QJsonValue &value)
 {
     return value.isArray() || value.isNull() || value.isUndefined();
+}
+
+// The same for a list of rows of `mo`: where there, each row an object of its model's kinds.
+inline bool rowsFitOrAbsent(const QJsonValue &value, const QMetaObject &mo)
+{
+    return value.isNull() || value.isUndefined() || QNModelShape::rowsFit(value, mo);
 }
 
 // Reads one answer's data into the page's rows and the server's row count. False means the answer
@@ -51,7 +58,8 @@ void post(VM *viewModel, QNLatestRequest VM::*requests, const char *api, const Q
                 return;
             QJsonArray rows;
             qint64 total = 0;
-            if (!read(*self, response.data.toObject(), &rows, &total)) {
+            // An answer without its record is no page of rows (not an empty one).
+            if (!response.data.isObject() || !read(*self, response.data.toObject(), &rows, &total)) {
                 QNSVP::showSVPWithType(2, malformedMessage, 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();
