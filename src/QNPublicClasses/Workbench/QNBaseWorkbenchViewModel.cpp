@@ -37,6 +37,9 @@ QString notPermittedMessage(const QString &title)
 {
     return QStringLiteral("%1权限暂未开通").arg(title);
 }
+
+// Rights that could not be read say so, never that the right is missing.
+QString rightsUnreadMessage() { return QStringLiteral("权限数据加载失败，请稍后重试"); }
 } // namespace
 
 QNBaseWorkbenchViewModel::QNBaseWorkbenchViewModel(QObject *parent)
@@ -157,6 +160,7 @@ void QNBaseWorkbenchViewModel::requestUserAuthSuccessedDoingEventWithComplete(Ju
 void QNBaseWorkbenchViewModel::setUpPermissionswithJurisdictionKeys(const QString &jurisdictionKeys,
                                                                      bool workBenchJurisdiction)
 {
+    m_rightsRead = true;
     for (const auto &entry : entries())
         entry->setIsHaveJurisdiction(workBenchJurisdiction && dealJurisdictionKeys(jurisdictionKeys, entry->jurisdictionCode));
 }
@@ -193,6 +197,10 @@ bool QNBaseWorkbenchViewModel::isCanJumpWithModel(const QNBaseWorkbenchModel &mo
         return false;
     if (model.isHaveJurisdiction())
         return true;
+    if (!m_rightsRead) {
+        toast(rightsUnreadMessage());
+        return false;
+    }
     toast(model.errorMessage.isEmpty() ? notPermittedMessage(model.titleName) : model.errorMessage);
     return false;
 }
@@ -204,7 +212,7 @@ bool QNBaseWorkbenchViewModel::isCanJumpWithJurisdictionCode(const QString &juri
     // A joined code needs each of its codes.
     if (QNPermissionCodes::Granted(jurisdictionKeys(), QNPermissionCodes::Scope::WithSubScopes).holdsAll(jurisdictionCode))
         return true;
-    toast(notPermittedMessage(itemTitle));
+    toast(m_rightsRead || !jurisdictionKeys().isEmpty() ? notPermittedMessage(itemTitle) : rightsUnreadMessage());
     return false;
 }
 

@@ -106,6 +106,9 @@ private:
     void reportNotificationStates();
 
     QString m_notificationViewMessage;
+    // Whether the user's rights were read: until then no entry is refused as not granted (an
+    // unread answer is no answer that the right is missing).
+    bool m_rightsRead = false;
     bool m_notificationViewStates = true;
     bool m_goSettingBtnStates = true;
     bool m_isRemovedNotification = false;

@@ -375,6 +375,29 @@ private Q_SLOTS:
         QCOMPARE(m_toasts, toast.isEmpty() ? QStringList() : QStringList{toast});
     }
 
+    // Rights that could not be read refuse no entry as not granted: a tap says they could not be
+    // read; once read, a missing right is told as before.
+    void unreadRightsAreNoRefusal()
+    {
+        storeKeys(QString());
+        SandboxGateway::Behaviour broken;
+        broken.httpStatus = 500;
+        m_gateway->setBehaviour(kAuthRoute, broken);
+        QNBaseWorkbenchViewModel::setStoreIdSource([] { return QStringLiteral("store-1"); });
+        auto model = makeViewModel();
+        std::optional<bool> done;
+        model->judgeJurisdictionWithBeginBlock({}, [&done](bool ok, int) { done = ok; });
+        QTRY_VERIFY(done.has_value());
+        QVERIFY(!*done);
+        m_toasts.clear();
+        QVERIFY(!model->isCanJumpWithModel(*model->entries().at(3)));
+        QCOMPARE(m_toasts, QStringList{QStringLiteral("权限数据加载失败，请稍后重试")});
+        m_toasts.clear();
+        model->setUpPermissionswithJurisdictionKeys(QStringLiteral("App#work"), true);
+        QVERIFY(!model->isCanJumpWithModel(*model->entries().at(3)));
+        QCOMPARE(m_toasts, QStringList{QStringLiteral("空权限暂未开通")});
+    }
+
     void chosenStoreDecides_data()
     {
         QTest::addColumn<QString>("chosenStore");
