@@ -324,6 +324,14 @@ private slots:
         QVERIFY(green(0, 6));
         QVERIFY(green(6, 0));
         QVERIFY(green(w / 2, h / 2));
+        // The figure is blue on the green, whatever the window's palette says.
+        bool blue = false;
+        for (int y = 0; y <= h && !blue; ++y)
+            for (int x = 0; x <= w && !blue; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                blue = c.blue() > 160 && c.red() < 80 && c.green() < 120;
+            }
+        QVERIFY(blue);
     }
 
     // A drag moves the tab only up and down, its top edge under the finger, kept on screen

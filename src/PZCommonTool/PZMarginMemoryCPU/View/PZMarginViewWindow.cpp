@@ -91,6 +91,9 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     palette.setColor(QPalette::WindowText, PZMarginStyle::labelText());
     palette.setColor(QPalette::Window, PZMarginStyle::labelBackground());
     m_marginLabel->setPalette(palette);
+    // Its own sheet too: the colours must not follow the window's palette, which pages change.
+    m_marginLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
+                                     .arg(PZMarginStyle::labelText().name(), PZMarginStyle::labelBackground().name()));
     m_marginLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_marginLabel->hide();
 
