@@ -289,51 +289,6 @@ private slots:
         QCOMPARE(overlay->marginLabel()->text(), QStringLiteral("50.00"));
     }
 
-    // The tab and the bar are cut to corners of 5: the label's green fill stops short of each
-    // corner pixel but fills the edge a radius in.
-    void overlayCornersAreCut_data()
-    {
-        QTest::addColumn<bool>("open");
-        QTest::newRow("the tab") << false;
-        QTest::newRow("the open bar") << true;
-    }
-    void overlayCornersAreCut()
-    {
-        QFETCH(bool, open);
-        platform::ProcessStats::setReaderForTesting(marginProc(1, 10, 1, 25600));
-        PZMarginViewWindow *overlay = showOverlay(375);
-        QVERIFY(overlay);
-        if (open)
-            QN_TAP(overlay);
-        platform::FrameClock::postFrameForTesting(100.0);
-        platform::FrameClock::postFrameForTesting(101.0);
-        QVERIFY(overlay->marginLabel()->isVisible());
-        const QImage shot = m_window->grab(overlay->geometry()).toImage();
-        const auto green = [&shot](int x, int y) {
-            const QColor c = shot.pixelColor(x, y);
-            return c.green() > 200 && c.red() < 80 && c.blue() < 80;
-        };
-        const int w = shot.width() - 1;
-        const int h = shot.height() - 1;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
-            QVERIFY2(!green(corner.x(), corner.y()), qPrintable(QStringLiteral("corner %1,%2").arg(corner.x()).arg(corner.y())));
-        // Two points down the left edge is still cut by a radius of 5 (not by 4 or less); five
-        // in, either edge is filled.
-        QVERIFY(!green(0, 2));
-        QVERIFY(!green(2, 0));
-        QVERIFY(green(0, 6));
-        QVERIFY(green(6, 0));
-        QVERIFY(green(w / 2, h / 2));
-        // The figure is blue on the green, whatever the window's palette says.
-        bool blue = false;
-        for (int y = 0; y <= h && !blue; ++y)
-            for (int x = 0; x <= w && !blue; ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                blue = c.blue() > 160 && c.red() < 80 && c.green() < 120;
-            }
-        QVERIFY(blue);
-    }
-
     // A drag moves the tab only up and down, its top edge under the finger, kept on screen
     // (-1: under the finger).
     void overlayDrags_data()

@@ -9,7 +9,6 @@
 #include "QNFloatingTool.h"
 #include "QNLog.h"
 #include "QNNotificationCenter.h"
-#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "UIViewController_ClassName.h"
 #include "QNBaseViewController.h"
@@ -69,11 +68,9 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     m_topY = 0;
     const PZMarginTool::Frame frame = PZMarginTool::compactFrame(screenSize().width(), m_topY);
     setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
-    // Clear, with corners of 5 that cut the label's green fill too.
-    QNBoxLook look;
-    look.radius = PZMarginStyle::kCornerRadius;
-    look.clip = true;
-    QNRoundedBox::apply(this, look);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#PZMarginViewWindow { background: transparent; border-radius: %1px; }")
+                      .arg(PZMarginStyle::kCornerRadius));
     m_rootViewController = new PZMarginViewController(this);
     m_rootViewController->setGeometry(rect());
     m_rootViewController->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -91,9 +88,6 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     palette.setColor(QPalette::WindowText, PZMarginStyle::labelText());
     palette.setColor(QPalette::Window, PZMarginStyle::labelBackground());
     m_marginLabel->setPalette(palette);
-    // Its own sheet too: the colours must not follow the window's palette, which pages change.
-    m_marginLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }")
-                                     .arg(PZMarginStyle::labelText().name(), PZMarginStyle::labelBackground().name()));
     m_marginLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_marginLabel->hide();
 
