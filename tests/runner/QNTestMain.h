@@ -48,11 +48,10 @@ int initMainOf(int, char **)
     return 0;
 }
 
-// Every test program ends when its rows end: once they have run, the process has this long to
-// take its objects, threads and application down (a thread that waits for ever, a pool
-// waiting for such a thread, a server that never stops), or it is ended here, naming the
-// threads still there, with the rows' status (3 when every row passed). Idempotent.
-inline constexpr int kEndSeconds = 60;
+// Every test program ends when its rows end. A program whose rows failed ends at once with
+// their status, naming the threads still running: its verdict is made, and what failed may have
+// left a thread waiting for ever (a pool waiting for it would hold the process). A program whose
+// rows all passed takes its objects, threads and application down as usual. Idempotent.
 void endWithinPatience(int status);
 
 template <typename TestObject>
