@@ -17,10 +17,9 @@ import os
 import re
 import sys
 
-from source_text import check_args, sample_verdict, scan, without_comments
+from source_text import check_args, run_source_check, without_comments
 
 ROOT, EXPECT_MARKED = check_args(__file__)
-SRC = os.path.join(ROOT, 'src')
 
 KIND = r'Q(?:Property|Variant)Animation'
 # "x = new QVariantAnimation(", "auto *x = new ...", "m_a = new ...", "hud->m_turn = new ...".
@@ -97,20 +96,10 @@ def findings(path):
 
 
 def main():
-    if not os.path.isdir(SRC):
-        print('check_animation_curves: no src/ under %s' % ROOT)
-        return 1
-    found = scan(ROOT, ('.h', '.cpp'), findings)
-    problems, scanned = found.problems, found.scanned
-    if EXPECT_MARKED:
-        return sample_verdict('check_animation_curves', found.found_at, found.marked_at)
-    if problems:
-        print('\n'.join(problems))
-        print('check_animation_curves: %d animation(s) on Qt\'s linear default; set the ease '
-              '(PZAnimationClock::easeInOut(), QNEasing) or QEasingCurve::Linear with the reason' % len(problems))
-        return 1
-    print('check_animation_curves: %d source(s), every hand-made animation sets its curve' % scanned)
-    return 0
+    return run_source_check('check_animation_curves', ROOT, EXPECT_MARKED, ('.h', '.cpp'), findings,
+                            ('%d animation(s) on Qt\'s linear default; set the ease '
+                             '(PZAnimationClock::easeInOut(), QNEasing) or QEasingCurve::Linear with the reason'),
+                            '%d source(s), every hand-made animation sets its curve')
 
 
 if __name__ == '__main__':

@@ -29,7 +29,7 @@ import os
 import re
 import sys
 
-from source_text import check_args, sample_verdict, scan, without_comments
+from source_text import check_args, run_source_check, without_comments
 
 ROOT, EXPECT_MARKED = check_args(__file__)
 SRC = os.path.join(ROOT, 'src')
@@ -103,20 +103,10 @@ def findings(path):
 
 
 def main():
-    if not os.path.isdir(SRC):
-        print('check_file_writes: no src/ under %s' % ROOT)
-        return 1
-    found = scan(ROOT, ('.h', '.cpp'), findings)
-    if EXPECT_MARKED:
-        return sample_verdict('check_file_writes', found.found_at, found.marked_at)
-    if found.problems:
-        print('\n'.join(found.problems))
-        print('check_file_writes: %d file write(s) outside platform::KeptFile; write through it '
-              '(KeptFile::write, ::Writer, ::Appender), or say why on the line: "// own write: <why>"'
-              % len(found.problems))
-        return 1
-    print('check_file_writes: %d source(s), every file is written through platform::KeptFile' % found.scanned)
-    return 0
+    return run_source_check('check_file_writes', ROOT, EXPECT_MARKED, ('.h', '.cpp'), findings,
+                            ('%d file write(s) outside platform::KeptFile; write through it '
+                             '(KeptFile::write, ::Writer, ::Appender), or say why on the line: "// own write: <why>"'),
+                            '%d source(s), every file is written through platform::KeptFile')
 
 
 if __name__ == '__main__':

@@ -21,10 +21,9 @@ import os
 import re
 import sys
 
-from source_text import check_args, sample_verdict, scan, without_comments
+from source_text import check_args, run_source_check, without_comments
 
 ROOT, EXPECT_MARKED = check_args(__file__)
-SRC = os.path.join(ROOT, 'src')
 
 STRING_RE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # border, border-top/right/bottom/left, border-width, border-<side>-width: then anything up to
@@ -111,20 +110,11 @@ def findings(path):
 
 
 def main():
-    if not os.path.isdir(SRC):
-        print('check_fractional_borders: no src/ under %s' % ROOT)
-        return 1
-    found = scan(ROOT, ('.h', '.cpp', '.qss', '.css'), findings, lambda what: 'a fractional style-sheet border "%s"' % what)
-    problems, scanned = found.problems, found.scanned
-    if EXPECT_MARKED:
-        return sample_verdict('check_fractional_borders', found.found_at, found.marked_at)
-    if problems:
-        print('\n'.join(sorted(set(problems))))
-        print('check_fractional_borders: %d fractional border width(s) in style sheets; Qt draws them a whole '
-              'pixel: draw the line with QNLine, QNRoundedBox or QNButton::setBorder' % len(set(problems)))
-        return 1
-    print('check_fractional_borders: %d source(s), no style sheet gives a border a fractional width' % scanned)
-    return 0
+    return run_source_check('check_fractional_borders', ROOT, EXPECT_MARKED, ('.h', '.cpp', '.qss', '.css'), findings,
+                            ('%d fractional border width(s) in style sheets; Qt draws them a whole '
+                             'pixel: draw the line with QNLine, QNRoundedBox or QNButton::setBorder'),
+                            '%d source(s), no style sheet gives a border a fractional width',
+                            describe=lambda what: 'a fractional style-sheet border "%s"' % what, distinct=True)
 
 
 if __name__ == '__main__':

@@ -20,10 +20,9 @@ import os
 import re
 import sys
 
-from source_text import check_args, sample_verdict, scan, without_comments
+from source_text import check_args, run_source_check, without_comments
 
 ROOT, EXPECT_MARKED = check_args(__file__)
-SRC = os.path.join(ROOT, 'src')
 
 NAME = r'[A-Za-z_]\w*(?:(?:->|\.)[A-Za-z_]\w*)*'
 MADE_RE = re.compile(r'(' + NAME + r')\s*=\s*new\s+PZImageView\b')
@@ -76,20 +75,10 @@ def findings(path):
 
 
 def main():
-    if not os.path.isdir(SRC):
-        print('check_picture_corners: no src/ under %s' % ROOT)
-        return 1
-    found = scan(ROOT, ('.cpp',), findings)
-    problems, scanned = found.problems, found.scanned
-    if EXPECT_MARKED:
-        return sample_verdict('check_picture_corners', found.found_at, found.marked_at)
-    if problems:
-        print('\n'.join(problems))
-        print('check_picture_corners: %d picture(s) rounded by a style sheet, which cuts no picture: use '
-              'PZImageView::setCornerRadius or QNRoundedBox with its clip' % len(problems))
-        return 1
-    print('check_picture_corners: %d source(s), no picture takes its corners from a style sheet' % scanned)
-    return 0
+    return run_source_check('check_picture_corners', ROOT, EXPECT_MARKED, ('.cpp',), findings,
+                            ('%d picture(s) rounded by a style sheet, which cuts no picture: use '
+                             'PZImageView::setCornerRadius or QNRoundedBox with its clip'),
+                            '%d source(s), no picture takes its corners from a style sheet')
 
 
 if __name__ == '__main__':

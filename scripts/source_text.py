@@ -98,3 +98,22 @@ def scan(root, extensions, findings, describe=lambda what: what, wanted=lambda r
                 result.found_at.add((rel, line))
                 result.problems.append('%s:%d: %s' % (rel, line, describe(what)))
     return result
+
+
+def run_source_check(check, root, expect_marked, extensions, findings, refusal, passing,
+                     describe=lambda what: what, distinct=False):
+    """The whole run of a check over root/src: the sample's verdict with --expect-marked, else
+    every fault and a last line `refusal % count` (1), or `passing % sources` (0)."""
+    if not os.path.isdir(os.path.join(root, 'src')):
+        print('%s: no src/ under %s' % (check, root))
+        return 1
+    found = scan(root, extensions, findings, describe)
+    if expect_marked:
+        return sample_verdict(check, found.found_at, found.marked_at)
+    problems = sorted(set(found.problems)) if distinct else found.problems
+    if problems:
+        print('\n'.join(problems))
+        print('%s: %s' % (check, refusal % len(problems)))
+        return 1
+    print('%s: %s' % (check, passing % found.scanned))
+    return 0
