@@ -134,15 +134,8 @@ void PZAppLogDetailController::copyAction(int section)
 void PZAppLogDetailController::copyWithContent(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    // A title-less alert without buttons that closes itself: the copy needs no answer.
-    auto *alert = new QNAlertController(QString(), QStringLiteral("已复制"), QNAlertController::Style::Alert, this);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->show();
-    QPointer<QNAlertController> held(alert);
-    QTimer::singleShot(1300, alert, [held] {
-        if (held)
-            held->close();
-    });
+    // The copy needs no answer: a passing notice.
+    QNAlertController::showPassing(QStringLiteral("已复制"), this, 1300);
 }
 
 int PZAppLogDetailController::numberOfSectionsInTableView(QNTableView *) { return int(m_dataList.size()); }

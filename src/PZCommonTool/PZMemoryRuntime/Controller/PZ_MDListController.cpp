@@ -58,21 +58,11 @@ QNTableViewCell *PZ_MDListController::tableViewCellForRowAtIndexPath(QNTableView
 
 void PZ_MDListController::presentCopiedAlert()
 {
-    // A title-less alert that closes itself a second later: the copy needs no answer.
-    auto *alert = new QNAlertController(QString(), QStringLiteral("复制VCM名字成功"), QNAlertController::Style::Alert, this);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->show();
-    dismissAlertController(alert);
+    // The copy needs no answer: a passing notice, put away a second later.
+    QNAlertController::showPassing(QStringLiteral("复制VCM名字成功"), this, 1000, &dismissAlertController);
 }
 
-void PZ_MDListController::dismissAlertController(QNAlertController *alert)
-{
-    QPointer<QNAlertController> held(alert);
-    QTimer::singleShot(1000, alert, [held] {
-        if (held)
-            held->close();
-    });
-}
+void PZ_MDListController::dismissAlertController(QNAlertController *alert) { alert->close(); }
 
 double PZ_MDListController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &) { return 70; }
 

@@ -214,12 +214,8 @@ void PZNetworkLogDetailViewController::copyAll()
 void PZNetworkLogDetailViewController::copyString(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
-    // A title-less alert without buttons, put away a second later: the copy needs no answer.
-    auto *alert = new QNAlertController(QString(), QStringLiteral("复制成功"), QNAlertController::Style::Alert, this);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->show();
-    QPointer<QNAlertController> held(alert);
-    QTimer::singleShot(1000, alert, [held] { dismissAlertController(held); });
+    // The copy needs no answer: a passing notice, put away a second later.
+    QNAlertController::showPassing(QStringLiteral("复制成功"), this, 1000, &dismissAlertController);
 }
 
 void PZNetworkLogDetailViewController::dismissAlertController(QNAlertController *alert)

@@ -159,15 +159,7 @@ void PZNetworkLogListViewController::clearClick()
 
 void PZNetworkLogListViewController::showClearAlert()
 {
-    // A title-less alert without buttons that goes by itself a second later.
-    auto *alert = new QNAlertController(QString(), QStringLiteral("清空成功"), QNAlertController::Style::Alert, this);
-    alert->setAttribute(Qt::WA_DeleteOnClose);
-    alert->show();
-    QPointer<QNAlertController> held(alert);
-    QTimer::singleShot(1000, alert, [held] {
-        if (held)
-            held->close();
-    });
+    QNAlertController::showPassing(QStringLiteral("清空成功"), this, 1000);
 }
 
 void PZNetworkLogListViewController::filterSwitch()

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 constexpr int kAlertWidth = 270;
@@ -232,6 +234,24 @@ void QNAlertController::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+QNAlertController *QNAlertController::showPassing(const QString &message, QWidget *parent, int closeAfterMs,
+                                                  std::function<void(QNAlertController *)> dismiss)
+{
+    auto *alert = new QNAlertController(QString(), message, Style::Alert, parent);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->show();
+    QPointer<QNAlertController> held(alert);
+    QTimer::singleShot(closeAfterMs, alert, [held, dismiss = std::move(dismiss)] {
+        if (!held)
+            return;
+        if (dismiss)
+            dismiss(held);
+        else
+            held->close();
+    });
+    return alert;
 }
 
 #include "moc_QNAlertController.cpp"

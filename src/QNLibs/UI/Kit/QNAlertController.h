@@ -26,6 +26,11 @@ public:
 
     QNAlertController(const QString &title, const QString &message, Style style, QWidget *parent = nullptr);
 
+    // A passing notice: an alert without a title or buttons over `parent`'s window, put away
+    // `closeAfterMs` later by `dismiss` (closing it when none is given), unless it went before.
+    static QNAlertController *showPassing(const QString &message, QWidget *parent, int closeAfterMs,
+                                          std::function<void(QNAlertController *)> dismiss = {});
+
     Style style() const { return m_style; }
     QString title() const { return m_title; }
     QString message() const { return m_message; }
