@@ -223,6 +223,11 @@ bool QNModelShape::rowsFit(const QJsonValue &rows, const QMetaObject &mo)
     return true;
 }
 
+bool QNModelShape::optionalRowsFit(const QJsonValue &rows, const QMetaObject &mo)
+{
+    return isAbsent(rows) || rowsFit(rows, mo);
+}
+
 bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
 {
     const QJsonArray list = rows.toArray();

@@ -64,6 +64,10 @@ bool readableRows(const QJsonValue &answer, const QString &rowsKey, const Needs 
            && meets(answer.toObject(), needs);
 }
 
+// An optional list of rows of `mo`: absent or null (no rows, the mapper's default), or rows that
+// fit as rowsFit says.
+bool optionalRowsFit(const QJsonValue &rows, const QMetaObject &mo);
+
 // The same for an answer that is itself the list of rows, `needs` read on each row.
 bool rowsMeet(const QJsonValue &rows, const Needs &needs);
 template<class Row>

@@ -43,7 +43,7 @@ void ECInventoryDetailViewModel::loadDatas(bool isHeader, CompleteBlock complete
                                                     QStringLiteral("paginationData.pageList.storeName")},
                                                    {QStringLiteral("paginationData.totalCount")},
                                                    {QStringLiteral("paginationData.pageList.storeName")}};
-            if (!ECInventoryPageRequest::rowsFitOrAbsent(list, ECInventoryDetailModel::staticMetaObject)
+            if (!QNModelShape::optionalRowsFit(list, ECInventoryDetailModel::staticMetaObject)
                 || !ECInventoryPageRequest::isArrayOrAbsent(entries) || !QNModelShape::meets(data, needs))
                 return false;
             QVariantList sorts;

@@ -36,7 +36,7 @@ void ECInventoryListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             static const QNModelShape::Needs needs{
                 {QStringLiteral("pageList.singleProductId")}, {QStringLiteral("totalCount")}, {QStringLiteral("pageList.title")}};
             const QJsonValue list = data.value(QStringLiteral("pageList"));
-            if (!ECInventoryPageRequest::rowsFitOrAbsent(list, ECInventoryListModel::staticMetaObject)
+            if (!QNModelShape::optionalRowsFit(list, ECInventoryListModel::staticMetaObject)
                 || !QNModelShape::meets(data, needs))
                 return false;
             *rows = list.toArray();

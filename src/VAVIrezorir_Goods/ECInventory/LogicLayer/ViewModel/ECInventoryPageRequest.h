@@ -28,12 +28,6 @@ inline bool isArrayOrAbsent(const QJsonValue &value)
     return value.isArray() || value.isNull() || value.isUndefined();
 }
 
-// The same for a list of rows of `mo`: where there, each row an object of its model's kinds.
-inline bool rowsFitOrAbsent(const QJsonValue &value, const QMetaObject &mo)
-{
-    return value.isNull() || value.isUndefined() || QNModelShape::rowsFit(value, mo);
-}
-
 // Reads one answer's data into the page's rows and the server's row count. False means the answer
 // is malformed; a reader then changes nothing. On true it may also keep what else the answer says.
 template<typename VM>

@@ -49,7 +49,7 @@ bool contentPageReadable(const QJsonValue &data)
     const QJsonValue page = object.value(QStringLiteral("pageList"));
     const QJsonValue rows = page.toObject().value(QStringLiteral("pageList"));
     const auto listFits = [](const QJsonValue &list, const QMetaObject &row) {
-        return QNJsonRead::absent(list) || QNModelShape::rowsFit(list, row);
+        return QNModelShape::optionalRowsFit(list, row);
     };
     return page.isObject() && listFits(rows, ECMContentMaterialListItemModel::staticMetaObject)
         && listFits(object.value(QStringLiteral("mediaList")), ECMContentMaterialMediaListItemModel::staticMetaObject)

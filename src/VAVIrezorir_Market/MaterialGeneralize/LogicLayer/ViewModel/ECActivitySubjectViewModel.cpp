@@ -67,7 +67,7 @@ void ECActivitySubjectViewModel::loadDatas(bool isHeader, CompleteBlock complete
                                                    {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
             if (!response.data.isObject()
-                || !(QNJsonRead::absent(rows) || QNModelShape::rowsFit(rows, ECMaterialGeneralizeSubModel::staticMetaObject))
+                || !QNModelShape::optionalRowsFit(rows, ECMaterialGeneralizeSubModel::staticMetaObject)
                 || !QNModelShape::meets(response.data.toObject(), needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("素材数据有误，请稍后重试"), 2, true, {});
                 self->noteUnreadableAnswer();

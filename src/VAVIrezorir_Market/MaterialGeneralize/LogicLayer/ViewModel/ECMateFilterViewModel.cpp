@@ -63,11 +63,11 @@ void ECMateFilterViewModel::requestActivityTypeAndTimeWithpageType(qint64 pageTy
             const QJsonValue sections = response.data.toObject().value(QStringLiteral("filterList"));
             bool readable = QNJsonRead::absent(response.data)
                 || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
-                    && (QNJsonRead::absent(sections) || QNModelShape::rowsFit(sections, ECMateFilterItemModel::staticMetaObject)));
+                    && QNModelShape::optionalRowsFit(sections, ECMateFilterItemModel::staticMetaObject));
             for (const QJsonValue &section : sections.toArray()) {
                 const QJsonValue values = section.toObject().value(QStringLiteral("filterValueList"));
                 readable = readable
-                    && (QNJsonRead::absent(values) || QNModelShape::rowsFit(values, ECMateFilterItemValueInfoModel::staticMetaObject));
+                    && QNModelShape::optionalRowsFit(values, ECMateFilterItemValueInfoModel::staticMetaObject);
             }
             if (!readable) {
                 const QString told = QStringLiteral("筛选数据有误，请稍后重试");
@@ -126,7 +126,7 @@ void ECMateFilterViewModel::queryFeatureArticle(bool isRefresh, qint64 pageType,
             const QJsonValue sent = response.data.toObject().value(QStringLiteral("pageList"));
             if (!(QNJsonRead::absent(response.data)
                   || (response.data.isObject() && QNModelShape::meets(response.data.toObject(), needs)
-                      && (QNJsonRead::absent(sent) || QNModelShape::rowsFit(sent, ECMateFilterCellValueInfoModel::staticMetaObject))))) {
+                      && QNModelShape::optionalRowsFit(sent, ECMateFilterCellValueInfoModel::staticMetaObject)))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("筛选数据有误，请稍后重试"), 2, true, nullptr);
                 self->noteUnreadableAnswer();
                 if (errorBlock)

@@ -87,7 +87,7 @@ void ECMaterialListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
                                                    {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("pageList"));
             if (!response.data.isObject()
-                || !(QNJsonRead::absent(rows) || QNModelShape::rowsFit(rows, ECMaterialListModel::staticMetaObject))
+                || !QNModelShape::optionalRowsFit(rows, ECMaterialListModel::staticMetaObject)
                 || !QNModelShape::meets(response.data.toObject(), needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("素材数据有误，请稍后重试"), 2, true, {});
                 self->noteUnreadableAnswer();

@@ -164,7 +164,7 @@ void ECLoadLogisticsViewModel::logisticsDetailSuccessBlock(SuccessBlock successB
         // records (their texts are shown as written, markup and all).
         const QJsonValue stepList = response.data.toObject().value(QStringLiteral("itemList"));
         if (!response.data.isObject()
-            || !(QNJsonRead::absent(stepList) || QNModelShape::rowsFit(stepList, ECLogisticsModel::staticMetaObject))) {
+            || !QNModelShape::optionalRowsFit(stepList, ECLogisticsModel::staticMetaObject)) {
             traceShowMalformed();
             if (errorBlock)
                 errorBlock(QString::fromUtf8(kTraceMalformedMessage));

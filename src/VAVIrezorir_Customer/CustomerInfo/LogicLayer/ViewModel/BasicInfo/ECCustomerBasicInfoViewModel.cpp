@@ -163,7 +163,7 @@ void ECCustomerBasicInfoViewModel::requestQuestCustomerFaceInfoWithCompletion(st
                 return;
             const QJsonValue figures = response.data.toObject().value(QStringLiteral("figureInfoList"));
             if ((!response.data.isObject() && response.hasData())
-                || !(QNJsonRead::absent(figures) || QNModelShape::rowsFit(figures, ECCustomerFaceInfoModel::staticMetaObject))) {
+                || !QNModelShape::optionalRowsFit(figures, ECCustomerFaceInfoModel::staticMetaObject)) {
                 emit self->malformedAnswer(kBasicInfoMalformed);
                 if (completion)
                     completion(false);

@@ -28,7 +28,7 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
             // A task is its title (a row without one is blank); a page without tasks is none.
             static const QNModelShape::Needs needs{{QStringLiteral("pageList.title")}, {QStringLiteral("totalCount")}, {}};
             const QJsonValue sent = answer.toObject().value(QStringLiteral("pageList"));
-            if (!answer.isObject() || !(QNJsonRead::absent(sent) || QNModelShape::rowsFit(sent, ECGuideTaskCustomerPopListModel::staticMetaObject))
+            if (!answer.isObject() || !QNModelShape::optionalRowsFit(sent, ECGuideTaskCustomerPopListModel::staticMetaObject)
                 || !QNModelShape::meets(answer.toObject(), needs))
                 return std::nullopt;
             const QJsonObject data = answer.toObject();
