@@ -21,7 +21,7 @@ answer is no wrapper: its callers get a judged answer. Changes are not reads: a 
 a `QNChangeRoute`, and the change road's own classes (QNChangeRequest, QNChangeAction).
 
 A read is judged when the code that handles its answer calls one of QNModelShape's functions
-(readable, readableRows, readableList, fits, meets, rowsFit, optionalRowsFit, rowsMeet). That code is the call's
+(readable, readableRows, readableList, fits, meets, rowsFit, optionalRowsFit, optionalRecordsFit, rowsMeet). That code is the call's
 arguments (the answer's lambdas), the local handlers they name (`auto done = [...]`,
 `record->finishBlock = ...`), and the functions those call, of the caller's class or file or named
 with their class, a few calls deep. A read that needs no judgement says why on its call's line or
@@ -44,7 +44,7 @@ SRC = os.path.join(ROOT, 'src')
 ENGINE = 'PZNetworkServiceManager'
 ENTRIES = {'POST', 'GET', 'requestBusiness', 'requestWithModel', 'sendRequestWithModel'}
 CHANGE_CLASSES = {'QNChangeRequest', 'QNChangeAction'}
-SHAPE_RE = re.compile(r'\bQNModelShape\s*::\s*(?:readable|readableRows|readableList|fits|meets|rowsFit|optionalRowsFit|rowsMeet)\b')
+SHAPE_RE = re.compile(r'\bQNModelShape\s*::\s*(?:readable|readableRows|readableList|fits|meets|rowsFit|optionalRowsFit|optionalRecordsFit|rowsMeet)\b')
 MARK_RE = re.compile(r'//\s*answer unjudged:\s*\S')
 # What a callable receives when it receives the answer (or a record carrying the answer's block).
 ANSWER_TYPES_RE = re.compile(r'\b(?:PZNetworkResponseModel|QJsonValue|QJsonObject|QJsonArray|QJsonDocument|'

@@ -228,6 +228,19 @@ bool QNModelShape::optionalRowsFit(const QJsonValue &rows, const QMetaObject &mo
     return isAbsent(rows) || rowsFit(rows, mo);
 }
 
+bool QNModelShape::optionalRecordsFit(const QJsonValue &rows, const QMetaObject &mo, const Needs &needs)
+{
+    if (isAbsent(rows))
+        return true;
+    if (!rows.isArray())
+        return false;
+    for (const QJsonValue &row : rows.toArray()) {
+        if (row.isObject() && !(fitsObject(row.toObject(), mo, 0) && meets(row.toObject(), needs)))
+            return false;
+    }
+    return true;
+}
+
 bool QNModelShape::rowsMeet(const QJsonValue &rows, const Needs &needs)
 {
     const QJsonArray list = rows.toArray();

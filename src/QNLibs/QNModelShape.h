@@ -67,6 +67,14 @@ bool readableRows(const QJsonValue &answer, const QString &rowsKey, const Needs 
 // An optional list of rows of `mo`: absent or null (no rows, the mapper's default), or rows that
 // fit as rowsFit says.
 bool optionalRowsFit(const QJsonValue &rows, const QMetaObject &mo);
+// A looser optional list: absent or null, or a list whose record elements each fit `mo` and meet
+// `needs`; elements that are no record are passed over, as the mapper passes them over.
+bool optionalRecordsFit(const QJsonValue &rows, const QMetaObject &mo, const Needs &needs = {});
+template<class Row>
+bool optionalRecordsFit(const QJsonValue &rows, const Needs &needs = {})
+{
+    return optionalRecordsFit(rows, Row::staticMetaObject, needs);
+}
 
 // The same for an answer that is itself the list of rows, `needs` read on each row.
 bool rowsMeet(const QJsonValue &rows, const Needs &needs);

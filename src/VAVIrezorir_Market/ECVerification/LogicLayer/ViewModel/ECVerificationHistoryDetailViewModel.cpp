@@ -28,15 +28,9 @@ void ECVerificationHistoryDetailViewModel::requestDetailCompleteBlock(std::funct
             // answer is told and the page stays empty.
             static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
-            const QJsonArray list = rows.toArray();
             const auto model = ECCouponVerificationModel::fromData(response.data);
             if (!model || !QNJsonRead::absent(response.data)
-                && !(response.data.isObject()
-                     && (QNJsonRead::absent(rows)
-                         || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
-                             // A row that is no record is skipped; the others must be rows.
-                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
-                         }))))) {
+                && !(response.data.isObject() && QNModelShape::optionalRecordsFit<QNCommonCellModel>(rows, row))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("核销详情数据有误，请稍后重试"), 2, true, {});
                 if (completeBlock)
                     completeBlock(false);

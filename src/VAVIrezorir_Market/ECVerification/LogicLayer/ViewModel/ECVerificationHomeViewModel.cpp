@@ -48,11 +48,7 @@ void ECVerificationHomeViewModel::checkConsumeCouponSuccessBlock(SuccessBlock su
             // each would be a row built under a live "核销".
             constexpr qsizetype kMostRows = 500;
             const bool readable = response.data.isObject() && described && list.size() <= kMostRows
-                && (QNJsonRead::absent(rows)
-                    || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
-                             // A row that is no record is skipped; the others must be rows.
-                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
-                         })));
+                && QNModelShape::optionalRecordsFit<QNCommonCellModel>(rows, row);
             const auto model = ECCouponVerificationModel::fromData(response.data);
             if (!model || !readable) {
                 if (errorBlock)

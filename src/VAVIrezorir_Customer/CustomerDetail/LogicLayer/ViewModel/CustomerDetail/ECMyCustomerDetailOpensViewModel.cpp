@@ -18,18 +18,7 @@ bool guideInfoReadable(const QJsonValue &data)
         {QStringLiteral("key"), QStringLiteral("value")}, {}, {QStringLiteral("key"), QStringLiteral("value")}};
     if (!data.isObject())
         return false;
-    const QJsonValue rows = data.toObject().value(QStringLiteral("keyValues"));
-    if (rows.isUndefined() || rows.isNull())
-        return true;
-    if (!rows.isArray())
-        return false;
-    // Entries that are no row are passed over, as the rows are made.
-    for (const QJsonValue &entry : rows.toArray()) {
-        if (entry.isObject()
-            && !(QNModelShape::fits<QNCommonCellModel>(entry) && QNModelShape::meets(entry.toObject(), row)))
-            return false;
-    }
-    return true;
+    return QNModelShape::optionalRecordsFit<QNCommonCellModel>(data.toObject().value(QStringLiteral("keyValues")), row);
 }
 } // namespace
 

@@ -30,13 +30,7 @@ void ECCouponsDetailViewModel::getCouponTemplateDetailSuccessBlock(
             // told and nothing is shown of it.
             static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
-            const QJsonArray list = rows.toArray();
-            if (!response.data.isObject()
-                || !(QNJsonRead::absent(rows)
-                     || (rows.isArray() && std::all_of(list.begin(), list.end(), [](const QJsonValue &each) {
-                             // A row that is no record is skipped; the others must be rows.
-                             return !each.isObject() || (QNModelShape::fits<QNCommonCellModel>(each) && QNModelShape::meets(each.toObject(), row));
-                         })))) {
+            if (!response.data.isObject() || !QNModelShape::optionalRecordsFit<QNCommonCellModel>(rows, row)) {
                 const QString told = QStringLiteral("优惠券详情数据有误，请稍后重试");
                 QNSVP::showSVPWithType(2, told, 2, true, {});
                 if (errorBlock)
