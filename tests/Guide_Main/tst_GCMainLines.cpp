@@ -8,6 +8,7 @@
 #include "GCMainMineTaskItem.h"
 #include "GCMainMineTaskView.h"
 #include "GCMainNoDataView.h"
+#include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
 
@@ -89,6 +90,40 @@ private slots:
         QTest::newRow("task countdown") << 0 << QColor(0x00, 0x4D, 0xA8);
         QTest::newRow("my customers") << 1 << PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
     }
+    // The task card's picture fills the tile at its own ratio, its overflow cut off (not
+    // squeezed to the tile), and is cut to the card's corners of 10.
+    void taskPictureFillsAndRounds()
+    {
+        QWidget host;
+        host.resize(375, 300);
+        auto *tile = new GCMainMineTaskItem(QRect(0, 0, 215, 110), &host);
+        // A square picture whose top tenth is red: filling 215 x 110 at its ratio cuts 52.5 points
+        // off its top, so no red reaches the tile; squeezed, the tile's top 11 points would be red.
+        QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 100; ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        tile->taskBGImgView()->setImage(picture);
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(tile->taskBGImgView(), 2, backdrop);
+        QCOMPARE(image.pixelColor(107 * 2, 3 * 2), QColor(Qt::blue));
+        const QRectF box(tile->taskBGImgView()->rect());
+        QN_COMPARE_CORNER(image, box, Qt::TopLeftCorner, 10, backdrop, QColor(Qt::blue));
+        QN_COMPARE_CORNER(image, box, Qt::BottomRightCorner, 10, backdrop, QColor(Qt::blue));
+    }
+
+    // A hot goods tile's picture fills its square at the picture's ratio.
+    void hotGoodsPictureFills()
+    {
+        QWidget host;
+        host.resize(375, 300);
+        auto *tile = new GCMainHotGoodsItem(QRect(0, 0, 105, 170), &host);
+        PZImageView *picture = tile->goodImageView();
+        QCOMPARE(picture->size(), QSize(105, 105));
+        QVERIFY(QNTestLines::fillsAtPictureRatio(picture, [picture](const QImage &image) { picture->setImage(image); }));
+    }
+
     void pillButtons()
     {
         QFETCH(int, button);

@@ -12,6 +12,7 @@
 #include "PZMenuBar.h"
 #include "PZMenuItemCell.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "UIFont_PZ.h"
 
 #include <QFontMetricsF>
@@ -551,6 +552,9 @@ void tst_PZMenuBar::imageTabKeepsTitleAndBadge()
     QCOMPARE(cell->imageView()->image(), image->backgroundImage);
     QCOMPARE(cell->titleBtn()->title(), kMenuThreeTitles.at(0));
     QCOMPARE(cell->unReadLabel()->text(), QStringLiteral("3"));
+    // The tab's picture fills the cell at its own ratio (aspect fill), not squeezed to it.
+    PZImageView *picture = cell->imageView();
+    QVERIFY(QNTestLines::fillsAtPictureRatio(picture, [picture](const QImage &shown) { picture->setImage(shown); }));
 }
 
 void tst_PZMenuBar::selectionScrollsTheRow_data()

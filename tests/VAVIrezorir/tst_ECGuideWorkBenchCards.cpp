@@ -34,6 +34,7 @@
 #include "QNSVP.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTimeCountDown.h"
 #include "QNUserDefaults.h"
 
@@ -568,6 +569,29 @@ private slots:
         QCOMPARE(items.size(), 2);
         QTRY_COMPARE(items.at(0)->taskCountdownBtn()->text(), title);
         QCOMPARE(items.at(1)->taskCountdownBtn()->text(), title);
+    }
+
+    // The task card's picture fills the tile at its own ratio, its overflow cut off (not
+    // squeezed to the tile), and is cut to the card's corners of 10.
+    void taskPictureFillsAndRounds()
+    {
+        QWidget host;
+        host.resize(375, 300);
+        auto *tile = new ECWorkBenchMineTaskItem(QRect(0, 0, 215, 110), &host);
+        // A square picture whose top tenth is red: filling 215 x 110 at its ratio cuts 52.5 points
+        // off its top, so no red reaches the tile; squeezed, the tile's top 11 points would be red.
+        QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 100; ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        tile->taskBGImgView()->setImage(picture);
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(tile->taskBGImgView(), 2, backdrop);
+        QCOMPARE(image.pixelColor(107 * 2, 3 * 2), QColor(Qt::blue));
+        const QRectF box(tile->taskBGImgView()->rect());
+        QN_COMPARE_CORNER(image, box, Qt::TopLeftCorner, 10, backdrop, QColor(Qt::blue));
+        QN_COMPARE_CORNER(image, box, Qt::BottomRightCorner, 10, backdrop, QColor(Qt::blue));
     }
 
     void countdownToTheEnd()

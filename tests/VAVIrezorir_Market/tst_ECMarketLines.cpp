@@ -5,6 +5,7 @@
 // their caret in 6769D9.
 
 #include "QNTestMain.h"
+#include "ECActivityCell.h"
 #include "ECActivityHeaderView.h"
 #include "ECActivityRankListFooterView.h"
 #include "ECContentMaterialShareIndicatorView.h"
@@ -84,6 +85,30 @@ private slots:
         header.setActivityModel({});
         // No address: nothing shows, not the shared placeholder.
         QVERIFY(header.headerImgView()->image().isNull());
+    }
+
+    // The activity's banner fills its full-width, 3/5-high area at the picture's ratio.
+    void activityBannerFills()
+    {
+        ECActivityHeaderView header;
+        header.resize(375, 400);
+        header.show();
+        PZImageView *banner = header.headerImgView();
+        QTRY_VERIFY(banner->width() > 0 && banner->height() > 0);
+        QVERIFY(QNTestLines::fillsAtPictureRatio(banner, [banner](const QImage &picture) { banner->setImage(picture); }));
+    }
+
+    // An activity card's picture fills its area at the picture's ratio (aspect fill, clipped).
+    void activityCardPictureFills()
+    {
+        QWidget host;
+        host.resize(375, 320);
+        auto *cell = new ECActivityCell(QNTableViewCell::CellStyle::Default, QString(), &host);
+        cell->setGeometry(0, 0, 375, int(ECActivityCell::rowHeight()));
+        host.show();
+        PZImageView *picture = cell->contentImg();
+        QTRY_VERIFY(picture->width() > 0 && picture->height() > 0);
+        QVERIFY(QNTestLines::fillsAtPictureRatio(picture, [picture](const QImage &image) { picture->setImage(image); }));
     }
 
     void placeNumberFace()

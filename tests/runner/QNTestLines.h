@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace QNTestLines {
@@ -58,6 +59,26 @@ inline QColor at(const QImage &image, const QPointF &point)
 {
     const qreal r = image.devicePixelRatio();
     return image.pixelColor(int(point.x() * r), int(point.y() * r));
+}
+
+// Whether `view` fills its bounds with a picture at the picture's own ratio, the overflow cut
+// off (not stretched to the bounds, nor fitted whole inside them). `show` puts a picture of the
+// other orientation on it whose first fifth along its long side is red: filled, that fifth is
+// cut away and the middle of the view's edge shows the picture's blue; stretched or fitted it
+// shows red (or the backdrop).
+inline bool fillsAtPictureRatio(QWidget *view, const std::function<void(const QImage &)> &show)
+{
+    const bool wide = view->width() >= view->height();
+    QImage picture(wide ? 100 : 200, wide ? 200 : 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < (wide ? 40 : 100); ++y)
+        for (int x = 0; x < (wide ? 100 : 40); ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    show(picture);
+    const QImage image = drawn(view, 2);
+    const int x = wide ? view->width() : 1;
+    const int y = wide ? 1 : view->height();
+    return image.pixelColor(wide ? x : x * 2, wide ? y * 2 : y) == QColor(Qt::blue);
 }
 
 // The radius of one corner of the box `box` (logical coordinates of a picture drawn by

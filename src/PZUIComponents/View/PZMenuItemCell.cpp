@@ -84,6 +84,7 @@ PZImageView *PZMenuItemCell::imageView()
 {
     if (!m_imageView) {
         m_imageView = new PZImageView(this);
+        m_imageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
         // The cell's bounds when it was made; the frame is not changed afterwards.
         m_imageView->setGeometry(m_initialBounds.toRect());
         m_imageView->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -13,6 +13,8 @@
 #include "ECActivitySuitEmptyGroupCell.h"
 #include "ECActivitySuitScrollTitleView.h"
 #include "ECActivitySuitSingleGoodsCell.h"
+#include "PZImageView.h"
+#include "QNTestLines.h"
 #include "ECCurrencySetting.h"
 #include "ECFixSuitDetailViewController.h"
 #include "ECFlexibleSuitDetailViewController.h"
@@ -188,6 +190,22 @@ private slots:
         QCOMPARE(cell.discountLabel()->text(), offer);
         const QString end = QDateTime::fromMSecsSinceEpoch(endMs).toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
         QCOMPARE(cell.endTimeLabel()->text(), QStringLiteral("结束时间：") + end);
+    }
+
+    // A goods row's picture fills its 70 x 70 square at the picture's ratio, cut to corners of 5.
+    void goodsPictureFillsAndRounds()
+    {
+        QWidget host;
+        host.resize(375, 120);
+        auto *cell = new ECActivitySuitSingleGoodsCell(QNTableViewCell::CellStyle::Default, QString(), &host);
+        cell->setGeometry(0, 0, 375, 100);
+        host.show();
+        PZImageView *icon = cell->goodsIcon();
+        QTRY_COMPARE(icon->size(), QSize(70, 70));
+        QVERIFY(QNTestLines::fillsAtPictureRatio(icon, [icon](const QImage &picture) { icon->setImage(picture); }));
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage image = QNTestLines::drawn(icon, 2, backdrop);
+        QN_COMPARE_CORNER(image, QRectF(icon->rect()), Qt::BottomRightCorner, 5, backdrop, QColor(Qt::blue));
     }
 
     // The first selection reports once; tapping the selected title again reports nothing; a tap

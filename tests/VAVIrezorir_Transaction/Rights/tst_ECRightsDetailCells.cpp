@@ -5,6 +5,7 @@
 // entry showing the placeholder, the picture size by screen height); the empty-logistics row.
 
 #include "ECECRighsDesImagesCell.h"
+#include "QNTestLines.h"
 #include "ECRightsDetailCommonTableViewCell.h"
 #include "ECRightsDetailNoneLogisticsTableViewCell.h"
 #include "ECRightsDetailViewController.h"
@@ -245,6 +246,19 @@ private slots:
         QNScreen::setMainScreenSize(before);
         QCOMPARE(cell.itemWidth(), item);
         QCOMPARE(cell.useCount(), 5);
+    }
+
+    // Each evidence picture fills its square at the picture's ratio (aspect fill), clipped.
+    void evidencePicturesFill()
+    {
+        QWidget host;
+        host.resize(375, 100);
+        auto *cell = new ECECRighsDesImagesCell(QNTableViewCell::CellStyle::Default, QStringLiteral("ECECRighsDesImagesCell"), &host);
+        cell->setGeometry(0, 0, 375, 80);
+        host.show();
+        PZImageView *picture = ECECRighsDesImagesCell::pictureOf(cell->imageBtns().at(0));
+        QTRY_VERIFY(picture->width() > 0 && picture->height() > 0);
+        QVERIFY(QNTestLines::fillsAtPictureRatio(picture, [picture](const QImage &image) { picture->setImage(image); }));
     }
 
     void emptyLogisticsRow()

@@ -46,6 +46,7 @@ GCMainHotGoodsItem::GCMainHotGoodsItem(const QRect &frame, QWidget *parent) : QW
     GuideMainStyle::cardBox(this);
     const int w = frame.width();
     m_goodImageView = new PZImageView(this);
+    m_goodImageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_goodImageView->setGeometry(0, 0, w, w);
     m_goodTitle = new QLabel(this);
     m_goodTitle->setFont(GuideMainStyle::regular(12));

@@ -1,15 +1,14 @@
 #include "GCMainMineTaskItem.h"
 
 #include "GuideMainStyle.h"
+#include "PZImageView.h"
 #include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNRoundedBox.h"
 #include "QNString.h"
 #include "QNTimeCountDown.h"
 
-#include <QBitmap>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -34,12 +33,15 @@ GCMainMineTaskItem::GCMainMineTaskItem(const QRect &frame, QWidget *parent) : QW
 
 GCMainMineTaskItem::~GCMainMineTaskItem() = default;
 
-QLabel *GCMainMineTaskItem::taskBGImgView()
+PZImageView *GCMainMineTaskItem::taskBGImgView()
 {
     if (!m_taskBGImgView) {
-        m_taskBGImgView = new QLabel(this);
-        m_taskBGImgView->setScaledContents(true);
-        m_taskBGImgView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("GC_WB_Task_BGIMG"))));
+        // The card's picture fills the tile at its own ratio, cut to the card's rounded corners.
+        m_taskBGImgView = new PZImageView(QNImageAsset::imageNamed(QStringLiteral("GC_WB_Task_BGIMG")), this);
+        m_taskBGImgView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+        m_taskBGImgView->setCornerRadius(GuideMainStyle::kCardRadius);
+        // It takes touches: the button and the tile's tap lie on it.
+        m_taskBGImgView->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     return m_taskBGImgView;
 }
@@ -125,16 +127,6 @@ QNTimeCountDown *GCMainMineTaskItem::timeCountDown()
 void GCMainMineTaskItem::layoutTile()
 {
     m_taskBGImgView->setGeometry(rect());
-    // Rounded corners that clip the picture and the badge in its corner.
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::color1);
-        painter.drawRoundedRect(QRectF(rect()), GuideMainStyle::kCardRadius, GuideMainStyle::kCardRadius);
-    }
-    m_taskBGImgView->setMask(mask);
     const QRect badge(width() - kTaskItemBadgeWidth, 0, kTaskItemBadgeWidth, kTaskItemBadgeHeight);
     m_taskScopeIcon->setGeometry(badge);
     m_taskScopeLabel->setGeometry(badge);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class PZImageView;
 class QLabel;
 class QPushButton;
 class QNTimeCountDown;
@@ -25,7 +26,7 @@ public:
     void setInfoModel(const GCMainMineTaskCyclicQuestInfoModel &infoModel);
     void setTodoTheTaskActionBlock(TaskBlock block) { m_todoTheTaskActionBlock = std::move(block); }
 
-    QLabel *taskBGImgView();
+    PZImageView *taskBGImgView();
     QLabel *taskScopeIcon();
     QLabel *taskScopeLabel();
     QLabel *taskTitle();
@@ -39,7 +40,7 @@ private:
 
     GCMainMineTaskCyclicQuestInfoModel m_infoModel;
     TaskBlock m_todoTheTaskActionBlock;
-    QLabel *m_taskBGImgView = nullptr;
+    PZImageView *m_taskBGImgView = nullptr;
     QLabel *m_taskScopeIcon = nullptr;
     QLabel *m_taskScopeLabel = nullptr;
     QLabel *m_taskTitle = nullptr;

@@ -1,15 +1,15 @@
 #include "ECWorkBenchMineTaskItem.h"
 
+#include "PZImageView.h"
+
 #include "ECGuideWorkBenchStyle.h"
 #include "QNClock.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
 #include "QNTimeCountDown.h"
 
-#include <QBitmap>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -28,19 +28,13 @@ ECWorkBenchMineTaskItem::ECWorkBenchMineTaskItem(const QRect &frame, QWidget *pa
 {
     setGeometry(frame);
     using namespace ECGuideWorkBenchStyle;
-    m_taskBGImgView = new QLabel(this);
-    m_taskBGImgView->setScaledContents(true);
-    m_taskBGImgView->setPixmap(mineTaskPicture(QN_PICTURE("ECGuide_WB_Task_BGIMG")));
+    // The card's picture fills the tile at its own ratio, cut to the card's rounded corners.
+    m_taskBGImgView = new PZImageView(QNImageAsset::imageNamed(QN_PICTURE("ECGuide_WB_Task_BGIMG")), this);
+    m_taskBGImgView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+    m_taskBGImgView->setCornerRadius(kCardRadius);
+    // It takes touches: the button and the tile's tap lie on it.
+    m_taskBGImgView->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     m_taskBGImgView->setGeometry(rect());
-    QBitmap mask(size());
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::color1);
-        painter.drawRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
-    }
-    m_taskBGImgView->setMask(mask);
 
     const QRect scope(width() - kMineTaskScopeWidth, 0, kMineTaskScopeWidth, kMineTaskScopeHeight);
     m_taskScopeIcon = new QLabel(m_taskBGImgView);

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class PZImageView;
 class QLabel;
 class QPushButton;
 class QNTimeCountDown;
@@ -27,7 +28,7 @@ public:
     void setInfoModel(const ECGuideWorkBenchCyclicQuestInfoModel &infoModel);
     void setTodoTheTaskActionBlock(TaskBlock block) { m_todoTheTaskActionBlock = std::move(block); }
 
-    QLabel *taskBGImgView() const { return m_taskBGImgView; }
+    PZImageView *taskBGImgView() const { return m_taskBGImgView; }
     QLabel *taskScopeIcon() const { return m_taskScopeIcon; }
     QLabel *taskScopeLabel() const { return m_taskScopeLabel; }
     QLabel *taskTitle() const { return m_taskTitle; }
@@ -43,7 +44,7 @@ private:
 
     ECGuideWorkBenchCyclicQuestInfoModel m_infoModel;
     TaskBlock m_todoTheTaskActionBlock;
-    QLabel *m_taskBGImgView = nullptr;
+    PZImageView *m_taskBGImgView = nullptr;
     QLabel *m_taskScopeIcon = nullptr;
     QLabel *m_taskScopeLabel = nullptr;
     QLabel *m_taskTitle = nullptr;

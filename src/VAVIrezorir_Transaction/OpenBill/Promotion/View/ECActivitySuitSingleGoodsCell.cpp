@@ -20,6 +20,8 @@ ECActivitySuitSingleGoodsCell::ECActivitySuitSingleGoodsCell(CellStyle style, co
     ECOpenBillStyle::setBackground(this, ECOpenBillStyle::hex(ECActivitySuitStyle::kWhiteHex));
     QWidget *content = contentView();
     m_goodsIcon = new PZImageView(content);
+    m_goodsIcon->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
+    m_goodsIcon->setCornerRadius(5);
     m_titleLabel = new ECTagTitleLabel(content);
     m_selectSkuButton = new QPushButton(content);
     m_selectSkuButton->setObjectName(QStringLiteral("suitSkuButton"));

@@ -32,6 +32,7 @@ void ECECRighsDesImagesCell::addImagesView()
         button->setObjectName(QStringLiteral("evidence%1").arg(i));
         auto *picture = new PZImageView(button);
         picture->setObjectName(QStringLiteral("picture"));
+        picture->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(button, &QPushButton::clicked, this, [this, button] { btnAction(button); });
         m_imageBtns.append(button);

@@ -32,6 +32,7 @@ void ECActivityHeaderView::subViewInit()
     S::setBackground(this, S::hex(S::kPageBackground));
     m_headerImgView = new PZImageView(this);
     m_headerImgView->setObjectName(QStringLiteral("activityBanner"));
+    m_headerImgView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_typesView = new ECActivityChangeTypeView(this);
     m_typesView->hide();
     m_calendarView = new ECActivityCalendarView(this);

@@ -40,6 +40,7 @@ ECActivityCell::ECActivityCell(CellStyle style, const QString &reuseIdentifier, 
     m_contentBG = new QWidget(content);
     plate(m_contentBG, Qt::white, 5);
     m_contentImg = new PZImageView(m_contentBG);
+    m_contentImg->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_activityTypeBg = new PZImageView(m_contentBG);
     m_activityType = ecCardLabel(m_contentBG, systemFont(12), Qt::white, Qt::AlignLeft);
     m_activityType->setAttribute(Qt::WA_TranslucentBackground);
