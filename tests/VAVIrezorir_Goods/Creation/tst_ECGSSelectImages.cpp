@@ -8,6 +8,7 @@
 #include "ECGSGoodsImagesUploader.h"
 #include "ECGSSelectDetailImages.h"
 #include "ECGSSelectDetailImagesCell.h"
+#include "PZImageView.h"
 #include "ECGSSelectImages.h"
 #include "ECGSSelectImagesItem.h"
 #include "MCNetworkDomainManager.h"
@@ -195,6 +196,23 @@ private slots:
         QCOMPARE(view->detailHeight, 85.0f);
         QCOMPARE(view->imagesTableView()->height(), 0);
         QCOMPARE(view->imagesDataList().size(), 3);
+    }
+
+    // A row shows its placeholder whole (aspect fit) while its picture loads, and the picture,
+    // once there, filling the row (aspect fill).
+    void detailRowPictureModes()
+    {
+        ECGSSelectDetailImagesCell cell;
+        auto record = std::make_shared<ECGSCreatGoodsDetailPictureModel>();
+        record->urlStr = m_gateway->baseUrl() + QStringLiteral("/download/print_qr.png");
+        cell.fill(record);
+        QCOMPARE(cell.cellImageView()->contentMode(), PZImageView::ContentMode::ScaleAspectFit);
+        QTRY_VERIFY_WITH_TIMEOUT(!record->image.isNull(), QNTestRunner::kPatienceMs);
+        QCOMPARE(cell.cellImageView()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
+        // A record that holds its picture already shows it filling the row.
+        ECGSSelectDetailImagesCell again;
+        again.fill(record);
+        QCOMPARE(again.cellImageView()->contentMode(), PZImageView::ContentMode::ScaleAspectFill);
     }
 
     void rowHeightOfAnImage()

@@ -22,7 +22,7 @@ ECGuidePaymentAccountView::ECGuidePaymentAccountView(QWidget *parent) : QWidget(
     m_icon->hide();
     m_arrow = new QLabel(m_contentView);
     m_arrow->setAlignment(Qt::AlignCenter);
-    m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("ECPublic_ arrows_Right"), QSize(22, 22))));
+    m_arrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(QN_PICTURE("ECPublic_ arrows_Right"), QSize(22, 22))));
     m_actionButton = new QPushButton(this);
     m_actionButton->setFlat(true);
     m_actionButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
@@ -61,7 +61,7 @@ void ECGuidePaymentAccountView::setInfoModel(const ECGuideWithdrawalAccountDetai
     if (shown.icon.isEmpty()) {
         m_icon->hide();
     } else {
-        m_icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(shown.icon, QSize(28, 28))));
+        m_icon->setPixmap(QPixmap::fromImage(QNImageAsset::imageFitting(shown.icon, QSize(28, 28))));
         m_icon->show();
     }
     layoutRow();

@@ -38,7 +38,10 @@ void ECGSSelectDetailImagesCell::fill(const ECGSCreatGoodsDetailPictureModelPtr 
     m_record = record;
     if (!record)
         return;
+    // The placeholder whole in the row; a loaded picture fills its row (the row takes its ratio).
+    m_imageView->setContentMode(PZImageView::ContentMode::ScaleAspectFit);
     if (!record->image.isNull()) {
+        m_imageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
         m_imageView->setImage(record->image);
         return;
     }
@@ -59,6 +62,7 @@ void ECGSSelectDetailImagesCell::fill(const ECGSCreatGoodsDetailPictureModelPtr 
 void ECGSSelectDetailImagesCell::imageArrived(const QImage &image)
 {
     m_record->image = image;
+    m_imageView->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_imageView->setImage(image);
     m_record->cellHeight = restImageUseHeight(image);
     if (imagesCellHasLocded)
