@@ -1,5 +1,7 @@
 #include "PZNetworkOperateManager.h"
 
+#include "PZNetworkServiceManager.h"
+
 #include <QNetworkReply>
 
 PZNetworkOperateManager &PZNetworkOperateManager::shared()
@@ -42,6 +44,7 @@ void PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(const QSt
     // Take the list out first: aborting finishes each transfer synchronously, and its finish
     // path unregisters it, which must find nothing left to change.
     const auto tasks = shared().m_running.take(requestVCName);
+    PZNetworkServiceManager::cancelHeldTransfers(requestVCName);
     for (const auto &task : tasks) {
         if (task && task->isRunning()) {
             task->setProperty("qn_cancelled", true);
@@ -53,6 +56,7 @@ void PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(const QSt
 void PZNetworkOperateManager::stopAllCacheSessionTask()
 {
     const auto running = std::exchange(shared().m_running, {});
+    PZNetworkServiceManager::cancelHeldTransfers(QString());
     for (const auto &tasks : running) {
         for (const auto &task : tasks) {
             if (task && task->isRunning()) {

@@ -20,6 +20,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QByteArray kContentType = QByteArrayLiteral("application/json; encoding=utf-8");
@@ -290,11 +291,52 @@ void PZNetworkServiceManager::performCachedOperationsForTokenExpire()
         sendRequestWithModel(model);
 }
 
+void PZNetworkServiceManager::holdTransfers() { sharedManager().m_transfersHeld = true; }
+
+void PZNetworkServiceManager::releaseTransfers()
+{
+    auto &self = sharedManager();
+    self.m_transfersHeld = false;
+    // Signed and sent now, in the order they were asked for.
+    const QList<PZNetworkRequestModelPtr> held = std::exchange(self.m_heldTransfers, {});
+    for (const PZNetworkRequestModelPtr &model : held)
+        // answer unjudged: a held record sent at the release; the finish block its caller set reads the answer
+        sendRequestWithModel(model);
+}
+
+bool PZNetworkServiceManager::isHoldingTransfers() { return sharedManager().m_transfersHeld; }
+
+void PZNetworkServiceManager::cancelHeldTransfers(const QString &requestVCName)
+{
+    auto &self = sharedManager();
+    QList<PZNetworkRequestModelPtr> cancelled;
+    for (auto it = self.m_heldTransfers.begin(); it != self.m_heldTransfers.end();) {
+        const PZNetworkRequestModelPtr &model = *it;
+        const bool owned = model->needAutoRecycle && !model->requestVCName.isEmpty();
+        if (requestVCName.isEmpty() ? owned : (owned && model->requestVCName == requestVCName)) {
+            cancelled.append(model);
+            it = self.m_heldTransfers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PZNetworkRequestModelPtr &model : std::as_const(cancelled)) {
+        const PZNetworkResponseModel response = self.hooks().requestFinishRequestModelResponseDictionary(
+            model, std::nullopt, PZNetworkErrors::fromReply(QNetworkReply::OperationCanceledError, 0, true), nullptr);
+        QMetaObject::invokeMethod(
+            &self, [model, response] { sharedManager().deliver(model, response); }, Qt::QueuedConnection);
+    }
+}
+
 void PZNetworkServiceManager::sendRequestWithModel(const PZNetworkRequestModelPtr &model)
 {
     auto &self = sharedManager();
     if (!model)
         return;
+    if (self.m_transfersHeld) {
+        self.m_heldTransfers.append(model);
+        return;
+    }
     if (model->waitsForRefreshOnly) {
         if (model->finishBlock)
             model->finishBlock(true, PZNetworkResponseModel());

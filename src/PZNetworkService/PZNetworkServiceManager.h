@@ -9,9 +9,11 @@
 #include "PZNetworkRequestResponseRefactor.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
+
 #include <atomic>
 #include <memory>
 
@@ -78,6 +80,15 @@ public:
     // Sends one record now, without the gate.
     static void sendRequestWithModel(const PZNetworkRequestModelPtr &model);
     static void performCachedOperationsForTokenExpire();
+    // Requests sent before the launch's first scene is painted wait for it: their transfers
+    // would build the network stack, its thread and TLS for a scene that shows none of their
+    // answers. Released, they go out in the order they were sent. Main thread.
+    static void holdTransfers();
+    static void releaseTransfers();
+    static bool isHoldingTransfers();
+    // A page's held requests (every held request for an empty name) leave the queue unsent and
+    // tell their callers they were cancelled, on a later turn, as a cancelled transfer does.
+    static void cancelHeldTransfers(const QString &requestVCName);
 
     // -1 not yet known, 0 not reachable, 1 mobile data, 2 Wi-Fi/LAN.
     qint64 networkStatus() const;
@@ -124,6 +135,8 @@ private:
     QNetworkAccessManager *m_normal = nullptr;
     QNetworkAccessManager *m_download = nullptr;
     std::atomic<bool> m_lock{false};
+    bool m_transfersHeld = false;
+    QList<PZNetworkRequestModelPtr> m_heldTransfers;
     int m_jsonTimeoutMs = 10000;
     int m_jsonDeadlineMs = kDefaultJsonDeadlineMs;
     qint64 m_jsonAnswerLimitBytes = configuredJsonAnswerLimitBytes();

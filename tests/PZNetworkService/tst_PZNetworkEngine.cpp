@@ -460,6 +460,36 @@ private Q_SLOTS:
         QCOMPARE(m_gateway->received().size(), 1);
     }
 
+    // Requests sent while transfers are held (the launch, until its first scene is painted)
+    // reach the gateway only at the release, in the order they were sent; a page's held request
+    // stopped meanwhile never leaves and tells its caller, on a later turn, it was cancelled.
+    void heldTransfersLeaveAtTheRelease()
+    {
+        PZNetworkServiceManager::holdTransfers();
+        QVERIFY(PZNetworkServiceManager::isHoldingTransfers());
+        Answer first, stopped, second;
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xfirst"), first, {{"order", 1}});
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xstopped"), stopped, {{"order", 9}});
+        post(QStringLiteral("/test/echo"), QStringLiteral("0xsecond"), second, {{"order", 2}});
+        PZNetworkOperateManager::stopAllCacheSessionTaskWithRequestVCName(QStringLiteral("0xstopped"));
+        QVERIFY(!stopped.called);
+        QTRY_VERIFY(stopped.called);
+        QCOMPARE(stopped.response.errcode, QStringLiteral("-999"));
+        QCoreApplication::processEvents();
+        QVERIFY(!first.called && !second.called);
+        QCOMPARE(m_gateway->received().size(), 0);
+
+        PZNetworkServiceManager::releaseTransfers();
+        QVERIFY(!PZNetworkServiceManager::isHoldingTransfers());
+        QTRY_VERIFY(first.called && second.called);
+        QVERIFY(first.succeeded && second.succeeded);
+        QCOMPARE(stopped.calls, 1);
+        const auto received = m_gateway->received();
+        QCOMPARE(received.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(received.at(0).body).object().value("order").toInt(), 1);
+        QCOMPARE(QJsonDocument::fromJson(received.at(1).body).object().value("order").toInt(), 2);
+    }
+
     void stoppingAPageCancelsOnlyItsRequests()
     {
         SandboxGateway::Behaviour held;

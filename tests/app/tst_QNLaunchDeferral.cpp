@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "PZAPMConfig.h"
 #include "PZAPMNetWorkManager.h"
+#include "PZNetworkServiceManager.h"
 #include "PZStatistics.h"
 #include "QNBuildSettings.h"
 #include "QNLaunchDeferral.h"
@@ -160,6 +161,8 @@ private Q_SLOTS:
 
         QNLaunchDeferral::begin();
         QVERIFY(PZAPMNetWorkManager::isSendingHeld());
+        // The app's own requests wait too (the engine's hold is tested with the engine).
+        QVERIFY(PZNetworkServiceManager::isHoldingTransfers());
         int answered = 0;
         std::optional<int> cancelledCode;
         PZAPMService::postWithUrl(
@@ -182,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(gateway.count(route), 1);
         QCOMPARE(cancelledCode, std::optional<int>(PZAPMError::kCancelled));
         QVERIFY(!PZAPMNetWorkManager::isSendingHeld());
+        QVERIFY(!PZNetworkServiceManager::isHoldingTransfers());
         qunsetenv("QN_GATEWAY_PORT");
         gateway.stop();
     }

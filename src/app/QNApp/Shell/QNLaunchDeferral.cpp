@@ -1,6 +1,7 @@
 #include "QNLaunchDeferral.h"
 
 #include "PZAPMNetWorkManager.h"
+#include "PZNetworkServiceManager.h"
 #include "PZStatistics.h"
 #include "QNUserDefaults.h"
 #include "Reachability.h"
@@ -24,6 +25,7 @@ void QNLaunchDeferral::begin()
     platform::Reachability::holdBackend();
     platform::SystemPermissions::holdProbes();
     PZAPMNetWorkManager::holdSending();
+    PZNetworkServiceManager::holdTransfers();
     // Once per process: a unique connection cannot be asked for with a plain function (Qt refuses
     // it, and the quit would then save nothing).
     auto *app = QCoreApplication::instance();
@@ -46,6 +48,7 @@ void QNLaunchDeferral::firstSceneShown()
         platform::Reachability::releaseBackend();
         platform::SystemPermissions::releaseProbes();
         PZAPMNetWorkManager::releaseSending();
+        PZNetworkServiceManager::releaseTransfers();
     };
     if (auto *app = QCoreApplication::instance())
         QTimer::singleShot(0, app, release);
