@@ -19,10 +19,13 @@
 #include "PhotoAlbum.h"
 #include "QNBaseViewController.h"
 #include "QNNavigationViewController.h"
+#include "QNScreen.h"
 #include "SystemPermissions.h"
+#include "UIScreen_PZ.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +142,28 @@ private Q_SLOTS:
     }
 
     // A small QR code in a big picture: the first detection zooms once, later ones never.
+    // The scan line sweeps from 110 below the status bar to 240 above the bottom (34 more above
+    // a home indicator) in 2 seconds with the platform's ease-in (0.42, 0 / 1, 1): half way
+    // through the time it has come 31.5 % of the way; then it starts again at the top.
+    void scanLineSweeps()
+    {
+        PZAnimationClock::setManual(true);
+        const auto automatic = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        PZPScanCodePreviewView view(QRect(0, 0, 375, 812), {"qrCode"}, nullptr);
+        const double from = 110 + UIScreen_PZ::statusBarFrameHeight();
+        const double to = 812 - 240 - (QNScreen::bottomSafeAreaInset() > 0 ? 34 : 0);
+        QLabel *line = view.scanLine();
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->geometry(), QRect(0, int(from), int(UIScreen_PZ::width()), 42));
+        PZAnimationClock::advance(1.0);
+        QVERIFY2(qAbs(line->y() - (from + (to - from) * 0.3154)) <= 1.5, qPrintable(QString::number(line->y())));
+        // Three quarters of the time: 62.2 % of the way.
+        PZAnimationClock::advance(0.5);
+        QVERIFY2(qAbs(line->y() - (from + (to - from) * 0.6219)) <= 1.5, qPrintable(QString::number(line->y())));
+        PZAnimationClock::advance(0.51);
+        QVERIFY2(qAbs(line->y() - from) <= 1.5, qPrintable(QString::number(line->y())));
+    }
+
     void firstDetectionZoomsOnce()
     {
         m_camera->maximum = 100;

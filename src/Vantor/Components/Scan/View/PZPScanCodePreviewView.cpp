@@ -153,7 +153,8 @@ void PZPScanCodePreviewView::addScanLineAnimation()
     m_scanLineAnimation->setStartValue(QPoint(0, int(from)));
     m_scanLineAnimation->setEndValue(QPoint(0, int(to)));
     m_scanLineAnimation->setDuration(2000);
-    m_scanLineAnimation->setEasingCurve(QEasingCurve::InQuad);
+    // The platform's ease-in, each sweep from the top again.
+    m_scanLineAnimation->setEasingCurve(PZAnimationClock::easeIn());
     m_scanLineAnimation->setLoopCount(10240);
     m_scanLineAnimation->start();
 }
