@@ -465,6 +465,8 @@ void PZPBluetoothManager::didConnectPeripheral(const Peripheral &peripheral)
 void PZPBluetoothManager::didDisconnectPeripheral(const Peripheral &peripheral)
 {
     removeDisconnectedPeripheral(peripheral);
+    // An attempt that has failed is no longer running: its time limit would only answer the
+    // same failure a second time.
     stopConnectTimer(peripheral.identifier);
     if (const ConnectCompletion completion = m_onDeviceHasConnectedDic.value(peripheral.identifier))
         completion(false);

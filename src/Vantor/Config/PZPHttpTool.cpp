@@ -28,7 +28,9 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -241,7 +243,11 @@ bool PZPHttpTool::checkTokenWillExpiresIn()
     if (stored.sdkKey != current.sdkKey || stored.sdkSecret != current.sdkSecret)
         return true;
     const double remaining = (stored.timestamp.toDouble() + double(stored.expiresIn) * 1000.0 - double(QNClock::nowMs())) / 1000.0;
-    const qint32 seconds = qint32(std::trunc(remaining));
+    // Cut toward zero into 32 bits; a lifetime past that range (or no number at all) is held
+    // at the range's edge rather than converted out of range.
+    const double cut = std::isnan(remaining) ? 0.0 : std::trunc(remaining);
+    const qint32 seconds = qint32(std::clamp(cut, double(std::numeric_limits<qint32>::min()),
+                                             double(std::numeric_limits<qint32>::max())));
     if (PZPLog::enabled())
         PZPLog::write(QStringLiteral("token还有 %1 秒过期").arg(seconds));
     return seconds < kPzpTokenMarginSeconds;

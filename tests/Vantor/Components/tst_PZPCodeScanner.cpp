@@ -16,13 +16,17 @@
 #include "PZPScanCodePreviewView.h"
 #include "PZPTestCaptureDevice.h"
 #include "PZPTestCodes.h"
+#include "PZViewAnimation.h"
 #include "PhotoAlbum.h"
 #include "QNBaseViewController.h"
 #include "QNNavigationViewController.h"
+#include "QNScreen.h"
 #include "SystemPermissions.h"
+#include "UIScreen_PZ.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,6 +51,20 @@ class tst_PZPCodeScanner : public QObject
         scanner->cancelScanBlock = [this](bool cancelled) { m_cancels.append(cancelled); };
         m_nav->pushViewController(scanner, false);
         return scanner;
+    }
+
+    // The lightest pixel of a part of the page as drawn at a device-pixel ratio of 2 (255: white).
+    static int lightestIn(QWidget *page, const QRect &part)
+    {
+        QPixmap shot(page->size() * 2);
+        shot.setDevicePixelRatio(2);
+        page->render(&shot);
+        const QImage drawn = shot.toImage();
+        int lightest = 0;
+        for (int y = part.top() * 2; y < (part.bottom() + 1) * 2; ++y)
+            for (int x = part.left() * 2; x < (part.right() + 1) * 2; ++x)
+                lightest = std::max(lightest, drawn.pixelColor(x, y).lightness());
+        return lightest;
     }
 
     bool scannerOnTop() const { return qobject_cast<PZPCodeRecognizerController *>(m_nav->topViewController()); }
@@ -139,6 +157,28 @@ private Q_SLOTS:
     }
 
     // A small QR code in a big picture: the first detection zooms once, later ones never.
+    // The scan line sweeps from 110 below the status bar to 240 above the bottom (34 more above
+    // a home indicator) in 2 seconds with the platform's ease-in (0.42, 0 / 1, 1): half way
+    // through the time it has come 31.5 % of the way; then it starts again at the top.
+    void scanLineSweeps()
+    {
+        PZAnimationClock::setManual(true);
+        const auto automatic = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        PZPScanCodePreviewView view(QRect(0, 0, 375, 812), {"qrCode"}, nullptr);
+        const double from = 110 + UIScreen_PZ::statusBarFrameHeight();
+        const double to = 812 - 240 - (QNScreen::bottomSafeAreaInset() > 0 ? 34 : 0);
+        QLabel *line = view.scanLine();
+        QVERIFY(!line->isHidden());
+        QCOMPARE(line->geometry(), QRect(0, int(from), int(UIScreen_PZ::width()), 42));
+        PZAnimationClock::advance(1.0);
+        QVERIFY2(qAbs(line->y() - (from + (to - from) * 0.3154)) <= 1.5, qPrintable(QString::number(line->y())));
+        // Three quarters of the time: 62.2 % of the way.
+        PZAnimationClock::advance(0.5);
+        QVERIFY2(qAbs(line->y() - (from + (to - from) * 0.6219)) <= 1.5, qPrintable(QString::number(line->y())));
+        PZAnimationClock::advance(0.51);
+        QVERIFY2(qAbs(line->y() - from) <= 1.5, qPrintable(QString::number(line->y())));
+    }
+
     void firstDetectionZoomsOnce()
     {
         m_camera->maximum = 100;
@@ -220,6 +260,32 @@ private Q_SLOTS:
             QN_SETTLE(view->torchBtn());
         else
             QTRY_VERIFY(!view->torchBtn()->isVisible());
+        // As the user sees them: the hint's white text while it shows, the tips' white text
+        // while they show, nothing of either while hidden.
+        QTRY_COMPARE(lightestIn(scanner, view->torchLabel()->geometry()) == 255, hintShown);
+        QTRY_COMPARE(lightestIn(scanner, scanner->tipsLabel()->geometry()) == 255, tipsAlpha == 1.0);
+    }
+
+    // In the dark the hint comes and the tips go in one 0.25-second view animation (easing in
+    // and out): half the time in, both stand half way.
+    void tipsFadeWithTheHint()
+    {
+        PZPCodeRecognizerController *scanner = pushScanner({"qrCode"}, false);
+        QTRY_VERIFY(scanner->isVisible());
+        PZAnimationClock::setManual(true);
+        const auto automatic = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        QImage frame(64, 48, QImage::Format_RGB32);
+        frame.fill(Qt::gray);
+        frame.setText(QStringLiteral("BrightnessValue"), QStringLiteral("-2"));
+        QVERIFY(PZPTestCaptureDevice::feed(m_camera, frame));
+        PZPScanCodePreviewView *view = scanner->previewView();
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(PZViewAnimation::opacityOf(scanner->tipsLabel()) - 0.5) < 0.05,
+                 qPrintable(QString::number(PZViewAnimation::opacityOf(scanner->tipsLabel()))));
+        QVERIFY(qAbs(PZViewAnimation::opacityOf(view->torchLabel()) - 0.5) < 0.05);
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(PZViewAnimation::opacityOf(scanner->tipsLabel()), 0.0);
+        QCOMPARE(PZViewAnimation::opacityOf(view->torchLabel()), 1.0);
     }
 
     // The torch button lights the torch only where there is one; the button flips either way.
@@ -346,6 +412,43 @@ private Q_SLOTS:
             QTRY_VERIFY(!scannerOnTop());
         QVERIFY(m_results.isEmpty());
         QVERIFY(!m_camera->running);
+    }
+
+    // The page's controls where the page puts them: the round white back button 30 x 30 at 25
+    // from the left and 10 below the status bar; the tips "扫二维码/条码" as wide as the screen,
+    // 50 high, its bottom 125 above the page's (34 more above a home indicator); the album
+    // button 48 x 48, round, its bottom 30 above the page's (34 more) and its right edge 22 in.
+    void controlsPlaced()
+    {
+        PZPCodeRecognizerController *scanner = pushScanner({"qrCode"}, false);
+        QTRY_VERIFY(scanner->isVisible());
+        const int inset = QNScreen::bottomSafeAreaInset() > 0 ? 34 : 0;
+        const int h = scanner->height();
+        QCOMPARE(scanner->backBtn()->geometry(), QRect(25, int(UIScreen_PZ::statusBarFrameHeight()) + 10, 30, 30));
+        QLabel *tips = scanner->tipsLabel();
+        QCOMPARE(tips->text(), QStringLiteral("扫二维码/条码"));
+        QCOMPARE(tips->size(), QSize(int(UIScreen_PZ::width()), 50));
+        QCOMPARE(tips->geometry().bottom() + 1, h - 125 - inset);
+        QCOMPARE(tips->geometry().center().x(), scanner->rect().center().x());
+        QPushButton *album = scanner->photosBtn();
+        QVERIFY(album && album->isVisible());
+        QCOMPARE(album->size(), QSize(48, 48));
+        QCOMPARE(album->geometry().bottom() + 1, h - 30 - inset);
+        QCOMPARE(album->geometry().right() + 1, scanner->width() - 22);
+        // As drawn at a device-pixel ratio of 2: the back button a white disc, the album button
+        // a 3E3F3D disc (their corners show the black page), the tips in white.
+        QPixmap shot(scanner->size() * 2);
+        shot.setDevicePixelRatio(2);
+        scanner->render(&shot);
+        const QImage page = shot.toImage();
+        const auto at = [&page](QPoint logical) { return page.pixelColor(logical * 2).name(); };
+        const QRect back = scanner->backBtn()->geometry();
+        QCOMPARE(at(QPoint(back.center().x(), back.top() + 2)), QStringLiteral("#ffffff"));
+        QCOMPARE(at(back.topLeft()), QStringLiteral("#000000"));
+        const QRect disc = album->geometry();
+        QCOMPARE(at(QPoint(disc.center().x(), disc.top() + 3)), QStringLiteral("#3e3f3d"));
+        QCOMPARE(at(disc.topLeft()), QStringLiteral("#000000"));
+        QCOMPARE(lightestIn(scanner, tips->geometry()), 255);
     }
 
     void onlyFromCameraHasNoAlbumButton_data()

@@ -205,6 +205,10 @@ private Q_SLOTS:
         QVERIFY(!preview->numberLabel()->isVisible());
         QCOMPARE(preview->doneButton()->text(), QStringLiteral("完成(1)"));
         QCOMPARE(fillOf(preview->doneButton()).name(), QStringLiteral("#57be6a"));
+        // The picture stands on black, not over the grid it came from.
+        const QImage window = m_page->window()->grab().toImage();
+        const QPoint beside = preview->mapTo(m_page->window(), QPoint(2, PZPPhotoPickerController::kNaviBarHeight + 2));
+        QCOMPARE(window.pixelColor(beside * window.devicePixelRatio()).name(), QStringLiteral("#000000"));
         QN_TAP(preview->doneButton());
         QTRY_COMPARE(m_finished, 1);
         QTRY_VERIFY(!m_picker);

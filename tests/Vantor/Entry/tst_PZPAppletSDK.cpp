@@ -317,6 +317,8 @@ private slots:
         QTest::newRow("599 seconds left") << qint64(599000) << true << true;
         QTest::newRow("an hour left") << qint64(3600000) << true << false;
         QTest::newRow("other credentials") << qint64(3600000) << false << true;
+        // Seconds past the 32-bit range stay a long lifetime, not a negative one.
+        QTest::newRow("a lifetime past 32 bits") << qint64(3000000000000000) << true << false;
     }
 
     void tokenGate()

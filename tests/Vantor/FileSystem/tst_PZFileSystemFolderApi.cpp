@@ -97,6 +97,8 @@ private Q_SLOTS:
         QTest::newRow("unzip from usr to tmp") << "fileSystemManager.unzip" << "{\"zipFilePath\":\"pzfile://usr/a.txt\",\"targetPath\":\"pzfile://tmp\"}" << "unzip:fail permission denied, unzip pzfile://usr/a.txt" << none << none;
         QTest::newRow("unzip missing") << "fileSystemManager.unzip" << "{\"zipFilePath\":\"pzfile://usr/none.zip\"}" << "unzip:fail no such file or directory, unzip pzfile://usr/none.zip" << none << none;
         QTest::newRow("unzip not a zip") << "fileSystemManager.unzip" << "{\"zipFilePath\":\"pzfile://usr/a.txt\"}" << "unzip:fail unzip failed" << none << none;
+        QTest::newRow("unzip a folder") << "fileSystemManager.unzip" << "{\"zipFilePath\":\"pzfile://usr/docs\"}" << "unzip:fail unzip failed" << "usr/docs/b.txt" << none;
+        QTest::newRow("unzip, target not a text") << "fileSystemManager.unzip" << "{\"zipFilePath\":\"pzfile://usr/a.txt\",\"targetPath\":5}" << "unzip:fail unzip failed" << none << none;
     }
     void results()
     {

@@ -180,6 +180,37 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->height(), full);
     }
 
+    // The colour change follows the platform's curve the page names: a quarter of the time in,
+    // ease-in (0.42, 0 / 1, 1) has come 9.3 % of the way, ease-out (0, 0 / 0.58, 1) 37.8 %,
+    // ease-in-out (0.42, 0 / 0.58, 1) 12.9 %; any other name, capitals too, is linear.
+    void barColourCurve_data()
+    {
+        QTest::addColumn<QString>("timingFunc");
+        QTest::addColumn<double>("quarterWay");
+        QTest::newRow("easeIn") << "easeIn" << 0.0935;
+        QTest::newRow("easeOut") << "easeOut" << 0.3781;
+        QTest::newRow("easeInOut") << "easeInOut" << 0.1292;
+        QTest::newRow("EaseIn, capital E") << "EaseIn" << 0.25;
+        QTest::newRow("none named") << "" << 0.25;
+    }
+    void barColourCurve()
+    {
+        QFETCH(QString, timingFunc);
+        QFETCH(double, quarterWay);
+        m_title->setTitleColor(QColor(Qt::black));
+        PZAnimationClock::setManual(true);
+        const auto automatic = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        const QString animation = timingFunc.isEmpty() ? QStringLiteral("{\"duration\":400}")
+                                                       : QStringLiteral("{\"duration\":400,\"timingFunc\":\"%1\"}").arg(timingFunc);
+        m_stage.call(QStringLiteral("setNavigationBarColor"),
+                     QStringLiteral("{\"frontColor\":\"#ffffff\",\"backgroundColor\":\"#000000\",\"animation\":%1}").arg(animation));
+        PZAnimationClock::advance(0.1);
+        const double way = m_title->titleColor().redF();
+        QVERIFY2(qAbs(way - quarterWay) < 0.012, qPrintable(QString::number(way)));
+        PZAnimationClock::advance(0.4);
+        QCOMPARE(m_title->titleColor(), QColor(Qt::white));
+    }
+
     void hideKeyboardTakesTheFocus()
     {
         auto *field = new QLineEdit(m_page);

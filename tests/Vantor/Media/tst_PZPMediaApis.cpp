@@ -259,6 +259,11 @@ private Q_SLOTS:
                                                << QStringList{"a.png", "v.mp4"} << 0 << true;
         QTest::newRow("media, current 1, no menu") << "previewMedia" << R"({"sources":[{"url":"a.png"},{"url":"v.mp4"}],"current":1,"showmenu":false})"
                                                    << QStringList{"a.png", "v.mp4"} << 1 << false;
+        // The position's integer value: the fraction is cut, never rounded up past the end.
+        QTest::newRow("media, current 1.5") << "previewMedia" << R"({"sources":[{"url":"a.png"},{"url":"v.mp4"}],"current":1.5})"
+                                            << QStringList{"a.png", "v.mp4"} << 1 << true;
+        QTest::newRow("media, current as text") << "previewMedia" << R"({"sources":[{"url":"a.png"},{"url":"v.mp4"}],"current":"1"})"
+                                                << QStringList{"a.png", "v.mp4"} << 1 << true;
     }
     void previewOpens()
     {

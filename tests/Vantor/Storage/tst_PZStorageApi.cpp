@@ -491,20 +491,30 @@ private Q_SLOTS:
         QCOMPARE(call(QStringLiteral("getStorage"), QStringLiteral(R"({"key":"a"})")).value(QStringLiteral("body")).toString().size(), 600000);
     }
 
-    // getStorageInfo reports kilobytes of the file to two decimals: 1536 bytes are 1.5.
+    // getStorageInfo reports kilobytes of the file to two decimals as C's "%.2f" prints them:
+    // 1536 bytes are 1.5, and 1152 bytes (1.125 exactly) are 1.12, the even neighbour.
+    void infoSize_data()
+    {
+        QTest::addColumn<int>("fileBytes");
+        QTest::addColumn<double>("kilobytes");
+        QTest::newRow("1536 bytes") << 1536 << 1.5;
+        QTest::newRow("1152 bytes, a half to round") << 1152 << double(1.12f);
+    }
     void infoSize()
     {
+        QFETCH(int, fileBytes);
+        QFETCH(double, kilobytes);
         call(QStringLiteral("setStorage"), QStringLiteral(R"({"key":"k","data":1})"));
         const QString path = storeFile(QStringLiteral("storeApp"), QStringLiteral("u1"));
-        // A store of exactly 1536 bytes: one text value padded to fit.
-        const QString pad(1536 - 60, QLatin1Char('p'));
+        // A store of exactly that size: one text value padded to fit.
+        const QString pad(fileBytes - 60, QLatin1Char('p'));
         QVariantMap store{{QStringLiteral("k"), pad}};
         QByteArray bytes = *PZStorageUtil::dataWithDictionary(store);
-        const int missing = 1536 - int(bytes.size());
+        const int missing = fileBytes - int(bytes.size());
         store.insert(QStringLiteral("k"), QString(pad.size() + missing, QLatin1Char('p')));
         QVERIFY(PZStorageUtil::saveDictionary(store, path));
-        QCOMPARE(QFileInfo(path).size(), qint64(1536));
-        QCOMPARE(call(QStringLiteral("getStorageInfo")).value(QStringLiteral("body")).toObject().value(QStringLiteral("currentSize")).toDouble(), 1.5);
+        QCOMPARE(QFileInfo(path).size(), qint64(fileBytes));
+        QCOMPARE(call(QStringLiteral("getStorageInfo")).value(QStringLiteral("body")).toObject().value(QStringLiteral("currentSize")).toDouble(), kilobytes);
     }
 
     // Broken or hostile property lists never crash the reader and read as no dictionary.

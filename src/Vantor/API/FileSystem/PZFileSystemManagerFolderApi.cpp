@@ -294,11 +294,14 @@ void PZFileSystemManagerUnzipApi::callApiWithParams(const QVariantMap &params, C
     PZPAppApi::callApiWithParams(params, std::move(completionHandler));
     const std::optional<QString> zip = folderPathParam(vueParams(), "zipFilePath");
     const QString missing = QStringLiteral("unzip:fail no such file or directory, unzip %1").arg(folderShown(zip));
-    if (!folderValid(zip) || !QFileInfo(PZFileSystemUtil::realPath(*zip)).isFile()) {
+    // Only a missing entry is "no such file": a folder in its place goes on and fails as an
+    // archive that cannot be read.
+    if (!folderValid(zip) || !QFileInfo::exists(PZFileSystemUtil::realPath(*zip))) {
         fail()(folderMessage(missing));
         return;
     }
-    const QString target = vueParams().value(QStringLiteral("targetPath")).toString();
+    // A target that is not a text counts as absent, as every path parameter does.
+    const QString target = folderPathParam(vueParams(), "targetPath").value_or(QString());
     QString folder;
     if (target.isEmpty())
         folder = PZFileSystemUtil::realPath(QStringLiteral("pzfile://usr"));

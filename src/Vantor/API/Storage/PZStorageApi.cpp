@@ -19,6 +19,8 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
+#include <array>
+#include <charconv>
 #include <optional>
 
 
@@ -610,7 +612,12 @@ void PZGetStorageInfoApi::callApiWithParams(const QVariantMap &params, Completio
     QVariant currentSize = 0;
     if (!store.isEmpty()) {
         // Kilobytes to two decimals, read back as a single-precision number: 1536 bytes are 1.5.
-        const QString twoDecimals = QString::asprintf("%.2f", double(QFileInfo(path).size()) / 1024.0);
+        // Printed as C prints "%.2f" (a half goes to the even neighbour of the exact binary
+        // value: 1.125 is 1.12), which Qt's own formatting does not do, in any locale.
+        std::array<char, 64> text{};
+        const auto printed = std::to_chars(text.data(), text.data() + text.size(),
+                                           double(QFileInfo(path).size()) / 1024.0, std::chars_format::fixed, 2);
+        const QString twoDecimals = QString::fromLatin1(text.data(), qsizetype(printed.ptr - text.data()));
         currentSize = double(twoDecimals.toFloat());
     }
     answerSuccess(QVariantMap{{QStringLiteral("keys"), QVariant(QStringList(store.keys()))},

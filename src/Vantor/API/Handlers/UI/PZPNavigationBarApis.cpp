@@ -2,6 +2,7 @@
 
 #include "PZAnimationClock.h"
 #include "PZPLoadingTitleView.h"
+#include "QNEasing.h"
 #include "QNHexColor.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
@@ -35,15 +36,16 @@ QNNavigationViewController *barNavigation(QObject *currentVC)
     return page ? QNNavigationViewController::navigationControllerOf(page) : nullptr;
 }
 
-QEasingCurve::Type barCurve(const QString &timingFunc)
+// The platform's view-animation curves by the page's name for them; any other name runs linear.
+QEasingCurve barCurve(const QString &timingFunc)
 {
     if (timingFunc == QLatin1String("easeIn"))
-        return QEasingCurve::InQuad;
+        return QNEasing::in();
     if (timingFunc == QLatin1String("easeOut"))
-        return QEasingCurve::OutQuad;
+        return QNEasing::out();
     if (timingFunc == QLatin1String("easeInOut"))
-        return QEasingCurve::InOutQuad;
-    return QEasingCurve::Linear;
+        return QNEasing::inOut();
+    return QEasingCurve(QEasingCurve::Linear);
 }
 
 // The colour a fraction `t` of the way from `from` to `to`.

@@ -1,5 +1,8 @@
 #include "PZPMediaApis.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "KeptFile.h"
 
 #include "PZCameraAlbumService.h"
@@ -167,7 +170,10 @@ void PZPreviewMediaApi::callApiWithParams(const QVariantMap &params, CompletionH
         fail()(mediaAnswer(QStringLiteral("previewMedia:fail parameter error: parameter.urls should be Array instead of Undefined;")));
         return;
     }
-    const qint64 current = p.value(QStringLiteral("current")).toLongLong();
+    // The position's integer value (a number or numeric text), its fraction cut off; a value
+    // past the range of positions stays past it.
+    const double position = p.value(QStringLiteral("current")).toDouble();
+    const qint64 current = std::isfinite(position) ? qint64(std::clamp(std::trunc(position), -9.0e18, 9.0e18)) : -1;
     // Compared as unsigned numbers: a negative position is past the end too.
     if (quint64(current) > quint64(sources.size() - 1)) {
         fail()(mediaAnswer(QStringLiteral("previewMedia:current bigger than count")));

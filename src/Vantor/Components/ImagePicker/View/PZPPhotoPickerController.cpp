@@ -307,6 +307,9 @@ void PZPPhotoPickerGridPage::resizeEvent(QResizeEvent *event)
 PZPPhotoPreviewPage::PZPPhotoPreviewPage(PZPPhotoPickerController *picker)
     : QWidget(picker), m_picker(picker), m_items(picker->selectedAssets())
 {
+    // The picture on black, over the grid it came from: the page paints its own background
+    // (a widget subclass paints a style sheet's background only when asked to).
+    setAttribute(Qt::WA_StyledBackground, true);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("PZPPhotoPreviewPage { background-color: #%1; }").arg(QLatin1String(PZPImagePickerStyle::kBar)));
     m_image = new QLabel(this);

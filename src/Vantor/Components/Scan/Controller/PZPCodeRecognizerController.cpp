@@ -9,6 +9,7 @@
 #include "PZPMediaStyle.h"
 #include "PZPModalView.h"
 #include "PZPScanCodePreviewView.h"
+#include "PZViewAnimation.h"
 #include "PhotoAlbum.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
@@ -17,7 +18,6 @@
 #include "UIScreen_PZ.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -119,7 +119,6 @@ QLabel *PZPCodeRecognizerController::tipsLabel()
         QPalette pal = m_tipsLabel->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         m_tipsLabel->setPalette(pal);
-        m_tipsLabel->setGraphicsEffect(new QGraphicsOpacityEffect(m_tipsLabel));
         m_tipsLabel->show();
     }
     return m_tipsLabel;
@@ -127,9 +126,12 @@ QLabel *PZPCodeRecognizerController::tipsLabel()
 
 void PZPCodeRecognizerController::setTipsAlpha(double alpha)
 {
+    // Told at every picture: only a change fades, over the torch hint's 0.25 s (the house fade
+    // draws a fully shown label without an effect).
+    if (alpha == m_tipsAlpha)
+        return;
     m_tipsAlpha = alpha;
-    if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(tipsLabel()->graphicsEffect()))
-        effect->setOpacity(alpha);
+    PZViewAnimation::fade(tipsLabel(), PZViewAnimation::opacityOf(tipsLabel()), alpha, 0.25);
 }
 
 void PZPCodeRecognizerController::layoutControls()

@@ -1,6 +1,7 @@
 #include "PZPScanCodePreviewView.h"
 
 #include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 #include "PZPLog.h"
 #include "PZPModalView.h"
 #include "PZPScanCodeKinds.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QGestureEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPinchGesture>
@@ -92,9 +92,7 @@ QLabel *PZPScanCodePreviewView::torchLabel()
         QPalette pal = m_torchLabel->palette();
         pal.setColor(QPalette::WindowText, Qt::white);
         m_torchLabel->setPalette(pal);
-        m_torchLabelOpacity = new QGraphicsOpacityEffect(m_torchLabel);
-        m_torchLabelOpacity->setOpacity(0);
-        m_torchLabel->setGraphicsEffect(m_torchLabelOpacity);
+        PZViewAnimation::fade(m_torchLabel, 0, 0, 0);
         m_torchLabel->hide();
         layoutTorchControls();
     }
@@ -111,9 +109,7 @@ QPushButton *PZPScanCodePreviewView::torchBtn()
         m_torchBtn->setIconSize(QSize(48, 48));
         m_torchBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("pzp_torch_switch_off"), QSize(48, 48)))));
         m_torchBtn->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-        m_torchBtnOpacity = new QGraphicsOpacityEffect(m_torchBtn);
-        m_torchBtnOpacity->setOpacity(0);
-        m_torchBtn->setGraphicsEffect(m_torchBtnOpacity);
+        PZViewAnimation::fade(m_torchBtn, 0, 0, 0);
         connect(m_torchBtn, &QPushButton::clicked, this, [this] { openTorch(); });
         m_torchBtn->hide();
         layoutTorchControls();
@@ -153,7 +149,8 @@ void PZPScanCodePreviewView::addScanLineAnimation()
     m_scanLineAnimation->setStartValue(QPoint(0, int(from)));
     m_scanLineAnimation->setEndValue(QPoint(0, int(to)));
     m_scanLineAnimation->setDuration(2000);
-    m_scanLineAnimation->setEasingCurve(QEasingCurve::InQuad);
+    // The platform's ease-in, each sweep from the top again.
+    m_scanLineAnimation->setEasingCurve(PZAnimationClock::easeIn());
     m_scanLineAnimation->setLoopCount(10240);
     m_scanLineAnimation->start();
 }
@@ -329,20 +326,13 @@ void PZPScanCodePreviewView::fadeTorchControls(double alpha)
         torchLabel()->show();
         torchBtn()->show();
     }
-    for (QGraphicsOpacityEffect *effect : {m_torchLabelOpacity, m_torchBtnOpacity}) {
-        auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-        fade->setDuration(PZAnimationClock::milliseconds(0.25));
-        fade->setEasingCurve(PZAnimationClock::easeInOut());
-        fade->setEndValue(alpha);
-        QPointer<PZPScanCodePreviewView> self(this);
-        connect(fade, &QPropertyAnimation::finished, this, [self] {
+    QPointer<PZPScanCodePreviewView> self(this);
+    for (QWidget *control : {static_cast<QWidget *>(torchLabel()), static_cast<QWidget *>(torchBtn())}) {
+        PZViewAnimation::fade(control, PZViewAnimation::opacityOf(control), alpha, 0.25, [self, control] {
             // Invisible controls take no touches.
-            if (self && self->m_torchAlpha == 0) {
-                self->m_torchLabel->hide();
-                self->m_torchBtn->hide();
-            }
+            if (self && self->m_torchAlpha == 0)
+                control->hide();
         });
-        fade->start(QAbstractAnimation::DeleteWhenStopped);
     }
 }
 

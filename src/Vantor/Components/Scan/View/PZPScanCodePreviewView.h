@@ -17,7 +17,6 @@
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
-class QGraphicsOpacityEffect;
 
 class PZPScanCodePreviewView : public QWidget
 {
@@ -84,8 +83,6 @@ private:
     QLabel *m_scanLine = nullptr;
     QLabel *m_torchLabel = nullptr;
     QPushButton *m_torchBtn = nullptr;
-    QGraphicsOpacityEffect *m_torchLabelOpacity = nullptr;
-    QGraphicsOpacityEffect *m_torchBtnOpacity = nullptr;
     QPropertyAnimation *m_scanLineAnimation = nullptr;
     double m_torchAlpha = 0;
     bool m_hsaAutoZooom = false;
