@@ -233,6 +233,32 @@ private slots:
         }
     }
 
+    // A list the answer leaves out is a section with its header and no rows; a row without its
+    // value shows the empty text. Neither is told as bad data.
+    void sparseAnswersShown_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("basicRows");
+        QTest::newRow("no lists at all") << QJsonObject{} << 0;
+        QTest::newRow("a row without its value") << QJsonObject{{"keyValues", QJsonArray{QJsonObject{{"key", "社区名称"}}}}} << 1;
+    }
+    void sparseAnswersShown()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, basicRows);
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.getCommunityInfo"),
+                                      QJsonObject{{"errcode", "0"}, {"data", data}});
+        ECGroupBuyShowInfoListVC *page = openInfo();
+        QVERIFY(page);
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 3);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), basicRows);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(2), 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("社区信息数据有误，请稍后重试")));
+        if (basicRows)
+            QCOMPARE(page->viewModel()->sections().at(0).first()->value, QString());
+    }
+
     void changeShownOnReturn()
     {
         ECGroupBuyShowInfoListVC *page = openInfo();
