@@ -132,11 +132,25 @@ private slots:
                  PZMediaCenterDealImage::scaleImageUrl(row->wechatIcon, QSizeF(100, 100), QVariant(), QVariant(), 70));
     }
 
-    // The detailed address is typed in the theme's third main colour.
+    // The detailed address is typed in the theme's third main colour; the row shows its value as
+    // it is, in that colour, or, empty, the empty text in "CACCD1".
+    void addressTextColour_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("an address") << QStringLiteral("文三路 100 号") << QNStyleKit::theme("kMain_three");
+        QTest::newRow("none") << QString() << QColor(0xCA, 0xCC, 0xD1);
+    }
     void addressTextColour()
     {
+        QFETCH(QString, value);
+        QFETCH(QColor, colour);
         ECGroupBuyEditInfoListAddressCell cell;
         QCOMPARE(cell.inputTV()->palette().color(QPalette::Text), QNStyleKit::theme("kMain_three"));
+        cell.setBaseModel(ECGroupBuyEditInfoListCellData::loadKey(QString(), value, 2, 5));
+        QCOMPARE(cell.valueLabel()->text(), value);
+        cell.valueLabel()->ensurePolished();
+        QCOMPARE(cell.valueLabel()->palette().color(QPalette::WindowText), colour);
     }
 
     void sectionsOfTheServer()
