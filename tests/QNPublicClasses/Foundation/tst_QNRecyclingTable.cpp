@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include "QNTestSession.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -498,8 +499,12 @@ private Q_SLOTS:
         QVERIFY(!table.footerViewForSection(1)); // at 470
         QCOMPARE(table.headerViewForSection(1)->geometry(), QRect(0, 240, 375, 30));
         QVERIFY(table.footerViewForSection(0));
+        QPointer<QWidget> firstHeader = table.headerViewForSection(0);
         table.verticalScrollBar()->setValue(480);
         QVERIFY(!table.headerViewForSection(0));
+        // A header scrolled out is off the screen at once, not only once it is deleted: it would
+        // be drawn over the rows now where it stood.
+        QVERIFY(!firstHeader || !firstHeader->isVisible());
         QVERIFY(table.headerViewForSection(2));
         QCOMPARE(table.headerViewForSection(2)->y(), 0);
         QCOMPARE(table.indexPathsForVisibleRows().first(), (QNIndexPath{2, 0}));

@@ -5,6 +5,7 @@
 // community statistics right refused by the gateway.
 
 #include "QNTestMain.h"
+#include "CALayer_PZ.h"
 #include "ECGroupBuyAwardController.h"
 #include "ECGroupBuyCustomsCell.h"
 #include "ECGroupBuyCustomsController.h"
@@ -328,11 +329,56 @@ private slots:
         QTRY_COMPARE(search->tableView()->numberOfRowsInSection(0), 1);
         QCOMPARE(search->cellAt(0)->cellTitleLabel()->text(), QStringLiteral("韩梅梅"));
         QCOMPARE(search->cellAt(0)->rankLabel()->text(), QStringLiteral("01"));
+        // Both lists: 10 below what is above them, 15 in from either side, rounded by 10, with
+        // no scroll indicator.
+        QCOMPARE(table->geometry().topLeft(), QPoint(15, 10));
+        QCOMPARE(table->width(), customers->width() - 30);
+        QCOMPARE(search->tableView()->geometry().left(), 15);
+        QCOMPARE(search->tableView()->geometry().top(), search->searchBar()->geometry().bottom() + 1 + 10);
+        QCOMPARE(search->tableView()->width(), search->width() - 30);
+        for (QNTableView *list : {table, search->tableView()}) {
+            QCOMPARE(CALayer_PZ::cornerRadius(list), 10.0);
+            QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
         const QList<QJsonObject> searched = QNTestRequests::params(gateway(), kGbdaClients);
         QCOMPARE(searched.last().value("queryParameter").toObject().value("bizName").toString(), QStringLiteral("梅"));
         // The ranking page keeps its own rows and choice.
         QCOMPARE(customers->viewModel()->sortIndex, 2);
         QCOMPARE(table->numberOfRowsInSection(0), 10);
+    }
+
+    // A customer row the server sends without some fields shows them empty, beside full rows.
+    void rankingRowsWithoutTheirFieldsShown()
+    {
+        const QJsonObject bare{{"clientImgUrl", ""}};
+        const QJsonObject full{{"nickName", "林小满"}, {"contributeAmount", "12.00"}, {"shareTimes", "3"}, {"rightsTimes", "0"}};
+        gateway().setFixture(kGbdaClients, QJsonObject{{"errcode", "0"},
+                                                       {"data", QJsonObject{{"pageList", QJsonArray{full, bare}}, {"totalCount", 2}}}});
+        ECGroupBuyDataTabBarController *area = openArea();
+        QTRY_VERIFY(area->isVisible());
+        QN_TAP(area->tabBarButtons().at(1));
+        ECGroupBuyCustomsController *customers = area->customsController();
+        QTRY_VERIFY(customers->isVisible());
+        QTRY_COMPARE(customers->tableView()->numberOfRowsInSection(0), 2);
+        ECGroupBuyCustomsCell *second = customers->cellAt(1);
+        QVERIFY(second);
+        QCOMPARE(second->rankLabel()->text(), QStringLiteral("02"));
+        QCOMPARE(second->cellTitleLabel()->text(), QString());
+        QCOMPARE(second->shareTimeLabel()->text(), QStringLiteral("分享次数:"));
+        QVERIFY(!QNTestToast::shown(QStringLiteral("客户排行数据有误，请稍后重试")));
+
+        // So does a goods row without its name.
+        const QJsonObject item{{"goodsName", "土鸡蛋"}, {"sellSort", 1}};
+        const QJsonObject nameless{{"sellSort", 2}};
+        gateway().setFixture(kGbdaGoods, QJsonObject{{"errcode", "0"},
+                                                     {"data", QJsonObject{{"pageList", QJsonArray{item, nameless}}, {"totalCount", 2}}}});
+        QN_TAP(area->tabBarButtons().at(2));
+        ECGroupBuyGoodsController *goods = area->goodsController();
+        QTRY_VERIFY(goods->isVisible());
+        QTRY_COMPARE(goods->tableView()->numberOfRowsInSection(0), 2);
+        QVERIFY(goods->cellAt(1));
+        QCOMPARE(goods->cellAt(1)->cellTitleLabel()->text(), QString());
+        QVERIFY(!QNTestToast::shown(QStringLiteral("商品排行数据有误，请稍后重试")));
     }
 
     void goodsRanksAndSearchFromACopy()

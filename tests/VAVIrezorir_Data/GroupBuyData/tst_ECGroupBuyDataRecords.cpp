@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTest>
 #include <QTimeZone>
@@ -227,6 +228,24 @@ private slots:
         // The first order of each title starts open, the others closed.
         QVERIFY(orders.first()->expand);
         QVERIFY(!orders.at(1)->expand || months.at(1) != months.at(0));
+    }
+
+    // An order without its time or number is shown (empty texts, an empty month title); one
+    // without its amount is not, which would show a figure the answer does not hold.
+    void ledgerAnswersRead_data()
+    {
+        QTest::addColumn<QJsonObject>("order");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("whole") << QJsonObject{{"orderNo", "o1"}, {"orderAmount", 12.5}, {"payTime", "1767225600"}} << true;
+        QTest::newRow("no time") << QJsonObject{{"orderNo", "o1"}, {"orderAmount", 12.5}} << true;
+        QTest::newRow("no number") << QJsonObject{{"orderAmount", 12.5}, {"payTime", "1767225600"}} << true;
+        QTest::newRow("no amount") << QJsonObject{{"orderNo", "o1"}, {"payTime", "1767225600"}} << false;
+    }
+    void ledgerAnswersRead()
+    {
+        QFETCH(QJsonObject, order);
+        const QJsonObject data{{"pageList", QJsonArray{order}}, {"totalCount", 1}};
+        QTEST(ECGroupBuyPerformanceListViewModel::readable(data), "readable");
     }
 
     void firstOrderShowsItsAfterSalesAndPagesContinueTheTitle()

@@ -23,6 +23,7 @@
 #include "QNFilterViewController.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestToast.h"
 #include "QNTestTable.h"
 #include "PZImageView.h"
 #include "UIImageView_QNExtension.h"
@@ -233,6 +234,22 @@ private slots:
         QN_TAP(NRShareTestStage::itemTitled(sheet->shareBGView(), QStringLiteral("复制链接"))->itemButton());
         QVERIFY(QNTestToast::appears(QStringLiteral("复制成功")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://shop.example.com/guide/goods?goodsId=88001"));
+    }
+
+    // A share query the server refuses: its message is told and the sheet, which never showed its
+    // panel, is gone at once, without sliding out.
+    void refusedShareQueryClosesTheSheetAtOnce()
+    {
+        ECPurchaseGoodsViewController *page = openList({});
+        QVERIFY(page);
+        gateway().setBehaviour(kPurchaseFlowShare, {.errcode = QStringLiteral("50001"), .errmsg = QStringLiteral("商品已下架")});
+        QN_TAP(page->cellAt(0)->shareButton());
+        QPointer<ECPurchaseShareViewController> sheet;
+        QTRY_VERIFY((sheet = nav()->window()->findChild<ECPurchaseShareViewController *>()));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("商品已下架")));
+        QVERIFY(!sheet || !sheet->isVisible());
+        QVERIFY(!sheet || !sheet->shareBGView() || NRShareTestStage::itemTitles(sheet->shareBGView()).isEmpty());
+        QNTestToast::clearAll();
     }
 
     void appointedTaskSendsStraightToCustomers()

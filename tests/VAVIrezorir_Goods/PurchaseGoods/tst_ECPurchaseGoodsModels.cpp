@@ -291,6 +291,55 @@ private slots:
         }
     }
 
+    // A task row's progress stands on the price line: the price and its tag end 105 before the
+    // card's right edge (15 without progress), a price too wide for that ends in "…", and the
+    // progress text lies clear of the price and the tag.
+    void progressKeepsThePriceLineClear_data()
+    {
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<int>("trailing");
+        QTest::newRow("task, short price") << QStringLiteral("1/5次") << 9.9 << 105;
+        QTest::newRow("task, long price") << QStringLiteral("1/5次") << 123456789.99 << 105;
+        QTest::newRow("no task, long price") << QString() << 123456789.99 << 15;
+    }
+    void progressKeepsThePriceLineClear()
+    {
+        QFETCH(QString, progress);
+        QFETCH(double, price);
+        QFETCH(int, trailing);
+        ECPurchaseGoodsCell cell;
+        cell.resize(375, 128);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        QJsonObject json{{"title", "羊绒混纺针织开衫加长款冬季保暖外套"}, {"minSalePrice", price}, {"maxSalePrice", price + 100},
+                         {"priceBizTagList", QJsonArray{QJsonObject{{"text", "会员价"}, {"textColor", "#FFFFFF"}, {"backgroundColor", "#FF5A00"}}}}};
+        if (!progress.isEmpty())
+            json.insert("simpleProgressRateDesc", progress);
+        auto record = std::make_shared<ECPurchaseGoodsInfoModel>(ECPurchaseGoodsInfoModel::fromJson(json, "￥"));
+        cell.setBaseModel(record);
+        QLabel *tagLabel = nullptr;
+        for (QLabel *label : cell.findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("会员价"))
+                tagLabel = label;
+        QVERIFY(tagLabel);
+        QWidget *card = tagLabel->parentWidget();
+        QVERIFY(tagLabel->geometry().right() + 1 <= card->width() - trailing);
+        QVERIFY(cell.priceLabel()->geometry().right() < tagLabel->geometry().left());
+        const QString shown = cell.priceLabel()->text();
+        QVERIFY(QFontMetrics(cell.priceLabel()->font()).horizontalAdvance(shown) <= cell.priceLabel()->width());
+        if (shown != record->disPlaySalePrice)
+            QVERIFY(shown.endsWith(QStringLiteral("…")));
+        if (!progress.isEmpty()) {
+            QLabel *progressLabel = cell.progressLabel();
+            QCOMPARE(progressLabel->text(), QStringLiteral("任务进度1/5次"));
+            QVERIFY(!progressLabel->geometry().intersects(tagLabel->geometry()));
+            QVERIFY(!progressLabel->geometry().intersects(cell.priceLabel()->geometry()));
+            QVERIFY(progressLabel->geometry().right() < card->width());
+            QVERIFY(QFontMetrics(progressLabel->font()).horizontalAdvance(progressLabel->text()) <= progressLabel->width());
+        }
+    }
+
     // ---- the guide goods query
 
     void listQuery_data()

@@ -16,6 +16,7 @@
 #include "QNTableView.h"
 #include "QNTestBadAnswers.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -29,6 +30,8 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,15 +184,33 @@ private slots:
         QCOMPARE(infoValue(info, 1, QStringLiteral("收款方式")), QStringLiteral("支付宝"));
     }
 
+    // The close button, or a touch that reaches the layer anywhere off the panel's buttons.
+    void sheetClosedWithoutChoice_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("close button") << "close";
+        QTest::newRow("layer above the panel") << "layer";
+        QTest::newRow("panel's ground between its buttons") << "panel";
+    }
     void sheetClosedWithoutChoice()
     {
+        QFETCH(QString, where);
         ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
         QVERIFY(editor);
         QN_TAP_ROW(editor->tableView(), {1, 0});
         ECGroupBuyPayTypePopView *sheet = nullptr;
         QTRY_VERIFY((sheet = visibleSheet()));
         QN_SETTLE(sheet->closeButton());
-        QN_TAP(sheet->closeButton());
+        if (where == QLatin1String("close")) {
+            QN_TAP(sheet->closeButton());
+        } else if (where == QLatin1String("layer")) {
+            QN_TAP(sheet, QPoint(sheet->width() / 2, 40));
+        } else {
+            // Between the second method and the close button.
+            const int gap = (sheet->buttonFor(1)->geometry().bottom() + sheet->closeButton()->geometry().top()) / 2;
+            QVERIFY(!sheet->panel()->childAt(sheet->width() / 2, gap));
+            QN_TAP(sheet->panel(), QPoint(sheet->width() / 2, gap));
+        }
         QTRY_VERIFY(!visibleSheet());
         // Still the card rows.
         QCOMPARE(editor->tableView()->numberOfRowsInSection(1), 6);
@@ -412,7 +433,7 @@ private slots:
         QTest::newRow("19 digits: 5 4 4 4 2") << "6222021234567890123" << "62220 2123 4567 8901 23";
         QTest::newRow("20 digits fill the field") << "62220212345678901234" << "62220 2123 4567 8901 234";
         QTest::newRow("beyond 20 digits refused") << "6222021234567890123456" << "62220 2123 4567 8901 234";
-        QTest::newRow("letters and spaces dropped") << "6222a 02-1" << "62220 21";
+        QTest::newRow("spaces dropped, other characters kept") << "6222a 02-1" << "6222a 02-1";
         QTest::newRow("five digits, no trailing space") << "12345" << "12345";
     }
     void cardNumberTyped()
@@ -429,6 +450,48 @@ private slots:
         // The record keeps the digits only.
         QN_KEY(card->valueTF(), Qt::Key_Return);
         QTRY_COMPARE(editor->viewModel()->infoData->bankCardInfo.cardNumber, QString(shown).remove(QLatin1Char(' ')));
+    }
+
+    // A deletion leaves the spaces where they stood until the next character regroups the whole
+    // text; a paste into a field short of 24 characters is taken whole, what follows the 20th
+    // character after one more space, and a full field takes no more.
+    void cardNumberEdited()
+    {
+        ECGroupBuyEditInfoListVC *editor = openEditor(openInfo());
+        QVERIFY(editor);
+        auto *card = cellAt<ECGroupBuyEditInfoListCell>(editor->tableView(), {1, 1});
+        QVERIFY(card);
+        QN_TYPE(card->valueTF(), QStringLiteral("1234567890"));
+        QCOMPARE(card->valueTF()->text(), QStringLiteral("12345 6789 0"));
+        card->valueTF()->setCursorPosition(3);
+        QN_KEY(card->valueTF(), Qt::Key_Backspace);
+        QCOMPARE(card->valueTF()->text(), QStringLiteral("1245 6789 0"));
+        card->valueTF()->end(false);
+        QN_TYPE(card->valueTF(), QStringLiteral("1"), false);
+        QCOMPARE(card->valueTF()->text(), QStringLiteral("12456 7890 1"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234567890123456789012345"));
+        card->valueTF()->clear();
+        QN_KEY(card->valueTF(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(card->valueTF()->text(), QStringLiteral("12345 6789 0123 4567 890 12345"));
+        QN_TYPE(card->valueTF(), QStringLiteral("6"), false);
+        QCOMPARE(card->valueTF()->text(), QStringLiteral("12345 6789 0123 4567 890 12345"));
+        QN_KEY(card->valueTF(), Qt::Key_Return);
+        QTRY_COMPARE(editor->viewModel()->infoData->bankCardInfo.cardNumber, QStringLiteral("1234567890123456789012345"));
+    }
+
+    // A text row's bottom line runs under its field too, from 15 to 15 before the right edge.
+    void textRowLineRunsUnderTheField()
+    {
+        ECGroupBuyEditInfoListCell cell(QNBaseTableViewCell::CellStyle::Default, QStringLiteral("ECGroupBuyEditInfoListCell"));
+        cell.resize(375, 50);
+        cell.loadData(ECGroupBuyEditInfoListCellData::loadKey(QStringLiteral("支行名称"), QStringLiteral("文三路支行"), 0, 4));
+        cell.showLine(true);
+        const QImage drawn = QNTestLines::drawn(&cell, 2);
+        const QColor line(0xE1, 0xE0, 0xE6);
+        for (double x : {20.0, 100.0, 200.0, 355.0})
+            QCOMPARE(QNTestLines::at(drawn, QPointF(x, 49.5)), line);
+        QVERIFY(QNTestLines::at(drawn, QPointF(365, 49.5)) != line);
     }
 
     void cardDigitInsertedAtCaret()

@@ -144,8 +144,11 @@ private slots:
             const QString page = QStringLiteral("社区信息数据有误，请稍后重试");
             QNTestBadAnswers::Telling editor;
             editor.huge.clear();
-            QTest::newRow(kinds.at(k).name) << k << QNTestBadAnswers::toldFor(fault, page)
-                                            << QNTestBadAnswers::toldFor(fault, page, editor);
+            // The information page shows a list the answer leaves out as an empty section: an
+            // answer whose objects keep only their first key is three sections without rows.
+            const QString infoMessage =
+                fault == SandboxGateway::DataFault::FirstKeyOnly ? QString() : QNTestBadAnswers::toldFor(fault, page);
+            QTest::newRow(kinds.at(k).name) << k << infoMessage << QNTestBadAnswers::toldFor(fault, page, editor);
         }
     }
     void loadsAreTold()
@@ -167,10 +170,16 @@ private slots:
         QNTestToast::clearAll();
         m_stage.gateway()->setBehaviour(kGblInfoApi, bad);
         info->loadData();
-        QVERIFY(QNTestToast::consume(message));
-        QTRY_VERIFY(QNTestTransfers::running() == 0 && !info->isLoadingShown());
+        if (message.isEmpty()) {
+            QTRY_VERIFY(QNTestTransfers::running() == 0 && !info->isLoadingShown());
+            QTRY_COMPARE(info->tableView()->numberOfRowsInSection(0), 0);
+            QVERIFY(!QNTestToast::shown());
+        } else {
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(QNTestTransfers::running() == 0 && !info->isLoadingShown());
+            QCOMPARE(info->tableView()->numberOfRowsInSection(0), rows);
+        }
         QCOMPARE(info->tableView()->numberOfSections(), 3);
-        QCOMPARE(info->tableView()->numberOfRowsInSection(0), rows);
         m_stage.gateway()->clearBehaviours();
 
         // The editor over a record it cannot read: told, no form, nothing to save.

@@ -132,11 +132,25 @@ private slots:
                  PZMediaCenterDealImage::scaleImageUrl(row->wechatIcon, QSizeF(100, 100), QVariant(), QVariant(), 70));
     }
 
-    // The detailed address is typed in the theme's third main colour.
+    // The detailed address is typed in the theme's third main colour; the row shows its value as
+    // it is, in that colour, or, empty, the empty text in "CACCD1".
+    void addressTextColour_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("an address") << QStringLiteral("文三路 100 号") << QNStyleKit::theme("kMain_three");
+        QTest::newRow("none") << QString() << QColor(0xCA, 0xCC, 0xD1);
+    }
     void addressTextColour()
     {
+        QFETCH(QString, value);
+        QFETCH(QColor, colour);
         ECGroupBuyEditInfoListAddressCell cell;
         QCOMPARE(cell.inputTV()->palette().color(QPalette::Text), QNStyleKit::theme("kMain_three"));
+        cell.setBaseModel(ECGroupBuyEditInfoListCellData::loadKey(QString(), value, 2, 5));
+        QCOMPARE(cell.valueLabel()->text(), value);
+        cell.valueLabel()->ensurePolished();
+        QCOMPARE(cell.valueLabel()->palette().color(QPalette::WindowText), colour);
     }
 
     void sectionsOfTheServer()
@@ -231,6 +245,32 @@ private slots:
             else
                 QVERIFY(!page->desMonostratumController()->isShown());
         }
+    }
+
+    // A list the answer leaves out is a section with its header and no rows; a row without its
+    // value shows the empty text. Neither is told as bad data.
+    void sparseAnswersShown_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("basicRows");
+        QTest::newRow("no lists at all") << QJsonObject{} << 0;
+        QTest::newRow("a row without its value") << QJsonObject{{"keyValues", QJsonArray{QJsonObject{{"key", "社区名称"}}}}} << 1;
+    }
+    void sparseAnswersShown()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, basicRows);
+        m_stage.gateway()->setFixture(QStringLiteral("VAVIrezorir.communityGroupon.getCommunityInfo"),
+                                      QJsonObject{{"errcode", "0"}, {"data", data}});
+        ECGroupBuyShowInfoListVC *page = openInfo();
+        QVERIFY(page);
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 3);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), basicRows);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(1), 0);
+        QCOMPARE(page->tableView()->numberOfRowsInSection(2), 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("社区信息数据有误，请稍后重试")));
+        if (basicRows)
+            QCOMPARE(page->viewModel()->sections().at(0).first()->value, QString());
     }
 
     void changeShownOnReturn()

@@ -16,6 +16,7 @@
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
@@ -254,8 +255,9 @@ private slots:
         QCOMPARE(search->phoneNumField()->text(), QString());
     }
 
-    // "下一步" stays off while the lookup runs; after "取消" its answer opens nothing.
-    void answerAfterCancelIsDropped()
+    // The search stays open while its lookup runs and "下一步" sends again; the lookup is not tied
+    // to the pop-ups, so its answer after "取消" still opens the list (nothing chosen is saved).
+    void answerAfterCancelStillOpensTheList()
     {
         ECGroupBuyEditInfoListVC *editor = openEditor();
         QVERIFY(editor);
@@ -265,13 +267,19 @@ private slots:
         QN_TYPE(search->phoneNumField(), QStringLiteral("13800000030"));
         QN_TAP(search->submitBtn());
         QTRY_COMPARE(m_stage.gateway()->heldCount(kGbwApi), 1);
-        QVERIFY(!search->submitBtn()->isEnabled());
+        QVERIFY(search->isVisible());
+        QN_TAP(search->submitBtn());
+        QTRY_COMPARE(m_stage.gateway()->heldCount(kGbwApi), 2);
         QN_TAP(search->cancelBtn());
         QTRY_VERIFY(!editor->wechatFlow()->isVisible());
         m_stage.gateway()->releaseAll();
+        ECGroupBuyWechatInfoListView *list = nullptr;
+        QTRY_VERIFY((list = shownList(editor)));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
-        QVERIFY(!editor->wechatFlow()->isVisible());
-        QVERIFY(!shownList(editor));
+        QCOMPARE(list->cellList().first()->titleLabel()->text(), QStringLiteral("陈的新微信"));
+        QN_SETTLE(list->cancelBtn());
+        QN_TAP(list->cancelBtn());
+        QTRY_VERIFY(!editor->wechatFlow()->isVisible());
         QCOMPARE(editor->viewModel()->infoData->openid, QStringLiteral("o7030-old"));
     }
 
@@ -325,6 +333,42 @@ private slots:
         QVERIFY(list.cellList().at(1)->rightIcon()->isVisibleTo(&list));
         QN_TAP(list.submitBtn());
         QCOMPARE(chosen, 1);
+    }
+
+    // The account row as the leader sees it: no account (an empty or null-like open id) asks to
+    // add one, a bound one shows itself and offers another; its line is half a point, one device
+    // pixel at ratio 2, in "#E1E0E6".
+    void accountRowLooks_data()
+    {
+        QTest::addColumn<QString>("openid");
+        QTest::addColumn<bool>("bound");
+        QTest::newRow("none") << QString() << false;
+        QTest::newRow("null") << QStringLiteral("null") << false;
+        QTest::newRow("(null)") << QStringLiteral("(null)") << false;
+        QTest::newRow("bound") << QStringLiteral("o1") << true;
+    }
+    void accountRowLooks()
+    {
+        QFETCH(QString, openid);
+        QFETCH(bool, bound);
+        ECGroupBuyweChatColleCell cell(QNBaseTableViewCell::CellStyle::Default, QStringLiteral("ECGroupBuyweChatColleCell"));
+        cell.resize(375, bound ? 60 : 50);
+        cell.setWechatColleCellData(ECGroupBuyEditInfoListCellData::loadNickName(
+            QStringLiteral("陈"), QString(), QStringLiteral("陈团长"), openid, 5, 0));
+        QCOMPARE(cell.updateWechatInfo()->text(), bound ? QStringLiteral("更换账号") : QStringLiteral("添加账号"));
+        QCOMPARE(cell.cellTitle()->isVisibleTo(&cell), !bound);
+        QCOMPARE(cell.wechatUserNameLabel()->isVisibleTo(&cell), bound);
+        QCOMPARE(cell.wechatsubNameLabel()->isVisibleTo(&cell), bound);
+        QCOMPARE(cell.wechatIconImgView()->isVisibleTo(&cell), bound);
+        if (!bound)
+            QCOMPARE(cell.cellTitle()->text(), QStringLiteral("微信账号"));
+        else
+            QCOMPARE(cell.wechatsubNameLabel()->text(), QStringLiteral("陈团长"));
+        const QImage drawn = QNTestLines::drawn(&cell, 2);
+        QCOMPARE(QNTestLines::thickness(drawn, QColor(0xE1, 0xE0, 0xE6)), 1);
+        // Along the bottom edge, 15 in from either side.
+        QCOMPARE(QNTestLines::at(drawn, QPointF(187, cell.height() - 0.25)), QColor(0xE1, 0xE0, 0xE6));
+        QVERIFY(QNTestLines::at(drawn, QPointF(10, cell.height() - 0.25)) != QColor(0xE1, 0xE0, 0xE6));
     }
 };
 

@@ -601,6 +601,9 @@ void QNTableView::recycleSectionView(QWidget *view)
 {
     const QString identifier = view->property("qnReuseIdentifier").toString();
     if (identifier.isEmpty()) {
+        // Gone from the screen now, not when the deletion comes round: it would still be drawn
+        // over the rows that scrolled under it.
+        view->hide();
         view->deleteLater();
         return;
     }

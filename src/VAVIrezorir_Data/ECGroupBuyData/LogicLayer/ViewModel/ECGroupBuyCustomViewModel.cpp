@@ -36,9 +36,9 @@ void ECGroupBuyCustomViewModel::takeFirstAnswer(const QJsonObject &data)
 
 bool ECGroupBuyCustomViewModel::readable(const QJsonValue &data) const
 {
-    // Every row named, its figures plain texts.
+    // The rows' texts plain; a row without a field shows it empty.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("pageList.nickName")},
+        {QStringLiteral("pageList")},
         {QStringLiteral("totalCount")},
         {QStringLiteral("pageList.nickName"), QStringLiteral("pageList.contributeAmount"), QStringLiteral("pageList.shareTimes"),
          QStringLiteral("pageList.rightsTimes")}};

@@ -26,9 +26,9 @@ QList<QNBaseModelPtr> ECGroupBuyGoodsViewModel::rowsOf(const QJsonObject &data) 
 
 bool ECGroupBuyGoodsViewModel::readable(const QJsonValue &data) const
 {
-    // Every row named, its figures plain texts.
+    // Every row with its rank (no rank of nothing); a row without its name shows it empty.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("pageList.goodsName")},
+        {QStringLiteral("pageList"), QStringLiteral("pageList.sellSort")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.sellSort")},
         {QStringLiteral("pageList.goodsName")}};
     return QNModelShape::readableRows<ECGroupBuyGoodsModel>(data, QStringLiteral("pageList"), needs);

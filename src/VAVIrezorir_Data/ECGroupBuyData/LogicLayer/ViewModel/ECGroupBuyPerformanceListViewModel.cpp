@@ -44,11 +44,11 @@ QString ECGroupBuyPerformanceListViewModel::malformedMessage()
 
 bool ECGroupBuyPerformanceListViewModel::readable(const QJsonValue &data)
 {
-    // Every order numbered with its amount and pay time; its after-sales, where there, of the
+    // Every order with its amount (no figure of nothing); an order without its number or time
+    // shows them empty, under a title without text. Its after-sales, where there, of the
     // after-sale's kinds.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.orderAmount"),
-         QStringLiteral("pageList.payTime")},
+        {QStringLiteral("pageList"), QStringLiteral("pageList.orderAmount")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.orderAmount"), QStringLiteral("pageList.payTime"),
          QStringLiteral("pageList.rights.rightsAmount")},
         {QStringLiteral("pageList.orderNo"), QStringLiteral("pageList.payStatusName"),

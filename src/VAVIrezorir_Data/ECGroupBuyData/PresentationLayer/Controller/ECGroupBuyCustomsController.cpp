@@ -1,5 +1,6 @@
 #include "ECGroupBuyCustomsController.h"
 
+#include "CALayer_PZ.h"
 #include "ECGroupBuyAwardViewModel.h"
 #include "ECGroupBuyCustomsCell.h"
 #include "ECGroupBuyCustomsSearchController.h"
@@ -37,6 +38,9 @@ void ECGroupBuyCustomsController::viewDidLoad()
     QNBaseGeneralTableController::viewDidLoad();
     ECGroupBuyDataStyle::setBackground(this, ECGroupBuyDataStyle::white());
     tableView()->setSeparatorColor(Qt::transparent);
+    // A rounded list without a scroll indicator, inset from the page.
+    tableView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CALayer_PZ::setCornerRadius(tableView(), ECGroupBuyDataStyle::kRankTableRadius);
     QPointer<ECGroupBuyCustomsController> self(this);
     m_menu = new ECGroupBuyRankMenu(this, QStringLiteral("我的客户"), viewModel(), [self] {
         if (self)

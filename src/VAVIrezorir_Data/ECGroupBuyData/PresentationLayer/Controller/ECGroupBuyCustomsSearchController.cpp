@@ -1,8 +1,10 @@
 #include "ECGroupBuyCustomsSearchController.h"
 
+#include "CALayer_PZ.h"
 #include "ECGroupBuyCustomsCell.h"
 #include "ECGroupBuyDataStyle.h"
 #include "QNPageOpen.h"
+#include "ECSearchBar.h"
 #include "QNTableView.h"
 
 ECGroupBuyCustomsSearchController *ECGroupBuyCustomsSearchController::open(QWidget *from, const Args &args, bool animated)
@@ -33,6 +35,24 @@ void ECGroupBuyCustomsSearchController::viewDidLoad()
     setSearchPlaceholder(QStringLiteral("搜索客户昵称"));
     ECGroupBuyDataStyle::setBackground(this, ECGroupBuyDataStyle::white());
     tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CALayer_PZ::setCornerRadius(tableView(), ECGroupBuyDataStyle::kRankTableRadius);
+    placeList();
+}
+
+void ECGroupBuyCustomsSearchController::resizeEvent(QResizeEvent *event)
+{
+    ECShoperGuideBaseSearchController::resizeEvent(event);
+    placeList();
+}
+
+void ECGroupBuyCustomsSearchController::placeList()
+{
+    // 10 below the search bar and 15 in from either side, as on the ranking.
+    using namespace ECGroupBuyDataStyle;
+    QNTableView *table = tableView();
+    const int listTop = (searchBar() ? searchBar()->geometry().bottom() + 1 : 0) + kRankTableTop;
+    table->setGeometry(kRankTableSide, listTop, qMax(0, width() - 2 * kRankTableSide), qMax(0, height() - listTop));
 }
 
 ECGroupBuyCustomsCell *ECGroupBuyCustomsSearchController::cellAt(int row)

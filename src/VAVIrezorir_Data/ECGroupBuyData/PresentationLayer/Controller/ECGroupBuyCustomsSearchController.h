@@ -35,7 +35,10 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeList();
+
     std::unique_ptr<ECGroupBuyCustomViewModel> m_viewModel;
 };

@@ -94,7 +94,7 @@ void ECPurchaseShareViewController::initData()
             if (!self)
                 return;
             self->hideLoading();
-            self->showAnimate(false);
+            self->dismissAtOnce();
         });
 }
 

@@ -229,7 +229,18 @@ void ECPurchaseGoodsCell::layoutRow()
     const int textWidth = qMax(0, cardWidth - x - 10);
     m_titleLabel->setGeometry(x, top, textWidth, 20);
     const int tagWidth = m_texts.priceTag.isEmpty() ? 0 : m_tagAdvances.of(m_priceTagLabel, m_texts.priceTag) + 10;
-    m_priceLabel->setGeometry(x, top + 24, qMax(0, textWidth - tagWidth - int(m_texts.tagLabelLeading)), 20);
+    // The price and its tag end `tagLabelRCon` before the card's edge: 105 leaves the progress
+    // text its place on that line, 15 otherwise.
+    const int priceLine = qMax(0, cardWidth - x - int(m_texts.tagLabelRCon));
+    m_priceLabel->setGeometry(x, top + 24, qMax(0, priceLine - tagWidth - int(m_texts.tagLabelLeading)), 20);
+    // A price wider than its place ends in "…", as a label's text does, not cut through a digit.
+    if (m_priceAdvances.of(m_priceLabel, m_texts.price) > m_priceLabel->width()) {
+        const QString shown = m_priceLabel->fontMetrics().elidedText(m_texts.price, Qt::ElideRight, m_priceLabel->width());
+        if (shown != m_priceLabel->text())
+            m_priceLabel->setText(shown);
+    } else if (m_priceLabel->text() != m_texts.price) {
+        m_priceLabel->setText(m_texts.price);
+    }
     const int priceWidth = qMin(m_priceLabel->width(), m_priceAdvances.of(m_priceLabel, m_texts.price));
     m_priceTagLabel->setGeometry(x + priceWidth + int(m_texts.tagLabelLeading), top + 27, tagWidth, 14);
     m_priceTagLabel->setVisible(tagWidth > 0);
@@ -238,7 +249,7 @@ void ECPurchaseGoodsCell::layoutRow()
     const int half = textWidth / 2;
     m_onlineLabel->setGeometry(x, top + 82, half, 16);
     m_offlineLabel->setGeometry(x + half, top + 82, textWidth - half, 16);
-    m_progressLabel->setGeometry(cardWidth - 100, 8, 95, 16);
+    m_progressLabel->setGeometry(cardWidth - 100, top + 26, 90, 16);
     m_progressLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_shareButton->setGeometry(cardWidth - PGS::kShareSide - 10, cardHeight - PGS::kShareSide - 10, PGS::kShareSide,
                                PGS::kShareSide);

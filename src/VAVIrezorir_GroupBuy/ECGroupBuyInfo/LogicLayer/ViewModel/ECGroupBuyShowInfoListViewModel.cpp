@@ -48,11 +48,11 @@ void ECGroupBuyShowInfoListViewModel::loadGroupBuyInfoData(std::function<void()>
         [self, ticket, completion](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
-            // Rows without their value, or of another kind, or with markup in their words, are
-            // told; the rows shown before stay.
+            // Rows of another kind, or with markup in their words, are told; the rows shown
+            // before stay. A missing list is an empty section and a row without its key or value
+            // shows the empty text: the page only shows them.
             static const QNModelShape::Needs needs = [] {
                 QNModelShape::Needs made;
-                made.present = {QStringLiteral("keyValues"), QStringLiteral("keyValues.key"), QStringLiteral("keyValues.value")};
                 for (const char *list : {"keyValues", "payInfo", "solitaireInfo"})
                     made.plain << QString::fromLatin1(list) + QStringLiteral(".key")
                                << QString::fromLatin1(list) + QStringLiteral(".value");

@@ -1,7 +1,7 @@
 #pragma once
 // The split-account lookup by phone (getWechatInfoByPhone). Only the newest lookup's answer is
-// handed on, and none after drop(): an answer that comes after "取消" or after the flow is gone
-// changes nothing. Main thread.
+// handed on, and none after drop(): an answer that comes after the flow's page is gone changes
+// nothing. Main thread.
 
 #include "ECGroupWechatInfoModel.h"
 #include "QNBaseViewModel.h"

@@ -5,6 +5,7 @@
 #include "ECGroupBuyEditInfoCells.h"
 #include "ECGroupBuyShowInfoCells.h"
 #include "ECGroupBuyWechatPayEditInfoViewController.h"
+#include "ECGroupBuyWechatPayEditViewModel.h"
 #include "PZIphoneAdaptation.h"
 #include "QNAlertView.h"
 #include "QNBaseWebViewController.h"
@@ -61,8 +62,9 @@ ECGroupBuyEditInfoListVC::ECGroupBuyEditInfoListVC(QWidget *parent) : QNBaseGene
 
 ECGroupBuyEditInfoListVC::~ECGroupBuyEditInfoListVC()
 {
-    // The flow lies over the window, not inside this page.
+    // The flow lies over the window, not inside this page; its lookup's answer goes with it.
     if (m_wechatFlow) {
+        m_wechatFlow->viewModel()->drop();
         m_wechatFlow->hiddenSelf();
         m_wechatFlow->deleteLater();
     }

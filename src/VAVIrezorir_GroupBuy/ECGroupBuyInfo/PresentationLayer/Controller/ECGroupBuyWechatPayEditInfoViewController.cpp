@@ -73,10 +73,9 @@ void ECGroupBuyWechatPayEditInfoViewController::search(const QString &text)
         QNSVP::showSVPWithType(1, QStringLiteral("请输入正确的手机号"), 2, false, nullptr);
         return;
     }
+    // The search stays open and "下一步" can be tapped again: each tap asks anew, and only the
+    // newest lookup's answer is shown.
     m_phone = text;
-    // One lookup at a time: "下一步" comes back with its answer.
-    if (m_search)
-        m_search->submitBtn()->setEnabled(false);
     QPointer<ECGroupBuyWechatPayEditInfoViewController> self(this);
     viewModel()->groupBuyGetWechatInFoListByPhone(
         text,
@@ -90,10 +89,8 @@ void ECGroupBuyWechatPayEditInfoViewController::search(const QString &text)
             self->m_accounts = accounts;
             self->showWechatInfoList(self->m_accounts);
         },
-        [self](const QString &) {
+        [](const QString &) {
             // The message was shown; the search stays with the typed number to retry or cancel.
-            if (self && self->m_search)
-                self->m_search->submitBtn()->setEnabled(true);
         });
 }
 
@@ -142,8 +139,8 @@ void ECGroupBuyWechatPayEditInfoViewController::showWechatInfoList(const QList<E
 
 void ECGroupBuyWechatPayEditInfoViewController::hiddenSelf()
 {
-    // A lookup on its way is forgotten with the step it was asked in.
-    viewModel()->drop();
+    // A lookup on its way is not tied to the pop-ups: its answer, even after "取消", still opens
+    // the list or the notice (it dies only with this flow).
     for (QWidget *popUp : {static_cast<QWidget *>(m_search.data()), static_cast<QWidget *>(m_none.data()),
                            static_cast<QWidget *>(m_list.data())}) {
         if (popUp) {

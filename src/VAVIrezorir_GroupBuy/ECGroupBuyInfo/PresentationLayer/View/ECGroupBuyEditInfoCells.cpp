@@ -5,6 +5,7 @@
 #include "PZIphoneAdaptation.h"
 #include "QNCommonTool.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNString.h"
 #include "UIImageView_ECExtension.h"
 #include "UIImageView_QNExtension.h"
@@ -25,7 +26,6 @@ namespace Style = VAVIrezorir_GroupBuyStyle;
 
 namespace {
 constexpr int kEditKeyWidth = 100;
-constexpr int kEditCardDigits = 20;
 
 QLabel *editInfoLabel(QWidget *parent, double size, const QString &colour)
 {
@@ -108,21 +108,14 @@ ECGroupBuyEditInfoListCell::ECGroupBuyEditInfoListCell(CellStyle style, const QS
 
 QString ECGroupBuyEditInfoListCell::groupedCard(const QString &text, int *caret)
 {
-    QString digits;
-    int digitsBeforeCaret = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (!text.at(i).isDigit() || text.at(i).unicode() > 127)
-            continue;
-        if (digits.size() >= kEditCardDigits)
-            break;
-        digits.append(text.at(i));
-        if (caret && i < *caret)
-            ++digitsBeforeCaret;
-    }
-    const QString grouped = QNString::whiteSpceTextWithFormat(QStringLiteral("54443"), digits);
+    int kept = 0;
+    for (int i = 0; caret && i < qMin(*caret, int(text.size())); ++i)
+        if (text.at(i) != QLatin1Char(' '))
+            ++kept;
+    const QString grouped = QNString::whiteSpceTextWithFormat(QStringLiteral("54443"), text);
     if (caret) {
         int pos = 0;
-        for (int seen = 0; pos < grouped.size() && seen < digitsBeforeCaret; ++pos)
+        for (int seen = 0; pos < grouped.size() && seen < kept; ++pos)
             if (grouped.at(pos) != QLatin1Char(' '))
                 ++seen;
         *caret = pos;
@@ -132,11 +125,33 @@ QString ECGroupBuyEditInfoListCell::groupedCard(const QString &text, int *caret)
 
 void ECGroupBuyEditInfoListCell::cardEdited(const QString &text)
 {
+    const QString before = m_cardText;
+    m_cardText = text;
     if (!m_row || m_row->key != QStringLiteral("卡号"))
         return;
-    // Typed or pasted at the caret: only digits, at most 20, grouped for reading only.
+    // What the edit put in: the text between the parts the old and new text share.
+    int prefix = 0;
+    while (prefix < before.size() && prefix < text.size() && before.at(prefix) == text.at(prefix))
+        ++prefix;
+    int suffix = 0;
+    while (suffix < before.size() - prefix && suffix < text.size() - prefix
+           && before.at(before.size() - 1 - suffix) == text.at(text.size() - 1 - suffix))
+        ++suffix;
+    // A deletion is taken as it is: the spaces stay until the next character regroups the text.
+    if (text.size() - prefix - suffix <= 0)
+        return;
+    // A full field (20 characters and their four spaces) takes nothing more.
+    if (before.size() >= 24) {
+        m_cardText = before;
+        m_valueTF->setText(before);
+        m_valueTF->setCursorPosition(prefix);
+        return;
+    }
+    // Typed or pasted at the caret (not at the end: the leader's caret is where the text goes),
+    // then the whole text regrouped; a paste is taken whole.
     int caret = m_valueTF->cursorPosition();
     const QString grouped = groupedCard(text, &caret);
+    m_cardText = grouped;
     if (grouped == text)
         return;
     m_valueTF->setText(grouped);
@@ -148,6 +163,7 @@ void ECGroupBuyEditInfoListCell::loadData(const ECGroupBuyEditInfoListCellDataPt
     m_row = row;
     m_keyLabel->setText(row ? row->key : QString());
     m_valueTF->setText(row ? row->value : QString());
+    m_cardText = m_valueTF->text();
     m_valueTF->setPlaceholderText(QString());
     m_valueTF->setAccessibleName(row ? row->key : QString());
     m_statusBtn->setAccessibleName(row ? row->key : QString());
@@ -184,6 +200,8 @@ void ECGroupBuyEditInfoListCell::place()
     m_valueTF->setGeometry(15 + kEditKeyWidth + 10, 0, qMax(40, w - 15 - kEditKeyWidth - 10 - 15), h);
     m_statusBtn->setGeometry(w - 15 - 46, (h - 26) / 2, 46, 26);
     m_line->setGeometry(15, h - 1, w - 30, 1);
+    // The field spans the row's height: the line is drawn over it, not hidden under it.
+    m_line->raise();
 }
 
 // ---- value row with an arrow
@@ -276,7 +294,7 @@ void ECGroupBuyEditInfoListAddressCell::dataFill(const QNBaseModelPtr &model)
 {
     m_row = std::static_pointer_cast<ECGroupBuyEditInfoListCellData>(model);
     const QString value = m_row ? m_row->value : QString();
-    m_valueLabel->setText(value.isEmpty() ? QStringLiteral("详细地址") : value);
+    m_valueLabel->setText(value);
     m_valueLabel->setStyleSheet(QStringLiteral("color: %1;")
                                     .arg(value.isEmpty() ? Style::sheetColour(Style::kPlaceholderColor) : Style::theme("kMain_three").name()));
     place();
@@ -360,8 +378,10 @@ ECGroupBuyweChatColleCell::ECGroupBuyweChatColleCell(CellStyle style, const QStr
     , m_userName(editInfoLabel(contentView(), 15, Style::sheetColour(Style::kValueColor)))
     , m_subName(editInfoLabel(contentView(), 14, Style::sheetColour(Style::kHintColor)))
     , m_update(editInfoLabel(contentView(), 15, Style::theme("kMain_one").name()))
-    , m_lineView(editInfoLine(contentView()))
+    , m_lineView(new QNLineView(Style::hex(QString::fromLatin1(Style::kLineColor)), contentView(), 0.5))
 {
+    m_lineView->setEdge(Qt::BottomEdge);
+    m_lineView->setAttribute(Qt::WA_TransparentForMouseEvents);
     Style::paint(contentView(), Qt::white);
     m_icon->setScaledContents(true);
     CALayer_PZ::setCornerRadius(m_icon, 18); // a round avatar
@@ -496,8 +516,9 @@ void ECGroupBuyPayTypePopView::showAnimate(bool show)
 
 void ECGroupBuyPayTypePopView::mousePressEvent(QMouseEvent *event)
 {
-    // A touch outside the panel closes without a choice.
-    if (!m_panel->geometry().contains(event->position().toPoint()))
+    // A touch that reaches the layer (anywhere but on the panel's buttons, the panel's own
+    // ground included) closes without a choice.
+    if (!m_hiding)
         showAnimate(false);
     QWidget::mousePressEvent(event);
 }

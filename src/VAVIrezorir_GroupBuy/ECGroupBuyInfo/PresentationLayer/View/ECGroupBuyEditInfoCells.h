@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QNLineView;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,8 +41,9 @@ public:
     void showLine(bool show);
     bool isOn() const;
 
-    // The card number as the row shows it: the digits of `text` (at most 20) grouped 5, 4, 4, 4
-    // and 3; `caret` (a position in `text`) moves to the same digit of the result.
+    // The card number as the row shows it: `text` without its spaces, grouped 5, 4, 4, 4 and 3
+    // (what follows the 20th character after one more space); `caret` (a position in `text`)
+    // moves to the same character of the result.
     static QString groupedCard(const QString &text, int *caret = nullptr);
 
 protected:
@@ -57,6 +59,7 @@ private:
     QPushButton *m_statusBtn = nullptr;
     QWidget *m_line = nullptr;
     bool m_showBtn = false;
+    QString m_cardText; // the field's text before the edit being judged
 };
 
 class ECGroupBuyEditInfoListJumpCell : public QNBaseTableViewCell
@@ -136,6 +139,7 @@ public:
     QLabel *wechatsubNameLabel() const { return m_subName; }
     QLabel *updateWechatInfo() const { return m_update; }
     QLabel *wechatIconImgView() const { return m_icon; }
+    QNLineView *lineView() const { return m_lineView; }
 
     void setWechatColleCellData(const ECGroupBuyEditInfoListCellDataPtr &row);
 
@@ -150,7 +154,7 @@ private:
     QLabel *m_userName = nullptr;
     QLabel *m_subName = nullptr;
     QLabel *m_update = nullptr;
-    QWidget *m_lineView = nullptr;
+    QNLineView *m_lineView = nullptr; // half a point
 };
 
 class ECGroupBuyPayTypePopView : public QWidget
