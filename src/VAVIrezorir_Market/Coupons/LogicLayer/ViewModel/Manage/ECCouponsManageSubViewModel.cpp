@@ -42,11 +42,11 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue dataValue = response.data;
-            // A row is at least a coupon's id and name, its figures numbers and its name plain; a
-            // page without them or its total is not taken (an empty list would say there are none).
+            // A row needs its coupon's id (every card button acts on it), its figures numbers and
+            // its name plain. A missing name is a card with an empty title, a missing list no
+            // rows (the empty state) and a missing total no further page, as the model reads them.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"),
-                 QStringLiteral("pageList.name")},
+                {QStringLiteral("pageList.cardTemplateId")},
                 {QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"), QStringLiteral("pageList.stock"),
                  QStringLiteral("pageList.cashTicketCondition"), QStringLiteral("pageList.cashTicketAmt")},
                 {QStringLiteral("pageList.name")}};
