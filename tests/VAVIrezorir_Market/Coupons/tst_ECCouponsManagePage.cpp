@@ -770,7 +770,8 @@ private slots:
     }
 
     // A sparse answer is read as the model reads it: no list is the empty state, a row without a
-    // name a card with an empty title, no total no further page; none of them is refused.
+    // name or a notice a card with an empty title and condition line, no page total no further
+    // page; none of them is refused.
     void sparseAnswers_data()
     {
         QTest::addColumn<QJsonObject>("data");
@@ -778,7 +779,7 @@ private slots:
         QTest::newRow("no list, no total") << QJsonObject{} << 0;
         QTest::newRow("row without a name, no total")
             << QJsonObject{{"pageList", QJsonArray{QJsonObject{{"cardTemplateId", 61001}, {"cashTicketAmt", 5},
-                                                               {"stock", 2}, {"expireDateType", 3}}}}}
+                                                               {"stock", 2}, {"totalCount", 9}, {"userTakeLimit", 1}, {"expireDateType", 3}}}}}
             << 1;
     }
     void sparseAnswers()
@@ -794,7 +795,7 @@ private slots:
             QTRY_VERIFY(valid->emptyView()->isVisible());
         } else {
             QCOMPARE(cardTexts(card(valid, 0)),
-                     (QStringList{"￥5", "", "限领 0", "", "券描述：", "有效期：无限期", "剩余：2/0"}));
+                     (QStringList{"￥5", "", "限领 1", "", "券描述：", "有效期：无限期", "剩余：2/9"}));
         }
         QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券数据格式错误")));
     }
