@@ -186,6 +186,12 @@ private slots:
                                                            : qRound(cell.titleLabel()->font().pointSizeF()),
                  11);
         QCOMPARE(cell.image(), icon);
+        // A grid cell has no highlight: held down it looks as it does at rest.
+        const QImage rest = cell.grab().toImage();
+        cell.setDown(true);
+        QVERIFY(cell.isDown());
+        QCOMPARE(cell.grab().toImage(), rest);
+        QCOMPARE(rest.pixelColor(2, 2), QColor(Qt::white));
     }
 
     // A panel made from a frame alone has no grid and no targets.
@@ -197,13 +203,31 @@ private slots:
         QCOMPARE(view.size(), QSize(200, 50));
     }
 
-    void backdropReportsCancel()
+    // Closing without a choice, by the "取消" bar under the panel or by the dimmed area above
+    // the sheet, reports -2 once.
+    void closingWithoutAChoice_data()
     {
+        QTest::addColumn<bool>("cancelBar");
+        QTest::newRow("dimmed area") << false;
+        QTest::newRow("取消 bar") << true;
+    }
+    void closingWithoutAChoice()
+    {
+        QFETCH(bool, cancelBar);
         PZShareView *view = open({}, {PZShareItem::itemWithTitle(QStringLiteral("复制链接"), QImage())});
         QVERIFY(view);
-        PZAlertController *sheet = PZAlertController::presentedSheets().last();
-        QN_TAP(sheet, QPoint(sheet->width() / 2, 20));
-        QTRY_COMPARE(m_reports, QList<int>{PZShareView::kCancelActionIndex});
+        QPointer<PZAlertController> sheet = PZAlertController::presentedSheets().last();
+        QCOMPARE(sheet->titleLabel()->text(), QStringLiteral("快去分享吧~"));
+        if (cancelBar) {
+            QVERIFY(sheet->cancelButton());
+            QCOMPARE(sheet->cancelButton()->title(), QStringLiteral("取消"));
+            QVERIFY(!sheet->sureButton());
+            QN_TAP(sheet->cancelButton());
+        } else {
+            QN_TAP(sheet.data(), QPoint(sheet->width() / 2, 20));
+        }
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(m_reports, QList<int>{-2});
     }
 };
 

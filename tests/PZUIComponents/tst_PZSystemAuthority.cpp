@@ -70,6 +70,8 @@ private slots:
 
     void cleanup()
     {
+        if (PZAnimationClock::isManual())
+            PZAnimationClock::setManual(false); // also after a test on manual time failed
         for (PZAlertController *alert : PZAlertController::presentedSheets())
             alert->dismissAlertView();
         QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
@@ -211,6 +213,29 @@ private slots:
         QCOMPARE(m_platform->settingsOpened, 1);
     }
 
+    // The settings alert comes 0.3 s after the call, then rises as every alert does 0.2 s after
+    // it is built: nothing is on screen before half a second has passed.
+    void settingsAlertWaitsAThirdOfASecond()
+    {
+        PZAnimationClock::setManual(true);
+        PZSystemAuthority::alertGoToAppSystemSettingWithMessage(QStringLiteral("请打开蓝牙后连接打印机"), recorder());
+        PZAnimationClock::advance(0.29);
+        QCoreApplication::processEvents();
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
+        PZAnimationClock::advance(0.2);
+        QCoreApplication::processEvents();
+        QVERIFY(PZAlertController::presentedSheets().isEmpty());
+        PZAnimationClock::advance(0.03);
+        QCoreApplication::processEvents();
+        QCOMPARE(int(PZAlertController::presentedSheets().size()), 1);
+        PZAnimationClock::setManual(false);
+        PZAlertController *alert = QNTestAlert::waitForAlert();
+        QVERIFY(alert);
+        QN_TAP(QNTestAlert::button(alert, QStringLiteral("取消")));
+        QTRY_VERIFY(PZAlertController::presentedSheets().isEmpty());
+        QVERIFY(m_answers.values.isEmpty());
+    }
+
     void cancelNeverCallsTheCompletion()
     {
         PZSystemAuthority::alertGoToAppSystemSettingWithMessage(QStringLiteral("请打开蓝牙后连接打印机"), recorder());
@@ -245,8 +270,8 @@ private slots:
         QTRY_COMPARE(m_answers.values, expected);
         QTest::qWait(0);
         QCOMPARE(m_answers.values, expected);
-        // Where nothing can open, the user is told where the switch is.
-        QCOMPARE(PZToastPresenter::recentMessages().isEmpty(), available);
+        // Where nothing can open, nothing more is shown: the alert's message said where the switch is.
+        QVERIFY(PZToastPresenter::recentMessages().isEmpty());
         QCOMPARE(m_platform->settingsOpened, available ? 1 : 0);
     }
 

@@ -93,10 +93,9 @@ void PZShareItemCell::update(const QImage &image, const QString &title)
 
 void PZShareItemCell::paintEvent(QPaintEvent *)
 {
+    // A grid cell shows no highlight while pressed: the sheet closing is the answer to a tap.
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (isDown())
-        painter.fillRect(rect(), PZUIComponentsStyle::kSharePressedTintColor);
 }
 
 PZShareView::PZShareView(const QRectF &frame, QWidget *parent)

@@ -2,7 +2,6 @@
 
 #include "PZAlertController.h"
 #include "PZAnimationClock.h"
-#include "PZToastPresenter.h"
 #include "SystemPermissions.h"
 
 #include <QCoreApplication>
@@ -166,11 +165,9 @@ void PZSystemAuthority::alertGoToAppSystemSettingWithMessage(const QString &mess
 void PZSystemAuthority::goToAppSystemSettingWithCompletionHandler(Result completionHandler)
 {
     SystemPermissions &permissions = SystemPermissions::instance();
-    if (!permissions.canOpenSettings()) {
-        // A desktop without a settings program: say where the switch is instead of doing nothing.
-        PZToastPresenter::makeToastWithMessage(QStringLiteral("无法打开系统设置，请在系统设置中手动开启权限"));
+    // Nothing to open: the user has already read where the switch is in the alert's message.
+    if (!permissions.canOpenSettings())
         return;
-    }
     permissions.openSettings([completionHandler](bool opened) {
         if (completionHandler)
             completionHandler(opened);

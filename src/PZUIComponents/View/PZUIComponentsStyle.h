@@ -40,7 +40,6 @@ inline constexpr const char *kPickerCaptionColor = "212121";
 inline constexpr const char *kSearchIconColor = "BDBDBD";
 inline constexpr const char *kSearchBarBackground = "F2F2F2";
 inline constexpr const char *kSearchTextColor = "212121";
-inline constexpr QColor kSharePressedTintColor(0, 0, 0, 20);
 inline constexpr const char *kSheetItemDarkGrey = "333333";
 inline constexpr const char *kSheetItemMidGrey = "666666";
 inline constexpr const char *kSwitchOffTintColor = "CFCFCF";

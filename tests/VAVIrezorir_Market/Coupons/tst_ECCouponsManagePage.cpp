@@ -769,6 +769,37 @@ private slots:
         QCOMPARE(valid->tableView()->numberOfRowsInSection(0), 10);
     }
 
+    // A sparse answer is read as the model reads it: no list is the empty state, a row without a
+    // name or a notice a card with an empty title and condition line, no page total no further
+    // page; none of them is refused.
+    void sparseAnswers_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("no list, no total") << QJsonObject{} << 0;
+        QTest::newRow("row without a name, no total")
+            << QJsonObject{{"pageList", QJsonArray{QJsonObject{{"cardTemplateId", 61001}, {"cashTicketAmt", 5},
+                                                               {"stock", 2}, {"totalCount", 9}, {"userTakeLimit", 1}, {"expireDateType", 3}}}}}
+            << 1;
+    }
+    void sparseAnswers()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, rows);
+        gateway().setFixture(kCmList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECCouponsManageViewController *page = open();
+        QVERIFY(page);
+        ECCouponsManageSubViewController *valid = page->validVC();
+        QCOMPARE(valid->tableView()->numberOfRowsInSection(0), rows);
+        if (rows == 0) {
+            QTRY_VERIFY(valid->emptyView()->isVisible());
+        } else {
+            QCOMPARE(cardTexts(card(valid, 0)),
+                     (QStringList{"￥5", "", "限领 1", "", "券描述：", "有效期：无限期", "剩余：2/9"}));
+        }
+        QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券数据格式错误")));
+    }
+
     void stockChangeNeverBelowZero_data()
     {
         QTest::addColumn<bool>("increase");

@@ -519,6 +519,22 @@ private slots:
         QCOMPARE(gateway().count(kUcpUpdate), 0);
     }
 
+    // A coupon whose detail comes without a name (as an empty name is served sparse) is still the
+    // coupon to edit: its name field stays empty and locked, and "完成" can send the update.
+    void detailWithoutANameLoads()
+    {
+        QJsonObject coupon = *gateway().service<SandboxMerchantCoupons>().coupon(kUcpStore, kUcpFixedCoupon);
+        coupon.remove(QStringLiteral("name"));
+        gateway().setFixture(kUcpDetail, SandboxJsonText::success(coupon));
+        ECUpdateCouponsViewController *page = open({{"cardTemplateId", kUcpFixedCoupon}, {"displayType", 1}});
+        QVERIFY(page);
+        QTRY_VERIFY(page->isDetailLoaded() && QNTestTransfers::running() == 0);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("优惠券信息读取失败，请稍后重试")));
+        QCOMPARE(page->editModel()->cardTemplateId, kUcpFixedCoupon);
+        QVERIFY(page->nameView()->nameTF()->text().isEmpty());
+        QVERIFY(doneButton(page)->isEnabled());
+    }
+
     // A coupon changed meanwhile: the server's refusal is shown, the page stays and may send again.
     void staleVersionRefused()
     {

@@ -233,6 +233,26 @@ private slots:
         QCOMPARE(m_reports, reports);
     }
 
+    // An 80-point pill holds a short title whole; a longer one keeps its start and is cut at
+    // its end with "…", as a one-line label is, never clipped at both ends.
+    void longPeriodTitleIsCutAtItsEnd()
+    {
+        ECActivityRankDayTimeModel day = calSplitDay(12, {3, 1}, 1201);
+        day.rankTimeList[0].rankTime = QStringLiteral("08:00-12:00");
+        ECActivityRankConfigModel ranking = calRanking("times");
+        ranking.rankDateTimeList = {calYear(2026, {calMonth(5, {day})})};
+        m_bar->setRankConfigModel(ranking, 1);
+        ECActivityCalendarCell *longCell = m_bar->cellAt(0);
+        ECActivityCalendarCell *shortCell = m_bar->cellAt(1);
+        QVERIFY(longCell && shortCell);
+        QCOMPARE(longCell->size(), QSize(80, 23));
+        QCOMPARE(longCell->titleLabel()->text(), QStringLiteral("08:00-12:00已结束"));
+        const QString shown = longCell->shownTitle();
+        QVERIFY2(shown.startsWith(QStringLiteral("08:00")) && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(longCell->titleLabel()->fontMetrics().horizontalAdvance(shown) <= 80);
+        QCOMPARE(shortCell->shownTitle(), QStringLiteral("12:00进行中"));
+    }
+
     void rankingOnceReportsItsOwnCycleOnly()
     {
         QCOMPARE(m_bar->setRankConfigModel(calRanking("days"), 1), 55.0);

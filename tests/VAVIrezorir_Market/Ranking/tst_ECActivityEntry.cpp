@@ -286,11 +286,27 @@ private slots:
         dismiss();
     }
 
+    // No picture address, also the server's null-like texts: no float button and no notice (the
+    // day stays unused).
+    void floatWithoutPictureNotShown_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("null text") << QStringLiteral("null");
+        QTest::newRow("(null) text") << QStringLiteral("(null)");
+    }
     void floatWithoutPictureNotShown()
     {
-        switchNoticeOn(1, QString());
+        QFETCH(QString, address);
+        QJsonObject sample = ranking().noticeSample();
+        sample.insert(QStringLiteral("noticeFrequenceType"), 1);
+        sample.insert(QStringLiteral("floatImgUrl"), address);
+        sample.insert(QStringLiteral("noticeImgUrl"), address);
+        ranking().setNotice(QStringLiteral("7001"), sample);
         ask(false, true);
         QVERIFY(!floatShown());
+        QVERIFY(!notice()->isPresented());
+        QVERIFY(!ECActivityEntry::showActivityNoitceInToday());
     }
 
     // A move of 1 point is a tap, 3 points a drag; either way it snaps 15 points from the nearer

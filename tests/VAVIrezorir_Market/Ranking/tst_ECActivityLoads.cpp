@@ -12,6 +12,7 @@
 #include "QNTestTransfers.h"
 #include "SandboxGateway.h"
 
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,6 +123,41 @@ private slots:
         QVERIFY(QNTestToast::appears(message));
         QCOMPARE(vm->dataList().size(), shown);
         QCOMPARE(vm->personalModel()->rankNum, ownPlace);
+    }
+
+    // What an answer served sparse leaves out is read as the model reads it, never refused: no
+    // activities is an empty list, an activity without rankings one with no switch, bar or list,
+    // a period without rows "暂无数据".
+    void sparseAnswersAreRead()
+    {
+        const auto ok = [](const QJsonObject &data) {
+            return QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}};
+        };
+        m_gateway->setFixture(kAlList, ok(QJsonObject{{"totalCount", 0}}));
+        ECActivityViewModel list;
+        const QNTestListLoad::ListLoad activities = ECTestRanking::loadList(list, true);
+        QCOMPARE(activities.errors, 0);
+        QVERIFY(!activities.more);
+        QVERIFY(list.dataList().isEmpty());
+
+        m_gateway->setFixture(kAlConfig, ok(QJsonObject{{"activityId", 98001}, {"status", 1}, {"topicTitle", "三月冲刺"}}));
+        auto vm = alDetail();
+        int successes = 0;
+        int errors = 0;
+        vm->requestActivityDetailConfigSuccessBlock([&](const ECActivityDetailModelPtr &) { ++successes; },
+                                                    [&](const QString &) { ++errors; });
+        QTRY_COMPARE(successes + errors, 1);
+        QCOMPARE(successes, 1);
+        QCOMPARE(vm->detailModel()->topicTitle, QStringLiteral("三月冲刺"));
+        QVERIFY(vm->detailModel()->rankConfigList.isEmpty());
+
+        m_gateway->setFixture(kAlRanks, ok(QJsonObject{{"paginationData", QJsonObject{{"totalCount", 0}, {"pageNum", 1}}}}));
+        const QNTestListLoad::ListLoad ranks = ECTestRanking::loadList(*vm, true);
+        QCOMPARE(ranks.errors, 0);
+        QVERIFY(vm->dataList().isEmpty());
+        QVERIFY(!vm->personalModel()->isRank);
+        QVERIFY(!QNTestToast::shown(kAlMessage));
+        m_gateway->clearFixtures();
     }
 
     // The workbench entry's two configurations: a switch, figure or picture it cannot read is

@@ -201,6 +201,14 @@ private slots:
         else if (!scrolls)
             QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(rules));
         QTRY_COMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        // The label has a clear background: beside the end of its first line the card's white
+        // shows, no fill of the label's own.
+        if (!rules.isEmpty()) {
+            const QImage shot = card->grab().toImage();
+            const qreal ratio = shot.devicePixelRatio();
+            const QPoint inLabel = label->mapTo(card, QPoint(label->width() - 1, 2));
+            QCOMPARE(shot.pixelColor(int(inLabel.x() * ratio), int(inLabel.y() * ratio)), QColor(Qt::white));
+        }
         // The cards: countdown 80 high on top, rules 10 below it, both 10 in from the sides.
         QCOMPARE(area->timeBgView()->geometry(), QRect(10, 0, 355, 80));
         QCOMPARE(card->geometry().top(), 90);

@@ -128,6 +128,35 @@ private slots:
         QCOMPARE(sheet->contentLabel()->textFormat(), Qt::PlainText);
     }
 
+    // The white panel hides the page under it everywhere, also behind the text: nothing of a
+    // red page shows through the text area, and no style sheet paints the label.
+    void panelHidesThePageBelow()
+    {
+        auto *red = new QWidget(m_page);
+        red->setGeometry(m_page->rect());
+        QPalette palette = red->palette();
+        palette.setColor(QPalette::Window, Qt::red);
+        red->setPalette(palette);
+        red->setAutoFillBackground(true);
+        red->show();
+        ECActivityRuleViewController *sheet = presentedSheet(QStringLiteral("1. 活动期间按业绩排名；\n2. 前五名可获奖励。"));
+        QVERIFY(!sheet->contentLabel()->testAttribute(Qt::WA_StyledBackground));
+        const QImage shot = m_stage.window()->grab().toImage();
+        const QRect panel = rkRuleInWindow(sheet->bgView());
+        const qreal ratio = shot.devicePixelRatio();
+        int reddish = 0;
+        for (int y = panel.top(); y <= panel.bottom(); y += 2) {
+            for (int x = panel.left(); x <= panel.right(); x += 2) {
+                const QColor c = shot.pixelColor(int(x * ratio), int(y * ratio));
+                if (c.red() > 150 && c.green() < 100 && c.blue() < 100)
+                    ++reddish;
+            }
+        }
+        QCOMPARE(reddish, 0);
+        const QRect scroll = rkRuleInWindow(sheet->contentScrollView());
+        QCOMPARE(shot.pixelColor(int((scroll.right() - 2) * ratio), int((scroll.top() + 2) * ratio)), QColor(Qt::white));
+    }
+
     void closes_data()
     {
         QTest::addColumn<bool>("byCloseButton");

@@ -193,11 +193,11 @@ void ECUpdateCouponsViewModel::requestAPIQueryMerchantCouponDetail(qint64 cardTe
             if (!self)
                 return;
             // An answer the form cannot read is no coupon: the form must not take an empty
-            // record for the one it edits. The update sends back the id and versions and the
-            // texts as they are; the form shows the figures.
+            // record for the one it edits. The update sends back the id, versions and style and
+            // the texts as they are; the form shows the figures. A missing name is an empty
+            // (locked) name field: the update does not send it.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("cardTemplateId"), QStringLiteral("version"), QStringLiteral("name"),
-                 QStringLiteral("expireDateType")},
+                {QStringLiteral("cardTemplateId"), QStringLiteral("version"), QStringLiteral("expireDateType")},
                 {QStringLiteral("cardTemplateId"), QStringLiteral("version"), QStringLiteral("settingVersion"),
                  QStringLiteral("expireDateType"), QStringLiteral("expireDate"), QStringLiteral("startDate"),
                  QStringLiteral("cashTicketCondition"), QStringLiteral("cashTicketAmt"), QStringLiteral("stock"),

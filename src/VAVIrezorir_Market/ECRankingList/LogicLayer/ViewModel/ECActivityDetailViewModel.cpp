@@ -79,10 +79,12 @@ void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSu
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (self && !generation.isLatest())
                 return;
-            // The detail is at least the activity's id and its rankings, its figures numbers and
-            // its titles plain: anything less, or no data, is no activity to show.
+            // The detail is at least the activity's id (the list is asked for it) and its status
+            // (which governs the whole page), its figures numbers and its titles plain: anything
+            // less, or no data, is no activity to show. No rankings is an activity without a
+            // switch, a bar or a list.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("activityId"), QStringLiteral("rankConfigList")},
+                {QStringLiteral("activityId"), QStringLiteral("status")},
                 {QStringLiteral("activityId"), QStringLiteral("status"), QStringLiteral("startDate"),
                  QStringLiteral("endDate"), QStringLiteral("rankConfigList.rankType")},
                 {QStringLiteral("topicTitle"), QStringLiteral("rankConfigList.rankTypeDesc")}};
@@ -111,10 +113,10 @@ void ECActivityDetailViewModel::requestActivityDetailConfigSuccessBlock(DetailSu
 bool ECActivityDetailViewModel::handleRankListAnswer(const QJsonValue &data, bool isHeader)
 {
     // A rank row is at least its place, its figures numbers and its names plain; the page of
-    // rows must be there (no data is no ranking to show). A missing total is 0.
+    // rows must be there (no data is no ranking to show). A page without its list holds no rows
+    // ("暂无数据"); a missing total is 0.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("paginationData"), QStringLiteral("paginationData.pageList"),
-         QStringLiteral("paginationData.pageList.rankNum")},
+        {QStringLiteral("paginationData"), QStringLiteral("paginationData.pageList.rankNum")},
         {QStringLiteral("paginationData.totalCount"), QStringLiteral("paginationData.pageList.rankNum"),
          QStringLiteral("paginationData.pageList.rankAmount"), QStringLiteral("paginationData.pageList.openCardNum"),
          QStringLiteral("personalData.rankNum"), QStringLiteral("personalData.rankAmount")},

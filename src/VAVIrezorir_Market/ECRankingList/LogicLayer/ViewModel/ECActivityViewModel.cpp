@@ -31,11 +31,12 @@ QVariantMap ECActivityViewModel::requestParams(bool isHeader) const
 
 bool ECActivityViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
 {
-    // A card is at least an activity's id and title, its figures numbers and its texts plain; a
-    // page without them, without its list or without any data is not taken and the rows on
-    // screen stay (an empty list would say there are no activities). A missing total is 0.
+    // A card is at least an activity's id (its detail opens with it) and status (the state the
+    // card and the tabs are about), its figures numbers and its texts plain; a page without them
+    // or without any data is not taken and the rows on screen stay. A missing list is no
+    // activities (the empty state), a missing title an empty one, a missing total 0.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.title")},
+        {QStringLiteral("pageList.activityId"), QStringLiteral("pageList.status")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.status"),
          QStringLiteral("pageList.startDate"), QStringLiteral("pageList.endDate")},
         {QStringLiteral("pageList.title"), QStringLiteral("pageList.statusDesc")}};

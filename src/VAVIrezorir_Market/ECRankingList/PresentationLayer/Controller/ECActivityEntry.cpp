@@ -10,6 +10,7 @@
 #include "ECGroupActivityDetailController.h"
 #include "PZCurrentActiveVC.h"
 #include "QNClock.h"
+#include "QNString.h"
 #include "QNUserDefaults.h"
 
 #include <QPointer>
@@ -34,6 +35,12 @@ void rkEntryOpenDetail(const QPointer<QWidget> &from, qint64 activityId)
     if constexpr (requires { args.store; })
         args.store = ECStoreContext::current(); // the workbench's entry: the store of the moment
     Page::open(from, args);
+}
+// No picture address: empty as the server's null-like texts ("null", "<null>", "(null)") are,
+// or only blanks, which name no picture either.
+bool rkEntryNoPicture(const QString &address)
+{
+    return QNString::isEmpty(address) || address.trimmed().isEmpty();
 }
 } // namespace
 
@@ -89,7 +96,7 @@ void ECActivityEntry::requestActivityConfigisShowActivity(bool isShowActivity)
 void ECActivityEntry::showFloatBtnWithModel(const ECActivityEntryModel &model)
 {
     const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
-    if (model.isOpenFloat != 1 || model.floatImgUrl.trimmed().isEmpty() || showGroupActivityNoitceInToday())
+    if (model.isOpenFloat != 1 || rkEntryNoPicture(model.floatImgUrl) || showGroupActivityNoitceInToday())
         return;
     ECActivityFloatComponent::show();
     ECActivityFloatBtn *button = ECActivityFloatComponent::suspendButton();
@@ -103,7 +110,7 @@ void ECActivityEntry::showFloatBtnWithModel(const ECActivityEntryModel &model)
 void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model, bool isShow)
 {
     const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
-    if (model.isOpenNotice != 1 || model.noticeImgUrl.trimmed().isEmpty())
+    if (model.isOpenNotice != 1 || rkEntryNoPicture(model.noticeImgUrl))
         return;
     const bool due = (model.noticeFrequenceType == ECActivityNoticeFrequence::kEveryTime && isShow)
         || (model.noticeFrequenceType == ECActivityNoticeFrequence::kOnceADay && !showActivityNoitceInToday());
@@ -120,7 +127,7 @@ void ECActivityEntry::showChildViewsWithModel(const ECActivityEntryModel &model,
 void ECActivityEntry::showGroupFloatBtnWithModel(const ECGroupActivityEntryModel &model)
 {
     const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
-    if (model.isOpenFloat != 1 || model.floatImgUrl.trimmed().isEmpty())
+    if (model.isOpenFloat != 1 || rkEntryNoPicture(model.floatImgUrl))
         return;
     ECActivityFloatComponent::show();
     if (ECActivityFloatBtn *button = ECActivityFloatComponent::suspendButton()) {
@@ -134,7 +141,7 @@ void ECActivityEntry::showGroupFloatBtnWithModel(const ECGroupActivityEntryModel
 
 void ECActivityEntry::showGroupChildViewsWithModel(const ECGroupActivityEntryModel &model, bool isShow)
 {
-    if (model.isOpenNotice != 1 || model.noticeImgUrl.trimmed().isEmpty() || !isShow || showGroupActivityNoitceInToday())
+    if (model.isOpenNotice != 1 || rkEntryNoPicture(model.noticeImgUrl) || !isShow || showGroupActivityNoitceInToday())
         return;
     const QPointer<QWidget> from(PZCurrentActiveVC::getCurrentVC());
     noteShownNow(kGroupActivityShowDateKey);

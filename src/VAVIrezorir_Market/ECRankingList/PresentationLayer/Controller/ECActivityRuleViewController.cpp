@@ -51,7 +51,7 @@ void ECActivityRuleViewController::viewDidLoad()
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setFont(ERS::font(ERS::kRuleFontSize));
     ERS::textColour(m_contentLabel, ERS::hex(ERS::kRuleTextColor));
-    m_contentLabel->setAttribute(Qt::WA_TranslucentBackground);
+    // Clear: the label does not fill its background, the white viewport shows through.
     m_contentScrollView->setWidget(m_contentLabel);
     layoutPanel();
 }

@@ -19,11 +19,14 @@ inline void textColour(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
+// Fills the widget alone: its children (the rules' label, the close button) keep their own,
+// clear backgrounds.
 inline void paint(QWidget *widget, const QColor &color)
 {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-    widget->setAttribute(Qt::WA_StyledBackground);
-    widget->setStyleSheet(QStringLiteral("background-color: %1;").arg(color.name(QColor::HexArgb)));
 }
 // The bottom safe area of notched phones.
 inline double bottomInset() { return PZIphoneAdaptation::isIPhoneX() ? 34 : 0; }

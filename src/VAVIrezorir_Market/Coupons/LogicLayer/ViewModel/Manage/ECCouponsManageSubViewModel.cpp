@@ -42,11 +42,15 @@ void ECCouponsManageSubViewModel::loadDatas(bool isHeader, CompleteBlock complet
             if (!self || !generation.isLatest())
                 return;
             const QJsonValue dataValue = response.data;
-            // A row is at least a coupon's id and name, its figures numbers and its name plain; a
-            // page without them or its total is not taken (an empty list would say there are none).
+            // A row needs its coupon's id (every card button acts on it) and the counts its card
+            // states: stock and total (the remaining line; a decrease is measured against the
+            // stock) and the limit per customer. Its figures are numbers and its name plain. A
+            // missing name is a card with an empty title, a missing amount "￥0" (as the card
+            // reads it), a missing list no rows (the empty state), a missing page total no
+            // further page.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"),
-                 QStringLiteral("pageList.name")},
+                {QStringLiteral("pageList.cardTemplateId"), QStringLiteral("pageList.stock"),
+                 QStringLiteral("pageList.totalCount"), QStringLiteral("pageList.userTakeLimit")},
                 {QStringLiteral("totalCount"), QStringLiteral("pageList.cardTemplateId"), QStringLiteral("pageList.stock"),
                  QStringLiteral("pageList.cashTicketCondition"), QStringLiteral("pageList.cashTicketAmt")},
                 {QStringLiteral("pageList.name")}};

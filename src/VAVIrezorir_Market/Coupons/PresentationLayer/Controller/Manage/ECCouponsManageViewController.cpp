@@ -74,6 +74,8 @@ void ECCouponsManageViewController::viewDidLoad()
 {
     QNBasePageController::viewDidLoad();
     ECCouponsManageStyle::setBackground(this, ECCouponsManageStyle::hex(ECCouponsManageStyle::kPageHex));
+    // The bar keeps the app's own look: the dark bar picture is given for the compact (landscape)
+    // bar only, which a phone held upright never shows.
     if (hasCreateRight())
         m_createItem = setNavRightTitle(QStringLiteral("新建"));
 }

@@ -9,9 +9,32 @@
 
 namespace S = ECActivityDetailStyle;
 
+namespace {
+// A one-line label that cuts a text too long for the pill at its end with "…", as the
+// platform's label does: a centred QLabel would clip both ends and lose the period's start.
+class ECActivityCalendarTitle : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QString shownText() const
+    {
+        return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), int(alignment()), shownText());
+    }
+};
+} // namespace
+
 ECActivityCalendarCell::ECActivityCalendarCell(QWidget *parent) : QWidget(parent)
 {
-    m_titleLabel = new QLabel(this);
+    m_titleLabel = new ECActivityCalendarTitle(this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(S::systemFont(12));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -53,6 +76,11 @@ void ECActivityCalendarCell::setInfoModel(const ECActivityRankDayTimeModel &info
     }
     S::setTextColor(m_titleLabel, text);
     update();
+}
+
+QString ECActivityCalendarCell::shownTitle() const
+{
+    return static_cast<const ECActivityCalendarTitle *>(m_titleLabel)->shownText();
 }
 
 void ECActivityCalendarCell::paintEvent(QPaintEvent *)

@@ -19,6 +19,9 @@ public:
     const ECActivityRankDayTimeModel &infoModel() const { return m_infoModel; }
     void setInfoModel(const ECActivityRankDayTimeModel &infoModel);
     QLabel *titleLabel() const { return m_titleLabel; }
+    // What the pill draws of the title: the whole title, or its start cut with "…" where the
+    // item is too narrow for it.
+    QString shownTitle() const;
 
     QColor pillColor() const { return m_pillColor; }
     QColor borderColor() const { return m_borderColor; }

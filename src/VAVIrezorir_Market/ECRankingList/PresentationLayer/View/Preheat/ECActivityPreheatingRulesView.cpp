@@ -45,10 +45,11 @@ ECActivityPreheatingRulesView::ECActivityPreheatingRulesView(QWidget *parent) : 
     m_contentLabel->setFont(systemFont(14));
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_contentLabel->setAttribute(Qt::WA_TranslucentBackground);
     setTextColor(m_contentLabel, hex(kRulesText));
     m_contentLabel->resize(0, 0);
     m_contentScrollView->setWidget(m_contentLabel);
+    // Clear: the scroll area makes its widget fill its background; the card's white shows.
+    m_contentLabel->setAutoFillBackground(false);
     layoutCard();
 }
 
