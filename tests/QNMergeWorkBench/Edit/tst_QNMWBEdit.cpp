@@ -10,6 +10,7 @@
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
 #include "QNLine.h"
+#include "QNImageAsset.h"
 #include "PZSwitch.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
@@ -628,6 +629,79 @@ private slots:
 
     // The notice switch turns the block off (its row then tells where the notices are); the
     // bottom "取消" leaves at once after the edit, and nothing is saved.
+    // Quick operations show an entry's "menuIcon", common functions its "icon": a quick operation
+    // with an "icon" only shows no picture of it.
+    void iconTileByModuleType_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("menuIcon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("quick: menuIcon") << 1u << "QNMWB_Quick_Billing" << "QNMWB_Edit_Quick_Billing" << "QNMWB_Edit_Quick_Billing";
+        QTest::newRow("quick: icon only") << 1u << "QNMWB_Quick_Billing" << "" << "";
+        QTest::newRow("common: icon") << 3u << "QNMWB_Quick_Billing" << "QNMWB_Edit_Quick_Billing" << "QNMWB_Quick_Billing";
+    }
+    void iconTileByModuleType()
+    {
+        QFETCH(uint, type);
+        QFETCH(QString, icon);
+        QFETCH(QString, menuIcon);
+        QFETCH(QString, shown);
+        QNMWBTileGrid grid;
+        QNMWBItemBaseModel entry;
+        entry.name = QStringLiteral("开单");
+        entry.icon = icon;
+        entry.menuIcon = menuIcon;
+        std::unique_ptr<QWidget> made(qnmwbEditTile(&grid, type, entry, QNMWBTileFlag::Delete));
+        auto *tile = qobject_cast<QNMWBModulesCVCell *>(made.get());
+        QVERIFY(tile);
+        const QImage drawn = tile->iconImageView()->pixmap().toImage();
+        for (const QString &name : {QStringLiteral("QNMWB_Quick_Billing"), QStringLiteral("QNMWB_Edit_Quick_Billing")}) {
+            const QImage picture = QPixmap::fromImage(QNImageAsset::imageNamed(name)).toImage();
+            QVERIFY(!picture.isNull());
+            QCOMPARE(drawn == picture, name == shown);
+        }
+    }
+
+    // A module without entries opens with its empty text and the hint beside "已添加"; the first
+    // add hides the empty text and keeps the hint; removing that entry again shows the empty text
+    // and hides the hint. Each catalogue group ends on its "F2F2F2" line of one device pixel.
+    void emptyModuleSubEditor()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        const QNMWBEModelPtr quick = editor->viewModel()->moduleAt(0);
+        QCOMPARE(quick->moduleType(), 1u);
+        quick->menuList.clear();
+        auto *sub = qobject_cast<QNMWBEBaseController *>(QNMWBEBaseController::open(editor, {quick, {}}));
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->tableView()->numberOfSections() > 0 && settled());
+        auto *header = sub->editCollectionViewContainer()->findChild<QNMWBPublicHeaderView *>();
+        QVERIFY(header);
+        QCOMPARE(header->subTitleLabel()->text(), QStringLiteral("拖动图标排序，最多可添加5项"));
+        QVERIFY(sub->emptyLabel()->isVisible());
+        QCOMPARE(sub->emptyLabel()->text(), QStringLiteral("未配置任何快捷操作，模块自动隐藏"));
+        QVERIFY(header->subTitleLabel()->isVisible());
+        QCOMPARE(sub->cardHeight(), 136.0);
+        auto *footer = qobject_cast<QNLineView *>(sub->tableView()->footerViewForSection(0));
+        QVERIFY(footer);
+        QCOMPARE(footer->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(footer->points(), 0.5);
+
+        QNMWBTileGrid *offer = sub->tableView()->cellForRowAtIndexPath({0, 0})->findChild<QNMWBTileGrid *>();
+        QVERIFY(offer && offer->itemCount() > 0);
+        QN_TAP(offer, offer->frameForItem(0).center());
+        QTRY_COMPARE(sub->editCollectionView()->itemCount(), 1);
+        QTRY_VERIFY(!sub->emptyLabel()->isVisible());
+        QVERIFY(header->subTitleLabel()->isVisible());
+
+        QNMWBTileGrid *chosen = sub->editCollectionView();
+        QN_TAP(chosen, chosen->frameForItem(0).center());
+        QTRY_COMPARE(sub->editCollectionView()->itemCount(), 0);
+        QTRY_VERIFY(sub->emptyLabel()->isVisible());
+        QVERIFY(!header->subTitleLabel()->isVisible());
+    }
+
     void cancellingAfterAnEditSavesNothing()
     {
         QNMWBEditController *editor = openEditor();

@@ -62,6 +62,7 @@ private slots:
     }
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         m_calls.clear();
     }
@@ -166,6 +167,34 @@ private slots:
         page->scanResultWithCode(QStringLiteral("HB1"));
         QN_TAP(page->manualInputButton());
         QVERIFY(m_calls.isEmpty());
+    }
+
+    // A tap on another kind reports it at once, scrolls the strip to it, animated, and reports it
+    // again when the strip has arrived; a tap on the selected kind does nothing.
+    void tappedKindScrollsAnimated()
+    {
+        QNUserDefaults::setEncryptStr(
+            QStringLiteral("zoDud#work.ztdestroy#all;zoDud#work.verification#all;zoDud#work.goods#all"),
+            QString::fromLatin1(AMJurisdictionKeys));
+        auto *page = m_stage.push(new ECGuideWorkBenchScanController);
+        ECGuideWorkBenchScanTypeView *strip = page->scanTypeView();
+        QCOMPARE(strip->btns().size(), 3);
+        QList<quint64> reported;
+        strip->setSelectType([&reported](const ECGuideWorkBenchScanModel &kind) { reported << kind.currentType; });
+        QN_SETTLE(strip->btns().at(1));
+        PZAnimationClock::setManual(true);
+        QN_TAP(strip->btns().at(0));
+        QVERIFY(reported.isEmpty());
+        QN_TAP(strip->btns().at(1));
+        QCOMPARE(reported, (QList<quint64>{1}));
+        QCOMPARE(strip->currentIndex(), 1);
+        QCOMPARE(strip->contentOffsetX(), 0.0); // not there at once
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(strip->contentOffsetX() > 30 && strip->contentOffsetX() < 66, qPrintable(QString::number(strip->contentOffsetX())));
+        PZAnimationClock::advance(0.15);
+        QCOMPARE(strip->contentOffsetX(), 96.0);
+        PZAnimationClock::setManual(false);
+        QTRY_COMPARE_WITH_TIMEOUT(reported, (QList<quint64>{1, 1}), kGwsWaitMs);
     }
 
     // A swipe of less than half a button settles on the same kind; past half, on the next.

@@ -68,8 +68,9 @@ QWidget *qnmwbEditTile(QNMWBTileGrid *grid, uint moduleType, const QNMWBItemBase
             tile = new QNMWBModulesCVCell;
             QNMWBTileGrid::setTileReuseIdentifier(tile, QString::fromLatin1(QNMWBModulesCVCell::kReuseIdentifier));
         }
-        // Quick operations name their picture by "menuIcon", the others by "icon".
-        const QString icon = moduleType == QNMWBEModel::QuickOperating && !entry.menuIcon.isEmpty() ? entry.menuIcon : entry.icon;
+        // Quick operations name their picture by "menuIcon", the others by "icon" (a quick
+        // operation without one shows the loader's placeholder).
+        const QString icon = moduleType == QNMWBEModel::QuickOperating ? entry.menuIcon : entry.icon;
         tile->setUpTitle(entry.name, icon, flagType);
         return tile;
     }

@@ -1,11 +1,11 @@
 #include "ECGuideWorkBenchScanTypeView.h"
 
 #include "ECGuideSubPagesStyle.h"
+#include "PZViewAnimation.h"
 #include "QNLog.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 
@@ -74,14 +74,26 @@ void ECGuideWorkBenchScanTypeView::onClickAllBtns(QPushButton *button)
     if (!changeSelectBtn(button))
         return;
     m_isClick = true;
-    m_offsetX = m_currentIndex * kButtonWidth;
-    placeButtons();
+    const double from = m_offsetX;
+    const double to = m_currentIndex * double(kButtonWidth);
+    const int scroll = ++m_scroll;
     changeEnd();
-    // The strip has no animation of its own: it settles on the next turn of the loop.
-    QTimer::singleShot(0, this, [this] {
-        m_isClick = false;
-        changeEnd();
-    });
+    // The strip scrolls to the tapped kind as an animated content offset does; the kind is
+    // reported again once it has arrived. A newer scroll (a tap, a press) takes over.
+    PZViewAnimation::animate(
+        this, PZViewAnimation::kScrollSeconds,
+        [this, scroll, from, to](double t) {
+            if (scroll != m_scroll)
+                return;
+            m_offsetX = from + (to - from) * t;
+            placeButtons();
+        },
+        [this, scroll] {
+            if (scroll != m_scroll)
+                return;
+            m_isClick = false;
+            changeEnd();
+        });
 }
 
 bool ECGuideWorkBenchScanTypeView::changeSelectBtn(QPushButton *button)
@@ -131,6 +143,11 @@ void ECGuideWorkBenchScanTypeView::changeEnd()
 
 void ECGuideWorkBenchScanTypeView::mousePressEvent(QMouseEvent *event)
 {
+    // A press stops a scroll under way where it has got to, as a touch on a scroll view does.
+    if (m_isClick) {
+        ++m_scroll;
+        m_isClick = false;
+    }
     m_pressX = event->position().x();
     m_pressOffset = m_offsetX;
     m_dragging = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The scan page's kind switcher: the kinds as 96-point buttons on a strip whose selected kind
 // sits in the middle window, its neighbours showing to both sides. A tap on another kind selects
-// it and reports it (at once and again when the strip has settled); a swipe moves the strip and
+// it and reports it (at once and again when the strip's animated scroll has arrived); a swipe moves the strip and
 // the kind nearest the window is selected and reported when it settles. The first kind is
 // reported while the kinds are filled in. GUI thread.
 
@@ -51,6 +51,7 @@ private:
     QPushButton *m_btnLastSelected = nullptr;
     int m_currentIndex = 0;
     bool m_isClick = false;
+    int m_scroll = 0; // the latest animated scroll
     double m_offsetX = 0;
     double m_pressX = 0;
     double m_pressOffset = 0;
