@@ -331,6 +331,60 @@ private slots:
         QVERIFY(barFill != QColor(Qt::white));
     }
 
+    // Sparse answers read as the text says: a tree without its list is no sections (the empty
+    // state, nothing told); a page without its list ends the section's paging and adds nothing;
+    // a node without a name is a row with an empty title.
+    void sparseAnswers()
+    {
+        const QString nodesApi = QStringLiteral("QNMerchantCenter.workbench.getNodeList");
+        openHome();
+        QNTestToast::clearAll();
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        QVERIFY(QNTestInput::tap(m_home->headerView()->titleLabel()));
+        QNMWBChangeOrganizationController *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<QNMWBChangeOrganizationController *>(top())));
+        QTRY_VERIFY(m_gateway->count(nodesApi) == 1 && QNTestTransfers::running() == 0);
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!QNTestToast::shown());
+        QVERIFY(settled());
+        m_gateway->clearFixtures();
+
+        page = openOrganisation();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        QN_TAP(qobject_cast<QWidget *>(table->headerViewForSection(2)));
+        QTRY_COMPARE(page->viewModel()->selectedSection, 2);
+        QVERIFY(page->viewModel()->sectionAt(2)->more);
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        const int asked = m_gateway->count(nodesApi);
+        page->tableViewDidTriggerFooterRefresh();
+        QTRY_VERIFY(m_gateway->count(nodesApi) == asked + 1 && QNTestTransfers::running() == 0);
+        QTRY_VERIFY(!page->viewModel()->sectionAt(2)->more);
+        QCOMPARE(table->numberOfRowsInSection(2), 10);
+        QVERIFY(page->viewModel()->sectionAt(2)->scrollId.isEmpty());
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
+
+        const QJsonArray nodes{QJsonObject{{"vid", "7002"}, {"vidType", "1"}, {"vidTypeName", "集团"}},
+                               QJsonObject{{"vid", "7003"}, {"vidType", "1"}, {"vidName", "华南总部"}}};
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                    {"data", QJsonObject{{"vidInfoTreeList", QJsonArray{QJsonObject{
+                                                                              {"vidType", "1"}, {"vidTypeName", "集团"}, {"count", 2},
+                                                                              {"vidInfoList", nodes}}}}}}});
+        openHome();
+        QNTestToast::clearAll();
+        QVERIFY(QNTestInput::tap(m_home->headerView()->titleLabel()));
+        QTRY_VERIFY((page = qobject_cast<QNMWBChangeOrganizationController *>(top())));
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        auto *row = qobject_cast<QNMWBChangeOrganizationCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(row);
+        QCOMPARE(row->titleLabel()->text(), QString());
+        QVERIFY(!QNTestToast::shown());
+        QVERIFY(settled());
+        m_gateway->clearFixtures();
+    }
+
     // A tree it cannot read is told: no sections made of it, no "no organisation" picture under
     // the message, and the session's node stays.
     void unreadableTreeIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("组织数据有误，请稍后重试")); }
