@@ -663,6 +663,51 @@ private slots:
         }
     }
 
+    // The data tiles of a sub-editor's catalogue as drawn in its table: an entry already chosen
+    // greyed, "9E9E9E" on "F9F9F9"; one to add "212121" on white.
+    void catalogueTileColoursAsDrawn()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBEModelPtr data;
+        for (const QNMWBEModelPtr &module : editor->viewModel()->modules()) {
+            if (module->moduleType() == 2u)
+                data = module;
+        }
+        QVERIFY(data && !data->menuList.isEmpty());
+        auto *sub = qobject_cast<QNMWBEBaseController *>(QNMWBEBaseController::open(editor, {data, {}}));
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->tableView()->numberOfSections() > 0 && settled());
+        const auto darkest = [](QWidget *view) {
+            const QImage drawn = view->grab().toImage();
+            QColor found(Qt::white);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                        found = drawn.pixelColor(x, y);
+                }
+            }
+            return found;
+        };
+        bool chosenSeen = false;
+        bool freeSeen = false;
+        for (int section = 0; section < sub->tableView()->numberOfSections(); ++section) {
+            QNTableViewCell *row = sub->tableView()->cellForRowAtIndexPath({section, 0});
+            auto *grid = row ? row->findChild<QNMWBTileGrid *>() : nullptr;
+            for (int i = 0; grid && i < grid->itemCount(); ++i) {
+                auto *tile = qobject_cast<QNMWBEditDataCVCell *>(grid->tileAt(i));
+                if (!tile || tile->titleLabel()->text().isEmpty())
+                    continue;
+                const bool chosen = sub->viewModel()->groupAt(section)->menuList.at(i).isSelected;
+                (chosen ? chosenSeen : freeSeen) = true;
+                QCOMPARE(darkest(tile->titleLabel()), chosen ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x21, 0x21, 0x21));
+                const QImage face = tile->titleLabel()->grab().toImage();
+                QCOMPARE(face.pixelColor(1, 1), chosen ? QColor(0xF9, 0xF9, 0xF9) : QColor(Qt::white));
+            }
+        }
+        QVERIFY(chosenSeen && freeSeen);
+    }
+
     // A module without entries opens with its empty text and the hint beside "已添加"; the first
     // add hides the empty text and keeps the hint; removing that entry again shows the empty text
     // and hides the hint. Each catalogue group ends on its "F2F2F2" line of one device pixel.
