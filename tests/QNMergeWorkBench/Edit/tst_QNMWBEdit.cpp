@@ -663,6 +663,34 @@ private slots:
         }
     }
 
+    // An editor row without entries shows its type's empty text in "C4C4C4", 12, as drawn in
+    // the editor's table; the message notice's hint in "757575".
+    void emptyRowTextAsDrawn()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        const QNMWBEModelPtr quick = editor->viewModel()->moduleAt(0);
+        QCOMPARE(quick->moduleType(), 1u);
+        quick->menuList.clear();
+        editor->tableView()->reloadData();
+        QTRY_COMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 90.0);
+        auto *row = qobject_cast<QNMWBEditCell *>(editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(row && row->noDataLabel()->isVisible());
+        QCOMPARE(row->noDataLabel()->text(), QStringLiteral("未配置任何快捷操作，模块自动隐藏"));
+        const auto darkest = [](QWidget *view) {
+            const QImage drawn = view->grab().toImage();
+            QColor found(Qt::white);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                        found = drawn.pixelColor(x, y);
+                }
+            }
+            return found;
+        };
+        QCOMPARE(darkest(row->noDataLabel()), QColor(0xC4, 0xC4, 0xC4));
+    }
+
     // The data tiles of a sub-editor's catalogue as drawn in its table: an entry already chosen
     // greyed, "9E9E9E" on "F9F9F9"; one to add "212121" on white.
     void catalogueTileColoursAsDrawn()

@@ -34,8 +34,11 @@ QLabel *editLabel(QWidget *parent, const QString &text, const char *colour)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(mwbs::font(12));
+    // Both text roles: inside the table's viewport a label left with the window text alone draws
+    // in the viewport's text colour.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, mwbs::hex(colour));
+    palette.setColor(QPalette::Text, mwbs::hex(colour));
     label->setPalette(palette);
     return label;
 }
