@@ -336,10 +336,14 @@ private slots:
         else
             model.subSettingList(model.responseUserAppList().first());
         QCOMPARE(model.responseUserAppList().size(), after);
-        if (toast.isEmpty())
+        if (toast.isEmpty()) {
             QVERIFY(!QNTestToast::shown());
-        else
-            QVERIFY(QNTestToast::appears(toast));
+        } else {
+            // The centred text toast (the HUD's type 1), touches passing through.
+            QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == toast);
+            QCOMPARE(QNSVP::currentOffsetY(), 0);
+            QVERIFY(QNSVP::touchesPassThrough());
+        }
     }
 
     // A mark follows whether the list holds the app, in every category that lists it; a wrong
@@ -597,7 +601,14 @@ private slots:
         const QNBaseWorkbenchModel found = model.jumpModelWithjurisdictionCode(code);
         QCOMPARE(found.jumpVCName, page);
         QCOMPARE(model.isCanJumpWithModel(found), opens);
-        QCOMPARE(QNTestToast::shown(QStringLiteral("当前版本暂不支持使用此功能，请更新后使用")), !opens);
+        // Told as the centred text toast (the HUD's type 1) for two seconds.
+        if (opens) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("当前版本暂不支持使用此功能，请更新后使用")));
+        } else {
+            QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("当前版本暂不支持使用此功能，请更新后使用"));
+            QCOMPARE(QNSVP::currentOffsetY(), 0);
+            QVERIFY(QNSVP::touchesPassThrough());
+        }
     }
 
     // An entry that opens through an operation uses the operation only; one whose operation is
