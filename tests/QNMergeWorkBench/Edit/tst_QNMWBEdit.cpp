@@ -689,6 +689,16 @@ private slots:
             return found;
         };
         QCOMPARE(darkest(row->noDataLabel()), QColor(0xC4, 0xC4, 0xC4));
+        // A card of the function-cards row: its title "212121".
+        for (int section = 0; section < editor->viewModel()->modules().size(); ++section) {
+            if (editor->viewModel()->moduleAt(section)->moduleType() != 5u)
+                continue;
+            QNMWBTileGrid *grid = rowGrid(editor, section);
+            QVERIFY(grid && grid->itemCount() > 0);
+            auto *card = qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(0));
+            QVERIFY(card);
+            QCOMPARE(darkest(card->titleLabel()), QColor(0x21, 0x21, 0x21));
+        }
     }
 
     // The data tiles of a sub-editor's catalogue as drawn in its table: an entry already chosen
