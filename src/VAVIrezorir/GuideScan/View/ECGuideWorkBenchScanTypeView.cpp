@@ -39,6 +39,7 @@ void ECGuideWorkBenchScanTypeView::reloadBtnsTitles()
                                   .arg(css(theme("kMain_white")), css(theme("kMain_one"))));
         button->setProperty("tag", kTagBase + i);
         connect(button, &QPushButton::clicked, this, [this, button] { onClickAllBtns(button); });
+        button->installEventFilter(this);
         button->show();
         m_btns << button;
     }
@@ -141,30 +142,104 @@ void ECGuideWorkBenchScanTypeView::changeEnd()
         m_selectType(kind);
 }
 
-void ECGuideWorkBenchScanTypeView::mousePressEvent(QMouseEvent *event)
+void ECGuideWorkBenchScanTypeView::pressAt(double x)
 {
-    // A press stops a scroll under way where it has got to, as a touch on a scroll view does.
-    if (m_isClick) {
+    m_pressX = x;
+    m_pressed = true;
+    m_dragging = false;
+}
+
+bool ECGuideWorkBenchScanTypeView::dragTo(double x)
+{
+    if (!m_pressed)
+        return false;
+    // A press that moves past a few points is a swipe of the strip, not a tap on a kind; it
+    // takes the strip where a scroll under way has got to.
+    if (!m_dragging) {
+        if (std::abs(x - m_pressX) < kSwipeSlop)
+            return false;
         ++m_scroll;
         m_isClick = false;
+        m_dragging = true;
+        m_pressOffset = m_offsetX;
     }
-    m_pressX = event->position().x();
-    m_pressOffset = m_offsetX;
-    m_dragging = true;
+    scrollViewDidScroll(m_pressOffset - (x - m_pressX));
+    return true;
+}
+
+bool ECGuideWorkBenchScanTypeView::releaseDrag()
+{
+    const bool swiped = m_dragging;
+    m_pressed = false;
+    m_dragging = false;
+    if (!swiped)
+        return false;
+    // Paging: the strip glides to the kind nearest the window, then has settled.
+    const int scroll = ++m_scroll;
+    const double from = m_offsetX;
+    const double to = m_currentIndex * double(kButtonWidth);
+    PZViewAnimation::animate(
+        this, PZViewAnimation::kScrollSeconds,
+        [this, scroll, from, to](double t) {
+            if (scroll != m_scroll)
+                return;
+            m_offsetX = from + (to - from) * t;
+            placeButtons();
+        },
+        [this, scroll] {
+            if (scroll == m_scroll)
+                scrollViewDidEndDecelerating();
+        });
+    return true;
+}
+
+bool ECGuideWorkBenchScanTypeView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A swipe that starts on a kind moves the strip as one beside the kinds does; the kind it
+    // started on is not tapped.
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || !m_btns.contains(button))
+        return QWidget::eventFilter(watched, event);
+    const auto x = [this, event] { return mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition()).x(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            pressAt(x());
+        break;
+    case QEvent::MouseMove:
+        if (dragTo(x())) {
+            button->setDown(false);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (releaseDrag()) {
+            button->setDown(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ECGuideWorkBenchScanTypeView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressAt(event->position().x());
 }
 
 void ECGuideWorkBenchScanTypeView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging)
-        scrollViewDidScroll(m_pressOffset - (event->position().x() - m_pressX));
+    dragTo(event->position().x());
 }
 
 void ECGuideWorkBenchScanTypeView::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!m_dragging)
-        return;
-    m_dragging = false;
-    scrollViewDidEndDecelerating();
+    // A press beside the kinds that did not move is nothing.
+    releaseDrag();
+    m_pressed = false;
 }
 
 #include "moc_ECGuideWorkBenchScanTypeView.cpp"
