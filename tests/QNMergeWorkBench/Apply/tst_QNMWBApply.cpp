@@ -14,6 +14,7 @@
 #include "PZToastPresenter.h"
 #include "QNBuildSettings.h"
 #include "QNMWBApplyCell.h"
+#include "QNLine.h"
 #include "QNMWBApplyController.h"
 #include "QNMWBApplySearchController.h"
 #include "QNMWBPublicHeaderView.h"
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 class tst_QNMWBApply : public QObject
@@ -155,9 +157,27 @@ private slots:
         auto *first = qobject_cast<QNMWBApplyCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(first);
         QVERIFY(first->lineView()->isVisible());
+        // The line under the tiles: "F2F2F2", half a point, along the container's bottom.
+        auto *line = qobject_cast<QNLineView *>(first->lineView());
+        QVERIFY(line);
+        QCOMPARE(line->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->mapTo(first, QPoint(0, line->height())).y(), 160);
         QCOMPARE(first->collectionView()->itemCount(), 6);
         QVERIFY(table->footerViewForSection(2));
         QVERIFY(!table->footerViewForSection(0));
+        // The strip: white, 54 high; the bar 9 from its top and bottom and 14 from its sides,
+        // "F2F2F2" all over, beside its field too.
+        QWidget *strip = tab->searchView();
+        QCOMPARE(strip->geometry(), QRect(0, 0, tab->width(), 54));
+        const QImage drawn = strip->grab().toImage();
+        const double scale = drawn.devicePixelRatio();
+        const auto at = [&drawn, scale](int x, int y) { return drawn.pixelColor(int(x * scale), int(y * scale)); };
+        QCOMPARE(at(7, 27), QColor(Qt::white));
+        QCOMPARE(at(27, 4), QColor(Qt::white));
+        QCOMPARE(at(17, 27), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(at(strip->width() - 17, 27), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(at(strip->width() / 2, 11), QColor(0xF2, 0xF2, 0xF2));
     }
 
     // Strip → "应用搜索" → "中心" → a container application opens at once, without a version check.

@@ -10,6 +10,7 @@
 #include "PZAppConfigSDK.h"
 #include "PZButton.h"
 #include "QNLine.h"
+#include "QNImageAsset.h"
 #include "PZSwitch.h"
 #include "PZNetworkDomainManager.h"
 #include "PZToastPresenter.h"
@@ -628,6 +629,162 @@ private slots:
 
     // The notice switch turns the block off (its row then tells where the notices are); the
     // bottom "取消" leaves at once after the edit, and nothing is saved.
+    // Quick operations show an entry's "menuIcon", common functions its "icon": a quick operation
+    // with an "icon" only shows no picture of it.
+    void iconTileByModuleType_data()
+    {
+        QTest::addColumn<uint>("type");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("menuIcon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("quick: menuIcon") << 1u << "QNMWB_Quick_Billing" << "QNMWB_Edit_Quick_Billing" << "QNMWB_Edit_Quick_Billing";
+        QTest::newRow("quick: icon only") << 1u << "QNMWB_Quick_Billing" << "" << "";
+        QTest::newRow("common: icon") << 3u << "QNMWB_Quick_Billing" << "QNMWB_Edit_Quick_Billing" << "QNMWB_Quick_Billing";
+    }
+    void iconTileByModuleType()
+    {
+        QFETCH(uint, type);
+        QFETCH(QString, icon);
+        QFETCH(QString, menuIcon);
+        QFETCH(QString, shown);
+        QNMWBTileGrid grid;
+        QNMWBItemBaseModel entry;
+        entry.name = QStringLiteral("开单");
+        entry.icon = icon;
+        entry.menuIcon = menuIcon;
+        std::unique_ptr<QWidget> made(qnmwbEditTile(&grid, type, entry, QNMWBTileFlag::Delete));
+        auto *tile = qobject_cast<QNMWBModulesCVCell *>(made.get());
+        QVERIFY(tile);
+        const QImage drawn = tile->iconImageView()->pixmap().toImage();
+        for (const QString &name : {QStringLiteral("QNMWB_Quick_Billing"), QStringLiteral("QNMWB_Edit_Quick_Billing")}) {
+            const QImage picture = QPixmap::fromImage(QNImageAsset::imageNamed(name)).toImage();
+            QVERIFY(!picture.isNull());
+            QCOMPARE(drawn == picture, name == shown);
+        }
+    }
+
+    // An editor row without entries shows its type's empty text in "C4C4C4", 12, as drawn in
+    // the editor's table; the message notice's hint in "757575".
+    void emptyRowTextAsDrawn()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        const QNMWBEModelPtr quick = editor->viewModel()->moduleAt(0);
+        QCOMPARE(quick->moduleType(), 1u);
+        quick->menuList.clear();
+        editor->tableView()->reloadData();
+        QTRY_COMPARE(editor->tableView()->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 90.0);
+        auto *row = qobject_cast<QNMWBEditCell *>(editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(row && row->noDataLabel()->isVisible());
+        QCOMPARE(row->noDataLabel()->text(), QStringLiteral("未配置任何快捷操作，模块自动隐藏"));
+        const auto darkest = [](QWidget *view) {
+            const QImage drawn = view->grab().toImage();
+            QColor found(Qt::white);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                        found = drawn.pixelColor(x, y);
+                }
+            }
+            return found;
+        };
+        QCOMPARE(darkest(row->noDataLabel()), QColor(0xC4, 0xC4, 0xC4));
+        // A card of the function-cards row: its title "212121".
+        for (int section = 0; section < editor->viewModel()->modules().size(); ++section) {
+            if (editor->viewModel()->moduleAt(section)->moduleType() != 5u)
+                continue;
+            QNMWBTileGrid *grid = rowGrid(editor, section);
+            QVERIFY(grid && grid->itemCount() > 0);
+            auto *card = qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(0));
+            QVERIFY(card);
+            QCOMPARE(darkest(card->titleLabel()), QColor(0x21, 0x21, 0x21));
+        }
+    }
+
+    // The data tiles of a sub-editor's catalogue as drawn in its table: an entry already chosen
+    // greyed, "9E9E9E" on "F9F9F9"; one to add "212121" on white.
+    void catalogueTileColoursAsDrawn()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        QNMWBEModelPtr data;
+        for (const QNMWBEModelPtr &module : editor->viewModel()->modules()) {
+            if (module->moduleType() == 2u)
+                data = module;
+        }
+        QVERIFY(data && !data->menuList.isEmpty());
+        auto *sub = qobject_cast<QNMWBEBaseController *>(QNMWBEBaseController::open(editor, {data, {}}));
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->tableView()->numberOfSections() > 0 && settled());
+        const auto darkest = [](QWidget *view) {
+            const QImage drawn = view->grab().toImage();
+            QColor found(Qt::white);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                        found = drawn.pixelColor(x, y);
+                }
+            }
+            return found;
+        };
+        bool chosenSeen = false;
+        bool freeSeen = false;
+        for (int section = 0; section < sub->tableView()->numberOfSections(); ++section) {
+            QNTableViewCell *row = sub->tableView()->cellForRowAtIndexPath({section, 0});
+            auto *grid = row ? row->findChild<QNMWBTileGrid *>() : nullptr;
+            for (int i = 0; grid && i < grid->itemCount(); ++i) {
+                auto *tile = qobject_cast<QNMWBEditDataCVCell *>(grid->tileAt(i));
+                if (!tile || tile->titleLabel()->text().isEmpty())
+                    continue;
+                const bool chosen = sub->viewModel()->groupAt(section)->menuList.at(i).isSelected;
+                (chosen ? chosenSeen : freeSeen) = true;
+                QCOMPARE(darkest(tile->titleLabel()), chosen ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x21, 0x21, 0x21));
+                const QImage face = tile->titleLabel()->grab().toImage();
+                QCOMPARE(face.pixelColor(1, 1), chosen ? QColor(0xF9, 0xF9, 0xF9) : QColor(Qt::white));
+            }
+        }
+        QVERIFY(chosenSeen && freeSeen);
+    }
+
+    // A module without entries opens with its empty text and the hint beside "已添加"; the first
+    // add hides the empty text and keeps the hint; removing that entry again shows the empty text
+    // and hides the hint. Each catalogue group ends on its "F2F2F2" line of one device pixel.
+    void emptyModuleSubEditor()
+    {
+        QNMWBEditController *editor = openEditor();
+        QVERIFY(editor);
+        const QNMWBEModelPtr quick = editor->viewModel()->moduleAt(0);
+        QCOMPARE(quick->moduleType(), 1u);
+        quick->menuList.clear();
+        auto *sub = qobject_cast<QNMWBEBaseController *>(QNMWBEBaseController::open(editor, {quick, {}}));
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->tableView()->numberOfSections() > 0 && settled());
+        auto *header = sub->editCollectionViewContainer()->findChild<QNMWBPublicHeaderView *>();
+        QVERIFY(header);
+        QCOMPARE(header->subTitleLabel()->text(), QStringLiteral("拖动图标排序，最多可添加5项"));
+        QVERIFY(sub->emptyLabel()->isVisible());
+        QCOMPARE(sub->emptyLabel()->text(), QStringLiteral("未配置任何快捷操作，模块自动隐藏"));
+        QVERIFY(header->subTitleLabel()->isVisible());
+        QCOMPARE(sub->cardHeight(), 136.0);
+        auto *footer = qobject_cast<QNLineView *>(sub->tableView()->footerViewForSection(0));
+        QVERIFY(footer);
+        QCOMPARE(footer->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(footer->points(), 0.5);
+
+        QNMWBTileGrid *offer = sub->tableView()->cellForRowAtIndexPath({0, 0})->findChild<QNMWBTileGrid *>();
+        QVERIFY(offer && offer->itemCount() > 0);
+        QN_TAP(offer, offer->frameForItem(0).center());
+        QTRY_COMPARE(sub->editCollectionView()->itemCount(), 1);
+        QTRY_VERIFY(!sub->emptyLabel()->isVisible());
+        QVERIFY(header->subTitleLabel()->isVisible());
+
+        QNMWBTileGrid *chosen = sub->editCollectionView();
+        QN_TAP(chosen, chosen->frameForItem(0).center());
+        QTRY_COMPARE(sub->editCollectionView()->itemCount(), 0);
+        QTRY_VERIFY(sub->emptyLabel()->isVisible());
+        QVERIFY(!header->subTitleLabel()->isVisible());
+    }
+
     void cancellingAfterAnEditSavesNothing()
     {
         QNMWBEditController *editor = openEditor();

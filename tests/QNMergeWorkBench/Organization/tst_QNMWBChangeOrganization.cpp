@@ -12,6 +12,7 @@
 #include "QNAlertSortManager.h"
 #include "QNBuildSettings.h"
 #include "QNClassRegistry.h"
+#include "QNLine.h"
 #include "QNMWBChangeOrganizationCell.h"
 #include "QNMWBChangeOrganizationController.h"
 #include "QNMWBChangeOrganizationSearchController.h"
@@ -158,6 +159,16 @@ private slots:
         // The first section open with its first node marked; the others folded to no height.
         QCOMPARE(page->viewModel()->sectionAt(0)->selectedIndex, 0);
         QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 1)).height(), 0.0);
+        // A row's bottom line: "F2F2F2", half a point, 14 in from both sides, at the bottom.
+        auto *first = qobject_cast<QNMWBChangeOrganizationCell *>(table->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(first && first->bottomLine()->isVisible());
+        auto *line = qobject_cast<QNLineView *>(first->bottomLine());
+        QVERIFY(line);
+        QCOMPARE(line->color(), QColor(0xF2, 0xF2, 0xF2));
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->x(), 14);
+        QCOMPARE(line->width(), first->contentView()->width() - 28);
+        QCOMPARE(line->geometry().bottom() + 1, first->contentView()->height());
         auto *regions = qobject_cast<QNMWBChangeOrganizationHeaderView *>(table->headerViewForSection(1));
         QVERIFY(regions);
         QCOMPARE(regions->titleLabel()->text(), QString("区域 (12)"));
@@ -329,6 +340,89 @@ private slots:
         const QColor barFill = shot.pixelColor(QPoint(3, bar->height() / 2) * ratio);
         QCOMPARE(fieldFace.name(), barFill.name());
         QVERIFY(barFill != QColor(Qt::white));
+    }
+
+    // The colours as drawn, in the table's viewport: "选择组织" 757575 on its F9F9F9 strip, a
+    // row's title 212121 and its parent's name 757575, a header's title 212121.
+    void coloursAsDrawn()
+    {
+        QNMWBChangeOrganizationController *page = openOrganisation();
+        QVERIFY(page);
+        const auto darkest = [](QWidget *view) {
+            const QImage drawn = view->grab().toImage();
+            QColor found(Qt::white);
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                        found = drawn.pixelColor(x, y);
+                }
+            }
+            return found;
+        };
+        QWidget *strip = page->selectedNodeView();
+        QCOMPARE(strip->grab().toImage().pixelColor(strip->width() - 3, 3), QColor(0xF9, 0xF9, 0xF9));
+        QCOMPARE(darkest(strip), QColor(0x75, 0x75, 0x75));
+        auto *row = qobject_cast<QNMWBChangeOrganizationCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(row && !row->itemModel()->isSelected && !row->subTitleLabel()->text().isEmpty());
+        QCOMPARE(darkest(row->titleLabel()), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(darkest(row->subTitleLabel()), QColor(0x75, 0x75, 0x75));
+        auto *header = qobject_cast<QNMWBChangeOrganizationHeaderView *>(page->tableView()->headerViewForSection(0));
+        QVERIFY(header);
+        QCOMPARE(darkest(header->titleLabel()), QColor(0x21, 0x21, 0x21));
+    }
+
+    // Sparse answers read as the text says: a tree without its list is no sections (the empty
+    // state, nothing told); a page without its list ends the section's paging and adds nothing;
+    // a node without a name is a row with an empty title.
+    void sparseAnswers()
+    {
+        const QString nodesApi = QStringLiteral("QNMerchantCenter.workbench.getNodeList");
+        openHome();
+        QNTestToast::clearAll();
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        QVERIFY(QNTestInput::tap(m_home->headerView()->titleLabel()));
+        QNMWBChangeOrganizationController *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<QNMWBChangeOrganizationController *>(top())));
+        QTRY_VERIFY(m_gateway->count(nodesApi) == 1 && QNTestTransfers::running() == 0);
+        QTRY_VERIFY(page->tableView()->isEmptyDataSetVisible());
+        QCOMPARE(page->tableView()->numberOfSections(), 0);
+        QVERIFY(!QNTestToast::shown());
+        QVERIFY(settled());
+        m_gateway->clearFixtures();
+
+        page = openOrganisation();
+        QVERIFY(page);
+        QNTableView *table = page->tableView();
+        QN_TAP(qobject_cast<QWidget *>(table->headerViewForSection(2)));
+        QTRY_COMPARE(page->viewModel()->selectedSection, 2);
+        QVERIFY(page->viewModel()->sectionAt(2)->more);
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        const int asked = m_gateway->count(nodesApi);
+        page->tableViewDidTriggerFooterRefresh();
+        QTRY_VERIFY(m_gateway->count(nodesApi) == asked + 1 && QNTestTransfers::running() == 0);
+        QTRY_VERIFY(!page->viewModel()->sectionAt(2)->more);
+        QCOMPARE(table->numberOfRowsInSection(2), 10);
+        QVERIFY(page->viewModel()->sectionAt(2)->scrollId.isEmpty());
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
+
+        const QJsonArray nodes{QJsonObject{{"vid", "7002"}, {"vidType", "1"}, {"vidTypeName", "集团"}},
+                               QJsonObject{{"vid", "7003"}, {"vidType", "1"}, {"vidName", "华南总部"}}};
+        m_gateway->setFixture(nodesApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                    {"data", QJsonObject{{"vidInfoTreeList", QJsonArray{QJsonObject{
+                                                                              {"vidType", "1"}, {"vidTypeName", "集团"}, {"count", 2},
+                                                                              {"vidInfoList", nodes}}}}}}});
+        openHome();
+        QNTestToast::clearAll();
+        QVERIFY(QNTestInput::tap(m_home->headerView()->titleLabel()));
+        QTRY_VERIFY((page = qobject_cast<QNMWBChangeOrganizationController *>(top())));
+        QTRY_COMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+        auto *row = qobject_cast<QNMWBChangeOrganizationCell *>(page->tableView()->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(row);
+        QCOMPARE(row->titleLabel()->text(), QString());
+        QVERIFY(!QNTestToast::shown());
+        QVERIFY(settled());
+        m_gateway->clearFixtures();
     }
 
     // A tree it cannot read is told: no sections made of it, no "no organisation" picture under

@@ -120,6 +120,7 @@ private slots:
 
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         QNTestToast::clearAll();
         QNTestSession::signInAs(*m_stage.gateway(), QStringLiteral("10006"));
@@ -410,6 +411,40 @@ private slots:
         QN_TAP(sheet->tableViewHeader()->closeBtn());
         QTRY_VERIFY(!sheet);
         QCOMPARE(answered.size(), 1);
+    }
+
+    // A new sheet fades in with its panel in place (no slide up); closing it fades it out while
+    // the panel slides down by its height over 0.25 s.
+    void sheetFadesInAndSlidesOut()
+    {
+        m_stage.gateway()->setFixture(kSelStoreRoute,
+                                      selStoreGroups({QJsonObject{{"sceneType", 1}, {"sceneItems", QJsonArray{selStore(7003, "滨江店")}}}}, 1));
+        QPointer<ECMBSelectStoreController> sheet = new ECMBSelectStoreController;
+        PZAnimationClock::setManual(true);
+        sheet->show();
+        QVERIFY(sheet->isPresented());
+        const int panel = qRound(m_stage.window()->height() * 0.7);
+        QCOMPARE(sheet->bgView()->height(), panel);
+        QCOMPARE(sheet->panelShift(), 0.0);
+        QCOMPARE(sheet->bgView()->y(), sheet->height() - panel);
+        QVERIFY(sheet->fade() < 0.5);
+        PZAnimationClock::advance(0.15);
+        QCOMPARE(sheet->bgView()->y(), sheet->height() - panel); // the panel never moved
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(sheet->fade(), 1.0);
+        PZAnimationClock::setManual(false);
+        QN_SETTLE(sheet->tableViewHeader()->closeBtn());
+        PZAnimationClock::setManual(true);
+        QN_TAP(sheet->tableViewHeader()->closeBtn());
+        QVERIFY(sheet && sheet->isClosing());
+        PZAnimationClock::advance(0.125);
+        QVERIFY2(qAbs(sheet->panelShift() - panel / 2.0) <= 2, qPrintable(QString::number(sheet->panelShift())));
+        QVERIFY(sheet->fade() > 0 && sheet->fade() < 1);
+        PZAnimationClock::advance(0.125);
+        QCOMPARE(sheet->panelShift(), double(panel));
+        PZAnimationClock::advance(0.1);
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!sheet);
     }
 
     void emptyAnswerInTheSheet()

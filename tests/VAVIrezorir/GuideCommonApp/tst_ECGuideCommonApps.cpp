@@ -7,6 +7,7 @@
 #include "CTMediator.h"
 #include "CTMediatorCategories.h"
 #include "ECGuideAllAppListCell.h"
+#include "ECGuideAppJump.h"
 #include "ECGuideAppSegmentBar.h"
 #include "ECGuideAppJumpViewModel.h"
 #include "ECGuideComAppCell.h"
@@ -18,6 +19,7 @@
 #include "PZAnimationClock.h"
 #include "PZToastPresenter.h"
 #include "QNBaseViewController.h"
+#include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNSVP.h"
@@ -32,6 +34,7 @@
 #include "VAVIrezorirModule.h"
 #include "ZODudListViewController.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -333,10 +336,14 @@ private slots:
         else
             model.subSettingList(model.responseUserAppList().first());
         QCOMPARE(model.responseUserAppList().size(), after);
-        if (toast.isEmpty())
+        if (toast.isEmpty()) {
             QVERIFY(!QNTestToast::shown());
-        else
-            QVERIFY(QNTestToast::appears(toast));
+        } else {
+            // The centred text toast (the HUD's type 1), touches passing through.
+            QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == toast);
+            QCOMPARE(QNSVP::currentOffsetY(), 0);
+            QVERIFY(QNSVP::touchesPassThrough());
+        }
     }
 
     // A mark follows whether the list holds the app, in every category that lists it; a wrong
@@ -503,6 +510,15 @@ private slots:
         QCOMPARE(controller->tiles().size(), tiles);
         QCOMPARE(reported.last(), height);
         QCOMPARE(controller->hasLongPress(), editing);
+        // The grid is white: the band above the first row and the 1-point gaps between tiles.
+        const QImage drawn = controller->grab().toImage();
+        const double scale = drawn.devicePixelRatio();
+        const auto at = [&drawn, scale](int x, int y) { return drawn.pixelColor(int(x * scale), int(y * scale)); };
+        QCOMPARE(at(2, 2), QColor(Qt::white));
+        if (tiles >= 2) {
+            const QRect first = controller->tiles().first()->geometry();
+            QCOMPARE(at(first.right() + 1, first.center().y()), QColor(Qt::white));
+        }
     }
 
     // The apps tab's block: the wrapper adds its heading band, and "添加应用" starts editing.
@@ -585,7 +601,54 @@ private slots:
         const QNBaseWorkbenchModel found = model.jumpModelWithjurisdictionCode(code);
         QCOMPARE(found.jumpVCName, page);
         QCOMPARE(model.isCanJumpWithModel(found), opens);
-        QCOMPARE(QNTestToast::shown(QStringLiteral("当前版本暂不支持使用此功能，请更新后使用")), !opens);
+        // Told as the centred text toast (the HUD's type 1) for two seconds.
+        if (opens) {
+            QVERIFY(!QNTestToast::shown(QStringLiteral("当前版本暂不支持使用此功能，请更新后使用")));
+        } else {
+            QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("当前版本暂不支持使用此功能，请更新后使用"));
+            QCOMPARE(QNSVP::currentOffsetY(), 0);
+            QVERIFY(QNSVP::touchesPassThrough());
+        }
+    }
+
+    // An entry that opens through an operation uses the operation only; one whose operation is
+    // empty or answered by no module opens nothing and tells nothing.
+    void entryOpening_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("called");
+        QTest::newRow("the operation, not the page beside it")
+            << "goToTransaction_right:parameter:" << "VAVIrezorir_Transaction/";
+        QTest::newRow("an operation no module answers") << "goToNowhere:parameter:" << "";
+        QTest::newRow("an empty operation") << "" << "";
+    }
+    void entryOpening()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, called);
+        auto *page = m_stage.push(new QNBaseViewController);
+        QN_SETTLE(page);
+        const qsizetype pages = m_stage.navigation()->viewControllers().size();
+        ECGuideAppJumpViewModel model;
+        QNBaseWorkbenchModel entry = gcaEntry("zoDud#work.z", "QNBaseViewController");
+        entry.dispenseModules = QVariantMap{{QStringLiteral("frameWorkAction"), action}};
+        model.setEntries({entry});
+        QNTestToast::clearAll();
+        ECGuideAppJump::openApp(model, page, QStringLiteral("zoDud#work.z"));
+        // What the tap sets going (a page pushed, a toast on its way) has happened once the loop
+        // has turned past it.
+        bool turned = false;
+        QMetaObject::invokeMethod(this, [&turned] { turned = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(turned);
+        if (called.isEmpty()) {
+            QVERIFY(m_calls.isEmpty());
+            QCOMPARE(m_stage.navigation()->viewControllers().size(), pages);
+            QCOMPARE(m_stage.navigation()->topViewController(), page);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_calls.isEmpty(), kGcaWaitMs);
+            QVERIFY(m_calls.first().first.startsWith(called));
+        }
+        QVERIFY(!QNTestToast::shown());
     }
 
     void entryParameters()
@@ -656,6 +719,30 @@ private slots:
         QCOMPARE(bar->value(), target);
         PZAnimationClock::setManual(false);
         QCOMPARE(tab->titleView()->selectedIndex(), 2); // the rows passed on the way did not move it
+    }
+
+    // The blank footer lets the last category scroll up under the bar: the table's height less
+    // the bar's 50 and the last row (a catalogue without categories counts one row of no apps).
+    void catalogueFooter_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<double>("lastRow");
+        QTest::newRow("no categories") << QList<int>{} << 55.0;
+        QTest::newRow("last of seven apps") << QList<int>{3, 7} << 2 * 80.0 + 55;
+        QTest::newRow("last of two apps") << QList<int>{12, 2} << 80.0 + 55;
+    }
+    void catalogueFooter()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(double, lastRow);
+        gateway()->setFixture(kGcaCatalogueApi, gcaCatalogue(sizes));
+        auto *tab = m_stage.push(new ZODudListViewController);
+        QTRY_VERIFY_WITH_TIMEOUT(gateway()->count(kGcaCatalogueApi) >= 1 && tab->titleView()->buttons().size() == sizes.size()
+                                     && tab->tableView()->tableFooterView(),
+                                 kGcaWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tab->tableView()->tableFooterViewHeight(), tab->tableView()->height() - 50 - lastRow,
+                                  kGcaWaitMs);
+        QCOMPARE(tab->tableView()->numberOfRowsInSection(0), int(sizes.size()));
     }
 
     // Leaving the tab while editing leaves edit mode and asks for the saved list again.

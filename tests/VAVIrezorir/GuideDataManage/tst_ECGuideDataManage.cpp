@@ -165,7 +165,10 @@ private slots:
         if (toast.isEmpty()) {
             QVERIFY(!QNTestToast::shown());
         } else {
-            QVERIFY(QNTestToast::appears(toast));
+            // The centred text toast (the HUD's type 1), touches passing through.
+            QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == toast);
+            QCOMPARE(QNSVP::currentOffsetY(), 0);
+            QVERIFY(QNSVP::touchesPassThrough());
             QCOMPARE(gdmCodes(model.settingList()), before);
             QCOMPARE(gdmCatalogueItem(model, QStringLiteral("c10022"))->isSelected, false);
         }

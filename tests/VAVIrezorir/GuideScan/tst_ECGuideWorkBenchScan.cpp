@@ -62,6 +62,7 @@ private slots:
     }
     void init()
     {
+        PZAnimationClock::setManual(false);
         QVERIFY(m_stage.reset());
         m_calls.clear();
     }
@@ -166,6 +167,68 @@ private slots:
         page->scanResultWithCode(QStringLiteral("HB1"));
         QN_TAP(page->manualInputButton());
         QVERIFY(m_calls.isEmpty());
+    }
+
+    // A tap on another kind reports it at once, scrolls the strip to it, animated, and reports it
+    // again when the strip has arrived; a tap on the selected kind does nothing.
+    void tappedKindScrollsAnimated()
+    {
+        QNUserDefaults::setEncryptStr(
+            QStringLiteral("zoDud#work.ztdestroy#all;zoDud#work.verification#all;zoDud#work.goods#all"),
+            QString::fromLatin1(AMJurisdictionKeys));
+        auto *page = m_stage.push(new ECGuideWorkBenchScanController);
+        ECGuideWorkBenchScanTypeView *strip = page->scanTypeView();
+        QCOMPARE(strip->btns().size(), 3);
+        QList<quint64> reported;
+        strip->setSelectType([&reported](const ECGuideWorkBenchScanModel &kind) { reported << kind.currentType; });
+        QN_SETTLE(strip->btns().at(1));
+        PZAnimationClock::setManual(true);
+        QN_TAP(strip->btns().at(0));
+        QVERIFY(reported.isEmpty());
+        QN_TAP(strip->btns().at(1));
+        QCOMPARE(reported, (QList<quint64>{1}));
+        QCOMPARE(strip->currentIndex(), 1);
+        QCOMPARE(strip->contentOffsetX(), 0.0); // not there at once
+        PZAnimationClock::advance(0.15);
+        QVERIFY2(strip->contentOffsetX() > 30 && strip->contentOffsetX() < 66, qPrintable(QString::number(strip->contentOffsetX())));
+        PZAnimationClock::advance(0.15);
+        QCOMPARE(strip->contentOffsetX(), 96.0);
+        PZAnimationClock::setManual(false);
+        QTRY_COMPARE_WITH_TIMEOUT(reported, (QList<quint64>{1, 1}), kGwsWaitMs);
+    }
+
+    // A swipe that starts on a kind moves the strip (the kind is not tapped), selects the kind
+    // nearest the window while it moves, and reports it once the strip has glided onto it.
+    void swipeOnAKind()
+    {
+        QNUserDefaults::setEncryptStr(
+            QStringLiteral("zoDud#work.ztdestroy#all;zoDud#work.verification#all;zoDud#work.goods#all"),
+            QString::fromLatin1(AMJurisdictionKeys));
+        auto *page = m_stage.push(new ECGuideWorkBenchScanController);
+        ECGuideWorkBenchScanTypeView *strip = page->scanTypeView();
+        QCOMPARE(strip->btns().size(), 3);
+        QList<quint64> reported;
+        strip->setSelectType([&reported](const ECGuideWorkBenchScanModel &kind) { reported << kind.currentType; });
+        QPushButton *first = strip->btns().at(0);
+        QN_REACHABLE(first);
+        PZAnimationClock::setManual(true);
+        // The finger's places on the screen: the kind moves away under it.
+        const QPoint from = first->mapToGlobal(first->rect().center());
+        const auto at = [first](const QPoint &global) { return first->mapFromGlobal(global); };
+        QTest::mousePress(first, Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(first, at(from - QPoint(30, 0)));
+        QTest::mouseMove(first, at(from - QPoint(78, 0)));
+        QCOMPARE(strip->contentOffsetX(), 78.0);
+        QCOMPARE(strip->currentIndex(), 1);
+        QVERIFY(reported.isEmpty()); // nothing is told while the strip moves
+        QTest::mouseRelease(first, Qt::LeftButton, {}, at(from - QPoint(78, 0)));
+        const double released = strip->contentOffsetX();
+        QVERIFY2(released > 48 && released < 96, qPrintable(QString::number(released)));
+        QVERIFY(reported.isEmpty());
+        PZAnimationClock::advance(0.3);
+        QCOMPARE(strip->contentOffsetX(), 96.0);
+        PZAnimationClock::setManual(false);
+        QTRY_COMPARE(reported, (QList<quint64>{1}));
     }
 
     // A swipe of less than half a button settles on the same kind; past half, on the next.

@@ -127,7 +127,9 @@ QWidget *QNMWBApplyController::searchView()
         m_searchView->setObjectName(QStringLiteral("applySearchStrip"));
         UIView_PZ::setBackgroundColor(m_searchView, QBrush(Qt::white));
         m_searchBar = new PZSearchBar(QRectF(14, 9, 375 - 28, 36), QStringLiteral("输入应用名称"), m_searchView);
-        m_searchBar->setStyleSheet(QStringLiteral("background:%1;").arg(mwbs::css(mwbs::kInputBackground)));
+        // The bar and its field are "F2F2F2" (the field draws on the bar): a style sheet would
+        // take over the bar's own rounded painting and leave it white around the field.
+        UIView_PZ::setBackgroundColor(m_searchBar, QBrush(mwbs::hex(mwbs::kInputBackground)));
         // The strip only opens the search page: the field is never edited here.
         m_searchBar->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_searchBar->searchTextFiled()->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "QNMWBApplyCell.h"
 
+#include "QNLine.h"
 #include "QNMWBTileGrid.h"
 #include "QNMWBTiles.h"
 #include "QNMergeWorkBenchStyle.h"
@@ -39,8 +40,11 @@ QNMWBApplyCell::QNMWBApplyCell(CellStyle style, const QString &reuseIdentifier, 
     applyFill(m_containerView, Qt::white);
     m_collectionView = new QNMWBTileGrid(m_containerView);
     applyFill(m_collectionView, Qt::white);
-    m_lineView = new QWidget(m_containerView);
-    applyFill(m_lineView, mwbs::hex(mwbs::kSeparator));
+    // Half a point under the tiles: one device pixel, along the container's bottom.
+    auto *line = new QNLineView(mwbs::hex(mwbs::kSeparator), m_containerView, 0.5);
+    line->setEdge(Qt::BottomEdge);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lineView = line;
     m_lineView->hide();
 
     QNMWBTileGrid *grid = m_collectionView;

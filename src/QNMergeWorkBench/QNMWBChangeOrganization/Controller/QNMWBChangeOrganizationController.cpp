@@ -1,6 +1,7 @@
 #include "QNMWBChangeOrganizationController.h"
 
 #include "ASCollectionData.h"
+#include "PZLabel.h"
 #include "PZSearchBar.h"
 #include "QNHandOffMap.h"
 #include "QNImageAsset.h"
@@ -11,6 +12,7 @@
 #include "QNNetworkGlobal.h"
 #include "QNPageOpen.h"
 #include "UIFont_PZ.h"
+#include "UIView_PZ.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -148,9 +150,14 @@ QWidget *QNMWBChangeOrganizationController::searchView()
 QWidget *QNMWBChangeOrganizationController::selectedNodeView()
 {
     if (!m_selectedNodeView) {
+        // The strip sits in the table's viewport, whose roles a plain palette would give way to:
+        // its fill and the label's colours are the component views' own.
         m_selectedNodeView = new QWidget;
-        orgFill(m_selectedNodeView, mwbs::kCardBackground);
-        QLabel *label = orgLabel(m_selectedNodeView, QStringLiteral("选择组织"), UIFont_PZ::barndFont(12), mwbs::kSecondaryText);
+        UIView_PZ::setBackgroundColor(m_selectedNodeView, QBrush(mwbs::hex(mwbs::kCardBackground)));
+        PZLabel *label = PZLabel::label(QStringLiteral("选择组织"), mwbs::hex(mwbs::kSecondaryText), UIFont_PZ::barndFont(12),
+                                        mwbs::hex(mwbs::kCardBackground));
+        label->setObjectName(QStringLiteral("chooseOrganisation"));
+        label->setParent(m_selectedNodeView);
         label->setGeometry(14, 13, 60, 14);
     }
     return m_selectedNodeView;

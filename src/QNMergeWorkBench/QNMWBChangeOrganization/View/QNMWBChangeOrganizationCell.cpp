@@ -1,6 +1,7 @@
 #include "QNMWBChangeOrganizationCell.h"
 
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNMarkupLabel.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "UIColor_PZ.h"
@@ -18,10 +19,13 @@ constexpr int kCoMarkSize = 16;
 constexpr int kCoSubtitleRight = 44;
 constexpr int kCoArrowSize = 14;
 
+// Both text roles: inside the table's viewport a label left with the window text alone draws in
+// the viewport's text colour.
 void coColour(QLabel *label, const QColor &colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
     label->setPalette(palette);
 }
 
@@ -53,11 +57,10 @@ QNMWBChangeOrganizationCell::QNMWBChangeOrganizationCell(CellStyle style, const 
     coColour(m_subTitleLabel, mwbs::hex(mwbs::kSecondaryText));
     m_selImageView = new QLabel(content);
     m_selImageView->setPixmap(coPicture("QNMWB_ChangeOrganization_Sel", kCoMarkSize));
-    m_bottomLine = new QWidget(content);
-    m_bottomLine->setAutoFillBackground(true);
-    QPalette line = m_bottomLine->palette();
-    line.setColor(QPalette::Window, mwbs::hex(mwbs::kSeparator));
-    m_bottomLine->setPalette(line);
+    // Half a point at the row's bottom: one device pixel.
+    auto *line = new QNLineView(mwbs::hex(mwbs::kSeparator), content, 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_bottomLine = line;
 }
 
 void QNMWBChangeOrganizationCell::dataFill(const QNBaseModelPtr &model)

@@ -9,24 +9,30 @@
 namespace {
 const char *const kOrgUnreadable = "组织数据有误，请稍后重试";
 
-// The sections under `key`, each its type and nodes, each node its id and name. A node tapped
-// becomes the session's identity (vid, type, path), so those must be plain texts, never markup.
+// The sections under `key`, each node with its id. The list absent or null is none (no
+// sections, an empty page, no hits), and a node without a name reads with an empty one. A
+// section of the tree is addressed by its type when it pages, so it carries one; a page or a
+// search answer's section is its nodes, so it carries them (an empty list for none). A node
+// tapped becomes the session's identity (vid, type, path), so those must be plain texts, never
+// markup.
 bool orgReadable(const QJsonValue &data, const QString &key)
 {
     if (!data.isObject())
         return false;
     const QJsonValue sections = data.toObject().value(key);
+    if (sections.isUndefined() || sections.isNull())
+        return true;
     if (!sections.isArray())
         return false;
     for (const QJsonValue &section : sections.toArray()) {
         if (!section.isObject()
-            || !QNModelShape::rowsFit(section.toObject().value(QStringLiteral("vidInfoList")),
-                                      QNMWBChangeOrganizationItemModel::staticMetaObject))
+            || !QNModelShape::optionalRowsFit(section.toObject().value(QStringLiteral("vidInfoList")),
+                                              QNMWBChangeOrganizationItemModel::staticMetaObject))
             return false;
     }
     const QString nodes = key + QStringLiteral(".vidInfoList.");
-    const QNModelShape::Needs needs{{key + QStringLiteral(".vidInfoList"), nodes + QStringLiteral("vid"),
-                                     nodes + QStringLiteral("vidName")},
+    const QString sectionNeed = key == QLatin1String("vidInfoTreeList") ? QStringLiteral(".vidType") : QStringLiteral(".vidInfoList");
+    const QNModelShape::Needs needs{{key + sectionNeed, nodes + QStringLiteral("vid")},
                                     {},
                                     {nodes + QStringLiteral("vid"), nodes + QStringLiteral("vidType"),
                                      nodes + QStringLiteral("vidPath"), key + QStringLiteral(".vidType"),

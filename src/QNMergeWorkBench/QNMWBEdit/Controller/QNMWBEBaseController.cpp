@@ -3,6 +3,7 @@
 #include "PZButton.h"
 #include "QNClassRegistry.h"
 #include "QNJumpVCViewModel.h"
+#include "QNLine.h"
 #include "QNMWBEditCell.h"
 #include "QNMWBPublicHeaderView.h"
 #include "QNMWBTileGrid.h"
@@ -263,6 +264,7 @@ void QNMWBEBaseController::clickItemWithType(uint type, const QNMWBItemBaseModel
 {
     // One tile in or out of the chosen card, and in the catalogue only the tiles whose mark
     // changed: the other tiles stay as they are and the catalogue is not asked again.
+    const bool wasEmpty = viewModel()->itemList.isEmpty();
     if (type == 1) {
         const QString refusal = viewModel()->checkProgress();
         if (!refusal.isEmpty()) {
@@ -283,7 +285,12 @@ void QNMWBEBaseController::clickItemWithType(uint type, const QNMWBItemBaseModel
         return;
     }
     if (m_chosenGrid) {
-        m_emptyView->setVisible(viewModel()->itemList.isEmpty());
+        const bool empty = viewModel()->itemList.isEmpty();
+        m_emptyView->setVisible(empty);
+        // The hint beside "已添加" shows on opening whatever the count; once the card has
+        // turned empty or full here it shows exactly while there are tiles.
+        if (empty != wasEmpty)
+            m_cardHeader->setUpHiddenSubTitle(empty);
         place();
     }
     refreshCatalogueMarks();
@@ -370,6 +377,13 @@ QWidget *QNMWBEBaseController::tableViewViewForHeaderInSection(QNTableView *tabl
     header->setUpWithType(group ? group->customModel().cellHeaderType : 1);
     header->setUpTitle(group ? group->productName : QString(), QString());
     return header;
+}
+
+QWidget *QNMWBEBaseController::tableViewViewForFooterInSection(QNTableView *, int)
+{
+    auto *footer = new QNLineView(mwbs::hex(mwbs::kEditSectionFooter), nullptr, 0.5);
+    footer->setEdge(Qt::TopEdge);
+    return footer;
 }
 
 #include "moc_QNMWBEBaseController.cpp"

@@ -61,7 +61,9 @@ public:
     double tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath) override;
     double tableViewHeightForHeaderInSection(QNTableView *tableView, int section) override;
     QWidget *tableViewViewForHeaderInSection(QNTableView *tableView, int section) override;
-    double tableViewHeightForFooterInSection(QNTableView *, int) override { return 0.01; }
+    // Each catalogue group ends on an "F2F2F2" line one device pixel high, screen-wide.
+    double tableViewHeightForFooterInSection(QNTableView *, int) override { return 1; }
+    QWidget *tableViewViewForFooterInSection(QNTableView *tableView, int section) override;
 
 protected:
     // The catalogue's API name and the key of its list.

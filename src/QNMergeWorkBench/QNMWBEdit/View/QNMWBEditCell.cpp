@@ -34,8 +34,11 @@ QLabel *editLabel(QWidget *parent, const QString &text, const char *colour)
 {
     auto *label = new QLabel(text, parent);
     label->setFont(mwbs::font(12));
+    // Both text roles: inside the table's viewport a label left with the window text alone draws
+    // in the viewport's text colour.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, mwbs::hex(colour));
+    palette.setColor(QPalette::Text, mwbs::hex(colour));
     label->setPalette(palette);
     return label;
 }
@@ -68,8 +71,9 @@ QWidget *qnmwbEditTile(QNMWBTileGrid *grid, uint moduleType, const QNMWBItemBase
             tile = new QNMWBModulesCVCell;
             QNMWBTileGrid::setTileReuseIdentifier(tile, QString::fromLatin1(QNMWBModulesCVCell::kReuseIdentifier));
         }
-        // Quick operations name their picture by "menuIcon", the others by "icon".
-        const QString icon = moduleType == QNMWBEModel::QuickOperating && !entry.menuIcon.isEmpty() ? entry.menuIcon : entry.icon;
+        // Quick operations name their picture by "menuIcon", the others by "icon" (a quick
+        // operation without one shows the loader's placeholder).
+        const QString icon = moduleType == QNMWBEModel::QuickOperating ? entry.menuIcon : entry.icon;
         tile->setUpTitle(entry.name, icon, flagType);
         return tile;
     }

@@ -60,10 +60,13 @@ void tileMark(QLabel *mark, uint flagType)
 }
 
 // Palettes rather than style sheets: a grid of hundreds of tiles would polish each label again.
+// Both text roles: inside a table's viewport a label left with the window text alone draws in
+// the viewport's text colour.
 void tileTextColour(QLabel *label, const char *colour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, mwbs::hex(colour));
+    palette.setColor(QPalette::Text, mwbs::hex(colour));
     label->setPalette(palette);
 }
 

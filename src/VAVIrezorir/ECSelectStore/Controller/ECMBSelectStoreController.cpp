@@ -3,10 +3,11 @@
 #include "ECMPSelectStoreHeaderView.h"
 #include "ECPVSelectStoreController.h"
 #include "ECSelectStoreStyle.h"
-#include "PZAnimationClock.h"
+#include "PZViewAnimation.h"
 
 #include <QPalette>
-#include <QPropertyAnimation>
+
+#include <cmath>
 
 ECMBSelectStoreController::ECMBSelectStoreController(QWidget *parent) : ECModalPresentationViewController(parent)
 {
@@ -68,7 +69,7 @@ void ECMBSelectStoreController::viewDidLoad()
     // The list asks for its first page now, while the sheet comes up.
     page->loadViewIfNeeded();
     page->show();
-    layoutPanel(false);
+    layoutPanel();
 }
 
 int ECMBSelectStoreController::panelHeight() const
@@ -77,21 +78,35 @@ int ECMBSelectStoreController::panelHeight() const
     return qRound(screen * ECSelectStoreStyle::kPanelShare);
 }
 
-void ECMBSelectStoreController::layoutPanel(bool raised)
+void ECMBSelectStoreController::layoutPanel()
 {
     if (!m_bgView)
         return;
     const int w = width() > 0 ? width() : 375;
     const int h = panelHeight();
-    m_bgView->setGeometry(0, raised ? height() - h : height(), w, h);
+    m_bgView->setGeometry(0, height() - h + int(std::lround(m_shift)), w, h);
     m_tableViewHeader->setGeometry(0, 0, w, ECSelectStoreStyle::kHeaderHeight);
     m_storeController->setGeometry(0, ECSelectStoreStyle::kHeaderHeight, w, h - ECSelectStoreStyle::kHeaderHeight);
+}
+
+void ECMBSelectStoreController::slidePanelTo(double shift)
+{
+    const int slide = ++m_slide;
+    const double from = m_shift;
+    if (from == shift)
+        return;
+    PZViewAnimation::animate(this, ECSelectStoreStyle::kSheetSlideSeconds, [this, slide, from, shift](double t) {
+        if (slide != m_slide)
+            return;
+        m_shift = from + (shift - from) * t;
+        layoutPanel();
+    });
 }
 
 void ECMBSelectStoreController::resizeEvent(QResizeEvent *event)
 {
     ECModalPresentationViewController::resizeEvent(event);
-    layoutPanel(m_raised);
+    layoutPanel();
 }
 
 void ECMBSelectStoreController::show()
@@ -102,31 +117,14 @@ void ECMBSelectStoreController::show()
 void ECMBSelectStoreController::viewWillAppear()
 {
     ECModalPresentationViewController::viewWillAppear();
-    m_raised = true;
-    layoutPanel(false);
-    auto *animation = new QPropertyAnimation(m_bgView.data(), "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(ECSelectStoreStyle::kSheetSlideSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(QPoint(0, height() - panelHeight()));
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // A new sheet's panel is in place already and only fades in with the sheet.
+    slidePanelTo(0);
 }
 
-void ECMBSelectStoreController::dismissWithCompletion(Completion completion)
+void ECMBSelectStoreController::viewWillDisappear()
 {
-    if (m_closing || !isPresented())
-        return;
-    m_closing = true;
-    m_raised = false;
-    auto *animation = new QPropertyAnimation(m_bgView.data(), "pos", this);
-    animation->setDuration(PZAnimationClock::milliseconds(ECSelectStoreStyle::kSheetSlideSeconds));
-    animation->setEasingCurve(PZAnimationClock::easeInOut());
-    animation->setEndValue(QPoint(0, height()));
-    QPointer<ECMBSelectStoreController> self(this);
-    connect(animation, &QPropertyAnimation::finished, this, [self, completion] {
-        if (self)
-            self->closeWithCompletion(false, completion);
-    });
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    ECModalPresentationViewController::viewWillDisappear();
+    slidePanelTo(panelHeight());
 }
 
 #include "moc_ECMBSelectStoreController.cpp"

@@ -4,6 +4,7 @@
 #include "ECGuideAppJumpViewModel.h"
 #include "QNCommonTool.h"
 #include "QNJumpVCViewModel.h"
+#include "QNLog.h"
 #include "QNString.h"
 
 #include <QWidget>
@@ -19,9 +20,11 @@ void openApp(ECGuideAppJumpViewModel &jumpViewModel, QWidget *from, const QStrin
     if (!entry.dispenseModules.isEmpty()) {
         const QString action = entry.dispenseModules.value(QStringLiteral("frameWorkAction")).toString();
         CTMediator *mediator = CTMediator::sharedInstance();
-        // The table names the operation; only operations a module registered are called.
+        // The table names the operation; only operations a module registered are called. One
+        // that no module answers opens nothing and tells nothing (the page named beside it is
+        // not a stand-in), the log alone keeps it.
         if (QNString::isEmpty(action) || !mediator->respondsToAction(action, 2)) {
-            QNJumpVCViewModel::showMissingPage(visible, action.isEmpty() ? entry.titleName : action);
+            QNLog(QStringLiteral("common app %1: no operation \"%2\"").arg(privilegeCode, action));
             return;
         }
         QVariantMap params = entry.params;

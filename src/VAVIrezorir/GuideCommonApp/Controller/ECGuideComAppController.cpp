@@ -4,6 +4,7 @@
 #include "ECGuideAppJumpViewModel.h"
 #include "ECGuideComAppCell.h"
 #include "ECGuideCommonAppViewModel.h"
+#include "UIView_PZ.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -39,6 +40,13 @@ ECGuideAppJumpViewModel *ECGuideComAppController::jumpViewModel()
     if (!m_jumpViewModel)
         m_jumpViewModel = QNBaseViewModel::viewModelWithVC<ECGuideAppJumpViewModel>(this);
     return m_jumpViewModel.get();
+}
+
+void ECGuideComAppController::viewDidLoad()
+{
+    QNBaseViewController::viewDidLoad();
+    // The grid is white, gaps between its tiles included, not the page colour of a controller.
+    UIView_PZ::setBackgroundColor(this, QBrush(Qt::white));
 }
 
 void ECGuideComAppController::setComAppViewType(qint64 type)

@@ -67,6 +67,7 @@ public:
     int headerBand() const { return m_comAppViewType == 2 ? 0 : 10; }
 
 protected:
+    void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

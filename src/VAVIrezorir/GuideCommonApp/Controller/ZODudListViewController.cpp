@@ -149,13 +149,11 @@ void ZODudListViewController::layoutSubView()
     }
     comAppView()->move(0, 0);
     comAppView()->show();
-    // A blank footer lets the last category scroll up to the bar.
-    double lastRow = 0;
+    // A blank footer lets the last category scroll up to the bar. Without categories the last
+    // row counts as one of no apps, its title band alone.
     const qsizetype groups = viewModel()->appGroupInfoList().size();
-    if (groups > 0) {
-        const auto last = viewModel()->formatSectionDataSource(groups - 1);
-        lastRow = ECGuideAllAppListCell::rowHeight(last ? last->size() : 0, m_isEdit);
-    }
+    const auto last = viewModel()->formatSectionDataSource(groups - 1);
+    const double lastRow = ECGuideAllAppListCell::rowHeight(last ? last->size() : 0, m_isEdit);
     const double visible = m_isEdit ? tableView()->height() : tableView()->height() - m_sectionHeaderH;
     const double footerH = visible - lastRow;
     if (!m_footer)

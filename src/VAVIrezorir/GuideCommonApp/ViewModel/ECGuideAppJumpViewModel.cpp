@@ -2,7 +2,7 @@
 
 #include "ECCollectionDataViewModel.h"
 #include "ECGuideRightCode.h"
-#include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "QNModelMapper.h"
 #include "QNPlistUtil.h"
 #include "QNString.h"
@@ -38,7 +38,7 @@ QNBaseWorkbenchModel ECGuideAppJumpViewModel::jumpModelWithjurisdictionCode(cons
         }
     }
     if (!isCanJumpWithModel(result))
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kUnsupportedToast));
+        QNSVP::showSVPWithType(1, QString::fromUtf8(kUnsupportedToast), 2, true, nullptr);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "QNModelShape.h"
 #include "QNModelMapper.h"
 #include "QNString.h"
@@ -14,6 +15,12 @@
 namespace {
 const char *const kGcaMaxToast = "最多添加 9 个常用应用";
 const char *const kGcaMinToast = "最少选择 1 个常用应用";
+
+// The edit limits are told in the centre for two seconds, the page keeping its touches.
+void gcaLimitToast(const char *text)
+{
+    QNSVP::showSVPWithType(1, QString::fromUtf8(text), 2, true, nullptr);
+}
 
 QVariantMap gcaSceneParams()
 {
@@ -228,7 +235,7 @@ void ECGuideCommonAppViewModel::addSettingList(ECGuideCommonAppInfoPtr app)
     if (!app || app->isSpace || listHolds(*app))
         return;
     if (m_responseUserAppList.size() >= kMaxApps) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGcaMaxToast));
+        gcaLimitToast(kGcaMaxToast);
         return;
     }
     m_responseUserAppList << app;
@@ -240,7 +247,7 @@ void ECGuideCommonAppViewModel::subSettingList(ECGuideCommonAppInfoPtr app)
     if (!app || !m_responseUserAppList.contains(app))
         return;
     if (m_responseUserAppList.size() <= kMinApps) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGcaMinToast));
+        gcaLimitToast(kGcaMinToast);
         return;
     }
     m_responseUserAppList.removeOne(app);

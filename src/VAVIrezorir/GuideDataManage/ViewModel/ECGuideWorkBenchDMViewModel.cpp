@@ -3,6 +3,7 @@
 #include "ECService.h"
 #include "PZNetworkServiceManager.h"
 #include "PZToastPresenter.h"
+#include "QNSVP.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 
@@ -171,7 +172,7 @@ void ECGuideWorkBenchDMViewModel::addSettingList(ECGuideWorkBenchDMItemPtr item)
     if (!item || isFollowed(item->code))
         return;
     if (m_settingList.size() >= kMaxFigures) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGdmMaxToast));
+        QNSVP::showSVPWithType(1, QString::fromUtf8(kGdmMaxToast), 2, true, nullptr);
         return;
     }
     m_settingList << item;
@@ -183,7 +184,7 @@ void ECGuideWorkBenchDMViewModel::subSettingList(ECGuideWorkBenchDMItemPtr item)
     if (!item || !m_settingList.contains(item))
         return;
     if (m_settingList.size() <= kMinFigures) {
-        PZToastPresenter::makeToastWithMessage(QString::fromUtf8(kGdmMinToast));
+        QNSVP::showSVPWithType(1, QString::fromUtf8(kGdmMinToast), 2, true, nullptr);
         return;
     }
     m_settingList.removeOne(item);

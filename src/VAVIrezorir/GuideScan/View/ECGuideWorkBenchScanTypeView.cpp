@@ -1,11 +1,11 @@
 #include "ECGuideWorkBenchScanTypeView.h"
 
 #include "ECGuideSubPagesStyle.h"
+#include "PZViewAnimation.h"
 #include "QNLog.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 
@@ -39,6 +39,7 @@ void ECGuideWorkBenchScanTypeView::reloadBtnsTitles()
                                   .arg(css(theme("kMain_white")), css(theme("kMain_one"))));
         button->setProperty("tag", kTagBase + i);
         connect(button, &QPushButton::clicked, this, [this, button] { onClickAllBtns(button); });
+        button->installEventFilter(this);
         button->show();
         m_btns << button;
     }
@@ -74,14 +75,26 @@ void ECGuideWorkBenchScanTypeView::onClickAllBtns(QPushButton *button)
     if (!changeSelectBtn(button))
         return;
     m_isClick = true;
-    m_offsetX = m_currentIndex * kButtonWidth;
-    placeButtons();
+    const double from = m_offsetX;
+    const double to = m_currentIndex * double(kButtonWidth);
+    const int scroll = ++m_scroll;
     changeEnd();
-    // The strip has no animation of its own: it settles on the next turn of the loop.
-    QTimer::singleShot(0, this, [this] {
-        m_isClick = false;
-        changeEnd();
-    });
+    // The strip scrolls to the tapped kind as an animated content offset does; the kind is
+    // reported again once it has arrived. A newer scroll (a tap, a press) takes over.
+    PZViewAnimation::animate(
+        this, PZViewAnimation::kScrollSeconds,
+        [this, scroll, from, to](double t) {
+            if (scroll != m_scroll)
+                return;
+            m_offsetX = from + (to - from) * t;
+            placeButtons();
+        },
+        [this, scroll] {
+            if (scroll != m_scroll)
+                return;
+            m_isClick = false;
+            changeEnd();
+        });
 }
 
 bool ECGuideWorkBenchScanTypeView::changeSelectBtn(QPushButton *button)
@@ -129,25 +142,104 @@ void ECGuideWorkBenchScanTypeView::changeEnd()
         m_selectType(kind);
 }
 
+void ECGuideWorkBenchScanTypeView::pressAt(double x)
+{
+    m_pressX = x;
+    m_pressed = true;
+    m_dragging = false;
+}
+
+bool ECGuideWorkBenchScanTypeView::dragTo(double x)
+{
+    if (!m_pressed)
+        return false;
+    // A press that moves past a few points is a swipe of the strip, not a tap on a kind; it
+    // takes the strip where a scroll under way has got to.
+    if (!m_dragging) {
+        if (std::abs(x - m_pressX) < kSwipeSlop)
+            return false;
+        ++m_scroll;
+        m_isClick = false;
+        m_dragging = true;
+        m_pressOffset = m_offsetX;
+    }
+    scrollViewDidScroll(m_pressOffset - (x - m_pressX));
+    return true;
+}
+
+bool ECGuideWorkBenchScanTypeView::releaseDrag()
+{
+    const bool swiped = m_dragging;
+    m_pressed = false;
+    m_dragging = false;
+    if (!swiped)
+        return false;
+    // Paging: the strip glides to the kind nearest the window, then has settled.
+    const int scroll = ++m_scroll;
+    const double from = m_offsetX;
+    const double to = m_currentIndex * double(kButtonWidth);
+    PZViewAnimation::animate(
+        this, PZViewAnimation::kScrollSeconds,
+        [this, scroll, from, to](double t) {
+            if (scroll != m_scroll)
+                return;
+            m_offsetX = from + (to - from) * t;
+            placeButtons();
+        },
+        [this, scroll] {
+            if (scroll == m_scroll)
+                scrollViewDidEndDecelerating();
+        });
+    return true;
+}
+
+bool ECGuideWorkBenchScanTypeView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A swipe that starts on a kind moves the strip as one beside the kinds does; the kind it
+    // started on is not tapped.
+    auto *button = qobject_cast<QPushButton *>(watched);
+    if (!button || !m_btns.contains(button))
+        return QWidget::eventFilter(watched, event);
+    const auto x = [this, event] { return mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition()).x(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            pressAt(x());
+        break;
+    case QEvent::MouseMove:
+        if (dragTo(x())) {
+            button->setDown(false);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (releaseDrag()) {
+            button->setDown(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void ECGuideWorkBenchScanTypeView::mousePressEvent(QMouseEvent *event)
 {
-    m_pressX = event->position().x();
-    m_pressOffset = m_offsetX;
-    m_dragging = true;
+    if (event->button() == Qt::LeftButton)
+        pressAt(event->position().x());
 }
 
 void ECGuideWorkBenchScanTypeView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_dragging)
-        scrollViewDidScroll(m_pressOffset - (event->position().x() - m_pressX));
+    dragTo(event->position().x());
 }
 
 void ECGuideWorkBenchScanTypeView::mouseReleaseEvent(QMouseEvent *)
 {
-    if (!m_dragging)
-        return;
-    m_dragging = false;
-    scrollViewDidEndDecelerating();
+    // A press beside the kinds that did not move is nothing.
+    releaseDrag();
+    m_pressed = false;
 }
 
 #include "moc_ECGuideWorkBenchScanTypeView.cpp"
