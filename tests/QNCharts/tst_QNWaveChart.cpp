@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 
 #include "Haptics.h"
 #include "QNTestInput.h"
@@ -241,6 +242,18 @@ void tst_QNWaveChart::xLabels()
     QCOMPARE(m_chart->allTitleLabel().first()->x(), 4);
     if (contextType == 0)
         QCOMPARE(m_chart->allTitleLabel().last()->geometry().right() + 1, 340);
+    // The labels' text is "595961" also where the chart sits on a table's white rows (a host
+    // whose ground is the Base role, whose text role is then Text).
+    m_window->setBackgroundRole(QPalette::Base);
+    const QLabel *first = m_chart->allTitleLabel().first();
+    const QImage drawn = QNTestLines::drawn(m_window.get(), 2, Qt::white);
+    const QRect area(first->mapTo(m_window.get(), QPoint(0, 0)) * 2, first->size() * 2);
+    QColor darkest(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (drawn.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = drawn.pixelColor(x, y);
+    QCOMPARE(darkest, QColor(0x59, 0x59, 0x61));
 }
 
 void tst_QNWaveChart::yAxis()

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -350,6 +351,19 @@ void tst_QNKitViews::spacersAndTitleView()
     QCOMPARE(space->geometry(), QRect(0, 0, 375, 15));
     QCOMPARE(space->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xFA));
     QVERIFY(space->autoFillBackground());
+    {
+        // Inside a table's white rows it still paints its own grey, at the height it is given.
+        QWidget rows;
+        rows.setBackgroundRole(QPalette::Base);
+        rows.resize(375, 40);
+        QWidget *header = UIView_Extension::tableViewSpaceView();
+        header->setParent(&rows);
+        header->setGeometry(0, 0, 375, 10);
+        QCOMPARE(header->height(), 10);
+        const QImage drawn = QNTestLines::drawn(&rows, 2, Qt::white);
+        QCOMPARE(QNTestLines::at(drawn, QPointF(5, 5)), QColor(0xF7, 0xF7, 0xFA));
+        QCOMPARE(QNTestLines::at(drawn, QPointF(5, 12)), QColor(Qt::white));
+    }
     std::unique_ptr<QWidget> none(UIView_Extension::tableViewNoneSpaceView());
     QCOMPARE(none->width(), 375);
     QVERIFY(none->height() <= 1);

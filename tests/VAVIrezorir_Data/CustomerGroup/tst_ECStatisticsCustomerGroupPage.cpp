@@ -153,6 +153,21 @@ private slots:
         QVERIFY(page->totalCustomerLabel()->isVisible());
         QCOMPARE(page->pageController(), hub);
         QCOMPARE(page->avageTitleValueLabel()->text(), QStringLiteral("平均客单价:128.50元"));
+        // A finger on either chart holds the hub's pages still until it lifts.
+        for (QNWave *wave : {page->waveLines(), page->waveAverage()}) {
+            QVERIFY(wave && wave->isVisible());
+            for (int turn = 0; turn < 30 && !wave->visibleRegion().contains(wave->rect().center()); ++turn)
+                QVERIFY(QNTestInput::scroll(wave->parentWidget(), QPoint(0, -120)));
+            QVERIFY(hub->scrollEnable());
+            const QPoint centre = wave->rect().center();
+            QWidget *touched = wave->childAt(centre) ? wave->childAt(centre) : wave;
+            const QPoint at = touched->mapFrom(wave, centre);
+            QVERIFY(QNTestInput::settle(touched, at));
+            QTest::mousePress(touched, Qt::LeftButton, {}, at);
+            QTRY_VERIFY(!hub->scrollEnable());
+            QTest::mouseRelease(touched, Qt::LeftButton, {}, at);
+            QTRY_VERIFY(hub->scrollEnable());
+        }
     }
 
     void showsScaleTrendsAndPaymentDistribution()

@@ -79,17 +79,9 @@ private slots:
         QCOMPARE(QNTestRequests::params(gateway(), ECTestFlow::kFlowChartRoute).last().value("indexId").toString(),
                  QStringLiteral("oldUv"));
         // A finger on the chart holds the hub's pages still until it lifts.
-        QNWave *wave = flow->waveLine();
-        QVERIFY(wave && wave->isVisible());
-        QVERIFY(hub->scrollEnable());
-        const QPoint centre = wave->rect().center();
-        QWidget *touched = wave->childAt(centre) ? wave->childAt(centre) : wave;
-        const QPoint at = wave->mapTo(touched->window(), centre);
-        QVERIFY(QNTestInput::settle(touched, touched->mapFrom(touched->window(), at)));
-        QTest::mousePress(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
-        QTRY_VERIFY(!hub->scrollEnable());
-        QTest::mouseRelease(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
-        QTRY_VERIFY(hub->scrollEnable());
+        fingerOnTheChartHoldsTheHub(hub, flow->waveLine());
+        if (QTest::currentTestFailed())
+            return;
 
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(1).center().toPoint());
         QTRY_VERIFY(qobject_cast<ECStatisticsBusinessController *>(hub->selectedViewController()));
@@ -101,6 +93,27 @@ private slots:
         QCOMPARE(trade->itemePageView()->btnList().first()->btnTitleLabel()->text(), QStringLiteral("成交金额"));
         QTRY_COMPARE(trade->linesTitlelabel()->text(), QStringLiteral("成交金额"));
         QCOMPARE(QNTestRequests::params(gateway(), ECTestFlow::kTradeTransformRoute).last().value("bizType").toInt(), 0);
+        // The trade chart holds the hub's pages still as well.
+        QTRY_VERIFY(trade->waveLine()->curveAttributeModel() && !trade->isLoadingShown());
+        fingerOnTheChartHoldsTheHub(hub, trade->waveLine());
+    }
+
+private:
+    // Brings `wave` into view as a user scrolls the page, presses on its middle and lifts.
+    static void fingerOnTheChartHoldsTheHub(ECStaticTabBarController *hub, QNWave *wave)
+    {
+        QVERIFY(wave && wave->isVisible());
+        for (int turn = 0; turn < 20 && !wave->visibleRegion().contains(wave->rect().center()); ++turn)
+            QVERIFY(QNTestInput::scroll(wave->parentWidget(), QPoint(0, -120)));
+        QVERIFY(hub->scrollEnable());
+        const QPoint centre = wave->rect().center();
+        QWidget *touched = wave->childAt(centre) ? wave->childAt(centre) : wave;
+        const QPoint at = wave->mapTo(touched->window(), centre);
+        QVERIFY(QNTestInput::settle(touched, touched->mapFrom(touched->window(), at)));
+        QTest::mousePress(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
+        QTRY_VERIFY(!hub->scrollEnable());
+        QTest::mouseRelease(touched, Qt::LeftButton, {}, touched->mapFrom(touched->window(), at));
+        QTRY_VERIFY(hub->scrollEnable());
     }
 };
 

@@ -4,6 +4,7 @@
 // sort entry, failures that keep what is held, the phone buttons (a call, a toast for a store
 // without phone, nothing for a short number) and the store search with its empty states.
 
+#include "QNTestLines.h"
 #include "QNTestMain.h"
 #include "ECEditGateTextField.h"
 #include "ECGlobalVariable.h"
@@ -148,6 +149,20 @@ private slots:
 
     // The first request has no sort; the stores come in the server's order, the user's own
     // store bold and dark; the next page carries the first sort entry.
+    // The darkest colour `label` paints where it stands on its row: its text's own colour.
+    static QColor darkestIn(QWidget *label)
+    {
+        QWidget *row = label->parentWidget();
+        const QImage drawn = QNTestLines::drawn(row, 2, Qt::white);
+        const QRect area(label->geometry().topLeft() * 2, label->size() * 2);
+        QColor darkest(Qt::white);
+        for (int y = area.top(); y <= area.bottom() && y < drawn.height(); ++y)
+            for (int x = area.left(); x <= area.right() && x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = drawn.pixelColor(x, y);
+        return darkest;
+    }
+
     void storesAndPaging()
     {
         ECInventoryDetailController *page = openDetail();
@@ -179,6 +194,9 @@ private slots:
         QCOMPARE(other->cellTitle()->palette().color(QPalette::WindowText),
                  PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")));
         QCOMPARE(other->cellRealLabel()->text(), QStringLiteral("实物库存：74"));
+        // As drawn on the page: the current store's name in 191919, another's in kMain_four.
+        QCOMPARE(darkestIn(own->cellTitle()), QColor(0x19, 0x19, 0x19));
+        QCOMPARE(darkestIn(other->cellTitle()), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_four")));
         QCOMPARE(other->cellCanUseLabel()->text(), QStringLiteral("可用库存：72"));
         QVERIFY(page->haveMoreDatas());
         // Tapping a card opens nothing.

@@ -13,6 +13,7 @@
 #include "QNTestInput.h"
 #include "QNMainWindow.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -113,6 +114,28 @@ private slots:
         QCOMPARE(m_calls, 1);
         QCOMPARE(m_row, row);
         QCOMPARE(m_value.toString(), value);
+    }
+
+    // Rows are 16 pixels high text; a value wider than the wheel shrinks until it fits whole.
+    void longValueShrinksToFit()
+    {
+        const QString longValue = QString(40, QChar(0x5546)); // forty "商"
+        QPointer<ECGoodsFillterPickerView> view = ECGoodsFillterPickerView::loadPickViewWithList(
+            {QStringLiteral("上架中"), longValue}, QStringLiteral("商品状态"), recorder());
+        QVERIFY(view);
+        QVERIFY(slidIn(view));
+        QLabel *shortRow = nullptr;
+        QLabel *longRow = nullptr;
+        QTRY_VERIFY((shortRow = qobject_cast<QLabel *>(view->pickerView()->viewForRowIfLoaded(0, 0)))
+                    && (longRow = qobject_cast<QLabel *>(view->pickerView()->viewForRowIfLoaded(1, 0))));
+        shortRow->ensurePolished();
+        longRow->ensurePolished();
+        QCOMPARE(shortRow->font().pixelSize(), 16);
+        QCOMPARE(longRow->text(), longValue);
+        QVERIFY(longRow->font().pixelSize() < 16);
+        QVERIFY(QFontMetrics(longRow->font()).horizontalAdvance(longValue) <= view->pickerView()->width());
+        QN_TAP(view->leftButton());
+        QTRY_VERIFY(!view);
     }
 
     // A pop-up made without rows: the empty title, then "确定" reports row -1 and no value,

@@ -5,6 +5,7 @@
 
 #include "QNPageMenuView.h"
 #include "QNTestMain.h"
+#include "QNLog.h"
 #include "CTMediator.h"
 #include "ECNRGoodsDetaiMalldetailsController.h"
 #include "ECNRGoodsDetailPageController.h"
@@ -22,8 +23,12 @@
 #include "WebEngineService.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTest>
+
+#include <clocale>
+#include <string>
 
 namespace {
 const QString kNRFilesRoute = QStringLiteral("VAVIrezorir.goods.queryGoodsArchivesList");
@@ -114,8 +119,25 @@ private slots:
     // next page adds two below the tenth and the footer goes; a pull rebuilds from page one.
     void twelveFilesOverTwoPages()
     {
+        // Each block logs its content height as "keyPath-height:%.2f", with a point also under a
+        // locale that writes a decimal comma.
+        QStringList heights;
+        QNLogging::setSink([&heights](const QString &line) {
+            if (line.contains(QStringLiteral("keyPath-height:")))
+                heights << line;
+        });
+        const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+        const bool comma = std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.utf8");
         QVERIFY(openFiles(560005));
         QTRY_VERIFY_WITH_TIMEOUT(blocksReported(10), 60000);
+        std::setlocale(LC_NUMERIC, numeric.c_str());
+        QNLogging::setSink({});
+        QVERIFY(!heights.isEmpty());
+        if (comma) {
+            static const QRegularExpression form(QStringLiteral("keyPath-height:[0-9]+\\.[0-9]{2}$"));
+            for (const QString &line : std::as_const(heights))
+                QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+        }
         QCOMPARE(QNTestRequests::lastBody(*m_harness.gateway(), kNRFilesRoute).value("param").toObject()
                      .value("queryParameter").toObject().value("goodsId").toInteger(), 560005);
         const QList<ECNRGoodsDetailGoodsfilesSubsController *> blocks = m_page->subControllers();

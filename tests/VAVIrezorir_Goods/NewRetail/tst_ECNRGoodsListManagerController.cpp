@@ -6,6 +6,7 @@
 // as they were; a refused batch stays in batch mode; the filter page's choice marks the filter
 // button and refreshes the shown tab.
 
+#include "QNTestLines.h"
 #include "QNTestMain.h"
 #include "PZAnimationClock.h"
 #include "NRGoodsTestStage.h"
@@ -211,6 +212,18 @@ private slots:
         QCOMPARE(header->width(), bar->width() - 2 * side);
         QVERIFY(header->width() > bar->width() / 2);
         QVERIFY(header->placeholderLabel()->isVisible());
+        // The field look-alike is 30 points high, centred in the 44-point bar, its grey "EAEBED"
+        // only there; the magnifier and the hint sit at 4 and 6 points inside it.
+        const int fieldTop = header->mapTo(bar, QPoint(0, 0)).y() + header->fieldRect().top();
+        QCOMPARE(header->fieldRect().height(), 30);
+        QCOMPARE(fieldTop, (bar->height() - 30) / 2);
+        const QImage drawn = QNTestLines::drawn(bar, 2, Qt::white);
+        const int middle = header->mapTo(bar, header->rect().center()).x();
+        QCOMPARE(QNTestLines::at(drawn, QPointF(middle, fieldTop + 15)), QColor(0xEA, 0xEB, 0xED));
+        QVERIFY(QNTestLines::at(drawn, QPointF(middle, fieldTop - 2)) != QColor(0xEA, 0xEB, 0xED));
+        QVERIFY(QNTestLines::at(drawn, QPointF(middle, fieldTop + 32)) != QColor(0xEA, 0xEB, 0xED));
+        QCOMPARE(header->searchIconView()->mapTo(bar, QPoint(0, 0)).y(), fieldTop + 4);
+        QCOMPARE(header->placeholderLabel()->mapTo(bar, QPoint(0, 0)).y(), fieldTop + 6);
         const QPoint at(nearLeftEnd ? 4 : header->width() - 4, header->height() / 2);
         QN_TAP(header, at);
         QTRY_VERIFY(nav()->topViewController() != page && NRGoodsTestStage::settled(m_stage));
@@ -279,6 +292,11 @@ private slots:
         QVERIFY(!page->menuView()->isVisible());
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("已选0件商品"));
         QN_REACHABLE(page->titleLabel());
+        // The count title is 120 wide, centred in the bar both ways, as "取消" is upright.
+        QCOMPARE(page->titleLabel()->width(), 120);
+        QWidget *titleBar = page->titleLabel()->parentWidget();
+        QCOMPARE(QRectF(page->titleLabel()->geometry()).center().y(), QRectF(titleBar->rect()).center().y());
+        QVERIFY(qAbs(QRectF(page->titleLabel()->geometry()).center().x() - QRectF(titleBar->rect()).center().x()) <= 1);
         QN_REACHABLE(page->cancleButton());
         QVERIFY(!page->beachButton());
         for (const ECNRGoodsListModelPtr &row : list->viewModel()->goodsList())

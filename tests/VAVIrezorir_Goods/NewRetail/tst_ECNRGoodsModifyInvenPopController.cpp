@@ -11,6 +11,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestToast.h"
 
 #include <QApplication>
@@ -46,6 +47,21 @@ class tst_ECNRGoodsModifyInvenPopController : public QObject
         if (!card->isPresented() || !QNTestInput::settle(card->confirmBtn()))
             return nullptr;
         return card;
+    }
+
+    // The darkest colour drawn in the amount field right of the direction word: the text's own.
+    static QColor darkestTextIn(ECNRGoodsModifyInvenPopController *card)
+    {
+        // Without the caret, which blinks in its own colour.
+        QWidget *field = card->inputField();
+        field->clearFocus();
+        const QImage drawn = QNTestLines::drawn(field, 2, Qt::white);
+        QColor darkest(Qt::white);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 2 * 60; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = drawn.pixelColor(x, y);
+        return darkest;
     }
 
     // Taps the toggles named by the letters: 'a' "增加", 's' "减少".
@@ -207,6 +223,10 @@ private slots:
         QCOMPARE(card->fieldLeftTips()->text(), QStringLiteral("减少"));
         QN_TAP(card->addBtn());
         QCOMPARE(card->fieldLeftTips()->text(), QStringLiteral("增加"));
+        // The placeholder is drawn in "CACCD1", a typed amount in the theme's "kMain_two".
+        QCOMPARE(darkestTextIn(card), QColor(0xCA, 0xCC, 0xD1));
+        QN_TYPE(card->inputField(), QStringLiteral("88"));
+        QCOMPARE(darkestTextIn(card), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
         QN_TAP(card->cancelBtn());
         QTRY_VERIFY(!card);
     }

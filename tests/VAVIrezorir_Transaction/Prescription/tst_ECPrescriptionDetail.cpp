@@ -33,6 +33,7 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QJsonArray>
@@ -193,6 +194,14 @@ private slots:
         QCOMPARE(page->buttonsView()->buttonsModels().value(0).generalButtonType, qint64(1));
         QCOMPARE(page->bottomBGView()->height(), 60);
         QCOMPARE(page->tableView()->geometry().bottom() + 1, page->height() - 60);
+        // Sections stand 10 points apart on the grey "F7F7FA" spacer; the first row begins below it.
+        QNTableView *table = page->tableView();
+        QTRY_VERIFY(table->headerViewForSection(1) && table->headerViewForSection(1)->isVisible());
+        QWidget *gap = table->headerViewForSection(1);
+        QCOMPARE(gap->height(), 10);
+        QCOMPARE(qRound(table->rectForRowAtIndexPath({1, 0}).top()) - table->contentOffsetY(), gap->geometry().bottom() + 1);
+        const QImage drawn = QNTestLines::drawn(table->viewport(), 2, Qt::red);
+        QCOMPARE(QNTestLines::at(drawn, QPointF(gap->mapTo(table->viewport(), QPoint(5, 5)))), QColor(0xF7, 0xF7, 0xFA));
 
         const QNIndexPath goodsRow = rowOfStyle(page, -2);
         QVERIFY(goodsRow.section >= 0);

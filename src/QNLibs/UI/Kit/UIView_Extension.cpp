@@ -68,11 +68,14 @@ QWidget *UIView_Extension::tableViewSpaceView()
 {
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("tableViewSpaceView"));
+    // 15 points until a table gives it its section header's height.
     view->setGeometry(0, 0, screenWidth(), 15);
-    view->setFixedHeight(15);
     QPalette pal = view->palette();
     pal.setColor(QPalette::Window, QNHexColor::colorWithHexString(QStringLiteral("F7F7FA"), 1.0));
     view->setPalette(pal);
+    // Its own ground, not the role it would take from its parent: inside a table the rows'
+    // white (Base) would be painted instead.
+    view->setBackgroundRole(QPalette::Window);
     view->setAutoFillBackground(true);
     return view;
 }

@@ -258,6 +258,8 @@ QLabel *QNWave::addLable(double x, double y, double width, Qt::Alignment textAli
     if (colour.isValid())
         palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+    // Its text role is its own: on a table's rows it would take theirs (Text) and draw black.
+    label->setForegroundRole(QPalette::WindowText);
     label->setText(text);
     label->show();
     m_allTitleLabel.append(label);

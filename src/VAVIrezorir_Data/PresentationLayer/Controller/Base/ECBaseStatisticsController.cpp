@@ -5,6 +5,7 @@
 #include "ECDataStyle.h"
 #include "ECStaticTabBarController.h"
 #include "QNLog.h"
+#include "QNWave.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -51,6 +52,17 @@ void ECBaseStatisticsController::pageInterVC()
 void ECBaseStatisticsController::loadRequestData()
 {
     QNLog(QStringLiteral("加载数据"));
+}
+
+void ECBaseStatisticsController::holdPagingWhileTouched(QNWave *wave)
+{
+    if (!wave)
+        return;
+    QPointer<ECBaseStatisticsController> self(this);
+    wave->setMoveBlock([self](bool flag) {
+        if (self && self->pageController())
+            self->pageController()->setScrollEnable(flag);
+    });
 }
 
 void ECBaseStatisticsController::dotActionElementid(const QString &elementid)

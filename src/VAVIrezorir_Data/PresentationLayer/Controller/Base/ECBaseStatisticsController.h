@@ -19,6 +19,7 @@
 #include <memory>
 
 class ECStaticTabBarController;
+class QNWave;
 
 class ECBaseStatisticsController : public QNBaseViewController
 {
@@ -70,6 +71,9 @@ public:
     // Paints the statistics ground into `view`: the light theme colour at the top fading to white
     // (stops 0.1, 0.7, 1.0) over the view's present height, screen-wide, under its children.
     static void gradualChange(QWidget *view);
+    // While a finger touches or moves on `wave` the hosting hub's pages hold still; they may slide
+    // again when it lifts. Without a hub nothing changes.
+    void holdPagingWhileTouched(QNWave *wave);
 
 private:
     QPointer<QNBasePageController> m_pageController;

@@ -199,8 +199,9 @@ QNWave *ECStatisticsCustomerGroupController::addWave(QWidget *holder)
 {
     using namespace ECStatisticsCustomerGroupStyle;
     const int W = int(cgcScreenWidth());
-    // The hub changes pages by its titles only, so a finger on the chart needs no paging hold.
-    return new QNWave(QRect(0, 0, W - 2 * kSideMargin, kWaveHeight), holder);
+    auto *wave = new QNWave(QRect(0, 0, W - 2 * kSideMargin, kWaveHeight), holder);
+    holdPagingWhileTouched(wave);
+    return wave;
 }
 
 void ECStatisticsCustomerGroupController::addWaveLinsView() { m_waveLines = addWave(m_waveLineBGView); }

@@ -115,6 +115,7 @@ void ECStatisticsBusinessController::initUI()
 void ECStatisticsBusinessController::addWaveLinView()
 {
     m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
+    holdPagingWhileTouched(m_waveLine);
 }
 
 void ECStatisticsBusinessController::resizeEvent(QResizeEvent *event)

@@ -79,12 +79,7 @@ void ECStatisticsPassengerFlowController::addWaveLinView()
     m_linesBGView->setGeometry(Style::kSideMargin, 0, ECStatisticsFlowInternal::innerWidth(), Style::kChartHeight);
     gradualChange(m_linesBGView);
     m_waveLine = ECStatisticsFlowInternal::addWave(m_linesBGView);
-    // While a finger reads the chart the hosting hub's pages hold still.
-    QPointer<ECStatisticsPassengerFlowController> self(this);
-    m_waveLine->setMoveBlock([self](bool flag) {
-        if (self && self->pageController())
-            self->pageController()->setScrollEnable(flag);
-    });
+    holdPagingWhileTouched(m_waveLine);
 }
 
 void ECStatisticsPassengerFlowController::resizeEvent(QResizeEvent *event)

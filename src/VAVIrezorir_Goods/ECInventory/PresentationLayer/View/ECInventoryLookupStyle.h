@@ -26,6 +26,8 @@ inline void setTextColor(QWidget *view, const QColor &color)
 {
     QPalette pal = view->palette();
     pal.setColor(QPalette::WindowText, color);
+    // On a table's rows a label draws with the Text role it takes from the rows' ground.
+    pal.setColor(QPalette::Text, color);
     view->setPalette(pal);
 }
 

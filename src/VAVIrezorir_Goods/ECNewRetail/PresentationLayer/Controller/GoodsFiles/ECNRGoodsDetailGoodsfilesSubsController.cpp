@@ -10,7 +10,8 @@
 #include <QPointer>
 #include <QSizeF>
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 
 namespace {
 QFont nrFilesTitleFont()
@@ -116,9 +117,11 @@ void ECNRGoodsDetailGoodsfilesSubsController::progressChanged(int percent)
 
 void ECNRGoodsDetailGoodsfilesSubsController::contentSizeChanged(double height)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "keyPath-height:%.2f", height);
-    QNLog(QString::fromLatin1(text));
+    // Two decimals with a point whatever the user's locale (printf would write a decimal comma).
+    char digits[48];
+    const auto written = std::to_chars(digits, digits + sizeof digits, std::isfinite(height) ? height : 0.0,
+                                       std::chars_format::fixed, 2);
+    QNLog(QStringLiteral("keyPath-height:") + QString::fromLatin1(digits, int(written.ptr - digits)));
     m_contentHeight = height;
     if (hasLoaded)
         showLoadBlock(float(height));

@@ -105,7 +105,10 @@ void ECNRGoodsListManagerController::viewDidLoad()
     // The batch-mode title, shown in the search header's place.
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("batchTitleLabel"));
-    title->setFixedSize(nrManagerStyle::kTitleWidth, nrManagerStyle::kTitleHeight);
+    // 120 wide and 30 high at the least: in the taller title bar it takes the bar's height, so its
+    // centred text sits on the bar's middle as a 30-point title view centred in the bar does.
+    title->setFixedWidth(nrManagerStyle::kTitleWidth);
+    title->setMinimumHeight(nrManagerStyle::kTitleHeight);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(nrManagerStyle::systemFont(nrManagerStyle::kTitleFontSize, true));
     title->hide();

@@ -90,14 +90,16 @@ void ECNRGoodsModifyInvenPopController::viewDidLoad()
     m_inputField->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhPreferLatin);
     m_inputField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_inputField->setTextMargins(NRStockStyle::kWordAreaWidth, 0, NRStockStyle::kCardSideInset, 0);
+    // The text colours go by the palette: a style sheet's "color" would also paint the
+    // placeholder, in the text colour at half strength, where it is "CACCD1".
     QPalette fieldPalette = m_inputField->palette();
+    fieldPalette.setColor(QPalette::Text, NRStockStyle::nrStockColor(NRStockStyle::kMainText));
     fieldPalette.setColor(QPalette::PlaceholderText, QColor(NRStockStyle::nrStockHexName(NRStockStyle::kPlainBorderHex)));
     m_inputField->setPalette(fieldPalette);
-    m_inputField->setStyleSheet(QStringLiteral("#nrStockPopAmount{background:%1;border:none;border-radius:%2px;color:%3;"
-                                               "font-family:\"PingFangSC-Semibold\";font-weight:600;font-size:%4px;}")
+    m_inputField->setStyleSheet(QStringLiteral("#nrStockPopAmount{background:%1;border:none;border-radius:%2px;"
+                                               "font-family:\"PingFangSC-Semibold\";font-weight:600;font-size:%3px;}")
                                     .arg(NRStockStyle::nrStockColorName(NRStockStyle::kGroundTint))
                                     .arg(NRStockStyle::kFieldRadius)
-                                    .arg(NRStockStyle::nrStockColorName(NRStockStyle::kMainText))
                                     .arg(NRStockStyle::kFieldFontPixels));
     m_inputField->shouldChange = [this](qsizetype location, qsizetype length, const QString &replacement) {
         return acceptsAmountEdit(location, length, replacement);

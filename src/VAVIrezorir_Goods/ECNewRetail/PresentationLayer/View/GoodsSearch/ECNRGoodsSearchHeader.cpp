@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace NRSH = ECNRGoodsListStyle;
 
 ECNRGoodsSearchHeader::ECNRGoodsSearchHeader(const QRect &frame, QWidget *parent)
@@ -48,19 +50,29 @@ QSize ECNRGoodsSearchHeader::sizeHint() const
     return m_wantedSize.isValid() ? m_wantedSize : QWidget::sizeHint();
 }
 
+QRect ECNRGoodsSearchHeader::fieldRect() const
+{
+    // A title bar taller than the field centres it, as a title view keeps its own height.
+    const int fieldHeight = m_wantedSize.isValid() ? std::min(m_wantedSize.height(), height()) : height();
+    return QRect(0, (height() - fieldHeight) / 2, width(), fieldHeight);
+}
+
 void ECNRGoodsSearchHeader::paintEvent(QPaintEvent *)
 {
     // Rounded and clipped: the field look-alike's grey only inside its corners.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), NRSH::kSearchHeaderRadius, NRSH::kSearchHeaderRadius);
+    path.addRoundedRect(QRectF(fieldRect()), NRSH::kSearchHeaderRadius, NRSH::kSearchHeaderRadius);
     painter.fillPath(path, NRSH::hex(NRSH::kSearchHeaderHex));
 }
 
 void ECNRGoodsSearchHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    const int top = fieldRect().top();
+    m_icon->move(5, top + 4);
+    m_label->move(32, top + 6);
     // The button stays over the whole header, so a tap anywhere on it opens the search.
     m_button->setGeometry(rect());
 }

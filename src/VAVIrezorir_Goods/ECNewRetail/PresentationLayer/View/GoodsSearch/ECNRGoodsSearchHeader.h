@@ -29,6 +29,8 @@ public:
     // The width asked for at creation: a title bar that lays the header out by its size hint
     // keeps it as wide as the room allows instead of shrinking it to what it last got.
     QSize sizeHint() const override;
+    // The grey field in the header's coordinates: the height asked for at creation, centred.
+    QRect fieldRect() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -26,6 +26,8 @@ constexpr int kCancelLeft = 15;
 constexpr int kConfirmFromRight = 65;
 constexpr int kButtonFontPixels = 15;
 constexpr int kRowFontPixels = 16;
+// The smallest a row's text shrinks to when its value is wider than the wheel.
+constexpr int kRowMinFontPixels = 8;
 constexpr double kRowHeight = 35;
 constexpr double kBackdropOpacity = 0.6;
 constexpr double kSlideSeconds = 0.4;

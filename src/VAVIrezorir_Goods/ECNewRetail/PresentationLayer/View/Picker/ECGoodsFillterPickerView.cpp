@@ -7,6 +7,7 @@
 #include "UIAlertController_PZ.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMetaType>
 #include <QPointer>
@@ -88,10 +89,20 @@ void ECGoodsFillterPickerView::loadViewUI(const QString &title)
         auto *label = new QLabel;
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
+        const QString text = row >= 0 && row < m_dataSource.size() ? rowTitle(m_dataSource.at(row)) : QString();
+        // A value wider than the wheel shrinks to fit rather than losing its ends.
+        QFont font = label->font();
+        int pixels = NRPickerStyle::kRowFontPixels;
+        font.setPixelSize(pixels);
+        const int room = m_pickerView->width();
+        while (pixels > NRPickerStyle::kRowMinFontPixels && room > 0 && QFontMetrics(font).horizontalAdvance(text) > room) {
+            --pixels;
+            font.setPixelSize(pixels);
+        }
         label->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;background:transparent;")
                                  .arg(NRPickerStyle::pickerHex(NRPickerStyle::kTextHex).name())
-                                 .arg(NRPickerStyle::kRowFontPixels));
-        label->setText(row >= 0 && row < m_dataSource.size() ? rowTitle(m_dataSource.at(row)) : QString());
+                                 .arg(pixels));
+        label->setText(text);
         return label;
     };
     // Turning the wheel chooses nothing by itself; "确定" reads the row.
