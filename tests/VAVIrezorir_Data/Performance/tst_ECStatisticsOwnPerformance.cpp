@@ -164,6 +164,8 @@ private slots:
         ECStatisticsShoperGuideController *page = openOwnPage();
         QVERIFY(page);
         QNTableView *table = page->tableView();
+        // The tab is its table alone: the period is the hub's title.
+        QCOMPARE(table->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(table->numberOfSections(), 3);
         // No guide id goes out: the server answers the session's guide.
         const QJsonObject param = QNTestRequests::params(gateway(), kOwnSaleInfo).value(0);

@@ -22,6 +22,7 @@
 #include "ECTaskStatisticalResultsCell.h"
 #include "ECTaskStatisticsSectionHeader.h"
 #include "ECTestData.h"
+#include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
@@ -248,6 +249,10 @@ private slots:
         page->tableView()->scrollToRowAtIndexPath({2, 4});
         ranking = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(3));
         QVERIFY(ranking && ranking->btnStateType() == 1537);
+        // The chosen switch is outlined in the theme's main colour, the other in the assist grey.
+        QVERIFY(ranking->rightButton()->borderWidth() > 0 && ranking->leftButton()->borderWidth() > 0);
+        QCOMPARE(ranking->rightButton()->borderColor(), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
+        QCOMPARE(ranking->leftButton()->borderColor(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
         QN_TAP(ranking->leftButton());
         QTRY_COMPARE(gateway().count(kSgList), 2);
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(3), 12);

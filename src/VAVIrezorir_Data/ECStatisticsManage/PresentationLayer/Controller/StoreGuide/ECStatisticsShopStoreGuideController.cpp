@@ -23,8 +23,8 @@
 using namespace ECStatisticsGuideStyle;
 
 namespace {
-// Below the base page's title and period.
-constexpr int kSsgTableTop = 100;
+// The table fills the tab: the period shows in the hub's title.
+constexpr int kSsgTableTop = 0;
 } // namespace
 
 ECStatisticsShopStoreGuideController::ECStatisticsShopStoreGuideController(QWidget *parent)

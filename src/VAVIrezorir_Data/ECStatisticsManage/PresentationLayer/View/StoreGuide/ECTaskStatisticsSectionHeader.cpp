@@ -56,8 +56,9 @@ void ECTaskStatisticsSectionHeader::setBtnStateType(int tag)
     const auto style = [](QNButton *button, bool chosen) {
         button->setSelected(chosen);
         button->setTitleFont(systemFont(12, chosen));
-        const QColor border = chosen ? accent() : separator();
-        button->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(border.name()));
+        // The button paints itself: its own border, not a style sheet it would not draw.
+        button->setCornerRadius(4);
+        button->setBorder(1, chosen ? accent() : separator());
     };
     style(m_left, tag == kLeftTag);
     style(m_right, tag == kRightTag);
