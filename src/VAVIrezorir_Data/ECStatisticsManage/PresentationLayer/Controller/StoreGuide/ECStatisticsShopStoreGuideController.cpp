@@ -85,6 +85,7 @@ void ECStatisticsShopStoreGuideController::handToViewModels()
     m_taskList->storeId = store().storeId;
     m_taskStatia->guideFiltrateModel = period;
     m_taskStatia->storeId = store().storeId;
+    // The task amounts are the store's money: its own sign, not "￥" whatever the currency.
     m_taskStatia->currencySign = store().currencySign;
 }
 
