@@ -265,6 +265,18 @@ private slots:
         QTRY_COMPARE(gateway().count(kSgAssess), 2);
         QCOMPARE(gateway().lastParam(kSgAssess).value("status").toInt(), 1);
         QCOMPARE(page->headerBtnStateArr().value(0), 1537);
+        // The tips button follows its title as the explanation button of the sales section does,
+        // whatever the title's length ("任务统计", "排行榜").
+        page->tableView()->setContentOffsetY(0);
+        auto *sales = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+        QVERIFY(sales);
+        const int gap = sales->desBtn()->x() - sales->titleLabel()->geometry().right();
+        for (int section : {2, 3}) {
+            page->tableView()->scrollToRowAtIndexPath({section - 1, 4});
+            auto *header = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(section));
+            QVERIFY(header);
+            QCOMPARE(header->tipsButton()->x() - header->titleLabel()->geometry().right(), gap);
+        }
     }
 
     void nextRankingPage()
