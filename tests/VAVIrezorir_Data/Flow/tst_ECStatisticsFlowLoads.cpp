@@ -13,6 +13,7 @@
 #include "ECStatisticsPassengerFlowController.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsTendencyChartView.h"
 #include "ECStaticTabBarController.h"
 #include "ECTestData.h"
@@ -138,7 +139,7 @@ private slots:
              QStringLiteral("客群数据有误，请稍后重试"), tooLarge, false},
             {"fiscal years", SflLoad::FiscalYears, QStringLiteral("/zodud/ec/guideData/queryGuideFiscalYearDetailList"),
              QStringLiteral("财年数据有误，请稍后重试"), tooLarge, true},
-            {"guide trend", SflLoad::GuideTrend, QStringLiteral("/zodud/ec/guideData/queryGuideAchievementTrend"),
+            {"guide trend", SflLoad::GuideTrend, QStringLiteral("/zodud/ec/guideData/queryGuideStoreDataTrend"),
              QStringLiteral("趋势数据有误，请稍后重试"), tooLarge, false},
         };
         const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
@@ -271,17 +272,20 @@ private slots:
             break;
         }
         case SflLoad::GuideTrend: {
-            ECTestData::beginCase(gateway(), ECTestData::User::Guide);
-            ECStaticTabBarController *hub = ECTestData::openHubFromBoard(*nav());
+            // The store's guide performance: the trend button of its sales section.
+            ECTestData::beginCase(gateway(), ECTestData::User::Manager);
+            ECStaticTabBarController *hub = ECTestData::openHub(*nav(), {});
             QVERIFY(hub);
             const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
             QVERIFY(tab >= 0);
             QN_TAP(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint());
-            auto *page = qobject_cast<ECStatisticsShopGuideBaseController *>(hub->selectedViewController());
+            auto *page = qobject_cast<ECStatisticsShopStoreGuideController *>(hub->selectedViewController());
             QVERIFY(page);
-            QTRY_VERIFY_WITH_TIMEOUT(page->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page->reloadCount() >= 1 && !page->isLoadingShown(), ECTestData::kPatienceMs);
+            auto *sales = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+            QVERIFY(sales);
             gateway().setBehaviour(route, bad);
-            QN_TAP(page->sectionHeader()->tendencyBtn());
+            QN_TAP(sales->tendencyBtn());
             QTRY_VERIFY(gateway().count(route) >= 1);
             QVERIFY(QNTestToast::consume(message));
             QTRY_VERIFY(!page->isLoadingShown());
@@ -350,7 +354,8 @@ private slots:
         QN_TAP(storeHub->menuView(), storeHub->menuView()->itemRect(storeTab).center().toPoint());
         auto *guides = qobject_cast<ECStatisticsShopGuideBaseController *>(storeHub->selectedViewController());
         QVERIFY(guides);
-        QTRY_VERIFY_WITH_TIMEOUT(guides->periodLabel()->text().startsWith(QStringLiteral("统计周期")), ECTestData::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ECStatisticsShopGuideBaseController::periodText(guides->guideFiltrateModel()).isEmpty(),
+                                 ECTestData::kPatienceMs);
         QVERIFY(!QNTestToast::shown(QStringLiteral("财年数据有误，请稍后重试")));
     }
 };

@@ -1,8 +1,9 @@
 // The trend chart of the hub's guide performance tab against the sandbox: the trend button of
-// the tab's header opens the panel with the lines of the period in force (the guide's own or
-// the store's), a toggle redraws the chart, a second tap with the same period is answered
-// without a request, another period asks again, and a refusal opens nothing. Below the page,
-// the view model's cache per kind, its parameters and paths, and the line mapping.
+// the store's sales section opens the panel with the store's lines of the period in force, a
+// toggle redraws the chart, a second tap with the same period is answered without a request,
+// another period asks again, and a refusal opens nothing. Below the page, the view model's
+// cache per kind, its parameters and paths (the guide's own trend among them), and the line
+// mapping.
 
 #include "QNTestMain.h"
 #include "ECStaticShopGuideFiltrateTypeController.h"
@@ -12,6 +13,7 @@
 #include "ECStatisticsFiltrateTypeItem.h"
 #include "ECStatisticsSectionHeader.h"
 #include "ECStatisticsShopGuideBaseController.h"
+#include "ECStatisticsShopStoreGuideController.h"
 #include "ECStatisticsShopTrendChartViewModel.h"
 #include "ECStatisticsTendencyChartBtnView.h"
 #include "ECStatisticsTendencyChartView.h"
@@ -73,11 +75,11 @@ class tst_ECStatisticsShopGuideTrend : public QObject
 
     SandboxGateway &gateway() const { return *m_stage.gateway(); }
 
-    // The hub's guide performance tab in front, its period shown.
-    ECStatisticsShopGuideBaseController *openGuideTab(bool fromBoard)
+    // The hub's guide performance tab of the store in front, its figures shown.
+    ECStatisticsShopStoreGuideController *openGuideTab()
     {
-        ECStaticTabBarController *hub = fromBoard ? ECTestData::openHubFromBoard(*m_stage.navigation())
-                                                  : ECTestData::openHub(*m_stage.navigation(), {});
+        ECTestData::actAs(User::Manager);
+        ECStaticTabBarController *hub = ECTestData::openHub(*m_stage.navigation(), {});
         if (!hub)
             return nullptr;
         const int tab = int(hub->titles().indexOf(QStringLiteral("业绩")));
@@ -85,11 +87,18 @@ class tst_ECStatisticsShopGuideTrend : public QObject
             return nullptr;
         if (!QNTestInput::tap(hub->menuView(), hub->menuView()->itemRect(tab).center().toPoint()))
             return nullptr;
-        auto *page = qobject_cast<ECStatisticsShopGuideBaseController *>(hub->selectedViewController());
-        if (!page || !QTest::qWaitFor([&] { return page->periodLabel()->text().startsWith(QStringLiteral("统计周期")); },
+        auto *page = qobject_cast<ECStatisticsShopStoreGuideController *>(hub->selectedViewController());
+        if (!page || !QTest::qWaitFor([&] { return page->reloadCount() >= 1 && !page->isLoadingShown(); },
                                       ECTestData::kPatienceMs))
             return nullptr;
         return page;
+    }
+    // The trend button of the sales section, "业绩目标".
+    static QNButton *trendButton(ECStatisticsShopStoreGuideController *page)
+    {
+        page->tableView()->setContentOffsetY(0);
+        auto *header = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+        return header ? header->tendencyBtn() : nullptr;
     }
     static ECStaticTabBarController *hubOf(QWidget *page)
     {
@@ -177,54 +186,32 @@ private slots:
     void cleanup() { m_model.reset(); }
     void cleanupTestCase() { m_stage.finish(); }
 
-    // The header's trend button opens the panel with the period's lines and the section's title.
-    void trendButtonOpensThePanel_data()
-    {
-        QTest::addColumn<bool>("guide");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("cycleId");
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("the guide's own") << true << kTrGuide << "我的业绩" << "2026M12"
-                                         << QStringList{"个人销售额", "个人目标", "目标完成率"}
-                                         << QStringList{"个人销售额", "目标完成率"};
-        QTest::newRow("the store's") << false << kTrStore << "导购业绩" << "2026Q4"
-                                     << QStringList{"销售额", "目标额", "完成率"} << QStringList{"销售额", "完成率"};
-    }
+    // The sales section's trend button opens the panel with the period's lines and the
+    // section's title. The tab is its table alone: no header or period line above it (the
+    // period is the hub's title).
     void trendButtonOpensThePanel()
     {
-        QFETCH(bool, guide);
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        if (!guide)
-            ECTestData::actAs(User::Manager);
-        ECStatisticsShopGuideBaseController *page = openGuideTab(guide);
+        ECStatisticsShopStoreGuideController *page = openGuideTab();
         QVERIFY(page);
-        QCOMPARE(page->sectionHeader()->titleLabel()->text(), title);
-        // The period in force under the header, across the page.
-        QVERIFY(page->periodLabel()->isVisible());
-        QVERIFY(page->periodLabel()->geometry().top() >= page->sectionHeader()->geometry().bottom());
-        QCOMPARE(page->periodLabel()->geometry().left(), 15);
-        QCOMPARE(page->periodLabel()->width(), page->width() - 30);
-        QVERIFY(page->sectionHeader()->tendencyBtn()->isVisible());
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QCOMPARE(page->tableView()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(page->tableView()->height(), page->height());
+        QNButton *trend = trendButton(page);
+        QVERIFY(trend && trend->isVisible());
+        QN_TAP(trend);
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
         ECStatisticsTendencyChartView *panel = page->tendencyChartView();
         QN_SETTLE(panel->sectionHeader());
-        QCOMPARE(panel->sectionHeader()->titleLabel()->text(), title);
-        QTEST(toggleTitles(panel), "lines");
-        QTEST(chartTitles(panel), "shown");
-        QCOMPARE(gateway().count(path), 1);
-        QCOMPARE(gateway().count(guide ? kTrStore : kTrGuide), 0);
-        const QJsonObject sent = gateway().lastParam(path);
+        QCOMPARE(panel->sectionHeader()->titleLabel()->text(), QStringLiteral("业绩目标"));
+        QCOMPARE(toggleTitles(panel), (QStringList{"销售额", "目标额", "完成率"}));
+        QCOMPARE(chartTitles(panel), (QStringList{"销售额", "完成率"}));
+        QCOMPARE(gateway().count(kTrStore), 1);
+        QCOMPARE(gateway().count(kTrGuide), 0);
+        const QJsonObject sent = gateway().lastParam(kTrStore);
         QCOMPARE(sent.value("trendType").toInt(), 1);
         QCOMPARE(sent.value("accessType").toString(), QStringLiteral("0"));
         QCOMPARE(sent.value("fiscalYear").toString(), QStringLiteral("2026财年"));
-        QTEST(sent.value("cycleId").toString(), "cycleId");
-        QCOMPARE(sent.contains("guiderWid"), guide);
-        if (guide)
-            QCOMPARE(sent.value("guiderWid").toString(), QStringLiteral("10006"));
+        QCOMPARE(sent.value("cycleId").toString(), QStringLiteral("2026Q4"));
+        QVERIFY(!sent.contains("guiderWid"));
 
         // The rate line off: the chart keeps the amounts only.
         const auto list = toggles(panel);
@@ -238,15 +225,15 @@ private slots:
     // Same period: from the kept answer; another period: asked again, and from then on always.
     void samePeriodFromTheCacheAnotherAsksAgain()
     {
-        ECStatisticsShopGuideBaseController *page = openGuideTab(true);
+        ECStatisticsShopStoreGuideController *page = openGuideTab();
         QVERIFY(page);
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QN_TAP(trendButton(page));
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
         QVERIFY(closePanel(page));
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QN_TAP(trendButton(page));
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
-        QCOMPARE(gateway().count(kTrGuide), 1);
-        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"个人销售额", "个人目标", "目标完成率"}));
+        QCOMPARE(gateway().count(kTrStore), 1);
+        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"销售额", "目标额", "完成率"}));
         QVERIFY(closePanel(page));
 
         ECStaticTabBarController *hub = hubOf(page);
@@ -257,31 +244,32 @@ private slots:
         QTRY_VERIFY(chip(sheet, QStringLiteral("第三季度")));
         QN_TAP(chip(sheet, QStringLiteral("第三季度")));
         QN_TAP(qobject_cast<ECStatisticsFiltrateTypeBottomOpView *>(sheet->bottomOpView())->confirmButton());
-        QTRY_COMPARE(page->periodLabel()->text(), QStringLiteral("统计周期：2026财年/第三季度"));
+        QTRY_COMPARE(ECStatisticsShopGuideBaseController::periodText(page->guideFiltrateModel()), QStringLiteral("2026财年/第三季度"));
         QTRY_VERIFY(!sheet->isVisible());
+        QTRY_VERIFY(page->reloadCount() >= 2 && !page->isLoadingShown());
 
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QN_TAP(trendButton(page));
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
-        QCOMPARE(gateway().count(kTrGuide), 2);
-        QCOMPARE(gateway().lastParam(kTrGuide).value("cycleId").toString(), QStringLiteral("2026Q3"));
-        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"个人销售额", "目标完成率"}));
+        QCOMPARE(gateway().count(kTrStore), 2);
+        QCOMPARE(gateway().lastParam(kTrStore).value("cycleId").toString(), QStringLiteral("2026Q3"));
+        QCOMPARE(toggleTitles(page->tendencyChartView()), (QStringList{"销售额", "完成率"}));
         QVERIFY(closePanel(page));
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        QN_TAP(trendButton(page));
         QTRY_VERIFY_WITH_TIMEOUT(panelOpen(page), ECTestData::kPatienceMs);
-        QCOMPARE(gateway().count(kTrGuide), 3);
+        QCOMPARE(gateway().count(kTrStore), 3);
     }
 
     // A refusal: the server's message, the loading gone, no panel.
     void refusalOpensNothing()
     {
-        ECStatisticsShopGuideBaseController *page = openGuideTab(true);
+        ECStatisticsShopStoreGuideController *page = openGuideTab();
         QVERIFY(page);
-        gateway().setFixture(kTrGuide, QJsonObject{{"errcode", "40301"}, {"errmsg", "您没有查看导购业绩趋势的权限"}});
-        QN_TAP(page->sectionHeader()->tendencyBtn());
+        gateway().setFixture(kTrStore, QJsonObject{{"errcode", "40301"}, {"errmsg", "您没有查看导购业绩趋势的权限"}});
+        QN_TAP(trendButton(page));
         QVERIFY(QNTestToast::consume(QStringLiteral("您没有查看导购业绩趋势的权限")));
         QTRY_VERIFY(!page->isLoadingShown());
         QVERIFY(!page->tendencyChartView());
-        QCOMPARE(gateway().count(kTrGuide), 1);
+        QCOMPARE(gateway().count(kTrStore), 1);
     }
 
     // Kinds 1, 2, 1 with the filter unchanged: two requests, the third from the cache.

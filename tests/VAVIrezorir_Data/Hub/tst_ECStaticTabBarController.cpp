@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(gateway().lastParam(kHubFiscal).value("queryType").toInt(), 2);
         auto *guide = qobject_cast<ECStatisticsShoperGuideController *>(hub->selectedViewController());
         QVERIFY(guide);
-        QTRY_COMPARE(guide->periodLabel()->text(), QStringLiteral("统计周期：2026财年/12月"));
+        QTRY_COMPARE(ECStatisticsShopGuideBaseController::periodText(guide->guideFiltrateModel()), QStringLiteral("2026财年/12月"));
         QN_TAP(filterButton(hub));
         ECStaticShopGuideFiltrateTypeController *sheet = hub->shopGuideFiltrateController();
         QTRY_VERIFY(sheet->isShow());
@@ -360,7 +360,7 @@ private slots:
         QN_TAP(chip(sheet, QStringLiteral("第三季度")));
         QN_TAP(confirm(sheet));
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("2026财年/第三季度"));
-        QCOMPARE(guide->periodLabel()->text(), QStringLiteral("统计周期：2026财年/第三季度"));
+        QCOMPARE(ECStatisticsShopGuideBaseController::periodText(guide->guideFiltrateModel()), QStringLiteral("2026财年/第三季度"));
         // The statistics tab keeps its own title and did not load again.
         QN_TAP(hub->menuView(), hub->menuView()->itemRect(0).center().toPoint());
         QTRY_COMPARE(hub->navTitleView()->subTitleLabel()->text(), QStringLiteral("昨日/不限"));

@@ -17,6 +17,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QTextDocument>
 #include <QTest>
 
 #include <cmath>
@@ -144,11 +146,19 @@ private slots:
         figures.setShoppGuideModel(ECStatisticsShoppGuideModel::modelWithJson(answer, 2));
         QStringList lines;
         QStringList titles;
+        QStringList shown;
+        ECStatisticsFollowServiceCell cell;
         for (const ECStatisticsShoppGuideProgressModelPtr &row : figures.progressShopModelList()) {
             lines << row->subTitle;
             titles << row->title + ":" + row->color;
+            // The line as the row draws it: its three blanks between the parts kept.
+            cell.setBaseModel(row);
+            QTextDocument drawn;
+            drawn.setHtml(cell.cellSubTitlelabel()->text());
+            shown << drawn.toPlainText().replace(QChar(0xA0), QLatin1Char(' '));
         }
         QTEST(lines, "lines");
+        QTEST(shown, "lines");
         QCOMPARE(titles, (QStringList{"吸粉:2589FF", "开卡:00C9A9", "充值:FFBB13"}));
         QCOMPARE(figures.numberOfRowsInSection(1), 5);
     }
@@ -185,7 +195,8 @@ private slots:
         QCOMPARE(ECStatisticsShoppGuideViewModel::explanationMarkup({"<b>业绩</b>：<img src=x onerror=y>&"}),
                  (QStringList{"<b>业绩</b>：&lt;img src=x onerror=y&gt;&amp;"}));
         // Only the first "0" (the achieved figure) is bold when both figures read 0.
-        QCOMPARE(ECStatisticsShoppGuideViewModel::boldMarkup("完成0人   还差0人", {"0", "0"}), "完成<b>0</b>人   还差0人");
+        QCOMPARE(ECStatisticsShoppGuideViewModel::boldMarkup("完成0人   还差0人", {"0", "0"}),
+                 "完成<b>0</b>人&nbsp;&nbsp;&nbsp;还差0人");
         QCOMPARE(ECStatisticsShoppGuideViewModel::boldMarkup("<i>3</i>", {"3"}), "&lt;i&gt;<b>3</b>&lt;/i&gt;");
     }
 

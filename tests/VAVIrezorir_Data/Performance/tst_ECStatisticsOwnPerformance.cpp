@@ -5,6 +5,7 @@
 // highlight built from escaped pieces.
 
 #include "QNTestMain.h"
+#include "ECStatisticsDesMonostratumController.h"
 #include "ECSearchBar.h"
 #include "ECStaticTabBarController.h"
 #include "ECStatisticsShoperContributionListController.h"
@@ -164,6 +165,8 @@ private slots:
         ECStatisticsShoperGuideController *page = openOwnPage();
         QVERIFY(page);
         QNTableView *table = page->tableView();
+        // The tab is its table alone: the period is the hub's title.
+        QCOMPARE(table->geometry().topLeft(), QPoint(0, 0));
         QCOMPARE(table->numberOfSections(), 3);
         // No guide id goes out: the server answers the session's guide.
         const QJsonObject param = QNTestRequests::params(gateway(), kOwnSaleInfo).value(0);
@@ -400,6 +403,33 @@ private slots:
         QCOMPARE(phone->shownText(), QStringLiteral("13800130007"));
         QVERIFY(!name->shownMarkup().contains(QStringLiteral("<span")));
         QCOMPARE(name->shownText(), QStringLiteral("李晓红"));
+    }
+
+    // The list's explanation icon shows the server's lines with their bold marks only: other
+    // markup in them reads as written.
+    void contributionExplanationKeepsOnlyItsBold()
+    {
+        ECStatisticsShoperGuideController *page = openOwnPage();
+        QVERIFY(page);
+        const QJsonObject row{{"customerName", "王小明"}, {"achievementRanking", "1"}, {"contributionAmount", "10.00"}};
+        gateway().setFixture(kOwnCustomers,
+                             QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                         {"data", QJsonObject{{"pageList", QJsonArray{row}}, {"totalCount", 1},
+                                                              {"myClientContributionListDesc",
+                                                               QJsonArray{"<b>贡献业绩</b>：<font color='red'>实付</font>"}}}}});
+        QN_TAP(page->detailLink(1));
+        QTRY_VERIFY(qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController())
+                    && QNTestNavigation::atRest(*nav()));
+        auto *list = qobject_cast<ECStatisticsShoperContributionListController *>(nav()->topViewController());
+        QVERIFY(listLoaded(list));
+        QTRY_COMPARE(list->viewModel()->rankingList.size(), 1);
+        QN_TAP(list->explanationButton());
+        ECStatisticsDesMonostratumController *sheet = list->desMonostratumController();
+        QTRY_VERIFY(sheet->isShown());
+        QCOMPARE(sheet->dataArray().value(0),
+                 QStringLiteral("<font face='HelveticaNeue-CondensedBold'>贡献业绩</font>：&lt;font color='red'&gt;实付&lt;/font&gt;"));
+        sheet->tapAction();
+        QTRY_VERIFY(!sheet->isShown());
     }
 
     // The highlight: the first occurrence only, every piece escaped.

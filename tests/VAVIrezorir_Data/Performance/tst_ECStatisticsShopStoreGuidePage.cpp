@@ -22,6 +22,7 @@
 #include "ECTaskStatisticalResultsCell.h"
 #include "ECTaskStatisticsSectionHeader.h"
 #include "ECTestData.h"
+#include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNButton.h"
 #include "QNNavigationViewController.h"
@@ -248,6 +249,10 @@ private slots:
         page->tableView()->scrollToRowAtIndexPath({2, 4});
         ranking = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(3));
         QVERIFY(ranking && ranking->btnStateType() == 1537);
+        // The chosen switch is outlined in the theme's main colour, the other in the assist grey.
+        QVERIFY(ranking->rightButton()->borderWidth() > 0 && ranking->leftButton()->borderWidth() > 0);
+        QCOMPARE(ranking->rightButton()->borderColor(), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")));
+        QCOMPARE(ranking->leftButton()->borderColor(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
         QN_TAP(ranking->leftButton());
         QTRY_COMPARE(gateway().count(kSgList), 2);
         QTRY_COMPARE(page->tableView()->numberOfRowsInSection(3), 12);
@@ -260,6 +265,18 @@ private slots:
         QTRY_COMPARE(gateway().count(kSgAssess), 2);
         QCOMPARE(gateway().lastParam(kSgAssess).value("status").toInt(), 1);
         QCOMPARE(page->headerBtnStateArr().value(0), 1537);
+        // The tips button follows its title as the explanation button of the sales section does,
+        // whatever the title's length ("任务统计", "排行榜").
+        page->tableView()->setContentOffsetY(0);
+        auto *sales = qobject_cast<ECStatisticsSectionHeader *>(page->tableView()->headerViewForSection(0));
+        QVERIFY(sales);
+        const int gap = sales->desBtn()->x() - sales->titleLabel()->geometry().right();
+        for (int section : {2, 3}) {
+            page->tableView()->scrollToRowAtIndexPath({section - 1, 4});
+            auto *header = qobject_cast<ECTaskStatisticsSectionHeader *>(page->tableView()->headerViewForSection(section));
+            QVERIFY(header);
+            QCOMPARE(header->tipsButton()->x() - header->titleLabel()->geometry().right(), gap);
+        }
     }
 
     void nextRankingPage()

@@ -11,6 +11,7 @@
 #include "ECGuidePaymentAccountView.h"
 #include "ECGuidePaymentInfoView.h"
 #include "ECGuideRewardCellDetailView.h"
+#include "ECGuideRewardStyle.h"
 #include "ECGuideRewardCommissionCell.h"
 #include "ECGuideRewardInfoView.h"
 #include "ECGuideRewardText.h"
@@ -128,6 +129,10 @@ private slots:
         QTest::newRow("failed") << grbSettle("12.3", 3) << 84.0 << "结算单号:S1" << "-￥12.30" << "结算失败" << "kAssist_one";
         QTest::newRow("status 0 failed") << grbSettle("12.3", 0) << 84.0 << "结算单号:S1" << "-￥12.30" << "结算失败" << "kAssist_one";
         QTest::newRow("failed zero") << grbSettle("0", 3) << 84.0 << "结算单号:S1" << "￥0.00" << "结算失败" << "kAssist_one";
+        // A trade number the server wrote as "null" is none: the record is the settlement it names.
+        ECGuideRewardRecordInfoModel nullTrade = grbSettle("12.3", 2);
+        nullTrade.tradeId = QStringLiteral("null");
+        QTest::newRow("null-like trade number") << nullTrade << 84.0 << "结算单号:S1" << "+￥12.30" << "结算成功" << "kMain_two";
         // Neither number: an empty card of the base height, never an unmeasured row.
         QTest::newRow("neither number") << ECGuideRewardRecordInfoModel() << 84.0 << "" << "" << "" << "kMain_two";
     }
@@ -202,6 +207,23 @@ private slots:
         QFETCH(QString, colour);
         QCOMPARE(row.amountLabel()->palette().color(QPalette::WindowText), QNStyleKit::theme(colour.toLatin1().constData()));
         QCOMPARE(row.orderNumberLabel()->text(), QStringLiteral("售后单号:R1"));
+        // Placed as the card's labels, 15 and 40 below the row's top, over the row's own grey
+        // ground; its separator half a point of the assist grey, 15 in from either side.
+        ECGuideRewardCellDetailView *shown = show(new ECGuideRewardCellDetailView, QRect(10, 69, 355, 73));
+        QVERIFY(shown);
+        shown->setInfoModel(grbRight(amount), QStringLiteral("￥"));
+        QCOMPARE(shown->orderNumberLabel()->geometry(), QRect(15, 15, 355 - 30 - 110, 20));
+        QCOMPARE(shown->amountLabel()->y(), 15);
+        QCOMPARE(shown->dateLabel()->geometry().topLeft(), QPoint(15, 40));
+        QCOMPARE(shown->stateLabel()->y(), 40);
+        QCOMPARE(shown->palette().color(QPalette::Window), QColor(QStringLiteral("#F7F7FA")));
+        QVERIFY(shown->autoFillBackground());
+        auto *line = dynamic_cast<ECGuideRewardStyle::HalfLine *>(shown->line());
+        QVERIFY(line);
+        QCOMPARE(line->thickness(), 0.5);
+        QCOMPARE(line->colour(), QNStyleKit::theme("kAssist_seven"));
+        QCOMPARE(line->geometry().left(), 15);
+        QCOMPARE(line->width(), 355 - 30);
     }
 
     void recordTimes_data()

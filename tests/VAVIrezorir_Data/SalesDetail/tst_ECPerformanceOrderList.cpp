@@ -354,7 +354,8 @@ private slots:
     }
 
     // The filter sheet: a confirmed category narrows the list and turns the icon on; marks left
-    // with the close icon or after a reset are not kept.
+    // with the close icon stay the list's (shown at the next opening) without changing the codes
+    // it asks for, and so does a reset.
     void filterSheet()
     {
         ECPerformanceOrderListController *list = openList();
@@ -385,34 +386,56 @@ private slots:
         QVERIFY(!polQuery(lastParam(kPolTrades)).contains("orderSource"));
         QVERIFY(list->isFilterActive());
 
-        // Marking a source and closing with the icon changes nothing: the sheet opens again with
-        // the confirmed marks.
+        // Marking a source and closing with the icon asks nothing, but the marks stay the list's:
+        // the sheet opens again with them, while the list still asks for the confirmed codes.
         QN_TAP(list->filterButton());
         QTRY_VERIFY(sheet->isPresented());
         QN_SETTLE(sheet->bottomView());
         QVERIFY(sheet->tags(0).at(2)->isMarked());
         QN_TAP(sheet->tags(1).at(0));
         QTRY_VERIFY(sheet->tags(1).at(0)->isMarked());
-        QN_TAP(sheet->bottomView()->leftBtn()); // 重置
-        QTRY_VERIFY(!sheet->tags(0).at(2)->isMarked());
-        QCOMPARE(sheet->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
         QN_TAP(QNNavigationViewController::leftBarButtonItem(sheet)->customView());
         QTRY_VERIFY(!sheet->isPresented());
         QN_TAP(list->filterButton());
         QTRY_VERIFY(sheet->isPresented());
         QN_SETTLE(sheet->bottomView());
         QVERIFY(sheet->tags(0).at(2)->isMarked());
-        QVERIFY(!sheet->tags(1).at(0)->isMarked());
+        QVERIFY(sheet->tags(1).at(0)->isMarked());
+        QCOMPARE(sheet->bottomView()->leftBtn()->text(), QStringLiteral("重置"));
         QCOMPARE(gateway().count(kPolTrades), 2);
 
-        // A confirmation with nothing marked still turns the icon on and asks without codes.
+        // A reset and the close icon: the marks are gone at the next opening, the codes asked
+        // for are still the confirmed ones.
         QN_TAP(sheet->bottomView()->leftBtn()); // 重置
+        QTRY_VERIFY(!sheet->tags(0).at(2)->isMarked());
+        QVERIFY(!sheet->tags(1).at(0)->isMarked());
+        QCOMPARE(sheet->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+        QN_TAP(QNNavigationViewController::leftBarButtonItem(sheet)->customView());
+        QTRY_VERIFY(!sheet->isPresented());
+        QN_TAP(list->filterButton());
+        QTRY_VERIFY(sheet->isPresented());
+        QN_SETTLE(sheet->bottomView());
+        QVERIFY(!sheet->tags(0).at(2)->isMarked());
+        QVERIFY(!sheet->tags(1).at(0)->isMarked());
+        QCOMPARE(sheet->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
+        QCOMPARE(gateway().count(kPolTrades), 2);
+        QCOMPARE(polQuery(lastParam(kPolTrades)).value("performanceType").toInteger(), 3);
+
+        // A confirmation with nothing marked still turns the icon on and asks without codes.
         QN_TAP(sheet->bottomView()->rightBtn());
         QTRY_VERIFY(!sheet->isPresented());
         QVERIFY(loaded(list, 10));
         QCOMPARE(polQuery(lastParam(kPolTrades)).value("performanceType").toInteger(), 0);
         QVERIFY(!polQuery(lastParam(kPolTrades)).contains("orderSource"));
         QVERIFY(list->isFilterActive());
+
+        // With nothing marked at opening the left button cancels: it closes the sheet.
+        QN_TAP(list->filterButton());
+        QTRY_VERIFY(sheet->isPresented());
+        QN_SETTLE(sheet->bottomView());
+        QN_TAP(sheet->bottomView()->leftBtn()); // 取消
+        QTRY_VERIFY(!sheet->isPresented());
+        QCOMPARE(gateway().count(kPolTrades), 3);
     }
 
     // The search page: nothing asked before a key, an empty field searches nothing, a key finds

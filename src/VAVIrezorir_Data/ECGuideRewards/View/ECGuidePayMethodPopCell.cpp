@@ -25,12 +25,14 @@ void ECGuidePayMethodPopCell::dataFill(const QNBaseModelPtr &model)
     if (!option)
         return;
     m_titleLabel->setText(option->title);
-    // Aspect fill of the 40 × 40 place.
+    // Aspect fill of the 40 × 40 place: the picture's middle, what overflows cut evenly.
     const QImage image = QNImageAsset::imageNamed(option->icon, QSize(40, 40));
-    m_icon->setPixmap(QPixmap::fromImage(
-        image.isNull() ? image
-                       : image.scaled(QSize(40, 40), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-                             .copy(0, 0, 40, 40)));
+    QImage filled;
+    if (!image.isNull()) {
+        const QImage scaled = image.scaled(QSize(40, 40), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        filled = scaled.copy((scaled.width() - 40) / 2, (scaled.height() - 40) / 2, 40, 40);
+    }
+    m_icon->setPixmap(QPixmap::fromImage(filled));
 }
 
 void ECGuidePayMethodPopCell::setHideSeparatedLine(bool hide)

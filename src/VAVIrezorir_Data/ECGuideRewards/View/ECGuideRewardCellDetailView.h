@@ -23,6 +23,8 @@ public:
     QLabel *amountLabel() const { return m_amountLabel; }
     QLabel *dateLabel() const { return m_dateLabel; }
     QLabel *stateLabel() const { return m_stateLabel; }
+    // The half-point separator along the row's bottom.
+    QWidget *line() const { return m_line; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

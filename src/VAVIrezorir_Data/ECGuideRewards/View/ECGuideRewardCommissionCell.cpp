@@ -3,6 +3,7 @@
 #include "ECGuideRewardCellDetailView.h"
 #include "ECGuideRewardStyle.h"
 #include "ECGuideRewardText.h"
+#include "QNString.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -45,9 +46,10 @@ ECGuideRewardCommissionCell::ECGuideRewardCommissionCell(CellStyle style, const 
 
 double ECGuideRewardCommissionCell::heightFor(const ECGuideRewardRecordInfoModel &record, double rowWidth)
 {
-    if (!record.tradeId.isEmpty())
+    // Null-like texts ("null", "<null>") count as empty, as everywhere the server's texts are read.
+    if (!QNString::isEmpty(record.tradeId))
         return kBaseHeight + ECGuideRewardCellDetailView::kHeight * double(record.rightsList.size());
-    if (!record.settleNo.isEmpty() && !record.desc.isEmpty())
+    if (!QNString::isEmpty(record.settleNo) && !QNString::isEmpty(record.desc))
         return kBaseHeight + kReasonExtra + grcReasonHeight(grcReason(record), rowWidth - 50);
     return kBaseHeight;
 }
@@ -70,7 +72,7 @@ void ECGuideRewardCommissionCell::fill(ECGuideRewardRecordInfoModel &record)
     namespace S = ECGuideRewardStyle;
     clear();
     const double rowWidth = width() > 0 ? width() : S::kScreenWidth;
-    if (!record.tradeId.isEmpty()) {
+    if (!QNString::isEmpty(record.tradeId)) {
         m_orderNumberLabel->setText(QStringLiteral("订单编号:%1").arg(record.tradeId));
         m_amountLabel->setText(ECGuideRewardText::amount(record.amount, QStringLiteral("+"), m_sign));
         m_dateLabel->setText(ECGuideRewardText::time(record.tradeTime));
@@ -82,7 +84,7 @@ void ECGuideRewardCommissionCell::fill(ECGuideRewardRecordInfoModel &record)
             m_rightsRows.append(row);
         }
         m_detailView->setVisible(!m_rightsRows.isEmpty());
-    } else if (!record.settleNo.isEmpty()) {
+    } else if (!QNString::isEmpty(record.settleNo)) {
         m_orderNumberLabel->setText(QStringLiteral("结算单号:%1").arg(record.settleNo));
         const char *colour = "kMain_two";
         QString sign = QStringLiteral("+");
@@ -98,7 +100,7 @@ void ECGuideRewardCommissionCell::fill(ECGuideRewardRecordInfoModel &record)
         m_amountLabel->setText(ECGuideRewardText::amount(record.settleAmount, sign, m_sign));
         S::setTextColor(m_amountLabel, S::theme(colour));
         m_dateLabel->setText(ECGuideRewardText::time(record.settleTime));
-        if (!record.desc.isEmpty()) {
+        if (!QNString::isEmpty(record.desc)) {
             m_descLabel->setText(grcReason(record));
             m_descLabel->show();
             m_detailView->show();

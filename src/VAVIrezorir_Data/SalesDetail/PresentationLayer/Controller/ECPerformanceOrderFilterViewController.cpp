@@ -106,6 +106,15 @@ void ECPerformanceOrderFilterViewController::collectionItemdModel(int groupIndex
             bottomView()->setIsReset(true);
     }
     reloadCollectionView(true);
+    marksChanged();
+}
+
+void ECPerformanceOrderFilterViewController::marksChanged()
+{
+    if (filterMarksChangedBlock) {
+        const auto block = filterMarksChangedBlock;
+        block(m_model);
+    }
 }
 
 void ECPerformanceOrderFilterViewController::reloadCollectionView(bool keepMarks)
@@ -133,6 +142,7 @@ void ECPerformanceOrderFilterViewController::bottomViewBtnbClick(int index)
         dismiss();
     } else if (index == 0) {
         reloadCollectionView(false);
+        marksChanged();
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The order list's filter sheet "筛选": the performance categories ("业绩类型") and order sources
 // ("订单来源") as pill tags four to a row, at most one marked per group, over a bar of
-// "重置"/"取消" and "确定". It edits its own copy of the list's options: "确定" hands the copy
-// back (the list applies it and dismisses the sheet); the close icon and "取消" leave the list's
-// marks as they were confirmed last. Presented full screen in its own navigation stack; kept by
-// the list between showings. GUI thread.
+// "重置"/"取消" and "确定". The marks are the list's: every change of them (a tap, a reset) is
+// handed back at once, so they show again at the next opening whether or not they were
+// confirmed; only "确定" hands the options to be applied (the list takes the codes and dismisses
+// the sheet). Presented full screen in its own navigation stack; kept by the list between
+// showings. GUI thread.
 
 #include "ECPerformanceOrderFilterModel.h"
 #include "QNBaseViewController.h"
@@ -29,8 +30,10 @@ public:
 
     // The list's confirm handler; it dismisses the sheet itself.
     std::function<void(const ECPerformanceOrderFilterModel &confirmed)> didSelectFilterConditionBlock;
+    // The list's keeper of the marks: called with the options after every change of a mark.
+    std::function<void(const ECPerformanceOrderFilterModel &marked)> filterMarksChangedBlock;
 
-    // Takes a copy of the options with their marks, and sets the bar's mode from them.
+    // The options with their marks as the list keeps them; sets the bar's mode from them.
     void setFilterModel(const ECPerformanceOrderFilterModel &model);
     const ECPerformanceOrderFilterModel &filterModel() const { return m_model; }
 
@@ -55,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Hands the marks to the list.
+    void marksChanged();
     QList<ECPerformanceOrderItemModel> &group(int index) { return index == 0 ? m_model.categoryList : m_model.orderSourceList; }
     void rebuildTags();
     void layoutSheet();

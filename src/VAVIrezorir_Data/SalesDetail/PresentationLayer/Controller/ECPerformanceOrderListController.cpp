@@ -141,11 +141,16 @@ void ECPerformanceOrderListController::showFilterViewController()
     if (!m_filterSheet) {
         m_filterSheet = new ECPerformanceOrderFilterViewController(this);
         QPointer<ECPerformanceOrderListController> self(this);
+        // The marks live in the list's options, confirmed or not; the codes asked for change
+        // only on a confirmation.
+        m_filterSheet->filterMarksChangedBlock = [self](const ECPerformanceOrderFilterModel &marked) {
+            if (self)
+                self->viewModel()->filterModel = marked;
+        };
         m_filterSheet->didSelectFilterConditionBlock = [self](const ECPerformanceOrderFilterModel &confirmed) {
             if (!self)
                 return;
             ECPerformanceOrderListViewModel *model = self->viewModel();
-            // Only a confirmation changes what the list keeps and applies.
             model->filterModel = confirmed;
             model->categoryCode = confirmed.markedCategory();
             model->orderSourceCode = confirmed.markedOrderSource();

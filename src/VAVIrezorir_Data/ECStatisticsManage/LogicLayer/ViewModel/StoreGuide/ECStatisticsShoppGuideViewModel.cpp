@@ -92,7 +92,9 @@ QString ECStatisticsShoppGuideViewModel::boldMarkup(const QString &text, const Q
         qsizetype end = i;
         while (end < text.size() && bold.at(end) == bold.at(i))
             ++end;
-        const QString run = text.mid(i, end - i).toHtmlEscaped();
+        // Rich text folds a row of blanks into one: the lines' three blanks between their parts
+        // are kept as fixed spaces.
+        const QString run = text.mid(i, end - i).toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
         out += bold.at(i) ? QStringLiteral("<b>") + run + QStringLiteral("</b>") : run;
         i = end;
     }

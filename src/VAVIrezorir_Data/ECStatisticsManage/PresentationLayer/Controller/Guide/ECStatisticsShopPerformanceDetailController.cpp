@@ -80,8 +80,7 @@ void ECStatisticsShopPerformanceDetailController::viewDidLoad()
     ECStatisticsGuideStyle::setBackground(m_table, pageGround());
     placeTable();
     m_table->show();
-    // The period is the navigation title's subtitle; the sections carry their own trend buttons.
-    hidePeriodHeader();
+    // The period is the navigation title's subtitle.
     m_titleView = ECNavTitleView::titleView(this);
     m_titleView->setTitle(QStringLiteral("导购业绩明细"));
     m_titleView->setIsShowArrow(false);

@@ -61,8 +61,6 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
-    QString performanceTitle() const override { return QStringLiteral("导购业绩明细"); }
-    QString trendGuiderWid() const override { return m_args.guiderWid; }
 
 private:
     void loadGuideFiltrate();

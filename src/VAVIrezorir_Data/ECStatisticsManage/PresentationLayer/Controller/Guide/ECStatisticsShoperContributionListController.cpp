@@ -3,6 +3,7 @@
 #include "ECNavTitleView.h"
 #include "ECStatisticsShoperContributionSearchController.h"
 #include "ECStatisticsShoperContributionViews.h"
+#include "ECStatisticsShoppGuideViewModel.h"
 #include "QNNavigationViewController.h"
 #include "QNPageOpen.h"
 #include "QNTableView.h"
@@ -91,8 +92,10 @@ void ECStatisticsShoperContributionListController::viewDidLoad()
             return;
         const QPoint centre = button->mapTo(button->window(), button->rect().center());
         const QPoint inPage = self->mapFrom(self->window(), centre);
-        self->desMonostratumController()->showToController(self, self->viewModel()->myClientContributionListDesc,
-                                                           inPage.y() + 5);
+        // Only the lines' bold marks are markup; anything else in them is shown as written.
+        self->desMonostratumController()->showToController(
+            self, ECStatisticsShoppGuideViewModel::explanationMarkup(self->viewModel()->myClientContributionListDesc),
+            inPage.y() + 5);
     });
     // As wide as a bar button alone (its icon centred in it), so the outer icon keeps clear
     // of the screen's edge.

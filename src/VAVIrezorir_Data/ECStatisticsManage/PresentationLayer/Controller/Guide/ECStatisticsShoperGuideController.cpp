@@ -16,7 +16,8 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kSgpTableTop = 100;
+// The table fills the tab: the period shows in the hub's title.
+constexpr int kSgpTableTop = 0;
 // Room kept between the last figure, scrolled to the end, and the floating switch's top edge.
 constexpr int kSgpClearanceMargin = 10;
 } // namespace

@@ -6,7 +6,6 @@
 // the first ranking page side by side; the table is redrawn once both have ended. The own card
 // and "查看详情" open the guide's own detail. GUI thread; owned by the hub.
 
-#include "ECDataGlobalVariable.h"
 #include "ECStatisticsShopGuideBaseController.h"
 #include "ECStatisticsShoperGuideViewModel.h"
 #include "ECStatisticsShoppGuideResultsListViewModel.h"
@@ -59,19 +58,10 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
-    QString performanceTitle() const override { return QStringLiteral("我的业绩"); }
 public:
     void setFloatingCoverTop(int y) override;
     // The room kept below the last figure (the table's footer), 0 without a switch over the table.
     int bottomClearance() const;
-protected:
-    // The session's guide; never null, so the guide's own trend is asked even without an id.
-    QString trendGuiderWid() const override
-    {
-        const QString wid = ECDataGlobalVariable::sharedECDataGlobalVariable().guideWid();
-        return wid.isNull() ? QStringLiteral("") : wid;
-    }
-
 private:
     void loadDatas();
     void queryResultsList(bool firstPage);

@@ -23,8 +23,8 @@
 using namespace ECStatisticsGuideStyle;
 
 namespace {
-// Below the base page's title and period.
-constexpr int kSsgTableTop = 100;
+// The table fills the tab: the period shows in the hub's title.
+constexpr int kSsgTableTop = 0;
 } // namespace
 
 ECStatisticsShopStoreGuideController::ECStatisticsShopStoreGuideController(QWidget *parent)
@@ -85,6 +85,7 @@ void ECStatisticsShopStoreGuideController::handToViewModels()
     m_taskList->storeId = store().storeId;
     m_taskStatia->guideFiltrateModel = period;
     m_taskStatia->storeId = store().storeId;
+    // The task amounts are the store's money: its own sign, not "￥" whatever the currency.
     m_taskStatia->currencySign = store().currencySign;
 }
 

@@ -70,7 +70,6 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
-    QString performanceTitle() const override { return QStringLiteral("导购业绩"); }
 
 private:
     void queryPerformanceData(const QNLatestRequest::Ticket &load);

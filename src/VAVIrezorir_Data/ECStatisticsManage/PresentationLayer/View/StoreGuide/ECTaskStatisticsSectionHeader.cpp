@@ -4,6 +4,7 @@
 #include "QNButton.h"
 #include "QNImageAsset.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 using namespace ECStatisticsGuideStyle;
@@ -40,6 +41,7 @@ QNButton *ECTaskStatisticsSectionHeader::makeButton(int tag)
 void ECTaskStatisticsSectionHeader::setTitleStr(const QString &title)
 {
     m_title->setText(title);
+    layoutParts();
 }
 
 void ECTaskStatisticsSectionHeader::setBtnTitles(const QStringList &titles)
@@ -56,8 +58,9 @@ void ECTaskStatisticsSectionHeader::setBtnStateType(int tag)
     const auto style = [](QNButton *button, bool chosen) {
         button->setSelected(chosen);
         button->setTitleFont(systemFont(12, chosen));
-        const QColor border = chosen ? accent() : separator();
-        button->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 4px;").arg(border.name()));
+        // The button paints itself: its own border, not a style sheet it would not draw.
+        button->setCornerRadius(4);
+        button->setBorder(1, chosen ? accent() : separator());
     };
     style(m_left, tag == kLeftTag);
     style(m_right, tag == kRightTag);
@@ -74,9 +77,16 @@ void ECTaskStatisticsSectionHeader::tapped(QNButton *button)
 void ECTaskStatisticsSectionHeader::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void ECTaskStatisticsSectionHeader::layoutParts()
+{
     const int h = height();
-    m_title->setGeometry(15, 0, 70, h);
-    m_tips->setGeometry(85, (h - 24) / 2, 24, 24);
+    // The tips button follows the title, as the explanation button of the other sections does.
+    const int titleWidth = qMin(QFontMetrics(m_title->font()).horizontalAdvance(m_title->text()) + 2, 140);
+    m_title->setGeometry(15, 0, titleWidth, h);
+    m_tips->setGeometry(15 + titleWidth + 4, (h - 24) / 2, 24, 24);
     m_right->setGeometry(width() - 15 - 72, (h - 26) / 2, 72, 26);
     m_left->setGeometry(width() - 15 - 72 - 8 - 72, (h - 26) / 2, 72, 26);
 }

@@ -43,6 +43,7 @@ protected:
 private:
     QNButton *makeButton(int tag);
     void tapped(QNButton *button);
+    void layoutParts();
 
     QLabel *m_title = nullptr;
     QNButton *m_tips = nullptr;
