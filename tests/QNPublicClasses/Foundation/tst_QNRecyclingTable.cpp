@@ -481,6 +481,51 @@ private Q_SLOTS:
         QVERIFY(inner->cellCount() <= 12);
     }
 
+    // A label on a list draws the text colour it was given, as it does anywhere else: the list's
+    // ground would otherwise have it drawn in the list's own text colour (black).
+    void labelsKeepTheirTextColour_data()
+    {
+        QTest::addColumn<bool>("colouredAfterShown");
+        QTest::addColumn<bool>("textRoleToo");
+        QTest::addColumn<QColor>("drawn");
+        QTest::newRow("coloured before it is shown") << false << false << QColor(0xFF, 0x00, 0x00);
+        QTest::newRow("coloured once shown") << true << false << QColor(0xFF, 0x00, 0x00);
+        QTest::newRow("the text role set too: that one") << false << true << QColor(0x00, 0x00, 0xFF);
+    }
+
+    void labelsKeepTheirTextColour()
+    {
+        QFETCH(bool, colouredAfterShown);
+        QFETCH(bool, textRoleToo);
+        QFETCH(QColor, drawn);
+        QNTableView table;
+        table.resize(375, 300);
+        auto *label = new QLabel(QStringLiteral("████"), table.viewport());
+        QFont big = label->font();
+        big.setPixelSize(30);
+        label->setFont(big);
+        label->setGeometry(10, 10, 200, 40);
+        const auto colour = [label, textRoleToo] {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+            if (textRoleToo)
+                palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
+            label->setPalette(palette);
+        };
+        if (!colouredAfterShown)
+            colour();
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        if (colouredAfterShown)
+            colour();
+        const QImage image = label->grab().toImage();
+        int matching = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                matching += image.pixelColor(x, y) == drawn ? 1 : 0;
+        QVERIFY2(matching > 50, qPrintable(QStringLiteral("%1 pixels of %2").arg(matching).arg(drawn.name())));
+    }
+
     void sectionsWithHeadersAndFooters()
     {
         Source source;
