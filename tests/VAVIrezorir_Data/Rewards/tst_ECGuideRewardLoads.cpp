@@ -153,7 +153,11 @@ private slots:
                 const SandboxGateway::DataFault fault = kinds.at(k).fault;
                 QNTestBadAnswers::Telling telling;
                 telling.huge = row.huge;
-                const QString message = QNTestBadAnswers::toldFor(fault, row.message, telling);
+                // Income records keeping only their first key keep their amounts: cards of
+                // amounts, nothing the server did not send.
+                const QString message = row.page == GrlPage::Records && fault == SandboxGateway::DataFault::FirstKeyOnly
+                    ? QString()
+                    : QNTestBadAnswers::toldFor(fault, row.message, telling);
                 QTest::addRow("%s, %s", row.name, kinds.at(k).name)
                     << row.page << QString::fromLatin1(row.route) << k << message;
             }
@@ -206,8 +210,13 @@ private slots:
             ECGuideRewardRecordPageController::open(top, {0, store});
             auto *records = onTop<ECGuideRewardRecordPageController>();
             QVERIFY(records);
-            QVERIFY(QNTestToast::consume(message));
             QNTableView *income = records->incomeListVc()->tableView();
+            if (message.isEmpty()) {
+                QTRY_VERIFY(income->numberOfRowsInSection(0) > 0 && QNTestTransfers::running() == 0);
+                QVERIFY(!QNTestToast::shown(QStringLiteral("提成记录数据有误，请稍后重试")));
+                break;
+            }
+            QVERIFY(QNTestToast::consume(message));
             QTRY_VERIFY(!income->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
             QCOMPARE(income->numberOfRowsInSection(0), 0);
             QVERIFY(!income->isEmptyDataSetVisible());
