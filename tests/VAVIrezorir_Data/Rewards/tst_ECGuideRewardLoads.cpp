@@ -8,6 +8,7 @@
 #include "ECGuideRewardDetailViewController.h"
 #include "ECGuideRewardInfoItemView.h"
 #include "ECGuideRewardInfoView.h"
+#include "ECGuideRewardListCell.h"
 #include "ECGuideRewardListViewController.h"
 #include "ECGuideRewardListViewModel.h"
 #include "ECGuidePayEditInfoViewController.h"
@@ -32,6 +33,7 @@
 #include "SandboxGuideRewardAccount.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,6 +332,44 @@ private slots:
         QVERIFY(!QNTestToast::shown());
         QN_TAP(overlay->wechatInfoList()->cancelBtn());
         QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // A withdrawal state the server leaves out is the record's default 0: the account's figures
+    // are shown with a greyed "提现", a pending row with its greyed button, nothing told.
+    void withdrawalStateLeftOut()
+    {
+        const auto answer = [](const QJsonObject &data) {
+            SandboxGateway::Behaviour raw;
+            raw.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}}).toJson();
+            return raw;
+        };
+        gateway().setBehaviour(QStringLiteral("VAVIrezorir.guideData.queryCommissionAccountDetail"),
+                               answer({{"commissionAccountDetail",
+                                        QJsonObject{{"unrecordedCommissionAmount", "1.00"}, {"unsettledCommissionAmount", "2.00"},
+                                                    {"settlingCommissionAmount", "3.00"}, {"settledCommissionAmount", "4.00"}}}}));
+        gateway().setBehaviour(QStringLiteral("VAVIrezorir.guideData.queryAccountAssetsDetail"),
+                               answer({{"list", QJsonArray{QJsonObject{{"accountAssetsDetail",
+                                                                         QJsonObject{{"merchantName", "导购测试门店"},
+                                                                                     {"unsettledAmount", "2.00"}}}}}},
+                                       {"recordCount", 1}}));
+        const ECStoreContext store = ECStoreContext::current();
+        ECGuideRewardDetailViewController::open(nav()->topViewController(), {store});
+        auto *account = onTop<ECGuideRewardDetailViewController>();
+        QVERIFY(account);
+        QTRY_COMPARE(account->infoView()->amountLabel()->text(), QStringLiteral("￥2.00"));
+        QCOMPARE(account->infoView()->settledItem()->contentLabel()->text(), QStringLiteral("￥4.00"));
+        QVERIFY(account->infoView()->actionButton()->isVisible());
+        QVERIFY(!account->infoView()->actionButton()->isEnabled());
+        ECGuideRewardListViewController::open(account, {store});
+        auto *list = onTop<ECGuideRewardListViewController>();
+        QVERIFY(list);
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 1);
+        QN_SETTLE(list->tableView());
+        auto *row = qobject_cast<ECGuideRewardListCell *>(list->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(row);
+        QCOMPARE(row->amountLabel()->text(), QStringLiteral("￥2.00"));
+        QVERIFY(row->actionButton()->isVisible() && !row->actionButton()->isEnabled());
+        QVERIFY(!QNTestToast::shown());
     }
 
     // An income record of a trade with no after-sale entry has no "rightsList": it is shown.
