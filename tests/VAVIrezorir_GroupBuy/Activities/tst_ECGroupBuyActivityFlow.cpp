@@ -381,7 +381,7 @@ private slots:
         ECGroupBuyActivityDetailController *detail = nullptr;
         QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
         QTRY_VERIFY(detail->viewModel()->detailModel && !detail->isLoadingShown());
-        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项  >"));
+        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项"));
         QN_TAP_ROW(detail->tableView(), {1, 0});
         ECGroupBuyActivitySettingController *settings = nullptr;
         QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
@@ -406,7 +406,7 @@ private slots:
         QTRY_COMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
         QN_TAP(settings->commitButton());
         QTRY_VERIFY(nav()->topViewController() == detail && settled());
-        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
+        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项"));
     }
 
     // The items cannot be read: the list stays as it was (empty), the server's message is the
@@ -465,7 +465,7 @@ private slots:
 
         ECGroupBuyActivityDetailSettingCell *cell = settingCell(detail);
         QVERIFY(cell);
-        QCOMPARE(cell->settingLabel()->text(), QStringLiteral("已设置2项  >"));
+        QCOMPARE(cell->settingLabel()->text(), QStringLiteral("已设置2项"));
         QVERIFY(!cell->switchButton()->property("selected").toBool());
         QN_TAP(cell->switchButton());
         QTRY_VERIFY(activities().autoGoodStatus(QStringLiteral("7030")));
