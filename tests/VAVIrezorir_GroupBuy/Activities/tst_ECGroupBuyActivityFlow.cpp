@@ -61,6 +61,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
+
 namespace {
 const QString kGbFlowRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.groupactivity#all");
 } // namespace
@@ -345,15 +347,28 @@ private slots:
 
     // The share data cannot be read: the sheet goes at once, without sliding out (the clock
     // stands still, so a slide would leave it on screen), and the server's message is the word.
+    void failedShareDataClosesTheSheetAtOnce_data()
+    {
+        QTest::addColumn<SandboxGateway::Behaviour>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << SandboxGateway::Behaviour{.errcode = QStringLiteral("500"), .errmsg = QStringLiteral("分享服务繁忙")}
+                                 << QStringLiteral("分享服务繁忙");
+        // Data of another kind is no share: told, since the request itself went through.
+        SandboxGateway::Behaviour text;
+        text.rawBody = QByteArray(R"({"errcode": "0", "errmsg": "success", "data": "x"})");
+        QTest::newRow("data of another kind") << text << QStringLiteral("分享数据格式错误");
+    }
     void failedShareDataClosesTheSheetAtOnce()
     {
+        QFETCH(SandboxGateway::Behaviour, answer);
+        QFETCH(QString, message);
         ECGroupBuyActivityHomeList *home = openList();
         QVERIFY(home);
         ECGroupBuyActivityList *list = showTab(home, 0);
         QVERIFY(list);
         QTRY_COMPARE(buttonOf(list, QStringLiteral("42002")), QStringLiteral("分享活动"));
         const QString route = QStringLiteral("VAVIrezorir.communityGroupon.shareGrouponForLeader");
-        m_stage.gateway()->setBehaviour(route, {.errcode = QStringLiteral("500"), .errmsg = QStringLiteral("分享服务繁忙")});
+        m_stage.gateway()->setBehaviour(route, answer);
         QWidget *button = list->cellOfSection(sectionOf(list, QStringLiteral("42002")))->cellTitleBtn();
         QN_SETTLE(button);
         PZAnimationClock::setManual(true);
@@ -366,7 +381,7 @@ private slots:
         PZAnimationClock::setInstant(true);
         m_stage.gateway()->clearBehaviours();
         QVERIFY(gone);
-        QVERIFY(QNTestToast::consume(QStringLiteral("分享服务繁忙")));
+        QVERIFY(QNTestToast::consume(message));
     }
 
     // The settings row opens "需用户填写" on the detail's own view model: a mandatory item stays,
