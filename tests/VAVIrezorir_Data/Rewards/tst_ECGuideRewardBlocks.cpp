@@ -15,6 +15,7 @@
 #include "ECGuideRewardCommissionCell.h"
 #include "ECGuideRewardInfoView.h"
 #include "ECGuideRewardText.h"
+#include "ECGuideRewardWaitCell.h"
 #include "ECGuideSettlementAccountViewModel.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
@@ -24,6 +25,7 @@
 #include "QNScreen.h"
 #include "QNStyleKit.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestToast.h"
 
 #include <QApplication>
@@ -128,6 +130,8 @@ private slots:
         QTest::newRow("settled") << grbSettle("12.3", 2) << 84.0 << "结算单号:S1" << "+￥12.30" << "结算成功" << "kMain_two";
         QTest::newRow("failed") << grbSettle("12.3", 3) << 84.0 << "结算单号:S1" << "-￥12.30" << "结算失败" << "kAssist_one";
         QTest::newRow("status 0 failed") << grbSettle("12.3", 0) << 84.0 << "结算单号:S1" << "-￥12.30" << "结算失败" << "kAssist_one";
+        // A "+" the server wrote does not turn a failed settlement's "-".
+        QTest::newRow("failed sent with a plus") << grbSettle("+12.3", 3) << 84.0 << "结算单号:S1" << "-￥12.30" << "结算失败" << "kAssist_one";
         QTest::newRow("failed zero") << grbSettle("0", 3) << 84.0 << "结算单号:S1" << "￥0.00" << "结算失败" << "kAssist_one";
         // A trade number the server wrote as "null" is none: the record is the settlement it names.
         ECGuideRewardRecordInfoModel nullTrade = grbSettle("12.3", 2);
@@ -196,6 +200,7 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::newRow("deduction") << "3.5" << "-￥3.50" << "kAssist_one";
         QTest::newRow("sent with its minus") << "-3.5" << "-￥3.50" << "kAssist_one";
+        QTest::newRow("sent with a plus") << "+3.5" << "-￥3.50" << "kAssist_one";
         QTest::newRow("nothing deducted") << "0" << "￥0.00" << "kMain_two";
     }
     void afterSaleRow()
@@ -224,6 +229,24 @@ private slots:
         QCOMPARE(line->colour(), QNStyleKit::theme("kAssist_seven"));
         QCOMPARE(line->geometry().left(), 15);
         QCOMPARE(line->width(), 355 - 30);
+    }
+
+    // The card's divider and the bound-wallet row's separator are half a point: one device
+    // pixel at ratio 2, the card's at 126 below its top, the row's along its bottom.
+    void halfPointLines()
+    {
+        auto *card = show(new ECGuideRewardInfoView, QRect(10, 55, 355, 220));
+        QVERIFY(card);
+        const QImage drawnCard = QNTestLines::drawn(card);
+        const QColor cardLine(0xEC, 0xEB, 0xF1);
+        QCOMPARE(QNTestLines::thickness(drawnCard, cardLine), 1);
+        QCOMPARE(QNTestLines::at(drawnCard, QPointF(177, 126.2)), cardLine);
+        ECGuideRewardWaitCell row;
+        row.resize(375, 80);
+        const QImage drawnRow = QNTestLines::drawn(&row);
+        const QColor rowLine(0xE1, 0xE0, 0xE6);
+        QCOMPARE(QNTestLines::thickness(drawnRow, rowLine), 1);
+        QCOMPARE(QNTestLines::at(drawnRow, QPointF(187, 79.7)), rowLine);
     }
 
     void recordTimes_data()

@@ -8,6 +8,7 @@
 #include "ECGuideRewardDetailViewController.h"
 #include "ECGuideRewardInfoItemView.h"
 #include "ECGuideRewardInfoView.h"
+#include "ECGuideRewardListCell.h"
 #include "ECGuideRewardListViewController.h"
 #include "ECGuideRewardListViewModel.h"
 #include "ECGuidePayEditInfoViewController.h"
@@ -32,6 +33,7 @@
 #include "SandboxGuideRewardAccount.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,7 +155,11 @@ private slots:
                 const SandboxGateway::DataFault fault = kinds.at(k).fault;
                 QNTestBadAnswers::Telling telling;
                 telling.huge = row.huge;
-                const QString message = QNTestBadAnswers::toldFor(fault, row.message, telling);
+                // Income records keeping only their first key keep their amounts: cards of
+                // amounts, nothing the server did not send.
+                const QString message = row.page == GrlPage::Records && fault == SandboxGateway::DataFault::FirstKeyOnly
+                    ? QString()
+                    : QNTestBadAnswers::toldFor(fault, row.message, telling);
                 QTest::addRow("%s, %s", row.name, kinds.at(k).name)
                     << row.page << QString::fromLatin1(row.route) << k << message;
             }
@@ -206,8 +212,13 @@ private slots:
             ECGuideRewardRecordPageController::open(top, {0, store});
             auto *records = onTop<ECGuideRewardRecordPageController>();
             QVERIFY(records);
-            QVERIFY(QNTestToast::consume(message));
             QNTableView *income = records->incomeListVc()->tableView();
+            if (message.isEmpty()) {
+                QTRY_VERIFY(income->numberOfRowsInSection(0) > 0 && QNTestTransfers::running() == 0);
+                QVERIFY(!QNTestToast::shown(QStringLiteral("提成记录数据有误，请稍后重试")));
+                break;
+            }
+            QVERIFY(QNTestToast::consume(message));
             QTRY_VERIFY(!income->refreshHeader()->isRefreshing() && QNTestTransfers::running() == 0);
             QCOMPARE(income->numberOfRowsInSection(0), 0);
             QVERIFY(!income->isEmptyDataSetVisible());
@@ -321,6 +332,44 @@ private slots:
         QVERIFY(!QNTestToast::shown());
         QN_TAP(overlay->wechatInfoList()->cancelBtn());
         QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // A withdrawal state the server leaves out is the record's default 0: the account's figures
+    // are shown with a greyed "提现", a pending row with its greyed button, nothing told.
+    void withdrawalStateLeftOut()
+    {
+        const auto answer = [](const QJsonObject &data) {
+            SandboxGateway::Behaviour raw;
+            raw.rawBody = QJsonDocument(QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}}).toJson();
+            return raw;
+        };
+        gateway().setBehaviour(QStringLiteral("VAVIrezorir.guideData.queryCommissionAccountDetail"),
+                               answer({{"commissionAccountDetail",
+                                        QJsonObject{{"unrecordedCommissionAmount", "1.00"}, {"unsettledCommissionAmount", "2.00"},
+                                                    {"settlingCommissionAmount", "3.00"}, {"settledCommissionAmount", "4.00"}}}}));
+        gateway().setBehaviour(QStringLiteral("VAVIrezorir.guideData.queryAccountAssetsDetail"),
+                               answer({{"list", QJsonArray{QJsonObject{{"accountAssetsDetail",
+                                                                         QJsonObject{{"merchantName", "导购测试门店"},
+                                                                                     {"unsettledAmount", "2.00"}}}}}},
+                                       {"recordCount", 1}}));
+        const ECStoreContext store = ECStoreContext::current();
+        ECGuideRewardDetailViewController::open(nav()->topViewController(), {store});
+        auto *account = onTop<ECGuideRewardDetailViewController>();
+        QVERIFY(account);
+        QTRY_COMPARE(account->infoView()->amountLabel()->text(), QStringLiteral("￥2.00"));
+        QCOMPARE(account->infoView()->settledItem()->contentLabel()->text(), QStringLiteral("￥4.00"));
+        QVERIFY(account->infoView()->actionButton()->isVisible());
+        QVERIFY(!account->infoView()->actionButton()->isEnabled());
+        ECGuideRewardListViewController::open(account, {store});
+        auto *list = onTop<ECGuideRewardListViewController>();
+        QVERIFY(list);
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 1);
+        QN_SETTLE(list->tableView());
+        auto *row = qobject_cast<ECGuideRewardListCell *>(list->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
+        QVERIFY(row);
+        QCOMPARE(row->amountLabel()->text(), QStringLiteral("￥2.00"));
+        QVERIFY(row->actionButton()->isVisible() && !row->actionButton()->isEnabled());
+        QVERIFY(!QNTestToast::shown());
     }
 
     // An income record of a trade with no after-sale entry has no "rightsList": it is shown.

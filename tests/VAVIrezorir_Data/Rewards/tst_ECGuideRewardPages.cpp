@@ -11,6 +11,8 @@
 #include "ECGuideSettlementAccountViewController.h"
 #include "ECStatisticsDesMonostratumController.h"
 #include "QNTestTable.h"
+#include "QN_Title_Detail_Arrows.h"
+#include "QNStyleKit.h"
 #include "ECGuideRewardListCell.h"
 #include "ECGuideRewardListViewController.h"
 #include "ECGuideRewardRecordListViewController.h"
@@ -515,6 +517,44 @@ private slots:
 
     // The sandbox's settlement records agree with themselves: a record told as settling or
     // settled shows no failure reason (a failure reason shows on every record that carries one).
+    // A wallet row without a bound account shows its own value in the accent colour, its arrow
+    // as the row says: an empty value stays empty, not the hint of a text field.
+    void unboundWalletRowShowsItsValue_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("arrows");
+        QTest::newRow("empty, no arrow") << QString() << false;
+        QTest::newRow("a call to bind, with its arrow") << QStringLiteral("去绑定") << true;
+    }
+    void unboundWalletRowShowsItsValue()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, arrows);
+        const auto row = [](const char *key, const QString &text, int style) {
+            return QJsonObject{{"key", key}, {"value", text}, {"fieldName", ""}, {"style", style}};
+        };
+        QJsonObject wallet = row("微信账号", value, 2);
+        wallet.insert("placeholder", "请绑定微信账号");
+        wallet.insert("showArrows", arrows);
+        wallet.insert("type", 3);
+        const QJsonObject group{{"keyValues", QJsonArray{row("开户名", QStringLiteral("林"), 3)}}};
+        const QJsonObject data{
+            {"onlineStatus", 1}, {"settleType", 1}, {"bankCardSettle", 1}, {"alipaySettle", 0}, {"weChatSettle", 0},
+            {"weChatOnLineInfo", QJsonObject{{"keyValues", QJsonArray{row("结算方式", QStringLiteral("微信零钱"), 1), wallet,
+                                                                      row("真实姓名", QString(), 3)}}}},
+            {"weChatOffLineInfo", group}, {"aliPayInfo", group}, {"bankInfo", group}};
+        gateway().setFixture(QStringLiteral("VAVIrezorir.guideData.getGuiderSettleAccount"),
+                             QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECGuideSettlementAccountViewController *page = openSettlement();
+        gateway().clearFixtures();
+        QVERIFY(page);
+        auto *cell = qobject_cast<QN_Title_Detail_Arrows *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(cell);
+        QCOMPARE(cell->cellDetaillabel()->text(), value);
+        QCOMPARE(cell->showArrows(), arrows);
+        QCOMPARE(cell->cellDetailColor(), QNStyleKit::theme("kMain_one"));
+    }
+
     void settledRecordsCarryNoFailureReason()
     {
         ECGuideRewardRecordPageController::open(nav()->topViewController(), {});

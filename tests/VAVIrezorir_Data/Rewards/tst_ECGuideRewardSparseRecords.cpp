@@ -1,7 +1,8 @@
 // The income records page against good answers that leave out what a record maps with a
 // default: a trade with no after-sale entry comes without "rightsList" (or with it null) and is
-// a row of its own height, the records with after-sales keep theirs; a record without its order
-// is still told.
+// a row of its own height, the records with after-sales keep theirs; a record without either
+// number is an empty card, one without its time a card without it; one without its amount is
+// still told.
 
 #include "QNTestMain.h"
 #include "ECGuideRewardRecordListViewController.h"
@@ -89,8 +90,14 @@ private slots:
         QTest::newRow("a trade without after-sales") << QJsonArray{grsRecord("T1"), withRights} << QList<double>{84, 157.5}
                                                      << QString();
         QTest::newRow("after-sales null") << QJsonArray{nullRights} << QList<double>{84} << QString();
-        QTest::newRow("a record without its order") << QJsonArray{QJsonObject{{"tradeTime", 1767225600000LL}, {"amount", "1"}}}
-                                                    << QList<double>{} << ECGuideRewardRecordViewModel::malformedAnswerText();
+        // Neither an order nor a settlement number: an empty card, of the base height.
+        QTest::newRow("a record without either number") << QJsonArray{QJsonObject{{"tradeTime", 1767225600000LL}, {"amount", "1"}}}
+                                                        << QList<double>{84} << QString();
+        QTest::newRow("a record without its time") << QJsonArray{QJsonObject{{"tradeId", "T4"}, {"amount", "1"}}}
+                                                   << QList<double>{84} << QString();
+        // An amount is what the row states: a record without it is no record to show.
+        QTest::newRow("a record without its amount") << QJsonArray{QJsonObject{{"tradeId", "T5"}, {"tradeTime", 1767225600000LL}}}
+                                                     << QList<double>{} << ECGuideRewardRecordViewModel::malformedAnswerText();
     }
     void sparseIncomeRecords()
     {

@@ -131,6 +131,12 @@ private slots:
         ECGuideSettlementAccountModel noAli = gsfRecord(2, 1);
         noAli.aliPayInfo.keyValues[1].value = QStringLiteral("(null)");
         QTest::newRow("Alipay account null-like") << noAli << true << false;
+        ECGuideSettlementAccountModel nullName = gsfRecord(2, 1);
+        nullName.aliPayInfo.keyValues[0].value = QStringLiteral("null");
+        QTest::newRow("Alipay name the text null") << nullName << true << false;
+        ECGuideSettlementAccountModel nullSplit = gsfRecord(1, 1);
+        nullSplit.weChatOnLineInfo.keyValues[1].weChatOnlineAppid = QStringLiteral("null");
+        QTest::newRow("split app id the text null") << nullSplit << false << true;
         QTest::newRow("wallet bound") << gsfRecord(3, 1) << true << true;
         ECGuideSettlementAccountModel unbound = gsfRecord(3, 1);
         unbound.weChatOffLineInfo.keyValues[1].weChatOfflineAppid.clear();

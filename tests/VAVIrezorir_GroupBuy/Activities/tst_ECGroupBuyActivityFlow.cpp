@@ -43,6 +43,7 @@
 #include "QNTestInput.h"
 #include "QNTestRequests.h"
 #include "QNTestTable.h"
+#include "QNRefreshControl.h"
 #include "QNTestToast.h"
 #include "QNTestSession.h"
 #include "QNTestTransfers.h"
@@ -59,6 +60,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
 
 namespace {
 const QString kGbFlowRights = QStringLiteral("App#work;zoDud#work.communityshop#all;zoDud#work.groupactivity#all");
@@ -338,8 +341,47 @@ private slots:
         QN_SETTLE(copy);
         QN_TAP(copy);
         QVERIFY(QNTestToast::consume(QStringLiteral("复制链接成功")));
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("社区粮油团\nhttps://h5.sandbox.invalid/activity/42002"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("社区粮油团https://h5.sandbox.invalid/activity/42002"));
         QTRY_VERIFY(!visibleSheet());
+    }
+
+    // The share data cannot be read: the sheet goes at once, without sliding out (the clock
+    // stands still, so a slide would leave it on screen), and the server's message is the word.
+    void failedShareDataClosesTheSheetAtOnce_data()
+    {
+        QTest::addColumn<SandboxGateway::Behaviour>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << SandboxGateway::Behaviour{.errcode = QStringLiteral("500"), .errmsg = QStringLiteral("分享服务繁忙")}
+                                 << QStringLiteral("分享服务繁忙");
+        // Data of another kind is no share: told, since the request itself went through.
+        SandboxGateway::Behaviour text;
+        text.rawBody = QByteArray(R"({"errcode": "0", "errmsg": "success", "data": "x"})");
+        QTest::newRow("data of another kind") << text << QStringLiteral("分享数据格式错误");
+    }
+    void failedShareDataClosesTheSheetAtOnce()
+    {
+        QFETCH(SandboxGateway::Behaviour, answer);
+        QFETCH(QString, message);
+        ECGroupBuyActivityHomeList *home = openList();
+        QVERIFY(home);
+        ECGroupBuyActivityList *list = showTab(home, 0);
+        QVERIFY(list);
+        QTRY_COMPARE(buttonOf(list, QStringLiteral("42002")), QStringLiteral("分享活动"));
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.shareGrouponForLeader");
+        m_stage.gateway()->setBehaviour(route, answer);
+        QWidget *button = list->cellOfSection(sectionOf(list, QStringLiteral("42002")))->cellTitleBtn();
+        QN_SETTLE(button);
+        PZAnimationClock::setManual(true);
+        const int asked = m_stage.gateway()->count(route);
+        QN_TAP(button);
+        const bool gone = QNTestRunner::waitFor([&] {
+            return m_stage.gateway()->count(route) > asked && QNTestTransfers::running() == 0 && !visibleSheet();
+        });
+        PZAnimationClock::setManual(false);
+        PZAnimationClock::setInstant(true);
+        m_stage.gateway()->clearBehaviours();
+        QVERIFY(gone);
+        QVERIFY(QNTestToast::consume(message));
     }
 
     // The settings row opens "需用户填写" on the detail's own view model: a mandatory item stays,
@@ -354,7 +396,7 @@ private slots:
         ECGroupBuyActivityDetailController *detail = nullptr;
         QTRY_VERIFY((detail = qobject_cast<ECGroupBuyActivityDetailController *>(nav()->topViewController())) && settled());
         QTRY_VERIFY(detail->viewModel()->detailModel && !detail->isLoadingShown());
-        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项  >"));
+        QCOMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置2项"));
         QN_TAP_ROW(detail->tableView(), {1, 0});
         ECGroupBuyActivitySettingController *settings = nullptr;
         QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
@@ -379,7 +421,27 @@ private slots:
         QTRY_COMPARE(row(2)->imageName(), QStringLiteral("EC_GroupBuyActivity_Select"));
         QN_TAP(settings->commitButton());
         QTRY_VERIFY(nav()->topViewController() == detail && settled());
-        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项  >"));
+        QTRY_COMPARE(detail->settingText(), QStringLiteral("需用户填写    已设置3项"));
+    }
+
+    // The items cannot be read: the list stays as it was (empty), the server's message is the
+    // only word, and the pull-down stays for another try.
+    void settingsLoadFailureKeepsThePullDown()
+    {
+        ECGroupBuyActivityDetailController *detail = openDetail();
+        QVERIFY(detail);
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.queryLeaderUserContent");
+        m_stage.gateway()->setBehaviour(route, {.errcode = QStringLiteral("500"), .errmsg = QStringLiteral("服务繁忙")});
+        const int asked = m_stage.gateway()->count(route);
+        QN_TAP_ROW(detail->tableView(), {1, 0});
+        ECGroupBuyActivitySettingController *settings = nullptr;
+        QTRY_VERIFY((settings = qobject_cast<ECGroupBuyActivitySettingController *>(nav()->topViewController())) && settled());
+        QTRY_VERIFY(m_stage.gateway()->count(route) > asked && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(QStringLiteral("服务繁忙")));
+        QCOMPARE(settings->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(settings->tableView()->refreshHeader());
+        QVERIFY(!settings->tableView()->refreshHeader()->isRefreshHidden());
+        m_stage.gateway()->clearBehaviours();
     }
 
     // The detail of the first running activity, loaded.
@@ -418,7 +480,7 @@ private slots:
 
         ECGroupBuyActivityDetailSettingCell *cell = settingCell(detail);
         QVERIFY(cell);
-        QCOMPARE(cell->settingLabel()->text(), QStringLiteral("已设置2项  >"));
+        QCOMPARE(cell->settingLabel()->text(), QStringLiteral("已设置2项"));
         QVERIFY(!cell->switchButton()->property("selected").toBool());
         QN_TAP(cell->switchButton());
         QTRY_VERIFY(activities().autoGoodStatus(QStringLiteral("7030")));

@@ -5,6 +5,7 @@
 
 #include "QNTestMain.h"
 #include "ECGroupBuyActivityDetailController.h"
+#include "ECGroupBuyActivityDetailInfoCell.h"
 #include "ECGroupBuyActivityDetailModel.h"
 #include "ECGroupBuyActivityDetailTimeDownView.h"
 #include "ECGroupBuyActivityDetailViewModel.h"
@@ -95,6 +96,36 @@ private slots:
         QCOMPARE(got, sizes);
         if (!groups.isEmpty())
             QCOMPARE(groups.first().first().key(), QStringLiteral("行0"));
+    }
+
+    // A foldable row (style 100) reports the height -1, so the table measures it after every
+    // flip; the same row of style 1 reports the height its text gives. Style-1 and foldable rows
+    // draw their separator exactly when the row asks for one.
+    void infoRowHeightsAndSeparators_data()
+    {
+        QTest::addColumn<qint64>("style");
+        QTest::addColumn<bool>("underLine");
+        QTest::newRow("foldable with its line") << qint64(100) << true;
+        QTest::newRow("foldable without") << qint64(100) << false;
+        QTest::newRow("explained with its line") << qint64(1) << true;
+        QTest::newRow("explained without") << qint64(1) << false;
+    }
+    void infoRowHeightsAndSeparators()
+    {
+        QFETCH(qint64, style);
+        QFETCH(bool, underLine);
+        auto row = QNModelMapper::map<ECGroupBurActivityDetailCellModel>(
+            QJsonObject{{"key", "规则"}, {"value", "满100减10"}, {"style", style}, {"showUnderLine", underLine}});
+        if (style == 100)
+            QCOMPARE(row.cellHeight(), -1.0);
+        else
+            QVERIFY(row.cellHeight() > 0);
+        ECGroupBuyActivityDetailInfoCell cell;
+        cell.resize(375, 120);
+        cell.setKeyValues({{row}});
+        const QList<QWidget *> lines = style == 100 ? cell.foldLines() : cell.desLines();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first()->isVisibleTo(&cell), underLine);
     }
 
     void rowLines_data()

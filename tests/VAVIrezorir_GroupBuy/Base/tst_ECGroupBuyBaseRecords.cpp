@@ -172,8 +172,9 @@ private slots:
         info.shareTitle = QStringLiteral("周末鲜果团");
         info.shareUrl = QStringLiteral("https://h5.example.test/a/42001");
         info.shareImageUrl = QStringLiteral("https://img.example.test/cover.png");
-        QCOMPARE(ECGroupBuyShareViewModel::copiedLink(info), QStringLiteral("周末鲜果团\nhttps://h5.example.test/a/42001"));
-        QCOMPARE(ECGroupBuyShareViewModel::copiedForImages(info), QStringLiteral("周末鲜果团\nhttps://h5.example.test/a/42001"));
+        // The title directly followed by the link; the multi-image share by the cover's address.
+        QCOMPARE(ECGroupBuyShareViewModel::copiedLink(info), QStringLiteral("周末鲜果团https://h5.example.test/a/42001"));
+        QCOMPARE(ECGroupBuyShareViewModel::copiedForImages(info), QStringLiteral("周末鲜果团https://img.example.test/cover.png"));
     }
 
     // 11 or more digits are milliseconds, fewer seconds.

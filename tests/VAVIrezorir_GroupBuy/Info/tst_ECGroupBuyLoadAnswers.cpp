@@ -5,6 +5,7 @@
 // a lost save is checked as its first read is.
 
 #include "QNTestMain.h"
+#include "ECGroupBuyActivityListCell.h"
 #include "CTMediatorFallbackPage.h"
 #include "ECGroupBuyActivityDetailController.h"
 #include "ECGroupBuyActivityHomeList.h"
@@ -294,6 +295,27 @@ private slots:
         QCOMPARE(after, shown);
         QCOMPARE(list->tableView()->numberOfSections(), sections);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A row the server sends without its name is a row with an empty title, beside the rest;
+    // its empty times leave nothing between the colon and the separator.
+    void activityRowWithoutNameIsShown()
+    {
+        actForActivities();
+        const QJsonArray rows{QJsonObject{{"activityId", "42009"}},
+                              QJsonObject{{"activityId", "42010"}, {"activityName", "周末鲜果团"}}};
+        m_stage.gateway()->setFixture(kGblActivityList,
+                                      QJsonObject{{"errcode", "0"}, {"errmsg", "success"},
+                                                  {"data", QJsonObject{{"pageList", rows}, {"totalCount", 2}}}});
+        ECGroupBuyActivityList *list = openActivities();
+        m_stage.gateway()->clearFixtures();
+        QVERIFY(list);
+        QCOMPARE(list->viewModel()->dataList().size(), 2);
+        QVERIFY(!QNTestToast::shown(QStringLiteral("活动列表数据有误，请稍后重试")));
+        ECGroupBuyActivityListCell *cell = nullptr;
+        QTRY_VERIFY((cell = list->cellOfSection(0)));
+        QCOMPARE(cell->cellTitleLabel()->text(), QString());
+        QCOMPARE(cell->cellActivityTimelabel()->text(), QStringLiteral("活动时间: - "));
     }
 
     // An activity's detail opened from its row over a detail it cannot read: no activity shown,

@@ -198,6 +198,46 @@ private slots:
         QCOMPARE(header->noticeBGView()->isVisible(), notice);
     }
 
+    // The figures loaded again over an answer they cannot be read from: told, and the three
+    // tiles keep what they showed (no reward of 0.00 the server never sent).
+    void figuresKeptOnBadAnswers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        // Figures made many are figures still, shown as written; so are the first keys alone.
+        QNTestBadAnswers::Telling telling;
+        telling.huge.clear();
+        telling.markupShown = true;
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k)
+            QTest::newRow(all.at(k).name) << k
+                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                                  ? QString()
+                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("社区团购数据有误，请稍后重试"), telling));
+    }
+    void figuresKeptOnBadAnswers()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECWorkBenchGroupBuyHeaderController *header = makeHeader();
+        QVERIFY(header);
+        QTRY_VERIFY(header->rewardLabel()->text() != QStringLiteral("-") && QNTestTransfers::running() == 0);
+        const QStringList shown{header->rewardLabel()->text(), header->verificationLabel()->text(),
+                                header->solitaireLabel()->text()};
+        const QString route = QStringLiteral("VAVIrezorir.communityGroupon.queryCommunityData");
+        m_stage.gateway()->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        m_stage.gateway()->clearReceived();
+        header->doingLoadMessage();
+        QTRY_VERIFY(m_stage.gateway()->count(route) == 1 && QNTestTransfers::running() == 0);
+        m_stage.gateway()->clearBehaviours();
+        if (message.isEmpty())
+            return;
+        QVERIFY(QNTestToast::consume(message));
+        const QStringList after{header->rewardLabel()->text(), header->verificationLabel()->text(),
+                                header->solitaireLabel()->text()};
+        QCOMPARE(after, shown);
+    }
+
     // The same title keeps the running ticker, a new one replaces it, none removes the bar.
     void noticeTickerFollowsTheTitle()
     {

@@ -223,9 +223,9 @@ QNTableViewCell *ECGuideSettlementAccountViewController::tableViewCellForRowAtIn
     QN_Title_Detail_Arrows *cell = QN_Title_Detail_Arrows::cellFromTableView(table);
     cell->setCellTitle(row->key);
     const bool wallet = row->style == 2;
-    cell->setCellDetail(wallet && row->value.isEmpty() ? row->placeholder : row->value);
+    cell->setCellDetail(row->value);
     cell->setCellDetailColor(wallet ? S::theme("kMain_one") : S::hex(S::kTitleColour));
-    cell->setShowArrows(row->showArrows || wallet);
+    cell->setShowArrows(row->showArrows);
     cell->setShowBottomLine(true);
     if (row->type == 2 && row->value.isEmpty() && (row->province != 0 || row->city != 0))
         lookUpRegionName(ref);

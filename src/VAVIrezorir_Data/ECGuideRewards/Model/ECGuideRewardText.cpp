@@ -12,11 +12,10 @@ QString amount(const QString &serverText, const QString &kindSign, const QString
     const QString number = QNMoney::fromCents(qAbs(money.cents())).toText();
     if (money.isZero())
         return currencySign + number;
-    const QString trimmed = serverText.trimmed();
-    QString sign = kindSign;
-    if (trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')))
-        sign = trimmed.left(1);
-    return sign + currencySign + number;
+    // The record's kind gives the sign, but an amount the server sent negative keeps its minus:
+    // a deduction shown as "+" would read as income. A "+" the server wrote changes nothing.
+    const bool negative = serverText.trimmed().startsWith(QLatin1Char('-'));
+    return (negative ? QStringLiteral("-") : kindSign) + currencySign + number;
 }
 
 bool isZeroAmount(const QString &serverText)

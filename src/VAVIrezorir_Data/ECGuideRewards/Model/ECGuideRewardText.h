@@ -4,9 +4,9 @@
 #include <QString>
 
 namespace ECGuideRewardText {
-// An amount text: sign, currency sign, two decimals ("+￥12.30"). A sign the server wrote stays
-// (a deduction sent as "-3" is no income); an unsigned amount takes `kindSign`; a zero amount,
-// or one that reads as none, shows no sign.
+// An amount text: sign, currency sign, two decimals ("+￥12.30"). The sign is `kindSign`, but a
+// minus the server wrote stays (a deduction sent as "-3" is no income); a zero amount, or one
+// that reads as none, shows no sign.
 QString amount(const QString &serverText, const QString &kindSign, const QString &currencySign);
 // Whether the amount reads as zero at two decimals.
 bool isZeroAmount(const QString &serverText);

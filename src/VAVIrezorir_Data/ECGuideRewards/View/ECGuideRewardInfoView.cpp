@@ -23,8 +23,7 @@ ECGuideRewardInfoView::ECGuideRewardInfoView(QWidget *parent) : QWidget(parent)
     opacity->setOpacity(1.0);
     m_actionButton->setGraphicsEffect(opacity);
     connect(m_actionButton, &QPushButton::clicked, this, &ECGuideRewardInfoView::actionButtonClick);
-    m_line = new QWidget(m_contentView);
-    S::setBackground(m_line, S::hex(S::kLine));
+    m_line = new S::HalfLine(m_contentView, S::hex(S::kLine), true);
     m_unrecordedItem = new ECGuideRewardInfoItemView(m_contentView);
     m_unrecordedItem->setTitleStr(QStringLiteral("未入账"));
     m_settlingItem = new ECGuideRewardInfoItemView(m_contentView);
@@ -101,6 +100,7 @@ void ECGuideRewardInfoView::resizeEvent(QResizeEvent *event)
     m_actionButton->setGeometry(w - 15 - 70, 46, 70, 30);
     // The card is as wide as the table, 20 narrower than the screen.
     const int line = qMax(0, w - 30);
+    // Half a point, painted at the top of its one-pixel frame at 126.
     m_line->setGeometry((w - line) / 2, 126, line, 1);
     const int itemWidth = (w - 30 - 30) / 3;
     const int top = 127;

@@ -20,8 +20,7 @@ ECGuideRewardWaitCell::ECGuideRewardWaitCell(CellStyle style, const QString &reu
     m_subTitle = S::label(contentView(), S::systemFont(15), S::hex(S::kPromptText));
     m_changeLabel = S::label(contentView(), S::systemFont(15), S::theme("kMain_one"), Qt::AlignRight | Qt::AlignVCenter);
     m_changeLabel->setText(QStringLiteral("更换账号"));
-    m_line = new QWidget(contentView());
-    S::setBackground(m_line, S::hex(S::kRowLine));
+    m_line = new S::HalfLine(contentView(), S::hex(S::kRowLine));
 }
 
 void ECGuideRewardWaitCell::setCellData(const ECGuideSettlementAccountInfoModel &row)
@@ -56,7 +55,7 @@ void ECGuideRewardWaitCell::resizeEvent(QResizeEvent *event)
     m_tagLabel->setGeometry(80, top + 50 - 5 - 18, 50, 18);
     m_subTitle->setGeometry(135, top + 50 - 5 - 18, qMax(0, w - 135 - 90), 18);
     m_changeLabel->setGeometry(w - 15 - 70, (h - 18) / 2, 70, 18);
-    m_line->setGeometry(15, h - 1, qMax(0, w - 30), 1);
+    ECGuideRewardStyle::HalfLine::placeAtBottom(static_cast<ECGuideRewardStyle::HalfLine *>(m_line), w, h, qMax(0, w - 30));
 }
 
 #include "moc_ECGuideRewardWaitCell.cpp"

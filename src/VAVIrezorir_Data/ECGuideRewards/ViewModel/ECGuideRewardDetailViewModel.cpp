@@ -31,15 +31,16 @@ void ECGuideRewardDetailViewModel::requestCommissionAccountDetailSuccessBlock(
         [self, ticket, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !ticket.isLatest())
                 return;
-            // The card shows four figures and the button their state gives; without them it
-            // shows nothing rather than figures that were never sent.
+            // The card shows four figures; without them it shows nothing rather than figures that
+            // were never sent. A missing withdrawal state is the record's default, 0: the button
+            // greyed, as for a record without its figures at all.
             static const QStringList figures{
                 QStringLiteral("commissionAccountDetail.unrecordedCommissionAmount"),
                 QStringLiteral("commissionAccountDetail.unsettledCommissionAmount"),
                 QStringLiteral("commissionAccountDetail.settlingCommissionAmount"),
-                QStringLiteral("commissionAccountDetail.settledCommissionAmount"),
-                QStringLiteral("commissionAccountDetail.showWithdrawal")};
-            if (!QNModelShape::readable<ECGuideRewardDetailModel>(response.data, {figures, figures})) {
+                QStringLiteral("commissionAccountDetail.settledCommissionAmount")};
+            static const QStringList kinds = figures + QStringList{QStringLiteral("commissionAccountDetail.showWithdrawal")};
+            if (!QNModelShape::readable<ECGuideRewardDetailModel>(response.data, {figures, kinds})) {
                 QNSVP::showSVPWithType(2, malformedAnswerText(), 2, true, nullptr);
                 if (errorBlock)
                     errorBlock(malformedAnswerText());

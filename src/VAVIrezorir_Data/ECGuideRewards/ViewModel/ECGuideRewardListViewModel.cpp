@@ -13,11 +13,11 @@ std::shared_ptr<ECGuideWaitRewardInfoModel> ECGuideRewardListViewModel::rowAt(qs
 
 void ECGuideRewardListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock, ErrorBlock errorBlock)
 {
-    // A row is a merchant's pending amount and the state of its button: a row without them is
-    // not shown. No list is no row, no total none more, a row without its name an empty title.
+    // A row is a merchant's pending amount: a row without it is not shown. No list is no row, no
+    // total none more, a row without its name an empty title, one without its button's state
+    // the record's default 0 (greyed).
     static const QNModelShape::Needs needs{
-        {QStringLiteral("list.accountAssetsDetail"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
-         QStringLiteral("list.accountAssetsDetail.showWithdrawal")},
+        {QStringLiteral("list.accountAssetsDetail"), QStringLiteral("list.accountAssetsDetail.unsettledAmount")},
         {QStringLiteral("recordCount"), QStringLiteral("list.accountAssetsDetail.unsettledAmount"),
          QStringLiteral("list.accountAssetsDetail.showWithdrawal")},
         {QStringLiteral("list.accountAssetsDetail.merchantName"), QStringLiteral("list.accountAssetsDetail.unsettledAmount")}};

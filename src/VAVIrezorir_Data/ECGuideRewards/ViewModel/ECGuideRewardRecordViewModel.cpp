@@ -16,18 +16,16 @@ void ECGuideRewardRecordViewModel::loadDatas(bool isHeader, CompleteBlock comple
     const QString api = QString::fromLatin1(pageType == 1 ? kIncomeApi : kSettleApi);
     const QVariantMap params{{QStringLiteral("pageSize"), kPageSize},
                              {QStringLiteral("pageIndex"), pageIndexAfter(isHeader, dataList().size(), kPageSize)}};
-    // An income record shows its order, time and amount (and its after-sales' amounts), a
-    // settlement record its number, amount and state.
+    // A record's amount (and its after-sales' amounts), and a settlement's state, are what its
+    // row states: without them it would show a 0.00 or a failure the server never sent. What
+    // the row maps with a default is no reason to refuse the page: a record without either
+    // number is an empty card, one without its time shows none, no total offers no more pages.
     static const QNModelShape::Needs income{
-        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.tradeId"),
-         QStringLiteral("pageList.tradeTime"), QStringLiteral("pageList.amount"),
-         QStringLiteral("pageList.rightsList.rightsAmount")},
+        {QStringLiteral("pageList"), QStringLiteral("pageList.amount"), QStringLiteral("pageList.rightsList.rightsAmount")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.tradeTime"), QStringLiteral("pageList.amount"),
          QStringLiteral("pageList.rightsList.rightsAmount")}};
     static const QNModelShape::Needs settlement{
-        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.settleNo"),
-         QStringLiteral("pageList.settleTime"), QStringLiteral("pageList.settleAmount"),
-         QStringLiteral("pageList.settleStatus")},
+        {QStringLiteral("pageList"), QStringLiteral("pageList.settleAmount"), QStringLiteral("pageList.settleStatus")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.settleTime"), QStringLiteral("pageList.settleAmount"),
          QStringLiteral("pageList.settleStatus")}};
     const QNModelShape::Needs &needs = pageType == 1 ? income : settlement;

@@ -6,6 +6,7 @@
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 #include "QNSVP.h"
+#include "QNString.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -13,10 +14,11 @@
 #include <memory>
 
 namespace {
+// Filled: not empty as the house's empty test reads it ("null", "<null>", "(null)" count as
+// none), and not only blanks, which would save an account field that holds nothing.
 bool gsaFilled(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed != QLatin1String("(null)") && trimmed != QLatin1String("<null>");
+    return !QNString::isEmpty(text.trimmed());
 }
 } // namespace
 

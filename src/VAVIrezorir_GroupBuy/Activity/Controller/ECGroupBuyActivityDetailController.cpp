@@ -611,7 +611,7 @@ QString ECGroupBuyActivityDetailController::settingText() const
 {
     auto *self = const_cast<ECGroupBuyActivityDetailController *>(this);
     const QString count = self->viewModel()->detailModel ? self->viewModel()->detailModel->userWriteInfoNumber : QString();
-    return QStringLiteral("需用户填写    已设置%1项  >").arg(count);
+    return QStringLiteral("需用户填写    已设置%1项").arg(count);
 }
 
 void ECGroupBuyActivityDetailController::tableViewDidSelectRowAtIndexPath(QNTableView *table, const QNIndexPath &indexPath)

@@ -72,10 +72,9 @@ void ECGroupBuyActivitySettingController::tableHeaderBeginRefreshing()
             self->tableView()->reloadData();
             self->tableViewDidFinishTriggerHeader(true, true, false);
         },
-        [self](const QString &) {
-            if (self)
-                self->hideRefreshHeader();
-        });
+        // A failed load leaves the list as it was and the pull-down in place; the service has
+        // shown the server's message.
+        nullptr);
 }
 
 void ECGroupBuyActivitySettingController::clickCommit()

@@ -21,7 +21,13 @@ struct ECGroupBurActivityDetailCellModel : QNCommonCellModel
     Q_PROPERTY(bool isSelect MEMBER isSelect)
 
 public:
+    static constexpr qint64 kFoldableStyle = 100;
+
     bool isSelect = false;
+
+    // A foldable row answers -1: its height follows the lines it shows, so the table measures
+    // it anew after every flip. Any other row answers the height its text gives.
+    double cellHeight() { return style == kFoldableStyle ? -1 : QNCommonCellModel::cellHeight(); }
 
     bool operator==(const ECGroupBurActivityDetailCellModel &) const = default;
 };

@@ -85,11 +85,13 @@ void ECGroupBuyActivityDetailInfoCell::rebuild()
     qDeleteAll(m_arrows);
     qDeleteAll(m_desButtons);
     qDeleteAll(m_lines);
+    qDeleteAll(m_foldLines);
     m_keys.clear();
     m_values.clear();
     m_arrows.clear();
     m_desButtons.clear();
     m_lines.clear();
+    m_foldLines.clear();
     for (int g = 0; g < m_groups.size(); ++g) {
         for (int r = 0; r < m_groups.at(g).size(); ++r) {
             const ECGroupBurActivityDetailCellModel &row = m_groups.at(g).at(r);
@@ -141,6 +143,11 @@ void ECGroupBuyActivityDetailInfoCell::rebuild()
                 });
                 arrow->show();
                 m_arrows << arrow;
+                // The foldable row's separator, as the style-1 row's: only where the row asks.
+                auto *line = new QWidget(contentView());
+                Style::paint(line, Style::hex(QLatin1String(Style::kLineColor)));
+                line->setVisible(row.showUnderLine);
+                m_foldLines << line;
             }
         }
     }
@@ -184,8 +191,10 @@ void ECGroupBuyActivityDetailInfoCell::place()
                                                     valueHeight);
                 }
             }
-            if (row.style == kFoldableStyle && arrow < m_arrows.size())
+            if (row.style == kFoldableStyle && arrow < m_arrows.size()) {
+                m_foldLines.at(arrow)->setGeometry(kInfoKeyLeft, y + valueHeight + 2 * kInfoRowPadding - 1, w - 2 * kInfoKeyLeft, 1);
                 m_arrows.at(arrow++)->setGeometry(w - 5 - kInfoArrow, y + kInfoRowPadding - 6, kInfoArrow, kInfoArrow);
+            }
             y += valueHeight + 2 * kInfoRowPadding;
             ++index;
         }

@@ -39,6 +39,10 @@ public:
     QList<QLabel *> valueLabels() const { return m_values; }
     QList<QPushButton *> arrowButtons() const { return m_arrows; }
     QList<QPushButton *> desButtons() const { return m_desButtons; }
+    // The separators under the style-1 rows and under the foldable rows, each shown only when
+    // its row asks for one, in order.
+    QList<QWidget *> desLines() const { return m_lines; }
+    QList<QWidget *> foldLines() const { return m_foldLines; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -53,4 +57,5 @@ private:
     QList<QPushButton *> m_arrows;
     QList<QPushButton *> m_desButtons;
     QList<QWidget *> m_lines;
+    QList<QWidget *> m_foldLines;
 };

@@ -31,6 +31,9 @@ ECGroupBuyActivityDetailSettingCell::ECGroupBuyActivityDetailSettingCell(CellSty
         label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kTitleColor)));
     }
     m_settingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_settingArrow = new QLabel(m_settingButton);
+    m_settingArrow->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(QN_PICTURE("qn_cell_arrow_right"), QSize(16, 16))));
+    m_settingArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_settingLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kGreyColor)));
     m_switchButton->setFlat(true);
     m_switchButton->setCheckable(false);
@@ -52,7 +55,7 @@ void ECGroupBuyActivityDetailSettingCell::dataFill(const QNBaseModelPtr &base)
     const auto model = std::static_pointer_cast<ECGroupBuyActivityDetailModel>(base);
     if (!model)
         return;
-    m_settingLabel->setText(QStringLiteral("已设置%1项  >").arg(model->userWriteInfoNumber));
+    m_settingLabel->setText(QStringLiteral("已设置%1项").arg(model->userWriteInfoNumber));
     m_switchButton->setProperty("selected", model->autoGoodStatus);
     m_switchButton->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(
         model->autoGoodStatus ? QN_PICTURE("EC_GroupBuyActivity_Open") : QN_PICTURE("EC_GroupBuyActivity_Close"), QSize(40, 40)))));
@@ -70,7 +73,8 @@ void ECGroupBuyActivityDetailSettingCell::place()
     const int w = width() > 0 ? width() : int(Style::screenWidth());
     m_settingButton->setGeometry(0, 0, w, 48);
     m_settingTitle->setGeometry(15, 0, 120, 48);
-    m_settingLabel->setGeometry(w - 15 - 160, 0, 160, 48);
+    m_settingArrow->setGeometry(w - 15 - 16, (48 - 16) / 2, 16, 16);
+    m_settingLabel->setGeometry(w - 15 - 16 - 4 - 160, 0, 160, 48);
     m_line->setGeometry(15, 48, w - 30, 1);
     m_switchTitle->setGeometry(15, 49, w - 30 - 60, 47);
     m_switchButton->setGeometry(w - 15 - 52, 49 + 3, 52, 40);

@@ -40,6 +40,7 @@ private:
     QPushButton *m_settingButton = nullptr;
     QLabel *m_settingTitle = nullptr;
     QLabel *m_settingLabel = nullptr;
+    QLabel *m_settingArrow = nullptr; // the disclosure mark right of the count
     QLabel *m_switchTitle = nullptr;
     QPushButton *m_switchButton = nullptr;
     QWidget *m_line = nullptr;

@@ -17,13 +17,13 @@
 namespace {
 const char *const kGbaListUnreadable = "活动列表数据有误，请稍后重试";
 
-// A page is its activities and its total, each activity its id and name (the name plain);
-// anything less is no list of them.
+// A page is its activities and its total, each activity its id (the row is found again and
+// opened by it); anything less is no list of them. A row without its name shows an empty
+// title; a name is plain text.
 bool gbaListReadable(const QJsonValue &data)
 {
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"),
-         QStringLiteral("pageList.activityName")},
+        {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.activityId")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.activityState")},
         {QStringLiteral("pageList.activityName")}};
     return QNModelShape::readableRows<ECGroupBuyActivityListModel>(data, QStringLiteral("pageList"), needs);

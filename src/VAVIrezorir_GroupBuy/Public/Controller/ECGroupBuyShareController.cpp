@@ -77,7 +77,8 @@ void ECGroupBuyShareController::loadShareInfo()
             if (!self)
                 return;
             self->hideLoading();
-            self->showAnimate(false);
+            // Nothing to share: the sheet goes at once, without sliding out.
+            self->dismissAtOnce();
         });
 }
 

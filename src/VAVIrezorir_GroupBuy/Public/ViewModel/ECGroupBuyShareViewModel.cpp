@@ -4,6 +4,7 @@
 #include "QNImageAsset.h"
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
+#include "QNSVP.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -34,6 +35,8 @@ void ECGroupBuyShareViewModel::loadShareInfoSuccessBlock(std::function<void()> s
                 return;
             // The share's fields of their kinds; any other answer is told and nothing is shared.
             if (!QNModelShape::readable<ECGroupBuyShareModel>(response.data)) {
+                // The request went through, so no one else tells it.
+                QNSVP::showSVPWithType(2, QStringLiteral("分享数据格式错误"), 2, true, nullptr);
                 if (failBlock)
                     failBlock(QStringLiteral("分享数据格式错误"));
                 return;
@@ -65,14 +68,13 @@ QList<QNShareItemModel> ECGroupBuyShareViewModel::shareItems(const ECGroupBuySha
 
 QString ECGroupBuyShareViewModel::copiedLink(const ECGroupBuyShareModel &info)
 {
-    // Title and link run together otherwise, and the pasted link no longer opens.
-    return info.shareTitle + QLatin1Char('\n') + info.shareUrl;
+    return info.shareTitle + info.shareUrl;
 }
 
 QString ECGroupBuyShareViewModel::copiedForImages(const ECGroupBuyShareModel &info)
 {
-    // The cover picture's address is no page a customer can open: the activity's link is.
-    return info.shareTitle + QLatin1Char('\n') + info.shareUrl;
+    // The multi-image share copies the cover picture's address after the title.
+    return info.shareTitle + info.shareImageUrl;
 }
 
 #include "moc_ECGroupBuyShareViewModel.cpp"

@@ -39,8 +39,8 @@ public:
     // "微信好友", "朋友圈", "复制链接", then "二维码海报" and "小程序海报" when their codes exist, and
     // "多图分享".
     static QList<QNShareItemModel> shareItems(const ECGroupBuyShareModel &info, bool forStore = false);
-    // What "复制链接" copies: the title, a line break, the link.
+    // What "复制链接" copies: the title directly followed by the link.
     static QString copiedLink(const ECGroupBuyShareModel &info);
-    // What "多图分享" copies: the title and the link (the link a customer can open).
+    // What "多图分享" copies: the title directly followed by the cover picture's address.
     static QString copiedForImages(const ECGroupBuyShareModel &info);
 };

@@ -55,9 +55,17 @@ void ECWorkBenchGroupBuyHeaderViewModel::requestMessageCountSuccessBlock(Success
     QPointer<ECWorkBenchGroupBuyHeaderViewModel> self(this);
     ECService::postWithLumexorUrl(
         QString::fromLatin1(CountApi), requestVCName(), {},
-        [self, success](const PZNetworkResponseModel &response) {
+        [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
+            // Figures of other kinds, or none at all, would read as a reward of 0.00: told, and
+            // the tiles keep what they showed.
+            if (!QNModelShape::readable<ECWorkBenchGroupBuyHeaderDataModel>(response.data)) {
+                QNSVP::showSVPWithType(2, QStringLiteral("社区团购数据有误，请稍后重试"), 2, true, {});
+                if (error)
+                    error(QString());
+                return;
+            }
             self->headerDataModel = QNModelMapper::map<ECWorkBenchGroupBuyHeaderDataModel>(response.data.toObject());
             self->loadCountData();
             if (success)
