@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -363,6 +362,18 @@ void tst_QNKitViews::spacersAndTitleView()
         const QImage drawn = QNTestLines::drawn(&rows, 2, Qt::white);
         QCOMPARE(QNTestLines::at(drawn, QPointF(5, 5)), QColor(0xF7, 0xF7, 0xFA));
         QCOMPARE(QNTestLines::at(drawn, QPointF(5, 12)), QColor(Qt::white));
+    }
+    {
+        // Where it is used, as a section's spacer inside a list's viewport (whose background
+        // role is the list's Base), it still paints its grey.
+        QWidget viewport;
+        viewport.setBackgroundRole(QPalette::Base);
+        QWidget *placed = UIView_Extension::tableViewSpaceView();
+        placed->setParent(&viewport);
+        QCOMPARE(placed->grab().toImage().pixelColor(5, 5), QColor(0xF7, 0xF7, 0xFA));
+        // A 10-point section header is 10 high, not a 15-point spacer over the row below it.
+        placed->setGeometry(0, 20, 375, 10);
+        QCOMPARE(placed->geometry(), QRect(0, 20, 375, 10));
     }
     std::unique_ptr<QWidget> none(UIView_Extension::tableViewNoneSpaceView());
     QCOMPARE(none->width(), 375);

@@ -163,6 +163,10 @@ private slots:
             << QList<int>{2, 2};
         QTest::newRow("no row asks: one section")
             << QJsonValue(QJsonObject{{"keyValues", QJsonArray{guideInfoTabRow("甲"), guideInfoTabRow("乙")}}}) << QList<int>{2};
+        QTest::newRow("rows without their value or key are shown")
+            << QJsonValue(QJsonObject{{"keyValues", QJsonArray{QJsonObject{{"key", "甲"}, {"showUnderLine", true}},
+                                                                QJsonObject{{"value", "乙的值"}, {"showUnderLine", true}}}}})
+            << QList<int>{2};
         QTest::newRow("entries that are no object are skipped")
             << QJsonValue(QJsonObject{{"keyValues", QJsonArray{guideInfoTabRow("甲"), "乙", 3, guideInfoTabRow("丙", 5)}}})
             << QList<int>{1, 1};
@@ -182,6 +186,10 @@ private slots:
             for (int row = 0; row < rows.size(); ++row)
                 QCOMPARE(rows.at(row)->showUnderLine, row < rows.size() - 1);
         }
+        // An answer the rows can be read from is shown without a word.
+        const bool unreadable = !data.isObject() || data.toObject().value(QStringLiteral("keyValues")).isString();
+        if (!unreadable)
+            QVERIFY(!QNTestToast::shown());
         // An empty tab is a blank grouped table with its footer: no empty-state text.
         QVERIFY(!emptyTextShown(tab));
         QVERIFY(table->tableFooterView());

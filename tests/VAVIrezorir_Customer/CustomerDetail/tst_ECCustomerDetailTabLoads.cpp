@@ -361,10 +361,21 @@ private slots:
 
     void guideInfoIsTold_data()
     {
-        // The rows' label renders markup: markup in them is told; many rows are rows still.
+        // The rows' label renders markup: markup in them is told; many rows are rows still, and
+        // rows keeping only their first key are rows with the rest empty.
         QNTestBadAnswers::Telling telling;
         telling.huge.clear();
-        QNTestBadAnswers::addRows(QStringLiteral("导购信息数据有误，请稍后重试"), telling);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            QTest::newRow(all.at(k).name)
+                << k
+                << (fault == SandboxGateway::DataFault::FirstKeyOnly
+                        ? QString()
+                        : QNTestBadAnswers::toldFor(fault, QStringLiteral("导购信息数据有误，请稍后重试"), telling));
+        }
     }
     // "导购信息" opened with an answer it cannot read: told, no rows and no empty-state text.
     void guideInfoIsTold()

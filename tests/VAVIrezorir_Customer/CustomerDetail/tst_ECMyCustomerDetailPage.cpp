@@ -470,18 +470,26 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("server refusal") << QJsonObject{{"errcode", "40304"}, {"errmsg", "无权查看该客户"}} << "无权查看该客户";
+        QTest::addColumn<bool>("pageOwnToast");
+        QTest::newRow("server refusal") << QJsonObject{{"errcode", "40304"}, {"errmsg", "无权查看该客户"}} << "无权查看该客户"
+                                        << false;
         QTest::newRow("data of the wrong kind") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonArray{1, 2}}}
-                                                << "客户信息数据异常，请稍后重试";
+                                                << "客户信息数据异常，请稍后重试" << true;
     }
     void failedOrMalformedAnswersKeepWhatIsShown()
     {
         QFETCH(QJsonObject, answer);
         QFETCH(QString, message);
+        QFETCH(bool, pageOwnToast);
         // A first load that fails: the empty state and the message.
         m_gateway->setFixture(kCDPGeneralInfo, answer);
         ECMyCustomerDetailViewController *page = openDetail(1001);
         QVERIFY(page);
+        if (pageOwnToast) {
+            // A message the page shows itself sits one sixth of the screen below the centre.
+            QTRY_VERIFY_WITH_TIMEOUT(QNSVP::isShowing() && QNSVP::lastMessage() == message, QNTestRunner::kPatienceMs);
+            QVERIFY(QNSVP::currentOffsetY() > 0);
+        }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(page->tableView()->numberOfSections(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);

@@ -46,6 +46,7 @@
 #include "SandboxGateway.h"
 #include "VAVIrezorir_MarketModule.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -53,7 +54,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
-#include <QImage>
 #include <QTest>
 
 #include <ctime>
@@ -136,6 +136,21 @@ class tst_ECContentMaterialHome : public QObject
     }
 
     // The two ways a sliding panel is left without a choice: its 取消 button or the dimmed strip.
+    // Drawn at a device pixel ratio of 2, `bar` has a line of `colour` in its top (or bottom)
+    // device row only, the row next to it white.
+    static bool halfPointLine(QWidget *bar, const QColor &colour, bool top)
+    {
+        QImage picture(bar->size() * 2, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::white);
+        bar->render(&picture);
+        const int x = picture.width() / 2;
+        const int edge = top ? 0 : picture.height() - 1;
+        const int next = top ? 1 : picture.height() - 2;
+        return picture.pixelColor(x, edge) == colour && picture.pixelColor(x, next) == QColor(Qt::white);
+    }
+    static bool halfPointTopLine(QWidget *bar, const QColor &colour) { return halfPointLine(bar, colour, true); }
+
     static void addClosingWays()
     {
         QTest::addColumn<bool>("byStrip");
@@ -228,6 +243,8 @@ private slots:
         QCOMPARE(m_gateway->lastParam(kHomeListApi).value("pageIndex").toInteger(), 1);
         // The row shows every group, the first drawn bold.
         ECMNavGroupView *row = home->navGroupView();
+        // Its bottom line is half a point: one device row at a pixel ratio of 2.
+        QVERIFY(halfPointLine(row, QColor(0xE1, 0xE0, 0xE6), false));
         QCOMPARE(row->titleArray().size(), 5);
         QCOMPARE(row->cellAt(0)->titleLabel()->text(), QStringLiteral("全部"));
         QVERIFY(row->cellAt(0)->titleLabel()->font().bold());
@@ -530,6 +547,8 @@ private slots:
         QCOMPARE(page->headerAt(1)->placeholderLabel()->text(), QStringLiteral("请选择"));
         QCOMPARE(page->bottomView()->leftBtn()->text(), QStringLiteral("取消"));
         QCOMPARE(page->bottomView()->rightBtn()->text(), QStringLiteral("筛选"));
+        // The bar's top line is half a point: one device row at a pixel ratio of 2.
+        QVERIFY(halfPointTopLine(page->bottomView(), QColor(0xEC, 0xEB, 0xF1)));
         // Three cells a row.
         QCOMPARE(page->cellAt(1)->y(), page->cellAt(0)->y());
 
@@ -623,6 +642,7 @@ private slots:
         ECCalendarPopViewController *calendar = nullptr;
         QTRY_VERIFY((calendar = panel<ECCalendarPopViewController>()));
         QN_SETTLE(calendar->cancelButton());
+        QVERIFY(halfPointTopLine(calendar->cancelButton()->parentWidget(), QColor(0xEC, 0xEB, 0xF1)));
         // The same day twice leaves only a start: nothing is handed back, the pop-up stays.
         ECCalendarView *view = calendar->calendarView();
         QTRY_VERIFY(view->cellForDate(QDate(2026, 12, 10)));

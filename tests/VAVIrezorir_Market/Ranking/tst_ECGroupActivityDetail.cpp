@@ -45,6 +45,8 @@
 #include "SandboxLeaderBoards.h"
 #include "VAVIrezorir_MarketModule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -382,8 +384,14 @@ private slots:
                 QNTestBadAnswers::Telling telling;
                 if (route == kGadPage)
                     telling.huge.clear();
+                // An answer without "data", or whose records keep only their first key, is one
+                // the records read with their defaults (an empty title, no children, no rows):
+                // shown as such, nothing told.
+                const SandboxGateway::DataFault fault = kinds.at(k).fault;
+                const bool readAsSparse =
+                    fault == SandboxGateway::DataFault::NoData || fault == SandboxGateway::DataFault::FirstKeyOnly;
                 QTest::addRow("%s %s", qPrintable(route.section(u'.', -1)), kinds.at(k).name)
-                    << route << k << QNTestBadAnswers::toldFor(kinds.at(k).fault, broken, telling);
+                    << route << k << (readAsSparse ? QString() : QNTestBadAnswers::toldFor(fault, broken, telling));
             }
         }
     }
@@ -414,6 +422,51 @@ private slots:
         }
         m_gateway->clearBehaviours();
         QNTestToast::clearAll();
+    }
+
+    // Answers the records read with their defaults show what they hold: a page without a title
+    // or without data has an empty title and its boards; a board without rows has nobody on it
+    // yet; a row without its place shows 00.
+    void sparseAnswersShowWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("place");
+        const QJsonObject ok{{"errcode", "0"}, {"errmsg", "success"}};
+        QJsonObject untitled = ok;
+        untitled.insert("data", QJsonObject{{"activityStatus", 2}, {"ruleContent", "按实收金额排名"}});
+        QJsonObject unplaced = ok;
+        unplaced.insert("data", QJsonObject{{"data", QJsonArray{QJsonObject{{"guideName", "导购小王"}}}}});
+        QTest::newRow("page without a title") << kGadPage << untitled << "" << 4 << "" << "";
+        QTest::newRow("page without data") << kGadPage << ok << "" << 4 << "" << "";
+        QTest::newRow("ranks without data") << kGadRanks << ok << "导购冲榜赛" << 0 << "暂无导购上榜" << "";
+        QTest::newRow("a row without its place") << kGadRanks << unplaced << "导购冲榜赛" << 1 << "" << "00";
+    }
+    void sparseAnswersShowWhatTheyHold()
+    {
+        QFETCH(QString, route);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, title);
+        QFETCH(int, rows);
+        QFETCH(QString, warning);
+        QFETCH(QString, place);
+        m_gateway->setFixture(route, answer);
+        ECGroupActivityDetailController *page = open(99001);
+        QVERIFY(page);
+        QVERIFY(showsBoard(page, 99118, rows));
+        QTRY_COMPARE(page->windowTitle(), title);
+        QCOMPARE(page->warningLable()->isVisible(), !warning.isEmpty());
+        QCOMPARE(page->warningLable()->text(), warning);
+        if (!place.isEmpty()) {
+            QVERIFY(cell(page, 0));
+            QCOMPARE(cell(page, 0)->sortLabel()->text(), place);
+            QCOMPARE(cell(page, 0)->nameLabel()->text(), QStringLiteral("导购小王"));
+        }
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->clearFixtures();
     }
 
     void pullToRefresh_data()

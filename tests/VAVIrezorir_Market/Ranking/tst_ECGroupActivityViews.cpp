@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -490,6 +491,45 @@ private slots:
         if (!rightValue.isEmpty()) {
             QCOMPARE(r.string.mid(r.rangeLocation, r.rangeLength), rightValue);
             QCOMPARE(r.rangeColor, ECGroupActivityStyle::hex("E10404"));
+        }
+    }
+
+    // A figure longer than its tile goes on a second line inside the tile: none of it is cut
+    // at the tile's edges.
+    void footFigureWrapsInItsTile()
+    {
+        auto *foot = stage(new ECGroupActivityFootView, 60);
+        QVERIFY(foot);
+        ECGroupActivityPersonalModel personal;
+        personal.amountUnit = QStringLiteral("¥");
+        personal.amount = QStringLiteral("12345678.90");
+        personal.amountGapUnit = QStringLiteral("¥");
+        personal.amountGap = QStringLiteral("88.00");
+        foot->type = 1;
+        foot->activityStatus = 2;
+        foot->activityStyle = 1;
+        foot->setPersonalModel(personal);
+        ECGroupActivityFootView::Tile *tile = foot->leftLabel();
+        QCOMPARE(tile->text(), QStringLiteral("实收金额 ¥12345678.90"));
+        QCOMPARE(tile->width(), (375 - 63 - 10 - 10) / 2);
+        QImage picture(tile->size(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        tile->render(&picture);
+        // The rows with ink form two bands (two lines), and the outermost columns stay clear.
+        const QColor ground = picture.pixelColor(2, 2);
+        int bands = 0;
+        bool inInk = false;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < picture.width() && !ink; ++x)
+                ink = picture.pixelColor(x, y) != ground && picture.pixelColor(x, y).lightness() < 160;
+            bands += ink && !inInk;
+            inInk = ink;
+        }
+        QCOMPARE(bands, 2);
+        for (int y = 0; y < picture.height(); ++y) {
+            QVERIFY(picture.pixelColor(0, y).lightness() >= 160);
+            QVERIFY(picture.pixelColor(picture.width() - 1, y).lightness() >= 160);
         }
     }
 

@@ -650,8 +650,9 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("kept");
         QTest::newRow("waybill number") << QStringLiteral("SF1234567890123") << QStringLiteral("SF1234567890123");
-        QTest::newRow("40 digits, held to 32")
-            << QStringLiteral("1234567890123456789012345678901234567890") << QStringLiteral("12345678901234567890123456789012");
+        QTest::newRow("40 digits stay whole")
+            << QStringLiteral("1234567890123456789012345678901234567890")
+            << QStringLiteral("1234567890123456789012345678901234567890");
     }
     void scannedNumber()
     {
@@ -676,8 +677,11 @@ private slots:
         QTRY_COMPARE(settledTop<LogisticsFormTestHost>(), host);
         QCOMPARE(form->viewModel()->sacnNo, kept);
         QTRY_COMPARE(numberRow(form)->textField()->text(), kept);
-        if (kept != code)
-            QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("超出最大字数"));
+        QVERIFY(!QNSVP::recentMessages().contains(QStringLiteral("超出最大字数")));
+        // Going into the field and ending the editing reports what it holds: the whole number.
+        QN_TAP(numberRow(form)->textField());
+        QN_KEY(numberRow(form)->textField(), Qt::Key_Return);
+        QCOMPARE(form->viewModel()->sacnNo, kept);
         QVERIFY(form->valiuelogisticsSign());
     }
 

@@ -315,17 +315,6 @@ private slots:
         QVERIFY(result.size() <= 32);
     }
 
-    // A scanned number is held to the same limit as a typed one.
-    void scannedNumberLimit()
-    {
-        bool cut = false;
-        const QString forty(40, QLatin1Char('7'));
-        QCOMPARE(ECOrderLogisticsViewModel::limitedSacnNo(forty, &cut), QString(32, QLatin1Char('7')));
-        QVERIFY(cut);
-        QCOMPARE(ECOrderLogisticsViewModel::limitedSacnNo(QStringLiteral("SF1234567890"), &cut), QStringLiteral("SF1234567890"));
-        QVERIFY(!cut);
-    }
-
     void defaultExpress_data()
     {
         QTest::addColumn<QJsonObject>("answer");

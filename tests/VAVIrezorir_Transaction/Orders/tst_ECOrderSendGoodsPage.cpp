@@ -440,6 +440,16 @@ private slots:
         QVERIFY(onlyRowsInView());
         QVERIFY(list->cellForRowAtIndexPath({0, 0}));
         QVERIFY(!list->cellForRowAtIndexPath({0, kLines - 1}));
+        // The page scrolls, so its rows give way to the scroll indicator's strip: the list and
+        // the form are as wide as the rows, and a line's ordered count keeps its 15 points from
+        // the right edge in view.
+        QVERIFY(pageView->width() < page->tableView()->width());
+        QTRY_COMPARE(goods->width(), pageView->width());
+        QCOMPARE(page->logisticsController()->width(), pageView->width());
+        auto *first = qobject_cast<ECOrderSendGoodsListCell *>(list->cellForRowAtIndexPath({0, 0}));
+        QVERIFY(first);
+        const QRect count(first->goodsTotalLabel()->mapTo(pageView, QPoint(0, 0)), first->goodsTotalLabel()->size());
+        QCOMPARE(pageView->width() - count.right() - 1, 15);
 
         while (!list->cellForRowAtIndexPath({0, kLines - 1})) {
             const int before = page->tableView()->contentOffsetY();

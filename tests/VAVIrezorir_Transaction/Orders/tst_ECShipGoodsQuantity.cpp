@@ -15,6 +15,7 @@
 #include "QNTestInput.h"
 #include "QNUserInput.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +166,22 @@ private slots:
         QCOMPARE(popup->sureBtn()->width(), buttonWidth);
         QN_REACHABLE(popup->sureBtn());
         QN_REACHABLE(popup->cannalBtn());
+        // Its corners are rounded by 10 and drawn smooth: at a pixel ratio of 2 the corner
+        // itself shows the dimmed page, and on the way in along the diagonal the white is met
+        // through blended pixels.
+        QImage picture(m_editor->size() * 2, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(2);
+        picture.fill(Qt::black);
+        m_editor->render(&picture);
+        const QPoint corner = popup->geometry().topLeft() * 2;
+        QVERIFY(picture.pixelColor(corner) != QColor(Qt::white));
+        QCOMPARE(picture.pixelColor(corner + QPoint(20, 20)), QColor(Qt::white));
+        bool blended = false;
+        for (int i = 0; i < 20 && !blended; ++i) {
+            const QColor c = picture.pixelColor(corner + QPoint(i, i));
+            blended = c != QColor(Qt::white) && c != picture.pixelColor(corner);
+        }
+        QVERIFY(blended);
     }
 
     // Above the maximum the red text shows, save is refused and both buttons sit 27 points

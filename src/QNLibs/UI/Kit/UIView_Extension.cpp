@@ -68,13 +68,14 @@ QWidget *UIView_Extension::tableViewSpaceView()
 {
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("tableViewSpaceView"));
-    // 15 points until a table gives it its section header's height.
+    // 15 high until its table gives it the height of the header or footer it fills (a page may
+    // ask for 10): not fixed, or it would spill over the row below.
     view->setGeometry(0, 0, screenWidth(), 15);
     QPalette pal = view->palette();
     pal.setColor(QPalette::Window, QNHexColor::colorWithHexString(QStringLiteral("F7F7FA"), 1.0));
     view->setPalette(pal);
-    // Its own ground, not the role it would take from its parent: inside a table the rows'
-    // white (Base) would be painted instead.
+    // Its own role: a child of a table's viewport would otherwise take the viewport's Base role
+    // and fill with the list's white.
     view->setBackgroundRole(QPalette::Window);
     view->setAutoFillBackground(true);
     return view;

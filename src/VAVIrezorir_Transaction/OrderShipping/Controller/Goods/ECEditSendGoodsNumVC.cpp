@@ -3,13 +3,12 @@
 #include "ECEditSendGoodNumView.h"
 #include "ECShipGoodsStyle.h"
 #include "QNCommonTool.h"
+#include "QNRoundedBox.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRegion>
 
 ECEditSendGoodsNumVC::ECEditSendGoodsNumVC(QWidget *parent)
     : QNBaseViewController(parent), m_home(parent)
@@ -37,6 +36,9 @@ void ECEditSendGoodsNumVC::showEditSendGoodsNum()
     setGeometry(window->rect());
 
     auto *popup = ECEditSendGoodNumView::initWithGoodsNum(m_goodsModel.unDeliverySkuNum, this);
+    // Rounded by 10, its white drawn smooth at the corners; nothing inside reaches them, so the
+    // rounded fill clips all there is to clip (a mask would cut the corners in steps).
+    QNRoundedBox::apply(popup, {10, ECShipGoodsStyle::hex(ECShipGoodsStyle::kWhiteHex), 0, QColor(), false});
     popup->setDeliveryNumn(m_goodsModel.editDeliverySkuNum());
     m_sendGoodNumView = popup;
     connect(popup, &ECEditSendGoodNumView::contentHeightChanged, this, [this] { placePopup(); });
@@ -93,10 +95,6 @@ void ECEditSendGoodsNumVC::placePopup()
     const int h = m_sendGoodNumView->contentHeight();
     const QPoint centre(width() / 2, height() / 2 - 50);
     m_sendGoodNumView->setGeometry(centre.x() - w / 2, centre.y() - h / 2, w, h);
-    // Rounded corners, clipped.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, w, h), 10, 10);
-    m_sendGoodNumView->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 void ECEditSendGoodsNumVC::paintEvent(QPaintEvent *)

@@ -525,13 +525,11 @@ void ECOrderLogisticsController::sendGoodsScanSnNoCell(ECOrderSendGoodsScanSnNo 
 
 void ECOrderLogisticsController::scanned(const QString &text)
 {
-    bool cut = false;
-    viewModel()->sacnNo = ECOrderLogisticsViewModel::limitedSacnNo(text, &cut);
+    // The code on the parcel is the number, whole: the typing limit is no reason to cut it into
+    // another number.
+    viewModel()->sacnNo = text;
     if (ECOrderSendGoodsScanSnNo *cell = numberCell())
         cell->setTextFiledText(viewModel()->sacnNo);
-    if (cut)
-        QNSVP::showSVPWithType(ECOrderLogisticsStyle::kToastCentre, QStringLiteral("超出最大字数"),
-                               ECOrderLogisticsStyle::kToastSeconds, true, nullptr);
     reloadForm();
 }
 

@@ -10,6 +10,7 @@
 #include "QNTableViewCell.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -33,9 +34,21 @@ QNTableViewCell *ECEmbeddedLogisticsForm::cell(QNTableView *table, const QString
     QNTableViewCell *cell = table->dequeueReusableCellWithIdentifier(identifier);
     if (!cell)
         cell = new QNTableViewCell(QNTableViewCell::CellStyle::Default, identifier);
-    // The form's view fills the cell; it moves with the cell the table hands out.
-    form->setParent(cell->contentView());
-    form->setGeometry(0, 0, width, int(std::lround(form->viewModel()->viewHeitht)));
+    // The form's view fills the cell edge to edge (the cell is as wide as the table's rows, less
+    // the scroll indicator's strip when the page scrolls); it moves with the cell the table
+    // hands out.
+    QWidget *content = cell->contentView();
+    auto *fill = qobject_cast<QVBoxLayout *>(content->layout());
+    if (!fill) {
+        fill = new QVBoxLayout(content);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->setSpacing(0);
+    }
+    if (form->parentWidget() != content) {
+        form->setParent(content);
+        fill->addWidget(form);
+    }
+    form->resize(content->width() > 0 ? content->width() : width, int(std::lround(form->viewModel()->viewHeitht)));
     form->show();
     return cell;
 }

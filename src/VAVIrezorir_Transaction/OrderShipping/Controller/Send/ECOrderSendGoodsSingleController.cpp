@@ -22,6 +22,7 @@
 
 #include <QPalette>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 
 namespace {
 QColor shipPageColor(const char *id)
@@ -209,18 +210,23 @@ void ECOrderSendGoodsSingleController::addTableHeaderView()
     if (!m_tableHeaderView) {
         m_tableHeaderView = new QWidget;
         shipPagePaint(m_tableHeaderView, ECShipPageStyle::kGreyFill);
-        goods->setParent(m_tableHeaderView);
-        form->setParent(m_tableHeaderView);
+        // The list over the form, both as wide as the header, which the table gives the width of
+        // its rows (less the scroll indicator's strip when the page scrolls).
+        auto *stack = new QVBoxLayout(m_tableHeaderView);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        stack->addWidget(goods);
+        stack->addWidget(form);
+        stack->addStretch(1);
     }
-    const int width = tableView()->width() > 0 ? tableView()->width() : this->width();
+    const int width = tableView()->viewport()->width() > 0 ? tableView()->viewport()->width() : this->width();
     if (isExchangeMode()) {
         goods->hide();
-        form->setGeometry(0, 0, width, int(std::lround(formH)));
     } else {
-        goods->setGeometry(0, 0, width, int(std::lround(m_goodsListHeight)));
+        goods->setFixedHeight(int(std::lround(m_goodsListHeight)));
         goods->show();
-        form->setGeometry(0, int(std::lround(m_goodsListHeight)), width, int(std::lround(formH)));
     }
+    form->setFixedHeight(int(std::lround(formH)));
     form->show();
     m_tableHeaderView->resize(width, int(std::lround(formH + goodsListHeight())));
     tableView()->setTableHeaderView(m_tableHeaderView);
@@ -233,10 +239,9 @@ void ECOrderSendGoodsSingleController::reloadTableHeaderViewHeight(double height
     if (!m_tableHeaderView)
         return;
     ECOrderLogisticsController *form = logisticsController();
-    const int width = m_tableHeaderView->width();
-    form->setGeometry(0, int(std::lround(goodsListHeight())), width, int(std::lround(height)));
+    form->setFixedHeight(int(std::lround(height)));
     const double header = height + goodsListHeight();
-    m_tableHeaderView->resize(width, int(std::lround(header)));
+    m_tableHeaderView->resize(m_tableHeaderView->width(), int(std::lround(header)));
     tableView()->setTableHeaderViewHeight(header);
     tableView()->reloadData();
 }

@@ -29,7 +29,7 @@ ECEditSendGoodNumView::ECEditSendGoodNumView(qint64 maxCount, QWidget *parent)
 {
     using namespace ECShipGoodsStyle;
     setObjectName(QStringLiteral("ECEditSendGoodNumView"));
-    setBackground(this, hex(kWhiteHex));
+    // White, drawn rounded by its host (the editor) rather than filled square here.
 
     m_titleLabel = new QLabel(QStringLiteral("编辑发货数量"), this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));

@@ -80,7 +80,9 @@ QString ECOrderSendGoodsScanSnNo::textFiledText() const { return m_textField->te
 
 void ECOrderSendGoodsScanSnNo::setTextFiledText(const QString &text)
 {
-    m_textField->setText(ECOrderLogisticsViewModel::limitedSacnNo(text, nullptr));
+    // Shown as the form holds it (a scanned number may pass the typing limit): the field reports
+    // its text when editing ends, so it must hold the whole of it.
+    m_textField->setText(text);
     m_unreported = false;
 }
 

@@ -53,7 +53,8 @@ public:
     QString cellTitle() const { return m_cellTitle; }
     void setCellTitle(const QString &title);
     QString textFiledText() const;
-    // Sets the field's text (held to the limit) without reporting it.
+    // Sets the field's text, whole (a scanned number may pass the typing limit), without
+    // reporting it.
     void setTextFiledText(const QString &text);
     bool showScan() const { return m_showScan; }
     // On: a 22-point scan button 6 points after the field; off: neither.

@@ -302,9 +302,4 @@ QString ECOrderLogisticsViewModel::editedSacnNo(const QString &current, qsizetyp
     return result;
 }
 
-QString ECOrderLogisticsViewModel::limitedSacnNo(const QString &text, bool *cut)
-{
-    return editedSacnNo(QString(), 0, 0, text, cut);
-}
-
 #include "moc_ECOrderLogisticsViewModel.cpp"

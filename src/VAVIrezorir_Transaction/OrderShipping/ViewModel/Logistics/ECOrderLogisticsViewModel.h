@@ -124,8 +124,6 @@ public:
     // whether anything was cut. A range outside the text is clamped to it.
     static QString editedSacnNo(const QString &current, qsizetype location, qsizetype length,
                                 const QString &replacement, bool *cut);
-    // A scanned or pasted whole number held to kSacnNoMaxLength units.
-    static QString limitedSacnNo(const QString &text, bool *cut);
 
     // The bodies of the service and quota queries for the company in force.
     QVariantMap serviceParams() const;

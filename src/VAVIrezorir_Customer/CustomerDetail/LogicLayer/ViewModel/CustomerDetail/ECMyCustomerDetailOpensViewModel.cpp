@@ -11,11 +11,11 @@
 
 namespace {
 // The guide's rows: a record (no "data" is no answer) whose rows, where there, are a list of rows
-// with their key and value as plain texts (their label renders markup).
+// with their key and value, where there, as plain texts (their label renders markup); a row
+// without its key or value shows it empty.
 bool guideInfoReadable(const QJsonValue &data)
 {
-    static const QNModelShape::Needs row{
-        {QStringLiteral("key"), QStringLiteral("value")}, {}, {QStringLiteral("key"), QStringLiteral("value")}};
+    static const QNModelShape::Needs row{{}, {}, {QStringLiteral("key"), QStringLiteral("value")}};
     if (!data.isObject())
         return false;
     return QNModelShape::optionalRecordsFit<QNCommonCellModel>(data.toObject().value(QStringLiteral("keyValues")), row);

@@ -105,10 +105,11 @@ QNTableViewCell *ECMyCustomerDetailOpensViewController::makeCell(QNTableView *ta
         auto *cell = QNCommonFoldCell::cellFromTableView(table);
         cell->reSetModel(row, row ? row->content : QList<QNCommonCellModelPtr>());
         QPointer<ECMyCustomerDetailOpensViewController> self(this);
-        // Folded or unfolded: the row takes its new height; the others keep theirs.
-        cell->tapAction = [self](QNCommonFoldCell *) {
+        // Folded or unfolded: only this row is asked again and takes its new height at once;
+        // the others keep their cells.
+        cell->tapAction = [self, indexPath](QNCommonFoldCell *) {
             if (self)
-                self->tableView()->reloadData();
+                self->tableView()->reloadRowsAtIndexPaths({indexPath}, QNTableView::RowAnimation::None);
         };
         return cell;
     }

@@ -186,9 +186,10 @@ void ECMyCustomerDetailViewController::loadGeneralInfo()
             if (self->m_bottomBtnView && self->m_bottomBtnView->bgView())
                 self->m_bottomBtnView->bgView()->hide();
             self->hideLoading();
-            // The service has shown a server's message; a malformed answer says so here.
+            // The service has shown a server's message; a malformed answer says so here, below
+            // the centre as every message a page shows itself.
             if (!message.isEmpty() && !QNSVP::isShowing())
-                QNSVP::showSVPWithType(1, message, 2, true, {});
+                QNSVP::showSVPWithType(2, message, 2, true, {});
             self->tableViewDidFinishTriggerHeader(true, false);
         });
 }

@@ -2,6 +2,7 @@
 
 #include "ECCalendarView.h"
 #include "ECContentMaterialHomeStyle.h"
+#include "QNLine.h"
 #include "ECModalPresentationFilterController.h"
 #include "QNLog.h"
 #include "QNScreen.h"
@@ -34,8 +35,8 @@ ECCalendarPopViewController::ECCalendarPopViewController(QWidget *parent)
     m_bottomBar = new QWidget(this);
     m_bottomBar->setObjectName(QStringLiteral("calendarBottomBar"));
     CMHome::setBackground(m_bottomBar, CMHome::panelBackground());
-    m_lineView = new QWidget(m_bottomBar);
-    CMHome::setBackground(m_lineView, CMHome::barLine());
+    // Half a point along the bar's top: one device pixel.
+    m_lineView = new QNLineView(CMHome::barLine(), m_bottomBar);
     m_cancelBtn = new QPushButton(QStringLiteral("取消"), m_bottomBar);
     m_cancelBtn->setObjectName(QStringLiteral("calendarCancelBtn"));
     m_cancelBtn->setFont(CMHome::systemFont(CMHome::kBarButtonFont, true));

@@ -1,6 +1,7 @@
 #include "ECMNavGroupView.h"
 
 #include "ECContentMaterialHomeStyle.h"
+#include "QNLine.h"
 #include "ECMGoodsNavTitleCell.h"
 #include "ECScreenAdapt.h"
 #include "PZViewAnimation.h"
@@ -123,11 +124,12 @@ void ECMNavGroupView::createSubViews()
                                 CMHome::kNavSwitchSize);
     connect(m_switchButton, &QPushButton::clicked, this, &ECMNavGroupView::didClickSwitchButtonAction);
 
-    m_lineView = new QWidget(this);
-    m_lineView->setObjectName(QStringLiteral("navGroupLine"));
-    CMHome::setBackground(m_lineView, CMHome::navLine());
-    // The half-point hairline along the bottom is one pixel at the desktop's scale.
-    m_lineView->setGeometry(0, h - 1, w, 1);
+    // Half a point along the bottom edge: one device pixel.
+    auto *line = new QNLineView(CMHome::navLine(), this);
+    line->setEdge(Qt::BottomEdge);
+    line->setObjectName(QStringLiteral("navGroupLine"));
+    line->setGeometry(0, h - 1, w, 1);
+    m_lineView = line;
     reloadData();
 }
 

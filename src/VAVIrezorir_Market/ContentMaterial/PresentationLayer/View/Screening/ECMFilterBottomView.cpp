@@ -1,6 +1,7 @@
 #include "ECMFilterBottomView.h"
 
 #include "ECContentMaterialHomeStyle.h"
+#include "QNLine.h"
 
 #include <QPushButton>
 
@@ -12,9 +13,9 @@ ECMFilterBottomView::ECMFilterBottomView(QWidget *parent)
     setObjectName(QStringLiteral("ECMFilterBottomView"));
     CMHome::setBackground(this, CMHome::panelBackground());
 
-    m_lineView = new QWidget(this);
+    // Half a point along the bar's top: one device pixel.
+    m_lineView = new QNLineView(CMHome::barLine(), this);
     m_lineView->setObjectName(QStringLiteral("lineView"));
-    CMHome::setBackground(m_lineView, CMHome::barLine());
 
     m_leftBtn = new QPushButton(this);
     m_leftBtn->setObjectName(QStringLiteral("leftBtn"));
@@ -51,7 +52,6 @@ void ECMFilterBottomView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int w = width();
-    // A half-point hairline is one pixel at the desktop's scale.
     m_lineView->setGeometry(0, 0, w, 1);
     // Two buttons of one width, 15 from the edges and 10 apart.
     const int buttonWidth = (w - 2 * CMHome::kBarButtonSide - CMHome::kBarButtonGap) / 2;

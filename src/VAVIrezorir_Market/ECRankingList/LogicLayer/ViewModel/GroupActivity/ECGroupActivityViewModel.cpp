@@ -5,15 +5,17 @@
 #include "QNModelShape.h"
 #include "QNSVP.h"
 
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
 // What each answer must hold to be shown: its records' figures numbers and their texts plain.
-// An answer without them, or without data, is no page, board tree or ranking.
+// Nothing else is needed: every field maps with its default (an empty title, no children, no
+// rows, place 0), which the pages show as such.
 const QNModelShape::Needs &gavmPageNeeds()
 {
     static const QNModelShape::Needs needs{
-        {QStringLiteral("title")},
+        {},
         {QStringLiteral("activityStatus"), QStringLiteral("activityStartTime")},
         {QStringLiteral("title"), QStringLiteral("ruleContent"), QStringLiteral("countdownDesc"),
          QStringLiteral("resultPublishTimeDesc")}};
@@ -24,7 +26,7 @@ const QNModelShape::Needs &gavmPageNeeds()
 const QNModelShape::Needs &gavmTreeNeeds()
 {
     static const QNModelShape::Needs needs = [] {
-        QNModelShape::Needs made{{QStringLiteral("id"), QStringLiteral("title")}, {}, {}};
+        QNModelShape::Needs made;
         QString depth;
         for (int level = 0; level < 4; ++level) {
             for (const char *key : {"id", "status", "type", "startTime", "endTime"})
@@ -41,11 +43,17 @@ const QNModelShape::Needs &gavmTreeNeeds()
 const QNModelShape::Needs &gavmRanksNeeds()
 {
     static const QNModelShape::Needs needs{
-        {QStringLiteral("data"), QStringLiteral("data.rank")},
+        {},
         {QStringLiteral("data.rank"), QStringLiteral("data.orderCount"), QStringLiteral("personal.rank"),
          QStringLiteral("personal.orderCount")},
         {QStringLiteral("data.brand"), QStringLiteral("data.guideName"), QStringLiteral("personal.upOtherDesc")}};
     return needs;
+}
+
+// An answer without "data" (absent or null) is an empty record: the property then reads empty.
+QJsonValue gavmData(const QJsonValue &data)
+{
+    return data.isNull() || data.isUndefined() ? QJsonValue(QJsonObject()) : data;
 }
 } // namespace
 
@@ -81,9 +89,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardPageActivityID(qint64 a
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(QNModelShape::readable<ECGroupActivityModel>(response.data, gavmPageNeeds()), errorBlock))
+            const QJsonValue data = gavmData(response.data);
+            if (refuseMalformed(QNModelShape::readable<ECGroupActivityModel>(data, gavmPageNeeds()), errorBlock))
                 return;
-            self->m_pageModel = QNModelMapper::map<ECGroupActivityModel>(response.data.toObject());
+            self->m_pageModel = QNModelMapper::map<ECGroupActivityModel>(data.toObject());
             if (successBlock)
                 successBlock(self->m_pageModel);
         },
@@ -105,10 +114,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardListActivityID(qint64 a
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(QNModelShape::readable<ECActivityLeaderBoardModel>(response.data, gavmTreeNeeds()),
-                                errorBlock))
+            const QJsonValue data = gavmData(response.data);
+            if (refuseMalformed(QNModelShape::readable<ECActivityLeaderBoardModel>(data, gavmTreeNeeds()), errorBlock))
                 return;
-            self->m_leaderBoardModel = ECActivityLeaderBoardModel::fromJson(response.data.toObject());
+            self->m_leaderBoardModel = ECActivityLeaderBoardModel::fromJson(data.toObject());
             if (successBlock)
                 successBlock(self->m_leaderBoardModel);
         },
@@ -133,10 +142,10 @@ void ECGroupActivityViewModel::requestActivityLeaderBoardRanksleaderboardID(qint
         [self, generation, successBlock, errorBlock](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            if (refuseMalformed(QNModelShape::readable<ECGroupActivityRankModel>(response.data, gavmRanksNeeds()),
-                                errorBlock))
+            const QJsonValue data = gavmData(response.data);
+            if (refuseMalformed(QNModelShape::readable<ECGroupActivityRankModel>(data, gavmRanksNeeds()), errorBlock))
                 return;
-            self->m_rankModel = QNModelMapper::map<ECGroupActivityRankModel>(response.data.toObject());
+            self->m_rankModel = QNModelMapper::map<ECGroupActivityRankModel>(data.toObject());
             QList<QNBaseModelPtr> rows;
             rows.reserve(self->m_rankModel.data.size());
             for (const ECGroupActivityRankItemModel &row : std::as_const(self->m_rankModel.data))

@@ -2,8 +2,9 @@
 
 #include "ECGroupActivityStyle.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace {
 // The board name the prompt starts with, by the board's period kind.
@@ -26,39 +27,43 @@ void ECGroupActivityFootView::Tile::setAttributedText(const AttributedText &text
 
 void ECGroupActivityFootView::Tile::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    struct Run
-    {
-        QString text;
-        QColor color;
-        QFont font;
-    };
+    // The text in its base style with the highlighted run in its own, broken into as many lines
+    // as the tile's width needs (a long amount goes on a second line, never cut), each line
+    // centred and the block centred vertically.
     const AttributedText &t = m_attributed;
-    QList<Run> runs;
-    if (t.rangeLocation < 0) {
-        runs.append({t.string, t.color, t.font});
-    } else {
-        runs.append({t.string.left(t.rangeLocation), t.color, t.font});
-        runs.append({t.string.mid(t.rangeLocation, t.rangeLength), t.rangeColor, t.rangeFont});
-        runs.append({t.string.mid(t.rangeLocation + t.rangeLength), t.color, t.font});
+    if (t.string.isEmpty())
+        return;
+    QTextLayout layout(t.string, t.font);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    QTextLayout::FormatRange base;
+    base.start = 0;
+    base.length = int(t.string.size());
+    base.format.setFont(t.font);
+    base.format.setForeground(t.color);
+    formats.append(base);
+    if (t.rangeLocation >= 0) {
+        QTextLayout::FormatRange range;
+        range.start = int(t.rangeLocation);
+        range.length = int(t.rangeLength);
+        range.format.setFont(t.rangeFont);
+        range.format.setForeground(t.rangeColor);
+        formats.append(range);
     }
-    int width = 0;
-    int ascent = 0;
-    int descent = 0;
-    for (const Run &run : runs) {
-        const QFontMetrics metrics(run.font);
-        width += metrics.horizontalAdvance(run.text);
-        ascent = qMax(ascent, metrics.ascent());
-        descent = qMax(descent, metrics.descent());
+    layout.setFormats(formats);
+    const double lineWidth = qMax(1, width());
+    double blockHeight = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, blockHeight));
+        blockHeight += line.height();
     }
-    int x = (alignment() & Qt::AlignHCenter) ? qMax(0, (this->width() - width) / 2) : 0;
-    const int baseline = (height() - (ascent + descent)) / 2 + ascent;
-    for (const Run &run : runs) {
-        painter.setFont(run.font);
-        painter.setPen(run.color);
-        painter.drawText(QPoint(x, baseline), run.text);
-        x += QFontMetrics(run.font).horizontalAdvance(run.text);
-    }
+    layout.endLayout();
+    QPainter painter(this);
+    layout.draw(&painter, QPointF(0, (height() - blockHeight) / 2));
 }
 
 ECGroupActivityFootView::ECGroupActivityFootView(QWidget *parent) : QWidget(parent)
