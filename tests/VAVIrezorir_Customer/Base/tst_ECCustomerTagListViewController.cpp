@@ -1,8 +1,8 @@
 // The tag value sheet on the main window, through real taps: a tag of one value answers the
 // tapped value's id alone, a tag of several values flips values and answers the chosen ids in
 // list order, an empty confirm is refused, "不使用标签" / "重置" clear the tag's choices and answer
-// nothing chosen, and the dimmed area puts the values back as the sheet found them and
-// withdraws the tag; the table's heights and the buttons of each mode.
+// nothing chosen, and the dimmed area clears the tag's choices and answers nothing; the table's
+// heights and the buttons of each mode.
 
 #include "QNTestMain.h"
 #include "ECCTagsAttrValueModel.h"
@@ -214,13 +214,13 @@ private slots:
         QCOMPARE(tagSheetChoices(values), (QList<bool>{false, false, false}));
     }
 
-    void dimmedAreaRestoresAndWithdraws_data()
+    void dimmedAreaClearsAndAnswersNothing_data()
     {
         QTest::addColumn<bool>("radio");
         QTest::newRow("several values") << false;
         QTest::newRow("one value") << true;
     }
-    void dimmedAreaRestoresAndWithdraws()
+    void dimmedAreaClearsAndAnswersNothing()
     {
         QFETCH(bool, radio);
         const QList<bool> before = radio ? QList<bool>{false, true, false} : QList<bool>{true, false, true};
@@ -234,9 +234,9 @@ private slots:
         }
         QN_TAP(sheet, QPoint(sheet->width() / 2, 60));
         QTRY_VERIFY(!sheet);
-        // The tag's values as they were when the sheet opened; the owner hears nothing chosen.
-        QCOMPARE(tagSheetChoices(values), before);
-        QCOMPARE(m_answers, (QList<QList<qint64>>{{}}));
+        // Every value of the tag unchosen, chosen before the sheet or on it; no answer.
+        QCOMPARE(tagSheetChoices(values), (QList<bool>{false, false, false}));
+        QVERIFY(m_answers.isEmpty());
     }
 };
 

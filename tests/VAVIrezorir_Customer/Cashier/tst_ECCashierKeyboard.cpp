@@ -15,6 +15,7 @@
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNNavigationViewController.h"
 
 #include <QLineEdit>
@@ -118,6 +119,36 @@ private slots:
         QCOMPARE(m_keyboard->returnBtn()->x(), m_keyboard->deleteBtn()->x());
         QCOMPARE(m_keyboard->digitBtn(0)->y(), m_keyboard->hasDotBtn()->y());
         QCOMPARE(ECCashierKeyboard::inputViewOf(m_page->field), m_keyboard.data());
+    }
+
+    // Half-point lines of "E1E0E6" at the top of each row and between the columns; the last
+    // row's top line stops at the confirm key, which keeps its colour there.
+    void linesAsDrawn()
+    {
+        QVERIFY(openKeypad(false));
+        const QImage image = QNTestLines::drawn(m_keyboard, 2);
+        const QColor line(QStringLiteral("#E1E0E6"));
+        const double keyWidth = m_keyboard->width() / 4.0;
+        const double keyHeight = m_keyboard->height() / 4.0;
+        // Device pixels of the line's colour across the line near (x, y): its thickness there
+        // (the grid's crossings are left out, so the line is measured alone).
+        auto across = [&](double x, double y, bool level) {
+            int count = 0;
+            for (int d = -3; d <= 3; ++d) {
+                const QPoint p(int(x * 2) + (level ? 0 : d), int(y * 2) + (level ? d : 0));
+                if (image.rect().contains(p) && image.pixelColor(p) == line)
+                    ++count;
+            }
+            return count;
+        };
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(across(keyWidth / 2, row * keyHeight, true), 1);
+        for (int column = 1; column < 4; ++column)
+            QCOMPARE(across(column * keyWidth, keyHeight / 2, false), 1);
+        QCOMPARE(across(3.5 * keyWidth, 2 * keyHeight, true), 1);
+        QCOMPARE(across(3.5 * keyWidth, 3 * keyHeight, true), 0);
+        // The digits' background.
+        QCOMPARE(QNTestLines::at(image, QPointF(keyWidth / 4, keyHeight / 4)), QColor(QStringLiteral("#FAFAFA")));
     }
 
     void comesAndGoesWithItsField()

@@ -17,6 +17,7 @@
 #include "ECSprovinDetailCell.h"
 #include "ECSprovinDetailHeaderView.h"
 #include "ECTransactionDetailsCell.h"
+#include "QNImageAsset.h"
 #include "QNJumpVCViewModel.h"
 #include "QNTestInput.h"
 
@@ -285,6 +286,48 @@ private slots:
             QCOMPARE(cell.disCountText().fontAt(0)->family, QStringLiteral("DINAlternate-Bold"));
             QCOMPARE(cell.disCountText().fontAt(text.size() - 1)->family, QString());
         }
+    }
+
+    // A picture coupon whose picture cannot be had shows its tab's placeholder, whole in the
+    // 50-point square: "ECSendCoupons_coupons" on "未使用", the failure one on the other tabs.
+    void couponPicturePlaceholders_data()
+    {
+        QTest::addColumn<quint64>("tab");
+        QTest::addColumn<QString>("placeholder");
+        QTest::newRow("未使用") << quint64(1) << "ECSendCoupons_coupons";
+        QTest::newRow("已使用") << quint64(2) << "ECSendCoupons_coupons_failure";
+        QTest::newRow("已过期") << quint64(3) << "ECSendCoupons_coupons_failure";
+    }
+    void couponPicturePlaceholders()
+    {
+        QFETCH(quint64, tab);
+        QFETCH(QString, placeholder);
+        ECMyCustomerCouponsDetailCell cell;
+        cell.cellStyle = tab;
+        auto coupon = std::make_shared<MyCustomerCouponsDetailPageListModel>();
+        coupon->type = 2;
+        cell.setBaseModel(coupon);
+        const QPixmap shown = cell.disCountImageView()->pixmap();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.deviceIndependentSize().toSize(), QSize(50, 50));
+        // The tab's own picture: both brought to one small size, they differ by little (the
+        // two placeholders differ by much).
+        auto small = [](const QImage &image) {
+            QImage made = image.convertToFormat(QImage::Format_ARGB32)
+                              .scaled(20, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            made.setDevicePixelRatio(1);
+            return made;
+        };
+        const QImage drawn = small(shown.toImage());
+        const QImage expected = small(QNImageAsset::imageNamed(placeholder, QSize(50, 50)));
+        qint64 difference = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = expected.pixelColor(x, y);
+                difference += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue())
+                              + qAbs(a.alpha() - b.alpha());
+            }
+        QVERIFY2(difference / 400 < 8, qPrintable(QString::number(difference / 400)));
     }
 
     void transactionRowsPerTab_data()

@@ -473,6 +473,33 @@ private slots:
         QVERIFY(tags().tagIds(1002).isEmpty());
     }
 
+    // Old back end: a tap chooses a tag whatever its record carries; a record of an attribute
+    // kind with values, none of them chosen, is marked as tapped.
+    void oldBackEndMarksAttributeRecordAsTapped()
+    {
+        useBackEnd(1);
+        ECTaggingViewController *page = openForOne(1002);
+        QVERIFY(page);
+        ECCustomerTagsView *cloud = page->tagsViewController()->tagsView();
+        QTRY_VERIFY(cloud->tagsArr().size() > 0);
+        ECCTagsPageListModelPtr tag;
+        for (const ECCTagsPageListModelPtr &shown : cloud->tagsArr()) {
+            if (shown->tagName == QStringLiteral("VIP"))
+                tag = shown;
+        }
+        QVERIFY(tag);
+        // As an old back end may send it: a kind and values beside the tag.
+        tag->type = ECCTagsPageListModel::TypeMultipleValues;
+        auto value = std::make_shared<ECCTagsAttrValueModel>();
+        value->attrId = 7;
+        value->text = QStringLiteral("金卡");
+        tag->tagAttrValues = {value};
+        QVERIFY(chooseOld(page, QStringLiteral("VIP")));
+        QCOMPARE(page->tagsViewController()->selectTagsArr().size(), 1);
+        QVERIFY(submitAndLeave(page));
+        QCOMPARE(tags().oldTagIds(1002), (QList<qint64>{tag->tagId}));
+    }
+
     // Old back end: a tag created from the search text is chosen and leads the library.
     void createTagFromSearch()
     {

@@ -2,6 +2,7 @@
 
 #include "ECCustomerTagListViewController.h"
 #include "ECCollectionTagsHeaderView.h"
+#include "ECCustomerPublicViewModel.h"
 #include "ECCustomerTagsView.h"
 #include "ECTagTextPopController.h"
 #include "ECTaggingStyle.h"
@@ -424,13 +425,16 @@ void ECCollectionTagsViewController::onClickBottomBtnAction()
     // One tap, one marking: taps while a marking is on its way are ignored.
     if (m_submitting)
         return;
-    // An attribute tag whose values were all cleared (its sheet closed without an answer) is
-    // withdrawn rather than sent without a value.
-    const ECCTagsPageListModelList held = m_selectTagsArr;
-    for (const ECCTagsPageListModelPtr &tag : held) {
-        if (tag->isAttributeTag() && !tag->tagAttrValues.isEmpty()
-            && ECCTagsAttrValueModel::selectedAttrIds(tag->tagAttrValues).isEmpty())
-            withdraw(tag);
+    // Under the tag system 2.0 an attribute tag whose values were all cleared (its sheet closed
+    // without an answer) is withdrawn rather than sent without a value. The old back end marks
+    // a tag as tapped, whatever values its record carries.
+    if (ECCustomerPublicViewModel::cachedStatus() == ECCustomerPublicViewModel::StatusTagSystem2) {
+        const ECCTagsPageListModelList held = m_selectTagsArr;
+        for (const ECCTagsPageListModelPtr &tag : held) {
+            if (tag->isAttributeTag() && !tag->tagAttrValues.isEmpty()
+                && ECCTagsAttrValueModel::selectedAttrIds(tag->tagAttrValues).isEmpty())
+                withdraw(tag);
+        }
     }
     if (m_selectTagsArr.isEmpty())
         return;

@@ -52,6 +52,9 @@ ECMyCustomerCouponsDetailCell::ECMyCustomerCouponsDetailCell(CellStyle style, co
     m_valueLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setScaledContents(false);
     m_imageView->setAlignment(Qt::AlignCenter);
+    // Its 50-point square from the start: a picture or placeholder is fitted to the label's
+    // size when it is set, and the first fill comes before the cell is laid out.
+    m_imageView->resize(50, 50);
     m_imageView->hide();
 }
 

@@ -41,9 +41,6 @@ void ECCustomerTagListViewController::viewDidLoad()
 void ECCustomerTagListViewController::setTableDataSource(const ECCTagsAttrValueModelList &values)
 {
     m_datasource = values;
-    m_openedChoice.clear();
-    for (const ECCTagsAttrValueModelPtr &value : std::as_const(m_datasource))
-        m_openedChoice.append(value && value->isSelected);
     subViewsLayout();
 }
 
@@ -157,22 +154,11 @@ void ECCustomerTagListViewController::onClickCancelBtnAction()
 
 void ECCustomerTagListViewController::onClickMaskBtnAction()
 {
-    if (!isTouchBlankViewDismiss() || !isPresented() || m_answered)
+    if (!isPresented() || m_answered)
         return;
-    // The values as the sheet found them; the tag itself is withdrawn by the empty answer.
-    for (qsizetype i = 0; i < m_datasource.size() && i < m_openedChoice.size(); ++i) {
-        if (const ECCTagsAttrValueModelPtr &value = m_datasource.at(i))
-            value->isSelected = m_openedChoice.at(i);
-    }
-    m_isClear = false;
-    QPointer<ECCustomerTagListViewController> self(this);
-    const std::function<void()> blankBlock = didTouchBlankAreaBlock();
-    dismiss();
-    if (!self)
-        return;
-    answer({});
-    if (blankBlock)
-        blankBlock();
+    // Closed without a choice: the dismissal clears the tag's values and the owner is told
+    // nothing (it hears of the close when the sheet goes).
+    ECCustomerChoiceSheetViewController::onClickMaskBtnAction();
 }
 
 void ECCustomerTagListViewController::dismissWithCompletion(Completion completion)

@@ -5,10 +5,9 @@
 // (nothing chosen: a toast, the sheet stays). "不使用标签" / "重置" clear every value's choice and
 // answer an empty list. The values are the tag's own records: a choice here is the tag's choice.
 //
-// A tap on the dimmed area puts every value back as it was when the sheet opened and answers an
-// empty list, so the owner withdraws the tag: a tag left that way never goes out with values it
-// no longer shows, nor with none. Every other way out that confirms nothing clears the choices.
-// The block runs at most once per showing.
+// Every way out that confirms nothing clears the choices; a tap on the dimmed area answers
+// nothing at all (an owner that holds the tag chosen withdraws it when the sheet goes, so an
+// attribute tag never goes out without a value). The block runs at most once per showing.
 //
 // Configure in this order (the layout depends on the mode):
 //     auto *sheet = new ECCustomerTagListViewController;
@@ -68,8 +67,6 @@ private:
     bool m_answered = false;
     SelectBlock m_selectBlock;
     ECCTagsAttrValueModelList m_datasource;
-    // Each value's choice as the sheet found it, for the dimmed-area way out.
-    QList<bool> m_openedChoice;
     QNGeneralButtonsViewButton *m_cancelBtn = nullptr;
     QNGeneralButtonsViewButton *m_confirmBtn = nullptr;
     int m_tableHeight = 0;
