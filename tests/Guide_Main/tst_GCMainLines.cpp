@@ -96,21 +96,13 @@ private slots:
     {
         QWidget host;
         host.resize(375, 300);
-        auto *tile = new GCMainMineTaskItem(QRect(0, 0, 215, 110), &host);
-        // A square picture whose top tenth is red: filling 215 x 110 at its ratio cuts 52.5 points
-        // off its top, so no red reaches the tile; squeezed, the tile's top 11 points would be red.
-        QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::blue);
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 100; ++x)
-                picture.setPixelColor(x, y, Qt::red);
-        tile->taskBGImgView()->setImage(picture);
+        PZImageView *picture = (new GCMainMineTaskItem(QRect(0, 0, 215, 110), &host))->taskBGImgView();
+        QVERIFY(QNTestLines::fillsAtPictureRatio(picture, [picture](const QImage &shown) { picture->setImage(shown); }));
+        // What fills it is the picture's blue; the corners show the backdrop.
         const QColor backdrop(0x12, 0x34, 0x56);
-        const QImage image = QNTestLines::drawn(tile->taskBGImgView(), 2, backdrop);
-        QCOMPARE(image.pixelColor(107 * 2, 3 * 2), QColor(Qt::blue));
-        const QRectF box(tile->taskBGImgView()->rect());
-        QN_COMPARE_CORNER(image, box, Qt::TopLeftCorner, 10, backdrop, QColor(Qt::blue));
-        QN_COMPARE_CORNER(image, box, Qt::BottomRightCorner, 10, backdrop, QColor(Qt::blue));
+        const QImage image = QNTestLines::drawn(picture, 2, backdrop);
+        QN_COMPARE_CORNER(image, QRectF(picture->rect()), Qt::TopLeftCorner, 10, backdrop, QColor(Qt::blue));
+        QN_COMPARE_CORNER(image, QRectF(picture->rect()), Qt::BottomRightCorner, 10, backdrop, QColor(Qt::blue));
     }
 
     // A hot goods tile's picture fills its square at the picture's ratio.

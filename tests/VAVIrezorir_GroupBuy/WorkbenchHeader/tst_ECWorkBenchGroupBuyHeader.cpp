@@ -48,6 +48,25 @@ QJsonObject gbHeaderAnswer(const QJsonObject &data)
 }
 } // namespace
 
+namespace {
+// Every bad kind of answer with what it tells: nothing for the first keys alone (they are
+// read), the header's message otherwise (many texts and markup are shown as written).
+void badAnswerRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QNTestBadAnswers::Telling telling;
+    telling.huge.clear();
+    telling.markupShown = true;
+    const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+    for (int k = 0; k < all.size(); ++k)
+        QTest::newRow(all.at(k).name) << k
+                                      << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
+                                              ? QString()
+                                              : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("社区团购数据有误，请稍后重试"), telling));
+}
+} // namespace
+
 class tst_ECWorkBenchGroupBuyHeader : public QObject
 {
     Q_OBJECT
@@ -163,17 +182,7 @@ private slots:
     {
         // The header's few texts made many are a header still; they are shown as written.
         // A header keeping only its notice title is a header without a tip, read so.
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        QNTestBadAnswers::Telling telling;
-        telling.huge.clear();
-        telling.markupShown = true;
-        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
-        for (int k = 0; k < all.size(); ++k)
-            QTest::newRow(all.at(k).name) << k
-                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
-                                                  ? QString()
-                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("社区团购数据有误，请稍后重试"), telling));
+        badAnswerRows();
     }
     void reloadIsTold()
     {
@@ -202,18 +211,8 @@ private slots:
     // tiles keep what they showed (no reward of 0.00 the server never sent).
     void figuresKeptOnBadAnswers_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
         // Figures made many are figures still, shown as written; so are the first keys alone.
-        QNTestBadAnswers::Telling telling;
-        telling.huge.clear();
-        telling.markupShown = true;
-        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
-        for (int k = 0; k < all.size(); ++k)
-            QTest::newRow(all.at(k).name) << k
-                                          << (all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly
-                                                  ? QString()
-                                                  : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("社区团购数据有误，请稍后重试"), telling));
+        badAnswerRows();
     }
     void figuresKeptOnBadAnswers()
     {

@@ -75,12 +75,21 @@ void ECGuideWorkBenchScanTypeView::onClickAllBtns(QPushButton *button)
     if (!changeSelectBtn(button))
         return;
     m_isClick = true;
+    // The strip scrolls to the tapped kind as an animated content offset does; the kind is
+    // reported now and again once it has arrived.
+    glideToCurrent([this] {
+        m_isClick = false;
+        changeEnd();
+    });
+    changeEnd();
+}
+
+void ECGuideWorkBenchScanTypeView::glideToCurrent(std::function<void()> arrived)
+{
+    // A newer scroll (a tap, a press, a swipe) takes over: the older one neither moves nor arrives.
+    const int scroll = ++m_scroll;
     const double from = m_offsetX;
     const double to = m_currentIndex * double(kButtonWidth);
-    const int scroll = ++m_scroll;
-    changeEnd();
-    // The strip scrolls to the tapped kind as an animated content offset does; the kind is
-    // reported again once it has arrived. A newer scroll (a tap, a press) takes over.
     PZViewAnimation::animate(
         this, PZViewAnimation::kScrollSeconds,
         [this, scroll, from, to](double t) {
@@ -89,11 +98,9 @@ void ECGuideWorkBenchScanTypeView::onClickAllBtns(QPushButton *button)
             m_offsetX = from + (to - from) * t;
             placeButtons();
         },
-        [this, scroll] {
-            if (scroll != m_scroll)
-                return;
-            m_isClick = false;
-            changeEnd();
+        [this, scroll, arrived = std::move(arrived)] {
+            if (scroll == m_scroll)
+                arrived();
         });
 }
 
@@ -175,21 +182,7 @@ bool ECGuideWorkBenchScanTypeView::releaseDrag()
     if (!swiped)
         return false;
     // Paging: the strip glides to the kind nearest the window, then has settled.
-    const int scroll = ++m_scroll;
-    const double from = m_offsetX;
-    const double to = m_currentIndex * double(kButtonWidth);
-    PZViewAnimation::animate(
-        this, PZViewAnimation::kScrollSeconds,
-        [this, scroll, from, to](double t) {
-            if (scroll != m_scroll)
-                return;
-            m_offsetX = from + (to - from) * t;
-            placeButtons();
-        },
-        [this, scroll] {
-            if (scroll == m_scroll)
-                scrollViewDidEndDecelerating();
-        });
+    glideToCurrent([this] { scrollViewDidEndDecelerating(); });
     return true;
 }
 

@@ -44,6 +44,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Animates the strip to the current kind; `arrived` runs once it is there, unless a newer
+    // scroll took over.
+    void glideToCurrent(std::function<void()> arrived);
     void reloadBtnsTitles();
     void onClickAllBtns(QPushButton *button);
     bool changeSelectBtn(QPushButton *button);
