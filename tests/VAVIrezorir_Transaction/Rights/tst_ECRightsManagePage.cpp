@@ -24,6 +24,7 @@
 #include "ECRightsPageTest.h"
 #include "ECRightsSearchViewController.h"
 #include "ECTestOrders.h"
+#include "PZAnimationClock.h"
 #include "PZStorageNotice.h"
 #include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
@@ -46,6 +47,7 @@
 #include "SandboxRights.h"
 #include "UIResponder_Callback.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
@@ -452,6 +454,13 @@ private slots:
 
         // "commomRefresh" finds its row by the case's id, not by the index path it carries.
         const qint64 other = shownIds(list).at(3);
+        QVERIFY(rowCell(list, 3) && rowCell(list, 2));
+        // The kept row alone is filled again, fading in; its neighbours stay as they are.
+        PZAnimationClock::setManual(true);
+        const auto instantAgain = qScopeGuard([] {
+            PZAnimationClock::setManual(false);
+            PZAnimationClock::setInstant(true);
+        });
         UIResponder_Callback::performOperationWithCallbackControllers(
             sender, to,
             {{"operationType", "commomRefresh"}, {"status", 1}, {"types", 0}, {"rightsId", other},
@@ -459,6 +468,11 @@ private slots:
         QTRY_COMPARE(m_gateway->count(infoPath), reads + 2);
         QTRY_VERIFY(QNTestTransfers::running() == 0);
         QVERIFY(shownIds(list).contains(other));
+        QTRY_VERIFY(list->tableView()->cellForRowAtIndexPath({0, 3})
+                    && qobject_cast<QGraphicsOpacityEffect *>(list->tableView()->cellForRowAtIndexPath({0, 3})->graphicsEffect()));
+        QVERIFY(!list->tableView()->cellForRowAtIndexPath({0, 2})->graphicsEffect());
+        PZAnimationClock::advance(0.3);
+        QTRY_VERIFY(!list->tableView()->cellForRowAtIndexPath({0, 3})->graphicsEffect());
         QCOMPARE(shownIds(list).size(), 9);
         // A case the list does not show reads nothing.
         UIResponder_Callback::performOperationWithCallbackControllers(
