@@ -173,6 +173,28 @@ private slots:
         QCOMPARE(search->type, qint64(1));
     }
 
+    // No kind the user may see: the kind is 1 (after-sale lists) and the title menu lists nothing.
+    void noKindPermitted()
+    {
+        const auto restore = qScopeGuard([this] { m_gateway->clearFixtures(); });
+        const QJsonObject status{{"name", "全部"}, {"value", -100}, {"permissionCode", ""}};
+        const QJsonObject kind{{"name", "分销售后"}, {"value", 3}, {"permissionCode", "zoDud#work.rights#distributor"}};
+        m_gateway->setFixture(
+            kRmpFilterPath,
+            QJsonObject{{"errcode", "0"},
+                        {"errmsg", "success"},
+                        {"data", QJsonObject{{"mainFilter", QJsonObject{{"filterValueList", QJsonArray{status}}}},
+                                             {"menuFilter", QJsonObject{{"filterValueList", QJsonArray{kind}}}},
+                                             {"associatedFilters", QJsonArray{}}}}});
+        ECRightsManageViewController *page = openManage();
+        QVERIFY(page);
+        QCOMPARE(page->rightsManageViewModel()->type, qint64(1));
+        QVERIFY(page->customTitleView());
+        QVERIFY(page->customTitleView()->titleArray().isEmpty());
+        QVERIFY(qobject_cast<ECRightsListViewController *>(page->tabPages().value(0)));
+        QVERIFY(!page->filterButton() || !page->filterButton()->isVisible());
+    }
+
     // "value" picks the tab shown first, and only that tab loads; other keys are not taken.
     void valueSelectsTab_data()
     {
