@@ -392,7 +392,25 @@ private slots:
         QN_TAP(agree);
         QVERIFY(answerAlert(QStringLiteral("确认退款后, 99.00元现金 / 0元余额 / 0积分 将会退返至买家账户"),
                             QStringLiteral("确认退款")));
+        // The row fades out where it was while the rows below close up.
+        PZAnimationClock::setManual(true);
+        auto clockBack = qScopeGuard([] {
+            PZAnimationClock::setManual(false);
+            PZAnimationClock::setInstant(true);
+        });
         QTRY_VERIFY(!shownIds(list).contains(9212));
+        QLabel *leaving = list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row"));
+        QVERIFY(leaving && leaving->isVisible());
+        QCOMPARE(leaving->pos().x(), 0);
+        PZAnimationClock::advance(0.15);
+        auto *fading = qobject_cast<QGraphicsOpacityEffect *>(leaving->graphicsEffect());
+        QVERIFY(fading && fading->opacity() > 0 && fading->opacity() < 1);
+        QCOMPARE(leaving->pos().x(), 0);
+        PZAnimationClock::advance(0.4);
+        QTRY_VERIFY(!list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row")));
+        clockBack.dismiss();
+        PZAnimationClock::setManual(false);
+        PZAnimationClock::setInstant(true);
         QVERIFY(settledList(list));
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 9);
         QCOMPARE(list->listViewModel()->loadTotalCount, qint64(10));
