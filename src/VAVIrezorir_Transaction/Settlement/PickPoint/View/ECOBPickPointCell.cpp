@@ -72,7 +72,8 @@ double ECOBPickPointCell::measuredHeight(const QString &address)
 {
     namespace S = ECSettlementPersonnelStyle;
     // Measured at the width the address label really has (the card less its 15 and 25 sides):
-    // a narrower guess breaks the text into more lines than the row has room for.
+    // measured 5 points wider, the text would count fewer lines than the label wraps it into,
+    // and its last line would be cut off.
     const int width = int(QNScreen::mainScreenWidth()) - 2 * kPointCardMargin - kPointTextLeft - kPointAddressRight;
     const QFontMetrics metrics(ECSettlementStyle::cjkFont(15));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap, address);
