@@ -24,6 +24,7 @@
 #include "ECRightsPageTest.h"
 #include "ECRightsSearchViewController.h"
 #include "ECTestOrders.h"
+#include "PZAnimationClock.h"
 #include "PZStorageNotice.h"
 #include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
@@ -46,6 +47,7 @@
 #include "SandboxRights.h"
 #include "UIResponder_Callback.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
@@ -169,6 +171,28 @@ private slots:
         auto *search = qobject_cast<ECRightsSearchViewController *>(top());
         QCOMPARE(search->dataList.size(), kRmpTabs.size());
         QCOMPARE(search->type, qint64(1));
+    }
+
+    // No kind the user may see: the kind is 1 (after-sale lists) and the title menu lists nothing.
+    void noKindPermitted()
+    {
+        const auto restore = qScopeGuard([this] { m_gateway->clearFixtures(); });
+        const QJsonObject status{{"name", "全部"}, {"value", -100}, {"permissionCode", ""}};
+        const QJsonObject kind{{"name", "分销售后"}, {"value", 3}, {"permissionCode", "zoDud#work.rights#distributor"}};
+        m_gateway->setFixture(
+            kRmpFilterPath,
+            QJsonObject{{"errcode", "0"},
+                        {"errmsg", "success"},
+                        {"data", QJsonObject{{"mainFilter", QJsonObject{{"filterValueList", QJsonArray{status}}}},
+                                             {"menuFilter", QJsonObject{{"filterValueList", QJsonArray{kind}}}},
+                                             {"associatedFilters", QJsonArray{}}}}});
+        ECRightsManageViewController *page = openManage();
+        QVERIFY(page);
+        QCOMPARE(page->rightsManageViewModel()->type, qint64(1));
+        QVERIFY(page->customTitleView());
+        QVERIFY(page->customTitleView()->titleArray().isEmpty());
+        QVERIFY(qobject_cast<ECRightsListViewController *>(page->tabPages().value(0)));
+        QVERIFY(!page->filterButton() || !page->filterButton()->isVisible());
     }
 
     // "value" picks the tab shown first, and only that tab loads; other keys are not taken.
@@ -368,7 +392,25 @@ private slots:
         QN_TAP(agree);
         QVERIFY(answerAlert(QStringLiteral("确认退款后, 99.00元现金 / 0元余额 / 0积分 将会退返至买家账户"),
                             QStringLiteral("确认退款")));
+        // The row fades out where it was while the rows below close up.
+        PZAnimationClock::setManual(true);
+        auto clockBack = qScopeGuard([] {
+            PZAnimationClock::setManual(false);
+            PZAnimationClock::setInstant(true);
+        });
         QTRY_VERIFY(!shownIds(list).contains(9212));
+        QLabel *leaving = list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row"));
+        QVERIFY(leaving && leaving->isVisible());
+        QCOMPARE(leaving->pos().x(), 0);
+        PZAnimationClock::advance(0.15);
+        auto *fading = qobject_cast<QGraphicsOpacityEffect *>(leaving->graphicsEffect());
+        QVERIFY(fading && fading->opacity() > 0 && fading->opacity() < 1);
+        QCOMPARE(leaving->pos().x(), 0);
+        PZAnimationClock::advance(0.4);
+        QTRY_VERIFY(!list->tableView()->viewport()->findChild<QLabel *>(QStringLiteral("qn_table_deleted_row")));
+        clockBack.dismiss();
+        PZAnimationClock::setManual(false);
+        PZAnimationClock::setInstant(true);
         QVERIFY(settledList(list));
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), 9);
         QCOMPARE(list->listViewModel()->loadTotalCount, qint64(10));
@@ -452,6 +494,13 @@ private slots:
 
         // "commomRefresh" finds its row by the case's id, not by the index path it carries.
         const qint64 other = shownIds(list).at(3);
+        QVERIFY(rowCell(list, 3) && rowCell(list, 2));
+        // The kept row alone is filled again, fading in; its neighbours stay as they are.
+        PZAnimationClock::setManual(true);
+        const auto instantAgain = qScopeGuard([] {
+            PZAnimationClock::setManual(false);
+            PZAnimationClock::setInstant(true);
+        });
         UIResponder_Callback::performOperationWithCallbackControllers(
             sender, to,
             {{"operationType", "commomRefresh"}, {"status", 1}, {"types", 0}, {"rightsId", other},
@@ -459,6 +508,11 @@ private slots:
         QTRY_COMPARE(m_gateway->count(infoPath), reads + 2);
         QTRY_VERIFY(QNTestTransfers::running() == 0);
         QVERIFY(shownIds(list).contains(other));
+        QTRY_VERIFY(list->tableView()->cellForRowAtIndexPath({0, 3})
+                    && qobject_cast<QGraphicsOpacityEffect *>(list->tableView()->cellForRowAtIndexPath({0, 3})->graphicsEffect()));
+        QVERIFY(!list->tableView()->cellForRowAtIndexPath({0, 2})->graphicsEffect());
+        PZAnimationClock::advance(0.3);
+        QTRY_VERIFY(!list->tableView()->cellForRowAtIndexPath({0, 3})->graphicsEffect());
         QCOMPARE(shownIds(list).size(), 9);
         // A case the list does not show reads nothing.
         UIResponder_Callback::performOperationWithCallbackControllers(

@@ -16,6 +16,7 @@
 #include "QNTestLines.h"
 #include "ECTestLostAnswer.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "PZToastPresenter.h"
 #include "QNButton.h"
 #include "QNFilterViewController.h"
@@ -26,6 +27,8 @@
 #include "QNSVP.h"
 #include "QNTableView.h"
 #include "QNTestMain.h"
+#include "UIImageView_QNExtension.h"
+#include "UIImageView_ECExtension.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "SandboxGateway.h"
@@ -176,6 +179,11 @@ private slots:
         QCOMPARE(page->orderNo, kRlPgOrder);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 4);
         QCOMPARE(line(page, kRlPgShoes)->goodsTitle, QStringLiteral("帆布鞋"));
+        // The goods picture is the e-commerce default thumbnail of its address (100 × 100 at 70).
+        ECRightsMerchantsLaunchedRightsCell *shoes = tst_ECRightsMerchantsLaunchedRightsPage::cell(page, kRlPgShoes);
+        QVERIFY(shoes && !line(page, kRlPgShoes)->imageUrl.isEmpty());
+        QCOMPARE(UIImageView_QNExtension::currentURLString(shoes->cellImageView()),
+                 UIImageView_ECExtension::thumbnailURLString(line(page, kRlPgShoes)->imageUrl, QSizeF(100, 100), 70));
     }
 
     void fromTheOrderListToAfterSale()
@@ -207,7 +215,7 @@ private slots:
         QN_TAP(barButtonTitled(page->buttonsView(), QStringLiteral("确认退款")));
         QTRY_COMPARE(QNSVP::lastMessage(), QStringLiteral("请先选择商品"));
 
-        ECRightsMerchantsLaunchedRightsCell *shoes = cell(page, kRlPgShoes);
+        ECRightsMerchantsLaunchedRightsCell *shoes = tst_ECRightsMerchantsLaunchedRightsPage::cell(page, kRlPgShoes);
         QVERIFY(shoes);
         QN_TAP(shoes->goodsView());
         QVERIFY(answered(page));
@@ -352,7 +360,7 @@ private slots:
         QVERIFY(page);
         QN_TAP(cell(page, kRlPgShoes)->goodsView());
         QVERIFY(answered(page));
-        ECRightsMerchantsLaunchedRightsCell *shoes = cell(page, kRlPgShoes);
+        ECRightsMerchantsLaunchedRightsCell *shoes = tst_ECRightsMerchantsLaunchedRightsPage::cell(page, kRlPgShoes);
         line(page, kRlPgShoes)->edditApplyAmount = amount;
         shoes->setBaseModel(line(page, kRlPgShoes));
         QCOMPARE(shoes->cellMoneyTextField()->text(), shoes->currencySignStr() + (amount.isEmpty() ? "-" : amount));

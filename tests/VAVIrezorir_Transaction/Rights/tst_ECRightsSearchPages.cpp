@@ -98,13 +98,16 @@ private slots:
     {
         QTest::addColumn<qint64>("type");
         QTest::addColumn<QStringList>("menu");
-        QTest::newRow("after-sale") << qint64(1) << QStringList{"售后单号", "订单编号", "外部售后单号", "外部订单编号"};
-        QTest::newRow("exchanges") << qint64(2) << QStringList{"售后单号", "换货单号"};
+        QTest::addColumn<QList<qint64>>("codes");
+        QTest::newRow("after-sale") << qint64(1) << QStringList{"售后单号", "订单编号", "外部售后单号", "外部订单编号"}
+                                    << QList<qint64>{1, 2, 6, 5};
+        QTest::newRow("exchanges") << qint64(2) << QStringList{"售后单号", "换货单号"} << QList<qint64>{1, 3};
     }
     void entryPage()
     {
         QFETCH(qint64, type);
         QFETCH(QStringList, menu);
+        QFETCH(QList<qint64>, codes);
         ECRightsSearchViewController *page = openEntry(type);
         QVERIFY(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("搜索订单"));
@@ -131,6 +134,12 @@ private slots:
         QN_TAP_ROW(list->tableView(), {0, int(menu.size()) - 1});
         QTRY_COMPARE(page->typeBtn()->currentTitle(), menu.constLast());
         QTRY_VERIFY(!page->typeArrowBtn()->isSelected());
+        // Each type goes to the server as its own code.
+        QList<qint64> sent;
+        for (const ECOrderTypesItemModel &item : page->viewModel()->searchTypeArray())
+            sent << item.value.toLongLong();
+        QCOMPARE(sent, codes);
+        QCOMPARE(page->viewModel()->searchType(), codes.constLast());
     }
 
     // "搜索" with a number: a result page titled "搜索订单" whose list asks for every status.

@@ -14,6 +14,7 @@
 #include "QNRoundedBox.h"
 #include "QNRefreshControl.h"
 #include "QNScreen.h"
+#include "QNStyleKit.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestTable.h"
@@ -23,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,8 +107,12 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->pointNameLabel()->text(), QStringLiteral("中山路自提点"));
         QCOMPARE(first->pointDisBtn()->isVisible(), !firstDistance.isEmpty());
-        if (!firstDistance.isEmpty())
+        if (!firstDistance.isEmpty()) {
             QCOMPARE(first->pointDisBtn()->text(), firstDistance);
+            // The distance and its icon end 20 in from the card's right edge, whatever its length.
+            QCOMPARE(first->pointDisBtn()->geometry().right() + 1, first->backView()->width() - 20);
+            QCOMPARE(first->pointDisBtn()->width(), first->pointDisBtn()->sizeHint().width());
+        }
         // The site in use (303, the third) carries the check mark, no other.
         ECOBPickPointCell *third = row(sheet, 2);
         QVERIFY(third && third->stateImage()->isVisible());
@@ -122,6 +128,19 @@ private slots:
             QCOMPARE(box->look().borderColor, QColor(card == third ? QStringLiteral("#2589FF") : QStringLiteral("#FFFFFF")));
         }
         QCOMPARE(third->pointAddressLabel()->text(), QStringLiteral("徐汇区漕溪北路88号"));
+        // The design's faces: the title and the site name in PingFang SC Semibold 15, the address,
+        // the distance and "取消" in PingFang SC Regular 15 (the CJK face stands in for both).
+        const QString cjk = QNStyleKit::font(QNStyleKit::Family::Cjk, 15, QNStyleKit::Pixels::Rounded).family();
+        for (QWidget *semibold : {static_cast<QWidget *>(sheet->titleLabel()), static_cast<QWidget *>(first->pointNameLabel())}) {
+            QCOMPARE(semibold->font().weight(), QFont::DemiBold);
+            QCOMPARE(semibold->font().pixelSize(), 15);
+        }
+        for (QWidget *regular : {static_cast<QWidget *>(first->pointAddressLabel()), static_cast<QWidget *>(first->pointDisBtn()),
+                                 static_cast<QWidget *>(sheet->cancelButton())}) {
+            QCOMPARE(regular->font().family(), cjk);
+            QCOMPARE(regular->font().pixelSize(), 15);
+            QVERIFY(regular->font().weight() < QFont::DemiBold);
+        }
         // A long address grows its row: 70 plus the address text.
         const ECSelectPickPointModel &longAddress = sheet->dataSource().at(4);
         QCOMPARE(longAddress.siteId, qint64(305));

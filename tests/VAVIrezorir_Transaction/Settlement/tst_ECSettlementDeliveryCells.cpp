@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("required, nothing chosen") << true << QString();
         QTest::newRow("optional, month and day") << false << QStringLiteral("5月12日");
         QTest::newRow("required, date and slot") << true << QStringLiteral("2026-12-20 09:00-12:00");
+        QTest::newRow("an option named like markup") << false << QStringLiteral("<b>上午</b>");
     }
     void deliveryTimeRow()
     {
@@ -94,6 +95,8 @@ private slots:
         QCOMPARE(cell->requireLabel()->isVisible(), required);
         QCOMPARE(cell->requireLabel()->text(), QStringLiteral("*"));
         QCOMPARE(cell->contentLabel()->text(), content);
+        // The server's option names are shown character for character, never as markup.
+        QCOMPARE(cell->contentLabel()->textFormat(), Qt::PlainText);
         QVERIFY(cell->rightArrow()->isVisible());
         QVERIFY(!cell->rightArrow()->pixmap().isNull());
         // The content runs up to the arrow, never over it.

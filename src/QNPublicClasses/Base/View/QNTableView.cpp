@@ -437,7 +437,7 @@ void QNTableView::reloadSection(int section, RowAnimation animation)
 void QNTableView::deleteRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation)
 {
     QList<QLabel *> slides;
-    if (animation == RowAnimation::Left && PZAnimationClock::milliseconds(kRowSlideSeconds) > 0) {
+    if (animation != RowAnimation::None && PZAnimationClock::milliseconds(kRowSlideSeconds) > 0) {
         for (const QNIndexPath &indexPath : indexPaths) {
             QNTableViewCell *cell = m_visibleCells.value(indexPath);
             if (!cell || !cell->isVisible())
@@ -455,6 +455,11 @@ void QNTableView::deleteRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, R
     for (QLabel *slide : std::as_const(slides)) {
         slide->show();
         slide->raise();
+        if (animation == RowAnimation::Fade) {
+            // The row's picture fades out where the row was.
+            PZViewAnimation::fade(slide, 1.0, 0.0, kRowSlideSeconds, [slide] { slide->deleteLater(); });
+            continue;
+        }
         const QPoint from = slide->pos();
         const int width = slide->width();
         PZViewAnimation::animate(

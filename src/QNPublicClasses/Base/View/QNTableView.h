@@ -145,8 +145,8 @@ public:
     // The same for every row of `section`.
     void reloadSection(int section, RowAnimation animation);
     // The data source has just removed these rows: the table closes up at once, and with
-    // `Left` a picture of each removed row in view slides out to the left over it (easing in
-    // and out; gone at once while animations are instant).
+    // `Left` a picture of each removed row in view slides out to the left over it, with `Fade`
+    // it fades out in place (easing in and out; gone at once while animations are instant).
     void deleteRowsAtIndexPaths(const QList<QNIndexPath> &indexPaths, RowAnimation animation);
     static constexpr double kRowSlideSeconds = 0.3;
     QNTableViewCell *dequeueReusableCellWithIdentifier(const QString &identifier);

@@ -182,7 +182,8 @@ void ECRightsListViewController::refreshListEachItemWithRightsModel(const ECRigh
     if (index < 0)
         return;
     QPointer<ECRightsListViewController> self(this);
-    m_listViewModel->handleRefreshListWithRightsModel(rightsModel, QNIndexPath{0, int(index)}, [self, rightsModel](int kept) {
+    const QNIndexPath path{0, int(index)};
+    m_listViewModel->handleRefreshListWithRightsModel(rightsModel, path, [self, rightsModel, path](int kept) {
         if (!self)
             return;
         if (kept == 1) {
@@ -193,8 +194,11 @@ void ECRightsListViewController::refreshListEachItemWithRightsModel(const ECRigh
                         detail->setRightsModel(rightsModel);
                 }
             }
+            // Only that row is filled again, fading in; the others stay as they are.
+            self->tableView()->reloadRowsAtIndexPaths({path}, QNTableView::RowAnimation::Fade);
+            return;
         }
-        self->tableView()->reloadData();
+        self->tableView()->deleteRowsAtIndexPaths({path}, QNTableView::RowAnimation::Fade);
     });
 }
 

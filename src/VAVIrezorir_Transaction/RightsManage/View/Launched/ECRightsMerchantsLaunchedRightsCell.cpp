@@ -7,7 +7,7 @@
 #include "QNMoney.h"
 #include "QNSVP.h"
 #include "QNString.h"
-#include "UIImageView_QNExtension.h"
+#include "UIImageView_ECExtension.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -150,7 +150,7 @@ void ECRightsMerchantsLaunchedRightsCell::dataFill(const QNBaseModelPtr &model)
     const bool selected = item->isSelect;
     m_check->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(
         selected ? QStringLiteral("EC_NRGoods_Select") : QStringLiteral("EC_NRGoods_UnSelect"))));
-    UIImageView_QNExtension::qn_setImageWithURLString(m_image, item->imageUrl);
+    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_image, item->imageUrl);
     m_title->setText(item->goodsTitle);
     m_count->setText(QString::number(item->skuNum));
     m_price->setText(currencySignStr() + QNString::formatTwoDecimals(item->price));

@@ -45,8 +45,10 @@ ECOBExpressCell::ECOBExpressCell(CellStyle style, const QString &reuseIdentifier
     m_addressLabel->setWordWrap(true);
     m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     S::setTextColor(m_addressLabel, S::hex(kExCellAddressHex));
-    for (QLabel *label : {m_nameLabel, m_phoneNumLable, m_addressLabel})
+    for (QLabel *label : {m_nameLabel, m_phoneNumLable, m_addressLabel}) {
+        label->setTextFormat(Qt::PlainText); // the customer's own texts, never markup
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_editButton = new QPushButton(content);
     m_editButton->setObjectName(QStringLiteral("expressEdit"));
     m_editButton->setFlat(true);

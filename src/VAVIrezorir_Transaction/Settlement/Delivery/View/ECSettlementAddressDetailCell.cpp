@@ -19,14 +19,17 @@ ECSettlementAddressDetailCell::ECSettlementAddressDetailCell(CellStyle style, co
 {
     namespace S = ECSettlementDeliveryStyle;
     m_titleLabel = new QLabel(contentView());
+    m_titleLabel->setTextFormat(Qt::PlainText); // the buyer's own texts, never markup
     m_titleLabel->setObjectName(QStringLiteral("addressName"));
     m_titleLabel->setFont(S::systemFont(15, true));
     S::setTextColor(m_titleLabel, S::hex(S::kTitleText));
     m_phoneLabel = new QLabel(contentView());
+    m_phoneLabel->setTextFormat(Qt::PlainText);
     m_phoneLabel->setObjectName(QStringLiteral("addressPhone"));
     m_phoneLabel->setFont(S::systemFont(15));
     S::setTextColor(m_phoneLabel, S::hex(S::kTitleText));
     m_addressLabel = new QLabel(contentView());
+    m_addressLabel->setTextFormat(Qt::PlainText);
     m_addressLabel->setObjectName(QStringLiteral("addressText"));
     m_addressLabel->setFont(S::systemFont(15));
     m_addressLabel->setWordWrap(true);

@@ -30,6 +30,7 @@ ECSettlementDistributionTimeCell::ECSettlementDistributionTimeCell(CellStyle sty
     m_requireLabel->setAlignment(Qt::AlignCenter);
     S::setTextColor(m_requireLabel, S::hex(S::kRequireText));
     m_contentLabel = new QLabel(m_topView);
+    m_contentLabel->setTextFormat(Qt::PlainText); // the server's option names, never markup
     m_contentLabel->setObjectName(QStringLiteral("distributionTimeContent"));
     m_contentLabel->setFont(S::systemFont(15));
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

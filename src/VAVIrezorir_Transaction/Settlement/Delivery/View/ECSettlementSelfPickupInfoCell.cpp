@@ -31,10 +31,12 @@ ECSettlementSelfPickupInfoCell::ECSettlementSelfPickupInfoCell(CellStyle style, 
     m_redDot->setObjectName(QStringLiteral("pickupRedDot"));
     S::setBackground(m_redDot, S::hex(S::kRedDot));
     m_titleLabel = new QLabel(contentView());
+    m_titleLabel->setTextFormat(Qt::PlainText); // the merchant's own captions, never markup
     m_titleLabel->setObjectName(QStringLiteral("pickupTitle"));
     m_titleLabel->setFont(S::systemFont(15));
     S::setTextColor(m_titleLabel, S::hex(S::kTitleText));
     m_areaLabel = new QLabel(contentView());
+    m_areaLabel->setTextFormat(Qt::PlainText);
     m_areaLabel->setObjectName(QStringLiteral("pickupZone"));
     m_areaLabel->setFont(S::systemFont(15));
     m_areaLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

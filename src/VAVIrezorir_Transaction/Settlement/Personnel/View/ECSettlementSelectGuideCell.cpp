@@ -57,12 +57,14 @@ ECSettlementSelectGuideCell::ECSettlementSelectGuideCell(CellStyle style, const 
     S::setTextColor(m_guideNameLabel, S::hex(S::kNameText));
 
     m_guideNumberLabel = new QLabel(contentView());
+    m_guideNumberLabel->setTextFormat(Qt::PlainText); // server texts, never markup
     m_guideNumberLabel->setObjectName(QStringLiteral("guideNumberLabel"));
     m_guideNumberLabel->setFont(S::systemFont(13));
     m_guideNumberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     S::setTextColor(m_guideNumberLabel, S::hex(S::kDetailText));
 
     m_guidePhone = new QLabel(contentView());
+    m_guidePhone->setTextFormat(Qt::PlainText);
     m_guidePhone->setObjectName(QStringLiteral("guidePhone"));
     m_guidePhone->setFont(S::systemFont(13));
     S::setTextColor(m_guidePhone, S::hex(S::kDetailText));

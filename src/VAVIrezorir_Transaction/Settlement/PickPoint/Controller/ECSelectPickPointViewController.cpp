@@ -146,7 +146,7 @@ void ECSelectPickPointViewController::setUI()
     S::setBackground(m_bgView, S::hex(S::kSheetBackground));
     m_titleLabel = new QLabel(QStringLiteral("选择自提点"), m_bgView);
     m_titleLabel->setObjectName(QStringLiteral("pickPointTitle"));
-    m_titleLabel->setFont(S::systemFont(15, true));
+    m_titleLabel->setFont(ECSettlementStyle::semiboldFont(15));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     S::setTextColor(m_titleLabel, S::hex(S::kNameText));
     m_tableView = new QNTableView(QNTableView::Style::Plain, m_bgView);
@@ -155,7 +155,7 @@ void ECSelectPickPointViewController::setUI()
     m_tableView->setDelegate(this);
     m_cancelButton = new QPushButton(QStringLiteral("取消"), m_bgView);
     m_cancelButton->setObjectName(QStringLiteral("pickPointCancel"));
-    m_cancelButton->setFont(S::systemFont(15));
+    m_cancelButton->setFont(ECSettlementStyle::cjkFont(15));
     m_cancelButton->setStyleSheet(QStringLiteral("QPushButton{border:none;background:%1;color:%2;}")
                                       .arg(S::hex(S::kSheetBackground).name(), S::hex(S::kNameText).name()));
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { dismissAnimated(true); });

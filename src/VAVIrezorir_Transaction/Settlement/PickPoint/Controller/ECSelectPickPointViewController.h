@@ -63,6 +63,7 @@ public:
     QWidget *bgView() const { return m_bgView; }
     QNTableView *tableView() const { return m_tableView; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+    QLabel *titleLabel() const { return m_titleLabel; }
     double H = 0;
 
     void loadNewData();

@@ -22,7 +22,7 @@ constexpr int kPointNameHeight = 20;
 constexpr int kPointAddressRight = 25;
 constexpr int kPointAddressBottom = 15;
 constexpr int kPointDistanceRight = 20;
-constexpr int kPointDistanceWidth = 90;
+constexpr int kPointDistanceWidth = 120; // at most; a longer text is cut
 constexpr int kPointCheckSize = 32;
 constexpr double kPointBaseHeight = 70;
 } // namespace
@@ -39,18 +39,20 @@ ECOBPickPointCell::ECOBPickPointCell(CellStyle style, const QString &reuseIdenti
     QNRoundedBox::apply(m_backView, {5, S::hex(S::kWhite), 1, S::hex(S::kWhite), true});
     m_pointNameLabel = new QLabel(QStringLiteral("自提点 001"), m_backView);
     m_pointNameLabel->setObjectName(QStringLiteral("pickPointName"));
-    m_pointNameLabel->setFont(S::systemFont(15, true));
+    m_pointNameLabel->setTextFormat(Qt::PlainText); // the server's names, never markup
+    m_pointNameLabel->setFont(ECSettlementStyle::semiboldFont(15));
     S::setTextColor(m_pointNameLabel, S::hex(S::kBlack));
     m_pointAddressLabel = new QLabel(m_backView);
     m_pointAddressLabel->setObjectName(QStringLiteral("pickPointAddress"));
-    m_pointAddressLabel->setFont(S::systemFont(15));
+    m_pointAddressLabel->setTextFormat(Qt::PlainText);
+    m_pointAddressLabel->setFont(ECSettlementStyle::cjkFont(15));
     m_pointAddressLabel->setWordWrap(true);
     m_pointAddressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     S::setTextColor(m_pointAddressLabel, S::hex(S::kDetailText));
     m_pointDisBtn = new QPushButton(m_backView);
     m_pointDisBtn->setObjectName(QStringLiteral("pickPointDistance"));
     m_pointDisBtn->setFlat(true);
-    m_pointDisBtn->setFont(S::systemFont(15));
+    m_pointDisBtn->setFont(ECSettlementStyle::cjkFont(15));
     m_pointDisBtn->setIcon(QIcon(QPixmap::fromImage(QNImageAsset::imageNamed(QStringLiteral("EC_ob_pickPoint_Dis")))));
     // The icon stands right of the text.
     m_pointDisBtn->setLayoutDirection(Qt::RightToLeft);
@@ -70,9 +72,10 @@ double ECOBPickPointCell::measuredHeight(const QString &address)
 {
     namespace S = ECSettlementPersonnelStyle;
     // Measured at the width the address label really has (the card less its 15 and 25 sides):
-    // a narrower guess breaks the text into more lines than the row has room for.
+    // measured 5 points wider, the text would count fewer lines than the label wraps it into,
+    // and its last line would be cut off.
     const int width = int(QNScreen::mainScreenWidth()) - 2 * kPointCardMargin - kPointTextLeft - kPointAddressRight;
-    const QFontMetrics metrics(S::systemFont(15));
+    const QFontMetrics metrics(ECSettlementStyle::cjkFont(15));
     const QRect bounds = metrics.boundingRect(QRect(0, 0, qMax(1, width), 100000), Qt::TextWordWrap, address);
     return kPointBaseHeight + (address.isEmpty() ? 0 : std::ceil(double(bounds.height())));
 }
@@ -118,7 +121,10 @@ void ECOBPickPointCell::placeViews()
     const int addressTop = kPointNameTop + kPointNameHeight + 8;
     m_pointAddressLabel->setGeometry(kPointTextLeft, addressTop, qMax(0, bw - kPointTextLeft - kPointAddressRight),
                                      qMax(0, bh - kPointAddressBottom - addressTop));
-    m_pointDisBtn->setGeometry(bw - kPointDistanceRight - kPointDistanceWidth, kPointNameTop, kPointDistanceWidth,
+    // As wide as its text and icon, its right edge 20 in from the card's: the icon ends there
+    // whatever the distance's length.
+    const int distanceWidth = qMin(kPointDistanceWidth, m_pointDisBtn->sizeHint().width());
+    m_pointDisBtn->setGeometry(bw - kPointDistanceRight - distanceWidth, kPointNameTop, distanceWidth,
                                kPointNameHeight);
     m_stateImage->setGeometry(bw - kPointCheckSize, bh - kPointCheckSize, kPointCheckSize, kPointCheckSize);
 }
