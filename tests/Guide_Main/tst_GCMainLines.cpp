@@ -9,6 +9,8 @@
 #include "GCMainMineTaskItem.h"
 #include "GCMainMineTaskView.h"
 #include "GCMainNoDataView.h"
+#include "GCMainMoreView.h"
+#include <QLabel>
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
@@ -32,6 +34,34 @@ private slots:
         view.resize(345, 121);
         const QImage image = QNTestLines::drawn(&view, 2, QColor(0x12, 0x34, 0x56));
         QCOMPARE(QNTestLines::thickness(image, QColor(0xBB, 0xBB, 0xC0)), 1);
+    }
+
+    // The "更多" tile's arrow is drawn in its 15 × 15-point place, not at half that size: the
+    // chevron's drawn height is more than half the place (drawn at half size, the whole picture
+    // would be 7.5 points).
+    void moreTileArrowSize()
+    {
+        GCMainMoreView more;
+        more.resize(45, 110);
+        more.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&more));
+        const QImage image = QNTestLines::drawn(&more, 2, QColor(0x12, 0x34, 0x56));
+        const QRect place = more.iconImg()->geometry();
+        QCOMPARE(place.size(), QSize(15, 15));
+        const QColor ground = QNTestLines::at(image, QPointF(place.left() + 0.5, place.top() + 0.5));
+        int top = -1;
+        int bottom = -1;
+        for (int y = place.top() * 2; y < place.bottom() * 2 + 2; ++y) {
+            for (int x = place.left() * 2; x < place.right() * 2 + 2; ++x) {
+                if (image.pixelColor(x, y) != ground) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        QVERIFY2(bottom - top + 1 > 15, qPrintable(QString::number(bottom - top + 1)));
     }
 
     // The task strip has no background of its own: the card's F7F9FD shows in the 10-point gap
