@@ -343,11 +343,20 @@ private slots:
         QN_SETTLE(vc->labShowTitle());
         if (!typed.isEmpty())
             QN_TYPE(vc->textView(), typed, false);
+        QTRY_COMPARE(PZViewAnimation::opacityOf(vc), 1.0); // faded in
+        PZAnimationClock::setManual(true);
         QN_TAP(confirm ? vc->btnConfirm() : vc->btnCancel());
         QCOMPARE(m_calls, (QList<PopCardCall>{{QStringLiteral("selected"), tag, typed},
                                               {QStringLiteral("disappear"), -1, QString()}}));
         QVERIFY(QNPopReasonController::shownControllers().isEmpty());
-        // The card slides up until its bottom edge leaves the window, then goes.
+        // The card slides up in 0.25 s until its bottom edge leaves the window while the page
+        // cross-dissolves out in 0.3 s; then it goes.
+        PZAnimationClock::advance(0.26);
+        QVERIFY(vc && vc->isVisible());
+        QVERIFY(vc->popMessageView()->geometry().bottom() < 0);
+        QVERIFY(PZViewAnimation::opacityOf(vc) > 0 && PZViewAnimation::opacityOf(vc) < 0.2);
+        PZAnimationClock::advance(0.05);
+        PZAnimationClock::setManual(false);
         QTRY_VERIFY(!vc);
     }
 
