@@ -121,8 +121,20 @@ private slots:
         QNTestToast::clearAll();
     }
 
-    // The goods' names and rankings are plain texts: markup around them is no goods.
-    void hotGoodsLoadIsTold_data() { addKinds(QStringLiteral("热销商品数据有误，请稍后重试"), false); }
+    // The goods' names and rankings are plain texts: markup around them is no goods. Kept to
+    // their first key ("goodsId"), the goods are goods without name or ranking: tiles with empty
+    // texts, shown.
+    void hotGoodsLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const bool shown = kinds.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(kinds.at(k).name)
+                << k << (shown ? QString() : QNTestBadAnswers::toldFor(kinds.at(k).fault, QStringLiteral("热销商品数据有误，请稍后重试")));
+        }
+    }
     void hotGoodsLoadIsTold()
     {
         QFETCH(int, kind);
@@ -130,16 +142,58 @@ private slots:
         gateway()->setBehaviour(kGclHotApi, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
         auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
         QVERIFY(card);
+        if (message.isEmpty()) {
+            QCOMPARE(card->goosList().size(), 5);
+            QCOMPARE(card->goosList().at(0).goodsName, QString());
+            QVERIFY(!QNTestToast::shown());
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QVERIFY(card->goosList().isEmpty());
+    }
+
+    // Goods that leave out what a tile maps with a default are tiled: no name (an empty one),
+    // no ranking, prices of no number (no part of a tile).
+    void sparseGoods_data()
+    {
+        QTest::addColumn<QJsonObject>("goods");
+        QTest::newRow("no name") << QJsonObject{{"goodsId", "300101"}, {"tag", "近7天销量10件"}};
+        QTest::newRow("no ranking, prices as words")
+            << QJsonObject{{"goodsId", "300101"}, {"goodsName", ""}, {"minSalePrice", "面议"}, {"maxSalePrice", "面议"}};
+    }
+    void sparseGoods()
+    {
+        QFETCH(QJsonObject, goods);
+        gateway()->setFixture(kGclHotApi, QJsonObject{{"errcode", 0}, {"errmsg", ""}, {"data", QJsonArray{goods, gclGoods(2)}}});
+        auto *card = showCard<GCMainHotGoodsView>(&GCMainViewController::creatHotGoodSViewWithFinishedBlock);
+        QVERIFY(card);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(card->goosList().size(), 2);
+        QCOMPARE(card->goosList().at(0).goodsName, QString());
+        QCOMPARE(card->goosList().at(1).goodsName, QStringLiteral("商品2"));
     }
 
     // A customer's behaviour texts are shown as written, markup and all. 100,000 customers fit
     // the answer limit: they are all the card's, but it makes only the panels and dots in view.
     // A good answer with a customer without a name or behaviours is no such answer.
+    // Kept to their first key ("behaviorList"), the customers are customers without name or id:
+    // panels with an empty name, shown.
     void customersLoadIsTold_data()
     {
-        addKinds(QStringLiteral("客户动态数据有误，请稍后重试"), true, true);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QNTestBadAnswers::Telling telling;
+        telling.markupShown = true;
+        telling.huge.clear();
+        const QList<QNTestBadAnswers::Kind> kinds = QNTestBadAnswers::kinds();
+        for (int k = 0; k < kinds.size(); ++k) {
+            const bool shown = kinds.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(kinds.at(k).name)
+                << k
+                << (shown ? QString()
+                          : QNTestBadAnswers::toldFor(kinds.at(k).fault, QStringLiteral("客户动态数据有误，请稍后重试"),
+                                                      telling));
+        }
         QTest::newRow("good, a customer without name or behaviours") << -1 << QString();
     }
     void customersLoadIsTold()
@@ -180,7 +234,13 @@ private slots:
         }
         if (message.isEmpty()) {
             QCOMPARE(card->customerInfoList().size(), 2);
-            QCOMPARE(card->customerInfoList().at(0).nickName, QStringLiteral("<b>客户1</b>"));
+            QVERIFY(!QNTestToast::shown());
+            if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::FirstKeyOnly) {
+                QCOMPARE(card->customerInfoList().at(0).wid, QString());
+                QCOMPARE(card->myCustomerView()->panels().at(0)->customerNameLabel()->text(), QString());
+            } else {
+                QCOMPARE(card->customerInfoList().at(0).nickName, QStringLiteral("<b>客户1</b>"));
+            }
             return;
         }
         QVERIFY(QNTestToast::consume(message));
@@ -189,8 +249,8 @@ private slots:
 
     // Good answers that leave out what the card maps with a default: a customer without a name
     // shows its id, one without behaviours a panel without rows, a behaviour without its text an
-    // empty row; no list is the empty card "暂无客户动态，快去联系客户". A customer without its id
-    // (its name when it has none, and its detail page's key) is still told.
+    // empty row; no list is the empty card "暂无客户动态，快去联系客户"; a customer without its id
+    // shows its name (an empty one when it has none) and opens no detail page.
     void sparseCustomers_data()
     {
         QTest::addColumn<QJsonObject>("data");
@@ -205,8 +265,8 @@ private slots:
             << QStringList{"客户1"} << QString();
         QTest::newRow("no list") << QJsonObject{} << QStringList{} << QString();
         QTest::newRow("a customer without its id")
-            << QJsonObject{{"customerList", QJsonArray{QJsonObject{{"nickName", "客户1"}}}}} << QStringList{}
-            << QStringLiteral("客户动态数据有误，请稍后重试");
+            << QJsonObject{{"customerList", QJsonArray{QJsonObject{{"nickName", "客户1"}}, QJsonObject{}}}}
+            << QStringList{"客户1", ""} << QString();
     }
     void sparseCustomers()
     {

@@ -367,13 +367,20 @@ private slots:
         QCOMPARE(m_opened.first()->useParams.value(QStringLiteral("customWid")).toString(), QStringLiteral("700201"));
     }
 
+    void customerWithoutIdSendsNothing_data()
+    {
+        QTest::addColumn<QJsonObject>("customer");
+        QTest::newRow("empty id") << QJsonObject{{"nickName", "无名"}, {"wid", ""}, {"behaviorList", QJsonArray()}};
+        QTest::newRow("no id") << QJsonObject{{"nickName", "无名"}};
+    }
     void customerWithoutIdSendsNothing()
     {
-        QJsonObject customer{{"nickName", "无名"}, {"wid", ""}, {"behaviorList", QJsonArray()}};
+        QFETCH(QJsonObject, customer);
         gateway()->setFixture(kHotCustCustomerApi,
                               QJsonObject{{"errcode", 0}, {"data", QJsonObject{{"customerList", QJsonArray{customer}}}}});
         auto *card = showCard<GCMainMineCustomerView>(&GCMainViewController::creatMineCustomerViewWithFinishedBlock);
         QVERIFY(card);
+        QCOMPARE(card->myCustomerView()->panels().at(0)->customerNameLabel()->text(), QStringLiteral("无名"));
         QN_TAP(card->myCustomerView()->panels().at(0)->detailBtn());
         QTest::qWait(0);
         QCOMPARE(gateway()->count(kHotCustDetailApi), 0);

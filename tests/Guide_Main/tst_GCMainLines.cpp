@@ -1,6 +1,7 @@
 // The guide home's lines as drawn at a device pixel ratio of 2: the empty state's line half a
 // point high, one device pixel in BBBBC0; the cards' E5E9ED borders half a point (the hot goods
-// tile, the customer card's empty state), the customer panel's one point.
+// tile, the customer card's empty state), the customer panel's one point, and the panel's two
+// E1E0E6 separators (under the name, and upright before "详情") half a point.
 
 #include "QNTestMain.h"
 #include "GCMainHotGoodsView.h"
@@ -8,6 +9,8 @@
 #include "GCMainMineTaskItem.h"
 #include "GCMainMineTaskView.h"
 #include "GCMainNoDataView.h"
+#include "GCMainMoreView.h"
+#include <QLabel>
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
@@ -31,6 +34,72 @@ private slots:
         view.resize(345, 121);
         const QImage image = QNTestLines::drawn(&view, 2, QColor(0x12, 0x34, 0x56));
         QCOMPARE(QNTestLines::thickness(image, QColor(0xBB, 0xBB, 0xC0)), 1);
+    }
+
+    // The "更多" tile's arrow is drawn in its 15 × 15-point place, not at half that size: the
+    // chevron's drawn height is more than half the place (drawn at half size, the whole picture
+    // would be 7.5 points).
+    void moreTileArrowSize()
+    {
+        GCMainMoreView more;
+        more.resize(45, 110);
+        more.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&more));
+        const QImage image = QNTestLines::drawn(&more, 2, QColor(0x12, 0x34, 0x56));
+        const QRect place = more.iconImg()->geometry();
+        QCOMPARE(place.size(), QSize(15, 15));
+        const QColor ground = QNTestLines::at(image, QPointF(place.left() + 0.5, place.top() + 0.5));
+        int top = -1;
+        int bottom = -1;
+        for (int y = place.top() * 2; y < place.bottom() * 2 + 2; ++y) {
+            for (int x = place.left() * 2; x < place.right() * 2 + 2; ++x) {
+                if (image.pixelColor(x, y) != ground) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            }
+        }
+        QVERIFY(top >= 0);
+        QVERIFY2(bottom - top + 1 > 15, qPrintable(QString::number(bottom - top + 1)));
+    }
+
+    // The task strip has no background of its own: the card's F7F9FD shows in the 10-point gap
+    // between two tiles and after the "更多" tile.
+    void taskStripShowsTheCard()
+    {
+        QWidget host;
+        host.resize(375, 300);
+        auto *card = new GCMainMineTaskView(&host);
+        card->resize(375, 175);
+        GCMainMineTaskCyclicQuestInfoModel task;
+        task.title = QStringLiteral("回访老客户");
+        task.endTime = 4102444800LL;
+        card->setCyclicQuestList({task, task});
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage image = QNTestLines::drawn(card, 2, QColor(0x12, 0x34, 0x56));
+        const QColor back(0xF7, 0xF9, 0xFD);
+        // Title 10 + 15, strip 15 below it: tiles from y 40 to 150; tile 0 ends at 225, tile 1
+        // starts at 235.
+        QCOMPARE(QNTestLines::at(image, QPointF(230, 95)), back);
+        QCOMPARE(QNTestLines::at(image, QPointF(5, 95)), back);
+    }
+
+    void customerPanelSeparators()
+    {
+        QWidget host;
+        host.resize(345, 300);
+        auto *panel = new GCMainMineCustomerItemView(QRect(0, 0, 300, 140), &host);
+        const QImage image = QNTestLines::drawn(panel, 2, QColor(0x12, 0x34, 0x56));
+        const QColor line(0xE1, 0xE0, 0xE6);
+        QCOMPARE(QNTestLines::thickness(image, line), 1);
+        // The upright one, 14 points high, 5 left of the 60-point button 10 in from the right.
+        QCOMPARE(QNTestLines::at(image, QPointF(300 - 10 - 60 - 5 - 0.25, 22)), line);
+        QCOMPARE(QNTestLines::at(image, QPointF(300 - 10 - 60 - 5 + 0.25, 22)), QColor(Qt::white));
+        // The level one at 50, from 10 to 10 in from the right.
+        QCOMPARE(QNTestLines::at(image, QPointF(150, 50.25)), line);
+        QCOMPARE(QNTestLines::at(image, QPointF(150, 50.75)), QColor(Qt::white));
     }
 
     void cardBorders_data()

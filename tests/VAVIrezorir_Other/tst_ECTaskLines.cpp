@@ -1,8 +1,11 @@
 // The task pages' separators as drawn at a device pixel ratio of 2: the failed-task card's and the
-// retry-result card's line and the record filter's section line are one device pixel in E1E0E6.
+// retry-result card's line, the record filter's section line and the task row's two lines are one
+// device pixel in E1E0E6.
 
 #include "QNTestMain.h"
 #include "ECTaskFailedCells.h"
+#include "ECTaskRecordCell.h"
+#include "ECTaskRecordSubModel.h"
 #include "ECTaskRecordFilterViews.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
@@ -26,6 +29,7 @@ private slots:
         QTest::newRow("failed task card") << 0;
         QTest::newRow("retry result card") << 1;
         QTest::newRow("record filter section header") << 2;
+        QTest::newRow("task row, failure look") << 3;
     }
     void separators()
     {
@@ -37,6 +41,14 @@ private slots:
         } else if (kind == 1) {
             widget = std::make_unique<ECTaskRetrySendFailedCell>();
             widget->resize(375, 110);
+        } else if (kind == 3) {
+            auto task = std::make_shared<ECTaskRecordSubModel>();
+            task->taskStatus = 2;
+            task->taskResult = 1;
+            auto cell = std::make_unique<ECTaskRecordCell>();
+            cell->setBaseModel(task);
+            cell->resize(375, 184);
+            widget = std::move(cell);
         } else {
             auto *header = new ECTaskRecordFilterHeaderView;
             header->resize(375, 40);

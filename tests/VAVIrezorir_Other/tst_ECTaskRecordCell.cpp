@@ -6,6 +6,7 @@
 #include "ECTaskRecordCell.h"
 #include "ECTaskRecordSubModel.h"
 #include "PZThemeManager.h"
+#include "QNLine.h"
 #include "QNTestInput.h"
 
 #include <QDateTime>
@@ -89,6 +90,30 @@ private slots:
             QCOMPARE(cell.failListBtn()->text(), QStringLiteral("失败明细"));
             QN_TAP(cell.failListBtn());
             QCOMPARE(taps, 1);
+        }
+    }
+
+    // The card's two separators: "#E1E0E6", half a point thick, W - 40 wide and centred, 42 and
+    // 126 points under the card's top.
+    void separators()
+    {
+        auto model = std::make_shared<ECTaskRecordSubModel>();
+        model->taskStatus = 2;
+        model->taskResult = 1;
+        ECTaskRecordCell cell;
+        cell.setBaseModel(model);
+        cell.resize(375, 184);
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        const QList<std::pair<QWidget *, int>> lines{{cell.topLineView(), 42}, {cell.centerLineView(), 126}};
+        for (const auto &[widget, top] : lines) {
+            auto *line = qobject_cast<QNLineView *>(widget);
+            QVERIFY(line);
+            QCOMPARE(line->points(), 0.5);
+            QCOMPARE(line->color(), QColor(QStringLiteral("#E1E0E6")));
+            QCOMPARE(line->y(), top);
+            QCOMPARE(line->width(), 375 - 40);
+            QCOMPARE(line->x() + line->width() / 2, cell.contentBG()->width() / 2);
         }
     }
 

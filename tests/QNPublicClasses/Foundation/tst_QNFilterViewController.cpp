@@ -1,6 +1,8 @@
 #include "QNTestMain.h"
 #include "PZFilterCell.h"
+#include "PZAnimationClock.h"
 #include "PZFilterLeftImgRightStringCell.h"
+#include "PZViewAnimation.h"
 #include "PZThemeManager.h"
 #include "QNFilterViewController.h"
 #include "QNScreen.h"
@@ -77,6 +79,7 @@ private slots:
     void init() { m_calls.clear(); }
     void cleanup()
     {
+        PZAnimationClock::setManual(false); // a failed check leaves no clock standing still
         qDeleteAll(m_window->findChildren<QNFilterViewController *>(Qt::FindDirectChildrenOnly));
         QNScreen::setBottomSafeAreaInset(0);
     }
@@ -140,6 +143,37 @@ private slots:
         QN_TAP(row(vc, 1));
         QCOMPARE(m_calls.value(0), (FilterListCall{QStringLiteral("selected"), 1, QStringLiteral("销量优先")}));
         QTRY_VERIFY(!vc->isVisible());
+    }
+
+    // Presented and dismissed with a cross-dissolve: the dimmed page fades in as the list drops
+    // (0.25 s), and fades out as it rises; the dismissal, and with it the completion, ends with
+    // the fade, after the list has closed.
+    void crossDissolves()
+    {
+        QNFilterViewController *vc = make(0, 0, true, kFilterListSorts, 0);
+        PZAnimationClock::setManual(true);
+        vc->show();
+        PZAnimationClock::advance(0.15);
+        const double half = PZViewAnimation::opacityOf(vc);
+        QVERIFY2(half > 0.1 && half < 0.9, qPrintable(QString::number(half)));
+        PZAnimationClock::advance(0.2);
+        QCOMPARE(PZViewAnimation::opacityOf(vc), 1.0);
+        QVERIFY(!vc->isAnimating());
+        PZAnimationClock::setManual(false);
+        QN_SETTLE(row(vc, 1));
+        PZAnimationClock::setManual(true);
+        QN_TAP(row(vc, 1));
+        QCOMPARE(m_calls.size(), 2); // selected, willDisappear
+        PZAnimationClock::advance(0.26);
+        QCOMPARE(vc->tableViewHeightConstant(), 0.0);
+        QVERIFY(vc->isVisible());
+        QVERIFY(PZViewAnimation::opacityOf(vc) > 0.0);
+        QCOMPARE(m_calls.size(), 2);
+        PZAnimationClock::advance(0.06);
+        QVERIFY(!vc->isVisible());
+        QCOMPARE(m_calls.value(2), (FilterListCall{QStringLiteral("dismissed"), 1, QStringLiteral("销量优先")}));
+        PZAnimationClock::setManual(false);
+        delete vc;
     }
 
     // A touch outside the list closes it and reports no choice; the choice stays.

@@ -6,6 +6,7 @@
 #include "QNMorePopView.h"
 #include "QNScreen.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -240,6 +241,10 @@ private slots:
         QCOMPARE(three->getButtonWithIndex(0)->cornerRadius(), 15.0);
         QVERIFY(three->topLine()->isVisible());
         QCOMPARE(three->topLine()->geometry(), QRect(0, 0, 375, 1));
+        // Half a point of "kAssist_seven": one device pixel at a ratio of 2.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(three, 2),
+                                        PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven"))),
+                 1);
         three->setIsHideTopLine(true);
         QVERIFY(!three->topLine()->isVisible());
         delete three->bgView();

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "PZViewAnimation.h"
 #include "PZThemeManager.h"
 #include "QNButton.h"
 #include "QNPlaceholderTextView.h"
@@ -110,10 +111,20 @@ private slots:
         auto *row = vc->tableView()->cellForRowAtIndexPath({0, 1});
         QCOMPARE(row->textLabel()->text(), QStringLiteral("连衣裙 M"));
         QCOMPARE(row->textLabel()->palette().color(QPalette::WindowText), PZThemeManager::tm_colorWithID(QStringLiteral("kMain_three")));
+        // Presented with a cross-dissolve: faded in once it is there.
+        QTRY_COMPARE(PZViewAnimation::opacityOf(vc), 1.0);
+        PZAnimationClock::setManual(true);
         QN_TAP(confirm ? vc->sendBtn() : vc->cancelButton());
         QCOMPARE(m_calls, (QList<PopCardCall>{{QStringLiteral("selected"), tag, QString()},
                                               {QStringLiteral("disappear"), -1, QString()}}));
         QVERIFY(QNPopListController::shownControllers().isEmpty());
+        // Dismissed with a cross-dissolve of 0.3 s: half-way the page is still there, fading.
+        PZAnimationClock::advance(0.15);
+        QVERIFY(vc && vc->isVisible());
+        const double half = PZViewAnimation::opacityOf(vc);
+        QVERIFY2(half > 0.2 && half < 0.8, qPrintable(QString::number(half)));
+        PZAnimationClock::advance(0.16);
+        PZAnimationClock::setManual(false);
         QTRY_VERIFY(!vc);
     }
 
@@ -167,7 +178,8 @@ private slots:
         QTRY_VERIFY(!vc);
     }
 
-    // "查看全部" opens every row and hides the summary for good.
+    // "查看全部" opens every row; the summary fades out over the 0.25 s the card grows, and is then
+    // hidden for good.
     void listSeeEverything()
     {
         QStringList rows;
@@ -176,9 +188,16 @@ private slots:
         QNPopListController *vc = showList(rows);
         QN_SETTLE(vc->seeButton());
         QVERIFY(vc->middleViewHeight() < vc->tableView()->contentHeight());
+        PZAnimationClock::setManual(true);
         QN_TAP(vc->seeButton());
         QCOMPARE(vc->middleViewHeight(), vc->tableView()->contentHeight());
+        PZAnimationClock::advance(0.125);
+        QVERIFY(vc->sumInfoView()->isVisible());
+        const double half = PZViewAnimation::opacityOf(vc->sumInfoView());
+        QVERIFY2(half > 0.2 && half < 0.8, qPrintable(QString::number(half)));
+        PZAnimationClock::advance(0.14);
         QVERIFY(!vc->sumInfoView()->isVisible());
+        PZAnimationClock::setManual(false);
         QN_SETTLE(vc->tableView()->cellForRowAtIndexPath({0, 7}));
         QN_REACHABLE(vc->sendBtn());
         QVERIFY(!vc->sumInfoView()->isVisible());
@@ -324,11 +343,20 @@ private slots:
         QN_SETTLE(vc->labShowTitle());
         if (!typed.isEmpty())
             QN_TYPE(vc->textView(), typed, false);
+        QTRY_COMPARE(PZViewAnimation::opacityOf(vc), 1.0); // faded in
+        PZAnimationClock::setManual(true);
         QN_TAP(confirm ? vc->btnConfirm() : vc->btnCancel());
         QCOMPARE(m_calls, (QList<PopCardCall>{{QStringLiteral("selected"), tag, typed},
                                               {QStringLiteral("disappear"), -1, QString()}}));
         QVERIFY(QNPopReasonController::shownControllers().isEmpty());
-        // The card slides up until its bottom edge leaves the window, then goes.
+        // The card slides up in 0.25 s until its bottom edge leaves the window while the page
+        // cross-dissolves out in 0.3 s; then it goes.
+        PZAnimationClock::advance(0.26);
+        QVERIFY(vc && vc->isVisible());
+        QVERIFY(vc->popMessageView()->geometry().bottom() < 0);
+        QVERIFY(PZViewAnimation::opacityOf(vc) > 0 && PZViewAnimation::opacityOf(vc) < 0.2);
+        PZAnimationClock::advance(0.05);
+        PZAnimationClock::setManual(false);
         QTRY_VERIFY(!vc);
     }
 

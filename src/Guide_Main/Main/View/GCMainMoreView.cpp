@@ -47,9 +47,10 @@ QLabel *GCMainMoreView::iconImg()
 {
     if (!m_iconImg) {
         m_iconImg = new QLabel(this);
-        const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("GC_WB_MyTask_Arrow"));
-        m_iconImg->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(180)))
-                                 .scaled(15, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // Drawn for 15 × 15 points: scaling the picture to 15 pixels kept its two pixels a point
+        // and drew the arrow at half its size.
+        const QImage arrow = QNImageAsset::imageNamed(QStringLiteral("GC_WB_MyTask_Arrow"), QSize(15, 15));
+        m_iconImg->setPixmap(QPixmap::fromImage(arrow.transformed(QTransform().rotate(180))));
         m_iconImg->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     return m_iconImg;

@@ -46,12 +46,9 @@ void GCMainViewModel::requestGCMainHotGoodsListSuccessBlock(ListBlock<GCMainHotG
     GCService::postWithLumexorUrl(
         QStringLiteral("OSGuide.hotgoods.queryWorkbenchGoodsList"), QString(), QVariantMap(),
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
-            // A tile is at least a goods' name, its prices numbers and its texts plain: a list
-            // without them is told, not tiled.
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("goodsName")},
-                {QStringLiteral("minSalePrice"), QStringLiteral("maxSalePrice")},
-                {QStringLiteral("goodsName"), QStringLiteral("tag")}};
+            // A tile's texts are plain: a list with markup in them is told, not tiled. A goods
+            // without its name is a tile with an empty name; the prices are no part of a tile.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("goodsName"), QStringLiteral("tag")}};
             if (!QNModelShape::readableList<GCMainHotGoodInfoModel>(response.data, needs)) {
                 PZToastPresenter::makeToastWithMessage(GCMainViewModel::hotGoodsUnreadableText());
                 if (errorBlock)
@@ -77,10 +74,10 @@ void GCMainViewModel::requestGCMainMineCustomerListSuccessBlock(
         [successBlock, errorBlock](const PZNetworkResponseModel &response) {
             // A panel is a customer's name (possibly empty: then its id, which also fetches the
             // detail page) and behaviours; their texts are shown as written, markup and all. No
-            // list, a customer without behaviours or a behaviour without its text is what the card
+            // list, a customer without its id (a panel with an empty name whose "详情" opens
+            // nothing), without behaviours, or a behaviour without its text is what the card
             // shows with its defaults.
-            static const QNModelShape::Needs needs{{QStringLiteral("customerList.wid")}, {}, {}};
-            if (!QNModelShape::readable<GCMainMineCustomerModel>(response.data, needs)) {
+            if (!QNModelShape::readable<GCMainMineCustomerModel>(response.data)) {
                 PZToastPresenter::makeToastWithMessage(GCMainViewModel::customersUnreadableText());
                 if (errorBlock)
                     errorBlock(GCMainViewModel::customersUnreadableText());

@@ -14,6 +14,7 @@
 #include "PZToastPresenter.h"
 #include "QNAppConfigRouterHelper.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNMarkupLabel.h"
 #include "QNRoundedBox.h"
 #include "QNScreen.h"
@@ -51,12 +52,10 @@ void customerLookUp(const QString &path, const QVariantMap &params)
                                          });
 }
 
+// The panel's separators are half a point: the screen's thinnest line.
 QWidget *customerLine(QWidget *parent)
 {
-    auto *line = new QWidget(parent);
-    line->setAttribute(Qt::WA_StyledBackground);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(customerColour(kCustomerLineColour)));
-    return line;
+    return new QNLineView(GuideMainStyle::hex(kCustomerLineColour), parent, 0.5);
 }
 
 // A white card with the card border (a half point drawn as one device pixel by the house's box).
@@ -163,7 +162,9 @@ GCMainMineCustomerItemView::GCMainMineCustomerItemView(const QRect &frame, QWidg
     m_detailBtn->setGeometry(w - 10 - 60, 15, 60, 16);
     connect(m_detailBtn, &QPushButton::clicked, this, &GCMainMineCustomerItemView::touchCustomer);
     m_verticalView = customerLine(this);
-    m_verticalView->setGeometry(w - 10 - 60 - 5, 15 + 1, 1, 14);
+    // Its right edge 5 left of the button: drawn along the right side of its one-pixel place.
+    static_cast<QNLineView *>(m_verticalView)->setEdge(Qt::RightEdge);
+    m_verticalView->setGeometry(w - 10 - 60 - 5 - 1, 15 + 1, 1, 14);
     m_lineView = customerLine(this);
     m_lineView->setGeometry(10, 50, w - 20, 1);
 }

@@ -36,6 +36,9 @@ QScrollArea *GCMainMineTaskCardView::contentScrollView()
         QNSidewaysScroll::passVerticalWheel(m_contentScrollView);
         m_content = new QWidget;
         m_contentScrollView->setWidget(m_content);
+        // The scroll area fills its widget with the window colour: the card's own background
+        // shows between and after the tiles.
+        m_content->setAutoFillBackground(false);
         m_contentScrollView->viewport()->setAutoFillBackground(false);
         m_contentScrollView->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), kTaskCardTileHeight);
     }

@@ -1,4 +1,5 @@
 #include "QNFilterViewController.h"
+#include "PZViewAnimation.h"
 
 #include "PZAnimationClock.h"
 #include "PZFilterCell.h"
@@ -133,6 +134,8 @@ void QNFilterViewController::show()
     m_contentView->show();
     m_tableView->show();
     resizeEvent(nullptr);
+    // Presented with a cross-dissolve: the dimmed page fades in while the list moves in.
+    PZViewAnimation::fade(this, 0, 1);
     viewWillAppear();
 }
 
@@ -200,7 +203,10 @@ void QNFilterViewController::dismiss()
         return;
     m_dismissing = true;
     QPointer<QNFilterViewController> guard(this);
-    viewWillDisappear([guard] {
+    viewWillDisappear({});
+    // Dismissed with a cross-dissolve: the whole page fades out while the list moves out, and
+    // the dismissal has finished when the fade has.
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds, [guard] {
         if (!guard)
             return;
         guard->hide();

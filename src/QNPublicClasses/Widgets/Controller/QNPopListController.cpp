@@ -128,6 +128,8 @@ void QNPopListController::show()
         popListShown().append(this);
     m_contentView->show();
     resizeEvent(nullptr);
+    // Presented with a cross-dissolve: the dimmed screen and the card fade in.
+    PZViewAnimation::fade(this, 0, 1);
     // Entrance: a small bounce of the card's drawing (0.95, 1.08, back to 1).
     bounceCard(0, ++m_bounce);
 }
@@ -189,8 +191,14 @@ void QNPopListController::dismiss()
         const WillDisappearBlock block = m_willDisappearBlock;
         block();
     }
-    hide();
-    deleteLater();
+    // Dismissed with a cross-dissolve: the whole page fades out, then goes.
+    QPointer<QNPopListController> guard(this);
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds, [guard] {
+        if (!guard)
+            return;
+        guard->hide();
+        guard->deleteLater();
+    });
 }
 
 void QNPopListController::tapEvent(QAbstractButton *sender)
@@ -211,14 +219,23 @@ void QNPopListController::seeEvent()
     if (!m_tableView || m_dismissed)
         return;
     m_tableView->setFixedHeight(int(m_tableView->contentHeight()));
-    // The summary fades out while the card grows, and stays hidden from then on.
+    // The summary fades out while the card grows, keeps its place, and is hidden when the card
+    // has grown; it stays hidden from then on.
+    QSizePolicy keepPlace = m_sumInfoView->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_sumInfoView->setSizePolicy(keepPlace);
+    QPointer<QWidget> summary(m_sumInfoView);
+    PZViewAnimation::fade(m_sumInfoView, PZViewAnimation::opacityOf(m_sumInfoView), 0, QNBarsStyle::kSlideMs / 1000.0,
+                          [summary] {
+                              if (summary)
+                                  summary->hide();
+                          });
     auto *fade = new QVariantAnimation(this);
     fade->setDuration(QNBarsStyle::kSlideMs);
     fade->setEasingCurve(PZAnimationClock::easeInOut());
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     const int startHeight = m_popView->height();
-    m_sumInfoView->hide();
     m_popView->layout()->activate();
     const int width = m_popView->width();
     const int endHeight = m_popView->layout()->hasHeightForWidth() ? m_popView->layout()->totalHeightForWidth(width)

@@ -2,6 +2,7 @@
 
 #include "PZAnimationClock.h"
 #include "PZIphoneAdaptation.h"
+#include "PZViewAnimation.h"
 #include "QNBarsOverlay.h"
 #include "QNBarsStyle.h"
 #include "QNButton.h"
@@ -109,6 +110,8 @@ void QNPopReasonController::show()
     // The card starts just above the window.
     placeCard(-m_popMessageView->height());
     m_textView->setFocus(Qt::OtherFocusReason);
+    // Presented with a cross-dissolve: the dimmed screen fades in as the card drops.
+    PZViewAnimation::fade(this, 0, 1);
     viewWillAppear();
 }
 
@@ -164,11 +167,16 @@ void QNPopReasonController::viewWillDisappear()
     m_animation->setEasingCurve(PZAnimationClock::easeInOut());
     m_animation->setKeyValues({{0.0, m_top}, {1.0, double(-m_popMessageView->height())}});
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { placeCard(v.toDouble()); });
-    connect(m_animation, &QVariantAnimation::finished, this, [this] {
-        hide();
-        deleteLater();
-    });
     m_animation->start();
+    // Dismissed with a cross-dissolve: the page fades out while the card slides up, and goes
+    // when the fade has ended.
+    QPointer<QNPopReasonController> guard(this);
+    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds, [guard] {
+        if (!guard)
+            return;
+        guard->hide();
+        guard->deleteLater();
+    });
     // At once, not at the end of the slide.
     if (m_popWillDisappear) {
         const WillDisappearBlock block = m_popWillDisappear;

@@ -1,4 +1,5 @@
 #include "QNGeneralButtonsView.h"
+#include "QNLine.h"
 
 #include "PZIphoneAdaptation.h"
 #include "QNBarsStyle.h"
@@ -65,12 +66,9 @@ void QNGeneralButtonsView::renderUI()
     setPalette(pal);
 
     if (m_style != 0) {
-        m_topLine = new QWidget(this);
+        // Half a point along the top edge: a filled widget would draw a whole point.
+        m_topLine = new QNLineView(QNBarsStyle::theme(QNBarsStyle::kLineColorId), this, QNBarsStyle::kLineHeight);
         m_topLine->setObjectName(QStringLiteral("generalButtonsTopLine"));
-        m_topLine->setAutoFillBackground(true);
-        QPalette linePal = m_topLine->palette();
-        linePal.setColor(QPalette::Window, QNBarsStyle::theme(QNBarsStyle::kLineColorId));
-        m_topLine->setPalette(linePal);
         const qsizetype count = m_models.size();
         for (int j = 0; j < count && j < QNBarsStyle::kCompactMaxButtons; ++j) {
             const QNGeneralButtonsModel &model = m_models.at(j);

@@ -3,6 +3,7 @@
 #include "ECTaskRecordStyle.h"
 #include "ECTaskRecordSubModel.h"
 #include "QNDate.h"
+#include "QNLine.h"
 #include "QNString.h"
 
 #include <QDateTime>
@@ -77,16 +78,15 @@ ECTaskRecordCell::ECTaskRecordCell(CellStyle style, const QString &reuseIdentifi
     const Qt::Alignment left = Qt::AlignLeft;
     m_titleLabel = taskCellLabel(m_contentBG, semibold(13), "kMain_two", left);
     m_statusTitle = taskCellLabel(m_contentBG, semibold(13), "kMain_one", Qt::AlignRight);
-    m_topLineView = new QWidget(m_contentBG);
-    taskCellBackground(m_topLineView, lineColor());
+    // Half-point separators: the screen's thinnest line, never a whole point.
+    m_topLineView = new QNLineView(lineColor(), m_contentBG, 0.5);
     m_bizTypeTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("所属业务"));
     m_bizTypeContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
     m_createTimeTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起时间"));
     m_createTimeContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
     m_accountNameTitle = taskCellLabel(m_contentBG, regular(12), "kAssist_four", left, QStringLiteral("发起人"));
     m_accountNameContent = taskCellLabel(m_contentBG, semibold(12), "kMain_three", left);
-    m_centerLineView = new QWidget(m_contentBG);
-    taskCellBackground(m_centerLineView, lineColor());
+    m_centerLineView = new QNLineView(lineColor(), m_contentBG, 0.5);
     m_centerLineView->hide();
 
     m_failListBtn = new QPushButton(QStringLiteral("失败明细"), m_contentBG);
@@ -148,6 +148,7 @@ void ECTaskRecordCell::layoutParts()
 
     const int contentLeft = kCardInset + 50 + 10;
     const int contentWidth = qMax(0, cardW - kCardInset - contentLeft);
+    // Ten points under the half-point line (52.5, on the whole pixel below).
     int top = kLineTop + 1 + 10;
     for (auto [title, content] : {std::pair{m_bizTypeTitle, m_bizTypeContent},
                                   std::pair{m_createTimeTitle, m_createTimeContent},
