@@ -13,6 +13,8 @@
 #include "ECGoodsDetailOneCopyCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
+#include "QNLine.h"
+#include "QNRoundedBox.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECOrderListHeaderView.h"
@@ -465,11 +467,19 @@ private slots:
             const bool copy = styles.at(i) == -13;
             const QColor accent = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
             QCOMPARE(detailCellsDrawsColour(buttons.at(i), accent), copy);
+            // A border of half a point, "#8a8a8f" (the accent for copy), round by 15.
+            const QNRoundedBox *box = QNRoundedBox::of(buttons.at(i));
+            QVERIFY(box);
+            QCOMPARE(box->look().borderWidth, 0.5);
+            QCOMPARE(box->look().radius, 15.0);
+            QCOMPARE(box->look().borderColor, copy ? accent : QColor(QStringLiteral("#8a8a8f")));
         }
         if (keys.size() == 4) // four buttons reach from 15 to the width − 15
             QVERIFY(qAbs(buttons.last()->x() - 15) <= 1);
         QVERIFY(row->topLine()->isVisible());
         QCOMPARE(row->topLine()->width(), row->width() - 30);
+        QCOMPARE(row->topLine()->points(), 0.5);
+        QCOMPARE(row->topLine()->color(), QColor(QStringLiteral("#E1E0E6")));
 
         QN_TAP(buttons.at(tapped));
         QCOMPARE(page->reports.size(), 1);
