@@ -14,6 +14,7 @@
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
 #include "QNLine.h"
+#include "QNTestLines.h"
 #include "QNRoundedBox.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
@@ -480,6 +481,14 @@ private slots:
         QCOMPARE(row->topLine()->width(), row->width() - 30);
         QCOMPARE(row->topLine()->points(), 0.5);
         QCOMPARE(row->topLine()->color(), QColor(QStringLiteral("#E1E0E6")));
+        // Drawn at a device pixel ratio of 2, the line and the plain buttons' borders are one
+        // device pixel (half a point), not two.
+        const QImage drawn = QNTestLines::drawn(row, 2);
+        QCOMPARE(QNTestLines::thickness(drawn, QColor(QStringLiteral("#E1E0E6"))), 1);
+        if (styles.contains(-2) || styles.contains(-14) || styles.contains(-17))
+            QCOMPARE(QNTestLines::thickness(drawn, QColor(QStringLiteral("#8a8a8f")), 10), 1);
+        if (qEnvironmentVariableIsSet("QN_SAVE_PICTURES"))
+            drawn.save(QStringLiteral("/tmp/o07-oprow-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
 
         QN_TAP(buttons.at(tapped));
         QCOMPARE(page->reports.size(), 1);

@@ -8,6 +8,7 @@
 #include "ECTestStore.h"
 #include "QNLine.h"
 #include "QNRoundedBox.h"
+#include "QNTestLines.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECExtendTrackingListViewController.h"
@@ -227,6 +228,8 @@ private slots:
         QCOMPARE(firstDot->look().fill, theme);
         QCOMPARE(secondDot->look().radius, 3.0);
         QCOMPARE(second->topCircleView()->size(), QSize(6, 6));
+        const QImage dot = QNTestLines::drawn(second->topCircleView(), 2);
+        QN_COMPARE_CORNER(dot, QRectF(0, 0, 6, 6), Qt::TopLeftCorner, 3);
         QCOMPARE(first->contentLabel()->text(), QStringLiteral("商家延长自动收货时间3天"));
         QVERIFY(first->timeLabel()->text().contains(QStringLiteral("星期")));
         // The close button dismisses the sheet.
