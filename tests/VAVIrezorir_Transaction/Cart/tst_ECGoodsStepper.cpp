@@ -153,6 +153,8 @@ private slots:
         QTest::newRow("empty") << qint64(1) << qint64(4) << "" << qint64(-1) << "4" << "";
         QTest::newRow("letters") << qint64(1) << qint64(4) << "abc" << qint64(-1) << "4" << "";
         QTest::newRow("a number") << qint64(1) << qint64(4) << "7" << qint64(7) << "7" << "";
+        QTest::newRow("a sign first") << qint64(1) << qint64(4) << "-3" << qint64(-1) << "4" << "";
+        QTest::newRow("a blank first") << qint64(1) << qint64(4) << " 7" << qint64(-1) << "4" << "";
         QTest::newRow("digits then letters") << qint64(1) << qint64(4) << "12ab" << qint64(12) << "12ab" << "";
         QTest::newRow("above the maximum") << qint64(1) << qint64(4) << "120000" << qint64(99999) << "99999"
                                            << "最多可添加99999件";

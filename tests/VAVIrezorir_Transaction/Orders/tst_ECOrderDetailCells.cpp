@@ -13,6 +13,9 @@
 #include "ECGoodsDetailOneCopyCell.h"
 #include "ECOrderDetailNoticeView.h"
 #include "ECOrderDetailOpMultipleCell.h"
+#include "QNLine.h"
+#include "QNTestLines.h"
+#include "QNRoundedBox.h"
 #include "ECOrderDetailViewModel.h"
 #include "ECOrderGoodsDetailGoodsCell.h"
 #include "ECOrderListHeaderView.h"
@@ -465,11 +468,27 @@ private slots:
             const bool copy = styles.at(i) == -13;
             const QColor accent = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
             QCOMPARE(detailCellsDrawsColour(buttons.at(i), accent), copy);
+            // A border of half a point, "#8a8a8f" (the accent for copy), round by 15.
+            const QNRoundedBox *box = QNRoundedBox::of(buttons.at(i));
+            QVERIFY(box);
+            QCOMPARE(box->look().borderWidth, 0.5);
+            QCOMPARE(box->look().radius, 15.0);
+            QCOMPARE(box->look().borderColor, copy ? accent : QColor(QStringLiteral("#8a8a8f")));
         }
         if (keys.size() == 4) // four buttons reach from 15 to the width − 15
             QVERIFY(qAbs(buttons.last()->x() - 15) <= 1);
         QVERIFY(row->topLine()->isVisible());
         QCOMPARE(row->topLine()->width(), row->width() - 30);
+        QCOMPARE(row->topLine()->points(), 0.5);
+        QCOMPARE(row->topLine()->color(), QColor(QStringLiteral("#E1E0E6")));
+        // Drawn at a device pixel ratio of 2, the line and the plain buttons' borders are one
+        // device pixel (half a point), not two.
+        const QImage drawn = QNTestLines::drawn(row, 2);
+        QCOMPARE(QNTestLines::thickness(drawn, QColor(QStringLiteral("#E1E0E6"))), 1);
+        if (styles.contains(-2) || styles.contains(-14) || styles.contains(-17))
+            QCOMPARE(QNTestLines::thickness(drawn, QColor(QStringLiteral("#8a8a8f")), 10), 1);
+        if (qEnvironmentVariableIsSet("QN_SAVE_PICTURES"))
+            drawn.save(QStringLiteral("/tmp/o07-oprow-%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
 
         QN_TAP(buttons.at(tapped));
         QCOMPARE(page->reports.size(), 1);

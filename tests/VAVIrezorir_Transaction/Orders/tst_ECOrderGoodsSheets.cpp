@@ -16,6 +16,7 @@
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNCommonTool.h"
+#include "QNLine.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
 
@@ -103,6 +104,15 @@ private slots:
         QWidget *header = table->headerViewForSection(0);
         QVERIFY(header);
         QCOMPARE(header->findChild<QLabel *>(QStringLiteral("messageCaption"))->text(), QStringLiteral("刻字内容"));
+        // Under the caption: a line half a point high in "kAssist_seven", 15 from the left,
+        // the width less 30, at the header's bottom.
+        auto *line = header->findChild<QNLineView *>(QStringLiteral("captionLine"));
+        QVERIFY(line);
+        QCOMPARE(line->points(), 0.5);
+        QCOMPARE(line->color(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
+        QCOMPARE(line->x(), 15);
+        QCOMPARE(line->width(), header->width() - 30);
+        QCOMPARE(line->geometry().bottom() + 1, 50);
         auto *second = qobject_cast<ECGoodsMessageTextCell *>(table->cellForRowAtIndexPath({1, 0}));
         QVERIFY(second);
         // A message's text is the buyer's own: shown as written, never as markup.

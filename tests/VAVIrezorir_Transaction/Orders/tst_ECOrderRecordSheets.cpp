@@ -6,6 +6,9 @@
 
 #include "ECTestOrders.h"
 #include "ECTestStore.h"
+#include "QNLine.h"
+#include "QNRoundedBox.h"
+#include "QNTestLines.h"
 #include "QNTestMain.h"
 #include "SandboxOrders.h"
 #include "ECExtendTrackingListViewController.h"
@@ -165,6 +168,11 @@ private slots:
         cell.resize(375, 50);
         cell.setBaseModel(row);
         QVERIFY(!cell.viewLine()->isVisibleTo(&cell));
+        // The separator: half a point of "kAssist_seven", 15 in from both sides.
+        QCOMPARE(cell.viewLine()->points(), 0.5);
+        QCOMPARE(cell.viewLine()->color(), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven")));
+        QCOMPARE(cell.viewLine()->x(), 15);
+        QCOMPARE(cell.viewLine()->width(), cell.contentView()->width() - 30);
         QCOMPARE(cell.labTitle()->text(), QStringLiteral("延长收货"));
         auto *content = qobject_cast<QNMarkupLabel *>(cell.labContent());
         QVERIFY(content);
@@ -212,7 +220,16 @@ private slots:
         QVERIFY(!second->bottomFlowLineView()->isVisibleTo(second));
         const QColor theme = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
         QCOMPARE(second->topFlowLineView()->palette().color(QPalette::Window), theme);
-        QCOMPARE(second->topCircleView()->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+        // The dots are round, 6 across with a radius of 3: "#E0E0E0" after the first.
+        const QNRoundedBox *firstDot = QNRoundedBox::of(first->topCircleView());
+        const QNRoundedBox *secondDot = QNRoundedBox::of(second->topCircleView());
+        QVERIFY(firstDot && secondDot);
+        QCOMPARE(secondDot->look().fill, QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(firstDot->look().fill, theme);
+        QCOMPARE(secondDot->look().radius, 3.0);
+        QCOMPARE(second->topCircleView()->size(), QSize(6, 6));
+        const QImage dot = QNTestLines::drawn(second->topCircleView(), 2);
+        QN_COMPARE_CORNER(dot, QRectF(0, 0, 6, 6), Qt::TopLeftCorner, 3);
         QCOMPARE(first->contentLabel()->text(), QStringLiteral("商家延长自动收货时间3天"));
         QVERIFY(first->timeLabel()->text().contains(QStringLiteral("星期")));
         // The close button dismisses the sheet.

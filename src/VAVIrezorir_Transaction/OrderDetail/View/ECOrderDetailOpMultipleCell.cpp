@@ -1,17 +1,20 @@
 #include "ECOrderDetailOpMultipleCell.h"
 
 #include "ECOrderDetailCellsStyle.h"
+#include "QNLine.h"
+#include "QNRoundedBox.h"
 #include "UIView_Extension.h"
 
 #include <QEvent>
 #include <QPushButton>
 
 namespace {
-QString opMultipleButtonSheet(const QColor &text, const QColor &border)
+// The sheet fills and colours the title; the half-point border is the rounded box's, since a
+// sheet draws a fractional border a whole pixel.
+QString opMultipleButtonSheet(const QColor &text)
 {
-    return QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:%4px;}")
-        .arg(ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex).name(), text.name(),
-             border.name())
+    return QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:%3px;}")
+        .arg(ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kButtonWhiteHex).name(), text.name())
         .arg(int(ECOrderDetailCellsStyle::kOpRadius));
 }
 } // namespace
@@ -47,15 +50,12 @@ void ECOrderDetailOpMultipleCell::setOpModesSource(QObject *viewModel,
     rebuild();
 }
 
-QWidget *ECOrderDetailOpMultipleCell::topLine()
+QNLineView *ECOrderDetailOpMultipleCell::topLine()
 {
     if (!m_topLine) {
-        m_topLine = new QWidget(contentView());
+        m_topLine = new QNLineView(ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpLineHex), contentView(),
+                                   ECOrderDetailCellsStyle::kOpLinePoints);
         m_topLine->setObjectName(QStringLiteral("topLine"));
-        m_topLine->setAutoFillBackground(true);
-        QPalette pal = m_topLine->palette();
-        pal.setColor(QPalette::Window, ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpLineHex));
-        m_topLine->setPalette(pal);
     }
     return m_topLine;
 }
@@ -79,9 +79,11 @@ void ECOrderDetailOpMultipleCell::rebuild()
         button->setObjectName(QStringLiteral("opButton"));
         button->setText(mode->key());
         button->setFont(ECTSPublicStyle::systemFont(ECOrderDetailCellsStyle::kOpFontSize));
-        button->setStyleSheet(opMultipleButtonSheet(
-            copy ? accent : ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpTextHex),
-            copy ? accent : ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpBorderHex)));
+        button->setStyleSheet(
+            opMultipleButtonSheet(copy ? accent : ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpTextHex)));
+        QNRoundedBox::apply(button, {ECOrderDetailCellsStyle::kOpRadius, QColor(), ECOrderDetailCellsStyle::kOpLinePoints,
+                                     copy ? accent : ECOrderDetailCellsStyle::hex(ECOrderDetailCellsStyle::kOpBorderHex),
+                                     true});
         button->setProperty("tag", mode->style);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, button] { opBtnActions(button); });

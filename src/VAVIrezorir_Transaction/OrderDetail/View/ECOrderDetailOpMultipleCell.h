@@ -13,6 +13,7 @@
 #include <functional>
 
 class ECOrderDetailOpMultipleCell;
+class QNLineView;
 class QPushButton;
 
 class ECGoodsDetailGoodsOpMultipleCellDelegate
@@ -57,7 +58,7 @@ public:
 
     // The buttons, first entry first (rightmost first); the hairline, made on first use.
     QList<QPushButton *> buttons() const { return m_buttons; }
-    QWidget *topLine();
+    QNLineView *topLine();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,7 +71,7 @@ private:
     QPointer<QObject> m_viewModelDetail;
     std::function<QList<QNCommonCellModelPtr>()> m_opModes;
     bool m_showSep = true;
-    QWidget *m_topLine = nullptr;
+    QNLineView *m_topLine = nullptr;
     QList<QPushButton *> m_buttons;
     ECGoodsDetailGoodsOpMultipleCellDelegate *m_delegate = nullptr;
     QPointer<QObject> m_delegateObject;

@@ -21,6 +21,7 @@ inline constexpr double kOpButtonHeight = 30;
 inline constexpr double kOpFontSize = 15;
 inline constexpr double kOpRadius = 15;
 inline constexpr double kOpRowHeight = 50;
+inline constexpr double kOpLinePoints = 0.5; // button borders and the top line
 
 // Goods block.
 inline constexpr double kGoodsHeaderHeight = 40;

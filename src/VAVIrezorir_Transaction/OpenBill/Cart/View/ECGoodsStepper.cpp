@@ -19,35 +19,22 @@ constexpr double kStepperButtonSide = 24;
 constexpr double kStepperWideWidth = 55;
 constexpr double kStepperFieldGap = 10;
 
-// The integer at the start of a text, read as the platform's integer value of a string: leading
-// blanks skipped, an optional sign, then digits; no digits gives 0, and a number too long for 64
-// bits gives the largest (or smallest) 64-bit value.
+// The integer the text starts with: its leading digits; a text that does not start with a digit
+// (empty, letters, a blank or a sign first) gives 0, and digits too many for 64 bits give the
+// largest 64-bit value.
 qint64 ecStepperLeadingInteger(const QString &text)
 {
-    int i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     qint64 n = 0;
-    bool overflow = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             break;
         const int digit = c.unicode() - '0';
-        if (!overflow && n > (kMax - digit) / 10)
-            overflow = true;
-        if (!overflow)
-            n = n * 10 + digit;
+        if (n > (kMax - digit) / 10)
+            return kMax;
+        n = n * 10 + digit;
     }
-    if (overflow)
-        return negative ? std::numeric_limits<qint64>::min() : kMax;
-    return negative ? -n : n;
+    return n;
 }
 
 } // namespace

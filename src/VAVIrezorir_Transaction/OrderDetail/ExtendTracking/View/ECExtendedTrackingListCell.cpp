@@ -1,6 +1,7 @@
 #include "ECExtendedTrackingListCell.h"
 
 #include "ECTSPublicStyle.h"
+#include "QNRoundedBox.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
@@ -30,7 +31,6 @@ double etcContentHeight(const QString &text, double width)
 ECExtendedTrackingListCell::ECExtendedTrackingListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : ECOrderRecordTimelineCell(style, reuseIdentifier, parent)
 {
-    m_topCircleView->setStyleSheet(QStringLiteral("border-radius:3px;"));
     m_timeLabel->setFont(ECTSPublicStyle::systemFont(14));
     m_contentLabel->setFont(ECTSPublicStyle::systemFont(10));
     changeTopHightColor(true);
@@ -40,7 +40,8 @@ void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
 {
     m_highlighted = highlighted;
     const QColor colour = highlighted ? ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId) : ECTSPublicStyle::hex(kGreyHex);
-    fillColour(m_topCircleView, colour);
+    // A round dot: the colour painted as a circle (a style-sheet radius on a filled view paints nothing).
+    QNRoundedBox::apply(m_topCircleView, {kETCDot / 2.0, colour, 0, QColor(), true});
     fillColour(m_topFlowLineView, colour);
     fillColour(m_bottomFlowLineView, colour);
     ECTSPublicStyle::setTextColor(m_timeLabel, colour);

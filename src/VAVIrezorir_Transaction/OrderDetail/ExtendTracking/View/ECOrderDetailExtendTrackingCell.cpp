@@ -2,6 +2,7 @@
 
 #include "ECTSPublicStyle.h"
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNMarkupLabel.h"
 
 #include <QLabel>
@@ -32,12 +33,10 @@ ECOrderDetailExtendTrackingCell::ECOrderDetailExtendTrackingCell(CellStyle style
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labContent->setFont(ECTSPublicStyle::systemFont(12));
     ECTSPublicStyle::setTextColor(m_labContent, four);
-    m_viewLine = new QWidget(content);
+    // Half a point along the row's bottom.
+    m_viewLine = new QNLineView(ECTSPublicStyle::theme("kAssist_seven"), content, 0.5);
     m_viewLine->setObjectName(QStringLiteral("viewLine"));
-    m_viewLine->setAutoFillBackground(true);
-    QPalette pal = m_viewLine->palette();
-    pal.setColor(QPalette::Window, ECTSPublicStyle::theme("kAssist_seven"));
-    m_viewLine->setPalette(pal);
+    m_viewLine->setEdge(Qt::BottomEdge);
     m_viewLine->hide();
     m_rightImageView = new QLabel(content);
     m_rightImageView->setObjectName(QStringLiteral("rightImageView"));

@@ -7,6 +7,7 @@
 #include "QNBaseTableViewCell.h"
 #include "QNCommonCellModel.h"
 
+class QNLineView;
 class QLabel;
 
 class ECOrderDetailExtendTrackingCell : public QNBaseTableViewCell
@@ -21,7 +22,7 @@ public:
 
     QLabel *labTitle() const { return m_labTitle; }
     QLabel *labContent() const { return m_labContent; }
-    QWidget *viewLine() const { return m_viewLine; }
+    QNLineView *viewLine() const { return m_viewLine; }
     QLabel *rightImageView() const { return m_rightImageView; }
 
     // The detail hands the row over as it does to its other row cells.
@@ -38,6 +39,6 @@ private:
 
     QLabel *m_labTitle = nullptr;
     QLabel *m_labContent = nullptr;
-    QWidget *m_viewLine = nullptr;
+    QNLineView *m_viewLine = nullptr;
     QLabel *m_rightImageView = nullptr;
 };

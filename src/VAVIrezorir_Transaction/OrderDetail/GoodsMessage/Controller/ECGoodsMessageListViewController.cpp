@@ -1,10 +1,30 @@
 #include "ECGoodsMessageListViewController.h"
+#include "QNLine.h"
 
 #include "ECGoodsMessageTextCell.h"
 #include "ECGoodsMessageViewModel.h"
 #include "ECTSPublicStyle.h"
 
 #include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+// A section header whose caption line keeps 15 points from either side at whatever width the
+// table gives the header (it is made before the table has its final width).
+class GMLHeader : public QWidget
+{
+public:
+    QNLineView *line = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        if (line)
+            line->setGeometry(15, height() - 1, qMax(0, width() - 30), 1);
+    }
+};
+} // namespace
 
 ECGoodsMessageListViewController::ECGoodsMessageListViewController(QWidget *parent)
     : QNBaseTableViewController(1, parent)
@@ -63,7 +83,7 @@ double ECGoodsMessageListViewController::tableViewHeightForHeaderInSection(QNTab
 
 QWidget *ECGoodsMessageListViewController::tableViewViewForHeaderInSection(QNTableView *table, int section)
 {
-    auto *header = new QWidget;
+    auto *header = new GMLHeader;
     header->setAutoFillBackground(true);
     QPalette pal = header->palette();
     pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
@@ -76,12 +96,11 @@ QWidget *ECGoodsMessageListViewController::tableViewViewForHeaderInSection(QNTab
     caption->setFont(ECTSPublicStyle::systemFont(15, true));
     ECTSPublicStyle::setTextColor(caption, ECTSPublicStyle::theme(ECTSPublicStyle::kMainBlackId));
     caption->setGeometry(15, 0, 200, int(kHeaderHeight));
-    auto *line = new QWidget(header);
+    // Half a point along the header's bottom edge.
+    auto *line = new QNLineView(ECTSPublicStyle::theme("kAssist_seven"), header, 0.5);
     line->setObjectName(QStringLiteral("captionLine"));
-    line->setAutoFillBackground(true);
-    QPalette linePal = line->palette();
-    linePal.setColor(QPalette::Window, ECTSPublicStyle::theme("kAssist_seven"));
-    line->setPalette(linePal);
+    line->setEdge(Qt::BottomEdge);
+    header->line = line;
     line->setGeometry(15, int(kHeaderHeight) - 1, qMax(0, width - 30), 1);
     return header;
 }
