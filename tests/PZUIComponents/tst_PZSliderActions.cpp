@@ -186,6 +186,11 @@ void tst_PZSliderActions::flagChangesAtTheEndOfTheSlide()
     QAbstractAnimation *slide = UITableViewCell_Slider::runningAnimation(row.w());
     QVERIFY(slide);
     QCOMPARE(slide->totalDuration(), 500);
+    // The platform's default curve, ease in and out (the cubic Bezier through (0.42, 0) and
+    // (0.58, 1)): 40 % of the time covers 33.19 % of the way (a quadratic ease, 32 %).
+    slide->setCurrentTime(200);
+    QVERIFY2(qAbs(UITableViewCell_Slider::contentViewFrame(row.w()).x() - (-123.52 * 0.33188)) < 0.1,
+             qPrintable(QString::number(UITableViewCell_Slider::contentViewFrame(row.w()).x())));
     slide->setCurrentTime(250);
     QVERIFY(!UITableViewCell_Slider::sliderActionViewShowIng(row.w()));
     finishSlide(row.w());

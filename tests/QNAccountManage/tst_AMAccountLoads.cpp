@@ -208,15 +208,25 @@ private slots:
         QVERIFY(!amlEmptyStateOn(page->tableView()));
     }
 
-    // The privacy rules' versions: a row is a plain title with its time; a list that is no such
-    // list, or no data, is told and lists nothing.
-    void privacyVersionsAreTold_data() { amlAddRows(QStringLiteral("隐私政策数据有误，请稍后重试"), {}); }
+    // The privacy rules' versions: a row's time, where there, is a number; a list that is no
+    // such list, or no data, is told and lists nothing. Titles are shown as plain text and a
+    // row without title or time is still a row (its date the first day of 1970).
+    void privacyVersionsAreTold_data()
+    {
+        amlAddRows(QStringLiteral("隐私政策数据有误，请稍后重试"),
+                   {SandboxGateway::DataFault::HtmlTexts, SandboxGateway::DataFault::FirstKeyOnly});
+    }
     void privacyVersionsAreTold()
     {
         QFETCH(int, kind);
         QFETCH(QString, message);
         useKind(kAmlVersionsRoute, kind);
         auto *page = push(new AMPrivacyPolicyVC);
+        if (message.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->numberOfRowsInSection(0) > 0, QNTestRunner::kPatienceMs);
+            QVERIFY(!QNTestToast::shown(QString()));
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
         QCOMPARE(page->tableView()->numberOfRowsInSection(0), 0);

@@ -292,6 +292,22 @@ private slots:
             QCOMPARE(r, QNAreaModel::placeholder());
     }
 
+    // A country row is titled by its "countryName", or by its "name" when it has none.
+    void countryTitledByNameWithoutCountryName()
+    {
+        m_gateway->setFixture(kCountries, QJsonObject{
+            {"errcode", "0"}, {"errmsg", "success"},
+            {"data", QJsonObject{{"countryInfoList", QJsonArray{
+                QJsonObject{{"country", "2"}, {"name", "新加坡"}, {"areaCode", "65"}},
+                QJsonObject{{"country", "3"}, {"countryName", "日本"}, {"name", "Japan"}, {"areaCode", "81"}},
+            }}}}});
+        auto view = picker(0);
+        QTRY_COMPARE(view->tableViewArray().at(0)->numberOfRowsInSection(0), 2);
+        QCOMPARE(cell(view.get(), 0, 0)->nameLabel()->text(), QStringLiteral("新加坡"));
+        QCOMPARE(cell(view.get(), 0, 1)->nameLabel()->text(), QStringLiteral("日本"));
+        QVERIFY(!emptyShown(view->tableViewArray().at(0)));
+    }
+
     // A failed request or no list shows "暂无数据"; rows already held stay. (A list of another
     // kind is told as unreadable: see the account loads' test.)
     void failedListsShowTheEmptyState_data()

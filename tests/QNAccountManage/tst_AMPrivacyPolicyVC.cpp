@@ -152,6 +152,28 @@ private slots:
         QCOMPARE(AMPrivacyPolicyVC::rowText(page->dataArray().first()), text);
     }
 
+    // A version without a title is a row with an empty title after its date, never a refusal.
+    void untitledVersionIsShown_data()
+    {
+        QTest::addColumn<QJsonValue>("title");
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("empty") << QJsonValue(QString());
+    }
+    void untitledVersionIsShown()
+    {
+        QFETCH(QJsonValue, title);
+        QNClock::setUtcOffsetSecondsForTesting(0);
+        QJsonObject v{{"id", "7"}, {"updateTime", double(ms("2024-03-15T22:30:00Z"))}};
+        if (!title.isUndefined())
+            v.insert("versionTitle", title);
+        answer({v});
+        AMPrivacyPolicyVC *page = openLoaded(1);
+        QCOMPARE(cell(page, 0)->titleLabel()->text(), QStringLiteral("2024-03-15   "));
+        QCoreApplication::processEvents();
+        QVERIFY(!QNTestToast::shown(QString()));
+    }
+
     // First row: top corners, no divider; a later last row: bottom corners; the rest square,
     // also after the rows are handed out again.
     void cornersAndDividers()

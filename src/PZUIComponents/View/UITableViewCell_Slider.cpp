@@ -1,5 +1,6 @@
 #include "UITableViewCell_Slider.h"
 
+#include "PZAnimationClock.h"
 #include "PZFrame.h"
 
 #include "PZSliderActionMetrics.h"
@@ -140,7 +141,8 @@ void slide(QWidget *cell, double contentX, std::optional<double> panelX, bool op
 
     auto *animation = new QVariantAnimation(state);
     animation->setDuration(UITableViewCell_Slider::kAnimationDuration);
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    // The platform's default curve for a view animation that names none.
+    animation->setEasingCurve(PZAnimationClock::easeInOut());
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     QPointer<SliderState> guard(state);

@@ -89,10 +89,10 @@ void AMPrivacyPolicyVC::requestData()
             const QJsonObject data = response.data.toObject();
             if (success && response.data.isObject() && data.contains(QStringLiteral("secretVerList"))) {
                 const QJsonValue list = data.value(QStringLiteral("secretVerList"));
-                // A row is a title (plain text) and a time in milliseconds: a list that is no
-                // such list is told, and the rows shown stay.
-                static const QNModelShape::Needs row{
-                    {QStringLiteral("versionTitle")}, {QStringLiteral("updateTime")}, {QStringLiteral("versionTitle")}};
+                // A row's time, where it is there, is a number of milliseconds: a list that is no
+                // such list is told, and the rows shown stay. A missing title or time is shown
+                // as the model maps it (an empty title, the first day of 1970).
+                static const QNModelShape::Needs row{{}, {QStringLiteral("updateTime")}, {}};
                 if (!list.isNull() && !QNModelShape::readableRows<AMPrivacyPolicyModel>(data, QStringLiteral("secretVerList"))) {
                     self->makeToastWithMessage(versionsUnreadableText());
                     return;

@@ -49,8 +49,8 @@ std::optional<QList<QNAreaModel>> rowsOf(bool success, const PZNetworkResponseMo
 // Whether a successful answer's regions can be shown and chosen: a region is listed by its name
 // and asked for by its code, both kept with the choice as written. An answer that is a success
 // but no such list is told, not shown as "暂无数据" (there may well be regions).
-// A country row is named by "countryName"; a region row is asked for by its code and named by
-// "name" or "areaName".
+// A country row is named by "countryName", or by "name" when it has none; a region row is asked
+// for by its code and named by "name" or "areaName".
 bool unreadableRegions(bool success, const PZNetworkResponseModel &response, const char *key, bool countries)
 {
     if (!success || !response.succeed())
@@ -64,17 +64,16 @@ bool unreadableRegions(bool success, const PZNetworkResponseModel &response, con
         return false;
     const auto at = [&rowsKey](const char *field) { return rowsKey + QLatin1Char('.') + QLatin1String(field); };
     const QNModelShape::Needs needs = countries
-        ? QNModelShape::Needs{{at("countryName")}, {}, {at("countryName"), at("areaCode")}}
+        ? QNModelShape::Needs{{}, {}, {at("countryName"), at("name"), at("areaCode")}}
         : QNModelShape::Needs{{at("areaCode")}, {}, {at("name"), at("areaName"), at("areaCode")}};
     if (!QNModelShape::readableRows<QNAreaModel>(response.data, rowsKey, needs))
         return true;
-    if (countries)
-        return false;
-    // A region row is chosen by what it is called: one without a name would be a blank row.
+    // A row is chosen by what it is called: one without a name would be a blank row.
+    const QString second = countries ? QStringLiteral("countryName") : QStringLiteral("areaName");
     const QJsonArray list = rows.toArray();
-    return std::any_of(list.begin(), list.end(), [](const QJsonValue &row) {
+    return std::any_of(list.begin(), list.end(), [&second](const QJsonValue &row) {
         const QJsonObject region = row.toObject();
-        return !region.value(QStringLiteral("name")).isString() && !region.value(QStringLiteral("areaName")).isString();
+        return !region.value(QStringLiteral("name")).isString() && !region.value(second).isString();
     });
 }
 
