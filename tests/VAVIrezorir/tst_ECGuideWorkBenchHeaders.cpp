@@ -28,6 +28,7 @@
 #include "QNBaseViewController.h"
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
+#include "QNRoundedBox.h"
 #include "ECGuideWorkBenchViewModel.h"
 #include "QNPersistedKeys.h"
 #include "QNScreen.h"
@@ -39,6 +40,7 @@
 #include "VAVIrezorirModule.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -430,6 +432,39 @@ private slots:
         bare->setDataPerformanceList(headersFigures(5));
         QTRY_COMPARE_WITH_TIMEOUT(bare->commonAppHeight(), 100.0, kHeadersWaitMs);
         QCOMPARE(bare->neededHeight(), 136.0 + 61 + 80);
+    }
+
+    // The header's own grey around a white apps card with a half-point "#E5E9ED" border and
+    // corners of 10 that cut what the card holds, as drawn at a ratio of 2.
+    void tableHeaderLook()
+    {
+        gateway()->setFixture(kHeadersAppsApi, headersApps(4));
+        auto *header = new ECWorkBenchTableHeaderView(QRect());
+        header->setHeaderViewHeightBlock([header](double height) {
+            header->setGeometry(0, 0, int(QNScreen::mainScreenWidth()), int(height));
+        });
+        show(header, 400);
+        header->setDataPerformanceList(headersFigures(4));
+        QTRY_COMPARE_WITH_TIMEOUT(header->commonAppHeight(), 100.0, kHeadersWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(header->commonAppController()->tiles().size(), 5, kHeadersWaitMs);
+        QTRY_VERIFY(header->commonAppController()->tiles().last()->isVisible());
+        const QNRoundedBox *box = QNRoundedBox::of(header->commonAppController());
+        QVERIFY(box);
+        QCOMPARE(box->look().radius, 10.0);
+        QCOMPARE(box->look().borderWidth, 0.5);
+        QCOMPARE(box->look().borderColor, QColor(0xE5, 0xE9, 0xED));
+        QVERIFY(box->look().clip);
+
+        QImage image(header->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::black);
+        header->render(&image);
+        const QRect card = header->commonAppController()->geometry();
+        // Beside the card, under the picture: the header's "#F7F9FD".
+        QVERIFY(card.bottom() - 3 > header->topContentView()->geometry().bottom());
+        QCOMPARE(image.pixelColor(2 * 4, 2 * (card.bottom() - 3)), QColor(0xF7, 0xF9, 0xFD));
+        // Inside the card: white.
+        QCOMPARE(image.pixelColor(2 * (card.left() + 30), 2 * (card.bottom() - 3)), QColor(Qt::white));
     }
 
     // ---- the my-customer card ----

@@ -135,14 +135,15 @@ private slots:
         const QVariantMap none;
         const QStringList noKeys;
         auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        // A list row carries no delivery record: the key is left out, not an empty record.
         row("1 edit price") << false << qint64(1) << QByteArray("{}") << none << "ECOrderEditPriceController" << none
-                            << noKeys << noKeys;
+                            << noKeys << QStringList{"deliveryDetail"};
         row("2 cancel, list payment") << false << qint64(2) << QByteArray("{}") << none << "ECOrderCalcelController"
                                       << QVariantMap{{"paymentStatus", qint64(1)}} << QStringList{"opListModel"}
                                       << noKeys;
         row("4 cancel, detail payment") << true << qint64(4) << kCityDetail << none << "ECOrderCalcelController"
-                                        << QVariantMap{{"paymentStatus", qint64(2)}} << QStringList{"opListModel"}
-                                        << noKeys;
+                                        << QVariantMap{{"paymentStatus", qint64(2)}}
+                                        << QStringList{"opListModel", "deliveryDetail"} << noKeys;
         row("3 ship") << false << qint64(3) << QByteArray("{}") << none << "ECOrderSendGoodsSingleController" << none
                       << noKeys << QStringList{"cycleTypeName"};
         row("6 ship in packages") << false << qint64(6) << QByteArray("{}") << none

@@ -7,6 +7,7 @@
 #include "ECOrderFiltrateTypeController.h"
 #include "ECOrderFiltrateTypeItem.h"
 #include "PZAnimationClock.h"
+#include "QNNavigationViewController.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
 #include "QNButton.h"
@@ -174,7 +175,7 @@ private slots:
         QCOMPARE(m_reports.first().items, expected);
         QCOMPARE(m_page->selectFiltrateArray(), expected);
         QVERIFY(!m_page->isPresented());
-        QVERIFY(!m_page->isVisible());
+        QTRY_VERIFY(!m_page->isVisible());
         QCOMPARE(groups().at(0)->selectItems, (QList<ECOrderFiltrateTypeItemModelPtr>{choice(0, 2), choice(0, 0)}));
 
         QVERIFY(present());
@@ -270,6 +271,50 @@ private slots:
         QCOMPARE(m_reports.size(), 1);
         QVERIFY(!m_reports.first().hasSelection);
         QVERIFY(m_reports.first().items.isEmpty());
+    }
+
+    // The page rises from the bottom edge and goes back down it over 0.3 s, whichever way it is
+    // left; it stays kept for the next showing.
+    void leavesDownward_data()
+    {
+        QTest::addColumn<int>("way"); // 0 confirm, 1 取消, 2 close button
+        QTest::newRow("confirm") << 0;
+        QTest::newRow("取消") << 1;
+        QTest::newRow("close button") << 2;
+    }
+    void leavesDownward()
+    {
+        QFETCH(int, way);
+        makePage();
+        QVERIFY(present());
+        QWidget *stack = m_page->parentWidget();
+        while (stack && !qobject_cast<QNNavigationViewController *>(stack))
+            stack = stack->parentWidget();
+        QVERIFY(stack);
+        const QPoint shown = stack->pos();
+        const int bottom = stack->parentWidget()->height();
+        PZAnimationClock::setManual(true);
+        QAbstractButton *button = way == 0 ? m_page->bottomView()->confirmBtn()
+                                  : way == 1 ? m_page->bottomView()->restBtn()
+                                             : static_cast<QAbstractButton *>(m_page->closeButton());
+        QN_TAP(button);
+        // Part-way down: still on screen, lower than it stood, not yet past the bottom edge.
+        QList<int> path;
+        for (int step = 0; step < 5; ++step) {
+            QCoreApplication::processEvents();
+            PZAnimationClock::advance(0.05);
+            path << stack->y();
+        }
+        const QString seen = QStringLiteral("%1").arg(path.size()) + QLatin1Char(':')
+            + QString::number(path.value(0)) + QLatin1Char(',') + QString::number(path.value(2));
+        QVERIFY(m_page->isVisible());
+        QCOMPARE(stack->x(), shown.x());
+        QVERIFY2(path.value(2) > shown.y() && path.value(2) < bottom, qPrintable(seen));
+        PZAnimationClock::advance(0.2);
+        PZAnimationClock::setManual(false);
+        QTRY_VERIFY(!m_page->isVisible());
+        QCOMPARE(m_page->parentWidget(), static_cast<QWidget *>(m_opener));
+        QVERIFY(present());
     }
 };
 

@@ -77,4 +77,28 @@ void QNPresenPushPopManage::animateDismissal(QWidget *presented, std::function<v
         });
 }
 
+void QNPresenPushPopManage::animateModalDismissal(QWidget *presented, std::function<void()> done)
+{
+    if (!presented) {
+        if (done)
+            done();
+        return;
+    }
+    const int height = presented->parentWidget() ? presented->parentWidget()->height() : presented->height();
+    const QPoint from = presented->pos();
+    const QPoint to(presented->x(), height);
+    QPointer<QWidget> moving(presented);
+    PZViewAnimation::animate(
+        presented, kTransitionMs / 1000.0,
+        [moving, from, to](double t) {
+            if (moving)
+                moving->move(from + (to - from) * t);
+        },
+        [done] {
+            if (done)
+                done();
+        });
+}
+
+
 #include "moc_QNPresenPushPopManage.cpp"

@@ -23,4 +23,7 @@ public:
 
     // The slide-out of a presented stack; `done` runs when it has left (also when it never ran).
     static void animateDismissal(QWidget *presented, std::function<void()> done);
+    // The way back of an ordinary presentation: down past the bottom edge it rose from, over the
+    // same 0.3 s; `done` as above.
+    static void animateModalDismissal(QWidget *presented, std::function<void()> done);
 };

@@ -76,7 +76,7 @@ ECGuideComAppController *ECWorkBenchTableHeaderView::commonAppController()
         m_commonAppController->setAttribute(Qt::WA_StyledBackground);
         m_commonAppController->setStyleSheet(
             QStringLiteral("#guideComApp { background: white; border: none; border-radius: 10px; }"));
-        QNRoundedBox::apply(m_commonAppController, {10, QColor(), kHairline, QColor(css(kCardBorder)), false});
+        QNRoundedBox::apply(m_commonAppController, {10, QColor(), kHairline, QColor(css(kCardBorder)), true});
         QPointer<ECWorkBenchTableHeaderView> self(this);
         m_commonAppController->setComAppViewHeightBlock([self](double height) {
             if (self)

@@ -203,6 +203,9 @@ void ECOrderFiltrateTypeController::presentFrom(QWidget *opener)
     loadViewIfNeeded();
     QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     QWidget *top = UIAlertController_PZ::getCurrentVCFromVc(root);
+    // Shown again while the last showing slides out: that stack is no page to present from.
+    if (top && (top == this || top->isAncestorOf(this) || isAncestorOf(top)))
+        top = m_owner ? m_owner.data() : root;
     auto *navigation = new QNNavigationViewController(this);
     navigation->setNavigationBarHidden(true);
     m_navigation = navigation;
@@ -268,13 +271,24 @@ void ECOrderFiltrateTypeController::dismiss()
     QWidget *navigation = m_navigation.data();
     if (!navigation)
         return;
-    // A plain modal appears at once, and leaves the same way. The page outlives its stack: the
-    // opener keeps it, and its last report, for the next showing.
+    // It goes down the way it rose. The page outlives its stack: the opener keeps it, and its
+    // last report, for the next showing (which may come before the slide has ended).
     m_navigation.clear();
-    hide();
-    setParent(m_owner);
-    navigation->hide();
-    navigation->deleteLater();
+    navigation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPointer<ECOrderFiltrateTypeController> self(this);
+    QPointer<QWidget> stack(navigation);
+    QNPresenPushPopManage::animateModalDismissal(navigation, [self, stack] {
+        if (self && stack && stack->isAncestorOf(self)) {
+            self->hide();
+            self->setParent(self->m_owner);
+            if (!self->m_owner)
+                self->deleteLater();
+        }
+        if (stack) {
+            stack->hide();
+            stack->deleteLater();
+        }
+    });
 }
 
 #include "moc_ECOrderFiltrateTypeController.cpp"

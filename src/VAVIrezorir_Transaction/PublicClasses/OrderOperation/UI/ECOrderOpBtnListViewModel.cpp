@@ -83,7 +83,8 @@ void ECOrderOpBtnListViewModel::opAction(const ECOrderOpListModel &entry, const 
     params.insert(QStringLiteral("indexPath"), QVariant::fromValue(QNIndexPath::indexPathForRow(0, int(section))));
     if (filterType.isValid())
         params.insert(QStringLiteral("filterType"), filterType);
-    params.insert(QStringLiteral("deliveryDetail"), QVariant::fromValue(*model.deliveryDetail));
+    if (model.deliveryDetail.isPresent())
+        params.insert(QStringLiteral("deliveryDetail"), QVariant::fromValue(*model.deliveryDetail));
 
     const bool cycle = model.isCyclePurchase();
     const ECCycleOrderInfo &cycleInfo = model.goodsPromotionInfo->cycleOrderInfo;
