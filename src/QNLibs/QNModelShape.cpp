@@ -2,11 +2,14 @@
 #include "QNJsonRead.h"
 #include "QNModelRecord.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QSet>
 #include <QSequentialIterable>
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,12 +94,70 @@ bool fitsKind(const QJsonValue &value, QMetaType type, QMetaType elementHint, in
     return isScalar(value);
 }
 
+// Whether a field of `type` takes a scalar value and nothing else (fitsKind's last case).
+bool takesScalarOnly(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::QJsonObject:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QJsonArray:
+    case QMetaType::QVariantList:
+        return false;
+    default:
+        break;
+    }
+    if ((type.flags() & QMetaType::IsGadget) && type.metaObject())
+        return false;
+    return (type.flags() & QMetaType::IsEnumeration) || type == QMetaType::fromType<QString>()
+           || type == QMetaType::fromType<QByteArray>() || !viewsAsSequence(type);
+}
+
+// A class whose every field takes a scalar (or any value) under one plain key of its own: a
+// record of it fits unless one of those keys holds a list or an object, which is seen from the
+// record's own values without collecting the fields (a page's rows are checked before they are
+// mapped, and most row classes are such). Null for any other class.
+const QSet<QString> *scalarKeysOf(const QMetaObject &mo, const ClassPlan &plan)
+{
+    thread_local QHash<const QMetaObject *, std::optional<QSet<QString>>> classes;
+    auto known = classes.constFind(&mo);
+    if (known == classes.cend()) {
+        std::optional<QSet<QString>> keys = QSet<QString>();
+        for (const FieldPlan &field : plan.fields) {
+            if (!field.writable)
+                continue;
+            if (field.keys.size() != 1 || field.keys.first().contains(QLatin1Char('.'))) {
+                keys.reset();
+                break;
+            }
+            const int id = field.type.id();
+            if (id == QMetaType::QVariant || id == QMetaType::QJsonValue)
+                continue;
+            if (!takesScalarOnly(field.type)) {
+                keys.reset();
+                break;
+            }
+            keys->insert(field.keys.first());
+        }
+        known = classes.insert(&mo, std::move(keys));
+    }
+    return known->has_value() ? &known->value() : nullptr;
+}
+
 bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
 {
     if (depth > kMaxShapeDepth)
         return true;
     // Read as the mapper reads (a page's every row is checked before it is mapped).
     const ClassPlan &plan = planFor(mo);
+    if (const QSet<QString> *scalarKeys = scalarKeysOf(mo, plan)) {
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+            const QJsonValue::Type type = it.value().type();
+            if ((type == QJsonValue::Array || type == QJsonValue::Object) && scalarKeys->contains(it.key()))
+                return false;
+        }
+        return true;
+    }
     const RecordValues values(plan, json);
     QJsonValue searched;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
