@@ -16,6 +16,7 @@
 #include "QNBuildSettings.h"
 #include "QNGlobalVariable.h"
 #include "QNMainWindow.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
@@ -152,6 +153,20 @@ private slots:
         QCOMPARE(page->linkLabel()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
         QN_TAP(page->copyBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://pc.example.invalid/store/30001"));
+        QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));
+    }
+
+    // The page sits on a white bar whatever bar the wizard's pages before it painted, and shows
+    // the address as written, markup characters and all.
+    void trialPageBarAndAddressAsWritten()
+    {
+        m_nav->navigationBar()->setBarColor(QColor(0xF9, 0xF9, 0xF9));
+        const QString address = QStringLiteral("https://pc.example.invalid/<b>store</b>?a=1&b=2");
+        auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}, {"homePageUrl", address}})));
+        QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(Qt::white));
+        QCOMPARE(page->linkLabel()->textFormat(), Qt::PlainText);
+        QN_TAP(page->copyBtn());
+        QCOMPARE(QGuiApplication::clipboard()->text(), address);
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));
     }
 

@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(body.value("param").toObject().value("industryId").toString(), industryId);
     }
 
+    // A product the answer names no name for is still offered, with an empty title; one without
+    // its id is no product anybody could create.
+    void namelessProductIsListed_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no name") << R"({"id": "p-1", "introduce": "简介", "bizType": "2"})" << true;
+        QTest::newRow("null name") << R"({"id": "p-1", "solutionName": null, "bizType": "2"})" << true;
+        QTest::newRow("no id") << R"({"solutionName": "云店", "bizType": "2"})" << false;
+    }
+    void namelessProductIsListed()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, listed);
+        m_gateway->setFixture(kList, json(QStringLiteral(R"({"errcode": "0", "data": {"normalSolutions": [%1]}})")
+                                              .arg(row).toUtf8().constData()));
+        auto model = viewModel("101");
+        bool done = false, ok = false;
+        model->loadDatas([&](bool success) { done = true, ok = success; });
+        QTRY_VERIFY(done);
+        QCOMPARE(ok, listed);
+        QCOMPARE(names(model->sections()), listed ? QStringList{"通用产品"} : QStringList{});
+        if (listed)
+            QCOMPARE(model->sections().at(0).dataList.at(0).solutionName, QString());
+    }
+
     void failedRefreshKeepsSections_data()
     {
         QTest::addColumn<QString>("failure");

@@ -235,6 +235,10 @@ private slots:
         QCOMPARE(page->headerOfSection(0)->height(), 54);
         QCOMPARE(page->footerOfSection(0)->height(), 13);
         QCOMPARE(page->footerOfSection(2)->height(), 10);
+        // The logo view sits in "F9F9F9"; only a logo still on its way shows the "F5F5F5" tile.
+        auto *logo = page->headerOfSection(0)->findChild<QWidget *>(QStringLiteral("logoImageView"));
+        QVERIFY(logo);
+        QCOMPARE(logo->palette().color(QPalette::Window), QColor(0xF9, 0xF9, 0xF9));
 
         const auto chipColour = [&](AMChooseMainIndustryCVCell *cell) {
             QWidget *chip = cell->titleLabel();

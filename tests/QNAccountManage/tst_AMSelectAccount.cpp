@@ -450,6 +450,30 @@ private slots:
         QCOMPARE(cell->cornerRequests(), expected);
     }
 
+    // A store the answer gives no name is listed with an empty name.
+    void namelessStoreIsListed_data()
+    {
+        QTest::addColumn<QJsonObject>("row");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no name") << QJsonObject{{"pid", "1"}, {"bizSign", "KJMainApp"}} << true;
+        QTest::newRow("null name") << QJsonObject{{"pid", "1"}, {"merchantName", QJsonValue()}} << true;
+    }
+    void namelessStoreIsListed()
+    {
+        QFETCH(QJsonObject, row);
+        QFETCH(bool, listed);
+        m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray{row}}});
+        AMSelectAccountVC *page = openList(listed ? 1 : 0);
+        if (listed) {
+            AMSelectAccountTVCell *cell = cellAt(page, 0);
+            QVERIFY(cell);
+            QCOMPARE(cell->shopNameLabel()->text(), QString());
+            QVERIFY(!page->isEmptyStateShown());
+        } else {
+            QTRY_VERIFY(QNTestToast::consume(QStringLiteral("店铺列表加载失败，请稍后重试")));
+        }
+    }
+
     void emptyOrFailedListShowsTheEmptyState_data()
     {
         QTest::addColumn<bool>("fail");

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include "QNStyleHelpers.h"
 #include "QNMWBCustomerModulesCell.h"
 #include "QNMWBDataGeneralViewCell.h"
 #include "QNMWBDataPopController.h"
@@ -95,6 +96,8 @@ private slots:
         QCOMPARE(cell.width1(), std::ceil(cell.width1()));
         QCOMPARE(cell.titleLabel()->text(), QString("营业额"));
         QCOMPARE(cell.attributedText().contains("font-size:17px"), !decimal.isEmpty());
+        // Drawn in the "DINAlternate-Bold" face (or its stand-in) that the widths are measured in.
+        QCOMPARE(cell.numberLabel()->font().family(), QNStyleHelpers::numberFont(21).family());
     }
 
     void singleFigureTakesTheWholeRow()

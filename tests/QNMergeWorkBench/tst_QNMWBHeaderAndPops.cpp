@@ -217,6 +217,39 @@ private slots:
         QVERIFY(!QNTestToast::shown(QStringLiteral("数据未能保存，请检查存储空间或数据目录权限")));
     }
 
+    // A row's separator is half a point: one device row at a pixel ratio of 2, in "F2F2F2",
+    // 10 in from each side; the last row draws none.
+    void moreMenuRowSeparator_data()
+    {
+        QTest::addColumn<bool>("isShowLine");
+        QTest::addColumn<int>("lineRows");
+        QTest::newRow("with separator") << true << 1;
+        QTest::newRow("last row") << false << 0;
+    }
+    void moreMenuRowSeparator()
+    {
+        QFETCH(bool, isShowLine);
+        QFETCH(int, lineRows);
+        QNMWBHeaderPopView row(QNMWBHeaderPopModel::model("自定义工作台", "QNMWB_Edit", isShowLine, QNMWBHeaderPopEdit), {});
+        row.resize(120, 40);
+        QImage drawn(row.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(2);
+        drawn.fill(Qt::white);
+        row.render(&drawn);
+        const QColor line = QNHexColor::colorWithHexString(QStringLiteral("F2F2F2")).value();
+        int rows = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            rows += drawn.pixelColor(120, y) == line ? 1 : 0;
+        QCOMPARE(rows, lineRows);
+        if (lineRows) {
+            QCOMPARE(drawn.pixelColor(120, 79), line);
+            QCOMPARE(drawn.pixelColor(2 * 10, 79), line);
+            QCOMPARE(drawn.pixelColor(2 * 10 - 1, 79), QColor(Qt::white));
+            QCOMPARE(drawn.pixelColor(2 * 110 - 1, 79), line);
+            QCOMPARE(drawn.pixelColor(2 * 110, 79), QColor(Qt::white));
+        }
+    }
+
     void moreMenuLayout()
     {
         const QRectF anchor(20, 32, 20, 20);

@@ -196,13 +196,17 @@ void AMChooseIndustryVC::reloadData()
         logo->setObjectName(QStringLiteral("logoImageView"));
         const int logoSide = qRound(AMChooseAppStyle::rateWidth(this, 20));
         logo->setGeometry(qRound(AMChooseAppStyle::rateWidth(this, 18)), (headerHeight - logoSide) / 2, logoSide, logoSide);
-        UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex)));
+        // The view itself in the page's colour; a logo on its way shows its own lighter grey tile.
+        UIView_PZ::setBackgroundColor(logo, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kPageBackgroundHex)));
         UIView_PZ::setBorder(logo, 0, std::nullopt, 4);
         logo->setProperty("logoUrl", group.logoMobile);
         if (!group.logoMobile.isEmpty()) {
+            const double placeholderSide = AMChooseAppStyle::rateHeight(this, 20);
             UIImageView_QNExtension::qn_setImageWithURLString(
                 logo, group.logoMobile,
-                UIImage_PZ::image(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex), QSizeF(logoSide, logoSide), 4).image);
+                UIImage_PZ::image(UIColor_PZ::shex(AMChooseAppStyle::kLogoPlaceholderHex),
+                                  QSizeF(placeholderSide, placeholderSide), 4)
+                    .image);
         }
         auto *name = new QLabel(group.industryName, header);
         name->setObjectName(QStringLiteral("industryNameLabel"));

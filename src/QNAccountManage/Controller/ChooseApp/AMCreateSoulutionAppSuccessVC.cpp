@@ -5,6 +5,7 @@
 #include "PZButton.h"
 #include "PZNetworkResponseModel.h"
 #include "QNGlobalVariable.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
@@ -66,6 +67,8 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     UIView_PZ::setBackgroundColor(m_linkView, QBrush(UIColor_PZ::shex(AMChooseAppStyle::kLinkBackgroundHex)));
     UIView_PZ::setBorder(m_linkView, 0, std::nullopt, 4);
     m_linkLabel = new QLabel(m_accountModel.homePageUrl, m_linkView);
+    // The address is the server's text, copied as it is: never read as markup.
+    m_linkLabel->setTextFormat(Qt::PlainText);
     m_linkLabel->setFont(AMChooseAppStyle::brandFont(14, true));
     m_linkLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kTitleHex, AMChooseAppStyle::kLinkBackgroundHex));
     m_copyBtn = PZButton::button(QStringLiteral("复制"), UIColor_PZ::brandColor(), AMChooseAppStyle::brandFont(14));
@@ -86,6 +89,9 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
 void AMCreateSoulutionAppSuccessVC::showEvent(QShowEvent *event)
 {
     QNBaseViewController::showEvent(event);
+    // The wizard's pages before this one paint their bar grey: this page sits on a white one.
+    if (QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(this))
+        nav->navigationBar()->setBarColor(Qt::white);
     layoutViews();
 }
 

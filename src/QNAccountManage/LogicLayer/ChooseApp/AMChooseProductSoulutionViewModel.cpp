@@ -24,7 +24,8 @@ bool AMChooseProductSoulutionViewModel::productsReadable(const QJsonValue &data)
 {
     if (!QNModelShape::readable<AMChooseProductSoulutionAnswer>(data))
         return false;
-    static const QNModelShape::Needs row{{QStringLiteral("id"), QStringLiteral("solutionName")},
+    // A row is created by its id; one without a name is a row with an empty title.
+    static const QNModelShape::Needs row{{QStringLiteral("id")},
                                          {QStringLiteral("bizType")},
                                          {QStringLiteral("solutionName"), QStringLiteral("introduce"),
                                           QStringLiteral("logo")}};

@@ -52,10 +52,11 @@ void AMSelectAccountViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 return;
             }
             // A success whose data is not a list is a malformed answer, not an empty list (and its
-            // message is the server's "success"). A row is a store by its name, shown and kept with
-            // the choice as it is written: a list without names, or with fields of another kind, is
-            // told and lists nothing.
-            static const QNModelShape::Needs needs{{QStringLiteral("merchantName")}, {}, {QStringLiteral("merchantName")}};
+            // message is the server's "success"). A row is an account by its pid, which every later
+            // request of the chosen account carries; its name is shown and kept with the choice as
+            // it is written, an empty one as an empty name. A list the rows of which are not such
+            // accounts, or hold fields of another kind, is told and lists nothing.
+            static const QNModelShape::Needs needs{{QStringLiteral("pid")}, {}, {QStringLiteral("merchantName")}};
             if (!QNModelShape::readableList<AMSelAccountModel>(response.data, needs)) {
                 self->m_lastErrorMessage = kListFailed;
                 if (errorBlock)

@@ -43,6 +43,9 @@ QNMWBDataCVCell::QNMWBDataCVCell(QWidget *parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
+    // The figure's parts are drawn in the number face its widths are measured in; the parts
+    // set only their sizes.
+    m_numberLabel->setFont(figureFont(kIntegerFontSize));
     m_numberLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setTextFormat(Qt::PlainText);

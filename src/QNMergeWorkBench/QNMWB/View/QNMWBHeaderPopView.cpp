@@ -1,6 +1,7 @@
 #include "QNMWBHeaderPopView.h"
 
 #include "QNImageAsset.h"
+#include "QNLine.h"
 #include "QNMergeWorkBenchStyle.h"
 
 #include <QLabel>
@@ -37,9 +38,10 @@ QNMWBHeaderPopView::QNMWBHeaderPopView(const QNMWBHeaderPopModel &model,
     m_titleLabel->setFont(font);
     m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QString::fromLatin1(S::kMainText)));
     m_titleLabel->setText(model.title);
-    m_line = new QWidget(this);
-    m_line->setAttribute(Qt::WA_StyledBackground);
-    m_line->setStyleSheet(QStringLiteral("background-color: #%1;").arg(QString::fromLatin1(S::kSeparator)));
+    // Half a point along the row's bottom: the screen's thinnest line, not a whole point.
+    auto *line = new QNLineView(S::hex(S::kSeparator), this, 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_line = line;
     m_line->setVisible(model.isShowLine);
     resize(preferredWidth(), kRowHeight);
 }
@@ -69,7 +71,6 @@ void QNMWBHeaderPopView::resizeEvent(QResizeEvent *event)
     m_icon->setGeometry(kPopIconLeft, (height() - kPopIconSize) / 2, kPopIconSize, kPopIconSize);
     const int titleLeft = kPopIconLeft + kPopIconSize + kPopTitleGap;
     m_titleLabel->setGeometry(titleLeft, kPopTitleTop, std::max(0, width() - titleLeft - kTitleRight), kPopTitleHeight);
-    // Half a point drawn as one pixel line.
     m_line->setGeometry(kLineInset, height() - 1, std::max(0, width() - 2 * kLineInset), 1);
 }
 
