@@ -234,7 +234,8 @@ void ECPurchaseGoodsCell::layoutRow()
     const int priceLine = qMax(0, cardWidth - x - int(m_texts.tagLabelRCon));
     m_priceLabel->setGeometry(x, top + 24, qMax(0, priceLine - tagWidth - int(m_texts.tagLabelLeading)), 20);
     // A price wider than its place ends in "…", as a label's text does, not cut through a digit.
-    if (m_priceAdvances.of(m_priceLabel, m_texts.price) > m_priceLabel->width()) {
+    // A row not laid out yet (no width) keeps its whole price until it is.
+    if (m_priceLabel->width() > 0 && m_priceAdvances.of(m_priceLabel, m_texts.price) > m_priceLabel->width()) {
         const QString shown = m_priceLabel->fontMetrics().elidedText(m_texts.price, Qt::ElideRight, m_priceLabel->width());
         if (shown != m_priceLabel->text())
             m_priceLabel->setText(shown);
