@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <algorithm>
@@ -59,6 +60,18 @@ inline QColor at(const QImage &image, const QPointF &point)
 {
     const qreal r = image.devicePixelRatio();
     return image.pixelColor(int(point.x() * r), int(point.y() * r));
+}
+
+// The darkest colour `view` draws, grabbed as it shows (a text's own colour on a light ground).
+inline QColor darkest(QWidget *view)
+{
+    const QImage drawn = view->grab().toImage();
+    QColor found(Qt::white);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y).lightness() < found.lightness())
+                found = drawn.pixelColor(x, y);
+    return found;
 }
 
 // Whether `view` fills its bounds with a picture at the picture's own ratio, the overflow cut

@@ -4,6 +4,7 @@
 // "保存工作台" saves; the workbench then shows the new layout. Another vid is refused.
 
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include "CTMediatorFallbackPage.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
@@ -677,18 +678,7 @@ private slots:
         auto *row = qobject_cast<QNMWBEditCell *>(editor->tableView()->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)));
         QVERIFY(row && row->noDataLabel()->isVisible());
         QCOMPARE(row->noDataLabel()->text(), QStringLiteral("未配置任何快捷操作，模块自动隐藏"));
-        const auto darkest = [](QWidget *view) {
-            const QImage drawn = view->grab().toImage();
-            QColor found(Qt::white);
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
-                        found = drawn.pixelColor(x, y);
-                }
-            }
-            return found;
-        };
-        QCOMPARE(darkest(row->noDataLabel()), QColor(0xC4, 0xC4, 0xC4));
+        QCOMPARE(QNTestLines::darkest(row->noDataLabel()), QColor(0xC4, 0xC4, 0xC4));
         // A card of the function-cards row: its title "212121".
         for (int section = 0; section < editor->viewModel()->modules().size(); ++section) {
             if (editor->viewModel()->moduleAt(section)->moduleType() != 5u)
@@ -697,7 +687,7 @@ private slots:
             QVERIFY(grid && grid->itemCount() > 0);
             auto *card = qobject_cast<QNMWBCModulesCVCell *>(grid->tileAt(0));
             QVERIFY(card);
-            QCOMPARE(darkest(card->titleLabel()), QColor(0x21, 0x21, 0x21));
+            QCOMPARE(QNTestLines::darkest(card->titleLabel()), QColor(0x21, 0x21, 0x21));
         }
     }
 
@@ -716,17 +706,6 @@ private slots:
         auto *sub = qobject_cast<QNMWBEBaseController *>(QNMWBEBaseController::open(editor, {data, {}}));
         QVERIFY(sub);
         QTRY_VERIFY(sub->tableView()->numberOfSections() > 0 && settled());
-        const auto darkest = [](QWidget *view) {
-            const QImage drawn = view->grab().toImage();
-            QColor found(Qt::white);
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
-                        found = drawn.pixelColor(x, y);
-                }
-            }
-            return found;
-        };
         bool chosenSeen = false;
         bool freeSeen = false;
         for (int section = 0; section < sub->tableView()->numberOfSections(); ++section) {
@@ -738,7 +717,7 @@ private slots:
                     continue;
                 const bool chosen = sub->viewModel()->groupAt(section)->menuList.at(i).isSelected;
                 (chosen ? chosenSeen : freeSeen) = true;
-                QCOMPARE(darkest(tile->titleLabel()), chosen ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x21, 0x21, 0x21));
+                QCOMPARE(QNTestLines::darkest(tile->titleLabel()), chosen ? QColor(0x9E, 0x9E, 0x9E) : QColor(0x21, 0x21, 0x21));
                 const QImage face = tile->titleLabel()->grab().toImage();
                 QCOMPARE(face.pixelColor(1, 1), chosen ? QColor(0xF9, 0xF9, 0xF9) : QColor(Qt::white));
             }

@@ -3,6 +3,7 @@
 // the node search, whose hit switches as well; sections open one at a time and page alone.
 
 #include "QNTestMain.h"
+#include "QNTestLines.h"
 #include "CTMediatorFallbackPage.h"
 #include "PZAppConfigClass.h"
 #include "PZAppConfigRouter.h"
@@ -348,27 +349,16 @@ private slots:
     {
         QNMWBChangeOrganizationController *page = openOrganisation();
         QVERIFY(page);
-        const auto darkest = [](QWidget *view) {
-            const QImage drawn = view->grab().toImage();
-            QColor found(Qt::white);
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (drawn.pixelColor(x, y).lightness() < found.lightness())
-                        found = drawn.pixelColor(x, y);
-                }
-            }
-            return found;
-        };
         QWidget *strip = page->selectedNodeView();
         QCOMPARE(strip->grab().toImage().pixelColor(strip->width() - 3, 3), QColor(0xF9, 0xF9, 0xF9));
-        QCOMPARE(darkest(strip), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(QNTestLines::darkest(strip), QColor(0x75, 0x75, 0x75));
         auto *row = qobject_cast<QNMWBChangeOrganizationCell *>(page->tableView()->cellForRowAtIndexPath({0, 1}));
         QVERIFY(row && !row->itemModel()->isSelected && !row->subTitleLabel()->text().isEmpty());
-        QCOMPARE(darkest(row->titleLabel()), QColor(0x21, 0x21, 0x21));
-        QCOMPARE(darkest(row->subTitleLabel()), QColor(0x75, 0x75, 0x75));
+        QCOMPARE(QNTestLines::darkest(row->titleLabel()), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(QNTestLines::darkest(row->subTitleLabel()), QColor(0x75, 0x75, 0x75));
         auto *header = qobject_cast<QNMWBChangeOrganizationHeaderView *>(page->tableView()->headerViewForSection(0));
         QVERIFY(header);
-        QCOMPARE(darkest(header->titleLabel()), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(QNTestLines::darkest(header->titleLabel()), QColor(0x21, 0x21, 0x21));
     }
 
     // Sparse answers read as the text says: a tree without its list is no sections (the empty
