@@ -64,7 +64,11 @@ void tst_PZLoadingAndToast::loadingIsOneForTheWholeApp()
 {
     PZLoadingView::showLoadingWithMessage(m_pageA, QStringLiteral("加载中"));
     QVERIFY(!PZLoadingView::loadingViewOf(m_pageA)); // queued to the next loop turn
+    // Asked for, the page already counts as loading: a second tap of the same turn meets the guard.
+    QVERIFY(PZLoadingView::isShownOn(m_pageA));
+    QVERIFY(!PZLoadingView::isShownOn(m_pageB));
     flush();
+    QVERIFY(PZLoadingView::isShownOn(m_pageA));
     QVERIFY(PZLoadingView::isShowing());
     QVERIFY(PZLoadingView::loadingViewOf(m_pageA));
     // Showing anywhere blocks a second one, on the same view or another.
@@ -72,6 +76,7 @@ void tst_PZLoadingAndToast::loadingIsOneForTheWholeApp()
     PZLoadingView::showLoading(m_pageA);
     flush();
     QVERIFY(!PZLoadingView::loadingViewOf(m_pageB));
+    QVERIFY(!PZLoadingView::isShownOn(m_pageB)); // refused while A shows: nothing pending on B
     QCOMPARE(m_pageA->findChildren<PZLoadingView *>().size(), 1);
     QCOMPARE(PZLoadingView::loadingViewOf(m_pageA)->message(), QStringLiteral("加载中"));
 
@@ -79,6 +84,7 @@ void tst_PZLoadingAndToast::loadingIsOneForTheWholeApp()
     flush();
     QVERIFY(!PZLoadingView::isShowing());
     QVERIFY(!PZLoadingView::loadingViewOf(m_pageA));
+    QVERIFY(!PZLoadingView::isShownOn(m_pageA));
     PZLoadingView::showLoading(m_pageB);
     flush();
     QVERIFY(PZLoadingView::loadingViewOf(m_pageB));
@@ -89,6 +95,7 @@ void tst_PZLoadingAndToast::loadingIsOneForTheWholeApp()
     flush();
     QVERIFY(!PZLoadingView::isShowing());
     QVERIFY(!PZLoadingView::loadingViewOf(m_pageA));
+    QVERIFY(!PZLoadingView::isShownOn(m_pageA));
 }
 
 void tst_PZLoadingAndToast::loadingCoversItsViewAndSwallowsTouches()

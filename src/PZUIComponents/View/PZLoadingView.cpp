@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QThread>
 
 #include <atomic>
 
@@ -22,6 +23,16 @@ std::atomic<bool> g_showing{false};
 // The overlay that set the flag last: only its loss (its view destroyed) clears the flag.
 // Held as a QObject: the check in its destroyed handler runs after the view part is gone.
 QPointer<QObject> g_current;
+
+// A show is queued to the next loop turn; until it runs the view counts as loading, so a second
+// tap in the same turn meets the guard and a tap aimed past the indicator is not lost under it.
+constexpr char kPendingProperty[] = "pz_loadingPending";
+void markPending(QWidget *view, bool pending)
+{
+    // Only the view's own thread may touch its properties; a call from elsewhere has no pending mark.
+    if (view && view->thread() == QThread::currentThread())
+        view->setProperty(kPendingProperty, pending ? QVariant(true) : QVariant());
+}
 
 QRect loadingPlaced(const QRectF &frame) { return frame.toRect(); }
 
@@ -96,9 +107,11 @@ void PZLoadingView::showLoadingWithMessage(QWidget *view, const QString &message
     if (!view || g_showing.load())
         return;
     QPointer<QWidget> host(view);
+    markPending(view, true);
     QNDispatch::async(view, [host, message] {
         if (!host)
             return;
+        markPending(host, false);
         auto *loading = new PZLoadingView(host, message);
         g_current = loading;
         // A view destroyed under its indicator must not leave the app thinking one shows.
@@ -121,6 +134,7 @@ void PZLoadingView::hideLoading(QWidget *view)
         g_showing = false;
         if (!host)
             return;
+        markPending(host, false);
         if (PZLoadingView *loading = loadingViewOf(host)) {
             QObject::disconnect(loading, &QObject::destroyed, nullptr, nullptr);
             loading->setProperty("pz_removed", true);
@@ -131,6 +145,11 @@ void PZLoadingView::hideLoading(QWidget *view)
 }
 
 bool PZLoadingView::isShowing() { return g_showing.load(); }
+
+bool PZLoadingView::isShownOn(QWidget *view)
+{
+    return view && (view->property(kPendingProperty).toBool() || loadingViewOf(view));
+}
 
 PZLoadingView *PZLoadingView::loadingViewOf(QWidget *view)
 {

@@ -23,6 +23,8 @@ public:
     // Clears the flag and removes the first overlay found in the view or below it.
     static void hideLoading(QWidget *view);
     static bool isShowing();
+    // The view's indicator is asked for (queued, not yet shown) or shows, in the view or below it.
+    static bool isShownOn(QWidget *view);
     // The first live overlay in the view or below it, if any.
     static PZLoadingView *loadingViewOf(QWidget *view);
 

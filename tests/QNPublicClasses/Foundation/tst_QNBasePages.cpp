@@ -151,7 +151,10 @@ private Q_SLOTS:
         QVERIFY(page.isViewLoaded());
         QVERIFY(page.autoFillBackground());
         page.showLoadingWithMessage(QStringLiteral("提交中"));
-        QTRY_VERIFY(page.isLoadingShown());
+        // Loading from the call on, though the indicator comes on the next turn.
+        QVERIFY(page.isLoadingShown());
+        QTRY_VERIFY(PZLoadingView::loadingViewOf(&page));
+        QVERIFY(page.isLoadingShown());
         QCOMPARE(PZLoadingView::loadingViewOf(&page)->message(), QStringLiteral("提交中"));
         page.hideLoading();
         QTRY_VERIFY(!page.isLoadingShown());

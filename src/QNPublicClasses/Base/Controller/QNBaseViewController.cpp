@@ -88,7 +88,7 @@ void QNBaseViewController::hideLoading() { UIViewController_PZ::hideLoading(this
 
 bool QNBaseViewController::isLoadingShown() const
 {
-    return PZLoadingView::loadingViewOf(const_cast<QNBaseViewController *>(this)) != nullptr;
+    return PZLoadingView::isShownOn(const_cast<QNBaseViewController *>(this));
 }
 
 void QNBaseViewController::makeToastWithMessage(const QString &message)
