@@ -110,6 +110,26 @@ private slots:
         QCOMPARE(section->headerHeight(), 54.0);
     }
 
+    // Further pages exist as the answer says, in whichever form it sends the flag; absent is none.
+    void sectionMore_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("true") << QJsonObject{{"more", true}} << true;
+        QTest::newRow("false") << QJsonObject{{"more", false}} << false;
+        QTest::newRow("absent") << QJsonObject{} << false;
+        QTest::newRow("null") << QJsonObject{{"more", QJsonValue::Null}} << false;
+        QTest::newRow("1") << QJsonObject{{"more", 1}} << true;
+        QTest::newRow("text true") << QJsonObject{{"more", "true"}} << true;
+        QTest::newRow("text 0") << QJsonObject{{"more", "0"}} << false;
+    }
+    void sectionMore()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(bool, more);
+        QCOMPARE(QNMWBChangeOrganizationSectionModel::fromJson(json)->more, more);
+    }
+
     // The current node is the one with the session's vid and vidType; a node of another type
     // with the same id is not it.
     void theCurrentNodeIsMarked()

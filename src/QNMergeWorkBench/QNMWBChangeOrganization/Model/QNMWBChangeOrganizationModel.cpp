@@ -116,7 +116,10 @@ QNMWBChangeOrganizationSectionPtr QNMWBChangeOrganizationSectionModel::fromJson(
     section->vidTypeName = QNModelMapper::textOf(json.value(QStringLiteral("vidTypeName")));
     section->count = QNModelMapper::textOf(json.value(QStringLiteral("count")));
     section->scrollId = QNModelMapper::textOf(json.value(QStringLiteral("scrollId")));
-    section->more = json.value(QStringLiteral("more")).toBool(false);
+    // Read the mapper's way like the other fields: a 1 or a "true" keeps paging; absent is false.
+    QVariant more = false;
+    QNModelMapper::convert(json.value(QStringLiteral("more")), QMetaType::fromType<bool>(), more);
+    section->more = more.toBool();
     QList<QNMWBChangeOrganizationItemPtr> nodes;
     for (const QJsonValue &node : json.value(QStringLiteral("vidInfoList")).toArray()) {
         if (node.isObject())
