@@ -324,6 +324,19 @@ private slots:
         ECGroupBuyShareController *sheet = nullptr;
         QTRY_VERIFY((sheet = visibleSheet()) && !sheet->shownItems().isEmpty() && !sheet->isLoadingShown());
         QCOMPARE(sheet->shareFromeDot, QStringLiteral("grouppurchaselisting"));
+        // The sheet's tap events name the activity, the group-buy and the store; a store
+        // without a workbench id sends no empty "communityid".
+        const QVariantMap dot = sheet->dotParams(sheet->shareFromeDot, QStringLiteral("el"), QStringLiteral("tap"));
+        QCOMPARE(dot.value("pagename").toString(), QStringLiteral("grouppurchaselisting"));
+        QCOMPARE(dot.value("eventtype").toString(), QStringLiteral("tap"));
+        QCOMPARE(dot.value("activityid").toString(), QStringLiteral("42002"));
+        QCOMPARE(dot.value("dragonid").toString(), QStringLiteral("G42002"));
+        QCOMPARE(dot.value("communityid").toString(), sheet->store.workbenchId);
+        QVERIFY(!sheet->store.workbenchId.isEmpty());
+        const QString workbench = sheet->store.workbenchId;
+        sheet->store.workbenchId.clear();
+        QVERIFY(!sheet->dotParams(sheet->shareFromeDot, QStringLiteral("el"), QStringLiteral("tap")).contains("communityid"));
+        sheet->store.workbenchId = workbench;
         QStringList titles;
         for (const QNShareItemModel &item : sheet->shownItems())
             titles << item.title;

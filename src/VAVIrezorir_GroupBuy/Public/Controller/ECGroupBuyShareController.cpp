@@ -82,14 +82,13 @@ void ECGroupBuyShareController::loadShareInfo()
         });
 }
 
-void ECGroupBuyShareController::dotActionPagename(const QString &pagename, const QString &elementid,
-                                                  const QString &eventtype)
+QVariantMap ECGroupBuyShareController::dotParams(const QString &pagename, const QString &elementid,
+                                                const QString &eventtype) const
 {
     const auto user = QNUserDefaults::dictForKey(QString::fromLatin1(AMUserInfoModelKey));
     QVariantMap dot{{QStringLiteral("pagename"), pagename},
                     {QStringLiteral("elementid"), elementid},
-                    {QStringLiteral("eventtype"), eventtype},
-                    {QStringLiteral("communityid"), store.workbenchId}};
+                    {QStringLiteral("eventtype"), eventtype}};
     const QString wid = QNModelMapper::textOf(user ? user->value(QStringLiteral("wid")) : QVariant());
     if (!wid.isEmpty())
         dot.insert(QStringLiteral("tuanleaderwid"), wid);
@@ -97,7 +96,15 @@ void ECGroupBuyShareController::dotActionPagename(const QString &pagename, const
         dot.insert(QStringLiteral("activityid"), activityId);
     if (!grouponId.isEmpty())
         dot.insert(QStringLiteral("dragonid"), grouponId);
-    ECCollectionDataViewModel::dotECommerceCollectionDataDotParam(dot);
+    if (!store.workbenchId.isEmpty())
+        dot.insert(QStringLiteral("communityid"), store.workbenchId);
+    return dot;
+}
+
+void ECGroupBuyShareController::dotActionPagename(const QString &pagename, const QString &elementid,
+                                                  const QString &eventtype)
+{
+    ECCollectionDataViewModel::dotECommerceCollectionDataDotParam(dotParams(pagename, elementid, eventtype));
 }
 
 void ECGroupBuyShareController::shareAction(const QNShareItemModel &item)

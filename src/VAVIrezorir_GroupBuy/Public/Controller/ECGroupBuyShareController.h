@@ -9,6 +9,8 @@
 #include "ECStoreContext.h"
 #include "QNShareController.h"
 
+#include <QVariantMap>
+
 #include <memory>
 
 class ECGroupBuyShareController : public QNShareController
@@ -30,6 +32,8 @@ public:
     void copyText();
     // The items laid out, for the tests and the walk.
     QList<QNShareItemModel> shownItems() const { return m_items; }
+    // What a tap event of the sheet carries: keys whose value is missing are left out.
+    QVariantMap dotParams(const QString &pagename, const QString &elementid, const QString &eventtype) const;
 
 protected:
     // The community store's share: set by its sheet before show().
