@@ -170,6 +170,12 @@ private slots:
         QVERIFY(first->goodRanking()->text().contains(QStringLiteral("近")));
         QVERIFY(first->goodRanking()->text().contains(QChar(0x2026)));
         QCOMPARE(card->items().at(4)->goodTitle()->text(), QStringLiteral("有机燕麦片1kg"));
+        // A name longer than its tile keeps its start on one line and ends in "…".
+        GCMainHotGoodInfoModel longName = first->infoModel();
+        longName.goodsName = QStringLiteral("春季新款纯棉长袖宽松休闲衬衫男女同款");
+        first->setInfoModel(longName);
+        const QString shownName = first->goodTitle()->text();
+        QVERIFY2(shownName.startsWith(QStringLiteral("春季新款")) && shownName.endsWith(QChar(0x2026)), qPrintable(shownName));
         // Five goods: two rows and no "更多".
         QVERIFY(!card->moreButton()->isVisible());
         QVERIFY(card->items().at(3)->y() > card->items().at(0)->y());

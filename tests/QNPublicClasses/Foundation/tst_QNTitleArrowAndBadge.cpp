@@ -77,6 +77,9 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->labTitle()->width(), groupLimit - 8 - 12);
         QCOMPARE(view->container()->width(), groupLimit);
+        // Cut at its end with "…", as the platform's label does.
+        const QString shown = view->labTitle()->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.startsWith(QChar(0x5E97)), qPrintable(shown));
         QVERIFY(view->imgArrow()->isVisible());
         QVERIFY(view->rect().contains(view->imgArrow()->geometry().translated(view->container()->pos())));
     }

@@ -10,6 +10,7 @@
 #include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "PZToastPresenter.h"
+#include "QNElidedText.h"
 #include "QNMarkupLabel.h"
 #include "QNRoundedBox.h"
 #include "QNScreen.h"
@@ -111,7 +112,8 @@ QString GCMainHotGoodsItem::fittedRanking(const QString &tag) const
 void GCMainHotGoodsItem::setInfoModel(const GCMainHotGoodInfoModel &model)
 {
     m_infoModel = model;
-    m_goodTitle->setText(model.goodsName);
+    // One line ending in "…" when the name is longer than the tile.
+    QNElidedText::setText(m_goodTitle, model.goodsName);
     // An entry without a ranking text shows an empty line; a longer one than the line ends in "…".
     m_goodRanking->setText(modifyNumberBold(fittedRanking(model.tag)));
     GCMainCardImage::load(m_goodImageView, model.imgUrl);

@@ -1,12 +1,15 @@
 #include "QNTitleArrowView.h"
 
+#include "QNElidedText.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
 #include "QNWidgetControlsStyle.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QtMath>
 
 namespace {
 constexpr double kTitleArrowFontSize = 18;
@@ -52,7 +55,8 @@ QNTitleArrowView *QNTitleArrowView::titleArrowViewWithMaxWidth(double maxWidth, 
 
 void QNTitleArrowView::setLabTitleText(const QString &text)
 {
-    m_labTitle->setText(text);
+    // A title past its width ends in "…", as the platform's label cuts it.
+    QNElidedText::setText(m_labTitle, text);
     layoutGroup();
 }
 
@@ -67,7 +71,10 @@ QSize QNTitleArrowView::sizeHint() const { return m_container->size(); }
 void QNTitleArrowView::layoutGroup()
 {
     const QSize title = m_labTitle->sizeHint();
-    int titleWidth = title.width();
+    // Measured on the whole title: the label shows it shortened once it is cut.
+    const QMargins margins = m_labTitle->contentsMargins();
+    int titleWidth = qCeil(QFontMetricsF(m_labTitle->font()).horizontalAdvance(QNElidedText::fullText(m_labTitle)))
+        + margins.left() + margins.right() + 2 * m_labTitle->margin();
     if (m_titleMaxWidth >= 0)
         titleWidth = qMin(titleWidth, int(m_titleMaxWidth)); // a longer title is cut
     const int arrowWidth = qRound(m_imageWidth);
