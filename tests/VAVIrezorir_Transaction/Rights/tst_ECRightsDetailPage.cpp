@@ -166,8 +166,20 @@ private slots:
         QVERIFY(plain);
         QCOMPARE(plain->titleLabel()->text(), QStringLiteral("售后类型"));
         QVERIFY(heightAt(page, {1, 0}) > 0);
-        QVERIFY(qobject_cast<QNCommonFoldCell *>(cellAt(page, {1, 1})));
-        QVERIFY(heightAt(page, {1, 1}) > 0);
+        auto *foldCell = qobject_cast<QNCommonFoldCell *>(cellAt(page, {1, 1}));
+        QVERIFY(foldCell);
+        const double foldedHeight = heightAt(page, {1, 1});
+        QVERIFY(foldedHeight > 0);
+        // A tap opens the row's lines and closes them again: that row is measured anew, the
+        // others keep their cells.
+        QNTableViewCell *summary = cellAt(page, {0, 0});
+        QN_TAP(foldCell);
+        QTRY_VERIFY(heightAt(page, {1, 1}) > foldedHeight);
+        QTRY_COMPARE(table->rectForRowAtIndexPath({1, 1}).height(), heightAt(page, {1, 1}));
+        QCOMPARE(table->cellForRowAtIndexPath({0, 0}), summary);
+        QN_TAP(table->cellForRowAtIndexPath({1, 1}));
+        QTRY_COMPARE(heightAt(page, {1, 1}), foldedHeight);
+        QTRY_COMPARE(table->rectForRowAtIndexPath({1, 1}).height(), foldedHeight);
         QVERIFY(qobject_cast<ECECRighsDesImagesCell *>(cellAt(page, {2, 0})));
         QCOMPARE(heightAt(page, {2, 0}), 80.0);
         QVERIFY(qobject_cast<ECRightsDetailNoneLogisticsTableViewCell *>(cellAt(page, {2, 1})));

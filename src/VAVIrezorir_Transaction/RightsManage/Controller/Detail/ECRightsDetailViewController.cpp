@@ -599,10 +599,17 @@ QNTableViewCell *ECRightsDetailViewController::tableViewCellForRowAtIndexPath(QN
         QNCommonFoldCell *cell = QNCommonFoldCell::cellFromTableView(table);
         cell->reSetModel(row, row->content);
         QPointer<ECRightsDetailViewController> self(this);
-        cell->tapAction = [self](QNCommonFoldCell *) {
-            // Folding changes the row's height: measure again.
-            if (self)
-                self->tableView()->reloadData();
+        cell->tapAction = [self](QNCommonFoldCell *folded) {
+            // Folding changes the row's height: that one row is measured again.
+            if (!self)
+                return;
+            QNTableView *rows = self->tableView();
+            for (const QNIndexPath &at : rows->indexPathsForVisibleRows()) {
+                if (rows->cellForRowAtIndexPath(at) == folded) {
+                    rows->reloadRowsAtIndexPaths({at}, QNTableView::RowAnimation::None);
+                    return;
+                }
+            }
         };
         return cell;
     }
