@@ -16,6 +16,7 @@
 #include "SandboxGateway.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +82,26 @@ private Q_SLOTS:
         return nullptr;
     }
     static QColor colourOf(const QImage &image) { return image.pixelColor(image.width() / 2, image.height() / 2); }
+
+    // A picture's data goes unchanged up to 10,485,760 bytes; one byte more is recompressed to fit.
+    void imageDataAtTheSizeLimit()
+    {
+        QImage noise(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + 3 * y) % 256));
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+        // Bytes after the picture's end do not change the picture but count towards the size.
+        QByteArray atLimit = png + QByteArray(10485760 - png.size(), '\0');
+        QCOMPARE(atLimit.size(), 10485760);
+        QCOMPARE(PZPShareManager::imageMessageData(atLimit), atLimit);
+        const QByteArray sent = PZPShareManager::imageMessageData(atLimit + '\0');
+        QVERIFY(!sent.isEmpty());
+        QVERIFY(sent.size() <= 10485760);
+        QCOMPARE(QImage::fromData(sent).size(), QSize(64, 64));
+    }
 
     void resultTexts_data()
     {

@@ -82,14 +82,19 @@ void PZPShareManager::shareLinkURL(const QString &url, const QString &title, con
     });
 }
 
+QByteArray PZPShareManager::imageMessageData(const QByteArray &encoded)
+{
+    if (encoded.size() <= kShareImageLimit)
+        return encoded;
+    // The compressor counts in thousands of bytes; rounding down keeps within the byte limit.
+    return UIImage_PZPAdd::pzp_compressWithLengthLimit(QImage::fromData(encoded), kShareImageLimit / 1000);
+}
+
 void PZPShareManager::shareImage(const QImage &image, const QImage &thumbImage, const QString &title, const QString &description,
                                  int shareType)
 {
     platform::MessagingImageMessage message;
-    message.imageData = encodedImage(image);
-    if (message.imageData.size() > kShareImageLimit)
-        // The compressor counts in thousands of bytes; rounding down keeps within the byte limit.
-        message.imageData = UIImage_PZPAdd::pzp_compressWithLengthLimit(image, kShareImageLimit / 1000);
+    message.imageData = imageMessageData(encodedImage(image));
     message.thumbData = encodedImage(thumbImage, "JPG", 90);
     message.title = title;
     message.description = description;

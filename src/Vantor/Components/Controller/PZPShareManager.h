@@ -4,6 +4,7 @@
 // toast, and saves images to the album (one picture, or pictures fetched by address). One shared
 // instance; main thread (album writes answer on it too).
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,9 @@ public:
 
     void shareLinkURL(const QString &url, const QString &title, const QString &description, const QImage &thumbImage, int shareType);
     void shareImage(const QImage &image, const QImage &thumbImage, const QString &title, const QString &description, int shareType);
+    // The picture's encoded data as sent: unchanged up to 10,485,760 bytes, else recompressed
+    // to fit.
+    static QByteArray imageMessageData(const QByteArray &encoded);
     void shareMiniProgramwebPageUrl(const QString &webPageUrl, const QString &userName, const QString &programPath,
                                     const QString &messageTitle, const QString &messageDescription, const QImage &hdimage,
                                     const QString &appId, const QString &link);
