@@ -3,6 +3,7 @@
 // line this application cannot open.
 
 #include "QNTestMain.h"
+#include "QNMarkupLabel.h"
 #include "AMCreateSoulutionAppSuccessVC.h"
 #include "AMSelAccountModel.h"
 #include "AMSolutionInfoModel.h"
@@ -29,6 +30,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
@@ -120,7 +122,9 @@ private slots:
         auto *below = push(new QNBaseViewController);
         auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", appUsed}})));
         QCOMPARE(page->titleLabel()->text(), QStringLiteral("创建店铺成功"));
-        QCOMPARE(page->infoLabel()->text(), QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作"));
+        auto *info = qobject_cast<QNMarkupLabel *>(page->infoLabel());
+        QVERIFY(info);
+        QCOMPARE(info->shownText(), QStringLiteral("请您先登录到泰珑PC端商家后台\n绑定小程序/公众号、认证店铺等操作"));
         QCOMPARE(page->enterBtn()->title(), title);
         QN_TAP(page->enterBtn());
         if (title == QStringLiteral("关闭")) {
@@ -165,6 +169,12 @@ private slots:
         auto *page = push(new AMCreateSoulutionAppSuccessVC(createdAccount({{"appUsed", "1"}, {"homePageUrl", address}})));
         QTRY_COMPARE(m_nav->navigationBar()->barColor(), QColor(Qt::white));
         QCOMPARE(page->linkLabel()->textFormat(), Qt::PlainText);
+        // The info text's two lines with 4 points below each; a narrower page keeps two lines.
+        auto *info = qobject_cast<QNMarkupLabel *>(page->infoLabel());
+        QVERIFY(info);
+        QCOMPARE(info->lineSpacing(), 4.0);
+        const double line = QFontMetricsF(info->font()).height();
+        QVERIFY2(qAbs(info->height() - 2 * (line + 4)) <= 1.5, qPrintable(QString::number(info->height())));
         QN_TAP(page->copyBtn());
         QCOMPARE(QGuiApplication::clipboard()->text(), address);
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("复制成功")));

@@ -5,15 +5,19 @@
 #include "PZButton.h"
 #include "PZNetworkResponseModel.h"
 #include "QNGlobalVariable.h"
+#include "QNMarkup.h"
+#include "QNMarkupLabel.h"
 #include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QtMath>
 
 AMCreateSoulutionAppSuccessVC::AMCreateSoulutionAppSuccessVC(const AMSelAccountModel &accountModel, QWidget *parent)
     : QNBaseViewController(parent), m_accountModel(accountModel)
@@ -42,7 +46,11 @@ void AMCreateSoulutionAppSuccessVC::viewDidLoad()
     m_titleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMChooseAppStyle::kTitleHex)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
 
-    m_infoLabel = new QLabel(AMChooseAppStyle::kSetupInfoText, this);
+    // Drawn with its 4-point line spacing; a plain text, at most two lines.
+    auto *info = new QNMarkupLabel(this);
+    info->setLineSpacing(4);
+    info->setText(QNMarkup::escaped(AMChooseAppStyle::kSetupInfoText));
+    m_infoLabel = info;
     m_infoLabel->setFont(AMChooseAppStyle::brandFont(15));
     m_infoLabel->setStyleSheet(AMChooseAppStyle::sheet(AMChooseAppStyle::kSubtitleHex, "white"));
     m_infoLabel->setAlignment(Qt::AlignCenter);
@@ -111,7 +119,9 @@ void AMCreateSoulutionAppSuccessVC::layoutViews()
     m_imageView->setGeometry((w - W(139)) / 2, H(40), W(139), H(120));
     m_titleLabel->setGeometry(0, m_imageView->geometry().bottom() + 1 + H(12), w, 20);
     const int infoTop = m_titleLabel->geometry().bottom() + 1 + H(8);
-    const int infoHeight = std::max(40, m_infoLabel->heightForWidth(w));
+    // At most two lines (each the font's line and the spacing below it).
+    const int twoLines = qCeil(2 * (QFontMetricsF(m_infoLabel->font()).height() + 4));
+    const int infoHeight = std::max(40, std::min(twoLines, m_infoLabel->heightForWidth(w)));
     m_infoLabel->setGeometry(0, infoTop, w, infoHeight);
     m_enterBtn->setGeometry((w - W(100)) / 2, infoTop + infoHeight + H(20), W(100), H(32));
     const int boxTop = m_enterBtn->geometry().bottom() + 1 + H(30);
