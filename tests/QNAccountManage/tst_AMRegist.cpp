@@ -31,6 +31,7 @@
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "QNTestLostAnswer.h"
 #include "QNTestSession.h"
 #include "QNTestStorage.h"
 #include "PZStorageNotice.h"
@@ -288,6 +289,42 @@ private slots:
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("success")));
         QCOMPARE(m_gateway->service<SandboxAccountServer>().password(phone), std::optional<QString>(QStringLiteral("Newpass88")));
         QVERIFY(!setPassword->isSubmitting());
+    }
+
+    // The sign-up's answer lost after the server made the account: the same sign-up is asked
+    // for again under its request id, answered as the first time, and the password page opens;
+    // no failure and no "already registered" is told.
+    void registrationLostIsAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : QNTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void registrationLostIsAskedAgainAndMadeOnce()
+    {
+        QFETCH(QString, kind);
+        const QNTestLostAnswer::Scope scope(*m_gateway);
+        const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
+        auto *page = openRegistration();
+        type(phoneField(page), phone);
+        QN_TAP(page->codeView()->sendVerificationCodeBtn());
+        QTRY_VERIFY(page->timer()->timerIsRuning());
+        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
+        QN_TAP(page->agreeOptionView()->agreeBtn());
+        clearToasts();
+        m_gateway->setBehaviour(kRegister, QNTestLostAnswer::behaviour(kind));
+        QN_TAP(page->nextBtn());
+        QVERIFY(QNTestLostAnswer::loseAnswer(*m_gateway, kRegister, kind));
+        QTRY_VERIFY(qobject_cast<AMRegistSetPasswordVC *>(m_nav->topViewController()));
+        QCOMPARE(m_gateway->count(kRegister), 2);
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, kRegister);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
+        QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(phone));
+        for (const char *failure : {"请求超时，请稍后重试", "服务出错，请稍后重试", "服务出错，请稍后重试（502）",
+                                    "无法连接服务器，请稍后重试"})
+            QVERIFY2(!QNTestToast::shown(QString::fromUtf8(failure)), failure);
     }
 
     // A failed step shows the server's message and stays on the page.

@@ -118,6 +118,9 @@ const QStringList &ofAccount()
         QStringLiteral("manage/user/updateUserInfo"),
         QStringLiteral("manage/user/modifyPhone"),
         QStringLiteral("manage/user/accountLogout"),
+        // Sign-up makes an account; asked again under its request id it answers as the first time.
+        QStringLiteral("manage/register/oneClickRegisterAndLogin"),
+        QStringLiteral("manage/register/registerAccount"),
     };
     return routes;
 }
@@ -325,9 +328,6 @@ const QStringList &unchanging()
         QStringLiteral("manage/user/logout"),
         QStringLiteral("manage/user/verifyCode"),
         QStringLiteral("vantorApi/sdk/sdkInit"),
-        // Sign-up: made once by its phone number, whose second registration is refused.
-        QStringLiteral("manage/register/oneClickRegisterAndLogin"),
-        QStringLiteral("manage/register/registerAccount"),
     };
     return routes;
 }
@@ -351,6 +351,11 @@ bool contains(const QString &routeKey)
         return routes;
     }();
     return set.contains(normalised(routeKey));
+}
+
+bool startsSession(const QString &routeKey)
+{
+    return normalised(routeKey).startsWith(QLatin1String("manage/register/")) && contains(routeKey);
 }
 
 } // namespace SandboxChangingRoutes

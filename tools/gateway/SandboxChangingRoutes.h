@@ -24,7 +24,7 @@ const QStringList &all();
 // session alone): done once per id as the others.
 const QStringList &ofAccount();
 // The other routes of the services that keep state: their reads, the session's own (signing
-// in and out, codes, keys, tokens, sign-up), which no request id makes once, and the device's
+// in and out, codes, keys, tokens), which no request id makes once, and the device's
 // channels (the push queue, the monitoring's uploads). With all() and
 // ofAccount() it names every route of such a service; scripts/check_change_routes.py holds the
 // services' sources to that, so a route that changes state is never left off all().
@@ -32,6 +32,9 @@ const QStringList &unchanging();
 // Whether the route key (as the gateway computes it for a request) is a marked change, of a
 // store or of the account.
 bool contains(const QString &routeKey);
+// Whether the marked change starts a session (sign-up): its one answer per id belongs to the
+// device that asked, not to the session the answer begins.
+bool startsSession(const QString &routeKey);
 // The route key as all() lists it.
 QString normalised(const QString &routeKey);
 

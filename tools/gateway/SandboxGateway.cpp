@@ -681,7 +681,9 @@ struct SandboxGateway::Private
     // of counter sales (every cart change carries an id) keeps no more than these answers.
     static constexpr qsizetype MaxOnceAnswers = 64;
     // The service's answer to a change, once per account and request id.
-    Answer answerOnce(SandboxService &service, const RequestContext &context, const QString &requestId);
+    // `owner`: whose ids these are (the session's wid; empty for a sign-up, made before any).
+    Answer answerOnce(SandboxService &service, const RequestContext &context, const QString &owner,
+                      const QString &requestId);
 
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
@@ -1037,7 +1039,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
             // A marked change with a request id is done once: a repeat gets the first answer.
             const QJsonValue requestId = context.json.value(QStringLiteral("requestId"));
             if (context.changes && requestId.isString() && !requestId.toString().isEmpty())
-                answer = answerOnce(*service, context, requestId.toString());
+                answer = answerOnce(*service, context,
+                                    SandboxChangingRoutes::startsSession(route.key) ? QString() : context.sessionWid,
+                                    requestId.toString());
             else
                 answer = service->answer(context);
             changesState = service->changesState();
@@ -1103,9 +1107,9 @@ void SandboxGateway::Private::handle(const httplib::Request &request, httplib::R
 }
 
 Answer SandboxGateway::Private::answerOnce(SandboxService &service, const RequestContext &context,
-                                           const QString &requestId)
+                                           const QString &owner, const QString &requestId)
 {
-    const QString key = context.sessionWid + QLatin1Char('\n') + requestId;
+    const QString key = owner + QLatin1Char('\n') + requestId;
     {
         std::unique_lock lock(onceMutex);
         onceSignal.wait(lock, [&] {

@@ -141,7 +141,9 @@ void AMNetworkService::registerAccountWithRequestVCName(const QString &requestVC
                                                         const QString &province, const QString &city,
                                                         const QString &region, const QString &address, Finish finish)
 {
-    post(AMNetworkUrlPath::registerAccount(), requestVCName,
+    // A sign-up whose answer was lost is asked for again under its id: the account is made once
+    // and the second ask is answered as the first, not refused as already registered.
+    postChange(AMNetworkUrlPath::registerAccount(), requestVCName,
          Params()
              .text("phone", phone)
              .text("countryCode", countryCode)
@@ -154,7 +156,7 @@ void AMNetworkService::registerAccountWithRequestVCName(const QString &requestVC
              .text("city", city)
              .text("region", region)
              .text("address", address),
-         true, std::move(finish));
+         true, std::move(finish), kNoRecord);
 }
 
 void AMNetworkService::getCodeKeyWithRequestVCName(const QString &requestVCName, const QString &key, qint64 type,
@@ -270,9 +272,9 @@ void AMNetworkService::oneClickRegisterAndLoginWithRequestVCName(const QString &
                                                                  const QString &mobileToken, const QString &shortKey,
                                                                  const QString &encryptKey, Finish finish)
 {
-    post(AMNetworkUrlPath::oneClickRegisterAndLogin(), requestVCName,
-         Params().text("mobileToken", mobileToken).text("shortKey", shortKey).text("encryptKey", encryptKey), true,
-         std::move(finish));
+    postChange(AMNetworkUrlPath::oneClickRegisterAndLogin(), requestVCName,
+               Params().text("mobileToken", mobileToken).text("shortKey", shortKey).text("encryptKey", encryptKey),
+               true, std::move(finish), kNoRecord);
 }
 
 void AMNetworkService::accountLogoutWithRequestVCName(const QString &requestVCName, const QString &phone,

@@ -3,12 +3,12 @@
 QString AMNetworkUrlPath::getKeyPair() { return QStringLiteral("/manage/exceedAuthority/getKeyPair"); }
 QString AMNetworkUrlPath::login() { return QStringLiteral("/manage/user/login"); }
 QString AMNetworkUrlPath::logout() { return QStringLiteral("/manage/user/logout"); }
-QString AMNetworkUrlPath::registerAccount() { return QStringLiteral("/manage/register/registerAccount"); }
+QNChangeRoute AMNetworkUrlPath::registerAccount() { return QNChangeRoute{"/manage/register/registerAccount"}; }
 QString AMNetworkUrlPath::getCodeKey() { return QStringLiteral("/manage/exceedAuthority/getCodeKey"); }
 QString AMNetworkUrlPath::getPhoneCode() { return QStringLiteral("/manage/user/getPhoneCode"); }
 QNChangeRoute AMNetworkUrlPath::modifyPassword() { return QNChangeRoute{"/manage/user/modifyPassword"}; }
 QString AMNetworkUrlPath::loginByPhoneCode() { return QStringLiteral("/manage/user/loginByPhoneCode"); }
-QString AMNetworkUrlPath::oneClickRegisterAndLogin() { return QStringLiteral("/manage/register/oneClickRegisterAndLogin"); }
+QNChangeRoute AMNetworkUrlPath::oneClickRegisterAndLogin() { return QNChangeRoute{"/manage/register/oneClickRegisterAndLogin"}; }
 QNChangeRoute AMNetworkUrlPath::accountLogout() { return QNChangeRoute{"/manage/user/accountLogout"}; }
 QString AMNetworkUrlPath::queryDropAccountReason() { return QStringLiteral("/manage/user/queryDropAccountReason"); }
 QString AMNetworkUrlPath::getOneClickConfig() { return QStringLiteral("/manage/register/getOneClickConfig"); }

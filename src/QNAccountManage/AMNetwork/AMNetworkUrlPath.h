@@ -12,12 +12,12 @@ public:
     static QString getKeyPair();
     static QString login();
     static QString logout();
-    static QString registerAccount();
+    static QNChangeRoute registerAccount();
     static QString getCodeKey();
     static QString getPhoneCode();
     static QNChangeRoute modifyPassword();
     static QString loginByPhoneCode();
-    static QString oneClickRegisterAndLogin();
+    static QNChangeRoute oneClickRegisterAndLogin();
     static QNChangeRoute accountLogout();
     static QString queryDropAccountReason();
     static QString getOneClickConfig();
