@@ -82,7 +82,7 @@ public:
     static void performCachedOperationsForTokenExpire();
     // Requests sent before the launch's first scene is painted wait for it: their transfers
     // would build the network stack, its thread and TLS for a scene that shows none of their
-    // answers. Released, they go out in the order they were sent. Main thread.
+    // answers. Released, they are handed on in the order they were sent. Main thread.
     static void holdTransfers();
     static void releaseTransfers();
     static bool isHoldingTransfers();

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 Q_DECLARE_METATYPE(SandboxGateway::Behaviour)
@@ -461,7 +462,7 @@ private Q_SLOTS:
     }
 
     // Requests sent while transfers are held (the launch, until its first scene is painted)
-    // reach the gateway only at the release, in the order they were sent; a page's held request
+    // reach the gateway only at the release; a page's held request
     // stopped meanwhile never leaves and tells its caller, on a later turn, it was cancelled.
     void heldTransfersLeaveAtTheRelease()
     {
@@ -486,8 +487,11 @@ private Q_SLOTS:
         QCOMPARE(stopped.calls, 1);
         const auto received = m_gateway->received();
         QCOMPARE(received.size(), 2);
-        QCOMPARE(QJsonDocument::fromJson(received.at(0).body).object().value("order").toInt(), 1);
-        QCOMPARE(QJsonDocument::fromJson(received.at(1).body).object().value("order").toInt(), 2);
+        // They leave together on connections of their own: which arrives first is the network's.
+        QSet<int> orders;
+        for (const auto &request : received)
+            orders << QJsonDocument::fromJson(request.body).object().value("order").toInt();
+        QCOMPARE(orders, (QSet<int>{1, 2}));
     }
 
     void stoppingAPageCancelsOnlyItsRequests()
