@@ -46,15 +46,22 @@ void QNTimeCountDown::startTime(const QString &startTime, const QString &benchTi
     m_block = std::move(block);
     if (m_running)
         return; // the running count goes on and now reports to the new block
+    // An unreadable text is no moment: counting from 1970 would show decades left, or "over" for
+    // a deadline nobody could read.
     if (!timeCountDownRead(startTime).isValid() || !timeCountDownRead(benchTime).isValid())
         return;
     m_totalSeconds = getDateDifferenceWithNowDateStr(startTime, benchTime);
+    // A deadline at the very moment given is over at once (the first tick says so): a row reused
+    // for it must not keep the figures of the row it showed before.
     m_startedMs = QNClock::nowMs();
     m_running = true;
     timeCountDownLive().insert(this);
     if (!m_timer) {
         m_timer = new QTimer(this);
         m_timer->setInterval(1000);
+        // The remaining time is read from the clock at each tick, so a tick that came early
+        // would repeat the last figure.
+        m_timer->setTimerType(Qt::PreciseTimer);
         connect(m_timer, &QTimer::timeout, this, &QNTimeCountDown::tick);
     }
     m_timer->start();

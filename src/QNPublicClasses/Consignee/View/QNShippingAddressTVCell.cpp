@@ -69,6 +69,9 @@ QNShippingAddressTVCell::QNShippingAddressTVCell(CellStyle style, const QString 
     m_addressLabel = new QLabel(content);
     m_addressLabel->setObjectName(QStringLiteral("addressLabel"));
     m_addressLabel->setFont(addressCellFont());
+    // The font's own line spacing: with 6 points added below each line two lines would no longer
+    // fit the label's 39 points in a tall row, and the second line would be cut. The row height
+    // is still measured with the 6 points (see heightForAddress).
     m_addressLabel->setWordWrap(true);
     m_addressLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     addressCellTextColor(m_addressLabel, addressCellColor(S::kSecondaryText));

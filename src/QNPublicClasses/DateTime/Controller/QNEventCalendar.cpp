@@ -93,6 +93,8 @@ void QNEventCalendar::createEventCalendarTitle(const QString &title, const QStri
         }
         event.notes = reminderNotes(notes);
         QString saveError;
+        // A save that failed is told as failed: the caller would otherwise keep a reminder that
+        // is not in the calendar.
         const bool saved = self->eventStore().saveEvent(event, &saveError) && !event.identifier.isEmpty();
         if (completion)
             completion(saved, saved ? QString() : saveError, saved ? event.identifier : QString());

@@ -402,6 +402,9 @@ void QNShareManager::shareImageUrls(const QStringList &urls, QObject *)
             if (!image.isNull())
                 images.append(image);
         }
+        // Fetched off the main thread's way, so the page does not freeze; with nothing to offer
+        // (no image came, or the system sheet cannot open) the user is told rather than shown
+        // an empty sheet or nothing at all.
         if (images.isEmpty() || !platform::MessagingPlatform::instance().presentImages(images))
             shareToast(QStringLiteral("分享失败"));
     });
