@@ -28,6 +28,7 @@
 #include "QNPageHarness.h"
 #include "QNRefreshControl.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestRequests.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
@@ -335,9 +336,10 @@ private slots:
         QVERIFY(!table->refreshFooter()->isRefreshHidden());
     }
 
-    // Values are text: the phone is coloured in the theme's main colour, a value with markup
-    // shows its tags literally and loads nothing, an ID card is shown as sent; a one-line value
-    // makes a 50-point row and a long one wraps into a taller row.
+    // Values are the server's markup: the phone is coloured in the theme's main colour, a value
+    // with markup is rendered (its bold and colour tags are drawn, not shown), while a picture or
+    // a link shows as text and loads nothing; an ID card is shown as sent; a one-line value makes
+    // a 50-point row and a long one wraps into a taller row.
     void valuesAreShownAsText()
     {
         // The fixture customer as the server might send it with markup in the remark name.
@@ -349,7 +351,9 @@ private slots:
         QJsonArray rows = group.value("keyValueList").toArray();
         QJsonObject remark = rows.at(3).toObject();
         QCOMPARE(remark.value("key").toString(), QStringLiteral("备注名"));
-        remark.insert("value", QStringLiteral("<b>贵宾</b><img src='file:///etc/passwd'><a href='https://example.com'>链接</a>"));
+        remark.insert("value", QStringLiteral("<b>贵宾</b><font color='#FF0000'>红</font><img src='file:///etc/passwd'>"
+                                              "<a href='https://example.com'>链接</a>"));
+        remark.insert("showUnderLine", true);
         rows.replace(3, remark);
         group.insert("keyValueList", rows);
         groups.replace(0, group);
@@ -371,9 +375,14 @@ private slots:
         auto *marked = cellAt<ECCustomerCommonCell>(page, {0, 3});
         QVERIFY(marked);
         QCOMPARE(marked->visibleText(),
-                 QStringLiteral("<b>贵宾</b><img src='file:///etc/passwd'><a href='https://example.com'>链接</a>"));
+                 QStringLiteral("贵宾红<img src='file:///etc/passwd'><a href='https://example.com'>链接</a>"));
+        QVERIFY2(marked->contentLabel()->shownMarkup().contains(QStringLiteral("<b>")), qPrintable(marked->contentLabel()->shownMarkup()));
+        QVERIFY2(marked->contentLabel()->shownMarkup().contains(QStringLiteral("ff0000"), Qt::CaseInsensitive),
+                 qPrintable(marked->contentLabel()->shownMarkup()));
         QVERIFY(!marked->contentLabel()->shownMarkup().contains(QStringLiteral("<img")));
         QVERIFY(!marked->contentLabel()->shownMarkup().contains(QStringLiteral("<a ")));
+        // The row asked for a line under it: half a point, one device pixel at ratio 2.
+        QCOMPARE(QNTestLines::thickness(QNTestLines::drawn(marked, 2), PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven"))), 1);
 
         auto *plain = cellAt<ECCustomerCommonCell>(page, {0, 0});
         QVERIFY(plain->contentLabel()->shownMarkup().indexOf(QStringLiteral("color")) < 0);

@@ -20,6 +20,7 @@
 #include "PZAnimationClock.h"
 #include "PZButton.h"
 #include "PZImageView.h"
+#include "UIImageView_QNExtension.h"
 #include "PZMediaCenterConfig.h"
 #include "PhotoAlbum.h"
 #include "QNClock.h"
@@ -151,6 +152,10 @@ private slots:
         for (int i = 0; i < 7; ++i) {
             const QRect expected = QRectF(15 + (60 + gap) * (i % 5), 15 + (15 + 60) * (i / 5), 60, 60).toRect();
             QCOMPARE(seven->pictureViews().at(i)->geometry(), expected);
+            // Each picture is asked for at its stored address as it is, with nothing in its place
+            // until it comes.
+            QCOMPARE(UIImageView_QNExtension::currentURLString(seven->pictureViews().at(i)),
+                     page->viewModel()->rowAt(0)->pictureRemark.at(i));
         }
         QCOMPARE(seven->bgImgView()->height(), 15 + 2 * 75);
         ECCustomerRemarksCell *plain = cellAt(page, 3);

@@ -93,6 +93,30 @@ private slots:
         QCOMPARE(m_stage.gateway()->count(QStringLiteral("/zodud") + kMembersRoute) + m_stage.gateway()->count(kMembersRoute), 1);
     }
 
+    // The rows as the server words them: an element that is no row is passed over, and a row
+    // without a label is a row with an empty label, not an answer to refuse.
+    void rowsWithoutLabelsAreShown()
+    {
+        const QJsonObject answer{{"errcode", "0"}, {"errmsg", "success"},
+                                 {"data", QJsonObject{{"keyValues", QJsonArray{
+                                                          QJsonObject{{"key", "会员卡号"}, {"value", "V1001"}},
+                                                          QStringLiteral("不是一行"),
+                                                          QJsonObject{{"value", "没有标签的值"}},
+                                                      }}}}};
+        m_stage.gateway()->setFixture(kMembersRoute, answer);
+        m_stage.gateway()->setFixture(QStringLiteral("/zodud") + kMembersRoute, answer);
+        ECMembersDetailViewController *page = openPage(QStringLiteral("1001"));
+        QVERIFY(page);
+        QTRY_COMPARE(page->tableView()->numberOfSections(), 1);
+        const QNCommonCellSection rows = page->rowsInSection(0);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0)->key(), QStringLiteral("会员卡号"));
+        QCOMPARE(rows.at(1)->key(), QString());
+        QCOMPARE(rows.at(1)->value, QStringLiteral("没有标签的值"));
+        QVERIFY(!QNTestToast::shown());
+        m_stage.gateway()->clearFixtures();
+    }
+
     // Nothing to show: an answer without rows, and a customer the acting user may not see.
     void emptyPages_data()
     {

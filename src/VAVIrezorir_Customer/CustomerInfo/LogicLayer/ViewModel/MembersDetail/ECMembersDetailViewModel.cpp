@@ -27,11 +27,10 @@ void ECMembersDetailViewModel::getQueryCustomerMembershipInfoSuccessBlock(
         [self, generation, successBlock, errorBlock](const PZNetworkResponseModel &response) {
             if (!self || !generation.isLatest())
                 return;
-            // The membership is its label and value rows, each a label at least: anything else
-            // is told, with no rows made of it.
-            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            // The membership is its label and value rows, each of its kinds (one without a label
+            // is a row with an empty label): anything else is told, with no rows made of it.
             const QJsonValue rows = response.data.toObject().value(QStringLiteral("keyValues"));
-            if (!response.data.isObject() || !QNModelShape::optionalRecordsFit<QNCommonCellModel>(rows, row)) {
+            if (!response.data.isObject() || !QNModelShape::optionalRecordsFit<QNCommonCellModel>(rows)) {
                 const QString told = QStringLiteral("会员信息数据有误，请稍后重试");
                 QNSVP::showSVPWithType(2, told, 2, true, {});
                 self->noteUnreadableAnswer();

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <QPushButton>
 #include "QNHandOffMap.h"
@@ -131,16 +132,24 @@ void ECCustomerRemarksViewController::layoutPage()
         m_bgGrayView->setGeometry(0, 0, width(), barTop);
 }
 
+// Both go out a tenth of a second after the call, on the main thread, so a show and its hide
+// keep their order whichever thread asked.
 void ECCustomerRemarksViewController::showLoadingInMainThread()
 {
     QPointer<ECCustomerRemarksViewController> self(this);
-    QMetaObject::invokeMethod(this, [self] { if (self) self->showLoading(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [self] {
+        if (self)
+            QTimer::singleShot(kLoadingDelayMs, self, [self] { if (self) self->showLoading(); });
+    }, Qt::QueuedConnection);
 }
 
 void ECCustomerRemarksViewController::hideLoadingInMainThread()
 {
     QPointer<ECCustomerRemarksViewController> self(this);
-    QMetaObject::invokeMethod(this, [self] { if (self) self->hideLoading(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [self] {
+        if (self)
+            QTimer::singleShot(kLoadingDelayMs, self, [self] { if (self) self->hideLoading(); });
+    }, Qt::QueuedConnection);
 }
 
 void ECCustomerRemarksViewController::didSendText(const QString &text)

@@ -38,6 +38,8 @@ public:
     void setArgs(const Args &args);
 
     static constexpr const char *kUploadName = "EC.jpg";
+    // The loading indicator shows and hides this long after it is asked to.
+    static constexpr int kLoadingDelayMs = 100;
 
     Q_INVOKABLE explicit ECCustomerRemarksViewController(int style = 0, QWidget *parent = nullptr);
     ~ECCustomerRemarksViewController() override;

@@ -2,7 +2,7 @@
 
 #include "ECCustomerInfoStyle.h"
 #include "PZThemeManager.h"
-#include "QNMarkup.h"
+#include "QNLine.h"
 #include "QNMarkupLabel.h"
 #include "UIView_Copy.h"
 
@@ -21,20 +21,23 @@ ECCustomerCommonCell::ECCustomerCommonCell(CellStyle style, const QString &reuse
     m_contentLabel->setFont(ECCustomerInfoStyle::fontOf(15));
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_sepLine = new QWidget(this);
-    ECCustomerInfoStyle::paint(m_sepLine, ECCustomerInfoStyle::theme("kAssist_seven"));
+    // Half a point high along the bottom.
+    auto *line = new QNLineView(ECCustomerInfoStyle::theme("kAssist_seven"), this);
+    line->setEdge(Qt::BottomEdge);
+    m_sepLine = line;
     m_sepLine->hide();
     setIsGray(false);
 }
 
 QString ECCustomerCommonCell::valueMarkup(const QNCommonCellModel &model)
 {
-    const QString escaped = QNMarkup::escaped(model.value);
+    // The server words its values as markup and the row renders it; the label keeps only its
+    // simple tags (colour, weight, line breaks), shows any other tag as text and loads nothing.
     if (model.type() == QLatin1String("tel")) {
         const QString colour = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(QColor::HexRgb);
-        return QStringLiteral("<font color='%1'>%2</font>").arg(colour, escaped);
+        return QStringLiteral("<font color='%1'>%2</font>").arg(colour, model.value);
     }
-    return escaped;
+    return model.value;
 }
 
 void ECCustomerCommonCell::setModel(const QNCommonCellModelPtr &model, qsizetype currenttIndex, qsizetype maxIndex)

@@ -1,9 +1,9 @@
 #pragma once
 // One key/value row of the basic information page: the key on the left and the server's value
-// on the right, wrapped to as many lines as it needs. The value is always shown as text: only
-// a "tel" value is coloured (through the app's own colour markup around the escaped value),
-// so nothing a server sends can style, link or load anything. A "copy" value offers the copy
-// menu on a long press. The measured height is kept on the row record, so a row is measured
+// on the right, wrapped to as many lines as it needs. The value is the server's markup,
+// rendered through the markup label's simple rules (colour, weight, line breaks): any other tag
+// shows as text, so nothing a server sends can link or load anything. A "tel" value is coloured
+// in the theme's main colour; a "copy" value offers the copy menu on a long press. The measured height is kept on the row record, so a row is measured
 // once. GUI thread; owned and reused by its table.
 
 #include "QNCommonCellModel.h"
@@ -27,7 +27,7 @@ public:
     void setIsGray(bool gray);
     // What the value label shows a reader.
     QString visibleText() const;
-    // The markup handed to the value label (the escaped value, coloured for "tel").
+    // The markup handed to the value label (the value, coloured for "tel").
     static QString valueMarkup(const QNCommonCellModel &model);
 
     QLabel *titleLabel() const { return m_titleLabel; }

@@ -3,7 +3,7 @@
 #include "ECCustomerInfoStyle.h"
 #include "PZImageView.h"
 #include "QNString.h"
-#include "UIImageView_ECExtension.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -90,7 +90,8 @@ void ECCustomerRemarksCell::dataFill(const QNBaseModelPtr &model)
     for (int i = 0; i < m_imageMArr.size(); ++i) {
         auto *view = new PZImageView(m_bgImgView);
         view->setGeometry(pictureFrame(i, ECCustomerInfoStyle::screenWidth()));
-        UIImageView_ECExtension::ec_setThumbnailWithURLString(view, m_imageMArr.at(i), QSizeF(60, 60), 70);
+        // The stored address itself, and nothing shown until its picture arrives.
+        UIImageView_QNExtension::qn_setImageWithoutPlaceholder(view, m_imageMArr.at(i));
         view->show();
         m_pictures.append(view);
     }
