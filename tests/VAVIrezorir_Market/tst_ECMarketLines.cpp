@@ -18,6 +18,7 @@
 #include "ECUpdateCouponsTimeView.h"
 #include "PZImageView.h"
 #include "QNCaret.h"
+#include "QNScreen.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
 
@@ -122,6 +123,28 @@ private slots:
     {
         ECShopPageCell cell;
         QCOMPARE(cell.icon()->cornerRadius(), 5.0);
+    }
+
+    // The shop page's description wraps at the screen width less 150 points, whatever the
+    // window's width.
+    void shopDescriptionWrapWidth_data()
+    {
+        QTest::addColumn<double>("screenWidth");
+        QTest::addColumn<int>("wrapWidth");
+        QTest::newRow("phone") << 375.0 << 225;
+        QTest::newRow("wide window") << 430.0 << 280;
+    }
+
+    void shopDescriptionWrapWidth()
+    {
+        QFETCH(double, screenWidth);
+        QFETCH(int, wrapWidth);
+        const QSizeF before = QNScreen::mainScreenSize();
+        QNScreen::setMainScreenSize(QSizeF(screenWidth, 812));
+        ECShopPageCell cell;
+        QNScreen::setMainScreenSize(before);
+        QCOMPARE(cell.subTitle()->maximumWidth(), wrapWidth);
+        QVERIFY(cell.subTitle()->wordWrap());
     }
 
     void couponFieldCaret()
