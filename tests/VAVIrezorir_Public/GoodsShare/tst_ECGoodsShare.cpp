@@ -546,6 +546,10 @@ private slots:
         poster.setShareName(share);
         poster.setSelectImages({std::make_shared<ECGoodsMorePicModel>()});
         QCOMPARE(poster.imagesBGView()->y(), top);
+        // The goods title in its named face at 14, the share line in the system face at 10.
+        QCOMPARE(poster.titleNameLabel()->font().families().value(0), QStringLiteral("PingFang-SC-Medium"));
+        QCOMPARE(poster.titleNameLabel()->font().pixelSize(), 14);
+        QCOMPARE(poster.shareNameLabel()->font().pixelSize(), 10);
     }
 
     // The multi-goods poster page from a handed-over answer: the poster, four items, saving the
