@@ -15,6 +15,7 @@
 #include "ECGroupActivityDetailHeaderView.h"
 #include "ECGuiderRankCell.h"
 #include "ECShopPageCell.h"
+#include "ECActivitySubjectCell.h"
 #include "ECUpdateCouponsTimeView.h"
 #include "PZImageView.h"
 #include "QNCaret.h"
@@ -123,6 +124,22 @@ private slots:
     {
         ECShopPageCell cell;
         QCOMPARE(cell.icon()->cornerRadius(), 5.0);
+    }
+
+    // Material cards: the title in "PingFangSC-Semibold" 14, the description or group line in
+    // "PingFangSC-Regular" 12, on the activity cards and the shop page cards alike.
+    void materialCardFaces()
+    {
+        ECActivitySubjectCell activity;
+        ECShopPageCell shop;
+        for (QLabel *title : {activity.title(), shop.title()}) {
+            QCOMPARE(title->font().families().value(0), QStringLiteral("PingFangSC-Semibold"));
+            QCOMPARE(title->font().pixelSize(), 14);
+        }
+        for (QLabel *line : {activity.subTitle(), shop.subTitle()}) {
+            QCOMPARE(line->font().families().value(0), QStringLiteral("PingFangSC-Regular"));
+            QCOMPARE(line->font().pixelSize(), 12);
+        }
     }
 
     // The shop page's description wraps at the screen width less 150 points, whatever the

@@ -27,6 +27,8 @@ ECShopPageCell::ECShopPageCell(CellStyle style, const QString &reuseIdentifier, 
     texts->setSpacing(6);
     m_title = ECMaterialCardInternal::textLine(m_bgView, kTitleFontSize, true, titleText(), true);
     m_subTitle = ECMaterialCardInternal::textLine(m_bgView, kLineFontSize, false, lineText(), true);
+    m_title->setFont(cardTitleFont());
+    m_subTitle->setFont(cardLineFont());
     // Wraps at the screen width less the cover, margins and the button: a wider window gives
     // the description the width it gains.
     m_subTitle->setMaximumWidth(qMax(0, int(QNScreen::mainScreenWidth()) - kShopTextInset));
