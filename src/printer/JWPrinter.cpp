@@ -28,7 +28,9 @@ char jwLow8(int value) { return char(value & 0xFF); }
 
 // The bytes of the longest run of whole characters from the start of the text that fits in
 // limit bytes. Characters are one, two or four bytes, so the cut is found by encoding character
-// by character rather than by guessing how far a broken tail reaches.
+// by character rather than by guessing how far a broken tail reaches: trying only the cut and
+// one byte less would print nothing at all for a column whose cut falls inside a four-byte
+// character.
 QByteArray jwWholeCharactersWithin(const QString &text, int limit)
 {
     QByteArray kept;

@@ -15,9 +15,11 @@
 #include "ECGroupActivityDetailHeaderView.h"
 #include "ECGuiderRankCell.h"
 #include "ECShopPageCell.h"
+#include "ECActivitySubjectCell.h"
 #include "ECUpdateCouponsTimeView.h"
 #include "PZImageView.h"
 #include "QNCaret.h"
+#include "QNScreen.h"
 #include "PZThemeManager.h"
 #include "QNTestLines.h"
 
@@ -122,6 +124,44 @@ private slots:
     {
         ECShopPageCell cell;
         QCOMPARE(cell.icon()->cornerRadius(), 5.0);
+    }
+
+    // Material cards: the title in "PingFangSC-Semibold" 14, the description or group line in
+    // "PingFangSC-Regular" 12, on the activity cards and the shop page cards alike.
+    void materialCardFaces()
+    {
+        ECActivitySubjectCell activity;
+        ECShopPageCell shop;
+        for (QLabel *title : {activity.title(), shop.title()}) {
+            QCOMPARE(title->font().families().value(0), QStringLiteral("PingFangSC-Semibold"));
+            QCOMPARE(title->font().pixelSize(), 14);
+        }
+        for (QLabel *line : {activity.subTitle(), shop.subTitle()}) {
+            QCOMPARE(line->font().families().value(0), QStringLiteral("PingFangSC-Regular"));
+            QCOMPARE(line->font().pixelSize(), 12);
+        }
+    }
+
+    // The shop page's description wraps at the screen width less 150 points, whatever the
+    // window's width.
+    void shopDescriptionWrapWidth_data()
+    {
+        QTest::addColumn<double>("screenWidth");
+        QTest::addColumn<int>("wrapWidth");
+        QTest::newRow("phone") << 375.0 << 225;
+        QTest::newRow("wide window") << 430.0 << 280;
+    }
+
+    void shopDescriptionWrapWidth()
+    {
+        QFETCH(double, screenWidth);
+        QFETCH(int, wrapWidth);
+        const QSizeF before = QNScreen::mainScreenSize();
+        QNScreen::setMainScreenSize(QSizeF(screenWidth, 812));
+        ECShopPageCell cell;
+        QNScreen::setMainScreenSize(before);
+        QCOMPARE(cell.subTitle()->maximumWidth(), wrapWidth);
+        QVERIFY(cell.subTitle()->wordWrap());
     }
 
     void couponFieldCaret()

@@ -64,7 +64,9 @@ private slots:
                                                     << QString();
         QTest::newRow("image-text") << QJsonObject{{"type", 3}, {"createTime", "2023-05-01 08:30"}}
                                     << QStringLiteral("添加时间:2023-05-01 08:30");
-        QTest::newRow("image-text without an added time") << QJsonObject{{"type", 3}} << QString();
+        QTest::newRow("image-text without an added time") << QJsonObject{{"type", 3}} << QStringLiteral("添加时间:");
+        QTest::newRow("image-text with a null added time") << QJsonObject{{"type", 3}, {"createTime", QJsonValue()}}
+                                                           << QStringLiteral("添加时间:");
         QTest::newRow("shop page") << QJsonObject{{"type", 2}, {"createTime", "2023-05-01 08:30"}} << QString();
         QTest::newRow("interactive marketing") << QJsonObject{{"type", 5}, {"startTime", "2023-05-01 10:00"}} << QString();
         QTest::newRow("type as text") << QJsonObject{{"type", "3"}, {"createTime", "2023-05-02"}}

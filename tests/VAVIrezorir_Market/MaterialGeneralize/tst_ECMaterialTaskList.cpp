@@ -15,6 +15,7 @@
 #include "ECMaterialListController.h"
 #include "ECMaterialListFilterController.h"
 #include "ECMaterialShareViewController.h"
+#include "PZImageView.h"
 #include "ECMateFilterBottomView.h"
 #include "ECMateFilterHeaderView.h"
 #include "ECMateFilterViewItemCell.h"
@@ -363,6 +364,8 @@ private slots:
         QCOMPARE(cell->materialTimeLabel()->text(), QStringLiteral("添加时间:2026-12-01 10:00"));
         QCOMPARE(cell->materialSkuLabel()->text(), QStringLiteral("说明"));
         QVERIFY(!cell->materialDescLabel()->isVisible());
+        // A material without a cover address shows no placeholder picture.
+        QVERIFY(cell->materialImageView()->image().isNull());
         QCOMPARE(cell->materialShareButton()->isVisible(), !row.value("isDeleted").toBool());
         QN_TAP_ROW(page->tableView(), {0, 0});
         if (!opens) {

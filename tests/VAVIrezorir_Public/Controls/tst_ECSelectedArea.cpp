@@ -89,6 +89,8 @@ private slots:
         QCOMPARE(picker->selectedIndex(), qsizetype(checked));
         QCOMPARE(picker->titleLabel()->text(), QStringLiteral("选择国家和地区"));
         QCOMPARE(picker->titleLabel()->y(), 160);
+        QCOMPARE(picker->titleLabel()->font().families().value(0), QStringLiteral("PingFangSC-Semibold"));
+        QCOMPARE(picker->titleLabel()->font().pixelSize(), 18);
         for (int row = 0; row < 4; ++row) {
             auto *cell = qobject_cast<ECAreaCell *>(picker->tableView()->cellForRowAtIndexPath({0, row}));
             QVERIFY(cell);

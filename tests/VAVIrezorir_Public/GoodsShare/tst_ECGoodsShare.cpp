@@ -281,6 +281,18 @@ private slots:
         QCOMPARE(gateway()->count(QStringLiteral("ZODud.Nav.Ext.getWaterMark")), 2);
     }
 
+    // Codes the answer writes as null-like texts are no codes: the error view, as without codes.
+    void faceToFaceNullLikeCodes()
+    {
+        gateway()->setFixture(QStringLiteral("ZODud.Nav.Ext.getWaterMark"),
+                              goodsShareAnswer({{"xcxQrCode", "null"}, {"h5QrCode", "(null)"}}));
+        auto *page = pushLoaded(new ECShareFaceToFaceController);
+        QVERIFY(page);
+        QVERIFY(page->hasErrorView());
+        QVERIFY(page->errorView()->isVisible());
+        QVERIFY(!page->shareQRView());
+    }
+
     // Only the web-page code: its title alone.
     void faceToFaceOnlyWebCode()
     {
@@ -534,6 +546,10 @@ private slots:
         poster.setShareName(share);
         poster.setSelectImages({std::make_shared<ECGoodsMorePicModel>()});
         QCOMPARE(poster.imagesBGView()->y(), top);
+        // The goods title in its named face at 14, the share line in the system face at 10.
+        QCOMPARE(poster.titleNameLabel()->font().families().value(0), QStringLiteral("PingFang-SC-Medium"));
+        QCOMPARE(poster.titleNameLabel()->font().pixelSize(), 14);
+        QCOMPARE(poster.shareNameLabel()->font().pixelSize(), 10);
     }
 
     // The multi-goods poster page from a handed-over answer: the poster, four items, saving the
@@ -575,9 +591,21 @@ private slots:
 
     // Both poster addresses empty: the error view and no items; a retry that succeeds shows
     // the poster and the items.
+    void moreGoodsPosterRetry_data()
+    {
+        QTest::addColumn<QString>("miniPoster");
+        QTest::addColumn<QString>("webPoster");
+        QTest::newRow("no addresses") << QString() << QString();
+        QTest::newRow("null-like addresses") << QStringLiteral("null") << QStringLiteral("(null)");
+    }
+
     void moreGoodsPosterRetry()
     {
+        QFETCH(QString, miniPoster);
+        QFETCH(QString, webPoster);
         ECMoreGoodsQRViewModel model;
+        model.markModel.xcxWaterMarkUrl = miniPoster;
+        model.markModel.h5WaterMarkUrl = webPoster;
         auto *page = new ECMoreGoodsQRController;
         page->setViewModelObject(&model);
         m_harness.push(page);

@@ -7,6 +7,7 @@
 #include "ECImageManager.h"
 #include "ECScrollImageBaseView.h"
 #include "QNSVP.h"
+#include "QNString.h"
 #include "QNScreen.h"
 #include "QNShareBgView.h"
 #include "QNShareManager.h"
@@ -92,7 +93,8 @@ void ECMoreGoodsQRController::setUpUI()
     if (m_errorView)
         m_errorView->hide();
     const ECWaterMarkModel &mark = viewModel()->markModel;
-    if (mark.h5WaterMarkUrl.isEmpty() && mark.xcxWaterMarkUrl.isEmpty()) {
+    // A null-like address ("null", "(null)") is no poster either: nothing could be loaded.
+    if (QNString::isEmpty(mark.h5WaterMarkUrl) && QNString::isEmpty(mark.xcxWaterMarkUrl)) {
         if (m_posterView)
             m_posterView->hide();
         loadContentView(errorView());

@@ -4,6 +4,7 @@
 #include "ECGetWateMarkViewModel.h"
 #include "ECGoodsSharePosterErrorView.h"
 #include "QNModelMapper.h"
+#include "QNString.h"
 #include "UIImageView_QNExtension.h"
 #include "QNHandOffMap.h"
 #include "QNPageOpen.h"
@@ -64,7 +65,8 @@ void ECShareFaceToFaceController::addContentView()
 {
     if (m_errorView)
         m_errorView->hide();
-    if (markModel.h5QrCode.isEmpty() && markModel.xcxQrCode.isEmpty()) {
+    // A null-like address ("null", "(null)") is no code either: nothing could be loaded.
+    if (QNString::isEmpty(markModel.h5QrCode) && QNString::isEmpty(markModel.xcxQrCode)) {
         loadContentView(errorView());
         errorView()->show();
         return;

@@ -6,6 +6,7 @@
 #include "PZThemeManager.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
+#include "QNStyleKit.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QFont>
@@ -75,10 +76,7 @@ ECGoodsMorePicsPosterView::ECGoodsMorePicsPosterView(QWidget *parent)
     m_titleNameLabel->setGeometry(20, kPosterTop, card, 15);
     m_titleNameLabel->setAlignment(Qt::AlignCenter);
     m_titleNameLabel->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_titleNameLabel->font();
-    titleFont.setPixelSize(14);
-    titleFont.setWeight(QFont::Medium);
-    m_titleNameLabel->setFont(titleFont);
+    m_titleNameLabel->setFont(QNStyleKit::named(QStringLiteral("PingFang-SC-Medium"), 14, QFont::Medium));
     QPalette titlePalette = m_titleNameLabel->palette();
     titlePalette.setColor(QPalette::WindowText, PZThemeManager::tm_colorWithID(QStringLiteral("kMain_two")));
     m_titleNameLabel->setPalette(titlePalette);

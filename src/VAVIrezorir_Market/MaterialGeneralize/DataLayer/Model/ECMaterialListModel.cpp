@@ -13,7 +13,8 @@
 namespace ECMaterialListModelInternal {
 
 // The activity times as the server writes them, in the device's time zone; nothing when the
-// text does not read.
+// text does not read: counted as 1970, an unreadable end would tell a running activity over and
+// swap the unreadable text into the row's start.
 std::optional<qint64> readActivityTime(const QString &text)
 {
     QDateTime parsed = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -52,8 +53,8 @@ QString ECMaterialListModel::timeStr()
         return *m_timeStr;
     QString text;
     if (type == quint64(ECMaterialGeneralizeType::ImageText)) {
-        if (!createTime.isEmpty())
-            text = QStringLiteral("添加时间:%1").arg(createTime);
+        // Without an added time the line keeps its label, as every image-text row reads.
+        text = QStringLiteral("添加时间:%1").arg(createTime);
     } else if (type == quint64(ECMaterialGeneralizeType::ActivitySubject)) {
         const bool hasStart = !startTime.isEmpty();
         const bool hasEnd = !endTime.isEmpty();

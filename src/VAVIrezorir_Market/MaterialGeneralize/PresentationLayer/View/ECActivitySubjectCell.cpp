@@ -28,6 +28,8 @@ ECActivitySubjectCell::ECActivitySubjectCell(CellStyle style, const QString &reu
     texts->setSpacing(6);
     m_title = textLine(m_bootomView, kTitleFontSize, true, titleText(), true);
     m_subTitle = textLine(m_bootomView, kLineFontSize, false, lineText(), true);
+    m_title->setFont(cardTitleFont());
+    m_subTitle->setFont(cardLineFont());
     m_timeLabel = textLine(m_bootomView, kLineFontSize, false, lineText(), true);
     texts->addWidget(m_title);
     texts->addWidget(m_subTitle);

@@ -2,6 +2,7 @@
 // Colours, fonts and metrics of the material promotion views. Hex colours without the mark.
 
 #include "ECBasicStyle.h"
+#include "QNStyleKit.h"
 
 namespace ECMaterialGeneralizeStyle {
 using ECBasicStyle::hex;
@@ -92,6 +93,9 @@ inline constexpr int kShopCoverSide = 80;
 inline constexpr int kShareButtonSide = 30;
 inline constexpr double kTitleFontSize = 14;
 inline constexpr double kLineFontSize = 12;
+// A material card's title and its description or group line, in the faces the design names.
+inline QFont cardTitleFont() { return QNStyleKit::named(QStringLiteral("PingFangSC-Semibold"), kTitleFontSize, QFont::DemiBold); }
+inline QFont cardLineFont() { return QNStyleKit::named(QStringLiteral("PingFangSC-Regular"), kLineFontSize, QFont::Normal); }
 inline constexpr int kShopTextInset = 150; // the shop page's description wraps at screen width less this
 inline constexpr int kActivityCoverThumb = 300;
 inline constexpr int kThumbQuality = 70;

@@ -50,7 +50,8 @@ void ECMaterialListCell::dataFill(const QNBaseModelPtr &model)
     listModel = std::static_pointer_cast<ECMaterialListModel>(model);
     if (!listModel)
         return;
-    UIImageView_QNExtension::qn_setImageWithURLString(m_materialImageView, listModel->imgUrl);
+    // The task's material cover has no placeholder: the cover stays empty until its picture arrives.
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_materialImageView, listModel->imgUrl);
     const quint64 type = listModel->type;
     if (type == quint64(ECMaterialGeneralizeType::ShopPage)) {
         m_materialSkuLabel->hide();

@@ -3,9 +3,9 @@
 #include "ECMaterialCardView.h"
 #include "ECMaterialGeneralizeStyle.h"
 #include "PZImageView.h"
-#include "QNBaseStyle.h"
 #include "QNButton.h"
 #include "QNImageAsset.h"
+#include "QNScreen.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QBoxLayout>
@@ -27,8 +27,11 @@ ECShopPageCell::ECShopPageCell(CellStyle style, const QString &reuseIdentifier, 
     texts->setSpacing(6);
     m_title = ECMaterialCardInternal::textLine(m_bgView, kTitleFontSize, true, titleText(), true);
     m_subTitle = ECMaterialCardInternal::textLine(m_bgView, kLineFontSize, false, lineText(), true);
-    // Wraps at the screen width less the cover, margins and the button.
-    m_subTitle->setMaximumWidth(QNBaseStyle::kPhoneWidth - kShopTextInset);
+    m_title->setFont(cardTitleFont());
+    m_subTitle->setFont(cardLineFont());
+    // Wraps at the screen width less the cover, margins and the button: a wider window gives
+    // the description the width it gains.
+    m_subTitle->setMaximumWidth(qMax(0, int(QNScreen::mainScreenWidth()) - kShopTextInset));
     texts->addWidget(m_title);
     texts->addWidget(m_subTitle);
     texts->addStretch(1);

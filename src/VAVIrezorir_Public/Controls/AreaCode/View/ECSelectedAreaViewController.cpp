@@ -4,6 +4,7 @@
 #include "ECAreaCodeStyle.h"
 #include "PZImageView.h"
 #include "PZThemeManager.h"
+#include "QNStyleKit.h"
 #include "UIAlertController_PZ.h"
 
 #include <QEvent>
@@ -37,10 +38,7 @@ QLabel *ECSelectedAreaViewController::titleLabel()
     if (!m_titleLabel) {
         m_titleLabel = new QLabel(QStringLiteral("选择国家和地区"), this);
         m_titleLabel->setAlignment(Qt::AlignCenter);
-        QFont font = m_titleLabel->font();
-        font.setPixelSize(18);
-        font.setWeight(QFont::DemiBold);
-        m_titleLabel->setFont(font);
+        m_titleLabel->setFont(QNStyleKit::named(QStringLiteral("PingFangSC-Semibold"), 18, QFont::DemiBold));
         m_titleLabel->setAutoFillBackground(true);
         QPalette palette = m_titleLabel->palette();
         palette.setColor(QPalette::Window, Qt::white);
