@@ -234,6 +234,39 @@ private slots:
         QTRY_VERIFY(!cell->operationView()->isVisible());
     }
 
+    // The panel's captions are shown whole on a phone-wide row, "库存/价格" too, side by side.
+    void panelCaptionsAreWhole_data()
+    {
+        QTest::addColumn<ECGoodsListModelPtr>("row");
+        QTest::addColumn<QString>("permissions");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("distribution goods") << cellRow({{"source", 2}}) << "zoDud#work.goods#new" << "库存/价格";
+        QTest::newRow("own goods without the add right") << cellRow({}) << "zoDud#work.goods#share" << "库存/价格";
+        QTest::newRow("own goods") << cellRow({}) << "zoDud#work.goods#new;zoDud#work.goods#share" << "编辑";
+    }
+    void panelCaptionsAreWhole()
+    {
+        QFETCH(ECGoodsListModelPtr, row);
+        QFETCH(QString, permissions);
+        QFETCH(QString, edit);
+        ECTestStore::actAsStore(permissions);
+        row->isShowOperationView = true;
+        ECGoodsListTableViewCell *cell = shownCell(row);
+        QCOMPARE(cell->width(), 375);
+        QCOMPARE(cell->stockPriceButton()->text(), edit);
+        QList<QToolButton *> buttons = cell->operationView()->findChildren<QToolButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QToolButton *a, QToolButton *b) { return a->x() < b->x(); });
+        QVERIFY(buttons.size() >= 3);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QToolButton *button = buttons.at(i);
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                     qPrintable(button->text()));
+            QVERIFY2(cell->operationView()->rect().contains(button->geometry()), qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7").arg(button->text()).arg(button->x()).arg(button->y()).arg(button->width()).arg(button->height()).arg(cell->operationView()->width()).arg(cell->operationView()->height())));
+            if (i > 0)
+                QVERIFY(buttons.at(i - 1)->geometry().right() < button->x());
+        }
+    }
+
     void noShareButtonWithoutTheShareRight()
     {
         ECTestStore::actAsStore(QStringLiteral("zoDud#work.goods#new;zoDud#work.goods#share"));

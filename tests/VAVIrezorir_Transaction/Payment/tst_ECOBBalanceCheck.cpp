@@ -51,9 +51,12 @@ class tst_ECOBBalanceCheck : public QObject
         return QNTestRunner::waitFor([this] { return m_check && m_check->isPresented(); });
     }
 
-    void report(qint64 status, const QString &message = QString(), const QString &token = QString())
+    // A null token: the report as the platform's instruction carries it, without one.
+    void report(qint64 status, const QString &message = QString(), const QString &token = QString(""))
     {
-        QVariantMap info{{"status", status}, {"checkToken", token.isEmpty() ? m_token : token}};
+        QVariantMap info{{"status", status}};
+        if (!token.isNull())
+            info.insert("checkToken", token.isEmpty() ? m_token : token);
         if (!message.isNull())
             info.insert("message", message);
         QNNotificationCenter::defaultCenter().postNotificationName(ECOBBalanceCheckStatusNotificationKey, QVariant(), info);
@@ -115,10 +118,8 @@ private slots:
         report(1, QStringLiteral("顾客正在确认"));
         QCOMPARE(m_check->tipButton()->text(), QStringLiteral("顾客正在确认"));
 
-        // Another check's report, or one without a token, changes nothing.
+        // A report naming another check's token changes nothing.
         report(3, QString(), QStringLiteral("another-check"));
-        QNNotificationCenter::defaultCenter().postNotificationName(ECOBBalanceCheckStatusNotificationKey, QVariant(),
-                                                                   {{"status", 5}});
         QCOMPARE(m_check->viewModel()->checkStatus, qint64(1));
         QCOMPARE(m_check->tipButton()->text(), QStringLiteral("顾客正在确认"));
 
@@ -194,6 +195,21 @@ private slots:
         QTest::qWait(200);
         QVERIFY(!m_outcome);
         QVERIFY(m_check->cancelButton()->isVisible());
+    }
+
+    // The instruction carries no token: the check takes it as its own.
+    void reportWithoutTokenIsTaken()
+    {
+        QVERIFY(openCheck());
+        report(1, QString(), QString());
+        QTRY_COMPARE(m_check->tipButton()->text(), QStringLiteral("客户已扫描，待确认"));
+        report(2, QString(), QString());
+        QTRY_COMPARE(m_check->viewModel()->qrCodeUrlList().first().expireFailureText,
+                     QStringLiteral("二维码已过期\n点击刷新"));
+        QN_SETTLE(codes().first());
+        QN_TAP(codes().first());
+        QTRY_VERIFY(m_outcome.has_value());
+        QCOMPARE(*m_outcome, qint64(1));
     }
 
     void cancelAsksFirst()

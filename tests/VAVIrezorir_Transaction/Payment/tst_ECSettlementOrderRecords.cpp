@@ -198,7 +198,9 @@ private slots:
         QTest::newRow("tiny but not zero") << "0.0000001" << "0.00" << false;
         QTest::newRow("zero text") << "0.00" << "0.00" << true;
         QTest::newRow("absent") << QString() << "0.00" << true;
-        QTest::newRow("half goes up") << "0.125" << "0.13" << false;
+        // "%.2f" in the C locale: a half that is exact in binary goes to the even cent.
+        QTest::newRow("half as printf writes it") << "0.125" << "0.12" << false;
+        QTest::newRow("half of an odd cent") << "0.375" << "0.38" << false;
     }
 
     void amountsRoundToTwoDecimals()

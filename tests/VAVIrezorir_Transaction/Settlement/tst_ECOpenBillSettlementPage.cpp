@@ -24,6 +24,7 @@
 #include "QNPersistedKeys.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -234,12 +235,12 @@ private slots:
         QTest::newRow("pickup person of 11 fails")
             << 3 << none << none << pickup("+86", "13800000000", QStringLiteral("一二三四五六七八九十一"))
             << QStringLiteral("提货人最多输入10个字") << QString();
-        // Characters, not UTF-16 units: a name written with characters outside the basic plane.
-        QTest::newRow("pickup person of 10 wide characters passes")
-            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(10))
+        // UTF-16 units: a character outside the basic plane counts twice.
+        QTest::newRow("pickup person of 5 wide characters passes")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(5))
             << QString() << QStringLiteral("13800000000");
-        QTest::newRow("pickup person of 11 wide characters fails")
-            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(11))
+        QTest::newRow("pickup person of 6 wide characters fails")
+            << 3 << none << none << pickup("+86", "13800000000", QString(QStringLiteral("\U00020BB7")).repeated(6))
             << QStringLiteral("提货人最多输入10个字") << QString();
         QTest::newRow("pickup person required")
             << 3 << none << QVariantMap{{"selfPickUpVo.isMustSelfUserName", true}} << QVariantList()
@@ -341,6 +342,12 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->keyLabel()->text(), QStringLiteral("实收: "));
         QTRY_COMPARE(cell->contentLabel()->text(), QStringLiteral("¥66.50"));
+        // The amount bar's top corners are rounded by 10, its bottom ones square.
+        const QColor backdrop(0x12, 0x34, 0x56);
+        const QImage drawnCell = QNTestLines::drawn(cell, 2, backdrop);
+        QN_COMPARE_CORNER(drawnCell, cell->rect(), Qt::TopLeftCorner, 10, backdrop, QColor(Qt::white), 12);
+        QN_COMPARE_CORNER(drawnCell, cell->rect(), Qt::TopRightCorner, 10, backdrop, QColor(Qt::white), 12);
+        QN_COMPARE_CORNER(drawnCell, cell->rect(), Qt::BottomLeftCorner, 0, backdrop, QColor(Qt::white), 12);
 
         // The server says no customer: collecting a delivery order stops at the first check.
         QN_TAP(cell->receivablesButton());

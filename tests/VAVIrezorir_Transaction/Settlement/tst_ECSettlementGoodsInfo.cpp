@@ -11,12 +11,14 @@
 #include "ECSettlementTotalGoodsInfoModel.h"
 #include "ECSettlementTotalGoodsInfoVC.h"
 #include "PZAnimationClock.h"
+#include "PZImageView.h"
 #include "PZThemeManager.h"
 #include "QNModelMapper.h"
 #include "QNPageHarness.h"
 #include "QNTableView.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,6 +175,35 @@ private slots:
         const QList<QLabel *> labels = cell->findChildren<QLabel *>();
         QVERIFY(std::none_of(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == QStringLiteral("支持随时退"); }));
         QVERIFY(cell->skuLabel()->isVisibleTo(cell));
+    }
+
+    // The goods picture has no placeholder: a reused row shows nothing of the goods it showed
+    // before while the new goods' picture loads, and nothing for a goods without a picture.
+    void reusedRowDropsEarlierPicture_data()
+    {
+        QTest::addColumn<QString>("nextImage");
+        QTest::newRow("another address") << QStringLiteral("http://127.0.0.1:1/other.png");
+        QTest::newRow("no address") << QString();
+    }
+    void reusedRowDropsEarlierPicture()
+    {
+        QFETCH(QString, nextImage);
+        ECOBSettlementTotalModel first = sgiAnswer({sgiGoods("衬衫", 10, QJsonValue(), 1)}, {}, 10, 1);
+        ECSettlementTotalGoodsInfoVC *module = show(&first);
+        auto *cell = qobject_cast<ECSettlementSingleGoodsCell *>(module->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(cell);
+        QImage shirt(8, 8, QImage::Format_ARGB32);
+        shirt.fill(Qt::red);
+        cell->goodsImageView()->setImage(shirt); // the first goods' picture has arrived
+        QJsonObject next = sgiGoods("帽子", 12, QJsonValue(), 1);
+        next.insert("skuImage", nextImage);
+        ECOBSettlementTotalModel second = sgiAnswer({next}, {}, 12, 1);
+        module->viewModel()->setSettlementSubData(&second);
+        module->tableView()->reloadData();
+        cell = qobject_cast<ECSettlementSingleGoodsCell *>(module->tableView()->cellForRowAtIndexPath({0, 1}));
+        QVERIFY(cell);
+        QCOMPARE(cell->priceLabel()->text(), QStringLiteral("￥12.00"));
+        QVERIFY(cell->goodsImageView()->image().isNull());
     }
 
     // Every settlement edit brings a whole new answer; goods rows that show the same line keep

@@ -300,6 +300,28 @@ private slots:
         QCOMPARE(second->amountRuns(), (QList<Run>{{"12345", 30, true}, {" ...元", 14, false}}));
         QCOMPARE(second->rightTagLabel()->text(), QStringLiteral("2"));
     }
+
+    // The list is as tall as its rows: 102 for a card that may be chosen, 132 for one that
+    // shows a reason, also when the card is valid but cannot be chosen now.
+    void listHoldsItsRows_data()
+    {
+        QTest::addColumn<QJsonArray>("cards");
+        QTest::addColumn<int>("listHeight");
+        QTest::newRow("choosable") << QJsonArray{storeCard("S1", true), storeCard("S2", false)} << 204;
+        QTest::newRow("invalid") << QJsonArray{storeCard("S1", true), storeCard("S2", false, false, false, {"已过期"})}
+                                 << 234;
+        QTest::newRow("valid, not choosable now")
+            << QJsonArray{storeCard("S1", true), storeCard("S2", false, false, true, {"不可与已选卡叠加"})} << 234;
+    }
+    void listHoldsItsRows()
+    {
+        QFETCH(QJsonArray, cards);
+        QFETCH(int, listHeight);
+        QPointer<ECSettlementStoreCardPopController> sheet = openSheet(cards);
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->tableView()->height(), listHeight);
+        QCOMPARE(sheet->containerView()->height(), listHeight + 50 + 60);
+    }
 };
 
 QN_TEST_MAIN(tst_ECSettlementStoreCards)

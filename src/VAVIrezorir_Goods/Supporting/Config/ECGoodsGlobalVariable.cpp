@@ -6,8 +6,8 @@
 #include "QNUserDefaults.h"
 
 namespace {
-// Plain substring tests of the stored codes, as the interface gates are; nothing stored holds
-// no code. The gateway enforces the rights themselves.
+// Whole codes of the stored text (a longer code never grants or restricts a shorter one);
+// nothing stored holds no code. These only gate the interface: the gateway enforces the rights.
 bool codesContain(const char *code)
 {
     const std::optional<QString> codes = QNUserDefaults::decryptStrForKey(QString::fromLatin1(AMJurisdictionKeys));

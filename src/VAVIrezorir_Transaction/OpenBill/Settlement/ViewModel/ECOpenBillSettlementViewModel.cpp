@@ -617,8 +617,8 @@ std::optional<QString> ECOpenBillSettlementViewModel::settlementCheckFailure(boo
         } else if (pickUp.isMustShowMobile) {
             return QStringLiteral("请输入提货手机号");
         }
-        // Ten characters as the operator sees them, whatever their UTF-16 length.
-        if (pickUp.customSelfUserValue.toUcs4().size() > 10)
+        // Counted in UTF-16 units, as the field limits what the cashier types.
+        if (pickUp.customSelfUserValue.size() > 10)
             return QStringLiteral("提货人最多输入10个字");
         if (pickUp.customSelfUserValue.isEmpty() && pickUp.isMustSelfUserName)
             return QStringLiteral("请输入提货人");

@@ -35,8 +35,10 @@ void ECOBBalanceCheckViewModel::setBizInfo(const ECOBValidBizInfo &bizInfo)
 
 bool ECOBBalanceCheckViewModel::isOwnNotification(const QVariantMap &userInfo) const
 {
+    // The platform's instruction names no check: such a report is this check's. One that names
+    // another check's token (another order's) leaves this one alone.
     const QString token = userInfo.value(QStringLiteral("checkToken")).toString();
-    return !m_bizInfo.checkToken.isEmpty() && token == m_bizInfo.checkToken;
+    return token.isEmpty() || token == m_bizInfo.checkToken;
 }
 
 void ECOBBalanceCheckViewModel::applyStatus(qint64 status)

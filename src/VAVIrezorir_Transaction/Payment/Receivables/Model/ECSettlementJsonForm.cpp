@@ -2,6 +2,7 @@
 
 #include "NSDecimalNumber_QNExtension.h"
 #include "QNModelMapper.h"
+#include "QNString.h"
 
 #include <QJsonArray>
 #include <QMetaProperty>
@@ -160,8 +161,9 @@ bool ECSettlementJsonForm::decimalIsZero(const QString &text)
 
 QString ECSettlementJsonForm::twoDecimals(const QString &text)
 {
+    // As "%.2f" writes the amount, in the C locale: 0.125 gives 0.12.
     const auto number = QNDecimalNumber::fromString(text.trimmed());
-    return (number ? *number : QNDecimalNumber()).rounded(2).toFixedString(2);
+    return QNString::decimalNumberWithDouble(number ? number->toDouble() : 0.0);
 }
 
 std::optional<qint64> ECSettlementJsonForm::integerValue(const QVariant &value)

@@ -29,7 +29,7 @@ public:
     static std::optional<double> decimalValue(const QString &text);
     // Whether a decimal text is exactly zero (absent and unreadable texts count as zero).
     static bool decimalIsZero(const QString &text);
-    // The text rounded half away from zero to two decimals, always with both ("12.346" ->
-    // "12.35", "12" -> "12.00", none -> "0.00").
+    // The amount as "%.2f" writes it in the C locale, always with both decimals ("12.346" ->
+    // "12.35", "12" -> "12.00", "0.125" -> "0.12", none -> "0.00").
     static QString twoDecimals(const QString &text);
 };

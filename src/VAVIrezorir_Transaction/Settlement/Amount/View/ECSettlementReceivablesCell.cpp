@@ -3,6 +3,7 @@
 #include "ECSettlementBaseSubModel.h"
 #include "ECSettlementStyle.h"
 #include "QNClock.h"
+#include "QNRoundedBox.h"
 #include "UIResponder_Callback.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,11 @@ ECSettlementReceivablesCell::ECSettlementReceivablesCell(CellStyle style, const 
     setUpCell();
     setShowsSeparator(false);
     QWidget *content = contentView();
-    ECSettlementStyle::setBackground(content, ECSettlementStyle::hex(ECSettlementStyle::kWhite));
+    // A white bar whose top corners are rounded by 10; the bottom runs on to the screen's edge.
+    setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    QNRoundedBox::apply(content, {10, ECSettlementStyle::hex(ECSettlementStyle::kWhite), 0, QColor(), false,
+                                  Qt::BottomEdge});
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(15, 0, 15, 0);
     row->setSpacing(4);

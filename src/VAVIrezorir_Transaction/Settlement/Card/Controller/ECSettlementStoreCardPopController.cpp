@@ -51,10 +51,11 @@ double ECSettlementStoreCardPopController::listHeightFor(const QList<ECOBStoreVa
                                                          double screenHeight)
 {
     namespace S = ECSettlementDeductionStyle;
-    // The list is sized by validity alone; past its cap it scrolls.
+    // As tall as its rows: a valid card that cannot be chosen now shows its reason in the taller
+    // row, and a list sized by validity alone would hide that row's foot. Past its cap it scrolls.
     double sum = 0;
     for (const auto &card : cards)
-        sum += card.isValid ? S::kCouponRowHeight : S::kCouponRowWithReasonHeight;
+        sum += rowHeightFor(card);
     return qMax(0.0, qMin(sum, S::kSheetMaxShare * screenHeight - S::kSheetHeaderHeight - bottomBarHeight()));
 }
 

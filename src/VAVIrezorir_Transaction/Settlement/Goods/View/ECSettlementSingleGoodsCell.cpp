@@ -63,7 +63,9 @@ void ECSettlementSingleGoodsCell::dataFill(const QNBaseModelPtr &model)
         return;
     }
     const auto *row = static_cast<const ECSettlementTotalGoodsInfoModel *>(base);
-    UIImageView_QNExtension::qn_setImageAlwaysOrientationUpWithURLString(m_goodsImage, row->goodsIcon);
+    // No placeholder: a reused row drops the picture of the goods it showed before while the new
+    // one loads (the loader decodes pictures upright).
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_goodsImage, row->goodsIcon);
     m_goodsNum->setText(row->goodsNum);
     m_skuLabel->setText(row->content);
     m_skuLabel->setVisible(true);

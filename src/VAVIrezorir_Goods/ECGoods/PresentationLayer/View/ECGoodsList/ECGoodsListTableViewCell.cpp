@@ -20,6 +20,8 @@
 #include <QRegion>
 #include <QToolButton>
 
+#include <numeric>
+
 using namespace ECGoodsListStyle;
 
 namespace {
@@ -314,15 +316,31 @@ void ECGoodsListTableViewCell::layoutContent()
     for (QToolButton *button : {m_shareItemView, m_stockPriceButton, m_onOffButton, m_deleteButton})
         if (button)
             buttons.append(button);
-    // On a narrow screen the buttons share the panel's width; they never lie over each other.
+    // Each button is as wide as its whole caption ("库存/价格" is never cut), and never narrower
+    // than the others' share when there is room; what is left is spread between them.
     const int count = int(buttons.size());
-    const int buttonWidth = count == 0 ? kPanelButtonWidth : std::min(kPanelButtonWidth, panelWidth / count);
-    const int gap = count == 0 ? 0 : std::max(0, (panelWidth - count * buttonWidth) / (count + 1));
-    int x = gap;
+    QList<int> widths;
+    int needed = 0;
     for (QToolButton *button : buttons) {
-        button->setFixedSize(buttonWidth, kPanelButtonHeight);
+        const int caption = button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        widths.append(std::max(caption, button->iconSize().width() + 8));
+        needed += widths.last();
+    }
+    const int share = count == 0 ? 0 : panelWidth / count;
+    QList<int> even = widths;
+    for (int &w : even)
+        w = std::max(w, std::min(kPanelButtonWidth, share));
+    if (const int total = std::accumulate(even.cbegin(), even.cend(), 0); total <= panelWidth) {
+        widths = even;
+        needed = total;
+    }
+    const int gap = count == 0 ? 0 : std::max(0, (panelWidth - needed) / (count + 1));
+    int x = gap;
+    for (int i = 0; i < count; ++i) {
+        QToolButton *button = buttons.at(i);
+        button->setFixedSize(widths.at(i), kPanelButtonHeight);
         button->move(x, (kImageSize - kPanelButtonHeight) / 2);
-        x += buttonWidth + gap;
+        x += widths.at(i) + gap;
     }
     m_operationView->raise();
 }
