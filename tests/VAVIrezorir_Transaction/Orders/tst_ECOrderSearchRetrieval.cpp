@@ -272,6 +272,29 @@ private slots:
         QCOMPARE(retrievalNames(page), QStringList{QStringLiteral("杭州西湖店")});
     }
 
+    // A store the answer gives without a name, or with a null one, is a row with an empty label;
+    // the answer is not refused for it.
+    void storeWithoutNameIsAnEmptyRow()
+    {
+        SandboxGateway::Behaviour answer;
+        answer.rawBody = QByteArray(
+            "{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"pageList\":[{\"id\":\"7010\"},"
+            "{\"id\":\"7011\",\"storeName\":null},{\"id\":\"7012\",\"storeName\":\"宁波天一店\"}],\"totalCount\":3}}");
+        answer.times = 1;
+        gateway()->setBehaviour(kRetrievalRoute, answer);
+        PZToastPresenter::clearRecentMessages();
+        ECOrderSearchRetrievalController *page = open();
+        page->changeType(1001, QStringLiteral("宁波"), true);
+        QVERIFY(settled(page));
+        QCOMPARE(retrievalNames(page), (QStringList{QString(), QString(), QStringLiteral("宁波天一店")}));
+        QNTableViewCell *cell = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, 0})) != nullptr; }));
+        auto *storeCell = qobject_cast<ECOrderSearchRetrievalCell *>(cell);
+        QVERIFY(storeCell);
+        QVERIFY(storeCell->bankNameLabel()->text().isEmpty());
+        QVERIFY(!PZToastPresenter::recentMessages().contains(QStringLiteral("门店列表数据有误，请稍后重试")));
+    }
+
     // The first occurrence of the keyword is drawn in the main colour; names and keywords are
     // plain text whatever characters they hold.
     void highlightsKeyword_data()
