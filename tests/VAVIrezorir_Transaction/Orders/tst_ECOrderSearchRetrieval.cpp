@@ -34,6 +34,9 @@ QStringList retrievalNames(ECOrderSearchRetrievalController *page)
 }
 
 QString retrievalMain() { return PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(); }
+
+// The row's markup keeps every space of the name.
+QString pre(const QString &inner) { return QStringLiteral("<span style=\"white-space:pre-wrap\">") + inner + QStringLiteral("</span>"); }
 } // namespace
 
 class tst_ECOrderSearchRetrieval : public QObject
@@ -304,17 +307,20 @@ private slots:
         QTest::addColumn<QString>("html");
         const QString span = QStringLiteral("<span style=\"color:%1\">%2</span>");
         QTest::newRow("middle") << QStringLiteral("杭州西湖店") << QStringLiteral("西湖")
-                                << QStringLiteral("杭州") + span.arg(retrievalMain(), QStringLiteral("西湖")) + QStringLiteral("店");
+                                << pre(QStringLiteral("杭州") + span.arg(retrievalMain(), QStringLiteral("西湖")) + QStringLiteral("店"));
         QTest::newRow("first of two") << QStringLiteral("湖滨湖店") << QStringLiteral("湖")
-                                      << span.arg(retrievalMain(), QStringLiteral("湖")) + QStringLiteral("滨湖店");
-        QTest::newRow("not in name") << QStringLiteral("宁波天一店") << QStringLiteral("7002") << QStringLiteral("宁波天一店");
-        QTest::newRow("empty key") << QStringLiteral("宁波天一店") << QString() << QStringLiteral("宁波天一店");
+                                      << pre(span.arg(retrievalMain(), QStringLiteral("湖")) + QStringLiteral("滨湖店"));
+        QTest::newRow("not in name") << QStringLiteral("宁波天一店") << QStringLiteral("7002") << pre(QStringLiteral("宁波天一店"));
+        QTest::newRow("empty key") << QStringLiteral("宁波天一店") << QString() << pre(QStringLiteral("宁波天一店"));
         QTest::newRow("markup in name") << QStringLiteral("<b>杭州</b>&滨江店") << QStringLiteral("杭州")
-                                        << QStringLiteral("&lt;b&gt;") + span.arg(retrievalMain(), QStringLiteral("杭州"))
-                                               + QStringLiteral("&lt;/b&gt;&amp;滨江店");
+                                        << pre(QStringLiteral("&lt;b&gt;") + span.arg(retrievalMain(), QStringLiteral("杭州"))
+                                               + QStringLiteral("&lt;/b&gt;&amp;滨江店"));
         QTest::newRow("markup in key") << QStringLiteral("A<i>店") << QStringLiteral("<i>")
-                                       << QStringLiteral("A") + span.arg(retrievalMain(), QStringLiteral("&lt;i&gt;"))
-                                              + QStringLiteral("店");
+                                       << pre(QStringLiteral("A") + span.arg(retrievalMain(), QStringLiteral("&lt;i&gt;"))
+                                              + QStringLiteral("店"));
+        QTest::newRow("spaces kept") << QStringLiteral("杭州  西湖 店") << QStringLiteral("西湖")
+                                     << pre(QStringLiteral("杭州  ") + span.arg(retrievalMain(), QStringLiteral("西湖"))
+                                            + QStringLiteral(" 店"));
     }
     void highlightsKeyword()
     {
@@ -337,7 +343,7 @@ private slots:
         QVERIFY(storeCell);
         QVERIFY(qobject_cast<QNMarkupLabel *>(storeCell->bankNameLabel()));
         QCOMPARE(storeCell->bankNameLabel()->text(),
-                 QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain()));
+                 pre(QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain())));
         QCOMPARE(cell->height(), 50);
         QN_TAP(cell);
         QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("7003"), qint64(1001))}));
