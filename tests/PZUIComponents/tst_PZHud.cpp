@@ -243,6 +243,16 @@ void tst_PZHud::toastLayoutNumbers()
     QVERIFY(many.width() <= 172);
     QVERIFY(many.height() > 2 * one.height());
     QCOMPARE(PZHudLayout::measureToastText(QString()), QSizeF(0, 0));
+
+    // Drawn as measured: two lines 6 points apart, 13.5 points of box above the first.
+    const QString twoLines(20, QChar(0x6D4B));
+    const QSizeF two = PZHudLayout::measureToastText(twoLines);
+    const QRectF twoLabel = PZHudLayout::toastLabelFrame(two);
+    const QList<double> tops = PZHudLayout::toastLineTops(twoLines, QRectF(QPointF(), twoLabel.size()));
+    QCOMPARE(tops.size(), 2);
+    QCOMPARE(tops.at(0), 13.5);
+    const double lineHeight = (two.height() - 6) / 2;
+    QCOMPARE(tops.at(1) - tops.at(0), lineHeight + 6);
 }
 
 void tst_PZHud::toastGoesToKeyWindowAndStacks()

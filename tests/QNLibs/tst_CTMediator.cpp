@@ -247,8 +247,9 @@ private slots:
         QCOMPARE(completions, 2);
         QVERIFY(!lastResult);
 
-        // "native" actions answer no before anything else, registered or not.
-        m->registerOutsideAction("Mute", "nativeEcho");
+        // "native" actions answer no before anything else, registered or not (the path's
+        // segments join into the action name "nativeEchox").
+        m->registerOutsideAction("Mute", "nativeEchox");
         Target_Mute::lastFired.clear();
         QCOMPARE(m->performActionWithUrl("app://Mute/nativeEcho/x", completion), QVariant(false));
         QCOMPARE(completions, 2);
@@ -257,7 +258,7 @@ private slots:
         QCOMPARE(m->performOutsideTarget("Mute", "Echo", {{"a", 1}}).toMap().value("a").toInt(), 1);
         m->unregisterOutsideAction("Mute", "Echo");
         m->unregisterOutsideAction("Mute", "Fire");
-        m->unregisterOutsideAction("Mute", "nativeEcho");
+        m->unregisterOutsideAction("Mute", "nativeEchox");
         QVERIFY(!m->isOutsideAction("Mute", "Echo"));
     }
 

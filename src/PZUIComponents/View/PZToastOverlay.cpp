@@ -12,8 +12,28 @@
 #include <algorithm>
 
 #include <QLabel>
+#include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+// The label keeps its plain text for readers; it draws the text with the toast's 6-point line
+// spacing, which a plain label cannot.
+class ToastLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        PZHudLayout::drawToastText(painter, text(), QRectF(rect()));
+    }
+};
+} // namespace
 
 PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
     : QWidget(window)
@@ -34,14 +54,16 @@ PZToastOverlay::PZToastOverlay(QWidget *window, const QString &message)
     UIView_PZ::setBackgroundColor(m_box, QBrush(UIColor_PZ::shexA(PZUIComponentsStyle::kToastBezelColor, 0.8)));
     UIView_PZ::setCornerRadius(m_box, 4, UIRectCorner::allCorners);
 
-    m_label = new QLabel(m_box);
+    m_label = new ToastLabel(m_box);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setObjectName(QStringLiteral("PZToastLabel"));
     m_label->setGeometry(m_labelFrame.toRect());
     m_label->setFont(UIFont_PZ::barndFont(PZHudLayout::kToastFontSize));
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_label->setPalette(palette);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setText(message);
 }

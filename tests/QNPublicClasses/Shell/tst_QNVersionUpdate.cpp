@@ -431,8 +431,13 @@ private slots:
         QVERIFY(card->titleLabel()->isVisible());
         QCOMPARE(card->cancelButton()->width(), card->confirmButton()->width());
         // The notes are drawn as tall as they were measured: line spacing 4 included.
-        if (lines > 0)
+        if (lines > 0) {
             QVERIFY(qAbs(card->contentLabel()->heightForWidth(int(card->calcWidth())) - height) <= 1);
+            // The notes' area is clear: beside a short line the white card shows, not a grey box.
+            const QImage shot = card->contentScrollView()->parentWidget()->grab().toImage();
+            const QRect area = card->contentScrollView()->geometry();
+            QCOMPARE(QColor(shot.pixel(area.right() - 2, area.top() + 2)), QColor(Qt::white));
+        }
         delete card;
     }
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,14 +281,22 @@ private slots:
         QVERIFY(sheet->viewModel()->items.isEmpty());
     }
 
-    // Opening again after a tap outside dims again, loads the new line and slides it up.
+    // Opening again after a tap outside dims again, loads the new line and slides it up. The
+    // first opening is dimmed at once; the next one fades in from clear.
     void opensAgainAfterClose()
     {
+        // The fades take their time here: what shows right after the tap is what a user sees.
+        PZAnimationClock::setInstant(false);
+        const auto instantAgain = qScopeGuard([] { PZAnimationClock::setInstant(true); });
         ECTSGoodsCombinationController *sheet = makeSheet(QStringLiteral("80010001"));
+        sheet->show();
+        QCOMPARE(sheet->palette().color(QPalette::Window), QColor(0, 0, 0, 153));
         QVERIFY(openAndWait(sheet, 3));
         QN_TAP(sheet->backgroundButton(), QPoint(180, 100));
         QTRY_VERIFY(isClosed(sheet, m_opener));
         sheet->itemId = QStringLiteral("80010002");
+        sheet->show();
+        QCOMPARE(sheet->palette().color(QPalette::Window).alpha(), 0);
         QVERIFY(openAndWait(sheet, 10));
         QCOMPARE(gateway()->count(QString::fromLatin1(kCombinationApi)), 2);
         QCOMPARE(gateway()->lastParam(QString::fromLatin1(kCombinationApi)).value("itemId"),

@@ -232,8 +232,7 @@ private slots:
         ECOrderSearchController *page = open();
         QVERIFY(page);
         QN_TAP(page->searchButton());
-        // An empty keyword differs from every keyword, itself included: the tab may be asked
-        // more than once while it loads; only the answer to the latest request counts.
+        // An empty field searches the empty keyword; only the answer to the latest request counts.
         ECOrderListController *tab = currentTab(page, 1);
         QVERIFY(tab);
         QCOMPARE(gateway()->count(kSearchFilterRoute), 1);
@@ -243,6 +242,9 @@ private slots:
         QCOMPARE(lastListQuery().value(QStringLiteral("searchType")).toInteger(), 18);
         QCOMPARE(lastListQuery().value(QStringLiteral("keyword")).toString(), QString());
         QCOMPARE(tab->orderManageTypesModel(), m_types);
+        // The empty keyword searched again: the tab is up to date, no reload starts.
+        QN_TAP(page->searchButton());
+        QVERIFY(!tab->tableView()->refreshHeader()->isRefreshing());
 
         QVERIFY(chooseType(page, QStringLiteral("订单编号")));
         QN_TYPE(page->textField(), QStringLiteral("  2026121800000003 "));

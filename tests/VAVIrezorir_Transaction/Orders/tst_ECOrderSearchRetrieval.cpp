@@ -34,6 +34,9 @@ QStringList retrievalNames(ECOrderSearchRetrievalController *page)
 }
 
 QString retrievalMain() { return PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one")).name(); }
+
+// The row's markup keeps every space of the name.
+QString pre(const QString &inner) { return QStringLiteral("<span style=\"white-space:pre-wrap\">") + inner + QStringLiteral("</span>"); }
 } // namespace
 
 class tst_ECOrderSearchRetrieval : public QObject
@@ -272,6 +275,29 @@ private slots:
         QCOMPARE(retrievalNames(page), QStringList{QStringLiteral("杭州西湖店")});
     }
 
+    // A store the answer gives without a name, or with a null one, is a row with an empty label;
+    // the answer is not refused for it.
+    void storeWithoutNameIsAnEmptyRow()
+    {
+        SandboxGateway::Behaviour answer;
+        answer.rawBody = QByteArray(
+            "{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":{\"pageList\":[{\"id\":\"7010\"},"
+            "{\"id\":\"7011\",\"storeName\":null},{\"id\":\"7012\",\"storeName\":\"宁波天一店\"}],\"totalCount\":3}}");
+        answer.times = 1;
+        gateway()->setBehaviour(kRetrievalRoute, answer);
+        PZToastPresenter::clearRecentMessages();
+        ECOrderSearchRetrievalController *page = open();
+        page->changeType(1001, QStringLiteral("宁波"), true);
+        QVERIFY(settled(page));
+        QCOMPARE(retrievalNames(page), (QStringList{QString(), QString(), QStringLiteral("宁波天一店")}));
+        QNTableViewCell *cell = nullptr;
+        QVERIFY(QNTestRunner::waitFor([&] { return (cell = page->tableView()->cellForRowAtIndexPath({0, 0})) != nullptr; }));
+        auto *storeCell = qobject_cast<ECOrderSearchRetrievalCell *>(cell);
+        QVERIFY(storeCell);
+        QVERIFY(storeCell->bankNameLabel()->text().isEmpty());
+        QVERIFY(!PZToastPresenter::recentMessages().contains(QStringLiteral("门店列表数据有误，请稍后重试")));
+    }
+
     // The first occurrence of the keyword is drawn in the main colour; names and keywords are
     // plain text whatever characters they hold.
     void highlightsKeyword_data()
@@ -281,17 +307,20 @@ private slots:
         QTest::addColumn<QString>("html");
         const QString span = QStringLiteral("<span style=\"color:%1\">%2</span>");
         QTest::newRow("middle") << QStringLiteral("杭州西湖店") << QStringLiteral("西湖")
-                                << QStringLiteral("杭州") + span.arg(retrievalMain(), QStringLiteral("西湖")) + QStringLiteral("店");
+                                << pre(QStringLiteral("杭州") + span.arg(retrievalMain(), QStringLiteral("西湖")) + QStringLiteral("店"));
         QTest::newRow("first of two") << QStringLiteral("湖滨湖店") << QStringLiteral("湖")
-                                      << span.arg(retrievalMain(), QStringLiteral("湖")) + QStringLiteral("滨湖店");
-        QTest::newRow("not in name") << QStringLiteral("宁波天一店") << QStringLiteral("7002") << QStringLiteral("宁波天一店");
-        QTest::newRow("empty key") << QStringLiteral("宁波天一店") << QString() << QStringLiteral("宁波天一店");
+                                      << pre(span.arg(retrievalMain(), QStringLiteral("湖")) + QStringLiteral("滨湖店"));
+        QTest::newRow("not in name") << QStringLiteral("宁波天一店") << QStringLiteral("7002") << pre(QStringLiteral("宁波天一店"));
+        QTest::newRow("empty key") << QStringLiteral("宁波天一店") << QString() << pre(QStringLiteral("宁波天一店"));
         QTest::newRow("markup in name") << QStringLiteral("<b>杭州</b>&滨江店") << QStringLiteral("杭州")
-                                        << QStringLiteral("&lt;b&gt;") + span.arg(retrievalMain(), QStringLiteral("杭州"))
-                                               + QStringLiteral("&lt;/b&gt;&amp;滨江店");
+                                        << pre(QStringLiteral("&lt;b&gt;") + span.arg(retrievalMain(), QStringLiteral("杭州"))
+                                               + QStringLiteral("&lt;/b&gt;&amp;滨江店"));
         QTest::newRow("markup in key") << QStringLiteral("A<i>店") << QStringLiteral("<i>")
-                                       << QStringLiteral("A") + span.arg(retrievalMain(), QStringLiteral("&lt;i&gt;"))
-                                              + QStringLiteral("店");
+                                       << pre(QStringLiteral("A") + span.arg(retrievalMain(), QStringLiteral("&lt;i&gt;"))
+                                              + QStringLiteral("店"));
+        QTest::newRow("spaces kept") << QStringLiteral("杭州  西湖 店") << QStringLiteral("西湖")
+                                     << pre(QStringLiteral("杭州  ") + span.arg(retrievalMain(), QStringLiteral("西湖"))
+                                            + QStringLiteral(" 店"));
     }
     void highlightsKeyword()
     {
@@ -314,7 +343,7 @@ private slots:
         QVERIFY(storeCell);
         QVERIFY(qobject_cast<QNMarkupLabel *>(storeCell->bankNameLabel()));
         QCOMPARE(storeCell->bankNameLabel()->text(),
-                 QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain()));
+                 pre(QStringLiteral("&lt;b&gt;<span style=\"color:%1\">杭州</span>&lt;/b&gt;&amp;滨江店").arg(retrievalMain())));
         QCOMPARE(cell->height(), 50);
         QN_TAP(cell);
         QCOMPARE(m_picked, (QList<QPair<QString, qint64>>{qMakePair(QStringLiteral("7003"), qint64(1001))}));

@@ -126,6 +126,7 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     m_contentScrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentScrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_contentScrollView->setWidgetResizable(false);
+
     // Drawn with the line spacing it is measured with; the server's notes show as plain text.
     auto *notes = new QNMarkupLabel;
     notes->setLineSpacing(4);
@@ -137,6 +138,9 @@ void QNPublicVersionUpdatePopController::viewDidLoad()
     m_contentLabel->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(QNBaseStyle::kPopBodyHex)));
     m_contentLabel->setFixedSize(int(m_calcWidth), int(m_contentHeight));
     m_contentScrollView->setWidget(m_contentLabel);
+    // The notes' area is clear, the white card shows through it: the scroll area's viewport
+    // would fill it with the window's grey.
+    m_contentScrollView->viewport()->setAutoFillBackground(false);
     // Notes taller than the area scroll (by wheel or drag); shorter ones sit still.
     m_contentScrollView->verticalScrollBar()->setEnabled(m_contentHeight > kMaxNotesHeight);
 

@@ -24,12 +24,15 @@ ECOrderSearchRetrievalCell::ECOrderSearchRetrievalCell(CellStyle style, const QS
 
 QString ECOrderSearchRetrievalCell::highlightedText(const QString &name, const QString &key, const QColor &color)
 {
+    // Every character of the name shows: rich text would fold a run of spaces into one.
+    const QString open = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    const QString close = QStringLiteral("</span>");
     const qsizetype at = key.isEmpty() ? -1 : name.indexOf(key);
     if (at < 0)
-        return name.toHtmlEscaped();
-    return name.left(at).toHtmlEscaped()
+        return open + name.toHtmlEscaped() + close;
+    return open + name.left(at).toHtmlEscaped()
            + QStringLiteral("<span style=\"color:%1\">%2</span>").arg(color.name(), key.toHtmlEscaped())
-           + name.mid(at + key.size()).toHtmlEscaped();
+           + name.mid(at + key.size()).toHtmlEscaped() + close;
 }
 
 void ECOrderSearchRetrievalCell::dataFill(const QNBaseModelPtr &model)

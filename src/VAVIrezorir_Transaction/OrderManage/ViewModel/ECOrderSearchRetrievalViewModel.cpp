@@ -52,13 +52,12 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (!self || !generation.isLatest())
                 return;
             self->m_isLoading = false;
-            // An answer whose stores cannot be read (no list of them, a store without its id or
-            // name, a count that is no number) is broken: say so and keep the rows. A store name
-            // is shown as written.
+            // An answer whose stores cannot be read (no list of them, a store without the id a
+            // tap reports, a count that is no number) is broken: say so and keep the rows. A
+            // store name is shown as written; a store without one is a row with an empty label.
             const QJsonObject data = response.data.toObject();
             const QJsonValue pageList = data.value(QStringLiteral("pageList"));
-            static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList.id"), QStringLiteral("pageList.storeName")}, {QStringLiteral("totalCount")}, {}};
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.id")}, {QStringLiteral("totalCount")}, {}};
             if (!response.data.isObject() || !(pageList.isArray() || pageList.isNull() || pageList.isUndefined())
                 || (pageList.isArray() && !QNModelShape::rowsFit(pageList, ECOrderSearchRetrievalModel::staticMetaObject))
                 || !QNModelShape::meets(data, needs)) {

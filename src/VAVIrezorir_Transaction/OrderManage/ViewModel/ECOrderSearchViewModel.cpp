@@ -49,12 +49,14 @@ ECOrderSearchTypeModel ECOrderSearchViewModel::selectedTypeModel()
 
 QString ECOrderSearchViewModel::validationSearchStr(const QString &text)
 {
+    // The empty keyword is a keyword (an empty text, not an absent one): searching it twice
+    // finds the tab up to date the second time.
     if (text.isEmpty())
-        return QString();
+        return QStringLiteral("");
     QString withoutSpaces = text;
     withoutSpaces.remove(QLatin1Char(' '));
     if (withoutSpaces.isEmpty())
-        return QString();
+        return QStringLiteral("");
     return text.trimmed();
 }
 

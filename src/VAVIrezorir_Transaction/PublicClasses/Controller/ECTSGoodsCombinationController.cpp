@@ -159,7 +159,8 @@ void ECTSGoodsCombinationController::showMask()
 {
     if (m_isShow) {
         loadData();
-        setDimAlpha(0);
+        // From the dimming it has: the first opening is dimmed at once (the page starts dimmed),
+        // an opening after a close fades in from the clear it was left at.
         animateDim(ECTSPublicStyle::kSheetDimAlpha);
         return;
     }
