@@ -56,7 +56,7 @@ void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList
     m_commonModel = model;
     m_dataList = dataList;
     m_labTitle->setText(model ? model->key() : QString());
-    m_labContent->setPlainValue(model ? model->value : QString());
+    m_labContent->setMarkupValue(model ? model->value : QString());
 
     // The separator follows a moment later, once a reload has settled; only the latest fill counts.
     m_lineView->hide();
