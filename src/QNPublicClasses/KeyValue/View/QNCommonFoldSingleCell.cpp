@@ -39,7 +39,7 @@ void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
 {
     m_model = model;
     m_labTitle->setText(model ? model->key() : QString());
-    m_labContent->setMarkupValue(model ? model->value : QString());
+    m_labContent->setPlainValue(model ? model->value : QString());
     if (!model) {
         m_imgArrow->hide();
         return;
