@@ -563,9 +563,17 @@ private Q_SLOTS:
         QN_TAP(&cell);
         QCOMPARE(taps, 0);
         QVERIFY(!row->isFold);
-        // The separator follows a moment after the row was applied.
+        // The separator follows a quarter of a second after the row was applied.
         QVERIFY(!cell.lineView()->isVisibleTo(&cell));
         QTRY_VERIFY(cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::setManual(true);
+        cell.reSetModel(row, {});
+        QVERIFY(!cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::advance(0.24);
+        QVERIFY(!cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::advance(0.02);
+        QVERIFY(cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::setManual(false);
     }
 
     void foldCellButtons()
