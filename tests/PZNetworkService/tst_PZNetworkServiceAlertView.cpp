@@ -32,6 +32,12 @@ class tst_PZNetworkServiceAlertView : public QObject
         return nullptr;
     }
 
+    static bool boldAsDrawn(QPushButton *b)
+    {
+        b->ensurePolished();
+        return b->font().bold();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -67,8 +73,19 @@ private Q_SLOTS:
                                                                 QVariant("确定"), true, [&](qint64 i) { chosen = i; }));
         PZNetworkServiceAlertView *dialog = shown();
         QVERIFY(button(dialog, "确定")->isDefault());
+        // The preferred button is the bold one; the left (cancel) button gives up its weight.
+        QVERIFY(boldAsDrawn(button(dialog, "确定")));
+        QVERIFY(!boldAsDrawn(button(dialog, "取消")));
         QN_TAP(button(dialog, "确定"));
         QCOMPARE(chosen, qint64(1));
+
+        // Without a preferred button the left one is the alert's cancel button, drawn bold.
+        PZNetworkServiceAlertController::alertWithTitle(QVariant("提示"), QVariant("退出?"), QVariant("取消"),
+                                                        QVariant("确定"), false, nullptr);
+        dialog = shown();
+        QVERIFY(boldAsDrawn(button(dialog, "取消")));
+        QVERIFY(!boldAsDrawn(button(dialog, "确定")));
+        QN_TAP(button(dialog, "确定"));
     }
 
     // An overlay inside the window with its dim backdrop, not a window of its own.

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void layoutConstants_data();
     void layoutConstants();
     void viewAttributes();
+    void roundedCornersCutBackgroundAndChildren_data();
+    void roundedCornersCutBackgroundAndChildren();
     void textAttributes();
 
     void moldViewLoadsOwnNibOnce();
@@ -269,12 +271,62 @@ void tst_QNKitViews::viewAttributes()
     QCOMPARE(UIView_Xib::borderWidth(view), 0.0);
     QCOMPARE(UIView_Xib::borderColor(view), QColor(Qt::transparent));
     QCOMPARE(UIView_Xib::borderColor_B(view), false);
+    // The background as drawn, inside the border and clear of the corners.
+    view->resize(100, 30);
+    const auto background = [view] { return QNTestLines::at(QNTestLines::drawn(view), QPointF(50, 15)); };
     UIView_Xib::setViewBGGrayColor(view, true);
-    QCOMPARE(view->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xFA));
+    QCOMPARE(background(), QColor(0xF7, 0xF7, 0xFA));
     UIView_Xib::setSeparatorLineColor(view, true);
-    QCOMPARE(view->palette().color(QPalette::Window), QColor(0xEC, 0xEB, 0xF1));
+    QCOMPARE(background(), QColor(0xEC, 0xEB, 0xF1));
     UIView_Xib::setSeparatorLineColor(view, false);
-    QCOMPARE(view->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(background(), QColor(Qt::white));
+}
+
+void tst_QNKitViews::roundedCornersCutBackgroundAndChildren_data()
+{
+    QTest::addColumn<bool>("backgroundFirst");
+    QTest::addColumn<bool>("clips");
+    QTest::newRow("grey, then corner") << true << false;
+    QTest::newRow("corner, then grey") << false << false;
+    QTest::newRow("clipping border, child cut too") << true << true;
+}
+
+// A rounded nib view shows its parent at its corners: the background is rounded with the
+// corner, and a view that clips to its bounds cuts a child that fills it.
+void tst_QNKitViews::roundedCornersCutBackgroundAndChildren()
+{
+    QFETCH(bool, backgroundFirst);
+    QFETCH(bool, clips);
+    QWidget parent;
+    parent.resize(100, 100);
+    parent.setAutoFillBackground(true);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(pal);
+    auto *view = new QWidget(&parent);
+    view->setGeometry(10, 10, 40, 40);
+    QLabel *fillChild = nullptr;
+    if (clips) {
+        fillChild = new QLabel(view);
+        fillChild->setGeometry(0, 0, 40, 40);
+        fillChild->setAutoFillBackground(true);
+        QPalette red = fillChild->palette();
+        red.setColor(QPalette::Window, QColor(0xFF, 0x50, 0x50));
+        fillChild->setPalette(red);
+    }
+    if (backgroundFirst)
+        UIView_Xib::setViewBGGrayColor(view, true);
+    UIView_Xib::setCornerRadius(view, 10);
+    if (!backgroundFirst)
+        UIView_Xib::setViewBGGrayColor(view, true);
+    if (clips)
+        UIView_Xib::setBorderColor_B(view, true);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage drawn = QNTestLines::drawn(&parent, 2, Qt::white);
+    QCOMPARE(QNTestLines::at(drawn, QPointF(11, 11)), QColor(Qt::white));
+    QCOMPARE(QNTestLines::at(drawn, QPointF(48.5, 48.5)), QColor(Qt::white));
+    QCOMPARE(QNTestLines::at(drawn, QPointF(30, 30)), clips ? QColor(0xFF, 0x50, 0x50) : QColor(0xF7, 0xF7, 0xFA));
 }
 
 void tst_QNKitViews::textAttributes()

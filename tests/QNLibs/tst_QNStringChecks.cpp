@@ -82,6 +82,7 @@ void tst_QNStringChecks::validators_data()
 
     QTest::newRow("mobile 138") << "mobile" << "13812345678" << true;
     QTest::newRow("mobile 199") << "mobile" << "19912345678" << true;
+    QTest::newRow("mobile 120") << "mobile" << "12012345678" << true;
     QTest::newRow("mobile 118") << "mobile" << "11812345678" << false;
     QTest::newRow("mobile 10 digits") << "mobile" << "1381234567" << false;
     QTest::newRow("mobile 12 digits") << "mobile" << "138123456789" << false;

@@ -315,7 +315,8 @@ QNetworkReply *PZNetworkTransfer::upload(QNetworkAccessManager *manager, const P
     }
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(60000);
+    // The transfer client builds the upload: its own 15 seconds without progress.
+    request.setTransferTimeout(15000);
     const auto defaults = clientHeaders();
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         if (it.key().compare("Content-Type", Qt::CaseInsensitive) != 0)

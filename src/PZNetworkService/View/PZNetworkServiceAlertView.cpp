@@ -17,7 +17,7 @@ public:
         auto *view = new PZNetworkServiceAlertView(host, title, message);
         view->setObjectName(QStringLiteral("PZNetworkServiceAlert"));
         view->setBlock(std::move(block));
-        view->addButton(leftTitle, 0, false);
+        view->addButton(leftTitle, 0, false, QNAlertController::ActionStyleCancel);
         if (!rightTitle.isEmpty())
             view->addButton(rightTitle, 1, rightHighlight);
         view->show();
@@ -36,7 +36,7 @@ public:
         for (int i = 0; i < actions.size(); ++i)
             view->addButton(actions.at(i), i, false);
         if (!cancelTitle.isEmpty())
-            view->addButton(cancelTitle, -1, false);
+            view->addButton(cancelTitle, -1, false, QNAlertController::ActionStyleCancel);
         view->show();
         return true;
     }
@@ -66,16 +66,27 @@ PZNetworkServiceAlertView::PZNetworkServiceAlertView(QWidget *parent, const QStr
     // Closing without a choice (Escape) counts as nothing chosen: the block simply never runs.
 }
 
-QPushButton *PZNetworkServiceAlertView::addButton(const QString &title, qint64 index, bool emphasised)
+namespace {
+// The button's look is its style sheet: the weight is set there, where a font would be overridden.
+void setBold(QPushButton *button, bool bold)
 {
-    addAction(title, ActionStyleDefault, [this, index] { choose(index); });
+    QString sheet = button->styleSheet();
+    sheet.replace(QStringLiteral("font-weight:bold"), QStringLiteral("font-weight:normal"));
+    if (bold)
+        sheet.replace(QStringLiteral("font-weight:normal"), QStringLiteral("font-weight:bold"));
+    button->setStyleSheet(sheet);
+}
+} // namespace
+
+QPushButton *PZNetworkServiceAlertView::addButton(const QString &title, qint64 index, bool emphasised, int actionStyle)
+{
+    addAction(title, actionStyle, [this, index] { choose(index); });
     QPushButton *button = buttons().constLast();
     button->setProperty("qnIndex", index);
     if (emphasised) {
         button->setDefault(true);
-        QFont font = button->font();
-        font.setBold(true);
-        button->setFont(font);
+        for (QPushButton *other : buttons())
+            setBold(other, other == button);
     }
     return button;
 }

@@ -19,7 +19,8 @@ public:
 
     PZNetworkServiceAlertView(QWidget *parent, const QString &title, const QString &message,
                               Style style = Style::Alert);
-    QPushButton *addButton(const QString &title, qint64 index, bool emphasised);
+    // `emphasised`: the preferred button, bold, taking the emphasis from an alert's cancel button.
+    QPushButton *addButton(const QString &title, qint64 index, bool emphasised, int actionStyle = ActionStyleDefault);
     void setBlock(PZNetworkServiceAlertController::Block block) { m_block = std::move(block); }
 
 private:

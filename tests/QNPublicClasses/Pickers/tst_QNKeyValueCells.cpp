@@ -171,18 +171,54 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 1);
     }
 
-    // Server text is shown, never interpreted.
-    void valueIsEscaped()
+    // A value is markup: its simple tags are drawn, in every key/value cell; anything outside
+    // the simple tags shows as text and nothing is loaded or linked.
+    void valueMarkupIsDrawn_data()
     {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QStringList>("markupHas");
+        QTest::addColumn<QStringList>("markupHasNot");
+        QTest::newRow("bold") << QStringLiteral("<b>加急</b>订单") << QString() << QStringLiteral("加急订单")
+                              << QStringList{QStringLiteral("<b>")} << QStringList{};
+        QTest::newRow("server colour") << QStringLiteral("<font color='#FF5050'>已退款</font>") << QString()
+                                       << QStringLiteral("已退款") << QStringList{QStringLiteral("ff5050")}
+                                       << QStringList{};
+        QTest::newRow("line break") << QStringLiteral("第一行\n第二行") << QString() << QStringLiteral("第一行\n第二行")
+                                    << QStringList{QStringLiteral("<br")} << QStringList{};
+        QTest::newRow("tel colour around a bold value")
+            << QStringLiteral("<b>13800001111</b>") << QStringLiteral("tel") << QStringLiteral("13800001111")
+            << QStringList{QStringLiteral("<b>"), QStringLiteral("<font")} << QStringList{};
+        QTest::newRow("hostile tags show as text")
+            << QStringLiteral("<img src='http://127.0.0.1:1/x.png'><a href='x'>链接</a>&amp;") << QString()
+            << QStringLiteral("<img src='http://127.0.0.1:1/x.png'><a href='x'>链接</a>&")
+            << QStringList{} << QStringList{QStringLiteral("<img"), QStringLiteral("<a ")};
+    }
+    void valueMarkupIsDrawn()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, type);
+        QFETCH(QString, drawn);
+        QFETCH(QStringList, markupHas);
+        QFETCH(QStringList, markupHasNot);
+        auto check = [&](QNRichTextLabel *label) {
+            for (const QString &part : markupHas)
+                QVERIFY2(label->shownMarkup().toLower().contains(part), qPrintable(label->shownMarkup()));
+            for (const QString &part : markupHasNot)
+                QVERIFY2(!label->shownMarkup().contains(part), qPrintable(label->shownMarkup()));
+            QString shown = label->shownText();
+            shown.replace(QChar(0x2028), QLatin1Char('\n')).replace(QChar(0x2029), QLatin1Char('\n'));
+            QCOMPARE(shown, drawn);
+            QCOMPARE(label->plainValue(), drawn); // measured by what it draws
+            QVERIFY(!label->openExternalLinks());
+        };
         QNCommonCell cell;
-        const QString value = QStringLiteral("<img src='http://127.0.0.1:1/x.png'><a href='x'>链接</a>&amp;");
-        for (const QString &type : {QString(), QStringLiteral("tel")}) {
-            cell.setModel(makeRow(QStringLiteral("备注"), value, type), 0, 1);
-            QVERIFY(!cell.contentLabel()->text().contains(QStringLiteral("<img")));
-            QVERIFY(!cell.contentLabel()->text().contains(QStringLiteral("<a ")));
-            QCOMPARE(cell.contentLabel()->plainValue(), value);
-            QVERIFY(!cell.contentLabel()->openExternalLinks());
-        }
+        cell.setModel(makeRow(QStringLiteral("备注"), value, type), 0, 1);
+        check(cell.contentLabel());
+        QNNewCommonCell newCell;
+        newCell.setModel(makeRow(QStringLiteral("备注"), value, type), 0, 1);
+        check(newCell.contentLabel());
         QCOMPARE(QNRichTextLabel::colouredMarkup(QStringLiteral("red'><img src=x>"), QStringLiteral("a")),
                  QStringLiteral("a")); // a colour text that is no hex colour is not embedded
     }
@@ -527,9 +563,17 @@ private Q_SLOTS:
         QN_TAP(&cell);
         QCOMPARE(taps, 0);
         QVERIFY(!row->isFold);
-        // The separator follows a moment after the row was applied.
+        // The separator follows a quarter of a second after the row was applied.
         QVERIFY(!cell.lineView()->isVisibleTo(&cell));
         QTRY_VERIFY(cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::setManual(true);
+        cell.reSetModel(row, {});
+        QVERIFY(!cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::advance(0.24);
+        QVERIFY(!cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::advance(0.02);
+        QVERIFY(cell.lineView()->isVisibleTo(&cell));
+        PZAnimationClock::setManual(false);
     }
 
     void foldCellButtons()

@@ -13,11 +13,14 @@ constexpr char kBorderWidth[] = "qnXibBorderWidth";
 constexpr char kBorderColor[] = "qnXibBorderColor";
 constexpr char kCornerRadius[] = "qnXibCornerRadius";
 constexpr char kClips[] = "qnXibClipsToBounds";
+constexpr char kBackground[] = "qnXibBackground";
 
 QColor hex(const char *text) { return QNHexColor::colorWithHexString(QString::fromLatin1(text), 1.0); }
 
 // Border and corner go through a style sheet bound to this one widget (by object name), so
-// children keep their own look.
+// children keep their own look. A corner radius rounds the background as well, and a view that
+// clips to its bounds cuts its children to the rounded corners too: a palette fill alone would
+// leave square corners outside a rounded border.
 void applyFrameStyle(QWidget *view)
 {
     if (view->objectName().isEmpty())
@@ -25,15 +28,28 @@ void applyFrameStyle(QWidget *view)
     const double width = view->property(kBorderWidth).toDouble();
     const QColor color = view->property(kBorderColor).value<QColor>();
     const double radius = view->property(kCornerRadius).toDouble();
+    const bool clips = view->property(kClips).toBool();
+    QColor fill = view->property(kBackground).value<QColor>();
+    if (!fill.isValid() && radius > 0 && view->autoFillBackground()) {
+        fill = view->palette().color(QPalette::Window);
+        view->setProperty(kBackground, fill);
+    }
     view->setAttribute(Qt::WA_StyledBackground);
     view->setStyleSheet(QStringLiteral("#%1 { border: none; border-radius: %2px; }").arg(view->objectName()).arg(radius));
     // The border at its width (a style sheet draws a half point as a whole pixel).
-    if ((width > 0 && color.isValid()) || QNRoundedBox::of(view))
-        QNRoundedBox::apply(view, {radius, QColor(), color.isValid() ? width : 0.0, color, false});
+    if ((width > 0 && color.isValid()) || radius > 0 || QNRoundedBox::of(view))
+        QNRoundedBox::apply(view, {radius, fill, color.isValid() ? width : 0.0, color, clips});
 }
 
 void setBackground(QWidget *view, const QColor &color)
 {
+    if (QNRoundedBox::of(view)) {
+        // The rounded box paints the fill within the corners.
+        view->setProperty(kBackground, color);
+        applyFrameStyle(view);
+        return;
+    }
+    view->setProperty(kBackground, color);
     QPalette pal = view->palette();
     pal.setColor(QPalette::Window, color);
     view->setPalette(pal);

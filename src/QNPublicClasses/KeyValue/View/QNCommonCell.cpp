@@ -128,7 +128,7 @@ void QNCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIndex
     QColor telColor;
     if (tel)
         telColor = QColor(QStringLiteral("#") + QNKeyValueCellSupport::colorString(QStringLiteral("kMain_one")));
-    m_contentLabel->setPlainValue(row.value, telColor);
+    m_contentLabel->setMarkupValue(row.value, telColor);
     if (copy)
         QNKeyValueCellSupport::setCopyMenu(m_contentLabel, true, row.value);
     setTapAttached(tel || copy || click);

@@ -1,6 +1,7 @@
 #include "QNCommonFoldCell.h"
 #include "QNLine.h"
 
+#include "PZAnimationClock.h"
 #include "QNCommonSubFoldView.h"
 #include "QNImageAsset.h"
 #include "QNKeyValueCellSupport.h"
@@ -21,7 +22,7 @@ using QNKeyValueStyle::kCellInset;
 using QNKeyValueStyle::kFoldTop;
 using QNKeyValueCellSupport::kArrowSize;
 using QNKeyValueStyle::kFoldArrowGap;
-constexpr int kSeparatorDelayMs = 250;
+constexpr double kSeparatorDelaySeconds = 0.25;
 
 } // namespace
 
@@ -56,13 +57,13 @@ void QNCommonFoldCell::reSetModel(const QNCommonCellModelPtr &model, const QList
     m_commonModel = model;
     m_dataList = dataList;
     m_labTitle->setText(model ? model->key() : QString());
-    m_labContent->setPlainValue(model ? model->value : QString());
+    m_labContent->setMarkupValue(model ? model->value : QString());
 
     // The separator follows a moment later, once a reload has settled; only the latest fill counts.
     m_lineView->hide();
     const QNLatestRequest::Ticket generation = m_fillRequests.next();
     const bool underline = model && model->showUnderLine;
-    QTimer::singleShot(kSeparatorDelayMs, this, [this, generation, underline] {
+    PZAnimationClock::after(kSeparatorDelaySeconds, this, [this, generation, underline] {
         if (generation.isLatest())
             m_lineView->setVisible(underline);
     });

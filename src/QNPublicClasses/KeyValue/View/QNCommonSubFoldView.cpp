@@ -33,7 +33,7 @@ void QNCommonSubFoldView::setModel(const QNCommonCellModelPtr &model)
 {
     m_model = model;
     m_labTitle->setText(model ? model->key() : QString());
-    m_labContent->setPlainValue(model ? model->value : QString());
+    m_labContent->setMarkupValue(model ? model->value : QString());
     layoutViews();
     updateGeometry();
 }
@@ -53,7 +53,7 @@ int QNCommonSubFoldView::heightForModel(const QNCommonCellModelPtr &model, int w
     const double key = model && model->keyWidth > 0 ? model->keyWidth : kDefaultKeyWidth;
     const double valueWidth = qMax(1.0, width - kCellInset - key - kCellInset);
     const QFont font = QNKeyValueStyle::systemFont(kFontSize);
-    const int lines = qMax(1, QNRichTextLabel::lineCount(model ? model->value : QString(), font, valueWidth));
+    const int lines = qMax(1, QNRichTextLabel::lineCount(QNRichTextLabel::drawnTextOfMarkup(model ? model->value : QString()), font, valueWidth));
     return qCeil(lines * QFontMetricsF(font).lineSpacing());
 }
 

@@ -43,7 +43,7 @@ void QNNewCommonCell::setModel(const QNCommonCellModelPtr &model, int currenttIn
     QColor telColor;
     if (tel)
         telColor = QColor(QStringLiteral("#") + QNKeyValueCellSupport::colorString(QStringLiteral("kMain_one")));
-    m_contentLabel->setPlainValue(row.value, telColor);
+    m_contentLabel->setMarkupValue(row.value, telColor);
     if (type == QLatin1String("copy"))
         QNKeyValueCellSupport::setCopyMenu(m_contentLabel, true, row.value);
     if (row.textHeight == 0) {

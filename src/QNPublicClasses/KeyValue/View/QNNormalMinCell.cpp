@@ -62,7 +62,7 @@ void QNNormalMinCell::dataFill(const QNCommonCellModelPtr &model)
     m_model = model;
     m_viewLine->setVisible(model && model->showUnderLine);
     m_labTitle->setText(model ? model->key() : QString());
-    m_labContent->setPlainValue(model ? model->value : QString());
+    m_labContent->setMarkupValue(model ? model->value : QString());
     layoutViews();
     updateGeometry();
 }

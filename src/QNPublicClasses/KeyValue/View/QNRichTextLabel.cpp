@@ -26,9 +26,41 @@ QString QNRichTextLabel::colouredMarkup(const QString &colorText, const QString 
 
 void QNRichTextLabel::setPlainValue(const QString &text, const QColor &color)
 {
+    m_isMarkup = false;
+    m_markup.clear();
     m_plain = text;
     m_color = color;
     refresh();
+}
+
+namespace {
+// Line breaks of a value are breaks of its markup too.
+QString markupWithBreaks(const QString &markup)
+{
+    QString out = markup;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("<br/>"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    return out;
+}
+} // namespace
+
+void QNRichTextLabel::setMarkupValue(const QString &markup, const QColor &color)
+{
+    m_isMarkup = true;
+    m_markup = markupWithBreaks(markup);
+    m_plain = drawnTextOfMarkup(markup);
+    m_color = color;
+    refresh();
+}
+
+QString QNRichTextLabel::drawnTextOfMarkup(const QString &markup)
+{
+    // Tags dropped, entities read, breaks as line breaks.
+    QString plain = QNMarkup::plainText(markupWithBreaks(markup));
+    plain.replace(QChar(0x2028), QLatin1Char('\n'));
+    plain.replace(QChar(0x2029), QLatin1Char('\n'));
+    plain.replace(QChar::Nbsp, QLatin1Char(' '));
+    return plain;
 }
 
 void QNRichTextLabel::setMaximumLines(int lines)
@@ -40,7 +72,12 @@ void QNRichTextLabel::setMaximumLines(int lines)
 void QNRichTextLabel::refresh()
 {
     m_coloured = m_color.isValid();
-    QString body = m_coloured ? colouredMarkup(m_color.name(QColor::HexRgb), m_plain) : QNMarkup::escaped(m_plain);
+    QString body;
+    if (m_isMarkup)
+        body = m_coloured ? QStringLiteral("<font color='%1'>%2</font>").arg(m_color.name(QColor::HexRgb), m_markup)
+                          : m_markup;
+    else
+        body = m_coloured ? colouredMarkup(m_color.name(QColor::HexRgb), m_plain) : QNMarkup::escaped(m_plain);
     setText(body);
     if (m_maxLines > 0)
         setMaximumHeight(qCeil(m_maxLines * lineHeight()));

@@ -1,9 +1,9 @@
 #pragma once
-// The value label of the key/value cells. Server text is always shown as plain text (escaped
-// into the label's markup), so tags a server puts into a value are displayed, never
-// interpreted; the only markup is the colouring the cells build themselves, drawn by the
-// markup label (nothing is loaded, no links). Reports the height its text needs at a width and the part of the
-// text it draws. GUI thread.
+// The value label of the key/value cells. A row's value is shown as markup: the simple tags a
+// server puts into it (font colour and size, bold, line breaks) are drawn, through the markup
+// label's allow-list (nothing is loaded, no links; any other tag shows as text). Other texts
+// can be shown plain. The cells' own colouring wraps either. Reports the height its text needs
+// at a width and the part of the text it draws. GUI thread.
 
 #include "QNMarkupLabel.h"
 
@@ -17,6 +17,11 @@ public:
 
     // Shows `text` as plain text, optionally in `color` (the only markup made here).
     void setPlainValue(const QString &text, const QColor &color = QColor());
+    // Shows `markup` (a row's value) with its simple tags drawn, optionally in `color`; line
+    // breaks stay line breaks. Measures and plainValue() go by the text it draws.
+    void setMarkupValue(const QString &markup, const QColor &color = QColor());
+    // The text a value shown as markup draws (what setMarkupValue measures).
+    static QString drawnTextOfMarkup(const QString &markup);
     QString plainValue() const { return m_plain; }
     // True while the value is drawn through the colour markup.
     bool isColoured() const { return m_coloured; }
@@ -45,6 +50,8 @@ private:
     void refresh();
 
     QString m_plain;
+    QString m_markup; // the value as given, when shown as markup
+    bool m_isMarkup = false;
     QColor m_color;
     bool m_coloured = false;
     int m_maxLines = 0;
