@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECCouponsDetailGoodsCell.h"
+#include "ECCouponsDetailGoodsDataModel.h"
 #include "ECCouponsDetailGoodsViewController.h"
 #include "ECCouponsDetailStoreViewController.h"
 #include "ECCouponsDetailViewController.h"
@@ -286,6 +287,21 @@ private slots:
         QTRY_COMPARE(found->numberOfRowsInSection(0), 0);
         QTRY_VERIFY(found->isEmptyDataSetVisible());
         QVERIFY(search->listViewController()->noDataShowDetailContent().contains(QStringLiteral("“手机”")));
+    }
+
+    // A goods row's picture has no placeholder: without an address, or while it loads, the
+    // view is empty (a reused row drops the picture of the goods before it).
+    void goodsPictureHasNoPlaceholder()
+    {
+        ECCouponsDetailGoodsCell cell(QNTableViewCell::CellStyle::Default, QStringLiteral("ECCouponsDetailGoodsCell"));
+        cell.resize(375, 80);
+        auto goods = std::make_shared<ECCouponsDetailGoodsPageListModel>();
+        goods->title = QStringLiteral("经典白T恤");
+        goods->stock = 3;
+        cell.setBaseModel(goods);
+        QVERIFY(cell.imgView()->image().isNull());
+        QCOMPARE(cell.titleLabel()->text(), QStringLiteral("经典白T恤"));
+        QCOMPARE(cell.countLabel()->text(), QStringLiteral("库存：3"));
     }
 
     void storesAndARefusedDetail()

@@ -600,17 +600,45 @@ private slots:
         QTRY_COMPARE(page->selectedIndex(), 1);
     }
 
+    // No completed tasks to name, however the answer says it: no card and nothing told.
+    void noCardForAnEmptyList_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("two, none listed")
+            << QJsonObject{{"totalCompletionQuestQty", 2}, {"completionCyclicQuests", QJsonArray()}} << qint64(2);
+        QTest::newRow("only the count") << QJsonObject{{"totalCompletionQuestQty", 0}} << qint64(0);
+        QTest::newRow("nothing at all") << QJsonObject{} << qint64(0);
+        QTest::newRow("a null list") << QJsonObject{{"completionCyclicQuests", QJsonValue::Null}} << qint64(0);
+    }
     void noCardForAnEmptyList()
     {
-        m_gateway->setFixture(kGtpRemind, gtpRemindAnswer(2, {}));
+        QFETCH(QJsonObject, data);
+        QFETCH(qint64, total);
+        m_gateway->setFixture(kGtpRemind, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         ECGuideTaskPageController *page = openBy(QStringLiteral("GuideTaskList"));
         QVERIFY(page);
         QVERIFY(listLoaded(page->inProgressList(), 10));
         QTRY_COMPARE(m_gateway->count(kGtpRemind), 1);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(!page->popController());
+        QVERIFY(!QNTestToast::shown());
         QVERIFY(page->viewModel()->popModel);
-        QCOMPARE(page->viewModel()->popModel->totalCompletionQuestQty(), 2);
+        QCOMPARE(page->viewModel()->popModel->totalCompletionQuestQty(), total);
+    }
+
+    // Tasks to name without their count would head the card with a count the answer does not
+    // hold: told, no card.
+    void listedTasksWithoutTheirCount()
+    {
+        m_gateway->setFixture(kGtpRemind, QJsonObject{{"errcode", "0"},
+                                                      {"data", QJsonObject{{"completionCyclicQuests",
+                                                                            QJsonArray{QJsonObject{{"questTitle", "任务一"}}}}}}});
+        ECGuideTaskPageController *page = openBy(QStringLiteral("GuideTaskList"));
+        QVERIFY(page);
+        QTRY_VERIFY(m_gateway->count(kGtpRemind) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(QStringLiteral("任务提醒数据格式错误")));
+        QVERIFY(!page->popController());
     }
 
     // A reminder answer it cannot read is told and shows no card (no count of nothing, no

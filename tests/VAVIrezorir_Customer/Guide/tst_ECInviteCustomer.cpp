@@ -5,6 +5,7 @@
 // album answered with "保存失败").
 
 #include "QNTestMain.h"
+#include "PZImageView.h"
 #include "CTMediator.h"
 #include "ECInviteCustomerCollectionViewCell.h"
 #include "ECInviteCustomerPromptView.h"
@@ -185,14 +186,19 @@ private slots:
         QTRY_VERIFY(!closing || !nav()->viewControllers().contains(closing.data()));
     }
 
+    // No store: an empty store line. No avatar: nothing in its place, the pictures of a card
+    // have no placeholder.
     void aStoreLineMissing()
     {
         ECInviteCustomerCollectionViewCell card;
         QJsonObject data = icData(2, true, false);
         data.remove(QStringLiteral("storeInfo"));
+        data.remove(QStringLiteral("avatarUrl"));
         card.dataFill(ECInviteCustomerViewModel::cardsOfData(data).first());
         QVERIFY(card.addressLabel()->text().isEmpty());
         QCOMPARE(card.nameLabel()->text(), QStringLiteral("导购小王"));
+        QVERIFY(card.avatarImgView()->image().isNull());
+        QVERIFY(card.qrcodeimgView()->image().isNull());
     }
 
     // One prompt for one press, whether it is let go early or late; "保存" writes the card.
