@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 const QString ccpListApi = QStringLiteral("ZODud.guideCustomer.queryGuideCustomerBehaviorList");
 const QString ccpCountApi = QStringLiteral("ZODud.guideCustomer.getNewCustomerBehaviorMessageNum");
@@ -209,6 +211,8 @@ private slots:
         QVERIFY(fade);
         QVERIFY(banner->isHidden());
         PZAnimationClock::setManual(true);
+        // Back to the suite's clock whatever happens here.
+        const std::unique_ptr<void, void (*)(void *)> manualEnds(&host, [](void *) { PZAnimationClock::setManual(false); });
         banner->show();
         QCoreApplication::processEvents();
         PZAnimationClock::advance(0.3);
@@ -225,7 +229,6 @@ private slots:
         PZAnimationClock::advance(0.3);
         QVERIFY(banner->isHidden());
         QCOMPARE(fade->opacity(), 0.0);
-        PZAnimationClock::setManual(false);
     }
 
     // The poll: nothing asked before 120 s, the banner with the count after; 0 hides it; the
