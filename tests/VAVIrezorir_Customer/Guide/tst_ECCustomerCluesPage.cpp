@@ -306,6 +306,9 @@ private slots:
         const QString shown = cell->detailLabel()->shownMarkup();
         QVERIFY2(shown.contains(QStringLiteral("<b>羊毛大衣</b>")), qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("<img")) && !shown.contains(QStringLiteral("<a ")), qPrintable(shown));
+        // The behaviour wraps, 5 points between its lines.
+        QVERIFY(cell->detailLabel()->wordWrap());
+        QCOMPARE(cell->detailLabel()->lineSpacing(), 5.0);
         QN_TAP_ROW(page->tableView(), {0, 0});
         QVERIFY(QNTestToast::appears(QStringLiteral("已解绑")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
