@@ -227,6 +227,13 @@ private slots:
         QCOMPARE(chips.at(0)->titleLabel()->text(), QStringLiteral("全部"));
         QCOMPARE(chips.at(1)->titleLabel()->text(), QStringLiteral("未完成"));
         QCOMPARE(chips.at(2)->titleLabel()->text(), QStringLiteral("已完成"));
+        // Drawn as chips: the chosen one filled E9F3FF inside its border, the others white.
+        const auto fillOf = [](ECGuideTaskListTabItemCell *chip) {
+            const QImage drawn = chip->grab().toImage();
+            return QColor(drawn.pixel(drawn.width() / 10 + 3, drawn.height() / 2)).name();
+        };
+        QCOMPARE(fillOf(chips.at(0)), QStringLiteral("#e9f3ff"));
+        QCOMPARE(fillOf(chips.at(1)), QStringLiteral("#ffffff"));
         QN_TAP(chips.at(1));
         QVERIFY(listLoaded(ended->listAt(1), 1));
         QCOMPARE(ended->listAt(1)->viewModel()->taskAt(0)->cyclicQuestId, QStringLiteral("95006"));
