@@ -218,6 +218,18 @@ private slots:
             checked = true;
         }
         QVERIFY(checked);
+        // Each row is as high as its value needs plus 16 (its 24 points of margin less 8): at
+        // least a line of 19 points, never 16 points with the value cut.
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                auto *line = qobject_cast<ECNewCommonCell *>(table->cellForRowAtIndexPath({section, row}));
+                if (!line)
+                    continue;
+                const double height = table->rectForRowAtIndexPath({section, row}).height();
+                QVERIFY2(height >= 19 + 16, qPrintable(QStringLiteral("%1,%2: %3").arg(section).arg(row).arg(height)));
+                QVERIFY(line->contentLabel()->geometry().bottom() < line->height());
+            }
+        }
         QVERIFY(arrowShown(2));
         QVERIFY(arrowShown(3));
         // Pulling the table down at its top does not move it.

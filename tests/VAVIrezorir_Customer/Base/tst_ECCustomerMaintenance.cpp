@@ -6,6 +6,7 @@
 // and their bar, completed ones folded under their header, each kind opening its page).
 
 #include "QNTestMain.h"
+#include "QNMarkupLabel.h"
 #include "CTMediator.h"
 #include "ECCusMainBaseController.h"
 #include "ECCusmainSearchBar.h"
@@ -354,6 +355,8 @@ private slots:
 
         ECMarketingTaskingCell *goods = list->taskingCellAt(0);
         QCOMPARE(maintenancePlain(goods->surplusLabel()->text()), QStringLiteral("还剩 12 件"));
+        // Shown as words, the count styled, no markup left in sight.
+        QCOMPARE(static_cast<QNMarkupLabel *>(goods->surplusLabel())->shownText(), QStringLiteral("还剩 12 件"));
         QVERIFY(goods->surplusLabel()->text().contains(QStringLiteral("DINAlternate-Bold")));
         QCOMPARE(goods->taskContentLabel()->text(), QStringLiteral("任务：推广导购商品20件"));
         QCOMPARE(goods->progressView()->value(), goods->progressView()->maximum() * 8 / 20);
