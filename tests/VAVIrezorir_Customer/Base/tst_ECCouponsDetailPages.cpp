@@ -7,6 +7,7 @@
 #include "QNTestMain.h"
 #include "ECBatchSendCouponsViewModel.h"
 #include "ECCouponsDetailGoodsCell.h"
+#include "ECCouponsDetailGoodsDataModel.h"
 #include "ECCouponsDetailGoodsViewController.h"
 #include "ECCouponsDetailStoreViewController.h"
 #include "ECCouponsDetailViewController.h"
@@ -217,6 +218,18 @@ private slots:
             checked = true;
         }
         QVERIFY(checked);
+        // Each row is as high as its value needs plus 16 (its 24 points of margin less 8): at
+        // least a line of 19 points, never 16 points with the value cut.
+        for (int section = 0; section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                auto *line = qobject_cast<ECNewCommonCell *>(table->cellForRowAtIndexPath({section, row}));
+                if (!line)
+                    continue;
+                const double height = table->rectForRowAtIndexPath({section, row}).height();
+                QVERIFY2(height >= 19 + 16, qPrintable(QStringLiteral("%1,%2: %3").arg(section).arg(row).arg(height)));
+                QVERIFY(line->contentLabel()->geometry().bottom() < line->height());
+            }
+        }
         QVERIFY(arrowShown(2));
         QVERIFY(arrowShown(3));
         // Pulling the table down at its top does not move it.
@@ -286,6 +299,21 @@ private slots:
         QTRY_COMPARE(found->numberOfRowsInSection(0), 0);
         QTRY_VERIFY(found->isEmptyDataSetVisible());
         QVERIFY(search->listViewController()->noDataShowDetailContent().contains(QStringLiteral("“手机”")));
+    }
+
+    // A goods row's picture has no placeholder: without an address, or while it loads, the
+    // view is empty (a reused row drops the picture of the goods before it).
+    void goodsPictureHasNoPlaceholder()
+    {
+        ECCouponsDetailGoodsCell cell(QNTableViewCell::CellStyle::Default, QStringLiteral("ECCouponsDetailGoodsCell"));
+        cell.resize(375, 80);
+        auto goods = std::make_shared<ECCouponsDetailGoodsPageListModel>();
+        goods->title = QStringLiteral("经典白T恤");
+        goods->stock = 3;
+        cell.setBaseModel(goods);
+        QVERIFY(cell.imgView()->image().isNull());
+        QCOMPARE(cell.titleLabel()->text(), QStringLiteral("经典白T恤"));
+        QCOMPARE(cell.countLabel()->text(), QStringLiteral("库存：3"));
     }
 
     void storesAndARefusedDetail()

@@ -6,6 +6,7 @@
 // and their bar, completed ones folded under their header, each kind opening its page).
 
 #include "QNTestMain.h"
+#include "QNMarkupLabel.h"
 #include "CTMediator.h"
 #include "ECCusMainBaseController.h"
 #include "ECCusmainSearchBar.h"
@@ -354,6 +355,8 @@ private slots:
 
         ECMarketingTaskingCell *goods = list->taskingCellAt(0);
         QCOMPARE(maintenancePlain(goods->surplusLabel()->text()), QStringLiteral("还剩 12 件"));
+        // Shown as words, the count styled, no markup left in sight.
+        QCOMPARE(static_cast<QNMarkupLabel *>(goods->surplusLabel())->shownText(), QStringLiteral("还剩 12 件"));
         QVERIFY(goods->surplusLabel()->text().contains(QStringLiteral("DINAlternate-Bold")));
         QCOMPARE(goods->taskContentLabel()->text(), QStringLiteral("任务：推广导购商品20件"));
         QCOMPARE(goods->progressView()->value(), goods->progressView()->maximum() * 8 / 20);
@@ -478,6 +481,10 @@ private slots:
         QVERIFY(list);
         QTRY_VERIFY(m_gateway->count(kMarketingRoute) >= 1 && QNTestTransfers::running() == 0);
         m_gateway->clearBehaviours();
+        // Cut to their first key, the completed tasks keep only their ids: tasks without titles,
+        // shown as such (a completed task opens nothing).
+        if (QNTestBadAnswers::kinds().at(kind).fault == SandboxGateway::DataFault::FirstKeyOnly)
+            message.clear();
         if (message.isEmpty()) {
             QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) + list->tableView()->numberOfRowsInSection(1) > 0);
             QVERIFY(!QNTestToast::shown(QStringLiteral("营销任务数据有误，请稍后重试")));
@@ -510,6 +517,37 @@ private slots:
         QCOMPARE(list->header()->statusText(), QStringLiteral("当前 1 项任务均已完成"));
         QVERIFY(!QNTestToast::shown());
         m_gateway->clearFixtures();
+    }
+
+    // A task in progress without a title is a row with an empty title; one without its id
+    // could not open its working page for the task and is told.
+    void marketingTaskWithoutTitleOrId_data()
+    {
+        QTest::addColumn<QJsonObject>("task");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no title") << QJsonObject{{"cyclicQuestId", 96002}, {"questType", 2}, {"unperformedQuantity", 3}} << false;
+        QTest::newRow("no id") << QJsonObject{{"title", "推广导购商品"}, {"questType", 2}} << true;
+    }
+    void marketingTaskWithoutTitleOrId()
+    {
+        QFETCH(QJsonObject, task);
+        QFETCH(bool, told);
+        m_gateway->setFixture(kMarketingRoute,
+                              QJsonObject{{"errcode", "0"}, {"data", QJsonObject{{"unperformedList", QJsonArray{task}}}}});
+        ECCustomerMaintenanceContainer *page = openContainer();
+        QVERIFY(page);
+        QVERIFY(tapTab(page, 1));
+        auto *list = qobject_cast<ECMarketingTaskController *>(page->subViewControllerArray.value(1));
+        QTRY_VERIFY(m_gateway->count(kMarketingRoute) >= 1 && QNTestTransfers::running() == 0);
+        m_gateway->clearFixtures();
+        if (told) {
+            QVERIFY(QNTestToast::consume(QStringLiteral("营销任务数据有误，请稍后重试")));
+            QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+            return;
+        }
+        QTRY_COMPARE(list->tableView()->numberOfRowsInSection(0), 1);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(list->viewModel()->unCompleteTaskList.value(0)->title, QString());
     }
 
     void onlyCompletedMarketingTasks()

@@ -7,6 +7,7 @@
 // whose answer is lost judged by the visited customers read again, recorded once.
 
 #include "QNTestMain.h"
+#include "QNMarkupLabel.h"
 #include "ECMyCustomerPageListModel.h"
 #include "ECRevisitAllCustomerCell.h"
 #include "ECRevisitAllCustomerController.h"
@@ -301,6 +302,11 @@ private slots:
         for (const QString &title : first->relateCyclicQuest)
             lines += (lines.isEmpty() ? QStringLiteral("· ") : QStringLiteral("\n· ")) + title;
         QCOMPARE(first->taskContent, lines);
+        // Shown as those lines, 5 points apart, in #8A8A8F: no markup in sight.
+        QNMarkupLabel *content = cell->contentLabel();
+        QCOMPARE(content->shownText(), lines);
+        QCOMPARE(content->lineSpacing(), 5.0);
+        QCOMPARE(content->palette().color(QPalette::WindowText), QColor(QStringLiteral("#8A8A8F")));
 
         QVERIFY(tapTab(page, 1));
         ECRevisitAllCustomerController *visited = tab(page, 1);

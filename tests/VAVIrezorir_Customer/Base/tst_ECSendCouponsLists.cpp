@@ -314,16 +314,39 @@ private slots:
         QCOMPARE(model->rows().first()->couponTemplateId, qint64(60001));
     }
 
-    // A page without rows appends nothing, and without totalCount offers no further page.
+    // A page without rows appends nothing (a first one leaves no rows), and without totalCount
+    // offers no further page; a coupon without a title is a row with an empty title.
+    void pageWithoutRowsOrTotal_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("lastTitle");
+        QTest::newRow("next page without rows") << false << QByteArray("{}") << 10 << QString();
+        QTest::newRow("first page without rows") << true << QByteArray("{}") << 0 << QString();
+        QTest::newRow("a coupon without a title")
+            << true << QByteArray(R"({"pageList":[{"couponTemplateId":61001,"stock":3}]})") << 1 << QString();
+        QTest::newRow("a coupon with its title")
+            << true << QByteArray(R"({"pageList":[{"couponTemplateId":61001,"couponTitle":"满减券"}]})") << 1
+            << QStringLiteral("满减券");
+    }
     void pageWithoutRowsOrTotal()
     {
+        QFETCH(bool, refresh);
+        QFETCH(QByteArray, data);
+        QFETCH(int, rows);
+        QFETCH(QString, lastTitle);
         auto model = listModel(1, 1);
         QVERIFY(!load(*model, true).failed);
-        gateway().setBehaviour(kScListRoute, {.rawBody = QByteArray(R"({"errcode":"0","errmsg":"ok","data":{}})"), .times = 1});
-        const ScLoad loaded = load(*model, false);
+        gateway().setBehaviour(kScListRoute,
+                               {.rawBody = QByteArray(R"({"errcode":"0","errmsg":"ok","data":)") + data + "}", .times = 1});
+        const ScLoad loaded = load(*model, refresh);
         QVERIFY(loaded.done && !loaded.failed);
         QVERIFY(!loaded.more);
-        QCOMPARE(model->rows().size(), 10);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(model->rows().size(), rows);
+        if (refresh && rows > 0)
+            QCOMPARE(model->rows().last()->couponTitle, lastTitle);
     }
 
     // The stock a row shows is the stock left now: it falls with every send.

@@ -172,6 +172,14 @@ private slots:
             QVERIFY(!list->bottomBtnView());
             QCOMPARE(list->bottomView()->customerContentLabel()->text(), QStringLiteral("客户：已选1人"));
             QVERIFY(list->bottomView()->sendCouponsBtnState());
+            // The bar's shadow, 10 high, stands over the content above the bar, its bottom one
+            // point below the bar's top: seen whole, not cut at the bar's edge.
+            QWidget *shadow = list->bottomView()->shadowImgView();
+            QVERIFY(shadow->isVisible());
+            const QRect drawn(shadow->mapTo(list, QPoint(0, 0)), shadow->size());
+            QCOMPARE(drawn.height(), 10);
+            QCOMPARE(drawn.bottom() + 1, list->bottomView()->y() + 1);
+            QVERIFY(shadow->visibleRegion().boundingRect().height() >= 9);
         } else {
             QVERIFY(!list->bottomView());
             QTRY_VERIFY(list->bottomBtnView()->bgView()->isVisible());

@@ -176,6 +176,39 @@ private slots:
         QVERIFY(card->rectForRowAtIndexPath({0, 0}).height() > card->rectForRowAtIndexPath({0, 1}).height());
         QVERIFY(card->contentHeight() > card->viewport()->height());
     }
+
+    // A row without its label shows an empty label beside its text; an answer without rows is
+    // a card of no rows, 20 points high.
+    void rowsWithoutLabelsOrNoRows_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a row without its label") << QJsonObject{{"info", QJsonArray{QJsonObject{{"value", "回访任务"}}}}} << 1;
+        QTest::newRow("no info") << QJsonObject{} << 0;
+    }
+    void rowsWithoutLabelsOrNoRows()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, rows);
+        m_stage.gateway()->setFixture(kTipApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECTipInfoPopViewController::popViewControllerWithCyclicQuestId(95001)->show();
+        ECTipInfoPopViewController *pop = nullptr;
+        QTRY_VERIFY((pop = tipShownCard(window())));
+        m_stage.gateway()->clearFixtures();
+        QVERIFY(!QNTestToast::shown());
+        QNTableView *card = pop->tableView();
+        QCOMPARE(card->numberOfRowsInSection(0), rows);
+        QCOMPARE(card->height(), rows * 26 + 20);
+        if (rows) {
+            auto *cell = qobject_cast<ECTipInfoPopCell *>(card->cellForRowAtIndexPath({0, 0}));
+            QVERIFY(cell);
+            QCOMPARE(cell->nameLabel()->text(), QString());
+            QCOMPARE(cell->contentLabel()->text(), QStringLiteral("回访任务"));
+        }
+        QPointer<ECTipInfoPopViewController> closing(pop);
+        QN_TAP(pop->blankAreaButton(), QPoint(pop->width() / 2, pop->height() - 100));
+        QTRY_VERIFY(!closing);
+    }
 };
 
 QN_TEST_MAIN(tst_ECTipInfoPopViewController)

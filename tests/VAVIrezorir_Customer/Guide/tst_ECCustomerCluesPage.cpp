@@ -10,6 +10,7 @@
 #include "ECCustomerCluesViewModel.h"
 #include "ECTestGuideTasks.h"
 #include "ECTestStage.h"
+#include "PZAnimationClock.h"
 #include "QNBarButtonItem.h"
 #include "QNClock.h"
 #include "QNJumpVCViewModel.h"
@@ -23,11 +24,14 @@
 #include "SandboxGuideTaskCustomers.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString ccpListApi = QStringLiteral("ZODud.guideCustomer.queryGuideCustomerBehaviorList");
@@ -141,6 +145,27 @@ private slots:
         QCOMPARE(vm->lastDataListCount, 1);
     }
 
+    // A day without its date is a group without a heading, its clues shown all the same; a
+    // clue without the customer it is of cannot open anybody and is told.
+    void aDayWithoutItsDate()
+    {
+        const QJsonObject clue{{"id", "y1"}, {"customerWid", 2002}, {"behavior", "浏览了店铺首页"}};
+        gateway()->setFixture(ccpListApi, ECTestGuideTasks::envelope(QJsonObject{
+                                              {"pageList", QJsonArray{QJsonObject{{"list", QJsonArray{clue}}}}}, {"totalCount", 1}}));
+        auto vm = QNBaseViewModel::viewModelWithVC<ECCustomerCluesViewModel>(this);
+        QCOMPARE(load(*vm, true), std::optional<bool>(false));
+        QCOMPARE(vm->dataList().size(), 1);
+        QCOMPARE(vm->groupAt(0)->date, QString());
+        QCOMPARE(vm->groupAt(0)->list.size(), 1);
+        gateway()->setFixture(ccpListApi, ECTestGuideTasks::envelope(QJsonObject{
+                                              {"pageList", QJsonArray{QJsonObject{{"date", "12月20日"},
+                                                                                  {"list", QJsonArray{QJsonObject{{"id", "y2"}}}}}}},
+                                              {"totalCount", 1}}));
+        QCOMPARE(load(*vm, true), std::optional<bool>());
+        QCOMPARE(vm->dataList().size(), 1);
+        QVERIFY(QNTestToast::appears(QStringLiteral("客户线索数据有误，请稍后重试")));
+    }
+
     void countAndBindingAnswers_data()
     {
         QTest::addColumn<QString>("route");
@@ -171,6 +196,39 @@ private slots:
         QCOMPARE(*got, result);
         if (route == ccpCountApi)
             QCOMPARE(vm->count, result == QLatin1String("0") ? 7 : 4);
+    }
+
+    // The banner fades over half a second with the ease-in curve and is shown or hidden when
+    // the fade ends: a hidden banner appears at the end, a shown one fades out and then goes.
+    void bannerFadesThenShowsOrHides()
+    {
+        QWidget host;
+        host.resize(375, 200);
+        auto *banner = new ECCustomerCluesNewMessageView(&host);
+        banner->setCount(3);
+        host.show();
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(banner->graphicsEffect());
+        QVERIFY(fade);
+        QVERIFY(banner->isHidden());
+        PZAnimationClock::setManual(true);
+        // Back to the suite's clock whatever happens here.
+        const std::unique_ptr<void, void (*)(void *)> manualEnds(&host, [](void *) { PZAnimationClock::setManual(false); });
+        banner->show();
+        QCoreApplication::processEvents();
+        PZAnimationClock::advance(0.3);
+        QVERIFY(banner->isHidden());
+        PZAnimationClock::advance(0.3);
+        QVERIFY(!banner->isHidden());
+        QCOMPARE(fade->opacity(), 1.0);
+        banner->hide();
+        QCoreApplication::processEvents();
+        PZAnimationClock::advance(0.25);
+        QVERIFY(!banner->isHidden());
+        // Half-way through the ease-in curve (0.42, 0, 1, 1) a little under a third of the way.
+        QVERIFY2(fade->opacity() > 0.65 && fade->opacity() < 0.72, qPrintable(QString::number(fade->opacity())));
+        PZAnimationClock::advance(0.3);
+        QVERIFY(banner->isHidden());
+        QCOMPARE(fade->opacity(), 0.0);
     }
 
     // The poll: nothing asked before 120 s, the banner with the count after; 0 hides it; the
@@ -248,6 +306,9 @@ private slots:
         const QString shown = cell->detailLabel()->shownMarkup();
         QVERIFY2(shown.contains(QStringLiteral("<b>羊毛大衣</b>")), qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("<img")) && !shown.contains(QStringLiteral("<a ")), qPrintable(shown));
+        // The behaviour wraps, 5 points between its lines.
+        QVERIFY(cell->detailLabel()->wordWrap());
+        QCOMPARE(cell->detailLabel()->lineSpacing(), 5.0);
         QN_TAP_ROW(page->tableView(), {0, 0});
         QVERIFY(QNTestToast::appears(QStringLiteral("已解绑")));
         QTRY_COMPARE(QNTestTransfers::running(), 0);

@@ -15,6 +15,8 @@
 #include "ECGuideTaskCustomerPageController.h"
 #include "ECGuideTaskCustomerSearchContainerController.h"
 #include "ECGuideTaskGustomerListController.h"
+#include "ECGuideTaskCustomerPopListViewModel.h"
+#include "ECTestCustomerBook.h"
 #include "ECTaskProgressView.h"
 #include "ECTestLostAnswer.h"
 #include "ECTestStage.h"
@@ -383,6 +385,32 @@ private slots:
         QVERIFY(QNTestInput::reachable(pop->bottomButton()));
         QN_TAP(pop->closeButton());
         QTRY_VERIFY(!m_stage.window()->findChild<ECGuideTaskCustomerListPopController *>());
+    }
+
+    // A related task without a title is a blank row, not an answer refused; the last row of
+    // the page has no line.
+    void relatedTaskWithoutATitle()
+    {
+        gateway()->setFixture(
+            QStringLiteral("VAVIrezorir.guiderTask.getCustomerRelateCyclicQuestList"),
+            QJsonObject{{"errcode", "0"},
+                        {"errmsg", "success"},
+                        {"data", QJsonObject{{"pageList", QJsonArray{QJsonObject{{"cyclicQuestId", "96001"}},
+                                                                     QJsonObject{{"cyclicQuestId", "96002"}, {"title", "国庆回访任务"}}}},
+                                             {"totalCount", 2}}}});
+        ECGuideTaskCustomerPopListViewModel vm;
+        vm.customerWid = 3001;
+        const auto load = ECTestCustomerBook::loadList(vm, true);
+        gateway()->clearFixtures();
+        QCOMPARE(load.errors, 0);
+        QVERIFY(!load.more);
+        QVERIFY(!QNTestToast::shown());
+        QCOMPARE(vm.dataList().size(), 2);
+        QCOMPARE(vm.rowAt(0)->title, QString());
+        QVERIFY(!vm.rowAt(0)->isHideUnderLine);
+        QCOMPARE(vm.rowAt(1)->title, QStringLiteral("国庆回访任务"));
+        QVERIFY(vm.rowAt(1)->isHideUnderLine);
+        QCOMPARE(vm.totalCount, 2);
     }
 
     void dialsOnlyPlainNumbers_data()

@@ -227,6 +227,13 @@ private slots:
         QCOMPARE(chips.at(0)->titleLabel()->text(), QStringLiteral("全部"));
         QCOMPARE(chips.at(1)->titleLabel()->text(), QStringLiteral("未完成"));
         QCOMPARE(chips.at(2)->titleLabel()->text(), QStringLiteral("已完成"));
+        // Drawn as chips: the chosen one filled E9F3FF inside its border, the others white.
+        const auto fillOf = [](ECGuideTaskListTabItemCell *chip) {
+            const QImage drawn = chip->grab().toImage();
+            return QColor(drawn.pixel(drawn.width() / 10 + 3, drawn.height() / 2)).name();
+        };
+        QCOMPARE(fillOf(chips.at(0)), QStringLiteral("#e9f3ff"));
+        QCOMPARE(fillOf(chips.at(1)), QStringLiteral("#ffffff"));
         QN_TAP(chips.at(1));
         QVERIFY(listLoaded(ended->listAt(1), 1));
         QCOMPARE(ended->listAt(1)->viewModel()->taskAt(0)->cyclicQuestId, QStringLiteral("95006"));
@@ -600,17 +607,45 @@ private slots:
         QTRY_COMPARE(page->selectedIndex(), 1);
     }
 
+    // No completed tasks to name, however the answer says it: no card and nothing told.
+    void noCardForAnEmptyList_data()
+    {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("two, none listed")
+            << QJsonObject{{"totalCompletionQuestQty", 2}, {"completionCyclicQuests", QJsonArray()}} << qint64(2);
+        QTest::newRow("only the count") << QJsonObject{{"totalCompletionQuestQty", 0}} << qint64(0);
+        QTest::newRow("nothing at all") << QJsonObject{} << qint64(0);
+        QTest::newRow("a null list") << QJsonObject{{"completionCyclicQuests", QJsonValue::Null}} << qint64(0);
+    }
     void noCardForAnEmptyList()
     {
-        m_gateway->setFixture(kGtpRemind, gtpRemindAnswer(2, {}));
+        QFETCH(QJsonObject, data);
+        QFETCH(qint64, total);
+        m_gateway->setFixture(kGtpRemind, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         ECGuideTaskPageController *page = openBy(QStringLiteral("GuideTaskList"));
         QVERIFY(page);
         QVERIFY(listLoaded(page->inProgressList(), 10));
         QTRY_COMPARE(m_gateway->count(kGtpRemind), 1);
         QTRY_COMPARE(QNTestTransfers::running(), 0);
         QVERIFY(!page->popController());
+        QVERIFY(!QNTestToast::shown());
         QVERIFY(page->viewModel()->popModel);
-        QCOMPARE(page->viewModel()->popModel->totalCompletionQuestQty(), 2);
+        QCOMPARE(page->viewModel()->popModel->totalCompletionQuestQty(), total);
+    }
+
+    // Tasks to name without their count would head the card with a count the answer does not
+    // hold: told, no card.
+    void listedTasksWithoutTheirCount()
+    {
+        m_gateway->setFixture(kGtpRemind, QJsonObject{{"errcode", "0"},
+                                                      {"data", QJsonObject{{"completionCyclicQuests",
+                                                                            QJsonArray{QJsonObject{{"questTitle", "任务一"}}}}}}});
+        ECGuideTaskPageController *page = openBy(QStringLiteral("GuideTaskList"));
+        QVERIFY(page);
+        QTRY_VERIFY(m_gateway->count(kGtpRemind) == 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(QStringLiteral("任务提醒数据格式错误")));
+        QVERIFY(!page->popController());
     }
 
     // A reminder answer it cannot read is told and shows no card (no count of nothing, no

@@ -391,20 +391,47 @@ private slots:
         QVERIFY(vm->taskAt(3)->customerDataRangeDesc.isEmpty());
     }
 
-    // Data without its list is no page of tasks: told, never shown as no tasks.
-    void missingListIsTold()
+    // Data without its list gives no rows, and without its total no further page; a task
+    // without a title is a row with an empty title. A task without its id, or a first page that
+    // counts tasks it does not list, is told.
+    void missingListGivesNoRows_data()
     {
+        QTest::addColumn<QJsonObject>("data");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("no list, no total") << QJsonObject{} << 0 << 0;
+        QTest::newRow("a task without a title")
+            << QJsonObject{{"pageList", QJsonArray{QJsonObject{{"cyclicQuestId", "96001"}, {"questType", 1}}}}} << 1 << 0;
+        QTest::newRow("a count of tasks but no list")
+            << QJsonObject{{"totalCount", 12}} << 10 << 1;
+        QTest::newRow("a task without its id")
+            << QJsonObject{{"pageList", QJsonArray{QJsonObject{{"title", "回访老客"}, {"questType", 1}}}}} << 10 << 1;
+    }
+    void missingListGivesNoRows()
+    {
+        QFETCH(QJsonObject, data);
+        QFETCH(int, rows);
+        QFETCH(int, errors);
         auto vm = listOf(0, 999);
         QVERIFY(ECTestCustomerBook::loadList(*vm, true).more);
-        m_gateway->setFixture(kGtrList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonObject{}}});
+        m_gateway->setFixture(kGtrList, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
         const auto load = ECTestCustomerBook::loadList(*vm, true);
-        QCOMPARE(load.errors, 1);
-        QCOMPARE(vm->dataList().size(), 10);
-        QCOMPARE(vm->totalCount, 12);
-        QVERIFY(QNTestToast::appears(QStringLiteral("导购任务数据格式错误")));
+        QCOMPARE(load.errors, errors);
+        QCOMPARE(vm->dataList().size(), rows);
+        if (errors) {
+            QCOMPARE(vm->totalCount, 12);
+            QVERIFY(QNTestToast::appears(QStringLiteral("导购任务数据格式错误")));
+            return;
+        }
+        QVERIFY(!load.more);
+        QCOMPARE(vm->totalCount, 0);
+        QVERIFY(!QNTestToast::shown());
+        if (rows)
+            QCOMPARE(vm->taskAt(0)->title, QString());
     }
 
-    // The seven answers the list cannot read keep the rows and the total; each is told.
+    // The answers the list cannot read keep the rows and the total; each is told. Objects cut
+    // to their first key leave a page that lists nothing, shown as no tasks.
     void badAnswersKeepTheRows_data() { QNTestBadAnswers::addRows(QStringLiteral("导购任务数据格式错误")); }
     void badAnswersKeepTheRows()
     {
@@ -413,9 +440,18 @@ private slots:
         auto vm = listOf(0, 999);
         QVERIFY(ECTestCustomerBook::loadList(*vm, true).more);
         const QString first = vm->taskAt(0)->cyclicQuestId;
-        m_gateway->setBehaviour(kGtrList, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const SandboxGateway::DataFault fault = QNTestBadAnswers::kinds().at(kind).fault;
+        m_gateway->setBehaviour(kGtrList, QNTestBadAnswers::behaviour(fault));
         const auto load = ECTestCustomerBook::loadList(*vm, true);
         m_gateway->clearBehaviours();
+        if (fault == SandboxGateway::DataFault::FirstKeyOnly) {
+            // Only the page's index is left: no list and no total, which is a page of no tasks.
+            QCOMPARE(load.errors, 0);
+            QVERIFY(!QNTestToast::shown());
+            QCOMPARE(vm->dataList().size(), 0);
+            QCOMPARE(vm->totalCount, 0);
+            return;
+        }
         QCOMPARE(load.errors, 1);
         QVERIFY(QNTestToast::appears(message));
         QCOMPARE(vm->dataList().size(), 10);

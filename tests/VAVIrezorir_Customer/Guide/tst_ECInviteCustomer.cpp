@@ -5,6 +5,7 @@
 // album answered with "保存失败").
 
 #include "QNTestMain.h"
+#include "PZImageView.h"
 #include "CTMediator.h"
 #include "ECInviteCustomerCollectionViewCell.h"
 #include "ECInviteCustomerPromptView.h"
@@ -156,6 +157,16 @@ private slots:
             QCOMPARE(card->addressLabel()->text(), QStringLiteral("城西导购门店"));
         }
         QVERIFY(page->promptView()->isVisible());
+        // The name and the store stand on the white card: their lines are not painted over
+        // with the page's black (a name drawn black on black would not be read).
+        for (QLabel *line : {cards.at(0)->nameLabel(), cards.at(0)->addressLabel()}) {
+            const QImage drawn = line->grab().toImage();
+            qsizetype dark = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    dark += qGray(drawn.pixel(x, y)) < 60 ? 1 : 0;
+            QVERIFY2(dark * 2 < qsizetype(drawn.width()) * drawn.height(), qPrintable(line->text()));
+        }
         QCOMPARE(page->promptView()->promptLabel()->text(), QStringLiteral("扫码关注，专享导购一对一服务"));
         QCOMPARE(page->pageView()->width(), page->width());
         QCOMPARE(cards.at(0)->width(), page->pageView()->width() - 50);
@@ -185,14 +196,19 @@ private slots:
         QTRY_VERIFY(!closing || !nav()->viewControllers().contains(closing.data()));
     }
 
+    // No store: an empty store line. No avatar: nothing in its place, the pictures of a card
+    // have no placeholder.
     void aStoreLineMissing()
     {
         ECInviteCustomerCollectionViewCell card;
         QJsonObject data = icData(2, true, false);
         data.remove(QStringLiteral("storeInfo"));
+        data.remove(QStringLiteral("avatarUrl"));
         card.dataFill(ECInviteCustomerViewModel::cardsOfData(data).first());
         QVERIFY(card.addressLabel()->text().isEmpty());
         QCOMPARE(card.nameLabel()->text(), QStringLiteral("导购小王"));
+        QVERIFY(card.avatarImgView()->image().isNull());
+        QVERIFY(card.qrcodeimgView()->image().isNull());
     }
 
     // One prompt for one press, whether it is let go early or late; "保存" writes the card.

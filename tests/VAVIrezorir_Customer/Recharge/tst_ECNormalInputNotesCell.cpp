@@ -131,6 +131,32 @@ private slots:
         QCOMPARE(cell->tableView(), page->table);
     }
 
+    // The title 15 points in and 40 wide, the text from 15 points right of it to 15 points
+    // before the edge and 10 from the top and bottom, the hint's right edge 15 points before the
+    // row's edge and centred on the text.
+    void laidOutAsItsRow()
+    {
+        NicPage *page = openWith(QString());
+        QVERIFY(page);
+        ECNormalInputNotesCell *cell = page->cell;
+        const int w = cell->width();
+        const QRect title = cell->leftTitleLabel()->geometry();
+        QCOMPARE(title.left(), 15);
+        QCOMPARE(title.width(), 40);
+        QCOMPARE(title.center().y(), cell->rect().center().y());
+        QVERIFY(cell->leftTitleLabel()->alignment() & Qt::AlignVCenter);
+        const QRect input = cell->inputView()->geometry();
+        QCOMPARE(input.left(), 15 + 40 + 15);
+        QCOMPARE(input.right() + 1, w - 15);
+        QCOMPARE(input.top(), 10);
+        QCOMPARE(cell->height() - input.bottom() - 1, 10);
+        QVERIFY(input.height() >= 30);
+        const QRect hint = cell->placeholderLabel()->geometry();
+        QCOMPARE(hint.right() + 1, w - 15);
+        QVERIFY(cell->placeholderLabel()->alignment() & Qt::AlignRight);
+        QCOMPARE(hint.center().y(), input.center().y());
+    }
+
     void editsKeepWithinTheLimit_data()
     {
         QTest::addColumn<QString>("before");

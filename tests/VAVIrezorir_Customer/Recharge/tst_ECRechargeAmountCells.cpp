@@ -11,6 +11,7 @@
 #include "ECRechargeCustomAmountCell.h"
 #include "ECRechargeFixedAmountBtn.h"
 #include "ECRechargeGiftCell.h"
+#include "QNMarkupLabel.h"
 #include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBaseViewController.h"
@@ -365,6 +366,13 @@ private slots:
         QCOMPARE(gift->cellContentLabel()->text(), QStringLiteral("1、充100送10； "));
         QVERIFY(ECRechargeGiftCell::heightForContent(QString(200, QChar(0x5B57))) >
                 ECRechargeGiftCell::heightForContent(QStringLiteral("短")));
+        // Wrapped within the width less 30, 4 points between the lines; the words as written.
+        QNMarkupLabel *label = gift->cellContentLabel();
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->lineSpacing(), 4.0);
+        QCOMPARE(label->width(), p->width() - 30);
+        gift->setContent(QStringLiteral("2、满<b>500</b>送&50"));
+        QCOMPARE(label->shownText(), QStringLiteral("2、满<b>500</b>送&50"));
     }
 };
 

@@ -28,6 +28,7 @@ QNMarkupLabel *ccDetailLabel(QWidget *parent)
 {
     auto *label = new QNMarkupLabel(ccBehaviorRules(), parent);
     label->setWordWrap(true);
+    label->setLineSpacing(5);
     label->setFont(ECCustomerStyle::systemFont(14));
     ECCustomerStyle::setTextColor(label, ECCustomerStyle::hex(ECCustomerStyle::kCluesDetailHex));
     return label;

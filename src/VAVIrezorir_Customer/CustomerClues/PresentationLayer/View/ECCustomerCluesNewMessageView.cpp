@@ -55,13 +55,12 @@ void ECCustomerCluesNewMessageView::fadeTo(double opacity, bool visibleAtEnd)
         setVisible(visibleAtEnd);
         return;
     }
-    if (visibleAtEnd)
-        QWidget::show();
+    // Shown or hidden when the fade ends: a hidden banner fades in unseen and then appears.
     auto *animation = new QVariantAnimation(this);
     animation->setStartValue(m_opacity->opacity());
     animation->setEndValue(opacity);
     animation->setDuration(ms);
-    animation->setEasingCurve(QEasingCurve::InQuad);
+    animation->setEasingCurve(PZAnimationClock::easeIn());
     connect(animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { m_opacity->setOpacity(value.toDouble()); });
     connect(animation, &QVariantAnimation::finished, this, [this, visibleAtEnd] { setVisible(visibleAtEnd); });

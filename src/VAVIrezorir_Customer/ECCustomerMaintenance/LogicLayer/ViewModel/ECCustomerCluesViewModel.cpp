@@ -58,9 +58,9 @@ void ECCustomerCluesViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
     ECPagedListSupport::postSettledWithLumexorUrl(
         this, m_listRequests, kClueListApi, params,
         [this, isHeader](const QJsonValue &data) -> std::optional<bool> {
-            // A day is its date (its heading, and the day a next page goes on with), a clue the
-            // customer it is of (its wid, which it opens); a page without days is no clues.
-            static const QNModelShape::Needs needs{{QStringLiteral("pageList.date"), QStringLiteral("pageList.list.customerWid")},
+            // A clue is the customer it is of (its wid, which it opens); a day without its date
+            // has no heading, and a page without days is no clues.
+            static const QNModelShape::Needs needs{{QStringLiteral("pageList.list.customerWid")},
                                                    {QStringLiteral("totalCount"), QStringLiteral("pageList.list.customerWid")},
                                                    {}};
             if (!QNModelShape::readable<ECCustomerCluesDataModel>(data, needs))

@@ -26,10 +26,10 @@ void ECMarketingTaskViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         params.insert(QStringLiteral("title"), searchKey);
     postList(kMarketingQuestListApi, params,
              [self](const QJsonValue &data) -> std::optional<bool> {
-                 // A task is its title: rows without one would stand for tasks as blank cards (and
-                 // an "all done" made of them). Either list may be left out: no tasks of that kind.
+                 // A task in progress opens its working page by its id, which it must have; a task
+                 // without a title shows none. Either list may be left out: no tasks of that kind.
                  static const QNModelShape::Needs needs{
-                     {QStringLiteral("performedList.title"), QStringLiteral("unperformedList.title")},
+                     {QStringLiteral("unperformedList.cyclicQuestId")},
                      {QStringLiteral("performedList.cyclicQuestId"), QStringLiteral("unperformedList.cyclicQuestId"),
                       QStringLiteral("performedList.unperformedQuantity"), QStringLiteral("unperformedList.unperformedQuantity")},
                      {}};

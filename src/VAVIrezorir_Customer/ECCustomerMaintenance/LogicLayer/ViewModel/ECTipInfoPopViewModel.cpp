@@ -37,9 +37,9 @@ void ECTipInfoPopViewModel::requestTipDataWithCompletion(std::function<void(bool
         [self, completion](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // The tip is its label and value rows, each a label: anything else is told and the
-            // pop-up shows no rows made of it.
-            static const QNModelShape::Needs row{{QStringLiteral("key")}, {}, {}};
+            // The tip is its label and value rows (a row without its label shows an empty one):
+            // anything else is told and the pop-up shows no rows made of it.
+            static const QNModelShape::Needs row{{}, {}, {}};
             const QJsonValue info = response.data.toObject().value(QStringLiteral("info"));
             if (!response.data.isObject() || !(QNJsonRead::absent(info) || (info.isArray() && QNModelShape::rowsMeet(info, row)))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("任务说明数据有误，请稍后重试"), 2, true, {});

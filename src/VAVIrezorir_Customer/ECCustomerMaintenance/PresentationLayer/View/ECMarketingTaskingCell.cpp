@@ -1,5 +1,7 @@
 #include "ECMarketingTaskingCell.h"
 
+#include "QNMarkup.h"
+
 #include "ECCusmainStyle.h"
 #include "QNMarkupLabel.h"
 
@@ -13,7 +15,8 @@ ECMarketingTaskingCell::ECMarketingTaskingCell(CellStyle style, const QString &r
     m_taskTitleLabel = new QNMarkupLabel(content);
     m_taskTitleLabel->setFont(ECCusmainStyle::systemFont(16, true));
     ECCusmainStyle::setTextColor(m_taskTitleLabel, ECCusmainStyle::hex(ECCusmainStyle::kTitleHex));
-    m_surplusLabel = new QNMarkupLabel(content);
+    // The count in its own face and colour: the composed rules keep the span's font family.
+    m_surplusLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_surplusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_surplusLabel->setFont(ECCusmainStyle::systemFont(13));
     m_taskContentLabel = new QLabel(content);

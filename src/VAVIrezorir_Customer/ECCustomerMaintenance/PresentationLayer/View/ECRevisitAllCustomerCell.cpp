@@ -1,5 +1,7 @@
 #include "ECRevisitAllCustomerCell.h"
 
+#include "QNMarkup.h"
+
 #include "QNRoundedBox.h"
 
 #include "ECCusmainStyle.h"
@@ -39,15 +41,6 @@ int racContentHeight(const QString &content, int width)
     return height + kRacLineSpacing * int(lines.size() - 1);
 }
 
-QString racContentMarkup(const QString &content)
-{
-    QStringList lines;
-    for (const QString &line : content.split(QLatin1Char('\n')))
-        lines << line.toHtmlEscaped();
-    return QStringLiteral("<div style=\"line-height:%1px; color:%2;\">%3</div>")
-        .arg(QFontMetrics(ECCusmainStyle::systemFont(13)).height() + kRacLineSpacing)
-        .arg(ECCusmainStyle::hex(ECCusmainStyle::kContentHex).name(), lines.join(QStringLiteral("<br>")));
-}
 } // namespace
 
 ECRevisitAllCustomerCell::ECRevisitAllCustomerCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
@@ -68,6 +61,9 @@ ECRevisitAllCustomerCell::ECRevisitAllCustomerCell(CellStyle style, const QStrin
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_contentLabel->setFont(ECCusmainStyle::systemFont(13));
+    // One line per task, 5 points between the lines; the task titles show as written.
+    m_contentLabel->setLineSpacing(kRacLineSpacing);
+    ECCusmainStyle::setTextColor(m_contentLabel, ECCusmainStyle::hex(ECCusmainStyle::kContentHex));
     for (QWidget *child : {static_cast<QWidget *>(m_avatar), static_cast<QWidget *>(m_genderIcon),
                            static_cast<QWidget *>(m_nameLabel), static_cast<QWidget *>(m_latelyLabel),
                            static_cast<QWidget *>(m_contentLabel)})
@@ -113,7 +109,7 @@ void ECRevisitAllCustomerCell::dataFill(const QNBaseModelPtr &model)
     m_nameLabel->setText(ECCusmainStyle::highlightedMarkup(customer->customerNick, searchKey));
     m_latelyLabel->setText(customer->lastRevisitTime.isNull() ? QStringLiteral("-")
                                                               : QStringLiteral("最近回访：%1").arg(customer->lastRevisitTime));
-    m_contentLabel->setText(customer->taskContent.isEmpty() ? QString() : racContentMarkup(customer->taskContent));
+    m_contentLabel->setText(QNMarkup::escaped(customer->taskContent));
     layoutContent();
 }
 

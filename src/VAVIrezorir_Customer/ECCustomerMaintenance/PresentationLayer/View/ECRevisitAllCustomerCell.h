@@ -12,6 +12,7 @@
 
 class PZImageView;
 class QLabel;
+class QNMarkupLabel;
 class QPushButton;
 
 class ECRevisitAllCustomerCell : public QNBaseTableViewCell
@@ -36,7 +37,7 @@ public:
     QLabel *nameLabel() const { return m_nameLabel; }
     QPushButton *revisitButton() const { return m_revisitButton; }
     QLabel *latelyLabel() const { return m_latelyLabel; }
-    QLabel *contentLabel() const { return m_contentLabel; }
+    QNMarkupLabel *contentLabel() const { return m_contentLabel; }
     QPushButton *selectedButton() const { return m_selectedButton; }
     // The picture name the gender mark shows; empty when none.
     QString genderIconName() const { return m_genderIconName; }
@@ -58,7 +59,7 @@ private:
     QLabel *m_nameLabel = nullptr;
     QPushButton *m_revisitButton = nullptr;
     QLabel *m_latelyLabel = nullptr;
-    QLabel *m_contentLabel = nullptr;
+    QNMarkupLabel *m_contentLabel = nullptr;
     QPushButton *m_selectedButton = nullptr;
     QString m_genderIconName;
     bool m_isCompleted = false;

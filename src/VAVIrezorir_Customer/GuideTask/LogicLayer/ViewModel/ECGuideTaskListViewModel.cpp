@@ -31,17 +31,22 @@ QVariantMap ECGuideTaskListViewModel::requestParams(bool isHeader) const
 
 bool ECGuideTaskListViewModel::handleAnswer(const QJsonValue &data, bool isHeader)
 {
-    // A task is at least its id and title, its figures numbers and its texts plain; a page
-    // without them, without its list or without any data is an answer we cannot trust, and the
-    // rows shown stay (an empty list would say there are no tasks).
+    // A task is at least its id, what its working page is opened for; its figures are numbers
+    // and its texts plain (a task without a title shows none). A task without its id, or no data
+    // at all, is an answer we cannot trust, and the rows shown stay; a page without its list
+    // holds no tasks.
     static const QNModelShape::Needs needs{
-        {QStringLiteral("pageList"), QStringLiteral("pageList.cyclicQuestId"), QStringLiteral("pageList.title")},
+        {QStringLiteral("pageList.cyclicQuestId")},
         {QStringLiteral("totalCount"), QStringLiteral("pageList.questType"), QStringLiteral("pageList.progressStatus"),
          QStringLiteral("pageList.questStatus"), QStringLiteral("pageList.completionRate"),
          QStringLiteral("pageList.beginTime"), QStringLiteral("pageList.endTime")},
         {QStringLiteral("pageList.title"), QStringLiteral("pageList.customerDataRangeDesc"),
          QStringLiteral("pageList.completionQuantityDesc")}};
     if (!QNModelShape::readable<ECGuideTaskListPageModel>(data, needs))
+        return false;
+    // A first page that counts tasks but lists none cannot be shown as no tasks.
+    const QJsonValue rows = data.toObject().value(QStringLiteral("pageList"));
+    if (isHeader && (rows.isUndefined() || rows.isNull()) && data.toObject().value(QStringLiteral("totalCount")).toVariant().toLongLong() > 0)
         return false;
     // Read by hand: the mapper's records, without its per-field work on every page.
     ECGuideTaskListPageModel page = ECGuideTaskListRead::page(data.toObject());

@@ -50,15 +50,17 @@ void ECGuideTaskPageViewModel::requestPopSuccessBlock(SuccessBlock success, Erro
         [self, success, error](const PZNetworkResponseModel &response) {
             if (!self)
                 return;
-            // The reminder lists each completed task by its title and tells their count; without
-            // them, with figures that are no numbers or titles with markup, it reminds of nothing.
+            // Without completed tasks (no list, an empty one) there is nothing to remind of: no
+            // card and nothing told. Tasks to name need their count (no heading of a count the
+            // answer does not hold), figures that are numbers and titles without markup.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("completionCyclicQuests"), QStringLiteral("totalCompletionQuestQty"),
-                 QStringLiteral("completionCyclicQuests.cyclicQuestId"),
-                 QStringLiteral("completionCyclicQuests.questTitle")},
-                {QStringLiteral("totalCompletionQuestQty")},
-                {QStringLiteral("completionCyclicQuests.questTitle")}};
-            if (!QNModelShape::readable<ECGuideTaskListPopModel>(response.data, needs)) {
+                {}, {QStringLiteral("totalCompletionQuestQty")}, {QStringLiteral("completionCyclicQuests.questTitle")}};
+            const QJsonObject data = response.data.toObject();
+            const QJsonValue listed = data.value(QStringLiteral("completionCyclicQuests"));
+            const bool named = listed.isArray() && !listed.toArray().isEmpty();
+            const QJsonValue total = data.value(QStringLiteral("totalCompletionQuestQty"));
+            if (!QNModelShape::readable<ECGuideTaskListPopModel>(response.data, needs)
+                || (named && (total.isUndefined() || total.isNull()))) {
                 const QString message = QStringLiteral("任务提醒数据格式错误");
                 QNSVP::showSVPWithType(2, message, 2, true, nullptr);
                 if (error)

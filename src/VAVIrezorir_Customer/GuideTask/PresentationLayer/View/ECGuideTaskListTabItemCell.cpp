@@ -14,6 +14,11 @@ ECGuideTaskListTabItemCell::ECGuideTaskListTabItemCell(QWidget *parent)
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(ECGuideTaskStyle::font(13));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The bar's background is a style sheet that reaches every widget inside: the title would
+    // paint it over the chip's own fill and border. It keeps no background of its own, and draws
+    // in its palette's colour through a role of its own.
+    m_titleLabel->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_titleLabel->setForegroundRole(QPalette::WindowText);
     setCursor(Qt::PointingHandCursor);
 }
 

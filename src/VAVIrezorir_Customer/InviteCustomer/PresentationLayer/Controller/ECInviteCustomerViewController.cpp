@@ -14,6 +14,16 @@
 #include <QPushButton>
 
 namespace {
+// The page's black by its palette: a style sheet would reach every widget inside, the card's
+// name and store lines included, and paint them black on the white card.
+void icvPaint(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 constexpr int kIcvTopBarHeight = 64;
 constexpr int kIcvCardInset = 50;
 constexpr int kIcvCardSpacing = 5;
@@ -34,9 +44,9 @@ ECInviteCustomerViewController::~ECInviteCustomerViewController() = default;
 void ECInviteCustomerViewController::viewDidLoad()
 {
     QNBaseViewController::viewDidLoad();
-    ECGuideTaskStyle::paint(this, Qt::black);
+    icvPaint(this, Qt::black);
     m_bgNavView = new QWidget(this);
-    ECGuideTaskStyle::paint(m_bgNavView, Qt::black);
+    icvPaint(m_bgNavView, Qt::black);
     m_navBackBtn = new QPushButton(QStringLiteral("‹"), m_bgNavView);
     m_navBackBtn->setObjectName(QStringLiteral("inviteBackButton"));
     m_navBackBtn->setFlat(true);

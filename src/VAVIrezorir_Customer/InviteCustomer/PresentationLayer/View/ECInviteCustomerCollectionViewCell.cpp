@@ -1,5 +1,7 @@
 #include "ECInviteCustomerCollectionViewCell.h"
 
+#include "PZImageView.h"
+
 #include "ECGuideTaskStyle.h"
 #include "PZAnimationClock.h"
 #include "PhotoAlbum.h"
@@ -30,10 +32,10 @@ void iccToast(const QString &message) { QNSVP::showSVPWithType(2, message, 2, tr
 ECInviteCustomerCollectionViewCell::ECInviteCustomerCollectionViewCell(QWidget *parent)
     : QWidget(parent)
     , m_bgView(new QWidget(this))
-    , m_avatarImgView(new QLabel(m_bgView))
+    , m_avatarImgView(new PZImageView(m_bgView))
     , m_nameLabel(new QLabel(m_bgView))
     , m_addressLabel(new QLabel(m_bgView))
-    , m_qrcodeimgView(new QLabel(m_bgView))
+    , m_qrcodeimgView(new PZImageView(m_bgView))
 {
     m_bgView->setObjectName(QStringLiteral("inviteCardBody"));
     m_bgView->setAttribute(Qt::WA_StyledBackground);
@@ -47,10 +49,8 @@ ECInviteCustomerCollectionViewCell::ECInviteCustomerCollectionViewCell(QWidget *
     m_nameLabel->setFont(ECGuideTaskStyle::font(18, true));
     m_addressLabel->setFont(ECGuideTaskStyle::font(13));
     ECGuideTaskStyle::textColour(m_addressLabel, ECGuideTaskStyle::theme(ECGuideTaskStyle::kGreyTheme));
-    for (QLabel *picture : {m_avatarImgView, m_qrcodeimgView}) {
-        picture->setScaledContents(true);
+    for (PZImageView *picture : {m_avatarImgView, m_qrcodeimgView})
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
 }
 
 void ECInviteCustomerCollectionViewCell::dataFill(const ECInviteCustomerDataModel &model)
@@ -58,8 +58,9 @@ void ECInviteCustomerCollectionViewCell::dataFill(const ECInviteCustomerDataMode
     m_model = model;
     m_nameLabel->setText(model.guiderName);
     m_addressLabel->setText(model.storeInfo.storeName);
-    UIImageView_QNExtension::qn_setImageWithURLString(m_avatarImgView, model.avatarUrl, QImage());
-    UIImageView_QNExtension::qn_setImageWithURLString(m_qrcodeimgView, model.qrcodeUrl, QImage());
+    // Neither picture has a placeholder: the card shows nothing there until the picture comes.
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_avatarImgView, model.avatarUrl);
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_qrcodeimgView, model.qrcodeUrl);
 }
 
 bool ECInviteCustomerCollectionViewCell::eventFilter(QObject *watched, QEvent *event)

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QWidget>
 
+class PZImageView;
 class QLabel;
 
 class ECInviteCustomerCollectionViewCell : public QWidget
@@ -27,8 +28,8 @@ public:
     QWidget *bgView() const { return m_bgView; }
     QLabel *nameLabel() const { return m_nameLabel; }
     QLabel *addressLabel() const { return m_addressLabel; }
-    QLabel *avatarImgView() const { return m_avatarImgView; }
-    QLabel *qrcodeimgView() const { return m_qrcodeimgView; }
+    PZImageView *avatarImgView() const { return m_avatarImgView; }
+    PZImageView *qrcodeimgView() const { return m_qrcodeimgView; }
 
     // A long-press event (its start or its end): the save prompt, at most once a second.
     void onLongPressAction();
@@ -42,10 +43,10 @@ protected:
 private:
     ECInviteCustomerDataModel m_model;
     QWidget *m_bgView = nullptr;
-    QLabel *m_avatarImgView = nullptr;
+    PZImageView *m_avatarImgView = nullptr;
     QLabel *m_nameLabel = nullptr;
     QLabel *m_addressLabel = nullptr;
-    QLabel *m_qrcodeimgView = nullptr;
+    PZImageView *m_qrcodeimgView = nullptr;
     QNLatestRequest m_pressRequests;
     bool m_pressBegan = false;
 };

@@ -210,7 +210,7 @@ void ECNormalInputNotesCell::layoutViews()
     const int inputWidth = qMax(0, w - left - RCStyle::kSide);
     const int inputHeight = qMax(m_textHeight, h - 2 * kRcNotesVertical);
     m_inputView->setGeometry(left, kRcNotesVertical, inputWidth, inputHeight);
-    m_placeholderLabel->setGeometry(left, kRcNotesVertical + (inputHeight - kRcNotesMinText) / 2, inputWidth - 4,
+    m_placeholderLabel->setGeometry(left, kRcNotesVertical + (inputHeight - kRcNotesMinText) / 2, inputWidth,
                                     kRcNotesMinText);
 }
 

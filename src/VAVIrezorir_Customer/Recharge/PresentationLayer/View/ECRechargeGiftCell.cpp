@@ -1,5 +1,8 @@
 #include "ECRechargeGiftCell.h"
 
+#include "QNMarkup.h"
+#include "QNMarkupLabel.h"
+
 #include "ECRechargeStyle.h"
 #include "QNScreen.h"
 
@@ -19,13 +22,23 @@ int rcGiftTextWidth()
     return qMax(1, int(QNScreen::mainScreenWidth()) - 2 * RCStyle::kSide);
 }
 
-// Lines as the label wraps them, each one line-height plus the spacing between lines.
-int rcGiftTextHeight(const QString &text)
+// The activity's words drawn as written (no server text is read as markup), 4 points between
+// the wrapped lines.
+QNMarkupLabel *rcGiftLabel(QWidget *parent)
 {
-    const QFontMetrics metrics(RCStyle::systemFont(13));
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, rcGiftTextWidth(), 100000), Qt::TextWordWrap, text);
-    const int lines = qMax(1, int(std::ceil(double(bounds.height()) / metrics.lineSpacing())));
-    return lines * metrics.lineSpacing() + (lines - 1) * kRcGiftLineSpacing;
+    auto *label = new QNMarkupLabel(parent);
+    label->setWordWrap(true);
+    label->setLineSpacing(kRcGiftLineSpacing);
+    label->setFont(RCStyle::systemFont(13));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// The shared measuring label: rows are measured without making a cell.
+QNMarkupLabel *rcGiftMeasure()
+{
+    static QNMarkupLabel *label = rcGiftLabel(nullptr);
+    return label;
 }
 } // namespace
 
@@ -35,11 +48,7 @@ ECRechargeGiftCell::ECRechargeGiftCell(CellStyle style, const QString &reuseIden
     setShowsSeparator(false);
     RCStyle::paint(this, RCStyle::theme(RCStyle::kPageId));
     RCStyle::paint(contentView(), RCStyle::theme(RCStyle::kPageId));
-    m_cellContentLabel = new QLabel(contentView());
-    m_cellContentLabel->setTextFormat(Qt::PlainText);
-    m_cellContentLabel->setWordWrap(true);
-    m_cellContentLabel->setFont(RCStyle::systemFont(13));
-    m_cellContentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cellContentLabel = rcGiftLabel(contentView());
     RCStyle::setTextColor(m_cellContentLabel, RCStyle::hex(RCStyle::kTextHex));
     RCStyle::paint(m_cellContentLabel, RCStyle::theme(RCStyle::kPageId));
 }
@@ -52,12 +61,14 @@ ECRechargeGiftCell *ECRechargeGiftCell::cellFromTableView(QNTableView *tableView
 void ECRechargeGiftCell::setContent(const QString &content)
 {
     m_content = content;
-    m_cellContentLabel->setText(content);
+    m_cellContentLabel->setText(QNMarkup::escaped(content));
 }
 
 double ECRechargeGiftCell::heightForContent(const QString &content)
 {
-    return rcGiftTextHeight(content) + 2 * kRcGiftVertical;
+    QNMarkupLabel *label = rcGiftMeasure();
+    label->setText(QNMarkup::escaped(content));
+    return label->heightForWidth(rcGiftTextWidth()) + 2 * kRcGiftVertical;
 }
 
 void ECRechargeGiftCell::resizeEvent(QResizeEvent *event)

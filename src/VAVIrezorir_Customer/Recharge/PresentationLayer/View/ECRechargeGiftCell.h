@@ -5,7 +5,7 @@
 
 #include "QNBaseTableViewCell.h"
 
-class QLabel;
+class QNMarkupLabel;
 
 class ECRechargeGiftCell : public QNBaseTableViewCell
 {
@@ -18,7 +18,7 @@ public:
 
     QString content() const { return m_content; }
     void setContent(const QString &content);
-    QLabel *cellContentLabel() const { return m_cellContentLabel; }
+    QNMarkupLabel *cellContentLabel() const { return m_cellContentLabel; }
     // The row's height for `content` at the screen's width.
     static double heightForContent(const QString &content);
 
@@ -27,5 +27,5 @@ protected:
 
 private:
     QString m_content;
-    QLabel *m_cellContentLabel = nullptr;
+    QNMarkupLabel *m_cellContentLabel = nullptr;
 };

@@ -43,18 +43,15 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (!self || !generation.isLatest())
                 return;
             // An answer that is no page cannot be shown: the rows held stay, the user is told. A
-            // coupon is at least its template's id and title, its figures numbers (its texts are
-            // shown as written); a first page holds its list, so no empty list says there are
-            // no coupons (a later page without rows only ends the list).
+            // coupon is at least its template's id, what it is sent and opened by; its figures are
+            // numbers and its texts are shown as written (a coupon without a title shows none). A
+            // page without its list appends nothing.
             static const QNModelShape::Needs rows{
-                {QStringLiteral("pageList"), QStringLiteral("pageList.couponTemplateId"),
-                 QStringLiteral("pageList.couponTitle")},
+                {QStringLiteral("pageList.couponTemplateId")},
                 {QStringLiteral("totalCount"), QStringLiteral("pageList.couponTemplateId"), QStringLiteral("pageList.stock"),
                  QStringLiteral("pageList.type"), QStringLiteral("pageList.status")},
                 {}};
-            static const QNModelShape::Needs end{{}, rows.numbers, {}};
-            const bool rowsSent = isHeader || !response.data.toObject().value(QStringLiteral("pageList")).isUndefined();
-            if (!QNModelShape::readable<ECSendCouponsDataModel>(response.data, rowsSent ? rows : end)) {
+            if (!QNModelShape::readable<ECSendCouponsDataModel>(response.data, rows)) {
                 QNSVP::showSVPWithType(2, kCouponListUnreadable, 2, true, nullptr);
                 if (errorBlock)
                     errorBlock();

@@ -86,6 +86,13 @@ ECSendCouponsBottomView::ECSendCouponsBottomView(QWidget *parent) : QWidget(pare
     resize(int(QNScreen::mainScreenWidth()), int(viewHeight()));
 }
 
+ECSendCouponsBottomView::~ECSendCouponsBottomView()
+{
+    // On the owner the shadow is not this bar's child: it goes with the bar all the same.
+    if (m_shadowImgView && m_shadowImgView->parentWidget() != this)
+        delete m_shadowImgView.data();
+}
+
 void ECSendCouponsBottomView::setSelectCouponsTitle(const QString &title)
 {
     m_titleLabel->setText(title.isEmpty() ? QStringLiteral("已选 0 种，共 0 张券") : title);
@@ -130,12 +137,39 @@ void ECSendCouponsBottomView::resizeEvent(QResizeEvent *event)
     placeShadow();
 }
 
+bool ECSendCouponsBottomView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        placeShadow();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
 void ECSendCouponsBottomView::placeShadow()
 {
-    // Its bottom one point below the bar's top; the part above the bar is the page's to show
-    // (pages that want it keep the bar's top clear of other views).
-    m_shadowImgView->setGeometry(0, 1 - kSbShadowHeight, int(QNScreen::mainScreenWidth()), kSbShadowHeight);
-    m_shadowImgView->raise();
+    if (!m_shadowImgView)
+        return;
+    // Its bottom one point below the bar's top, over the content above the bar: a child of the
+    // bar would be cut at the bar's edge, so it stands on the bar's owner, just under the bar.
+    const int w = int(QNScreen::mainScreenWidth());
+    QWidget *owner = parentWidget();
+    if (!owner) {
+        m_shadowImgView->setGeometry(0, 1 - kSbShadowHeight, w, kSbShadowHeight);
+        return;
+    }
+    if (m_shadowImgView->parentWidget() != owner)
+        m_shadowImgView->setParent(owner);
+    m_shadowImgView->setGeometry(x(), y() + 1 - kSbShadowHeight, w, kSbShadowHeight);
+    m_shadowImgView->setVisible(isVisible());
+    m_shadowImgView->stackUnder(this);
 }
 
 #include "moc_ECSendCouponsBottomView.cpp"

@@ -5,6 +5,7 @@
 // button, which takes no tap while it has its disabled (selected) look. GUI thread; owned by its
 // page.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -20,6 +21,7 @@ public:
     static constexpr quint64 SendAction = 2;
 
     explicit ECSendCouponsBottomView(QWidget *parent = nullptr);
+    ~ECSendCouponsBottomView() override;
 
     // Empty texts show "已选 0 种，共 0 张券" and "客户：已选 0 人".
     void setSelectCouponsTitle(const QString &title);
@@ -35,10 +37,12 @@ public:
     QLabel *titleLabel() const { return m_titleLabel; }
     QNButton *showCustomerBtn() const { return m_showCustomerBtn; }
     QNButton *sendCouponsBtn() const { return m_sendCouponsBtn; }
+    // The shadow stands above the bar, over the page's content: it lives on the bar's owner.
     QWidget *shadowImgView() const { return m_shadowImgView; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void placeShadow();
@@ -49,6 +53,6 @@ private:
     QNButton *m_showCustomerBtn = nullptr;
     QNButton *m_sendCouponsBtn = nullptr;
     QLabel *m_titleLabel = nullptr;
-    QLabel *m_shadowImgView = nullptr;
+    QPointer<QLabel> m_shadowImgView;
     std::function<void(quint64 action)> m_onClickCustomerBottomActionBlock;
 };

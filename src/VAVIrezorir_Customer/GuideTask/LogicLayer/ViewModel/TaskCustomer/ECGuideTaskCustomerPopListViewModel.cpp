@@ -26,7 +26,7 @@ void ECGuideTaskCustomerPopListViewModel::loadDatas(bool isHeader, CompleteBlock
         this, m_requests, kRelatedTasksApi, params,
         [this, isHeader](const QJsonValue &answer) -> std::optional<bool> {
             // A task is its title (a row without one is blank); a page without tasks is none.
-            static const QNModelShape::Needs needs{{QStringLiteral("pageList.title")}, {QStringLiteral("totalCount")}, {}};
+            static const QNModelShape::Needs needs{{}, {QStringLiteral("totalCount")}, {}};
             const QJsonValue sent = answer.toObject().value(QStringLiteral("pageList"));
             if (!answer.isObject() || !QNModelShape::optionalRowsFit(sent, ECGuideTaskCustomerPopListModel::staticMetaObject)
                 || !QNModelShape::meets(answer.toObject(), needs))

@@ -190,9 +190,17 @@ QNTableViewCell *ECCouponsDetailViewController::tableViewCellForRowAtIndexPath(Q
 
 double ECCouponsDetailViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
-    const QNCommonCellModelPtr row = m_dataList.value(indexPath.section).value(indexPath.row);
+    const QNCommonCellSection rows = m_dataList.value(indexPath.section);
+    const QNCommonCellModelPtr row = rows.value(indexPath.row);
     if (!row || row->style == kCouponsDetailSelfSizingStyle)
         return -1;
+    // The table asks a row's height before its cell is filled, and a row not measured yet
+    // would be 16 points high, its value cut and the rows drawn over each other: a cell of the
+    // same kind measures the value first.
+    if (row->textHeight == 0) {
+        static ECNewCommonCell *measure = new ECNewCommonCell;
+        measure->setModel(row, indexPath.row, int(rows.size()));
+    }
     return std::max(1.0, row->cellHeight() - kCouponsDetailRowInset);
 }
 

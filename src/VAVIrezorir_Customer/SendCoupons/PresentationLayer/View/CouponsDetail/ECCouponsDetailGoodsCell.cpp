@@ -33,8 +33,8 @@ void ECCouponsDetailGoodsCell::dataFill(const QNBaseModelPtr &model)
     const auto goods = std::static_pointer_cast<ECCouponsDetailGoodsPageListModel>(model);
     if (!goods)
         return;
-    // The picture with the shared placeholder while it loads.
-    UIImageView_QNExtension::qn_setImageWithURLString(m_imgView, goods->defultImageUrl);
+    // The goods picture has no placeholder: the view stays empty until the picture comes.
+    UIImageView_QNExtension::qn_setImageWithoutPlaceholder(m_imgView, goods->defultImageUrl);
     // The label is two lines high: a longer name is cut at its foot.
     m_titleLabel->setText(goods->title);
     m_titleLabel->setToolTip(goods->title);
