@@ -349,7 +349,9 @@ private slots:
         QCOMPARE(all->nameLabel()->text(), QStringLiteral("全部"));
         QCOMPARE(all->nameLabel()->font().pixelSize(), 11);
         QVERIFY(all->nameLabel()->styleSheet().contains("#757575"));
-        QCOMPARE(all->iconLabel()->geometry().top(), 16);
+        QCOMPARE(all->iconLabel()->geometry(), QRect((71 - 32) / 2, 16, 32, 32));
+        QCOMPARE(all->nameLabel()->geometry(), QRect(0, 16 + 32 + 6, 71, 14));
+        QCOMPARE(all->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(all->iconLabel()->pixmap().toImage(),
                  QNImageAsset::imageNamed(QStringLiteral("QNMWB_Usual_All")).convertToFormat(all->iconLabel()->pixmap().toImage().format()));
         // Two lines of five.

@@ -8,6 +8,7 @@
 #include "QNMWBPublicMenuBar.h"
 #include "QNMWBPublicMenuBarCVCell.h"
 #include "QNMWBPublicNoticeCell.h"
+#include "QNTestLines.h"
 #include "QNMWBPublicNoticeController.h"
 #include "QNMWBPublicNoticeDetailController.h"
 #include "QNMWBPublicNoticeDetailViewModel.h"
@@ -357,6 +358,13 @@ private slots:
         QCOMPARE(cell.tagView()->cells().size(), 2);
         QVERIFY(cell.tagView()->cells().at(0)->isSelected()); // every tag in the selected look
         QVERIFY(cell.tagView()->cells().at(1)->isSelected());
+        // The row's grey ground stays behind the card: beside the tags the card is white.
+        {
+            const QImage drawn = QNTestLines::drawn(&cell, 2);
+            const QPoint besideTags = cell.tagView()->mapTo(&cell, QPoint(cell.tagView()->width() - 5, 9));
+            QCOMPARE(QNTestLines::at(drawn, besideTags), QColor(Qt::white));
+            QCOMPARE(QNTestLines::at(drawn, QPointF(5, 60)), QColor("#F9F9F9"));
+        }
         // The white card 14 from the cell's sides and 10 from its top, down to its bottom; the
         // title 18 in from the card's left, right and top, 18 high.
         QCOMPARE(cell.containerView()->geometry(), QRect(14, 10, 375 - 28, 119 - 10));

@@ -9,6 +9,7 @@
 #include "QNMWBPublicMenuBarCVCell.h"
 #include "QNMWBPublicSearchView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,10 @@ private slots:
         // 10 between chips, the strip 14 from the left and 12 from the top.
         QCOMPARE(chips.at(1)->x() - chips.at(0)->geometry().right() - 1, 10);
         QCOMPARE(bar->collectionView()->geometry().topLeft(), QPoint(14, 12));
+        // The hairline along the top is half a point: one device pixel at ratio 2.
+        const QImage drawn = QNTestLines::drawn(bar, 2);
+        QCOMPARE(QNTestLines::thickness(drawn, QColor("#F2F2F2")), 1);
+        QCOMPARE(QNTestLines::at(drawn, QPointF(200, 0.25)), QColor("#F2F2F2"));
     }
 
     void tapsSelectOnceAndReportTheItem()

@@ -11,6 +11,7 @@
 #include "QNPageHarness.h"
 #include "QNRichTextLabel.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNMarkupLabel.h"
 #include "QN_Title_Detail_Arrows.h"
 #include "QN_Title_Detail_btn.h"
@@ -125,6 +126,13 @@ private slots:
         QVERIFY(!cell.sepLine()->isHidden());
         QCOMPARE(cell.titleLabel()->text(), QStringLiteral("订单编号"));
         QCOMPARE(cell.titleLabel()->geometry(), QRect(15, 8, 100, 19));
+        // The separator: half a point (one device pixel at ratio 2) along the bottom, 15 in.
+        cell.resize(375, 44);
+        const QColor lineColour = PZThemeManager::tm_colorWithID(QStringLiteral("kAssist_seven"));
+        const QImage drawn = QNTestLines::drawn(&cell, 2);
+        QCOMPARE(QNTestLines::thickness(drawn, lineColour), 1);
+        QCOMPARE(QNTestLines::at(drawn, QPointF(187, 44 - 0.25)), lineColour);
+        QVERIFY(QNTestLines::at(drawn, QPointF(10, 44 - 0.25)) != lineColour);
     }
 
     void keyValueRowValues()

@@ -76,6 +76,25 @@ private slots:
         QCOMPARE(m_layer->dataArray().at(0),
                  QStringLiteral("<font face='HelveticaNeue-CondensedBold'>支付金额：</font>统计时间内，买家支付的金额"));
         QCOMPARE(m_layer->dataArray().at(2), kStatisticsDesTexts.at(2));
+        // Lines 5 apart, and each row as high as its text so spaced plus 10.
+        {
+            const QString longText = QStringLiteral("<b>客单价：</b>") + QString(60, QChar(0x7EDF));
+            m_layer->showToController(m_page, {longText}, 30);
+            auto *wrapped = qobject_cast<ECStatisticsDesMonostratumCell *>(list->cellForRowAtIndexPath({0, 0}));
+            QVERIFY(wrapped);
+            auto *label = qobject_cast<QNMarkupLabel *>(wrapped->rtLabel());
+            QVERIFY(label);
+            QCOMPARE(label->lineSpacing(), 5.0);
+            QNMarkupLabel spaced;
+            QFont font = spaced.font();
+            font.setPixelSize(12);
+            spaced.setFont(font);
+            spaced.setWordWrap(true);
+            spaced.setLineSpacing(5);
+            spaced.setText(ECStatisticsDesMonostratumCell::displayMarkup(m_layer->dataArray().at(0)));
+            QCOMPARE(list->rectForRowAtIndexPath({0, 0}).height(), double(spaced.heightForWidth(375 - 60) + 10));
+            m_layer->showToController(m_page, kStatisticsDesTexts, 30);
+        }
         // Drawn bold, since the face itself is not installed.
         auto *first = qobject_cast<ECStatisticsDesMonostratumCell *>(list->cellForRowAtIndexPath({0, 0}));
         QVERIFY(first);

@@ -102,6 +102,34 @@ private slots:
         QN_COMPARE_CORNER(image, body->rect(), Qt::BottomLeftCorner, 0, backdrop, QColor(Qt::white), 12);
     }
 
+    // The bar casts a soft shadow along its top edge onto the page (the scan page's bar casts
+    // none); the page further up keeps its own colour.
+    void barShadowAlongItsTop_data()
+    {
+        QTest::addColumn<bool>("showOnly");
+        QTest::addColumn<bool>("shadow");
+        QTest::newRow("full") << false << true;
+        QTest::newRow("show only") << true << true;
+        QTest::newRow("scan page's") << false << false;
+    }
+    void barShadowAlongItsTop()
+    {
+        QFETCH(bool, showOnly);
+        QFETCH(bool, shadow);
+        ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page, showOnly, shadow);
+        QVERIFY(bar);
+        const QImage image = QNTestLines::drawn(m_page, 2);
+        const int top = bar->y();
+        const QColor page = QNTestLines::at(image, QPointF(187, top - 40));
+        const QColor nearTop = QNTestLines::at(image, QPointF(187, top - 2));
+        if (shadow)
+            QVERIFY2(nearTop.lightness() < page.lightness(), qPrintable(nearTop.name() + QLatin1Char(' ') + page.name()));
+        else
+            QCOMPARE(nearTop, page);
+        // Nothing of it lies over the bar's own row.
+        QCOMPARE(QNTestLines::at(image, QPointF(187, top + 3)), QColor(Qt::white));
+    }
+
     void showOnlyBarCountsPiecesOnItsButton()
     {
         ECOpenBillMiniShoppingCart *bar = ECOpenBillMiniShoppingCart::addInstanceToViewController(m_page, true);

@@ -31,8 +31,11 @@ void QNMWBPublicNoticeCell::setUp()
 {
     using namespace QNMergeWorkBenchStyle;
     setShowsSeparator(false);
+    // The grey ground is the content view's alone: a sheet without a selector would also paint
+    // the card's tag strip grey.
+    contentView()->setObjectName(QStringLiteral("noticeCellContent"));
     contentView()->setAttribute(Qt::WA_StyledBackground, true);
-    contentView()->setStyleSheet(QStringLiteral("background:%1;").arg(css(kCardBackground)));
+    contentView()->setStyleSheet(QStringLiteral("#noticeCellContent{background:%1;}").arg(css(kCardBackground)));
     m_containerView = new QWidget(contentView());
     m_containerView->setObjectName(QStringLiteral("noticeCard"));
     m_containerView->setAttribute(Qt::WA_StyledBackground, true);

@@ -1,6 +1,7 @@
 #include "QNMWBPublicMenuBar.h"
 
 #include "QNMWBPublicMenuBarCVCell.h"
+#include "QNLine.h"
 #include "QNMergeWorkBenchStyle.h"
 #include "QNSidewaysScroll.h"
 
@@ -28,9 +29,8 @@ void QNMWBPublicMenuBar::setUp()
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("QNMWBPublicMenuBar{background:%1;}").arg(css(kWhite)));
     if (isNeedLine()) {
-        m_lineView = new QWidget(this);
-        m_lineView->setAttribute(Qt::WA_StyledBackground, true);
-        m_lineView->setStyleSheet(QStringLiteral("background:%1;").arg(css(kSeparator)));
+        // Half a point: one device pixel on a retina screen, which a style sheet cannot draw.
+        m_lineView = new QNLineView(hex(kSeparator), this, 0.5);
     }
     m_collectionView = new QScrollArea(this);
     m_collectionView->setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,7 @@
 #include "ECNewCommonCell.h"
 
 #include "PZThemeManager.h"
+#include "QNLine.h"
 #include "QNRichTextLabel.h"
 #include "QNScreen.h"
 #include "UIView_Copy.h"
@@ -35,11 +36,10 @@ ECNewCommonCell::ECNewCommonCell(CellStyle style, const QString &reuseIdentifier
     m_contentLabel = new QNRichTextLabel(contentView());
     m_contentLabel->setFont(font);
     m_contentLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    m_sepLine = new QWidget(contentView());
-    m_sepLine->setAutoFillBackground(true);
-    QPalette line = m_sepLine->palette();
-    line.setColor(QPalette::Window, ecNewCommonTheme("kAssist_seven"));
-    m_sepLine->setPalette(line);
+    // Half a point along the cell's bottom: one device pixel on a retina screen.
+    auto *line = new QNLineView(ecNewCommonTheme("kAssist_seven"), contentView(), 0.5);
+    line->setEdge(Qt::BottomEdge);
+    m_sepLine = line;
     m_sepLine->hide();
     setShowsSeparator(false);
     setIsGray(false);

@@ -2,6 +2,7 @@
 
 #include "ECStatisticsDesMonostratumCell.h"
 #include "PZIphoneAdaptation.h"
+#include "QNMarkupLabel.h"
 #include "QNImageAsset.h"
 #include "QNScreen.h"
 #include "UIAlertController_PZ.h"
@@ -19,6 +20,13 @@ QString ecStatisticsDesBold(QString text)
     text.replace(QStringLiteral("<b>"), QStringLiteral("<font face='HelveticaNeue-CondensedBold'>"));
     text.replace(QStringLiteral("</b>"), QStringLiteral("</font>"));
     return text;
+}
+
+// The rows' lines are 5 points apart, in the measured height as on screen.
+void ecStatisticsDesSpaced(QLabel *label)
+{
+    if (auto *markup = qobject_cast<QNMarkupLabel *>(label))
+        markup->setLineSpacing(5);
 }
 } // namespace
 
@@ -156,6 +164,7 @@ int ECStatisticsDesMonostratumController::tableViewNumberOfRowsInSection(QNTable
 double ECStatisticsDesMonostratumController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     std::unique_ptr<QLabel> label(ECStatisticsDesMonostratumCell::textLabel());
+    ecStatisticsDesSpaced(label.get());
     label->setText(ECStatisticsDesMonostratumCell::displayMarkup(m_dataArray.value(indexPath.row)));
     return ECStatisticsDesMonostratumCell::optimumHeight(label.get()) + 10;
 }
@@ -168,6 +177,7 @@ QNTableViewCell *ECStatisticsDesMonostratumController::tableViewCellForRowAtInde
     if (!cell)
         cell = new ECStatisticsDesMonostratumCell;
     QLabel *label = cell->rtLabel();
+    ecStatisticsDesSpaced(label);
     label->setText(ECStatisticsDesMonostratumCell::displayMarkup(m_dataArray.value(indexPath.row)));
     label->resize(label->width(), ECStatisticsDesMonostratumCell::optimumHeight(label) + 5);
     return cell;

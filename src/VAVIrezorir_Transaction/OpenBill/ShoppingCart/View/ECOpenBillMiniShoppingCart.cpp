@@ -1,5 +1,6 @@
 #include "ECOpenBillMiniShoppingCart.h"
 #include "UIView_RoundedCorners.h"
+#include "UIView_ShadowPath.h"
 
 #include "ECCollectionDataViewModel.h"
 #include "ECOpenBillGoodsSingleton.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -114,15 +114,7 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
     m_containerView = new QWidget(this);
     m_containerView->setGeometry(rect());
     setBackground(m_containerView, hex(White));
-    if (hasShadow) {
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        QColor shadowColour = hex(CartShadow);
-        shadowColour.setAlphaF(0.1);
-        shadow->setColor(shadowColour);
-        shadow->setBlurRadius(10);
-        shadow->setOffset(0, -2);
-        setGraphicsEffect(shadow);
-    }
+    m_hasShadow = hasShadow;
 
     m_topBgView = new QWidget(m_containerView);
     m_topBgView->setGeometry(0, 0, width(), kRowHeight);
@@ -156,6 +148,10 @@ ECOpenBillMiniShoppingCart::ECOpenBillMiniShoppingCart(QWidget *host, bool hasSh
     m_badgeView->setMaximumBadgeValue(999);
     host->installEventFilter(this);
     placeAtBottom();
+    // Cast along the top edge only, reaching 5 above the bar over the page behind it (the bar's
+    // sides and bottom lie on the screen's edges).
+    if (m_hasShadow)
+        UIView_ShadowPath::shadowPathWith(this, hex(CartShadow), 0.1, 10, ECShadowSide::Top, 5);
 }
 
 ECOpenBillMiniShoppingCart::~ECOpenBillMiniShoppingCart() = default;

@@ -84,4 +84,5 @@ private:
     QPushButton *m_settlementBtn = nullptr;
     QPointer<ECOpenBillMiniShoppingCartExtentionView> m_extentionView;
     int m_bottomInset = 0;
+    bool m_hasShadow = false;
 };
