@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -170,6 +171,19 @@ private slots:
         QVERIFY(shadow->isVisible());
         bar->move(0, 150);
         QCOMPARE(shadow->geometry(), QRect(0, 141, 375, 10));
+        // The content under the shadow still takes its touches.
+        auto *content = new QWidget(&owner);
+        content->setGeometry(0, 100, 375, 50);
+        content->show();
+        shadow->stackUnder(bar);
+        content->stackUnder(shadow);
+        QCOMPARE(owner.childAt(100, 145), content);
+        // Hidden and gone with the bar.
+        bar->hide();
+        QVERIFY(!shadow->isVisible());
+        QPointer<QLabel> kept(shadow);
+        delete bar;
+        QVERIFY(!kept);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ECSendCouponsBottomView.h"
 
+#include "ECBarShadow.h"
 #include "ECSendCouponsStyle.h"
 #include "NSLayoutConstraint_Xib.h"
 #include "QNButton.h"
@@ -78,20 +79,15 @@ ECSendCouponsBottomView::ECSendCouponsBottomView(QWidget *parent) : QWidget(pare
     m_titleLabel->setFont(couponFont(12));
     setTextColor(m_titleLabel, hex(kTitleHex));
 
-    m_shadowImgView = new QLabel(this);
-    m_shadowImgView->setScaledContents(true);
-    m_shadowImgView->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shadowImgView->setPixmap(QPixmap::fromImage(
-        QNImageAsset::imageNamed(kPictureBottomShadow, QSize(int(QNScreen::mainScreenWidth()), kSbShadowHeight))));
+    // Its bottom one point below the bar's top.
+    m_shadowImgView = ECBarShadow::attach(
+        this,
+        QPixmap::fromImage(QNImageAsset::imageNamed(kPictureBottomShadow, QSize(int(QNScreen::mainScreenWidth()), kSbShadowHeight))),
+        kSbShadowHeight, 1);
     resize(int(QNScreen::mainScreenWidth()), int(viewHeight()));
 }
 
-ECSendCouponsBottomView::~ECSendCouponsBottomView()
-{
-    // On the owner the shadow is not this bar's child: it goes with the bar all the same.
-    if (m_shadowImgView && m_shadowImgView->parentWidget() != this)
-        delete m_shadowImgView.data();
-}
+ECSendCouponsBottomView::~ECSendCouponsBottomView() = default;
 
 void ECSendCouponsBottomView::setSelectCouponsTitle(const QString &title)
 {
@@ -134,42 +130,6 @@ void ECSendCouponsBottomView::resizeEvent(QResizeEvent *event)
     m_showCustomerBtn->setGeometry(0, 0, w, kSbLineTop + 1);
     m_sendCouponsBtn->setGeometry(w - kSbInset - kSbSendWidth, kSbLineTop + kSbInset, kSbSendWidth, kSbSendHeight);
     m_titleLabel->setGeometry(kSbInset, m_sendCouponsBtn->y() + (kSbSendHeight - 17) / 2, screen / 2, 17);
-    placeShadow();
-}
-
-bool ECSendCouponsBottomView::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-        placeShadow();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-void ECSendCouponsBottomView::placeShadow()
-{
-    if (!m_shadowImgView)
-        return;
-    // Its bottom one point below the bar's top, over the content above the bar: a child of the
-    // bar would be cut at the bar's edge, so it stands on the bar's owner, just under the bar.
-    const int w = int(QNScreen::mainScreenWidth());
-    QWidget *owner = parentWidget();
-    if (!owner) {
-        m_shadowImgView->setGeometry(0, 1 - kSbShadowHeight, w, kSbShadowHeight);
-        return;
-    }
-    if (m_shadowImgView->parentWidget() != owner)
-        m_shadowImgView->setParent(owner);
-    m_shadowImgView->setGeometry(x(), y() + 1 - kSbShadowHeight, w, kSbShadowHeight);
-    m_shadowImgView->setVisible(isVisible());
-    m_shadowImgView->stackUnder(this);
 }
 
 #include "moc_ECSendCouponsBottomView.cpp"

@@ -42,11 +42,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
-    void placeShadow();
-
     QLabel *m_customerContentLabel = nullptr;
     QLabel *m_arrowImageView = nullptr;
     QWidget *m_lineView = nullptr;

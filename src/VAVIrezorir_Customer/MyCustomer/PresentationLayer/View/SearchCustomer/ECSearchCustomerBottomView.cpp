@@ -1,5 +1,6 @@
 #include "ECSearchCustomerBottomView.h"
 
+#include "ECBarShadow.h"
 #include "ECCustomerBatchStyle.h"
 #include "PZIphoneAdaptation.h"
 #include "QNButton.h"
@@ -46,11 +47,9 @@ double ECSearchCustomerBottomView::viewHeight() const
 
 QLabel *ECSearchCustomerBottomView::shadowImgView()
 {
-    if (!m_shadowImgView) {
-        m_shadowImgView = new QLabel(this);
-        m_shadowImgView->setScaledContents(true);
-        m_shadowImgView->setPixmap(QPixmap::fromImage(QNImageAsset::imageNamed(kPictureBarShadow)));
-    }
+    // 10 high above the bar, its bottom 1 pt below the coupon strip's top.
+    if (!m_shadowImgView)
+        m_shadowImgView = ECBarShadow::attach(this, QPixmap::fromImage(QNImageAsset::imageNamed(kPictureBarShadow)), 10, 1);
     return m_shadowImgView;
 }
 
@@ -223,47 +222,10 @@ void ECSearchCustomerBottomView::resizeEvent(QResizeEvent *event)
     layoutBar();
 }
 
-bool ECSearchCustomerBottomView::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-        placeShadow();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-void ECSearchCustomerBottomView::placeShadow()
-{
-    // The shadow stands out 10 high above the bar, its bottom 1 pt below the coupon strip's top:
-    // on the bar's owner, where it is seen, and dropped with the bar.
-    QLabel *shadow = shadowImgView();
-    QWidget *owner = parentWidget();
-    const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
-    if (!owner) {
-        shadow->setGeometry(0, -9, w, 10);
-        return;
-    }
-    if (shadow->parentWidget() != owner) {
-        shadow->setParent(owner);
-        connect(this, &QObject::destroyed, shadow, &QObject::deleteLater);
-    }
-    shadow->setGeometry(x(), y() - 9, w, 10);
-    shadow->setVisible(isVisible());
-    shadow->stackUnder(this);
-}
-
 void ECSearchCustomerBottomView::layoutBar()
 {
     const int w = width() > 0 ? width() : int(QNScreen::mainScreenWidth());
     const int h = height() > 0 ? height() : int(viewHeight());
-    placeShadow();
     topView()->setGeometry(0, 0, w, 40);
     titleLabel()->setGeometry(10, 10, w / 2, 20);
     arrowImageView()->setGeometry(w - 10 - kCheckSize, 10, kCheckSize, kCheckSize);

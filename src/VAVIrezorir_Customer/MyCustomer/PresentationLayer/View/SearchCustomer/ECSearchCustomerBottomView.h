@@ -61,7 +61,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
     void layoutBar();
@@ -74,7 +73,6 @@ private:
     bool m_couponsLabelHidden = false;
     // Drawn on the bar's owner just above the bar (outside the bar, which would cut it off).
     QPointer<QLabel> m_shadowImgView;
-    void placeShadow();
     QWidget *m_topView = nullptr;
     QWidget *m_lineView = nullptr;
     QWidget *m_bottomView = nullptr;
