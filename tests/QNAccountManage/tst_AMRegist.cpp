@@ -98,6 +98,22 @@ class tst_AMRegist : public QObject
     static QLineEdit *phoneField(AMRegistVC *page) { return page->phoneNumberView()->phoneTextFiled()->searchTextFiled(); }
     static QLineEdit *codeField(AMRegistVC *page) { return page->codeView()->passwordTextFiled()->searchTextFiled(); }
 
+    // A registration page with `phone`, its texted code and the agreement ticked, no toast left:
+    // "下一步" signs up. Null when the code never came.
+    AMRegistVC *filledRegistration(const QString &phone)
+    {
+        auto *page = openRegistration();
+        type(phoneField(page), phone);
+        if (!QNTestInput::tap(page->codeView()->sendVerificationCodeBtn())
+            || !QNTestRunner::waitFor([page] { return page->timer()->timerIsRuning(); }))
+            return nullptr;
+        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
+        if (!QNTestInput::tap(page->agreeOptionView()->agreeBtn()))
+            return nullptr;
+        clearToasts();
+        return page;
+    }
+
     QJsonObject paramOfLast(const QString &route) const { return m_gateway->lastParam(route); }
 
     QList<QVariantMap> eventsNamed(const QString &elementid) const
@@ -305,13 +321,8 @@ private slots:
         QFETCH(QString, kind);
         const QNTestLostAnswer::Scope scope(*m_gateway);
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
-        auto *page = openRegistration();
-        type(phoneField(page), phone);
-        QN_TAP(page->codeView()->sendVerificationCodeBtn());
-        QTRY_VERIFY(page->timer()->timerIsRuning());
-        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
-        QN_TAP(page->agreeOptionView()->agreeBtn());
-        clearToasts();
+        AMRegistVC *page = filledRegistration(phone);
+        QVERIFY(page);
         m_gateway->setBehaviour(kRegister, QNTestLostAnswer::behaviour(kind));
         QN_TAP(page->nextBtn());
         QVERIFY(QNTestLostAnswer::loseAnswer(*m_gateway, kRegister, kind));
@@ -559,13 +570,8 @@ private slots:
 
         PZStorageNotice::install(); // as the app's launch does
         const QString phone = QString::fromLatin1(Fixture::UnknownPhone);
-        auto *page = openRegistration();
-        type(phoneField(page), phone);
-        QN_TAP(page->codeView()->sendVerificationCodeBtn());
-        QTRY_VERIFY(page->timer()->timerIsRuning());
-        type(codeField(page), QString::fromLatin1(QNBuildSettings::QNSandboxSmsCode));
-        QN_TAP(page->agreeOptionView()->agreeBtn());
-        clearToasts();
+        AMRegistVC *page = filledRegistration(phone);
+        QVERIFY(page);
         QN_TAP(page->nextBtn());
         QTRY_VERIFY(QNTestToast::shown(QStringLiteral("无法保存登录信息，请检查存储空间或数据目录权限后重试")));
         // The page's own message stands for the app's general one.
