@@ -29,6 +29,8 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -202,6 +204,37 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(list->viewModel()->dataList().size(), 20);
         QCOMPARE(list->viewModel()->totalCount, 25);
+    }
+
+    // A page without a total, or with a null one, counts no running suits: its rows show, the
+    // bar stays hidden, the table fills the page and no further page is asked for.
+    void missingTotalCountsNoSuits_data()
+    {
+        QTest::addColumn<QJsonValue>("total");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    }
+    void missingTotalCountsNoSuits()
+    {
+        QFETCH(QJsonValue, total);
+        QJsonArray rows;
+        for (int i = 0; i < 3; ++i)
+            rows.append(QJsonObject{{"activityId", 9100 + i}, {"subActivityType", 1301}, {"name", QStringLiteral("套装%1").arg(i)},
+                                    {"endTime", 1700000000000.0}, {"goodsCount", 2}, {"goodsList", QJsonArray{}}});
+        QJsonObject data{{"pageList", rows}};
+        if (!total.isUndefined())
+            data.insert("totalCount", total);
+        gateway()->setFixture(kPromotionListApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECPromotionListViewController *list = openPromotionTab();
+        QVERIFY(list);
+        QTRY_COMPARE(list->viewModel()->dataList().size(), 3);
+        QTRY_VERIFY(list->discountActivityLabel());
+        QCOMPARE(list->viewModel()->totalCount, 0);
+        QVERIFY(!list->discountActivityLabel()->isVisible());
+        QCOMPARE(list->tableView()->geometry().top(), 0);
+        QCOMPARE(list->tableView()->height(), list->height());
+        QVERIFY(!list->haveMoreDatas());
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
     }
 
     // Tapping a suit loads its detail and opens its kind of page with that detail.
