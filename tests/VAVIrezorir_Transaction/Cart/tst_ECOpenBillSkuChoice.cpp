@@ -28,6 +28,8 @@
 #include "ECVirtualGoodsDiscountItemCell.h"
 #include "ECVirtualGoodsHeaderInfoView.h"
 #include "ECVirtualGoodsPopController.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
@@ -750,6 +752,10 @@ private slots:
         QCOMPARE(pop->goodsTitleLabel()->text(), QStringLiteral("50元代金券"));
         QVERIFY(!pop->headerView()->isShowStock());
         QVERIFY(!pop->stockLabel()->isVisible());
+        // A goods without a picture shows the shared placeholder in its header.
+        QVERIFY(pop->headerView()->goodsImageView()->isVisible());
+        QCOMPARE(pop->headerView()->goodsImageView()->image(),
+                 QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
 
         QNTableView *table = pop->tableView();
         QCOMPARE(table->numberOfSections(), 2);

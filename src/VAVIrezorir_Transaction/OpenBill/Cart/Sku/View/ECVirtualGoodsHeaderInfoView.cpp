@@ -3,7 +3,7 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
 #include "PZImageView.h"
-#include "UIImageView_ECExtension.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +53,8 @@ void ECVirtualGoodsHeaderInfoView::setIsShowStock(bool on)
 
 void ECVirtualGoodsHeaderInfoView::setGoodsInfo(ECSkuSelectSumModel goodsInfo)
 {
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, goodsInfo.defaultImageUrl);
+    // The whole picture with the shared placeholder until it arrives (and when there is none).
+    UIImageView_QNExtension::qn_setImageWithURLString(m_goodsImageView, goodsInfo.defaultImageUrl);
     m_goodsTitleLabel->setText(goodsInfo.title);
     m_goodsPriceLabel->setText(goodsInfo.appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
     m_stockLabel->setText(goodsInfo.allSkuStockDesc());
