@@ -29,9 +29,11 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -162,6 +164,14 @@ private slots:
         ECPromotionListCell *first = nullptr;
         QTRY_VERIFY((first = qobject_cast<ECPromotionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}))));
         QCOMPARE(first->visibleTiles().size(), 6);
+        // The row spans the 375-point screen, also once the list is laid out to scroll; a tile
+        // is (375 - 2 x 15 - 5 x 10) / 6 wide.
+        QTRY_VERIFY(list->tableView()->verticalScrollBar()->maximum() > 0);
+        QCoreApplication::processEvents(); // the layout pass that follows the new range
+        QCOMPARE(list->tableView()->viewport()->width(), 375);
+        QCOMPARE(first->width(), 375);
+        QCOMPARE(first->visibleTiles().first()->width(), 49);
+        QCOMPARE(first->visibleTiles().at(1)->x() - first->visibleTiles().at(0)->x(), 59);
         QCOMPARE(first->countLabel()->text(), QStringLiteral("共5件"));
         // Each tile fills its square at the picture's ratio, cut to a radius of 5.
         {
@@ -183,6 +193,14 @@ private slots:
         QVERIFY(gap && gap->isVisible());
         QCOMPARE(gap->height(), 10);
         QCOMPARE(gap->palette().color(QPalette::Window), table->palette().color(QPalette::Base));
+        // White rows without separator lines: the gaps alone part them.
+        {
+            const QImage row = QNTestLines::drawn(first, 2);
+            QCOMPARE(QNTestLines::at(row, {first->width() / 2.0, first->height() - 0.5}), QColor(Qt::white));
+            QCOMPARE(QNTestLines::at(row, {first->width() - 20.0, first->height() - 0.5}), QColor(Qt::white));
+            QCOMPARE(QNTestLines::at(row, {5, 5}), QColor(Qt::white));
+            QVERIFY(table->palette().color(QPalette::Base) != QColor(Qt::white));
+        }
 
         list->tableViewDidTriggerFooterRefresh();
         QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->dataList().size(), 25, QNTestRunner::kPatienceMs);
