@@ -18,6 +18,8 @@ ECVirtualGoodsHeaderInfoView::ECVirtualGoodsHeaderInfoView(CellStyle style, cons
                                                            QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    // Shown as a plain view above the list, not as one of its rows: no row line under it.
+    setShowsSeparator(false);
     QWidget *content = contentView();
     m_goodsImageView = new PZImageView(content);
     m_goodsTitleLabel = new QLabel(content);
