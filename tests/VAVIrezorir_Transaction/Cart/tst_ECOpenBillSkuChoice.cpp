@@ -28,6 +28,9 @@
 #include "ECVirtualGoodsDiscountItemCell.h"
 #include "ECVirtualGoodsHeaderInfoView.h"
 #include "ECVirtualGoodsPopController.h"
+#include "PZImageView.h"
+#include "QNImageAsset.h"
+#include "QNTestLines.h"
 #include "QNNavigationViewController.h"
 #include "ECSelectSkuInfoCollectionCell.h"
 #include "PZAnimationClock.h"
@@ -750,6 +753,16 @@ private slots:
         QCOMPARE(pop->goodsTitleLabel()->text(), QStringLiteral("50元代金券"));
         QVERIFY(!pop->headerView()->isShowStock());
         QVERIFY(!pop->stockLabel()->isVisible());
+        // A goods without a picture shows the shared placeholder in its header.
+        QVERIFY(pop->headerView()->goodsImageView()->isVisible());
+        QCOMPARE(pop->headerView()->goodsImageView()->image(),
+                 QNImageAsset::imageNamed(QStringLiteral("qn_public_image_placehoder")));
+        // The header is a plain white view: no row line along its bottom.
+        {
+            const QImage header = QNTestLines::drawn(pop->headerView(), 2);
+            QCOMPARE(QNTestLines::at(header, {pop->headerView()->width() / 2.0, pop->headerView()->height() - 0.5}),
+                     QColor(Qt::white));
+        }
 
         QNTableView *table = pop->tableView();
         QCOMPARE(table->numberOfSections(), 2);

@@ -29,7 +29,11 @@
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_TransactionModule.h"
 
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -160,6 +164,14 @@ private slots:
         ECPromotionListCell *first = nullptr;
         QTRY_VERIFY((first = qobject_cast<ECPromotionListCell *>(list->tableView()->cellForRowAtIndexPath({0, 0}))));
         QCOMPARE(first->visibleTiles().size(), 6);
+        // The row spans the 375-point screen, also once the list is laid out to scroll; a tile
+        // is (375 - 2 x 15 - 5 x 10) / 6 wide.
+        QTRY_VERIFY(list->tableView()->verticalScrollBar()->maximum() > 0);
+        QCoreApplication::processEvents(); // the layout pass that follows the new range
+        QCOMPARE(list->tableView()->viewport()->width(), 375);
+        QCOMPARE(first->width(), 375);
+        QCOMPARE(first->visibleTiles().first()->width(), 49);
+        QCOMPARE(first->visibleTiles().at(1)->x() - first->visibleTiles().at(0)->x(), 59);
         QCOMPARE(first->countLabel()->text(), QStringLiteral("共5件"));
         // Each tile fills its square at the picture's ratio, cut to a radius of 5.
         {
@@ -181,6 +193,14 @@ private slots:
         QVERIFY(gap && gap->isVisible());
         QCOMPARE(gap->height(), 10);
         QCOMPARE(gap->palette().color(QPalette::Window), table->palette().color(QPalette::Base));
+        // White rows without separator lines: the gaps alone part them.
+        {
+            const QImage row = QNTestLines::drawn(first, 2);
+            QCOMPARE(QNTestLines::at(row, {first->width() / 2.0, first->height() - 0.5}), QColor(Qt::white));
+            QCOMPARE(QNTestLines::at(row, {first->width() - 20.0, first->height() - 0.5}), QColor(Qt::white));
+            QCOMPARE(QNTestLines::at(row, {5, 5}), QColor(Qt::white));
+            QVERIFY(table->palette().color(QPalette::Base) != QColor(Qt::white));
+        }
 
         list->tableViewDidTriggerFooterRefresh();
         QTRY_COMPARE_WITH_TIMEOUT(list->viewModel()->dataList().size(), 25, QNTestRunner::kPatienceMs);
@@ -202,6 +222,37 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(list->viewModel()->dataList().size(), 20);
         QCOMPARE(list->viewModel()->totalCount, 25);
+    }
+
+    // A page without a total, or with a null one, counts no running suits: its rows show, the
+    // bar stays hidden, the table fills the page and no further page is asked for.
+    void missingTotalCountsNoSuits_data()
+    {
+        QTest::addColumn<QJsonValue>("total");
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    }
+    void missingTotalCountsNoSuits()
+    {
+        QFETCH(QJsonValue, total);
+        QJsonArray rows;
+        for (int i = 0; i < 3; ++i)
+            rows.append(QJsonObject{{"activityId", 9100 + i}, {"subActivityType", 1301}, {"name", QStringLiteral("套装%1").arg(i)},
+                                    {"endTime", 1700000000000.0}, {"goodsCount", 2}, {"goodsList", QJsonArray{}}});
+        QJsonObject data{{"pageList", rows}};
+        if (!total.isUndefined())
+            data.insert("totalCount", total);
+        gateway()->setFixture(kPromotionListApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", data}});
+        ECPromotionListViewController *list = openPromotionTab();
+        QVERIFY(list);
+        QTRY_COMPARE(list->viewModel()->dataList().size(), 3);
+        QTRY_VERIFY(list->discountActivityLabel());
+        QCOMPARE(list->viewModel()->totalCount, 0);
+        QVERIFY(!list->discountActivityLabel()->isVisible());
+        QCOMPARE(list->tableView()->geometry().top(), 0);
+        QCOMPARE(list->tableView()->height(), list->height());
+        QVERIFY(!list->haveMoreDatas());
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
     }
 
     // Tapping a suit loads its detail and opens its kind of page with that detail.

@@ -277,8 +277,20 @@ private slots:
         const QJsonObject expected{{"goodsId", 80001}, {"skuId", 800011}, {"buyCount", 2}, {"buyNum", 2},
                                    {"skuKey", "9001"}, {"activityId", 9001}, {"activityType", 13},
                                    {"baseActivityId", 9001}, {"baseActivityType", 13}, {"advancedActivityId", 9001},
-                                   {"advancedActivityType", 13}, {"pid", 88001}, {"storeId", 7001}};
+                                   {"advancedActivityType", 13}, {"pid", 88001}, {"storeId", 7001},
+                                   {"cellHeight", -1}};
         QCOMPARE(ECFlexibleSuitDetailViewModel::requestJson(entry), expected);
+        // Without a skuKey the line goes out without that key; a group carries its id, its
+        // lines and the base "cellHeight".
+        entry.skuKey.clear();
+        QJsonObject withoutKey = expected;
+        withoutKey.remove(QStringLiteral("skuKey"));
+        QCOMPARE(ECFlexibleSuitDetailViewModel::requestJson(entry), withoutKey);
+        ECPromotionInteractCalRequestModel group;
+        group.groupId = 501;
+        group.goodsInfoList.append(entry);
+        const QJsonArray groups = ECFlexibleSuitDetailViewModel::requestJson(QList<ECPromotionInteractCalRequestModel>{group});
+        QCOMPARE(groups, (QJsonArray{QJsonObject{{"groupId", 501}, {"goodsInfoList", QJsonArray{withoutKey}}, {"cellHeight", -1}}}));
     }
 
     // ---- The choice
@@ -392,10 +404,14 @@ private slots:
             QCOMPARE(groups.size(), model->groupInfoList().size());
             for (qsizetype g = 0; g < groups.size(); ++g) {
                 const QJsonObject group = groups.at(g).toObject();
-                QCOMPARE(group.keys(), (QStringList{"goodsInfoList", "groupId"}));
+                // The thirteen keys of a line and, on every object, the base "cellHeight" -1.
+                QCOMPARE(group.keys(), (QStringList{"cellHeight", "goodsInfoList", "groupId"}));
+                QCOMPARE(group.value("cellHeight").toInt(), -1);
                 QCOMPARE(group.value("groupId").toInteger(), model->groupInfoList().at(g).groupId);
-                for (const QJsonValue &entry : group.value("goodsInfoList").toArray())
-                    QCOMPARE(entry.toObject().size(), 13);
+                for (const QJsonValue &entry : group.value("goodsInfoList").toArray()) {
+                    QCOMPARE(entry.toObject().size(), 14);
+                    QCOMPARE(entry.toObject().value("cellHeight").toInt(), -1);
+                }
             }
         }
     }
@@ -509,7 +525,8 @@ private slots:
         QCOMPARE(sent.size(), 3);
         for (const QJsonValue &entry : sent) {
             QCOMPARE(entry.toObject().value("skuKey").toString(), QStringLiteral("9001"));
-            QCOMPARE(entry.toObject().size(), 13);
+            QCOMPARE(entry.toObject().size(), 14);
+            QCOMPARE(entry.toObject().value("cellHeight").toInt(), -1);
         }
         QVERIFY(!ECOpenBillGoodsSingleton::shareInstance()->cartKey.isEmpty());
         QVERIFY(model->pendingOverStockGoods().isEmpty());

@@ -226,6 +226,8 @@ void ECOpenBillSingleGoodsCell::configureShoppingCartInValidModel(const ECOpenBi
     m_downArrowIcon->hide();
     m_priceLabel->hide();
     m_stockNumLabel->hide();
+    // The view is reused: a stepper left on an invalid line would offer the quantity of the line
+    // drawn before, for goods that cannot be bought.
     m_stepper->hide();
     m_buyNumLabel->hide();
     m_invalidText->show();

@@ -9,6 +9,7 @@
 #include "ECPromotionActivityModel.h"
 #include "ECPromotionListCell.h"
 #include "QNImageAsset.h"
+#include "QNScreen.h"
 #include "QNTableView.h"
 
 #include <QLabel>
@@ -32,7 +33,13 @@ ECPromotionListViewModel *ECPromotionListViewController::viewModel()
 void ECPromotionListViewController::viewDidLoad()
 {
     QNBaseGeneralTableController::viewDidLoad();
+    // The page's colour behind the rows, no separator lines, rows sized by their content.
     ECOpenBillStyle::setBackground(tableView(), palette().color(QPalette::Window));
+    tableView()->setSeparatorColor(Qt::transparent);
+    tableView()->setEstimatedRowHeight(137);
+    // Scrolled by touch as on the phone: a bar would narrow the rows below the screen's width,
+    // which the picture tiles are measured on.
+    tableView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QPixmap ECPromotionListViewController::noDataShowImage()
@@ -60,11 +67,11 @@ QNTableViewCell *ECPromotionListViewController::tableViewCellForRowAtIndexPath(Q
 }
 
 // The row sized by its content (pictures or none).
-double ECPromotionListViewController::tableViewHeightForRowAtIndexPath(QNTableView *tableView, const QNIndexPath &indexPath)
+double ECPromotionListViewController::tableViewHeightForRowAtIndexPath(QNTableView *, const QNIndexPath &indexPath)
 {
     auto activity = std::static_pointer_cast<ECPromotionActivityModel>(viewModel()->dataList().value(indexPath.section));
     const bool pictures = activity && !activity->goodsList.isEmpty();
-    return ECPromotionListCell::heightForRow(pictures, tableView->width());
+    return ECPromotionListCell::heightForRow(pictures, QNScreen::mainScreenWidth());
 }
 
 double ECPromotionListViewController::tableViewHeightForFooterInSection(QNTableView *, int)

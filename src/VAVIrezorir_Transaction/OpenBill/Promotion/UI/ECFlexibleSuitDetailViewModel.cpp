@@ -376,8 +376,11 @@ void ECFlexibleSuitDetailViewModel::confirmOverStock(std::function<void(bool con
 
 QJsonObject ECFlexibleSuitDetailViewModel::requestJson(const ECPromotionInteractCalRequestGoodsModel &entry)
 {
+    // Every key the line's getters give, the base model's "cellHeight" included, and "skuKey"
+    // only when one is set.
     QJsonObject json = QNModelMapper::toJson(entry);
-    json.remove(QStringLiteral("cellHeight"));
+    if (entry.skuKey.isEmpty())
+        json.remove(QStringLiteral("skuKey"));
     return json;
 }
 
@@ -388,7 +391,9 @@ QJsonArray ECFlexibleSuitDetailViewModel::requestJson(const QList<ECPromotionInt
         QJsonArray entries;
         for (const ECPromotionInteractCalRequestGoodsModel &entry : group.goodsInfoList)
             entries.append(requestJson(entry));
-        list.append(QJsonObject{{QStringLiteral("groupId"), group.groupId}, {QStringLiteral("goodsInfoList"), entries}});
+        list.append(QJsonObject{{QStringLiteral("groupId"), group.groupId},
+                                {QStringLiteral("goodsInfoList"), entries},
+                                {QStringLiteral("cellHeight"), group.cellHeight}});
     }
     return list;
 }

@@ -5,6 +5,7 @@
 #include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "QNMarkupLabel.h"
+#include "QNScreen.h"
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
@@ -19,6 +20,8 @@ ECPromotionListCell::ECPromotionListCell(CellStyle style, const QString &reuseId
 {
     using namespace ECActivitySuitStyle;
     QWidget *content = contentView();
+    // A plain list's row is white on the list's colour, which shows in the gaps between rows.
+    ECOpenBillStyle::setBackground(content, ECOpenBillStyle::hex(ECOpenBillStyle::White));
     m_titleLabel = new QNMarkupLabel(QNMarkup::composedRules(), content);
     m_titleLabel->setFont(ECOpenBillStyle::systemFont(14));
     ECOpenBillStyle::setTextColor(m_titleLabel, ECOpenBillStyle::theme(kMainTwoId));
@@ -97,8 +100,10 @@ void ECPromotionListCell::layoutRow()
     m_titleLabel->setGeometry(kPromotionCellMargin, 15, inner, 20);
     m_endTimeLabel->setGeometry(kPromotionCellMargin, 40, inner / 2 + 40, 18);
     m_countLabel->setGeometry(w - kPromotionCellMargin - 100, 40, 100, 18);
-    const double side = tileSide(w > 0 ? w : 375);
-    const double spacing = 10 * (w > 0 ? w : 375) / 375.0;
+    // Tiles are measured on the screen's width, as the row spans it.
+    const double screen = QNScreen::mainScreenWidth() > 0 ? QNScreen::mainScreenWidth() : 375;
+    const double side = tileSide(screen);
+    const double spacing = 10 * screen / 375.0;
     m_imageAreas->setGeometry(kPromotionCellMargin, 58, inner, m_tileCount > 0 ? int(15 + side) : 0);
     for (int i = 0; i < m_tileCount; ++i)
         m_tiles.at(i)->setGeometry(int(i * (side + spacing)), 15, int(side), int(side));

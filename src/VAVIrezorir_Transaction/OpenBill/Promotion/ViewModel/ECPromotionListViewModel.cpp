@@ -33,10 +33,11 @@ void ECPromotionListViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
         [self, isHeader, completeBlock, errorBlock, generation](const QNResponse &response) {
             if (!self || !generation.isLatest())
                 return;
-            // A suit is opened by its id and shown by its name and end time; a page without its
-            // list or total is not taken (an empty list would say there are no suits).
+            // A suit is opened by its id and counted by its goods; a page without its list is not
+            // taken (an empty list would say there are no suits). A missing or null total counts
+            // no running suits: the bar hides and no further page is asked for.
             static const QNModelShape::Needs needs{
-                {QStringLiteral("pageList"), QStringLiteral("totalCount"), QStringLiteral("pageList.activityId")},
+                {QStringLiteral("pageList"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.goodsCount")},
                 {QStringLiteral("totalCount"), QStringLiteral("pageList.activityId"), QStringLiteral("pageList.subActivityType"),
                  QStringLiteral("pageList.endTime"), QStringLiteral("pageList.goodsCount")},
                 {QStringLiteral("pageList.name"), QStringLiteral("pageList.goodsList.title")}};

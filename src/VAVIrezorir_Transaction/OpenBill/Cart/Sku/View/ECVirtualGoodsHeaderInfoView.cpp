@@ -3,7 +3,7 @@
 #include "ECOpenBillGoodsSingleton.h"
 #include "ECOpenBillStyle.h"
 #include "PZImageView.h"
-#include "UIImageView_ECExtension.h"
+#include "UIImageView_QNExtension.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +18,8 @@ ECVirtualGoodsHeaderInfoView::ECVirtualGoodsHeaderInfoView(CellStyle style, cons
                                                            QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
 {
+    // Shown as a plain view above the list, not as one of its rows: no row line under it.
+    setShowsSeparator(false);
     QWidget *content = contentView();
     m_goodsImageView = new PZImageView(content);
     m_goodsTitleLabel = new QLabel(content);
@@ -53,7 +55,8 @@ void ECVirtualGoodsHeaderInfoView::setIsShowStock(bool on)
 
 void ECVirtualGoodsHeaderInfoView::setGoodsInfo(ECSkuSelectSumModel goodsInfo)
 {
-    UIImageView_ECExtension::ec_setDefaultThumbnailWithURLString(m_goodsImageView, goodsInfo.defaultImageUrl);
+    // The whole picture with the shared placeholder until it arrives (and when there is none).
+    UIImageView_QNExtension::qn_setImageWithURLString(m_goodsImageView, goodsInfo.defaultImageUrl);
     m_goodsTitleLabel->setText(goodsInfo.title);
     m_goodsPriceLabel->setText(goodsInfo.appShowPrice(ECOpenBillGoodsSingleton::runningCurrencySign()));
     m_stockLabel->setText(goodsInfo.allSkuStockDesc());
