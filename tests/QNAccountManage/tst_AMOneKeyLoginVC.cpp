@@ -22,6 +22,8 @@
 #include "QNNotificationCenter.h"
 #include "QNNotificationNames.h"
 #include "QNTestInput.h"
+#include "QNTestLostAnswer.h"
+#include "QNTestRequests.h"
 #include "QNTestSession.h"
 
 #include <QJsonObject>
@@ -230,6 +232,37 @@ private Q_SLOTS:
             QVERIFY(!AMUserInfoModel::userInfo());
             QCOMPARE(QNNetworkGlobal::sharedInstance().wid(), QStringLiteral("9"));
         }
+    }
+
+    // The one-tap sign-up's answer lost after the server made the account: asked again under
+    // its request id and answered as the first time, it leads to the wizard as a whole answer
+    // does, the account made once.
+    void lostSignUpIsAskedAgainAndMadeOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : QNTestLostAnswer::kinds())
+            QTest::newRow(kind.toUtf8()) << kind;
+    }
+    void lostSignUpIsAskedAgainAndMadeOnce()
+    {
+        QFETCH(QString, kind);
+        const QNTestLostAnswer::Scope scope(*m_gateway);
+        const QString route = QStringLiteral("/manage/register/oneClickRegisterAndLogin");
+        m_gateway->service<SandboxAccountServer>().setOneTapPhone(QString::fromLatin1(SandboxGateway::AccountFixture::NewPhone));
+        setConfigStatus(true);
+        open(true);
+        QTRY_COMPARE(m_sdk->callCount(QStringLiteral("open")), 1);
+        m_gateway->setBehaviour(route, QNTestLostAnswer::behaviour(kind));
+        QVERIFY(m_sdk->tapLogin());
+        QVERIFY(QNTestLostAnswer::loseAnswer(*m_gateway, route, kind));
+        QTRY_COMPARE(m_routes.size(), 1);
+        QCOMPARE(m_routes.first(), Destination::CreationWizard);
+        QCOMPARE(m_loginNotifications, 1);
+        QVERIFY(AMUserInfoModel::userInfo());
+        const QStringList ids = QNTestRequests::requestIds(*m_gateway, route);
+        QCOMPARE(ids.size(), 2);
+        QVERIFY(!ids.first().isEmpty());
+        QCOMPARE(ids.last(), ids.first());
     }
 
     // Every failure of the carrier side or of the exchange ends in one fallback.
