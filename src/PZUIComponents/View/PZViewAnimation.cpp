@@ -86,6 +86,17 @@ double PZViewAnimation::opacityOf(const QWidget *view)
     return effect ? effect->opacity() : 1.0;
 }
 
+void PZViewAnimation::fadeAway(QWidget *view)
+{
+    QPointer<QWidget> guard(view);
+    fade(view, opacityOf(view), 0, kCrossDissolveSeconds, [guard] {
+        if (!guard)
+            return;
+        guard->hide();
+        guard->deleteLater();
+    });
+}
+
 void PZViewAnimation::fade(QWidget *view, double from, double to, double seconds, std::function<void()> completion)
 {
     if (!view)

@@ -28,6 +28,8 @@ public:
     static void fade(QWidget *view, double from, double to, double seconds = kCrossDissolveSeconds,
                      std::function<void()> completion = {});
     static double opacityOf(const QWidget *view);
+    // A page dismissed with a cross-dissolve: faded out from where it is, then hidden and deleted.
+    static void fadeAway(QWidget *view);
 
     // How long an animated scroll takes, in seconds.
     static constexpr double kScrollSeconds = 0.3;

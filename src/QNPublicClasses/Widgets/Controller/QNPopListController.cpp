@@ -192,13 +192,7 @@ void QNPopListController::dismiss()
         block();
     }
     // Dismissed with a cross-dissolve: the whole page fades out, then goes.
-    QPointer<QNPopListController> guard(this);
-    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds, [guard] {
-        if (!guard)
-            return;
-        guard->hide();
-        guard->deleteLater();
-    });
+    PZViewAnimation::fadeAway(this);
 }
 
 void QNPopListController::tapEvent(QAbstractButton *sender)

@@ -170,13 +170,7 @@ void QNPopReasonController::viewWillDisappear()
     m_animation->start();
     // Dismissed with a cross-dissolve: the page fades out while the card slides up, and goes
     // when the fade has ended.
-    QPointer<QNPopReasonController> guard(this);
-    PZViewAnimation::fade(this, PZViewAnimation::opacityOf(this), 0, PZViewAnimation::kCrossDissolveSeconds, [guard] {
-        if (!guard)
-            return;
-        guard->hide();
-        guard->deleteLater();
-    });
+    PZViewAnimation::fadeAway(this);
     // At once, not at the end of the slide.
     if (m_popWillDisappear) {
         const WillDisappearBlock block = m_popWillDisappear;
