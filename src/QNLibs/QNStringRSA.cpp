@@ -257,7 +257,9 @@ std::optional<QString> encryptWith(EVP_PKEY *key, RsaOperation operation, const 
 // PKCS#1 v1.5 unpadding of a raw block of the full modulus length: "00 BT PS 00 M", where BT
 // is 02 for data encrypted with the public key (PS: at least 8 non-zero bytes) and 01 for data
 // encrypted with the private key (PS: at least 8 bytes of FF). The message may hold zero bytes;
-// a block in any other shape is refused.
+// a block in any other shape is refused. Reading the bytes between the block's first two zero
+// bytes instead would take the padding of a full-width block for the message, cut a message at
+// its first zero byte, and answer a text for a block that holds none.
 std::optional<QByteArray> unpad(const QByteArray &block, qsizetype modulusBytes, char blockType)
 {
     constexpr qsizetype kMinPadding = 8;

@@ -12,9 +12,14 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <array>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 const QString kPing = QStringLiteral("sdk/test/ping");
@@ -39,6 +44,15 @@ QJsonObject bodyOf(const SandboxGateway::Received &received)
 class tst_PZAppConfigClient : public QObject
 {
     Q_OBJECT
+
+    static inline QLoggingCategory::CategoryFilter s_previousFilter = nullptr;
+    static void debugLogOn(QLoggingCategory *category)
+    {
+        if (s_previousFilter)
+            s_previousFilter(category);
+        if (qstrcmp(category->categoryName(), "qn") == 0)
+            category->setEnabled(QtDebugMsg, true);
+    }
 
     SandboxGateway m_gateway;
 
@@ -400,6 +414,66 @@ private Q_SLOTS:
             QStringLiteral(R"({"appSecret":"a-5","mobile":"13800000001","email":"zhang@example.com"} Authorization: Bearer abc.def)"));
         QCOMPARE(request, QStringLiteral(R"({"appSecret":"***","mobile":"138****0001","email":"***@example.com"} Authorization: ***)"));
         QVERIFY(getMsg(true, QStringLiteral("x")).endsWith(QStringLiteral("外部打印:------------\nx")));
+    }
+
+    // With the debug flag on, each step of a request goes to standard error in the outside frame,
+    // a line break before and after: the authorisation's start and answer, the request's start
+    // and answer (status, address, headers), and a transport failure with its status. The
+    // authorisation's token and salt never show.
+    void debugLogFramesEachStep()
+    {
+        auto &config = PZAppConfigClass::sharedInstance();
+        // The app's debug log on (the test environment turns it off), as --debug has it.
+        s_previousFilter = QLoggingCategory::installFilter(&debugLogOn);
+        config.isDebug = true;
+        SandboxGateway::Behaviour failing;
+        failing.httpStatus = 502;
+        failing.times = 1;
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        QVERIFY(saved >= 0);
+        ::dup2(capture.handle(), STDERR_FILENO);
+        Outcome first;
+        post(first);
+        QTRY_COMPARE(first.calls(), 1);
+        m_gateway.setBehaviour(kPingRoute, failing);
+        Outcome second;
+        post(second);
+        QTRY_COMPARE(second.calls(), 1);
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        config.isDebug = false;
+        QLoggingCategory::installFilter(s_previousFilter);
+        QCOMPARE(first.successes, 1);
+        QCOMPARE(second.failures, 1);
+
+        capture.seek(0);
+        const QString written = QString::fromUtf8(capture.readAll());
+        const QString frame = QStringLiteral("\n\n------------PZAppConfig外部打印:------------\n");
+        const QString base = m_gateway.baseUrl();
+        const QStringList expected{
+            frame + QStringLiteral("开始请求:\nURL: %1/sdk/auth/sdkInit, \nParams: {").arg(base),
+            frame + QStringLiteral("收到成功的响应: 200, \n接口名: %1/sdk/auth/sdkInit, \n请求参数: {").arg(base),
+            frame + QStringLiteral("开始请求:\nURL:%1/sdk/test/ping,\nParams:{").arg(base),
+            frame + QStringLiteral("收到成功的响应: 200, \n接口名: %1/sdk/test/ping, \n请求头: {").arg(base),
+            frame + QStringLiteral("收到失败的响应: 502("),
+        };
+        qsizetype at = 0;
+        for (const QString &line : expected) {
+            const qsizetype found = written.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral("\nin:\n") + written));
+            at = found + line.size();
+        }
+        QVERIFY(written.contains(QStringLiteral(", \n接口名: %1/sdk/test/ping, \n请求参数: {").arg(base)));
+        QVERIFY(written.contains(QStringLiteral("\n返回头: {")));
+        QVERIFY(written.contains(QStringLiteral("\n返回值: {")));
+        const auto &tool = PZAppConfigHttpTool::sharedInstance();
+        QVERIFY(!tool.token.isEmpty());
+        QVERIFY2(!written.contains(tool.token), "the access token is masked");
+        QVERIFY2(!written.contains(tool.signSalt), "the sign salt is masked");
     }
 };
 

@@ -306,6 +306,26 @@ private Q_SLOTS:
         QCOMPARE(m_gateway.count(kListRoute), 1);
     }
 
+    // A kind the app does not know (4) is in the map but in no typed list; found with dispatch
+    // requested, it is answered and opened by neither callback.
+    void unknownKindIsFoundButNotDispatched()
+    {
+        m_gateway.setFixture(kListRoute, listAnswer({entry(QStringLiteral("page://future"), 4, QStringLiteral("app4")),
+                                                     entry(QStringLiteral("page://web"), 3, QStringLiteral("h5"))}));
+        deploy();
+        const auto &model = PZAppConfigRouter::sharedInstance().routerModel();
+        QCOMPARE(model.routerList().size(), 2);
+        const qsizetype typed = model.parsedOrginRouterList.size() + model.parsedPZMiniRouterList.size()
+                                + model.parsedVantorRouterList.size() + model.parsedH5RouterList.size();
+        QCOMPARE(typed, qsizetype(1));
+        const Lookup lookup = query(QStringLiteral("page://future"));
+        QVERIFY(lookup.success);
+        QCOMPARE(lookup.item->implType, quint64(4));
+        QCOMPARE(m_orgin.size() + m_other.size(), qsizetype(0));
+        QVERIFY(query(QStringLiteral("page://web")).success);
+        QCOMPARE(m_other.size(), qsizetype(1));
+    }
+
     void preloadListsAndHandOver()
     {
         QJsonArray list{entry(QStringLiteral("page://A"), 1, QStringLiteral("keyA")),

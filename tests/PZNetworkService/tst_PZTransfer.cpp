@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -91,7 +92,11 @@ class tst_PZTransfer : public QObject
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_gateway.start(0)); }
 
-    void init() { m_gateway.clearBehaviours(); }
+    void init()
+    {
+        m_gateway.clearBehaviours();
+        PZNetworkTransfer::setUploadTimeoutMs(0);
+    }
 
     void downloadDestination_data()
     {
@@ -270,6 +275,48 @@ private Q_SLOTS:
         QTRY_COMPARE(result.calls, 1);
         QVERIFY(!result.succeeded);
         QVERIFY(!result.response.error.isNull());
+    }
+
+    // An upload fails as timed out once nothing has moved for the transfer client's interval
+    // (15 seconds; shortened here), not when it merely takes longer: an answer that keeps
+    // arriving in pieces, each well inside the interval, succeeds.
+    void uploadTimesOutOnlyWithoutProgress_data()
+    {
+        QTest::addColumn<bool>("stall");    // the server holds its answer
+        QTest::addColumn<int>("trickleMs"); // the answer goes out 16 bytes per interval
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("server stalls after the body") << true << 0 << false;
+        QTest::newRow("answer trickles past the interval") << false << 60 << true;
+    }
+    void uploadTimesOutOnlyWithoutProgress()
+    {
+        QFETCH(bool, stall);
+        QFETCH(int, trickleMs);
+        QFETCH(bool, succeeds);
+        SandboxGateway::Behaviour behaviour;
+        behaviour.hold = stall;
+        behaviour.trickleMs = trickleMs;
+        QCOMPARE(PZNetworkTransfer::uploadTimeoutMs(), 15000);
+        PZNetworkTransfer::setUploadTimeoutMs(500);
+        m_gateway.setBehaviour(QStringLiteral("/upload"), behaviour);
+        Result result;
+        QElapsedTimer clock;
+        clock.start();
+        PZNetworkTransfer::uploadWithUrl(pzEngineTransferClient(), m_gateway.baseUrl() + QStringLiteral("/upload"),
+                                         QString(), QByteArray(64, 'x'), QStringLiteral("stall.txt"),
+                                         QStringLiteral("text/plain"), progresser(result), finisher(result));
+        // Half the default: a stall must end by the shortened interval, not by 15 seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(result.calls, 1, 7500);
+        m_gateway.releaseAll();
+        QCOMPARE(result.succeeded, succeeds);
+        if (succeeds) {
+            QVERIFY2(clock.elapsed() > 500, "the trickle must outlast the interval to prove anything");
+            QCOMPARE(result.response.responseDictionary.value(QStringLiteral("files")).toArray().size(), 1);
+        } else {
+            QCOMPARE(result.response.errcode, QStringLiteral("-1001"));
+            QVERIFY(!result.response.message.isEmpty());
+        }
+        PZNetworkTransfer::setUploadTimeoutMs(0);
     }
 
     // Without a network access manager nothing starts, and the caller still hears of it.

@@ -126,6 +126,24 @@ std::optional<QByteArray> opensslOpen(const QByteArray &cipher, bool withPrivate
     return plain;
 }
 
+// The RSA number of a whole 256-byte block under the public key, with no padding added: a block
+// that opens with the private key exactly as given, whatever shape it has.
+QString rawPublicBlock(const QByteArray &block)
+{
+    Pkey key = loadPem(kPublicPem, false);
+    if (!key || block.size() != 256)
+        return {};
+    EVP_PKEY_CTX *ctx = EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr);
+    unsigned char out[256];
+    size_t outLength = sizeof out;
+    const bool ok = EVP_PKEY_encrypt_init(ctx) > 0 && EVP_PKEY_CTX_set_rsa_padding(ctx, RSA_NO_PADDING) > 0
+                    && EVP_PKEY_encrypt(ctx, out, &outLength, reinterpret_cast<const unsigned char *>(block.constData()),
+                                        size_t(block.size())) > 0;
+    EVP_PKEY_CTX_free(ctx);
+    return ok ? QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(out), qsizetype(outLength)).toBase64())
+              : QString();
+}
+
 QString pemBodyOnly(const char *pem)
 {
     QStringList lines = QString::fromLatin1(pem).split(u'\n', Qt::SkipEmptyParts);
@@ -327,6 +345,36 @@ private slots:
         const auto signedText = QNStringRSA::encryptByRSAPrivateKey(text, QString::fromLatin1(kPrivatePkcs8Pem));
         QVERIFY(signedText);
         QCOMPARE(QNStringRSA::decryptByRSAPublicKey(*signedText, QString::fromLatin1(kPublicPem)), text);
+    }
+
+    // An opened block is a message only in the PKCS#1 v1.5 shape "00 02 padding 00 message"
+    // (at least 8 padding bytes). Anything else is refused, not read between its zero bytes:
+    // taken that way, these blocks would give texts nobody encrypted (256 or 255 letters, the
+    // padding bytes of a block, or a message cut at its first zero byte).
+    void openedBlocksOutOfShapeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::newRow("no zero byte") << QByteArray(256, 'a');
+        QTest::newRow("zero first, no separator") << QByteArray(1, '\0') + QByteArray(255, 'a');
+        QTest::newRow("type 1 block given to the private key")
+            << QByteArray("\x00\x01", 2) + QByteArray(248, '\xff') + QByteArray("\x00" "abcd", 5) + QByteArray(1, 'e');
+        QTest::newRow("padding of 7 bytes")
+            << QByteArray("\x00\x02", 2) + QByteArray(7, 'p') + QByteArray(1, '\0') + QByteArray(246, 'm');
+        QTest::newRow("no separator after the padding") << QByteArray("\x00\x02", 2) + QByteArray(254, 'p');
+    }
+    void openedBlocksOutOfShapeAreRefused()
+    {
+        QFETCH(QByteArray, block);
+        QCOMPARE(block.size(), 256);
+        const QString cipher = rawPublicBlock(block);
+        QVERIFY(!cipher.isEmpty());
+        QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(cipher, QString::fromLatin1(kPrivatePkcs8Pem)), std::nullopt);
+        // The same shape with 8 padding bytes is a message, and the message is the rest of the
+        // block, zero bytes and all.
+        QByteArray sound = QByteArray("\x00\x02", 2) + QByteArray(8, 'p') + QByteArray(1, '\0');
+        sound += QByteArray("ab\0cd", 5) + QByteArray(256 - sound.size() - 5, 'z');
+        QCOMPARE(QNStringRSA::decryptByRSAPrivateKey(rawPublicBlock(sound), QString::fromLatin1(kPrivatePkcs8Pem)),
+                 QString::fromLatin1(sound.mid(11)));
     }
 };
 

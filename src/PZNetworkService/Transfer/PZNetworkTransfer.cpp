@@ -21,6 +21,8 @@ QMap<QByteArray, QByteArray> &clientHeaders()
     return headers;
 }
 
+int g_uploadTimeoutMs = PZNetworkTransfer::kDefaultUploadTimeoutMs;
+
 PZHttpResponse httpResponseOf(QNetworkReply *reply, const QString &suggested)
 {
     PZHttpResponse response;
@@ -83,6 +85,16 @@ struct DownloadState
 QMap<QByteArray, QByteArray> PZNetworkTransfer::defaultHeaders()
 {
     return clientHeaders();
+}
+
+int PZNetworkTransfer::uploadTimeoutMs()
+{
+    return g_uploadTimeoutMs;
+}
+
+void PZNetworkTransfer::setUploadTimeoutMs(int ms)
+{
+    g_uploadTimeoutMs = ms > 0 ? ms : kDefaultUploadTimeoutMs;
 }
 
 QString PZNetworkTransfer::suggestedFilename(const QByteArray &contentDisposition, const QUrl &url)
@@ -315,8 +327,8 @@ QNetworkReply *PZNetworkTransfer::upload(QNetworkAccessManager *manager, const P
     }
 
     QNetworkRequest request(url);
-    // The transfer client builds the upload: its own 15 seconds without progress.
-    request.setTransferTimeout(15000);
+    // The transfer client builds the upload: its own time-out without progress applies.
+    request.setTransferTimeout(g_uploadTimeoutMs);
     const auto defaults = clientHeaders();
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         if (it.key().compare("Content-Type", Qt::CaseInsensitive) != 0)

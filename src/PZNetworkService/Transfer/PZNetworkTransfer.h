@@ -40,6 +40,12 @@ public:
     // Headers the transfer client sends with every upload ("accessKey" among them).
     static QMap<QByteArray, QByteArray> defaultHeaders();
 
+    // The time-out of the uploads the transfer client builds: this long without a byte sent or
+    // received fails the upload as timed out. Tests shorten it; 0 (or less) restores the default.
+    static constexpr int kDefaultUploadTimeoutMs = 15000;
+    static int uploadTimeoutMs();
+    static void setUploadTimeoutMs(int ms);
+
     // The file name a response suggests: Content-Disposition (filename* before filename), else
     // the last segment of the address.
     static QString suggestedFilename(const QByteArray &contentDisposition, const QUrl &url);
