@@ -321,6 +321,26 @@ private Q_SLOTS:
         QCOMPARE(m_gateway.count(kAuthRoute), PZAppConfigHttpTool::kMaxAuthorisations);
     }
 
+    // A code sent as a number is its decimal text: a re-authorisation code of 13 digits as a
+    // JSON number still leads to an authorisation and a resend.
+    void numericReauthorisationCodeIsRead()
+    {
+        Outcome warmUp;
+        post(warmUp);
+        QTRY_COMPARE(warmUp.calls(), 1);
+        m_gateway.clearReceived();
+        SandboxGateway::Behaviour once;
+        once.rawBody = QByteArray(R"({"errcode":1010920125003,"message":"token已失效"})");
+        once.times = 1;
+        m_gateway.setBehaviour(kPingRoute, once);
+        Outcome outcome;
+        post(outcome);
+        QTRY_COMPARE(outcome.calls(), 1);
+        QCOMPARE(outcome.successes, 1);
+        QCOMPARE(m_gateway.count(kAuthRoute), 1);
+        QCOMPARE(m_gateway.count(kPingRoute), 2);
+    }
+
     void answerEnvelope_data()
     {
         QTest::addColumn<QByteArray>("body");
