@@ -258,12 +258,20 @@ private slots:
         QCOMPARE(model.goodsAmount.toString(), QStringLiteral("12.5"));
     }
 
-    void emptyTagInfoKeepsTheTags()
+    // No value keeps the tags; a value, even an empty map, replaces them.
+    void tagInfoWithoutAValueKeepsTheTags()
     {
         ECOBCommodityModel line;
-        line.setTagInfo({{"goodsBizTag", QVariantList{QVariantMap{{"text", "新品"}}}}});
-        line.setTagInfo({});
+        line.setTagInfo(QVariantMap{{"goodsBizTag", QVariantList{QVariantMap{{"text", "新品"}}}}});
+        line.setTagInfo(QVariant());
         QCOMPARE(line.tagList.size(), 1);
+        line.setTagInfo(QVariant::fromValue(nullptr));
+        QCOMPARE(line.tagList.size(), 1);
+        line.setTagInfo(QVariantMap{{"activityTag", QVariantList{QVariantMap{{"text", "满减"}}}}});
+        QCOMPARE(line.tagList.size(), 1);
+        QCOMPARE(line.tagList.first().tagText, QStringLiteral("满减"));
+        line.setTagInfo(QVariantMap());
+        QVERIFY(line.tagList.isEmpty());
     }
 
     void couponOrCodeFollowsActivityType_data()

@@ -12,6 +12,8 @@
 #include "ECDiscountInputView.h"
 #include "ECEditGateTextField.h"
 #include "ECSettlementConsumeAmountCell.h"
+#include "ECSettlementDeductionInfoPointCell.h"
+#include "ECSettlementDeductionInfoVC.h"
 #include "ECSettlementReceivablesCell.h"
 #include "PZAnimationClock.h"
 #include "QNBaseViewController.h"
@@ -22,6 +24,7 @@
 #include "QNSVP.h"
 #include "QNTestInput.h"
 #include "QNTestSession.h"
+#include "QNTestToast.h"
 #include "QNUserDefaults.h"
 #include "SoftKeyboard.h"
 #include "VAVIrezorir_TransactionModule.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QFont>
 #include <QTest>
@@ -227,6 +231,54 @@ private slots:
         QCOMPARE(home->consumeInputView()->value(), QString());
         QCOMPARE(home->notJoinInputView()->value(), QString());
         QVERIFY(!home->confirmButton()->isEnabled());
+    }
+
+    // Points the server refused: the update fails, the edit is forgotten and the points row
+    // shows the points of the last good answer again; the next update starts from that answer.
+    void refusedPointsShowTheAcceptedPoints()
+    {
+        const QJsonObject priced{
+            {"confirmOrderKey", "CONSUME-P"},
+            {"tradeTrackId", "TRACK-P"},
+            {"orderAmount", "98"},
+            {"paymentInfo",
+             QJsonObject{{"costAmount", "100"},
+                         {"enableDisplayPoint", true},
+                         {"maxUsePoints", 3000},
+                         {"userPoints", 5000},
+                         {"discountInfo", QJsonObject{{"pointDiscountAmount", "2"},
+                                                      {"pointDiscountInfo", QJsonObject{{"usedPoints", 200}}}}}}}};
+        gateway()->clearBehaviours();
+        gateway()->setFixture(kHomeConsumeApi, QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", priced}});
+        ECConsumeHomeViewController *home = openHome();
+        QVERIFY(home);
+        QN_TYPE(home->consumeInputView()->textField(), QStringLiteral("100"));
+        QN_TAP(home->confirmButton());
+        ECConsumeSettlementViewController *page = nullptr;
+        QTRY_VERIFY((page = qobject_cast<ECConsumeSettlementViewController *>(nav()->topViewController())));
+        QTRY_VERIFY(page->viewModel()->hasResponse() && !page->isLoadingShown());
+        ECSettlementDeductionInfoPointCell *points = nullptr;
+        QTRY_VERIFY((points = page->findChild<ECSettlementDeductionInfoPointCell *>()) && points->isVisible());
+        if (auto *scroll = page->findChild<QScrollArea *>())
+            scroll->ensureWidgetVisible(points, 0, 60);
+        QCOMPARE(points->inputView()->textField()->text(), QStringLiteral("200"));
+
+        SandboxGateway::Behaviour refused;
+        refused.errcode = QStringLiteral("50001");
+        refused.errmsg = QStringLiteral("积分不可用");
+        refused.times = 1;
+        gateway()->setBehaviour(kHomeConsumeApi, refused);
+        const int before = gateway()->count(kHomeConsumeApi);
+        QN_TYPE(points->inputView()->textField(), QStringLiteral("500"));
+        QN_KEY(points->inputView()->textField(), Qt::Key_Return);
+        QTRY_COMPARE(gateway()->count(kHomeConsumeApi), before + 1);
+        QTRY_VERIFY(!page->isLoadingShown());
+        QVERIFY(QNTestToast::consume(QStringLiteral("积分不可用")));
+        QTRY_VERIFY((points = page->findChild<ECSettlementDeductionInfoPointCell *>()) && points->isVisible());
+        QTRY_COMPARE(points->inputView()->textField()->text(), QStringLiteral("200"));
+        QVERIFY(!page->viewModel()->resetLastestDataWhenError);
+        QVERIFY(!page->viewModel()->requestModel().discountInfo.usedPoint.isSet());
+        gateway()->clearBehaviours();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "SandboxCarts.h"
 #include "ECConsumeSettlementViewModel.h"
+#include "ECSettlementOrderParamsModel.h"
 #include "ECSettlementConsumeAmountViewModel.h"
 #include "ECCurrencySetting.h"
 #include "QNGlobalVariable.h"
@@ -283,6 +284,49 @@ private slots:
         QCOMPARE(applyEdits({ecConsumeEdit("balance", "5")}), 0);
         QVERIFY(ecConsumeAt(gateway()->lastParam(kConsumeApi), "discountInfo.usedPoint").isUndefined());
         QCOMPARE(m_model->responseModel().orderAmount.toMoneyString(), QStringLiteral("90.00"));
+    }
+
+    // The collect button's order: the answer's amount and key, the note as the consume's comment,
+    // and the customer's check of points and balance only for a customer of source type 1.
+    void orderForCollection_data()
+    {
+        QTest::addColumn<bool>("withCustomer");
+        QTest::addColumn<int>("sourceType");
+        QTest::addColumn<bool>("checksPointAndBalance");
+        QTest::newRow("no customer") << false << 0 << false;
+        QTest::newRow("source type 1") << true << 1 << true;
+        QTest::newRow("source type 0") << true << 0 << false;
+        QTest::newRow("source type 2") << true << 2 << false;
+    }
+    void orderForCollection()
+    {
+        QFETCH(bool, withCustomer);
+        QFETCH(int, sourceType);
+        QFETCH(bool, checksPointAndBalance);
+        QCOMPARE(call(true), std::optional<bool>(true));
+        if (withCustomer) {
+            ECSettlementSelectCustomerModel customer = ecConsumeMember();
+            customer.sourceType = sourceType;
+            QCOMPARE(applyEdits({ecConsumeEdit("customer", QVariant::fromValue(customer))}), 0);
+        }
+        QCOMPARE(applyEdits({ecConsumeEdit("notes", QStringLiteral("开发票"))}), int(ECConsumeSettlementViewModel::Relayout));
+        const ECSettlementOrderParamsModel order = m_model->wrapperOrderParamsModel();
+        QCOMPARE(ECDecimal::fromString(order.orderAmount).toMoneyString(), m_model->responseModel().orderAmount.toMoneyString());
+        QVERIFY(!order.confirmOrderKey.isEmpty());
+        QCOMPARE(order.confirmOrderKey, m_model->responseModel().confirmOrderKey);
+        QCOMPARE(order.sceneSource, qint64(2));
+        QCOMPARE(order.bizLineType, qint64(3));
+        QCOMPARE(order.channelType, QStringLiteral("9"));
+        QCOMPARE(order.consumeBizRequest.orderEntrance, qint64(4));
+        QCOMPARE(order.consumeBizRequest.comment, QStringLiteral("开发票"));
+        QCOMPARE(order.cashierBizRequest.isValidPointAndBalance, checksPointAndBalance);
+        QVERIFY(order.isHiddenCancelPayment);
+        // Nothing else: no trade id, buyer, guide, entry type or payment method.
+        QVERIFY(order.tradeTrackId.isEmpty());
+        QVERIFY(order.entryType.isEmpty());
+        QCOMPARE(order.buyerInfo.wid, qint64(0));
+        QCOMPARE(order.paymentMethodId, qint64(0));
+        QCOMPARE(order.sourceType, qint64(0));
     }
 
     void amountRows_data()

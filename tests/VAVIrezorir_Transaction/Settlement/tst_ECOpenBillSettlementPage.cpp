@@ -516,6 +516,45 @@ private slots:
         QVERIFY(!lastBody().contains("unusedActivityList"));
     }
 
+    // A refused discount check is no accepted answer: the order shown stays the last accepted one,
+    // with the request that produced it, whether the check refused the whole-order discount or
+    // refused the coupons twice.
+    void refusedDiscountCheckKeepsTheOrder_data()
+    {
+        QTest::addColumn<int>("validBizType");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("whole-order discount") << 6 << "整单优惠 使用不成功" << 1;
+        QTest::newRow("coupons twice") << 3 << "优惠券/码 使用不成功" << 2;
+    }
+    void refusedDiscountCheckKeepsTheOrder()
+    {
+        QFETCH(int, validBizType);
+        QFETCH(QString, toast);
+        QFETCH(int, requests);
+        gateway()->setFixture(kSettleApi, settleEnvelope(settleData(1)));
+        ECOpenBillSettlementViewController *page = openPage(settleData(1));
+        QVERIFY(page);
+        QTRY_COMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥88.00"));
+        QVERIFY(page->viewModel()->responseModel().requestParams);
+        QJsonObject refused = settleData(1, QStringLiteral("10"));
+        setPath(refused, QStringLiteral("paymentInfo.discountCombinationInfo.discountActivityValidResult"),
+                QJsonObject{{"validSuccess", false}, {"validBizType", validBizType}});
+        gateway()->setFixture(kSettleApi, settleEnvelope(refused));
+        QNSVP::clearRecentMessages();
+        const int before = gateway()->count(kSettleApi);
+        page->findChild<ECSettlementPersonnelInfoVC *>()->handleBackActionWithType(QStringLiteral("guide"), 12);
+        QTRY_COMPARE(gateway()->count(kSettleApi) - before, requests);
+        QTRY_VERIFY(!page->isRequesting());
+        QTRY_VERIFY(QNSVP::recentMessages().contains(toast));
+        const ECOBSettlementTotalModel &shown = page->viewModel()->responseModel();
+        QCOMPARE(shown.orderAmount.toMoneyString(), QStringLiteral("88.00"));
+        QVERIFY(shown.requestParams);
+        QCOMPARE(amountCell(page)->contentLabel()->text(), QStringLiteral("¥88.00"));
+        // The refused edit is forgotten.
+        QVERIFY(!page->viewModel()->requestModel().confirmBizInfoReq.guideWidId);
+    }
+
     // ---- External discount: the wait ends only with the instruction for its own ticket.
     void externalDiscountWaitsForItsOwnTicket_data()
     {

@@ -211,6 +211,11 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
     resetLastestDataWhenError = false;
     isUsedExternalPass = false;
 
+    // A refused discount check leaves the last accepted answer in place, as a failed update does:
+    // the request goes back to that answer's copy, and an answer mapped without the request
+    // that produced it would show no deductions in use at the next refill.
+    ECOBSettlementTotalModel accepted = m_responseModel;
+
     // The device-kept fields travel from answer to answer.
     result.customerInfo = m_responseModel.customerInfo;
     result.selfPickUpInfo = m_responseModel.selfPickUpInfo;
@@ -241,6 +246,7 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
         switch (valid.validBizType) {
         case 3:
             showHUDWithText(info.value_or(QStringLiteral("优惠券/码 使用不成功")));
+            m_responseModel = std::move(accepted);
             requestModel().dropRefusedCoupons();
             // Once per cycle: a coupon or code refused again (a code still in the request, say)
             // ends the cycle as a failure instead of asking forever.
@@ -253,6 +259,7 @@ void ECOpenBillSettlementViewModel::handleSuccessRequestWithResult(ECOBSettlemen
             return;
         case 6:
             showHUDWithText(info.value_or(QStringLiteral("整单优惠 使用不成功")));
+            m_responseModel = std::move(accepted);
             handleErrorRequestWithFailureBlock(failureBlock);
             return;
         case 14:

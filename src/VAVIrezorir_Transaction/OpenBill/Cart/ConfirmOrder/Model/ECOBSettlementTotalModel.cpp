@@ -128,10 +128,15 @@ void ecCommodityReadList(const QJsonValue &value, QList<ECOBCommodityModel> &lin
 
 } // namespace
 
+void ECOBCommodityModel::setTagInfo(const QVariant &tagInfo)
+{
+    if (!tagInfo.isValid() || tagInfo.isNull())
+        return;
+    setTagInfoJson(QJsonObject::fromVariantMap(tagInfo.toMap()));
+}
+
 void ECOBCommodityModel::setTagInfoJson(const QJsonObject &tagInfo)
 {
-    if (tagInfo.isEmpty())
-        return;
     m_tagInfo = tagInfo;
     tagList.clear();
     ecCommodityAppendTags(tagList, tagInfo.value(QStringLiteral("goodsBizTag")));

@@ -82,8 +82,9 @@ public:
     QList<QNLabelModel> tagList;
 
     QVariantMap tagInfo() const { return m_tagInfo.toVariantMap(); }
-    // An empty value keeps the previous tags.
-    void setTagInfo(const QVariantMap &tagInfo) { setTagInfoJson(QJsonObject::fromVariantMap(tagInfo)); }
+    // No value (an invalid or null variant) keeps the previous tags; any map, an empty one too,
+    // replaces them.
+    void setTagInfo(const QVariant &tagInfo);
     // Kept as the answer's own object: every answer brings every line's tags again, and they
     // are read straight from it.
     const QJsonObject &tagInfoJson() const { return m_tagInfo; }
