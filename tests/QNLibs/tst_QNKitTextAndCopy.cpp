@@ -1,6 +1,7 @@
 #include "QNTestMain.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsOpacityEffect>
 #include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
@@ -216,6 +217,10 @@ void tst_QNKitTextAndCopy::copyMenuClosesAndStaysAlone()
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     QWidget *menu = UIView_Copy::longPressAction(row);
     QVERIFY(menu);
+    // It fades in rather than appearing at once.
+    const auto *fade = qobject_cast<QGraphicsOpacityEffect *>(menu->graphicsEffect());
+    QVERIFY(fade && fade->opacity() < 1.0);
+    QTRY_VERIFY(!menu->graphicsEffect());
     QN_SETTLE(UIView_Copy::copyMenuItem(menu));
     QPointer<QWidget> first(menu);
     QVERIFY(UIView_Copy::longPressAction(other));
