@@ -143,19 +143,59 @@ QString QNDate::formatYMD(const QDateTime &date)
         .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
+Qt::DayOfWeek QNDate::firstWeekday(const QLocale &locale) { return locale.firstDayOfWeek(); }
+
+int QNDate::minimumDaysInFirstWeek(const QLocale &locale)
+{
+    // The territories whose calendars want four days of the new year in its first week (the
+    // common calendar data); everywhere else one day is enough.
+    static const QString fourDays = QStringLiteral(
+        "AD AN AT AX BE BG CH CZ DE DK EE ES FI FJ "
+        "FO FR GB GF GG GI GP GR HU IE IM IS IT JE "
+        "LI LT LU MC MQ NL NO PL PT RE RU SE SJ SK "
+        "SM VA");
+    const QString code = QLocale::territoryToCode(locale.territory());
+    return code.size() == 2 && fourDays.split(u' ').contains(code) ? 4 : 1;
+}
+
+namespace {
+// The first day of week 1 of `year` in a calendar whose weeks begin on `first` and whose first
+// week holds at least `minDays` days of the year.
+QDate firstWeekStart(int year, Qt::DayOfWeek first, int minDays)
+{
+    const QDate jan1(year, 1, 1);
+    const int intoWeek = (jan1.dayOfWeek() - int(first) + 7) % 7;
+    const QDate weekStart = jan1.addDays(-intoWeek);
+    return 7 - intoWeek >= minDays ? weekStart : weekStart.addDays(7);
+}
+} // namespace
+
 uint QNDate::weekOfYear(const QDateTime &date)
 {
-    return uint(date.date().weekNumber());
+    const QDate d = date.date();
+    if (!d.isValid())
+        return 0;
+    const QLocale locale;
+    const Qt::DayOfWeek first = firstWeekday(locale);
+    const int minDays = minimumDaysInFirstWeek(locale);
+    if (d >= firstWeekStart(d.year() + 1, first, minDays))
+        return 1;
+    QDate start = firstWeekStart(d.year(), first, minDays);
+    if (d < start) // the last week of the year before
+        start = firstWeekStart(d.year() - 1, first, minDays);
+    return uint(start.daysTo(d) / 7 + 1);
 }
 
 uint QNDate::weeksOfMonth(const QDateTime &date)
 {
-    // Counted from the month's own days, so a month whose last days belong to week 1 of the
-    // next year still gives its real number of weeks.
+    // The weeks between the month's first and last day, counted from the month's own days: the
+    // same as the difference of their week numbers plus one, and still the real count for a
+    // month whose last days belong to week 1 of the next year (or whose first days to the last
+    // week of the year before), where that difference would go negative.
     const QDate first(date.date().year(), date.date().month(), 1);
     if (!first.isValid())
         return 0;
-    const int lead = first.dayOfWeek() - 1;
+    const int lead = (first.dayOfWeek() - int(firstWeekday(QLocale())) + 7) % 7;
     return uint((lead + first.daysInMonth() + 6) / 7);
 }
 

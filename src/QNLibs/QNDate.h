@@ -5,6 +5,7 @@
 // both on a date and as a function exists once here, taking the date as its first argument.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -23,10 +24,16 @@ public:
     static uint daysInYear(const QDateTime &date);
     // "year-MM-dd", the year not padded.
     static QString formatYMD(const QDateTime &date);
-    // ISO week number (weeks start on Monday).
+    // Week of the year as the user's calendar counts it: weeks begin on the locale's first day
+    // of the week, and week 1 is the first week holding at least the locale's minimum of days
+    // of the year (one in most places, four in most of Europe); days after the last such week
+    // belong to week 1 of the next year.
     static uint weekOfYear(const QDateTime &date);
-    // Number of Monday-based weeks the date's month touches.
+    // Number of the user's calendar weeks the date's month touches.
     static uint weeksOfMonth(const QDateTime &date);
+    // The two facts of the user's calendar those use (QLocale() by default).
+    static Qt::DayOfWeek firstWeekday(const QLocale &locale);
+    static int minimumDaysInFirstWeek(const QLocale &locale);
 
     static QDateTime dateAfterDay(const QDateTime &date, qint64 day);
     static QDateTime dateAfterMonth(const QDateTime &date, int month);

@@ -4,6 +4,7 @@
 // however often it is asked for and taken away by one hide, the page's opening parameters and
 // the user and device data with their fixed keys.
 
+#include "PZAnimationClock.h"
 #include "PZLoadingView.h"
 #include "QNTestInput.h"
 #include "QNButton.h"
@@ -13,6 +14,7 @@
 #include "PZMiniAppGlobal.h"
 #include "PZPageViewController.h"
 #include "PhotoAlbum.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNTestMain.h"
@@ -23,6 +25,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -254,6 +257,44 @@ private slots:
         QTRY_COMPARE(answer->count, 1);
         QCOMPARE(title->currentImage().width(), 16);
         QVERIFY(laidOut());
+    }
+
+    // titleBarVisible hides and shows the bar animated: it slides up out of the top over 0.2 s
+    // while the page grows into its place, and slides back as the page gives it up again.
+    void theBarSlidesAwayAndBack()
+    {
+        PZPageViewController *page = openPage();
+        QNNavigationViewController *nav = m_harness.navigation();
+        QNNavigationBar *bar = nav->navigationBar();
+        QTRY_COMPARE(page->height(), nav->height() - 44);
+        QCOMPARE(nav->navigationBarShown(), 1.0);
+        PZAnimationClock::setManual(true);
+        const auto restore = qScopeGuard([] { PZAnimationClock::setManual(false); });
+        auto answer = std::make_shared<Answer>();
+        QVERIFY(call(QStringLiteral("setHeadData"), {{QStringLiteral("titleBarVisible"), false}}, page, answer));
+        QCoreApplication::processEvents();
+        QCOMPARE(nav->navigationBarShown(), 1.0); // not gone at once
+        PZAnimationClock::advance(0.1);
+        const double half = nav->navigationBarShown();
+        QVERIFY2(half > 0.1 && half < 0.9, qPrintable(QString::number(half)));
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->y() < 0 && bar->y() > -44); // sliding out of the top, whole
+        QCOMPARE(bar->height(), 44);
+        PZAnimationClock::advance(0.12);
+        QCOMPARE(nav->navigationBarShown(), 0.0);
+        QVERIFY(!bar->isVisible());
+        QTRY_COMPARE(page->height(), nav->height());
+        QVERIFY(!answer->answered);
+
+        QVERIFY(call(QStringLiteral("setHeadData"), {{QStringLiteral("titleBarVisible"), true}}, page, answer));
+        QCoreApplication::processEvents();
+        PZAnimationClock::advance(0.1);
+        QVERIFY(nav->navigationBarShown() > 0.1 && nav->navigationBarShown() < 0.9);
+        QVERIFY(bar->isVisible());
+        PZAnimationClock::advance(0.12);
+        QCOMPARE(nav->navigationBarShown(), 1.0);
+        QCOMPARE(bar->y(), 0);
+        QTRY_COMPARE(page->height(), nav->height() - 44);
     }
 
     void userInfoFixedKeys()

@@ -1,4 +1,5 @@
 #include "QNTestMain.h"
+#include <QScopeGuard>
 #include <QTest>
 
 #include "QNClock.h"
@@ -129,21 +130,37 @@ void tst_QNDateFunctions::daysInMonth()
 
 void tst_QNDateFunctions::weeks_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<uint>("weekOfYear");
     QTest::addColumn<uint>("weeksOfMonth");
-    QTest::newRow("Feb 2021 starts on Monday") << QDate(2021, 2, 10) << 6u << 4u;
-    QTest::newRow("March 2024") << QDate(2024, 3, 31) << 13u << 5u;
+    // A calendar of Monday weeks whose first week holds four days of the year.
+    QTest::newRow("de: Feb 2021 starts on Monday") << "de_DE" << QDate(2021, 2, 10) << 6u << 4u;
+    QTest::newRow("de: March 2024") << "de_DE" << QDate(2024, 3, 31) << 13u << 5u;
     // Its last days fall in week 1 of the next year; the count still holds.
-    QTest::newRow("December 2024") << QDate(2024, 12, 1) << 48u << 6u;
-    QTest::newRow("1 January 2024") << QDate(2024, 1, 1) << 1u << 5u;
+    QTest::newRow("de: December 2024") << "de_DE" << QDate(2024, 12, 1) << 48u << 6u;
+    QTest::newRow("de: 30 December 2024") << "de_DE" << QDate(2024, 12, 30) << 1u << 6u;
+    QTest::newRow("de: 1 January 2021, last week of 2020") << "de_DE" << QDate(2021, 1, 1) << 53u << 5u;
+    QTest::newRow("de: 1 January 2024") << "de_DE" << QDate(2024, 1, 1) << 1u << 5u;
+    // The Chinese calendar's weeks begin on Sunday and its first week is the one of 1 January.
+    QTest::newRow("zh: Feb 2021 touches five Sunday weeks") << "zh_CN" << QDate(2021, 2, 10) << 7u << 5u;
+    QTest::newRow("zh: 29 December 2024 is in week 1") << "zh_CN" << QDate(2024, 12, 29) << 1u << 5u;
+    QTest::newRow("zh: 28 December 2024") << "zh_CN" << QDate(2024, 12, 28) << 52u << 5u;
+    QTest::newRow("zh: 1 January 2021 (a Friday)") << "zh_CN" << QDate(2021, 1, 1) << 1u << 6u;
+    QTest::newRow("us: 1 January 2023 (a Sunday)") << "en_US" << QDate(2023, 1, 1) << 1u << 5u;
+    QTest::newRow("us: 7 January 2023") << "en_US" << QDate(2023, 1, 7) << 1u << 5u;
+    QTest::newRow("us: 8 January 2023") << "en_US" << QDate(2023, 1, 8) << 2u << 5u;
 }
 
 void tst_QNDateFunctions::weeks()
 {
+    QFETCH(QString, locale);
     QFETCH(QDate, date);
     QFETCH(uint, weekOfYear);
     QFETCH(uint, weeksOfMonth);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     const QDateTime d(date, QTime(12, 0));
     QCOMPARE(QNDate::weekOfYear(d), weekOfYear);
     QCOMPARE(QNDate::weeksOfMonth(d), weeksOfMonth);

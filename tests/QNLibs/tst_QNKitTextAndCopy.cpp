@@ -1,7 +1,9 @@
 #include "QNTestMain.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
+#include <QGraphicsOpacityEffect>
+#include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -20,7 +22,9 @@ private Q_SLOTS:
     void placeholderInstallsOnce();
 
     void copyMenuSwitchKeepsOneRecogniser();
+    void longPressOffersCopy_data();
     void longPressOffersCopy();
+    void copyMenuClosesAndStaysAlone();
     void emptyCopyStringShowsNoMenu();
     void switchedOffIgnoresLongPress();
 };
@@ -148,12 +152,24 @@ void tst_QNKitTextAndCopy::copyMenuSwitchKeepsOneRecogniser()
     QVERIFY(timer->isSingleShot());
 }
 
+void tst_QNKitTextAndCopy::longPressOffersCopy_data()
+{
+    QTest::addColumn<int>("rowTop");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("room above: the bubble over the row") << 120 << true;
+    QTest::newRow("row at the top: the bubble under it") << 0 << false;
+}
+
+// The menu is the window's edit menu, laid over the window at the row's frame, not a window of
+// its own: "拷贝" copies exactly the row's text and closes it.
 void tst_QNKitTextAndCopy::longPressOffersCopy()
 {
+    QFETCH(int, rowTop);
+    QFETCH(bool, above);
     QWidget window;
-    window.resize(375, 200);
+    window.resize(375, 300);
     auto *row = new QWidget(&window);
-    row->setGeometry(0, 0, 375, 44);
+    row->setGeometry(0, rowTop, 375, 44);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -161,13 +177,65 @@ void tst_QNKitTextAndCopy::longPressOffersCopy()
     UIView_Copy::setIsShowCopy(row, true);
     QN_REACHABLE(row);
     QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
-    QMenu *menu = nullptr;
-    QTRY_VERIFY((menu = row->findChild<QMenu *>(QStringLiteral("copyMenu"))));
+    QWidget *menu = nullptr;
+    QTRY_VERIFY((menu = UIView_Copy::copyMenu(row)));
     QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(10, 10));
-    QCOMPARE(menu->actions().size(), 1);
-    QCOMPARE(menu->actions().first()->text(), QStringLiteral("拷贝"));
-    menu->actions().first()->trigger();
+    QVERIFY(!menu->isWindow());
+    QCOMPARE(menu->parentWidget(), &window);
+    QAbstractButton *item = UIView_Copy::copyMenuItem(menu);
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("拷贝"));
+    QCOMPARE(menu->findChildren<QAbstractButton *>().size(), 1);
+    // Centred on the row, its 7-point arrow touching the row's edge.
+    const QRect bubble = item->geometry();
+    QVERIFY(qAbs(QRectF(bubble).center().x() - 375 / 2.0) <= 1);
+    if (above)
+        QCOMPARE(bubble.bottom() + 1 + 7, rowTop);
+    else
+        QCOMPARE(bubble.top(), rowTop + 44 + 7);
+    QN_SETTLE(item); // faded in
+    QN_TAP(item);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("E20231217000123"));
+    QTRY_VERIFY(!UIView_Copy::copyMenu(row));
+}
+
+// A press beside the menu only closes it; a second long press replaces the first menu.
+void tst_QNKitTextAndCopy::copyMenuClosesAndStaysAlone()
+{
+    QWidget window;
+    window.resize(375, 300);
+    auto *row = new QWidget(&window);
+    row->setGeometry(0, 120, 375, 44);
+    auto *other = new QWidget(&window);
+    other->setGeometry(0, 220, 375, 44);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QWidget *w : {row, other}) {
+        UIView_Copy::setCopyString(w, QStringLiteral("13800000001"));
+        UIView_Copy::setIsShowCopy(w, true);
+    }
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QWidget *menu = UIView_Copy::longPressAction(row);
+    QVERIFY(menu);
+    // It fades in rather than appearing at once.
+    const auto *fade = qobject_cast<QGraphicsOpacityEffect *>(menu->graphicsEffect());
+    QVERIFY(fade && fade->opacity() < 1.0);
+    QTRY_VERIFY(!menu->graphicsEffect());
+    QN_SETTLE(UIView_Copy::copyMenuItem(menu));
+    QPointer<QWidget> first(menu);
+    QVERIFY(UIView_Copy::longPressAction(other));
+    QTRY_VERIFY(!first);
+    QVERIFY(!UIView_Copy::copyMenu(row));
+    QWidget *second = UIView_Copy::copyMenu(other);
+    QVERIFY(second);
+    QN_SETTLE(UIView_Copy::copyMenuItem(second));
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!UIView_Copy::copyMenu(other));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    // The view leaving takes its menu along.
+    QVERIFY(UIView_Copy::longPressAction(row));
+    row->hide();
+    QTRY_VERIFY(!window.findChild<QWidget *>(QStringLiteral("copyMenu")));
 }
 
 void tst_QNKitTextAndCopy::emptyCopyStringShowsNoMenu()
@@ -175,7 +243,7 @@ void tst_QNKitTextAndCopy::emptyCopyStringShowsNoMenu()
     QWidget view;
     UIView_Copy::setIsShowCopy(&view, true);
     QVERIFY(!UIView_Copy::longPressAction(&view));
-    QVERIFY(!view.findChild<QMenu *>());
+    QVERIFY(!UIView_Copy::copyMenu(&view));
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     UIView_Copy::copyAction(&view);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -194,7 +262,7 @@ void tst_QNKitTextAndCopy::switchedOffIgnoresLongPress()
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::qWait(UIView_Copy::kLongPressMs + 200);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(!window.findChild<QMenu *>());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("copyMenu")));
 }
 
 QN_TEST_MAIN(tst_QNKitTextAndCopy)

@@ -117,9 +117,9 @@ void PZSetHeadDataApi::callApiWithParams(const QVariantMap &params, PZMiniAppApi
     QNNavigationViewController *nav = QNNavigationViewController::navigationControllerOf(page);
     if (vue.contains(QStringLiteral("titleBarVisible"))) {
         const bool visible = vue.value(QStringLiteral("titleBarVisible")).toBool();
-        QNNavigationViewController::setPrefersNavigationBarHidden(page, !visible);
+        QNNavigationViewController::setPrefersNavigationBarHidden(page, !visible, true);
         if (nav)
-            nav->setNavigationBarHidden(!visible);
+            nav->setNavigationBarHidden(!visible, true);
         page->setWebHeight(0);
     }
     page->disableBack = vue.value(QStringLiteral("disableBack")).toBool();

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -166,6 +167,8 @@ void tst_QNTheme::themeProperties()
     const QString one = QStringLiteral("rgba(29,114,255,255)");
     const QString grey = QStringLiteral("rgba(26,26,26,255)");
     QWidget plain;
+    auto *inside = new QLabel(&plain); // a child of a bordered view is not framed itself
+    inside->setGeometry(10, 5, 20, 10);
     PZThemeProperties::setTm_bdColor(&plain, QStringLiteral("kMain_one"));
     QCOMPARE(PZThemeProperties::tm_bdColor(&plain), QStringLiteral("kMain_one"));
     QVERIFY(plain.styleSheet().contains(one));
@@ -190,6 +193,7 @@ void tst_QNTheme::themeProperties()
         const QColor want = view == &declared ? QColor(0x1A, 0x1A, 0x1A) : QColor(0x1D, 0x72, 0xFF);
         QCOMPARE(QNTestLines::at(QNTestLines::drawn(view, 1), {0, 10}), want);
     }
+    QVERIFY(QNTestLines::at(QNTestLines::drawn(&plain, 1), {10, 10}) != QColor(0x1D, 0x72, 0xFF));
 }
 
 void tst_QNTheme::constraintScaling_data()

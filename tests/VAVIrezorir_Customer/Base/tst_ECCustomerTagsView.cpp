@@ -354,6 +354,29 @@ private slots:
         QVERIFY(cloud->collectionView()->contentOffsetY() > 0);
     }
 
+    // Only a drag let go while moving decelerates: one held still before the finger lifts
+    // stops where it is and tells the owner nothing; the next flick tells it again.
+    void aDragHeldStillTellsNothing()
+    {
+        ECTagsViewTestPage *page = openCloud(tagsViewCloud(200));
+        QVERIFY(page);
+        ECCustomerTagsView *cloud = page->cloud;
+        int told = 0;
+        cloud->setCollectionViewDidScrollBlock([&] { ++told; });
+        QWidget *viewport = cloud->collectionView()->viewport();
+        QN_REACHABLE(viewport);
+        const QPoint start = viewport->rect().center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QTest::mouseMove(viewport, start - QPoint(0, 100));
+        QTest::mouseMove(viewport, start - QPoint(0, 200));
+        // The finger rests a quarter of a second before it lifts where it stopped.
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start - QPoint(0, 200), 250);
+        QVERIFY(cloud->collectionView()->contentOffsetY() > 0);
+        QCOMPARE(told, 0);
+        QN_SWIPE(viewport, QPoint(0, -100));
+        QTRY_COMPARE(told, 1);
+    }
+
     void aLongCloudKeepsALineWidgetPerVisibleLine()
     {
         useStatus(1);

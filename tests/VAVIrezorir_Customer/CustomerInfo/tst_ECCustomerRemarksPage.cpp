@@ -39,6 +39,7 @@
 #include "VAVIrezorir_CustomerModule.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
@@ -228,6 +229,39 @@ private slots:
             QVERIFY(page->viewModel()->rowAt(row)->ID != id);
         QCOMPARE(gateway()->count(QStringLiteral("/zodud/ec/guideCustomer/queryCustomerRemarkList")), lists);
         QCOMPARE(gateway()->service<SandboxCustomerInfo>().remarks(1001).size(), 11);
+    }
+
+    // The loading indicator comes a tenth of a second after the page asks for it, and goes a
+    // tenth of a second after the answer: with the delete's answer held, it shows no sooner than
+    // 0.1 s after the tap, and it leaves no sooner than 0.1 s after the answer was let go.
+    void loadingFollowsATenthOfASecondLate()
+    {
+        ECCustomerRemarksViewController *page = openPage(SandboxCustomerInfo::FullCustomer, 10);
+        QVERIFY(page);
+        ECCustomerRemarksCell *first = cellAt(page, 0);
+        SandboxGateway::Behaviour held;
+        held.hold = true;
+        gateway()->setBehaviour(kRemarksDeleteRoute, held);
+        auto waitUntil = [](const std::function<bool()> &done) {
+            QElapsedTimer limit;
+            limit.start();
+            while (!done() && limit.elapsed() < 10'000)
+                QTest::qWait(1);
+            return done();
+        };
+        QElapsedTimer sinceTap;
+        sinceTap.start();
+        QN_TAP(first->deleteBtn());
+        QVERIFY(waitUntil([&] { return page->isLoadingShown(); }));
+        QVERIFY2(sinceTap.elapsed() >= 100, qPrintable(QString::number(sinceTap.elapsed())));
+        QVERIFY(waitUntil([&] { return gateway()->heldCount(kRemarksDeleteRoute) == 1; }));
+        QElapsedTimer sinceAnswer;
+        sinceAnswer.start();
+        gateway()->release(kRemarksDeleteRoute);
+        QVERIFY(waitUntil([&] { return !page->isLoadingShown(); }));
+        QVERIFY2(sinceAnswer.elapsed() >= 100, qPrintable(QString::number(sinceAnswer.elapsed())));
+        QVERIFY(QNTestToast::appears(QStringLiteral("删除成功")));
+        QCOMPARE(page->tableView()->numberOfRowsInSection(0), 9);
     }
 
     // Typed text added with "添加": the request carries the text and no pictures, the bar empties

@@ -20,13 +20,14 @@
 #include "QNTableView.h"
 #include "QNTestInput.h"
 #include "QNUserDefaults.h"
+#include "UIView_Copy.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMenu>
+#include <QAbstractButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -187,13 +188,14 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QN_REACHABLE(header);
         QTest::mousePress(header, Qt::LeftButton, {}, QPoint(30, 30));
-        QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = header->findChild<QMenu *>(QStringLiteral("copyMenu"))));
+        QWidget *menu = nullptr;
+        QTRY_VERIFY((menu = UIView_Copy::copyMenu(header)));
         QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(30, 30));
-        menu->actions().first()->trigger();
+        QN_SETTLE(UIView_Copy::copyMenuItem(menu));
+        QN_TAP(UIView_Copy::copyMenuItem(menu));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("E20261218000101"));
         QVERIFY(page->reports.isEmpty());
-        menu->close();
+        QTRY_VERIFY(!UIView_Copy::copyMenu(header));
     }
 
     // Missing lines move the lower ones up and the strip 21 points each.

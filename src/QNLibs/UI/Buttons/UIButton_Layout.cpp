@@ -63,6 +63,8 @@ void UIButton_Layout::setButtonImageTitleStyle(QNButton *button, int style, doub
     button->setTitleEdgeInsets({});
     button->setImageEdgeInsets({});
 
+    // The parts' places without any inset, not as the last layout left them: after an earlier
+    // arrangement those are moved by its insets, and a second call would move the parts again.
     const QRectF titleAt = button->naturalTitleFrame();
     const QRectF imageAt = button->naturalImageFrame();
     const QSizeF titleSize = button->titleNaturalSize();

@@ -1,13 +1,21 @@
 #include "UIView_Copy.h"
 
+#include "QNEasing.h"
 #include "QNLog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +77,172 @@ private:
     QPoint m_pressAt;
 };
 
+// The edit menu's look: a dark bubble as the toast's, white 14-point text, its arrow pointing
+// at the view's frame.
+constexpr char kMenuName[] = "copyMenu";
+constexpr int kMenuHeight = 36;
+constexpr int kMenuPadding = 14;
+constexpr int kMenuRadius = 8;
+constexpr int kArrowWidth = 14;
+constexpr int kArrowHeight = 7;
+constexpr int kWindowMargin = 8;
+constexpr int kMenuFadeMs = 200;
+constexpr double kMenuFontPixels = 14;
+const QColor kBubbleColour(0, 0, 0, 204);
+const QColor kPressedColour(255, 255, 255, 51);
+const QColor kItemTextColour(Qt::white);
+
+// The one item: its text on the bubble, lighter while pressed.
+class CopyMenuItem : public QAbstractButton
+{
+public:
+    explicit CopyMenuItem(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("copyMenuItem"));
+        setText(QStringLiteral("拷贝"));
+        QFont f = font();
+        f.setPixelSize(int(kMenuFontPixels));
+        setFont(f);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(text()) + 2 * kMenuPadding, kMenuHeight};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (isDown()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kPressedColour);
+            p.drawRoundedRect(QRectF(rect()), kMenuRadius, kMenuRadius);
+        }
+        p.setPen(kItemTextColour);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+// Laid over the whole window, so a press anywhere but on the item closes the menu (and reaches
+// nothing underneath, as a tap that dismisses a menu does nothing else). The bubble and its
+// arrow are painted here; the item sits on the bubble.
+class CopyMenu : public QWidget
+{
+public:
+    CopyMenu(QWidget *window, QWidget *view)
+        : QWidget(window)
+        , m_view(view)
+    {
+        setObjectName(QLatin1String(kMenuName));
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_item = new CopyMenuItem(this);
+        QObject::connect(m_item, &QAbstractButton::clicked, this, [this] {
+            if (m_view)
+                UIView_Copy::copyAction(m_view);
+            close();
+        });
+        // The menu belongs to its view: it goes with it.
+        QObject::connect(view, &QObject::destroyed, this, &QWidget::close);
+        view->installEventFilter(this);
+        window->installEventFilter(this);
+        setGeometry(window->rect());
+        place();
+    }
+
+    QWidget *view() const { return m_view; }
+    QAbstractButton *item() const { return m_item; }
+
+    void fadeIn()
+    {
+        auto *effect = new QGraphicsOpacityEffect(this);
+        effect->setOpacity(0);
+        setGraphicsEffect(effect);
+        auto *fade = new QPropertyAnimation(effect, "opacity", this);
+        fade->setDuration(kMenuFadeMs);
+        fade->setEasingCurve(QNEasing::inOut());
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        // The opacity effect is dropped once opaque: nothing to blend any more.
+        QObject::connect(fade, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(m_item->geometry()), kMenuRadius, kMenuRadius);
+        QPolygonF arrow;
+        const double y = m_arrowDown ? m_item->geometry().bottom() + 1 : m_item->geometry().top();
+        const double tip = m_arrowDown ? y + kArrowHeight : y - kArrowHeight;
+        arrow << QPointF(m_arrowX - kArrowWidth / 2.0, y) << QPointF(m_arrowX, tip)
+              << QPointF(m_arrowX + kArrowWidth / 2.0, y);
+        QPainterPath point;
+        point.addPolygon(arrow);
+        point.closeSubpath();
+        p.fillPath(bubble.united(point), kBubbleColour);
+    }
+
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        e->accept();
+        close();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent *e) override { e->accept(); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The view hidden (its page left) or the window resized (the frame moved): the menu
+        // no longer points at anything.
+        if ((watched == m_view && event->type() == QEvent::Hide)
+            || (watched == parentWidget() && event->type() == QEvent::Resize))
+            QTimer::singleShot(0, this, &QWidget::close);
+        return false;
+    }
+
+private:
+    // Above the view's frame when the bubble and its arrow fit there, else below it; centred
+    // on the frame, kept inside the window.
+    void place()
+    {
+        QWidget *window = parentWidget();
+        const QRect target(m_view->mapTo(window, QPoint(0, 0)), m_view->size());
+        const QSize size = m_item->sizeHint();
+        const int x = std::clamp(target.center().x() - size.width() / 2, kWindowMargin,
+                                 std::max(kWindowMargin, window->width() - kWindowMargin - size.width()));
+        int y = target.top() - kArrowHeight - size.height();
+        m_arrowDown = y >= 0;
+        if (!m_arrowDown)
+            y = std::min(target.bottom() + 1 + kArrowHeight, window->height() - size.height());
+        m_item->setGeometry(x, std::max(0, y), size.width(), size.height());
+        m_arrowX = std::clamp(double(target.center().x()), x + kMenuRadius + kArrowWidth / 2.0,
+                              x + size.width() - kMenuRadius - kArrowWidth / 2.0);
+    }
+
+    QPointer<QWidget> m_view;
+    CopyMenuItem *m_item = nullptr;
+    bool m_arrowDown = true;
+    double m_arrowX = 0;
+};
+
+CopyMenu *menuOf(const QWidget *view)
+{
+    if (!view || !view->window())
+        return nullptr;
+    const auto menus = view->window()->findChildren<CopyMenu *>(QLatin1String(kMenuName), Qt::FindDirectChildrenOnly);
+    for (CopyMenu *menu : menus)
+        if (menu->view() == view && menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
 LongPressRecogniser *recogniserOf(const QWidget *view)
 {
     return view ? view->findChild<LongPressRecogniser *>(QLatin1String(kRecogniserName), Qt::FindDirectChildrenOnly)
@@ -125,20 +299,29 @@ void UIView_Copy::showCopy(QWidget *view)
     }
 }
 
-QMenu *UIView_Copy::longPressAction(QWidget *view)
+QWidget *UIView_Copy::longPressAction(QWidget *view)
 {
     if (!view)
         return nullptr;
     view->setFocus(Qt::OtherFocusReason);
     if (copyString(view).isEmpty())
         return nullptr;
-    auto *menu = new QMenu(view);
-    menu->setObjectName(QStringLiteral("copyMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(QStringLiteral("拷贝"));
-    QObject::connect(copy, &QAction::triggered, view, [view] { copyAction(view); });
-    menu->popup(view->mapToGlobal(QPoint(view->width() / 2, view->height())));
+    QWidget *window = view->window();
+    // The window shows one edit menu at a time.
+    for (CopyMenu *open : window->findChildren<CopyMenu *>(QLatin1String(kMenuName), Qt::FindDirectChildrenOnly))
+        open->close();
+    auto *menu = new CopyMenu(window, view);
+    menu->show();
+    menu->raise();
+    menu->fadeIn();
     return menu;
+}
+
+QWidget *UIView_Copy::copyMenu(const QWidget *view) { return menuOf(view); }
+
+QAbstractButton *UIView_Copy::copyMenuItem(const QWidget *menu)
+{
+    return menu ? menu->findChild<QAbstractButton *>(QStringLiteral("copyMenuItem")) : nullptr;
 }
 
 void UIView_Copy::copyAction(QWidget *view)

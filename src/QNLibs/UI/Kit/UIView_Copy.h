@@ -2,11 +2,14 @@
 // A one-item copy menu ("拷贝") on a long press of any widget, copying a text chosen by the
 // page (order numbers, phone numbers). The state lives with the widget: two dynamic
 // properties and one helper child object that watches for the long press; switching the menu
-// on, off and on again never adds a second helper. GUI thread.
+// on, off and on again never adds a second helper. The menu is the window's one edit menu: a
+// dark bubble laid over the window (not a window of its own) with its arrow at the view's
+// frame, above it where there is room, else below; it fades in, and a press elsewhere, the
+// view going away or a new menu closes it. GUI thread.
 
 #include <QString>
 
-class QMenu;
+class QAbstractButton;
 class QObject;
 class QWidget;
 
@@ -23,9 +26,12 @@ public:
     static bool isLongPressAttached(const QWidget *view);
     // Attaches the watcher when the menu is on.
     static void showCopy(QWidget *view);
-    // What a long press does: focus the view and, with a text to copy, pop the menu up below
-    // it. Returns the menu (null when none shows).
-    static QMenu *longPressAction(QWidget *view);
+    // What a long press does: focus the view and, with a text to copy, show the menu at its
+    // frame. Returns the menu (null when none shows).
+    static QWidget *longPressAction(QWidget *view);
+    // The menu shown for `view` now (null when none), and its one item.
+    static QWidget *copyMenu(const QWidget *view);
+    static QAbstractButton *copyMenuItem(const QWidget *menu);
     // Puts the text on the clipboard (when there is one) and gives up the focus.
     static void copyAction(QWidget *view);
     // True when the menu is on, else the widget's own answer (it takes focus).

@@ -117,8 +117,9 @@ void PZThemeProperties::setTm_bdColor(QWidget *view, const QString &colorId)
     if (!view)
         return;
     // Widgets have no layer border: the colour goes into the view's style sheet. A view without
-    // a sheet gets a one-line border; one with its own sheet keeps it and gets the colour on top.
-    // The part an earlier set added is replaced, never stacked.
+    // a sheet gets a one-line border of its own, selected by its remembered id: a sheet without a
+    // selector would reach every child and frame each label inside. One with its own sheet keeps
+    // it and gets the colour on top. The part an earlier set added is replaced, never stacked.
     QString base = view->styleSheet();
     const QString previous = view->property("tm_bdSheet").toString();
     if (!previous.isEmpty() && base.endsWith(previous))
@@ -126,7 +127,7 @@ void PZThemeProperties::setTm_bdColor(QWidget *view, const QString &colorId)
     const QString colour = rgba(PZThemeManager::tm_colorWithID(colorId));
     QString added;
     if (base.trimmed().isEmpty())
-        added = QStringLiteral("border:1px solid %1;").arg(colour);
+        added = QStringLiteral("*[tm_bdColor=\"%1\"] { border:1px solid %2; }").arg(colorId, colour);
     else if (base.contains(u'{')) // rules: one more, for this view by its remembered id
         added = QStringLiteral("\n*[tm_bdColor=\"%1\"] { border-color: %2; }").arg(colorId, colour);
     else // plain declarations for the view itself

@@ -2,6 +2,7 @@
 
 #include "QNDeliverParams.h"
 
+#include "PZAnimationClock.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
 #include "QNHexColor.h"
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace {
 constexpr char kLeftItemName[] = "qn_leftBarButtonItem";
 constexpr char kRightItemName[] = "qn_rightBarButtonItem";
@@ -26,6 +29,7 @@ constexpr char kBarHiddenProperty[] = "prefersNavigationBarHidden";
 constexpr char kHidesBottomBarProperty[] = "hidesBottomBarWhenPushed";
 constexpr double kUnderPageShift = 0.3; // the page below moves a third as far as the top page
 constexpr int kBarItemFontSize = 16;
+constexpr double kBarSlideSeconds = 0.2; // the platform's bar show and hide
 
 QColor hex(const char *text)
 {
@@ -122,10 +126,18 @@ QNNavigationViewController::QNNavigationViewController(QWidget *rootViewControll
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar = new QNNavigationBar(this);
+    m_barSpace = new QWidget(this);
+    m_barSpace->setObjectName(QStringLiteral("navigationBarSpace"));
+    m_barSpace->setFixedHeight(m_bar->height());
+    m_barSpace->installEventFilter(this);
     m_content = new QWidget(this);
     m_content->installEventFilter(this);
-    layout->addWidget(m_bar);
+    layout->addWidget(m_barSpace);
     layout->addWidget(m_content, 1);
+    m_barAnimation = new QVariantAnimation(this);
+    m_barAnimation->setEasingCurve(PZAnimationClock::easeInOut());
+    connect(m_barAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { setNavigationBarShown(v.toDouble()); });
     m_edge = new QNNavigationEdgeDragArea(this, m_content);
     m_edge->hide();
 
@@ -414,15 +426,57 @@ void QNNavigationViewController::viewDidAppear(QWidget *page)
     emit viewControllerDidAppear(page);
 }
 
-void QNNavigationViewController::refreshChrome()
+void QNNavigationViewController::refreshChrome(bool barAnimated)
 {
     QWidget *top = topViewController();
     m_bar->setTitle(top ? top->windowTitle() : QString());
     m_bar->setLeftItem(leftBarButtonItem(top));
     m_bar->setRightItem(rightBarButtonItem(top));
     m_bar->setTitleView(titleView(top), top);
-    m_bar->setVisible(!m_barHidden && !prefersNavigationBarHidden(top));
+    applyNavigationBar(barAnimated);
     updateEdgeArea();
+}
+
+bool QNNavigationViewController::wantsNavigationBar() const
+{
+    return !m_barHidden && !prefersNavigationBarHidden(topViewController());
+}
+
+void QNNavigationViewController::applyNavigationBar(bool animated)
+{
+    const double target = wantsNavigationBar() ? 1 : 0;
+    if (m_barAnimation->state() == QAbstractAnimation::Running) {
+        if (m_barAnimation->endValue().toDouble() == target)
+            return; // already sliding there
+        m_barAnimation->stop();
+    }
+    const int ms = PZAnimationClock::milliseconds(kBarSlideSeconds);
+    if (!animated || ms <= 0 || !isVisible() || m_barShown == target) {
+        setNavigationBarShown(target);
+        return;
+    }
+    m_barAnimation->setDuration(ms);
+    m_barAnimation->setStartValue(m_barShown);
+    m_barAnimation->setEndValue(target);
+    m_barAnimation->start();
+}
+
+void QNNavigationViewController::setNavigationBarShown(double shown)
+{
+    m_barShown = shown;
+    m_barSpace->setFixedHeight(int(std::lround(m_bar->height() * shown)));
+    // The pages follow in the same frame, so no gap opens between the bar and them.
+    if (layout())
+        layout()->activate();
+    placeNavigationBar();
+}
+
+void QNNavigationViewController::placeNavigationBar()
+{
+    const int h = m_bar->height();
+    m_bar->setGeometry(0, m_barSpace->y() + m_barSpace->height() - h, width(), h);
+    m_bar->setVisible(m_barShown > 0);
+    m_bar->raise();
 }
 
 void QNNavigationViewController::updateEdgeArea()
@@ -437,8 +491,13 @@ void QNNavigationViewController::updateEdgeArea()
 
 void QNNavigationViewController::setNavigationBarHidden(bool hidden)
 {
+    setNavigationBarHidden(hidden, false);
+}
+
+void QNNavigationViewController::setNavigationBarHidden(bool hidden, bool animated)
+{
     m_barHidden = hidden;
-    refreshChrome();
+    refreshChrome(animated);
 }
 
 void QNNavigationViewController::setThemeType(uint themeType)
@@ -557,7 +616,9 @@ void QNNavigationViewController::pushDismiss()
 
 bool QNNavigationViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_content && event->type() == QEvent::Resize) {
+    if (watched == m_barSpace && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        placeNavigationBar();
+    } else if (watched == m_content && event->type() == QEvent::Resize) {
         for (QWidget *page : viewControllers())
             page->resize(m_content->size());
         if (!isTransitionRunning())
@@ -573,6 +634,7 @@ bool QNNavigationViewController::eventFilter(QObject *watched, QEvent *event)
 void QNNavigationViewController::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    placeNavigationBar();
 }
 
 void QNNavigationViewController::showEvent(QShowEvent *event)
@@ -680,11 +742,16 @@ bool QNNavigationViewController::isInteractivePopDisabled(const QWidget *page)
 
 void QNNavigationViewController::setPrefersNavigationBarHidden(QWidget *page, bool hidden)
 {
+    setPrefersNavigationBarHidden(page, hidden, false);
+}
+
+void QNNavigationViewController::setPrefersNavigationBarHidden(QWidget *page, bool hidden, bool animated)
+{
     if (!page)
         return;
     page->setProperty(kBarHiddenProperty, hidden);
     if (auto *nav = navigationControllerOf(page); nav && nav->topViewController() == page)
-        nav->refreshChrome();
+        nav->refreshChrome(animated);
 }
 
 bool QNNavigationViewController::prefersNavigationBarHidden(const QWidget *page)

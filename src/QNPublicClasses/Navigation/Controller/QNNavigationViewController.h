@@ -54,6 +54,11 @@ public:
     void setupNavigationBarTheme();
     QNNavigationBar *navigationBar() const { return m_bar; }
     void setNavigationBarHidden(bool hidden);
+    // Animated: the bar slides up out of the top (or down into it) while the pages grow (or
+    // shrink) with it, over 0.2 s easing in and out; at once while the stack is not on screen.
+    void setNavigationBarHidden(bool hidden, bool animated);
+    // How much of the bar shows: 1 shown, 0 hidden, between while it slides.
+    double navigationBarShown() const { return m_barShown; }
 
     QNPresenPushPopManage *presenPushPopManage() const { return m_manage; }
     // Takes ownership; a manager makes this a presented stack whose root page goes back by
@@ -84,6 +89,8 @@ public:
     static void setInteractivePopDisabled(QWidget *page, bool disabled);
     static bool isInteractivePopDisabled(const QWidget *page);
     static void setPrefersNavigationBarHidden(QWidget *page, bool hidden);
+    // The same; while the page is on top its bar slides (see setNavigationBarHidden).
+    static void setPrefersNavigationBarHidden(QWidget *page, bool hidden, bool animated);
     static bool prefersNavigationBarHidden(const QWidget *page);
     static void setHidesBottomBarWhenPushed(QWidget *page, bool hides);
     static bool hidesBottomBarWhenPushed(const QWidget *page);
@@ -110,7 +117,13 @@ private:
     void finishTransition();
     void completeRunningTransition();
     void placePages(double progress);
-    void refreshChrome();
+    // The bar's title and items for the top page, and whether it shows (sliding when asked).
+    void refreshChrome(bool barAnimated = false);
+    // The bar's share on screen: the space above the pages and the bar's place in it.
+    bool wantsNavigationBar() const;
+    void applyNavigationBar(bool animated);
+    void setNavigationBarShown(double shown);
+    void placeNavigationBar();
     void updateEdgeArea();
     QRect pageRect() const;
     void beginEdgeDrag();
@@ -118,6 +131,11 @@ private:
     void endEdgeDrag(double dx);
 
     QNNavigationBar *m_bar = nullptr;
+    // Holds the bar's place in the layout; the bar itself lies over it, bottom-aligned, so that
+    // a shrinking space slides the bar up rather than squeezing it.
+    QWidget *m_barSpace = nullptr;
+    QVariantAnimation *m_barAnimation = nullptr;
+    double m_barShown = 1;
     QWidget *m_content = nullptr;
     QWidget *m_edge = nullptr;
     QList<QPointer<QWidget>> m_stack;

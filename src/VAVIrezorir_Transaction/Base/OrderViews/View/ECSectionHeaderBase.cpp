@@ -4,7 +4,6 @@
 #include "UIView_Copy.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 
 ECSectionHeaderBase::ECSectionHeaderBase(const Look &look, QWidget *parent) : QWidget(parent)
@@ -59,8 +58,7 @@ void ECSectionHeaderBase::mouseReleaseEvent(QMouseEvent *event)
 
 bool ECSectionHeaderBase::copyMenuShown() const
 {
-    const QMenu *menu = findChild<QMenu *>(QStringLiteral("copyMenu"), Qt::FindDirectChildrenOnly);
-    return menu && menu->isVisible();
+    return UIView_Copy::copyMenu(this) != nullptr;
 }
 
 void ECSectionHeaderBase::resizeEvent(QResizeEvent *event)

@@ -15,10 +15,15 @@
 namespace ecPickerStyle = ECCustomerPickerStyle;
 
 // The cloud's table: it remembers where the last tap ended (rows only hear which line was
-// tapped) and tells the cloud when a drag ends.
+// tapped) and tells the cloud when a drag ends with the finger still moving, the moment a
+// flicked list starts to decelerate. A drag held still before the finger lifts stops where it
+// is and tells nothing.
 class ECCustomerTagsCollectionTable : public QNTableView
 {
 public:
+    // A finger that has not moved for this long before lifting has stopped.
+    static constexpr quint64 kStillMs = 100;
+
     explicit ECCustomerTagsCollectionTable(ECCustomerTagsView *cloud)
         : QNTableView(QNTableView::Style::Plain, cloud), m_cloud(cloud)
     {
@@ -26,20 +31,41 @@ public:
     QPoint lastRelease() const { return m_lastRelease; }
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_lastMovePos = event->position().toPoint();
+        m_lastMoveAt = event->timestamp();
+        QNTableView::mousePressEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (const QPoint pos = event->position().toPoint(); pos != m_lastMovePos) {
+            m_lastMovePos = pos;
+            m_lastMoveAt = event->timestamp();
+        }
+        QNTableView::mouseMoveEvent(event);
+    }
+
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         m_lastRelease = event->position().toPoint();
+        // By the events' own times, as the finger moved them.
+        const bool moving = m_lastRelease != m_lastMovePos || event->timestamp() < m_lastMoveAt + kStillMs;
         QPointer<ECCustomerTagsView> cloud(m_cloud);
         QNTableView::mouseReleaseEvent(event);
         if (cloud && cloud->m_dragging) {
             cloud->m_dragging = false;
-            cloud->dragEnded();
+            if (moving)
+                cloud->dragEnded();
         }
     }
 
 private:
     ECCustomerTagsView *m_cloud;
     QPoint m_lastRelease;
+    QPoint m_lastMovePos;
+    quint64 m_lastMoveAt = 0;
 };
 
 // One line of pills, painted from the cloud's frames.

@@ -55,6 +55,7 @@ public:
 
     ItemBlock onClickCollectionItemActionBlock() const { return m_onClickItem; }
     void setOnClickCollectionItemActionBlock(ItemBlock block) { m_onClickItem = std::move(block); }
+    // Runs when the collection starts to decelerate: a drag let go while still moving.
     std::function<void()> collectionViewDidScrollBlock() const { return m_didScroll; }
     void setCollectionViewDidScrollBlock(std::function<void()> block) { m_didScroll = std::move(block); }
     IndexBlock showSheetBlock() const { return m_showSheet; }
