@@ -285,6 +285,12 @@ private slots:
         QVERIFY(sheet);
         QPointer<ECExtendTrackingListViewController> guard(sheet);
         QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("收货延长跟踪"));
+        // "PingFangSC-Semibold" 15 in "#212121", centred, across the sheet's 50-point title bar.
+        QCOMPARE(sheet->sheetTitle()->font().weight(), QFont::DemiBold);
+        QCOMPARE(sheet->sheetTitle()->font().pixelSize(), 15);
+        QCOMPARE(sheet->sheetTitle()->palette().color(QPalette::WindowText), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(sheet->sheetTitle()->alignment(), Qt::AlignCenter);
+        QCOMPARE(sheet->sheetTitle()->geometry(), QRect(0, 0, 375, 50));
         QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 2, kORSWaitMs);
         QCOMPARE(m_gateway->lastParam(kORSRecordApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
         auto *first = qobject_cast<ECExtendedTrackingListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
