@@ -274,8 +274,9 @@ private slots:
     }
 
     // The chips as drawn: not chosen, a "kMain_three" title on "kAssist_sex"; chosen, a
-    // "kMain_one" title on white inside a half-point "kMain_one" border. A chosen
-    // sub-condition's row is written in "kMain_one", the others in black.
+    // "kMain_one" title on white inside a half-point "kMain_one" border, and the header's text
+    // naming it in "kMain_one". A chosen sub-condition's row is written in "kMain_one", the
+    // others in black.
     void chipAndRowLooks()
     {
         QVERIFY(openFilter());
@@ -297,6 +298,10 @@ private slots:
         QVERIFY(written(plain, plain->titleLabel(), theme("kMain_three")));
         QN_TAP(plain);
         QVERIFY(plain->isChipSelected());
+        // The header names the choice in "kMain_one".
+        ECGoodsFiliterSectionHeaderView *header = m_page->headerView(1);
+        QCOMPARE(header->subTItleLabel()->text(), QStringLiteral("实物商品"));
+        QVERIFY(written(header, header->subTItleLabel(), theme("kMain_one")));
         image = QNTestLines::drawn(plain, 2, Qt::white);
         QCOMPARE(QNTestLines::at(image, QPointF(plain->width() / 2.0, 3)), QColor(Qt::white));
         QVERIFY(written(plain, plain->titleLabel(), theme("kMain_one")));
