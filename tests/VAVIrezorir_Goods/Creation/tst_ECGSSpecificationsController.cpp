@@ -17,6 +17,7 @@
 #include "PZToastPresenter.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
@@ -252,6 +253,16 @@ private slots:
         QN_TAP(yellow->valueBtn());
         QCOMPARE(m_gateway->received().size(), requests);
 
+        // The bar: "规格设置", and "完成" written in "kAssist_one".
+        QCOMPARE(m_stage.navigation()->navigationBar()->titleLabel()->text(), QStringLiteral("规格设置"));
+        QWidget *done = doneButton(page);
+        QVERIFY(done);
+        const QImage drawnDone = QNTestLines::drawn(done, 2, Qt::white);
+        bool doneInAssist = false;
+        for (int y = 0; y < drawnDone.height() && !doneInAssist; ++y)
+            for (int x = 0; x < drawnDone.width() && !doneInAssist; ++x)
+                doneInAssist = drawnDone.pixelColor(x, y) == QNStyleKit::theme("kAssist_one");
+        QVERIFY(doneInAssist);
         // "完成" pops the page and hands the choice back, in display and list order.
         QN_TAP(doneButton(page));
         QTRY_VERIFY(m_handedBack.has_value());
@@ -297,6 +308,7 @@ private slots:
         QTRY_VERIFY(input->isVisible());
         QTRY_VERIFY(input->cellTextField()->hasFocus());
         QCOMPARE(input->cellTextField()->placeholderText(), QStringLiteral("请输入规格, 例如颜色、尺寸"));
+        QCOMPARE(input->cellTextField()->palette().color(QPalette::PlaceholderText), QNStyleKit::theme("kMain_four"));
         // Eight characters typed: the first five stay.
         QN_TYPE(input->cellTextField(), QStringLiteral("面料材质成分说明"), false);
         QCOMPARE(input->inputText(), QStringLiteral("面料材质成"));
