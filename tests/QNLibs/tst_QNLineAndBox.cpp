@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(QNLine::width(points, ratio), logical);
     }
 
-    // A line view at the bottom or top of its one-pixel box, and a vertical one, in device pixels.
+    // A line view at the bottom or top of its one-pixel box, a vertical one, and lines through the
+    // middle of their box, in device pixels.
     void lineViewDevicePixels_data()
     {
         QTest::addColumn<double>("ratio");
@@ -78,11 +79,15 @@ private slots:
         QTest::addColumn<int>("edge");
         QTest::addColumn<int>("pixels");
         QTest::addColumn<int>("row"); // the first device row (column for a vertical line) drawn
-        QTest::newRow("0.5 bottom at 2") << 2.0 << 0.5 << int(Qt::BottomEdge) << 1 << 1;
-        QTest::newRow("0.5 top at 2") << 2.0 << 0.5 << int(Qt::TopEdge) << 1 << 0;
-        QTest::newRow("0.5 left at 2") << 2.0 << 0.5 << int(Qt::LeftEdge) << 1 << 0;
-        QTest::newRow("0.5 at 1") << 1.0 << 0.5 << int(Qt::BottomEdge) << 1 << 0;
-        QTest::newRow("1.5 at 2") << 2.0 << 1.5 << int(Qt::TopEdge) << 3 << 0;
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("0.5 bottom at 2") << 2.0 << 0.5 << int(Qt::BottomEdge) << 1 << 1 << false;
+        QTest::newRow("0.5 top at 2") << 2.0 << 0.5 << int(Qt::TopEdge) << 1 << 0 << false;
+        QTest::newRow("0.5 left at 2") << 2.0 << 0.5 << int(Qt::LeftEdge) << 1 << 0 << false;
+        QTest::newRow("0.5 at 1") << 1.0 << 0.5 << int(Qt::BottomEdge) << 1 << 0 << false;
+        QTest::newRow("1.5 at 2") << 2.0 << 1.5 << int(Qt::TopEdge) << 3 << 0 << false;
+        // Through the middle of a 2-point box: a point-wide line from 0.5 to 1.5.
+        QTest::newRow("1 centred upright at 2") << 2.0 << 1.0 << int(Qt::LeftEdge) << 2 << 1 << true;
+        QTest::newRow("0.5 centred level at 2") << 2.0 << 0.5 << int(Qt::TopEdge) << 1 << 1 << true;
     }
     void lineViewDevicePixels()
     {
@@ -91,10 +96,12 @@ private slots:
         QFETCH(int, edge);
         QFETCH(int, pixels);
         QFETCH(int, row);
+        QFETCH(bool, centred);
         const QColor colour(0xE1, 0xE0, 0xE6);
         const bool vertical = edge == int(Qt::LeftEdge);
         QNLineView line(colour, nullptr, points);
         line.setEdge(Qt::Edge(edge));
+        line.setCentred(centred);
         line.resize(vertical ? QSize(2, 20) : QSize(20, 2));
         const QImage image = drawn(&line, ratio);
         const int drawnPixels = vertical ? runAcross(image, 10, colour) : runDown(image, 10, colour);

@@ -17,10 +17,12 @@
 #include "PZToastPresenter.h"
 #include "PZThemeManager.h"
 #include "QNBarButtonItem.h"
+#include "QNNavigationBar.h"
 #include "QNNavigationViewController.h"
 #include "QNPageHarness.h"
 #include "QNSVP.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNStyleKit.h"
 #include "QNTestToast.h"
@@ -94,6 +96,26 @@ class tst_ECGSSpecificationsController : public QObject
         }
         return nullptr;
     }
+    // What a value chip draws over white: the fill just inside its corner and whether its title
+    // is written in `title` (exact pixels of the colour).
+    static std::pair<QColor, bool> chipLook(ECGSSpecificationsValueView *chip, const QColor &title)
+    {
+        const QImage image = QNTestLines::drawn(chip, 2, Qt::white);
+        const QRect box = chip->valueBtn()->geometry();
+        const QColor fill = QNTestLines::at(image, QPointF(box.left() + 3, box.top() + 3));
+        // The middle 40 by 16 points: the title, clear of the chosen mark in the corner.
+        bool written = false;
+        const QPoint mid = box.center();
+        for (int y = (mid.y() - 8) * 2; y < (mid.y() + 8) * 2 && !written; ++y)
+            for (int x = (mid.x() - 20) * 2; x < (mid.x() + 20) * 2 && !written; ++x)
+                written = image.pixelColor(x, y) == title;
+        return {fill, written};
+    }
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+    }
+
     QWidget *doneButton(ECGSSpecificationsController *page) const
     {
         QNBarButtonItem *item = QNNavigationViewController::rightBarButtonItem(page);
@@ -208,11 +230,21 @@ private slots:
         ECGSSpecificationsValueView *red = chipOf(page->specificationsCellAt(0), QStringLiteral("红色"));
         QVERIFY(red);
         QVERIFY(!red->selectImageView()->isVisible());
+        // Not chosen: "kAssist_sex" under a "kMain_two" title; chosen: "kMain_one" at 5 % under
+        // a "kMain_one" title.
+        const QColor one = QNStyleKit::theme("kMain_one");
+        const QColor tint = QColor::fromRgbF(0.95f + 0.05f * one.redF(), 0.95f + 0.05f * one.greenF(), 0.95f + 0.05f * one.blueF());
+        auto look = chipLook(red, QNStyleKit::theme("kMain_two"));
+        QVERIFY2(near(look.first, QNStyleKit::theme("kAssist_sex")), qPrintable(look.first.name()));
+        QVERIFY(look.second);
         QN_TAP(red->valueBtn());
         QVERIFY(red->selectImageView()->isVisible());
-        QVERIFY(red->valueBtn()->styleSheet().contains(QNStyleKit::theme("kMain_one").name(QColor::HexArgb)));
+        look = chipLook(red, one);
+        QVERIFY2(near(look.first, tint), qPrintable(look.first.name() + u' ' + tint.name()));
+        QVERIFY(look.second);
         QN_TAP(red->valueBtn());
         QVERIFY(!red->selectImageView()->isVisible());
+        QVERIFY(chipLook(red, QNStyleKit::theme("kMain_two")).second);
         QN_TAP(red->valueBtn());
         ECGSSpecificationsValueView *medium = chipOf(page->specificationsCellAt(1), QStringLiteral("M"));
         ECGSSpecificationsValueView *yellow = chipOf(page->specificationsCellAt(0), QStringLiteral("黄色"));
@@ -221,6 +253,16 @@ private slots:
         QN_TAP(yellow->valueBtn());
         QCOMPARE(m_gateway->received().size(), requests);
 
+        // The bar: "规格设置", and "完成" written in "kAssist_one".
+        QCOMPARE(m_stage.navigation()->navigationBar()->titleLabel()->text(), QStringLiteral("规格设置"));
+        QWidget *done = doneButton(page);
+        QVERIFY(done);
+        const QImage drawnDone = QNTestLines::drawn(done, 2, Qt::white);
+        bool doneInAssist = false;
+        for (int y = 0; y < drawnDone.height() && !doneInAssist; ++y)
+            for (int x = 0; x < drawnDone.width() && !doneInAssist; ++x)
+                doneInAssist = drawnDone.pixelColor(x, y) == QNStyleKit::theme("kAssist_one");
+        QVERIFY(doneInAssist);
         // "完成" pops the page and hands the choice back, in display and list order.
         QN_TAP(doneButton(page));
         QTRY_VERIFY(m_handedBack.has_value());
@@ -266,6 +308,7 @@ private slots:
         QTRY_VERIFY(input->isVisible());
         QTRY_VERIFY(input->cellTextField()->hasFocus());
         QCOMPARE(input->cellTextField()->placeholderText(), QStringLiteral("请输入规格, 例如颜色、尺寸"));
+        QCOMPARE(input->cellTextField()->palette().color(QPalette::PlaceholderText), QNStyleKit::theme("kMain_four"));
         // Eight characters typed: the first five stay.
         QN_TYPE(input->cellTextField(), QStringLiteral("面料材质成分说明"), false);
         QCOMPARE(input->inputText(), QStringLiteral("面料材质成"));

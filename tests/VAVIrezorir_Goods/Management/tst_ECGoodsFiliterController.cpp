@@ -25,6 +25,7 @@
 #include "QNScreen.h"
 #include "QNTableView.h"
 #include "QNTestInput.h"
+#include "QNTestLines.h"
 #include "QNTestSession.h"
 #include "QNTestTable.h"
 #include "VAVIrezorir_GoodsModule.h"
@@ -270,6 +271,62 @@ private slots:
         QN_TAP(m_page->bottomView()->confirmButton());
         QCOMPARE(m_answers, QList<bool>{false});
         QVERIFY(m_list->isEmpty());
+    }
+
+    // The chips as drawn: not chosen, a "kMain_three" title on "kAssist_sex"; chosen, a
+    // "kMain_one" title on white inside a half-point "kMain_one" border, and the header's text
+    // naming it in "kMain_one". A chosen sub-condition's row is written in "kMain_one", the
+    // others in black.
+    void chipAndRowLooks()
+    {
+        QVERIFY(openFilter());
+        const auto theme = [](const char *id) { return PZThemeManager::tm_colorWithID(QString::fromLatin1(id)); };
+        // Exact pixels of `colour` in the label's area, 8 points clear of the view's top and bottom
+        // (a chip's border).
+        const auto written = [](QWidget *view, QLabel *label, const QColor &colour) {
+            const QImage image = QNTestLines::drawn(view, 2, Qt::white);
+            const QRect area = label->geometry().intersected(QRect(0, 8, view->width(), view->height() - 16));
+            for (int y = area.top() * 2; y < (area.bottom() + 1) * 2; ++y)
+                for (int x = area.left() * 2; x < (area.right() + 1) * 2; ++x)
+                    if (image.pixelColor(x, y) == colour)
+                        return true;
+            return false;
+        };
+        ECGoodsFiliterCollectionViewCell *plain = chip(1, 0);
+        QImage image = QNTestLines::drawn(plain, 2, Qt::white);
+        QCOMPARE(QNTestLines::at(image, QPointF(plain->width() / 2.0, 3)), theme("kAssist_sex"));
+        QVERIFY(written(plain, plain->titleLabel(), theme("kMain_three")));
+        QN_TAP(plain);
+        QVERIFY(plain->isChipSelected());
+        // The header names the choice in "kMain_one".
+        ECGoodsFiliterSectionHeaderView *header = m_page->headerView(1);
+        QCOMPARE(header->subTItleLabel()->text(), QStringLiteral("实物商品"));
+        QVERIFY(written(header, header->subTItleLabel(), theme("kMain_one")));
+        image = QNTestLines::drawn(plain, 2, Qt::white);
+        QCOMPARE(QNTestLines::at(image, QPointF(plain->width() / 2.0, 3)), QColor(Qt::white));
+        QVERIFY(written(plain, plain->titleLabel(), theme("kMain_one")));
+        // The border along the top, half a point: the first device row at ratio 2, the next one
+        // already white.
+        QCOMPARE(image.pixelColor(plain->width(), 0), theme("kMain_one"));
+        QCOMPARE(image.pixelColor(plain->width(), 1), QColor(Qt::white));
+
+        laterTap();
+        QN_TAP(chip(0, 2));
+        ECGoodsFiliterSubController *sub = m_page->existingSubFiliterViewController();
+        QVERIFY(sub);
+        QTRY_VERIFY(sub->isOpen() && sub->rowCell(1));
+        QN_TAP_ROW(sub->tableView(), {0, 0});
+        QTRY_COMPARE(sub->x(), 375);
+        laterTap();
+        QN_TAP(chip(0, 2));
+        QTRY_VERIFY(sub->isOpen() && sub->x() == 45 && sub->rowCell(1));
+        ECGoodsSubFiliterCell *chosen = sub->rowCell(0);
+        ECGoodsSubFiliterCell *other = sub->rowCell(1);
+        QVERIFY(written(chosen, chosen->titleLabel(), theme("kMain_one")));
+        QVERIFY(!written(chosen, chosen->titleLabel(), QColor(Qt::black)));
+        QVERIFY(written(other, other->titleLabel(), QColor(Qt::black)));
+        QN_TAP(sub->headerView()->backButton());
+        QTRY_COMPARE(sub->x(), 375);
     }
 
     // Reset with choices: every chip unselected, the list emptied, the host told false.

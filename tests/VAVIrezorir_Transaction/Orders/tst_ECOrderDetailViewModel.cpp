@@ -202,10 +202,27 @@ private slots:
         QVariantMap expressValues = base;
         expressValues.insert({{"isHaiTao", true}, {"frontImg", "f.png"}, {"behindImg", "b.png"}});
         QTest::newRow("express") << QJsonObject{{"deliveryType", 1}, {"logisticsDeliveryDetail", express}} << expressValues;
+        // The order's region, address and region codes are not among the values.
+        QJsonObject placed = express;
+        placed.insert("receiverProvince", "浙江省");
+        placed.insert("receiverCity", "杭州市");
+        placed.insert("receiverArea", "西湖区");
+        placed.insert("receiverCounty", "文新街道");
+        placed.insert("receiverAddress", "浙江省杭州市西湖区文新街道文三路 100 号");
+        placed.insert("receiverExt", QJsonObject{{"provinceCode", "330000"}, {"cityCode", "330100"},
+                                                 {"areaCode", "330106"}, {"countyCode", "330106012"}});
+        QTest::newRow("express with its region") << QJsonObject{{"deliveryType", 1}, {"logisticsDeliveryDetail", placed}}
+                                                 << expressValues;
+        QJsonObject placedCity = person;
+        placedCity.insert("receiverProvince", "浙江省");
+        placedCity.insert("receiverAddress", "文三路 100 号");
+        placedCity.insert("receiverExt", QJsonObject{{"provinceCode", "330000"}});
         QVariantMap cityValues = base;
         cityValues.insert({{"isHaiTao", false}, {"frontImg", ""}, {"behindImg", ""}});
         QTest::newRow("city delivery: no photos, never cross-border")
             << QJsonObject{{"deliveryType", 2}, {"cityDeliveryDetail", person}} << cityValues;
+        QTest::newRow("city delivery with its region")
+            << QJsonObject{{"deliveryType", 2}, {"cityDeliveryDetail", placedCity}} << cityValues;
         QTest::newRow("self-pickup keeps the defaults")
             << QJsonObject{{"deliveryType", 3}, {"logisticsDeliveryDetail", person}}
             << QVariantMap{{"isHaiTao", false}, {"receiverName", ""}, {"receiverMobile", ""}, {"idCardNo", ""},

@@ -41,8 +41,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString kORSDelayApi = QStringLiteral("VAVIrezorir.order.delayAutoConfirmReceivedTime");
@@ -186,6 +189,78 @@ private slots:
         cell.setBaseModel(row);
         QVERIFY(cell.viewLine()->isVisibleTo(&cell));
         QVERIFY(cell.rowHeight() > shortHeight);
+        // Wrapped by character: as many lines as 24 characters without punctuation need.
+        const double wrapped = cell.rowHeight();
+        row->value = QStringLiteral("已延长两次自动收货时间又每次延长七天再共计十四天");
+        cell.setBaseModel(row);
+        QCOMPARE(cell.rowHeight(), wrapped);
+        row->value = QStringLiteral("已延长两次自动收货时间，每次延长七天，共计十四天");
+        cell.setBaseModel(row);
+
+        // At its own height the content runs from 9 below the top to 3 above the bottom; the
+        // title and the arrow are centred on it, 3 points below the row's middle.
+        const int height = int(std::ceil(cell.rowHeight()));
+        cell.resize(375, height);
+        const QRect text = cell.labContent()->geometry();
+        QCOMPARE(text.top(), 9);
+        QCOMPARE(text.bottom() + 1, height - 3);
+        const QRect title = cell.labTitle()->geometry();
+        QCOMPARE(title.top() + title.height() / 2.0, height / 2.0 + 3);
+        QCOMPARE(cell.labTitle()->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
+        QCOMPARE(title.left(), 15);
+        QCOMPARE(text.left(), title.right() + 1);
+        QCOMPARE(text.width(), 25);
+        const QRect arrow = cell.rightImageView()->geometry();
+        QCOMPARE(arrow.size(), QSize(15, 15));
+        QCOMPARE(arrow.left(), text.right() + 1);
+        QVERIFY2(std::abs(arrow.top() + 7.5 - (height / 2.0 + 3)) <= 0.5, qPrintable(QString::number(arrow.top())));
+    }
+
+    // The timeline's lines are a point wide and centred on the 6-point dot 14 from the left
+    // (device columns 33 and 34 at ratio 2): the first row has none above its dot, the second's
+    // upper line leaves the highlighted dot in the theme colour, the rest are "#E0E0E0".
+    void timelineLines_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QColor>("upper");
+        QTest::addColumn<QColor>("lower");
+        const QColor theme = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
+        const QColor grey(0xE0, 0xE0, 0xE0);
+        QTest::newRow("first") << 0 << QColor() << theme;
+        QTest::newRow("second") << 1 << theme << grey;
+        QTest::newRow("third") << 2 << grey << grey;
+    }
+    void timelineLines()
+    {
+        QFETCH(int, row);
+        QFETCH(QColor, upper);
+        QFETCH(QColor, lower);
+        ECExtendTrackingListModel record;
+        record.setOperationTime(1766016000);
+        record.operationContext = QStringLiteral("商家延长自动收货时间3天");
+        ECExtendedTrackingListCell cell;
+        cell.resize(375, int(std::ceil(ECExtendedTrackingListCell::heightForRecord(record, 375))));
+        cell.setIndexPath({0, row});
+        cell.fill(record);
+        const QRect dot = cell.topCircleView()->geometry();
+        QCOMPARE(dot, QRect(14, dot.top(), 6, 6));
+        const QImage image = QNTestLines::drawn(&cell, 2);
+        const QColor white = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_white"));
+        const auto column = [&image](int device, double y) { return image.pixelColor(device, int(y * 2)); };
+        const double above = dot.top() / 2.0;
+        const double below = dot.bottom() + 1 + (cell.height() - dot.bottom() - 1) / 2.0;
+        QCOMPARE(column(33, above), upper.isValid() ? upper : white);
+        QCOMPARE(column(34, above), upper.isValid() ? upper : white);
+        QCOMPARE(column(32, above), white);
+        QCOMPARE(column(35, above), white);
+        QCOMPARE(column(33, below), lower);
+        QCOMPARE(column(34, below), lower);
+        QCOMPARE(column(32, below), white);
+        QCOMPARE(column(35, below), white);
+        // The lower line runs to 10 below the text.
+        const int textEnd = cell.contentLabel()->geometry().bottom() + 1;
+        QCOMPARE(column(33, textEnd + 9.5), lower);
+        QCOMPARE(cell.bottomFlowLineView()->geometry().bottom() + 1, textEnd + 10);
     }
 
     // Extended twice from the detail: each extension is sent for the order and reloads the
@@ -196,7 +271,9 @@ private slots:
         QVERIFY(!detailHasRow(detail, -22));
         QVERIFY(extendOnce(detail, 1));
         QCOMPARE(m_gateway->lastParam(kORSDelayApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
-        QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("延长收货成功")));
+        // The server's message, a toast below the centre.
+        QTRY_VERIFY(QNSVP::isShowing() && QNSVP::lastMessage() == QStringLiteral("延长收货成功"));
+        QCOMPARE(QNSVP::currentOffsetY(), 812 / 6);
         QTRY_VERIFY_WITH_TIMEOUT(detailHasRow(detail, -22), kORSWaitMs);
         QNSVP::dismissAll();
         QTRY_VERIFY(!ECAlertController::lastPresented() || !ECAlertController::lastPresented()->isPresented());
@@ -208,6 +285,12 @@ private slots:
         QVERIFY(sheet);
         QPointer<ECExtendTrackingListViewController> guard(sheet);
         QCOMPARE(sheet->sheetTitle()->text(), QStringLiteral("收货延长跟踪"));
+        // "PingFangSC-Semibold" 15 in "#212121", centred, across the sheet's 50-point title bar.
+        QCOMPARE(sheet->sheetTitle()->font().weight(), QFont::DemiBold);
+        QCOMPARE(sheet->sheetTitle()->font().pixelSize(), 15);
+        QCOMPARE(sheet->sheetTitle()->palette().color(QPalette::WindowText), QColor(0x21, 0x21, 0x21));
+        QCOMPARE(sheet->sheetTitle()->alignment(), Qt::AlignCenter);
+        QCOMPARE(sheet->sheetTitle()->geometry(), QRect(0, 0, 375, 50));
         QTRY_COMPARE_WITH_TIMEOUT(sheet->tableView()->numberOfRowsInSection(0), 2, kORSWaitMs);
         QCOMPARE(m_gateway->lastParam(kORSRecordApi).value("orderNo").toString(), QStringLiteral("2026121800000006"));
         auto *first = qobject_cast<ECExtendedTrackingListCell *>(sheet->tableView()->cellForRowAtIndexPath({0, 0}));
@@ -219,7 +302,7 @@ private slots:
         QVERIFY(first->bottomFlowLineView()->isVisibleTo(first));
         QVERIFY(!second->bottomFlowLineView()->isVisibleTo(second));
         const QColor theme = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_one"));
-        QCOMPARE(second->topFlowLineView()->palette().color(QPalette::Window), theme);
+        QCOMPARE(QNTestLines::at(QNTestLines::drawn(second, 2), QPointF(17, 1)), theme);
         // The dots are round, 6 across with a radius of 3: "#E0E0E0" after the first.
         const QNRoundedBox *firstDot = QNRoundedBox::of(first->topCircleView());
         const QNRoundedBox *secondDot = QNRoundedBox::of(second->topCircleView());
@@ -235,6 +318,41 @@ private slots:
         // The close button dismisses the sheet.
         QN_SETTLE(sheet->closeBtn());
         QN_TAP(sheet->closeBtn());
+        QTRY_VERIFY(!guard || !guard->isPresented());
+    }
+
+    // The history's loading indicator shows while the records are asked for and goes with the
+    // answer; a refusal shows its message below the centre and leaves the sheet open and empty.
+    void extensionHistoryLoading_data()
+    {
+        QTest::addColumn<QString>("errmsg");
+        QTest::newRow("answered") << QString();
+        QTest::newRow("refused") << QStringLiteral("订单不存在");
+    }
+    void extensionHistoryLoading()
+    {
+        QFETCH(QString, errmsg);
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        if (!errmsg.isEmpty()) {
+            hold.errcode = QStringLiteral("500");
+            hold.errmsg = errmsg;
+        }
+        m_gateway->setBehaviour(kORSRecordApi, hold);
+        const auto restore = qScopeGuard([this] { m_gateway->clearBehaviours(); });
+        ECExtendTrackingListViewController *sheet =
+            ECExtendTrackingListViewController::showExtendTrackingListViewControllerWithOrderNo(QStringLiteral("2026121800000006"));
+        QVERIFY(sheet);
+        QPointer<ECExtendTrackingListViewController> guard(sheet);
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->heldCount(kORSRecordApi), 1, kORSWaitMs);
+        QVERIFY(PZLoadingView::loadingViewOf(sheet));
+        m_gateway->release(kORSRecordApi);
+        QTRY_VERIFY_WITH_TIMEOUT(!PZLoadingView::loadingViewOf(sheet), kORSWaitMs);
+        if (!errmsg.isEmpty())
+            QTRY_COMPARE(QNSVP::lastMessage(), errmsg);
+        QCOMPARE(sheet->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(sheet->isPresented());
+        sheet->dismiss();
         QTRY_VERIFY(!guard || !guard->isPresented());
     }
 

@@ -102,11 +102,24 @@ void QNLineView::setEdge(Qt::Edge edge)
     update();
 }
 
+void QNLineView::setCentred(bool centred)
+{
+    m_centred = centred;
+    update();
+}
+
 void QNLineView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const Qt::Edge edge = m_edge >= 0 ? Qt::Edge(m_edge) : (width() >= height() ? Qt::TopEdge : Qt::LeftEdge);
     const double w = QNLine::width(m_points, painter);
+    if (m_centred) {
+        if (edge == Qt::TopEdge || edge == Qt::BottomEdge)
+            QNLine::fill(painter, QRectF(0, (height() - w) / 2, width(), m_points), m_color);
+        else
+            QNLine::fill(painter, QRectF((width() - w) / 2, 0, m_points, height()), m_color);
+        return;
+    }
     switch (edge) {
     case Qt::TopEdge:
         QNLine::fill(painter, QRectF(0, 0, width(), m_points), m_color);

@@ -45,6 +45,10 @@ public:
     void setPoints(double points);
     // Qt::TopEdge, BottomEdge, LeftEdge or RightEdge; unset: top or left by the view's shape.
     void setEdge(Qt::Edge edge);
+    // The line runs through the middle of the view instead of along an edge: a line centred on
+    // a position between two logical pixels (a 1-point line under a 6-point dot) takes a view
+    // one pixel wider than the line.
+    void setCentred(bool centred);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,4 +57,5 @@ private:
     QColor m_color;
     double m_points = 0.5;
     int m_edge = -1;
+    bool m_centred = false;
 };

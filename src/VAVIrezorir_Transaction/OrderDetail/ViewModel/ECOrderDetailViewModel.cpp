@@ -9,6 +9,7 @@
 #include "QNModelMapper.h"
 #include "QNModelShape.h"
 #include "QNPersistedKeys.h"
+#include "QNSVP.h"
 #include "QNUserDefaults.h"
 
 #include <QJsonObject>
@@ -26,6 +27,9 @@ constexpr QNChangeRoute kODVMDelayApi{"VAVIrezorir.order.delayAutoConfirmReceive
 // Bottom buttons in every order; those of the second set only when the order ships as one package.
 const QSet<qint64> kODVMBottomAlways{1, 3, 5, 6, 7, 14, 15, 18, 23, 26, 29};
 const QSet<qint64> kODVMBottomUnsplit{9, 10, 11, 21, 22};
+
+constexpr int kDelayToastType = 2;
+constexpr double kDelayToastSeconds = 2.0;
 
 // Sets `key` to `value`, or leaves it out when the server sent none.
 void odvmPut(QVariantMap &map, const QString &key, const QString &value)
@@ -200,8 +204,9 @@ void ECOrderDetailViewModel::delayAutoConfirmReceivedTimeSuccess(DoneBlock succe
                     errorBlock(reason);
                 return;
             }
+            // The server's own words for the extension, below the centre for two seconds.
             if (!response.message.isEmpty())
-                PZToastPresenter::makeToastWithMessage(response.message);
+                QNSVP::showSVPWithType(kDelayToastType, response.message, kDelayToastSeconds, true, {});
             if (successBlock)
                 successBlock();
         },
@@ -394,19 +399,8 @@ QVariantMap ECOrderDetailViewModel::orderEditReceiveInfokeyValue() const
         odvmPut(values, QStringLiteral("receiverMobile"), detail.receiverMobile);
         odvmPut(values, QStringLiteral("idCardNo"), detail.idCardNo);
         odvmPut(values, QStringLiteral("receiverZip"), detail.receiverZip);
-        // The region and street the order is going to, so the edit starts from them.
-        const auto filled = [&values](const char *key, const QString &value) {
-            if (!value.isEmpty())
-                values.insert(QLatin1String(key), value);
-        };
-        filled("receiverProvince", detail.receiverProvince);
-        filled("receiverCity", detail.receiverCity);
-        filled("receiverArea", detail.receiverArea);
-        filled("receiverCounty", detail.receiverCounty);
-        filled("receiverAddress", detail.receiverAddress);
-        const QJsonObject codes = detail.receiverExt.toObject();
-        for (const char *key : {"provinceCode", "cityCode", "areaCode", "countyCode"})
-            filled(key, QNModelMapper::textOf(codes.value(QLatin1String(key))));
+        // The order's region and address stay behind: the edit has the merchant pick and type
+        // them anew.
     };
     if (delivery.deliveryType == ECOrderDeliveryDetailModel::Express) {
         const ECOrderLogisticsDeliveryDetailModel &express = delivery.logisticsDeliveryDetail;

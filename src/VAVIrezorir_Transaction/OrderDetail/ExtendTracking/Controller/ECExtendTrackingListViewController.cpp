@@ -1,6 +1,7 @@
 #include "ECExtendTrackingListViewController.h"
 
 #include "ECExtendedTrackingListCell.h"
+#include "PZLoadingView.h"
 
 #include <QPointer>
 #include "QNHandOffMap.h"
@@ -36,14 +37,19 @@ ECExtendTrackingListViewController::showExtendTrackingListViewControllerWithOrde
 void ECExtendTrackingListViewController::setupLoadData()
 {
     QPointer<ECExtendTrackingListViewController> self(this);
+    PZLoadingView::showLoading(this);
     viewModel()->queryDelayReceivedRecordSuccessBlock(
         [self](const QList<QNBaseModelPtr> &) {
-            if (self)
-                self->tableView()->reloadData();
+            if (!self)
+                return;
+            PZLoadingView::hideLoading(self);
+            self->tableView()->reloadData();
         },
         [self](const QString &message) {
-            if (self)
-                self->toast(message);
+            if (!self)
+                return;
+            self->toast(message);
+            PZLoadingView::hideLoading(self);
         });
 }
 

@@ -1,6 +1,7 @@
 #include "ECExtendedTrackingListCell.h"
 
 #include "ECTSPublicStyle.h"
+#include "QNLine.h"
 #include "QNRoundedBox.h"
 
 #include <QFontMetricsF>
@@ -15,6 +16,9 @@ constexpr int kETCGap = 8;
 constexpr int kETCRight = 20;
 constexpr int kETCContentGap = 4;
 constexpr int kETCBottom = 10;
+constexpr double kETCLine = 1;
+
+QNLineView *flowLine(QWidget *view) { return static_cast<QNLineView *>(view); }
 
 int etcTextLeft() { return kETCDotLeft + kETCDot + kETCGap; }
 
@@ -31,6 +35,17 @@ double etcContentHeight(const QString &text, double width)
 ECExtendedTrackingListCell::ECExtendedTrackingListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : ECOrderRecordTimelineCell(style, reuseIdentifier, parent)
 {
+    // The lines are a point wide through the dot's centre, which lies between two pixels: each
+    // is drawn in the middle of a view a point wider than it, below the dot.
+    for (QWidget **line : {&m_topFlowLineView, &m_bottomFlowLineView}) {
+        auto *view = new QNLineView(QColor(), contentView(), kETCLine);
+        view->setCentred(true);
+        view->setObjectName((*line)->objectName());
+        view->setVisible(!(*line)->isHidden());
+        delete *line;
+        view->lower();
+        *line = view;
+    }
     m_timeLabel->setFont(ECTSPublicStyle::systemFont(14));
     m_contentLabel->setFont(ECTSPublicStyle::systemFont(10));
     changeTopHightColor(true);
@@ -42,8 +57,8 @@ void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
     const QColor colour = highlighted ? ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId) : ECTSPublicStyle::hex(kGreyHex);
     // A round dot: the colour painted as a circle (a style-sheet radius on a filled view paints nothing).
     QNRoundedBox::apply(m_topCircleView, {kETCDot / 2.0, colour, 0, QColor(), true});
-    fillColour(m_topFlowLineView, colour);
-    fillColour(m_bottomFlowLineView, colour);
+    flowLine(m_topFlowLineView)->setColor(colour);
+    flowLine(m_bottomFlowLineView)->setColor(colour);
     ECTSPublicStyle::setTextColor(m_timeLabel, colour);
     ECTSPublicStyle::setTextColor(m_contentLabel, colour);
 }
@@ -53,7 +68,7 @@ void ECExtendedTrackingListCell::setIndexPath(const QNIndexPath &indexPath)
     ECOrderRecordTimelineCell::setIndexPath(indexPath);
     // The line that leaves the first, highlighted dot.
     if (indexPath.row == 1)
-        fillColour(m_topFlowLineView, ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
+        flowLine(m_topFlowLineView)->setColor(ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
 }
 
 void ECExtendedTrackingListCell::fill(const ECExtendTrackingListModel &record)
@@ -80,10 +95,11 @@ void ECExtendedTrackingListCell::layoutViews()
     m_contentLabel->setGeometry(etcTextLeft(), contentTop, textWidth, contentHeight);
     const int dotTop = kETCTimeTop + (kETCTimeHeight - kETCDot) / 2;
     m_topCircleView->setGeometry(kETCDotLeft, dotTop, kETCDot, kETCDot);
-    const int lineX = kETCDotLeft + kETCDot / 2;
-    m_topFlowLineView->setGeometry(lineX, 0, 1, dotTop);
+    // A view two points wide centred on the dot, its line in the middle.
+    const int lineX = kETCDotLeft + kETCDot / 2 - 1;
+    m_topFlowLineView->setGeometry(lineX, 0, 2, dotTop);
     const int lineBottom = qMin(h, contentTop + contentHeight + kETCBottom);
-    m_bottomFlowLineView->setGeometry(lineX, dotTop + kETCDot, 1, qMax(0, lineBottom - dotTop - kETCDot));
+    m_bottomFlowLineView->setGeometry(lineX, dotTop + kETCDot, 2, qMax(0, lineBottom - dotTop - kETCDot));
 }
 
 #include "moc_ECExtendedTrackingListCell.cpp"

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QTransform>
 
+#include <cmath>
+
 namespace {
 constexpr int kDETLeft = 15;
 constexpr int kDETTop = 9;
@@ -25,11 +27,15 @@ ECOrderDetailExtendTrackingCell::ECOrderDetailExtendTrackingCell(CellStyle style
     m_labTitle->setObjectName(QStringLiteral("labTitle"));
     m_labTitle->setTextFormat(Qt::PlainText);
     m_labTitle->setFont(ECTSPublicStyle::systemFont(12));
+    m_labTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ECTSPublicStyle::setTextColor(m_labTitle, four);
     // Server markup: only the simple font markup is kept, and nothing it names is loaded.
-    m_labContent = new QNMarkupLabel(content);
+    auto *labContent = new QNMarkupLabel(content);
+    m_labContent = labContent;
     m_labContent->setObjectName(QStringLiteral("labContent"));
     m_labContent->setWordWrap(true);
+    // By character: in 25 points a full-width comma never pushes a character to the next line.
+    labContent->setWrapAnywhere(true);
     m_labContent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labContent->setFont(ECTSPublicStyle::systemFont(12));
     ECTSPublicStyle::setTextColor(m_labContent, four);
@@ -77,10 +83,14 @@ void ECOrderDetailExtendTrackingCell::layoutViews()
     const int h = contentView()->height();
     const int titleWidth = m_labTitle->sizeHint().width();
     const int contentHeight = qMax(0, m_labContent->heightForWidth(int(kContentWidth)));
-    m_labContent->setGeometry(kDETLeft + titleWidth, kDETTop, int(kContentWidth), qMax(contentHeight, h - kDETTop - kDETBottom));
-    const int centre = m_labContent->geometry().center().y();
-    m_labTitle->setGeometry(kDETLeft, centre - m_labTitle->sizeHint().height() / 2, titleWidth, m_labTitle->sizeHint().height());
-    m_rightImageView->setGeometry(m_labContent->geometry().right() + 1, centre - kDETArrow / 2, kDETArrow, kDETArrow);
+    const int shownHeight = qMax(contentHeight, h - kDETTop - kDETBottom);
+    m_labContent->setGeometry(kDETLeft + titleWidth, kDETTop, int(kContentWidth), shownHeight);
+    // The title and the arrow are centred on the content, which sits lower than the row's middle
+    // (9 above it, 3 below): the title spans the content's height, its text in the middle.
+    const double centre = kDETTop + shownHeight / 2.0;
+    m_labTitle->setGeometry(kDETLeft, kDETTop, titleWidth, shownHeight);
+    m_rightImageView->setGeometry(kDETLeft + titleWidth + int(kContentWidth), int(std::lround(centre - kDETArrow / 2.0)),
+                                  kDETArrow, kDETArrow);
     m_viewLine->setGeometry(kDETLeft, h - 1, qMax(0, w - 2 * kDETLeft), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "ECTSPublicStyle.h"
 #include "QNImageAsset.h"
 #include "QNSVP.h"
+#include "QNStyleKit.h"
 #include "PZIphoneAdaptation.h"
 
 #include <QLabel>
@@ -40,8 +41,7 @@ void ECOrderRecordSheetViewController::setupUI()
 
     m_sheetTitle = new QLabel(m_title, m_bgView);
     m_sheetTitle->setObjectName(QStringLiteral("sheetTitle"));
-    QFont font = ECTSPublicStyle::systemFont(15, true);
-    m_sheetTitle->setFont(font);
+    m_sheetTitle->setFont(QNStyleKit::named(QStringLiteral("PingFangSC-Semibold"), 15, QFont::DemiBold));
     m_sheetTitle->setAlignment(m_centredTitle ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     ECTSPublicStyle::setTextColor(m_sheetTitle, ECTSPublicStyle::hex(kORSTitleHex));
 

@@ -500,45 +500,6 @@ ECOrderEditIDCartController::Args ECOrderEditIDCartController::fromVariantMap(co
     map.take("behindImg", args.behindImg);
     map.take("indexPath", args.indexPath);
     map.take("filterType", args.filterType);
-    std::optional<QString> names[4];
-    std::optional<QString> codes[4];
-    map.take("receiverProvince", names[0]);
-    map.take("receiverCity", names[1]);
-    map.take("receiverArea", names[2]);
-    map.take("receiverCounty", names[3]);
-    map.take("provinceCode", codes[0]);
-    map.take("cityCode", codes[1]);
-    map.take("areaCode", codes[2]);
-    map.take("countyCode", codes[3]);
-    std::optional<QString> address;
-    map.take("receiverAddress", address);
-    const auto node = [&names, &codes](int level) -> std::optional<QNAreaModel> {
-        if (names[level].value_or(QString()).isEmpty())
-            return std::nullopt;
-        QNAreaModel area;
-        area.name = *names[level];
-        area.areaCode = codes[level].value_or(QString());
-        return area;
-    };
-    // A region needs its district: without one the user picks it, as the page asks anyway.
-    if (node(0) && node(1) && node(2)) {
-        QNSTAreaModel region;
-        region.stprovinceModel = node(0);
-        region.stcityModel = node(1);
-        region.stdistrictModel = node(2);
-        region.ststreedModel = node(3);
-        args.region = region;
-    }
-    if (address) {
-        // The order keeps the whole address; the field holds what follows the region.
-        // (its region's names, each where the order wrote it).
-        QString rest = address->trimmed();
-        for (const std::optional<QString> &name : names) {
-            if (args.region && name && !name->isEmpty() && rest.startsWith(*name))
-                rest = rest.mid(name->size()).trimmed();
-        }
-        args.detailAddress = rest;
-    }
     if (taken)
         *taken = map.taken();
     return args;
@@ -571,10 +532,6 @@ void ECOrderEditIDCartController::setArgs(const Args &args)
         receiverName = *args.receiverName;
     if (args.receiverZip)
         receiverZip = *args.receiverZip;
-    if (args.region)
-        m_startRegion = args.region;
-    if (args.detailAddress)
-        m_startAddress = *args.detailAddress;
 }
 
 #include "moc_ECOrderEditIDCartController.cpp"

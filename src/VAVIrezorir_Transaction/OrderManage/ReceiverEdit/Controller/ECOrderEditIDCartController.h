@@ -58,11 +58,6 @@ public:
         std::optional<QString> behindImg;
         std::optional<QNIndexPath> indexPath;
         std::optional<QVariant> filterType;
-        // The order's region down to its district (and street, when it has one) and the rest of
-        // its address: the page starts from them ("receiverProvince", "receiverCity",
-        // "receiverArea", "receiverCounty" with "provinceCode" … "countyCode", "receiverAddress").
-        std::optional<QNSTAreaModel> region;
-        std::optional<QString> detailAddress;
     };
     static Args fromVariantMap(const QVariantMap &params, QStringList *taken = nullptr);
     Q_INVOKABLE QStringList handOffParameters(const QVariantMap &params);
@@ -85,8 +80,6 @@ public:
     QString receiverZip;
     QString frontImg;
     QString behindImg;
-    std::optional<QNSTAreaModel> m_startRegion;
-    QString m_startAddress;
     QNIndexPath indexPath = QNIndexPath::indexPathForRow(0, 0);
     // Held by value so the refresh report carries it after the list tab changed.
     QVariant filterType;

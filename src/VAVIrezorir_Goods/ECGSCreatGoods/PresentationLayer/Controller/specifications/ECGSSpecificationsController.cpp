@@ -114,6 +114,8 @@ void ECGSSpecificationsController::viewDidLoad()
                 nav->popViewControllerAnimated(true);
         });
     done->setParent(this);
+    // No title inset toward the edge: our bar sets its items flush with the screen's edge, where
+    // a 20-point inset would push the title's last glyph past it.
     QNNavigationViewController::setRightBarButtonItem(this, done);
 
     tableView()->setSeparatorColor(Qt::transparent);
