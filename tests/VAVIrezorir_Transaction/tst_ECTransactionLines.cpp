@@ -163,6 +163,25 @@ private slots:
             QN_COMPARE_CORNER(image, dot, corner, 5, QNTestLines::at(image, {32, 20}), main);
     }
 
+    // Both timeline lines are a point wide and centred on the dot (37 from the left: device
+    // columns 73 and 74 at ratio 2), in "#E1E0E6"; the upper one runs from the top to the dot.
+    void freightLinesThroughTheDot()
+    {
+        ECFreightInsuranceListCell cell;
+        cell.resize(375, 100);
+        cell.setIndexPath({0, 1});
+        const QImage image = QNTestLines::drawn(&cell, 2);
+        const QColor line(0xE1, 0xE0, 0xE6);
+        const QColor white = PZThemeManager::tm_colorWithID(QStringLiteral("kMain_white"));
+        for (const double y : {5.0, 60.0}) {
+            const int row = int(y * 2);
+            QCOMPARE(image.pixelColor(72, row), white);
+            QCOMPARE(image.pixelColor(73, row), line);
+            QCOMPARE(image.pixelColor(74, row), line);
+            QCOMPARE(image.pixelColor(75, row), white);
+        }
+    }
+
     // The waiting pop-up's card is painted white, its corners rounded by 10.
     void waitingCardWhiteAndRounded()
     {

@@ -1,7 +1,6 @@
 #include "ECExtendedTrackingListCell.h"
 
 #include "ECTSPublicStyle.h"
-#include "QNLine.h"
 #include "QNRoundedBox.h"
 
 #include <QFontMetricsF>
@@ -16,9 +15,7 @@ constexpr int kETCGap = 8;
 constexpr int kETCRight = 20;
 constexpr int kETCContentGap = 4;
 constexpr int kETCBottom = 10;
-constexpr double kETCLine = 1;
 
-QNLineView *flowLine(QWidget *view) { return static_cast<QNLineView *>(view); }
 
 int etcTextLeft() { return kETCDotLeft + kETCDot + kETCGap; }
 
@@ -35,17 +32,6 @@ double etcContentHeight(const QString &text, double width)
 ECExtendedTrackingListCell::ECExtendedTrackingListCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : ECOrderRecordTimelineCell(style, reuseIdentifier, parent)
 {
-    // The lines are a point wide through the dot's centre, which lies between two pixels: each
-    // is drawn in the middle of a view a point wider than it, below the dot.
-    for (QWidget **line : {&m_topFlowLineView, &m_bottomFlowLineView}) {
-        auto *view = new QNLineView(QColor(), contentView(), kETCLine);
-        view->setCentred(true);
-        view->setObjectName((*line)->objectName());
-        view->setVisible(!(*line)->isHidden());
-        delete *line;
-        view->lower();
-        *line = view;
-    }
     m_timeLabel->setFont(ECTSPublicStyle::systemFont(14));
     m_contentLabel->setFont(ECTSPublicStyle::systemFont(10));
     changeTopHightColor(true);
@@ -57,8 +43,8 @@ void ECExtendedTrackingListCell::changeTopHightColor(bool highlighted)
     const QColor colour = highlighted ? ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId) : ECTSPublicStyle::hex(kGreyHex);
     // A round dot: the colour painted as a circle (a style-sheet radius on a filled view paints nothing).
     QNRoundedBox::apply(m_topCircleView, {kETCDot / 2.0, colour, 0, QColor(), true});
-    flowLine(m_topFlowLineView)->setColor(colour);
-    flowLine(m_bottomFlowLineView)->setColor(colour);
+    setLineColour(m_topFlowLineView, colour);
+    setLineColour(m_bottomFlowLineView, colour);
     ECTSPublicStyle::setTextColor(m_timeLabel, colour);
     ECTSPublicStyle::setTextColor(m_contentLabel, colour);
 }
@@ -68,7 +54,7 @@ void ECExtendedTrackingListCell::setIndexPath(const QNIndexPath &indexPath)
     ECOrderRecordTimelineCell::setIndexPath(indexPath);
     // The line that leaves the first, highlighted dot.
     if (indexPath.row == 1)
-        flowLine(m_topFlowLineView)->setColor(ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
+        setLineColour(m_topFlowLineView, ECTSPublicStyle::theme(ECTSPublicStyle::kMainOneId));
 }
 
 void ECExtendedTrackingListCell::fill(const ECExtendTrackingListModel &record)

@@ -31,8 +31,8 @@ ECFreightInsuranceListCell::ECFreightInsuranceListCell(CellStyle style, const QS
 {
     QWidget *content = contentView();
     const QColor line = ECTSPublicStyle::hex(kLineHex);
-    fillColour(m_topFlowLineView, line);
-    fillColour(m_bottomFlowLineView, line);
+    setLineColour(m_topFlowLineView, line);
+    setLineColour(m_bottomFlowLineView, line);
     m_bottomLineView = new QWidget(content);
     m_bottomLineView->setObjectName(QStringLiteral("bottomLineView"));
     fillColour(m_bottomLineView, line);
@@ -90,10 +90,10 @@ void ECFreightInsuranceListCell::layoutViews()
     m_contentLabel->setGeometry(kFILLeft, contentTop, textWidth, qMax(0, h - contentTop - 1));
     const int dotTop = kFILStatusTop + (kFILStatusHeight - kFILDot) / 2;
     m_topCircleView->setGeometry(kFILDotLeft, dotTop, kFILDot, kFILDot);
-    const int lineX = kFILDotLeft + kFILDot / 2;
-    m_topFlowLineView->setGeometry(lineX, 0, 1, dotTop);
+    const int lineX = kFILDotLeft + kFILDot / 2 - 1;
+    m_topFlowLineView->setGeometry(lineX, 0, 2, dotTop);
     m_bottomLineView->setGeometry(kFILLeft, h - 1, textWidth, 1);
-    m_bottomFlowLineView->setGeometry(lineX, dotTop + kFILDot, 1, qMax(0, h - 1 - dotTop - kFILDot));
+    m_bottomFlowLineView->setGeometry(lineX, dotTop + kFILDot, 2, qMax(0, h - 1 - dotTop - kFILDot));
 }
 
 #include "moc_ECFreightInsuranceListCell.cpp"

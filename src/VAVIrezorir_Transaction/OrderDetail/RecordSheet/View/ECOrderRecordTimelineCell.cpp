@@ -1,9 +1,12 @@
 #include "ECOrderRecordTimelineCell.h"
 
 #include "ECTSPublicStyle.h"
+#include "QNLine.h"
 
 #include <QLabel>
 #include <QResizeEvent>
+
+#include <utility>
 
 ECOrderRecordTimelineCell::ECOrderRecordTimelineCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
@@ -13,10 +16,12 @@ ECOrderRecordTimelineCell::ECOrderRecordTimelineCell(CellStyle style, const QStr
     QPalette pal = content->palette();
     pal.setColor(QPalette::Window, ECTSPublicStyle::theme(ECTSPublicStyle::kMainWhiteId));
     content->setPalette(pal);
-    m_topFlowLineView = new QWidget(content);
-    m_topFlowLineView->setObjectName(QStringLiteral("topFlowLineView"));
-    m_bottomFlowLineView = new QWidget(content);
-    m_bottomFlowLineView->setObjectName(QStringLiteral("bottomFlowLineView"));
+    for (auto [line, name] : {std::pair{&m_topFlowLineView, "topFlowLineView"}, std::pair{&m_bottomFlowLineView, "bottomFlowLineView"}}) {
+        auto *view = new QNLineView(QColor(), content, 1);
+        view->setCentred(true);
+        view->setObjectName(QString::fromLatin1(name));
+        *line = view;
+    }
     m_topCircleView = new QWidget(content);
     m_topCircleView->setObjectName(QStringLiteral("topCircleView"));
     m_timeLabel = new QLabel(content);
@@ -35,6 +40,11 @@ void ECOrderRecordTimelineCell::fillColour(QWidget *view, const QColor &colour)
     QPalette pal = view->palette();
     pal.setColor(QPalette::Window, colour);
     view->setPalette(pal);
+}
+
+void ECOrderRecordTimelineCell::setLineColour(QWidget *line, const QColor &colour)
+{
+    static_cast<QNLineView *>(line)->setColor(colour);
 }
 
 void ECOrderRecordTimelineCell::setIndexPath(const QNIndexPath &indexPath)
