@@ -19,10 +19,12 @@
 #include "QNTestEvents.h"
 #include "QNTestInput.h"
 #include "UIViewController_ECAlertController.h"
+#include "UIView_Copy.h"
 #include "UIView_ECExt.h"
 #include "UIView_RoundedCorners.h"
 #include "UIView_ShadowPath.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -143,13 +145,21 @@ private slots:
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(15, 10));
         QTRY_VERIFY(label->copyMenu());
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(15, 10));
-        QMenu *menu = label->copyMenu();
-        QCOMPARE(menu->actions().size(), 1); // no system items besides it
-        QCOMPARE(menu->actions().first()->text(), QStringLiteral("复制"));
+        QWidget *menu = label->copyMenu();
+        // The window's own menu, one item (no system items besides it), below the press with
+        // its arrow pointing up at it.
+        QCOMPARE(menu->window(), label->window());
+        QCOMPARE(menu->findChildren<QAbstractButton *>().size(), 1);
+        QAbstractButton *item = UIView_Copy::copyMenuItem(menu);
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("复制"));
+        const QPoint press = label->mapTo(label->window(), QPoint(15, 10));
+        QVERIFY2(item->mapTo(label->window(), QPoint(0, 0)).y() > press.y(), "below the press");
         QVERIFY(ECCopyLabel::canPerformAction(QStringLiteral("copyText:")));
         QVERIFY(!ECCopyLabel::canPerformAction(QStringLiteral("paste:")));
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        QTRY_VERIFY(item->isVisible());
+        QN_TAP(item);
+        QTRY_VERIFY(!label->copyMenu());
         QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("E20231217000123"));
         QNTestEvents::settle();
         QCOMPARE(QNSVP::lastMessage(), QStringLiteral("复制成功"));

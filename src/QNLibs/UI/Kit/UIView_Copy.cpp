@@ -16,6 +16,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -96,11 +98,11 @@ const QColor kItemTextColour(Qt::white);
 class CopyMenuItem : public QAbstractButton
 {
 public:
-    explicit CopyMenuItem(QWidget *parent)
+    CopyMenuItem(QWidget *parent, const QString &title)
         : QAbstractButton(parent)
     {
         setObjectName(QStringLiteral("copyMenuItem"));
-        setText(QStringLiteral("拷贝"));
+        setText(title);
         QFont f = font();
         f.setPixelSize(int(kMenuFontPixels));
         setFont(f);
@@ -133,17 +135,22 @@ protected:
 class CopyMenu : public QWidget
 {
 public:
-    CopyMenu(QWidget *window, QWidget *view)
+    CopyMenu(QWidget *window, QWidget *view, const QString &title, const std::optional<QRect> &target,
+             bool arrowUp, std::function<void()> action)
         : QWidget(window)
         , m_view(view)
+        , m_target(target)
+        , m_arrowUp(arrowUp)
     {
         setObjectName(QLatin1String(kMenuName));
         setAttribute(Qt::WA_DeleteOnClose);
-        m_item = new CopyMenuItem(this);
-        QObject::connect(m_item, &QAbstractButton::clicked, this, [this] {
-            if (m_view)
-                UIView_Copy::copyAction(m_view);
+        m_item = new CopyMenuItem(this, title);
+        QObject::connect(m_item, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
+            // Closed first: the action may open another page or menu.
+            QPointer<QWidget> view = m_view;
             close();
+            if (view && action)
+                action();
         });
         // The menu belongs to its view: it goes with it.
         QObject::connect(view, &QObject::destroyed, this, &QWidget::close);
@@ -208,25 +215,31 @@ protected:
     }
 
 private:
-    // Above the view's frame when the bubble and its arrow fit there, else below it; centred
-    // on the frame, kept inside the window.
+    // Above the target (the view's frame unless a rectangle in it is given) when the bubble and
+    // its arrow fit there, else below it; asked for its arrow up, below it unless only above
+    // fits. Centred on the target, kept inside the window.
     void place()
     {
         QWidget *window = parentWidget();
-        const QRect target(m_view->mapTo(window, QPoint(0, 0)), m_view->size());
+        const QRect inView = m_target.value_or(m_view->rect());
+        const QRect target(m_view->mapTo(window, inView.topLeft()), inView.size());
         const QSize size = m_item->sizeHint();
         const int x = std::clamp(target.center().x() - size.width() / 2, kWindowMargin,
                                  std::max(kWindowMargin, window->width() - kWindowMargin - size.width()));
-        int y = target.top() - kArrowHeight - size.height();
-        m_arrowDown = y >= 0;
-        if (!m_arrowDown)
-            y = std::min(target.bottom() + 1 + kArrowHeight, window->height() - size.height());
+        const int above = target.top() - kArrowHeight - size.height();
+        const int below = target.top() + target.height() + kArrowHeight;
+        const bool fitsAbove = above >= 0;
+        const bool fitsBelow = below + size.height() <= window->height();
+        m_arrowDown = m_arrowUp ? (!fitsBelow && fitsAbove) : fitsAbove;
+        const int y = m_arrowDown ? above : std::min(below, window->height() - size.height());
         m_item->setGeometry(x, std::max(0, y), size.width(), size.height());
-        m_arrowX = std::clamp(double(target.center().x()), x + kMenuRadius + kArrowWidth / 2.0,
-                              x + size.width() - kMenuRadius - kArrowWidth / 2.0);
+        const double centreX = target.x() + target.width() / 2.0;
+        m_arrowX = std::clamp(centreX, x + kMenuRadius + kArrowWidth / 2.0, x + size.width() - kMenuRadius - kArrowWidth / 2.0);
     }
 
     QPointer<QWidget> m_view;
+    std::optional<QRect> m_target;
+    bool m_arrowUp = false;
     CopyMenuItem *m_item = nullptr;
     bool m_arrowDown = true;
     double m_arrowX = 0;
@@ -306,11 +319,19 @@ QWidget *UIView_Copy::longPressAction(QWidget *view)
     view->setFocus(Qt::OtherFocusReason);
     if (copyString(view).isEmpty())
         return nullptr;
+    return showEditMenu(view, QStringLiteral("拷贝"), std::nullopt, false, [view] { copyAction(view); });
+}
+
+QWidget *UIView_Copy::showEditMenu(QWidget *view, const QString &title, const std::optional<QRect> &target, bool arrowUp,
+                                   std::function<void()> action)
+{
+    if (!view || !view->window())
+        return nullptr;
     QWidget *window = view->window();
     // The window shows one edit menu at a time.
     for (CopyMenu *open : window->findChildren<CopyMenu *>(QLatin1String(kMenuName), Qt::FindDirectChildrenOnly))
         open->close();
-    auto *menu = new CopyMenu(window, view);
+    auto *menu = new CopyMenu(window, view, title, target, arrowUp, std::move(action));
     menu->show();
     menu->raise();
     menu->fadeIn();

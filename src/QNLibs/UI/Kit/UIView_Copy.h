@@ -7,7 +7,11 @@
 // frame, above it where there is room, else below; it fades in, and a press elsewhere, the
 // view going away or a new menu closes it. GUI thread.
 
+#include <QRect>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QObject;
@@ -29,6 +33,12 @@ public:
     // What a long press does: focus the view and, with a text to copy, show the menu at its
     // frame. Returns the menu (null when none shows).
     static QWidget *longPressAction(QWidget *view);
+    // The window's edit menu with one item `title` for `view`, pointing at `target` (a rectangle
+    // in the view, a zero-size one for a point; none: the view's frame); with `arrowUp`
+    // it stands below the target, its arrow pointing up, unless only above fits. A tap on the
+    // item closes the menu, then runs `action`. Any other menu of the window closes.
+    static QWidget *showEditMenu(QWidget *view, const QString &title, const std::optional<QRect> &target, bool arrowUp,
+                                 std::function<void()> action);
     // The menu shown for `view` now (null when none), and its one item.
     static QWidget *copyMenu(const QWidget *view);
     static QAbstractButton *copyMenuItem(const QWidget *menu);

@@ -2,11 +2,11 @@
 
 #include "ECKitStyle.h"
 #include "QNSVP.h"
+#include "UIView_Copy.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMouseEvent>
 
 ECCopyLabel::ECCopyLabel(QWidget *parent) : QLabel(parent)
@@ -30,19 +30,16 @@ void ECCopyLabel::defaultSettings()
     connect(&m_pressTimer, &QTimer::timeout, this, [this] { longPress(m_pressAt); });
 }
 
-QMenu *ECCopyLabel::longPress(const QPoint &pos)
+QWidget *ECCopyLabel::longPress(const QPoint &pos)
 {
     setFocus(Qt::OtherFocusReason);
-    if (m_menu)
-        m_menu->close();
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("ECCopyLabelMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(QStringLiteral("复制"));
-    connect(copy, &QAction::triggered, this, &ECCopyLabel::copyText);
-    m_menu = menu;
-    menu->popup(mapToGlobal(pos));
-    return menu;
+    // The window's edit menu, its arrow pointing up at the press.
+    return UIView_Copy::showEditMenu(this, QStringLiteral("复制"), QRect(pos, QSize(0, 0)), true, [this] { copyText(); });
+}
+
+QWidget *ECCopyLabel::copyMenu() const
+{
+    return UIView_Copy::copyMenu(this);
 }
 
 void ECCopyLabel::copyText()

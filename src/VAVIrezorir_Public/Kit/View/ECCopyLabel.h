@@ -1,13 +1,10 @@
 #pragma once
-// A label whose text can be copied: a long press offers a menu with the single item "复制",
-// opened at the press; choosing it puts the text on the clipboard and shows "复制成功". GUI
-// thread; owned by its parent.
+// A label whose text can be copied: a long press offers the window's edit menu with the single
+// item "复制", its arrow pointing up at the press; choosing it puts the text on the clipboard and
+// shows "复制成功". GUI thread; owned by its parent.
 
 #include <QLabel>
-#include <QPointer>
 #include <QTimer>
-
-#include <QMenu>
 
 class ECCopyLabel : public QLabel
 {
@@ -19,7 +16,7 @@ public:
     // Takes touches and listens for the long press.
     void defaultSettings();
     // Focuses the label and opens the copy menu at `pos` (label coordinates); answers the menu.
-    QMenu *longPress(const QPoint &pos);
+    QWidget *longPress(const QPoint &pos);
     // With a text: onto the clipboard, and the toast. Without one: nothing.
     void copyText();
     bool canBecomeFirstResponder() const { return true; }
@@ -27,7 +24,7 @@ public:
     static bool canPerformAction(const QString &action) { return action == QLatin1String("copyText:"); }
 
     // The menu while it is open (tests).
-    QMenu *copyMenu() const { return m_menu; }
+    QWidget *copyMenu() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -37,5 +34,4 @@ protected:
 private:
     QTimer m_pressTimer;
     QPoint m_pressAt;
-    QPointer<QMenu> m_menu;
 };
