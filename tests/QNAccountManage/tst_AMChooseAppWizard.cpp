@@ -29,7 +29,9 @@
 #include "QNTestSession.h"
 #include "QNRefreshControl.h"
 #include "QNTestToast.h"
+#include "QNScreen.h"
 #include "UIColor_PZ.h"
+#include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 
 #include <QJsonDocument>
@@ -263,6 +265,42 @@ private slots:
                           qRound(255 * 0.9 + brand.blue() * 0.1));
         QVERIFY2(near(chipColour(chosen), tint), qPrintable(chipColour(chosen).name()));
         QCOMPARE(chosen->titleLabel()->palette().color(QPalette::WindowText).rgb(), brand.rgb());
+    }
+
+    // The grid, H(15) down the page, is as high as the screen less the navigation area and the
+    // home indicator; where the screen is so much taller than the page that this height would pass
+    // the page's bottom, the grid ends at the page's bottom (its last rows stay in reach).
+    void gridHeightIsTheScreenLessTheBars_data()
+    {
+        QTest::addColumn<double>("homeIndicator");
+        QTest::addColumn<double>("screenTaller"); // points the screen is set taller than it is
+        QTest::newRow("home indicator") << 34.0 << 0.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("past the page's bottom") << 0.0 << 60.0;
+    }
+    void gridHeightIsTheScreenLessTheBars()
+    {
+        QFETCH(double, homeIndicator);
+        QFETCH(double, screenTaller);
+        const double inset = QNScreen::bottomSafeAreaInset();
+        const QSizeF screen = QNScreen::mainScreenSize();
+        QNScreen::setBottomSafeAreaInset(homeIndicator);
+        QNScreen::setMainScreenSize(screen + QSizeF(0, screenTaller));
+        const double screenLessBars = UIScreen_PZ::height() - (UIScreen_PZ::statusBarFrameHeight() + 44) - homeIndicator;
+        auto *page = push(new AMChooseIndustryVC);
+        QTRY_COMPARE(page->cellsOfSection(0).size(), 6);
+        const QRect grid = page->mainCollectionView()->geometry();
+        QNScreen::setBottomSafeAreaInset(inset);
+        QNScreen::setMainScreenSize(screen);
+        QCOMPARE(grid.x(), 14);
+        QCOMPARE(grid.width(), page->width() - 28);
+        QCOMPARE(grid.y(), qRound(15 * page->window()->height() / 812.0));
+        if (screenTaller > 0)
+            QCOMPARE(grid.bottom() + 1, page->height());
+        else
+            QCOMPARE(grid.height(), int(screenLessBars));
+        QVERIFY(grid.height() <= screenLessBars);
+        QVERIFY(grid.bottom() + 1 <= page->height());
     }
 
     void chipSelectionOpensProductChoice()

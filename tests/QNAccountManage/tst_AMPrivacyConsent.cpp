@@ -444,6 +444,37 @@ private slots:
         QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
+    // The again card shows its whole text without a scroll bar: 25 from the page's sides,
+    // centred, at least 285 high and as high as its three lines need under the two-line title
+    // (30 above it, 15 below), with "同意并继续" 30 below the text and the cancel button 12 below
+    // that and 20 above the card's bottom.
+    void againCardShowsItsWholeText()
+    {
+        AMPrivacyPolicyAlertVC *page = prompt();
+        QVERIFY(page);
+        QN_TAP(page->firstAlertView()->cancelBtn());
+        AMPrivacyPolicyAlertView *card = page->againAlertView();
+        QN_SETTLE(card->sureBtn());
+        QCOMPARE(card->x(), 25);
+        QCOMPARE(card->width(), page->width() - 50);
+        QVERIFY(card->height() >= 285);
+        QVERIFY(qAbs(card->y() - (page->height() - card->height()) / 2) <= 1);
+        AMConfiGurableTextView *text = card->contentView();
+        QCOMPARE(text->verticalScrollBar()->maximum(), 0);
+        QVERIFY2(text->document()->size().height() <= text->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(text->document()->size().height()).arg(text->height())));
+        QVERIFY(text->document()->size().height() > 63); // three lines: more than the set height leaves
+        QCOMPARE(card->titleLabel()->y(), 30);
+        QVERIFY(card->titleLabel()->height() >= 55);
+        QCOMPARE(text->y(), card->titleLabel()->geometry().bottom() + 1 + 15);
+        QCOMPARE(card->sureBtn()->y(), text->geometry().bottom() + 1 + 30);
+        QCOMPARE(card->sureBtn()->height(), 40);
+        QCOMPARE(card->cancelBtn()->y(), card->sureBtn()->geometry().bottom() + 1 + 12);
+        QCOMPARE(card->cancelBtn()->geometry().bottom() + 1, card->height() - 20);
+        // Nothing more than the text needs: the card is no taller than its parts.
+        QVERIFY(text->height() - text->document()->size().height() < 2);
+    }
+
     // The cards' links: the service agreement and the rules page the server announced, opened
     // in the app's web page on the prompt's own stack; going back shows the card that was up.
     void links_data()

@@ -457,6 +457,9 @@ private slots:
         QTest::addColumn<bool>("listed");
         QTest::newRow("no name") << QJsonObject{{"pid", "1"}, {"bizSign", "KJMainApp"}} << true;
         QTest::newRow("null name") << QJsonObject{{"pid", "1"}, {"merchantName", QJsonValue()}} << true;
+        // An organisation is known by its bosId alone; a row that names no account is refused.
+        QTest::newRow("organisation without pid") << QJsonObject{{"bosId", "8002"}} << true;
+        QTest::newRow("neither pid nor bosId") << QJsonObject{{"merchantName", "某店"}} << false;
     }
     void namelessStoreIsListed()
     {
@@ -470,7 +473,8 @@ private slots:
             QCOMPARE(cell->shopNameLabel()->text(), QString());
             QVERIFY(!page->isEmptyStateShown());
         } else {
-            QTRY_VERIFY(QNTestToast::consume(QStringLiteral("店铺列表加载失败，请稍后重试")));
+            QTRY_VERIFY_WITH_TIMEOUT(page->isEmptyStateShown(), QNTestRunner::kPatienceMs);
+            QVERIFY(QNTestToast::consume(QStringLiteral("店铺列表加载失败，请稍后重试")));
         }
     }
 
@@ -555,6 +559,39 @@ private slots:
         }
         QCOMPARE(m_changes, changes);
         QCOMPARE(AMSelAccountModel::accountPid(), storedPid);
+    }
+
+    // A row without pid is the account in use when the session holds a node and the row's
+    // bosId is the session's: the page only goes back. Without a node the row is chosen.
+    void rowWithoutPidInUse_data()
+    {
+        QTest::addColumn<bool>("sessionNode");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("the session's node, same bosId") << true << 0;
+        QTest::newRow("no node in the session") << false << 1;
+    }
+    void rowWithoutPidInUse()
+    {
+        QFETCH(bool, sessionNode);
+        QFETCH(int, changes);
+        m_gateway->setFixture(kListRoute, QJsonObject{{"errcode", "0"}, {"data", QJsonArray{QJsonObject{
+            {"bosId", "8002"}, {"merchantName", "测试连锁集团"}, {"bizSign", "VAVIrezorir"}, {"isEffective", true}}}}});
+        QNNetworkGlobal::sharedInstance().setPid(QString(), QStringLiteral("8002"), QStringLiteral("测试连锁集团"),
+                                                 QString(), QString());
+        if (sessionNode)
+            putEarlierNode();
+        AMSelectAccountVC *page = openList(1);
+        QN_TAP_ROW(page->tableView(), {0, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(m_nav->viewControllers().size() == 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_changes, changes);
+        const auto stored = AMSelAccountModel::selectedAccountModel();
+        if (sessionNode) {
+            QVERIFY(!stored);
+            QCOMPARE(QNNetworkGlobal::sharedInstance().vid(), QStringLiteral("old-vid"));
+        } else {
+            QVERIFY(stored);
+            QCOMPARE(stored->bosId, QStringLiteral("8002"));
+        }
     }
 
     // A data folder that cannot be written: the tapped store is still entered for this run (the

@@ -10,7 +10,11 @@
 #include "QNScreen.h"
 #include "QNTestInput.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -98,6 +102,25 @@ private slots:
         QCOMPARE(cell.attributedText().contains("font-size:17px"), !decimal.isEmpty());
         // Drawn in the "DINAlternate-Bold" face (or its stand-in) that the widths are measured in.
         QCOMPARE(cell.numberLabel()->font().family(), QNStyleHelpers::numberFont(21).family());
+
+        // The decimal part sits 0.5 above the baseline; the integer part on it.
+        cell.resize(200, 52);
+        const QTextDocument *drawn = cell.numberLabel()->document();
+        const auto raiseAt = [drawn](qsizetype position) {
+            QTextCursor cursor(const_cast<QTextDocument *>(drawn));
+            cursor.setPosition(int(position) + 1);
+            const QTextCharFormat format = cursor.charFormat();
+            const QFont shown = format.font().resolve(drawn->defaultFont());
+            return format.baselineOffset() * QFontMetricsF(shown).height() / 100.0;
+        };
+        if (!integer.isEmpty())
+            QCOMPARE(raiseAt(0), 0.0);
+        if (!decimal.isEmpty()) {
+            QCOMPARE(drawn->toPlainText(), integer + decimal);
+            const double raise = raiseAt(integer.size());
+            QVERIFY2(qAbs(raise - 0.5) < 0.01, qPrintable(QString::number(raise)));
+            QCOMPARE(raiseAt(integer.size() + decimal.size() - 1), raise);
+        }
     }
 
     void singleFigureTakesTheWholeRow()

@@ -366,6 +366,12 @@ private slots:
         QTest::newRow("milliseconds as a number") << QJsonValue(qint64(1766016000000)) << QString("2025.12.18 08:00:00");
         QTest::newRow("null text") << QJsonValue("null") << QString("");
         QTest::newRow("empty") << QJsonValue("") << QString("");
+        QTest::newRow("<null>") << QJsonValue("<null>") << QString("");
+        QTest::newRow("(null)") << QJsonValue("(null)") << QString("");
+        QTest::newRow("a null object") << QJsonValue(QJsonValue::Null) << QString("");
+        // Milliseconds from 11 digits on; 10 digits are still seconds.
+        QTest::newRow("eleven digits are milliseconds") << QJsonValue("10000000000") << QString("1970.04.27 01:46:40");
+        QTest::newRow("ten digits are seconds") << QJsonValue("9999999999") << QString("2286.11.21 01:46:39");
     }
 
     void creationTimeFormatting()

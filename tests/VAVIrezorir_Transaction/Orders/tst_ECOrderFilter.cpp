@@ -13,12 +13,16 @@
 #include "QNButton.h"
 #include "QNPageHarness.h"
 #include "QNTestInput.h"
+#include "NSLayoutConstraint_Xib.h"
+#include "PZIphoneAdaptation.h"
+#include "QNStyleKit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -152,6 +156,60 @@ private slots:
         QCOMPARE(types->items().at(2)->itemLabel()->font().pixelSize(), 11); // five characters
         QVERIFY(!types->isLast());
         QVERIFY(groupCell(1) && !groupCell(1)->isLast());
+    }
+
+    // The page's frames, fonts and colours: the bars around the table, the group title, four
+    // choices of ((W - 24 - 30) / 4 - 1) x 30 to a line 10 apart, and the chosen and plain pills.
+    void looksAsLaidOut()
+    {
+        makePage();
+        groups().at(0)->selectItems = {choice(0, 1)};
+        QVERIFY(present());
+        const double w = m_page->width();
+        const double h = m_page->height();
+        const double s = NSLayoutConstraint_Xib::statusBarFrameHeight();
+        const double b = PZIphoneAdaptation::isIPhoneX() ? 34 : 0;
+        QCOMPARE(m_page->statusBarView()->geometry(), QRectF(0, 0, w, s + 44).toRect());
+        QCOMPARE(m_page->statusBarView()->palette().color(QPalette::Window), QNStyleKit::theme("kMain_white"));
+        QCOMPARE(m_page->titleLabel()->geometry(), QRectF(0, s, w, 44).toRect());
+        QCOMPARE(m_page->titleLabel()->font().pixelSize(), 18);
+        QVERIFY(m_page->titleLabel()->font().bold());
+        QCOMPARE(m_page->titleLabel()->alignment(), Qt::AlignCenter);
+        QCOMPARE(m_page->closeButton()->geometry(), QRectF(8, s, 44, 44).toRect());
+        QCOMPARE(m_page->tableView()->geometry(), QRectF(0, s + 44, w, h - (s + 44) - 60 - b).toRect());
+        QCOMPARE(m_page->tableView()->viewport()->palette().color(QPalette::Window), QNStyleKit::theme("kMain_white"));
+        QCOMPARE(m_page->bottomView()->geometry(), QRectF(0, h - 60 - b, w, 60 + b).toRect());
+
+        QNTableView *table = m_page->tableView();
+        QCOMPARE(table->headerViewForSection(0)->height(), 50);
+        auto *label = table->headerViewForSection(0)->findChild<QLabel *>(QStringLiteral("filterNameLabel"));
+        QVERIFY(label);
+        // The header spans the table's rows (W wide unless a scroll bar takes a strip of it).
+        QCOMPARE(label->parentWidget()->width(), table->viewport()->width());
+        QCOMPARE(label->geometry(), QRect(15, 5, label->parentWidget()->width() - 30, 40));
+        QCOMPARE(label->font().pixelSize(), 15);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QNStyleKit::theme("kMain_black"));
+
+        ECOrderFiltrateTypeCell *types = groupCell(0);
+        QVERIFY(types);
+        const int itemWidth = int(float(w - 24 - 30) / 4.0f - 1.0f);
+        const QList<ECOrderFiltrateTypeItem *> items = types->items();
+        for (ECOrderFiltrateTypeItem *item : items) {
+            QVERIFY(qAbs(item->width() - itemWidth) <= 1);
+            QCOMPARE(item->height(), 30);
+        }
+        QVERIFY(qAbs(items.at(1)->x() - (items.at(0)->x() + items.at(0)->width() + 10)) <= 1);
+        QCOMPARE(items.at(4)->y(), items.at(0)->y() + 30 + 10);
+
+        // The chosen pill in kMain_one with white text, the others in kAssist_sex with kMain_three.
+        const auto pill = [](ECOrderFiltrateTypeItem *item) {
+            const QImage drawn = item->grab().toImage();
+            return drawn.pixelColor((QPointF(8, 15) * drawn.devicePixelRatio()).toPoint());
+        };
+        QCOMPARE(pill(items.at(1)), QNStyleKit::theme("kMain_one"));
+        QCOMPARE(items.at(1)->itemLabel()->palette().color(QPalette::WindowText), QNStyleKit::theme("kMain_white"));
+        QCOMPARE(pill(items.at(0)), QNStyleKit::theme("kAssist_sex"));
+        QCOMPARE(items.at(0)->itemLabel()->palette().color(QPalette::WindowText), QNStyleKit::theme("kMain_three"));
     }
 
     // Confirm reports every group's picks in group order (inside a group in the order picked),

@@ -11,11 +11,14 @@
 #include "UIAlertController_PZ.h"
 #include "UIImageView_QNExtension.h"
 #include "UIImage_PZ.h"
+#include "UIScreen_PZ.h"
 #include "UIView_PZ.h"
 #include "QNImageAsset.h"
 
 #include <QLabel>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 QWidget *topMostPage()
@@ -120,7 +123,13 @@ void AMChooseIndustryVC::resizeEvent(QResizeEvent *event)
     if (!m_mainCollectionView)
         return;
     const int top = qRound(AMChooseAppStyle::rateHeight(this, 15));
-    m_mainCollectionView->setGeometry(14, top, std::max(0, width() - 28), std::max(0, height() - top));
+    // The screen less the navigation area and the home indicator; but the grid starts H(15) down
+    // the page, so without a home indicator that height would run its last rows past the page's
+    // bottom, out of sight and out of reach of scrolling: it ends at the page's bottom at most.
+    const double screenLessBars = UIScreen_PZ::height() - UIScreen_PZ::topTooBarContainerHeight()
+                                  - UIScreen_PZ::homeIndicatorHeight();
+    const int gridHeight = int(std::min(screenLessBars, double(height() - top)));
+    m_mainCollectionView->setGeometry(14, top, std::max(0, width() - 28), std::max(0, gridHeight));
     reloadData();
 }
 

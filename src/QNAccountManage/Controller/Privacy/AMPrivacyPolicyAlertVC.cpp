@@ -312,9 +312,14 @@ void AMPrivacyPolicyAlertVC::layoutCards()
     if (m_firstAlertView)
         m_firstAlertView->setGeometry(
             QRectF(kCardInset, (height() - kFirstCardHeight) / 2, w, kFirstCardHeight).toRect());
-    if (m_againAlertView)
-        m_againAlertView->setGeometry(
-            QRectF(kCardInset, (height() - kAgainCardHeight) / 2, w, kAgainCardHeight).toRect());
+    if (m_againAlertView) {
+        // The set height leaves 63 points for a text of three lines at 15 points with 3 between
+        // them on a phone-wide card, and the card has no scroll bar: the last line would be cut.
+        // The card grows to its whole text instead, within the window.
+        const double cardHeight = qMin(qMax(kAgainCardHeight, m_againAlertView->heightShowingWholeText(w)),
+                                       double(height()));
+        m_againAlertView->setGeometry(QRectF(kCardInset, (height() - cardHeight) / 2, w, cardHeight).toRect());
+    }
 }
 
 void AMPrivacyPolicyAlertVC::showEvent(QShowEvent *event)

@@ -11,6 +11,7 @@
 #include "QNStorageFailure.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 namespace {
@@ -29,6 +30,21 @@ QString choiceMessage(bool stored)
 QString failureMessage(const PZNetworkResponseModel &response, const QString &fallback)
 {
     return response.message.isEmpty() ? fallback : response.message;
+}
+
+// Every row names its account: a pid or a bosId, there and not null.
+bool identifiesAccounts(const QJsonValue &rows)
+{
+    for (const QJsonValue &row : rows.toArray()) {
+        const QJsonObject account = row.toObject();
+        const auto named = [&account](QLatin1String key) {
+            const QJsonValue value = account.value(key);
+            return !value.isUndefined() && !value.isNull();
+        };
+        if (!named(QLatin1String("pid")) && !named(QLatin1String("bosId")))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -52,12 +68,13 @@ void AMSelectAccountViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 return;
             }
             // A success whose data is not a list is a malformed answer, not an empty list (and its
-            // message is the server's "success"). A row is an account by its pid, which every later
-            // request of the chosen account carries; its name is shown and kept with the choice as
-            // it is written, an empty one as an empty name. A list the rows of which are not such
-            // accounts, or hold fields of another kind, is told and lists nothing.
-            static const QNModelShape::Needs needs{{QStringLiteral("pid")}, {}, {QStringLiteral("merchantName")}};
-            if (!QNModelShape::readableList<AMSelAccountModel>(response.data, needs)) {
+            // message is the server's "success"). A row is an account by its pid or, for an
+            // organisation, by its bosId: the chosen account's later requests carry them; its name
+            // is shown and kept with the choice as it is written, an empty one as an empty name. A
+            // list the rows of which are not such accounts, or hold fields of another kind, is
+            // told and lists nothing.
+            static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("merchantName")}};
+            if (!QNModelShape::readableList<AMSelAccountModel>(response.data, needs) || !identifiesAccounts(response.data)) {
                 self->m_lastErrorMessage = kListFailed;
                 if (errorBlock)
                     errorBlock();

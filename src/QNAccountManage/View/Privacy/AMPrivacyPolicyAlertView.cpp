@@ -12,6 +12,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTextDocument>
+
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -133,18 +137,36 @@ void AMPrivacyPolicyAlertView::titleDidClickedString(const QString &linkText, co
         m_urlLinkBlock(urlString);
 }
 
+double AMPrivacyPolicyAlertView::titleHeightFor(double width) const
+{
+    // The title's own line height where the font needs more than the set height: never cut.
+    return qMax(m_isAgain ? kAgainTitleHeight : kFirstTitleHeight,
+                double(m_titleLabel->heightForWidth(int(width - 2 * kAlertSide))));
+}
+
+double AMPrivacyPolicyAlertView::heightShowingWholeText(double width) const
+{
+    std::unique_ptr<QTextDocument> text(m_contentView->document()->clone());
+    text->setTextWidth(qMax(1.0, width - 2 * kAlertSide));
+    return kTitleTop + titleHeightFor(width) + kTextTop + std::ceil(text->size().height()) + kSureTop + kSureHeight
+           + kCancelTop + kCancelHeight + kCancelBottom;
+}
+
 void AMPrivacyPolicyAlertView::layoutCard()
 {
     const double w = width();
     const double h = height();
-    // The title's own line height where the font needs more than the set height: never cut.
-    const double titleHeight = qMax(m_isAgain ? kAgainTitleHeight : kFirstTitleHeight,
-                                    double(m_titleLabel->heightForWidth(int(w - 2 * kAlertSide))));
+    const double titleHeight = titleHeightFor(w);
     m_titleLabel->setGeometry(QRectF(kAlertSide, kTitleTop, w - 2 * kAlertSide, titleHeight).toRect());
     const double cancelY = h - kCancelBottom - kCancelHeight;
     const double sureY = cancelY - kCancelTop - kSureHeight;
     const double textY = kTitleTop + titleHeight + kTextTop;
     m_contentView->setGeometry(QRectF(kAlertSide, textY, w - 2 * kAlertSide, qMax(0.0, sureY - kSureTop - textY)).toRect());
+    // The again card's text does not scroll: the page makes the card as high as the whole text
+    // needs. Only a window too low for that card lets its text scroll, so none of it is lost.
+    if (m_isAgain)
+        m_contentView->setVerticalScrollBarPolicy(h + 0.5 < heightShowingWholeText(w) ? Qt::ScrollBarAsNeeded
+                                                                                       : Qt::ScrollBarAlwaysOff);
     // The text reads from its first line, whatever the view did with its cursor.
     m_contentView->moveCursor(QTextCursor::Start);
     m_contentView->verticalScrollBar()->setValue(0);

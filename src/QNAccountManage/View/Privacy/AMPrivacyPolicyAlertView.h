@@ -52,6 +52,10 @@ public:
     // The text view's link report: runs urlLinkBlock with the address when one is set.
     void titleDidClickedString(const QString &linkText, const QString &urlString) override;
 
+    // The height a card `width` wide needs to show its whole text under its title and above its
+    // buttons, with the fixed gaps around them.
+    double heightShowingWholeText(double width) const;
+
     // The carrier one-tap product named in the first card's text.
     static QString oneTapProductName();
 
@@ -62,6 +66,7 @@ protected:
 private:
     void initUI();
     void layoutCard();
+    double titleHeightFor(double width) const;
     void updateMoreTextFade();
 
     QString m_title;

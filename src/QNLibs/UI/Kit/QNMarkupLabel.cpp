@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextOption>
 #include <QtMath>
@@ -98,6 +99,39 @@ void QNMarkupLabel::applyLineHeights() const
     cursor.mergeBlockFormat(heights);
 }
 
+void QNMarkupLabel::setRaisedRange(int start, int length, double points)
+{
+    if (m_raiseStart == start && m_raiseLength == length && m_raisePoints == points)
+        return;
+    m_raiseStart = start;
+    m_raiseLength = length;
+    m_raisePoints = points;
+    m_sourceValid = false;
+    updateGeometry();
+    update();
+}
+
+void QNMarkupLabel::applyRaise() const
+{
+    if (m_raiseLength <= 0 || m_raisePoints == 0)
+        return;
+    QTextCursor cursor(m_document.get());
+    const int end = qMin(m_raiseStart + m_raiseLength, m_document->characterCount() - 1);
+    if (m_raiseStart < 0 || m_raiseStart >= end)
+        return;
+    cursor.setPosition(m_raiseStart + 1);
+    // The offset is a share of the font's height: that of the range's own size and face.
+    const QFont shown = cursor.charFormat().font().resolve(m_document->defaultFont());
+    const double height = QFontMetricsF(shown).height();
+    if (height <= 0)
+        return;
+    cursor.setPosition(m_raiseStart);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCharFormat raised;
+    raised.setBaselineOffset(m_raisePoints / height * 100.0);
+    cursor.mergeCharFormat(raised);
+}
+
 QString QNMarkupLabel::shownMarkup() const
 {
     layoutFor(-1);
@@ -131,13 +165,21 @@ QNSafeTextDocument *QNMarkupLabel::layoutFor(int width) const
         m_sourceValid = true;
         m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
         applyLineHeights();
+        m_raiseApplied = false;
     } else if (m_minimumLineHeight > 0 && m_lineFont != font()) {
         // Whether the least height raises the lines depends on the font.
         m_document->setHtml(QNMarkup::sanitized(m_source, m_rules));
         applyLineHeights();
+        m_raiseApplied = false;
     }
-    if (m_document->defaultFont() != font())
+    if (m_document->defaultFont() != font()) {
         m_document->setDefaultFont(font());
+        m_raiseApplied = false;
+    }
+    if (!m_raiseApplied) {
+        applyRaise();
+        m_raiseApplied = true;
+    }
     QTextOption option = m_document->defaultTextOption();
     const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
     // A word wider than the line breaks within it instead of running past the label's edge.
@@ -198,7 +240,11 @@ void QNMarkupLabel::paintEvent(QPaintEvent *event)
     double least = m_minimumLineHeight;
     qint64 leastBits = 0;
     std::memcpy(&leastBits, &least, sizeof(least));
-    const QNKeptDrawing::Key key{text() + QChar(0) + m_rulesText,
+    double raise = m_raisePoints;
+    qint64 raiseBits = 0;
+    std::memcpy(&raiseBits, &raise, sizeof(raise));
+    const QNKeptDrawing::Key key{text() + QChar(0) + m_rulesText + QChar(0) + QString::number(m_raiseStart) + QLatin1Char(',')
+                                     + QString::number(m_raiseLength) + QLatin1Char(',') + QString::number(raiseBits),
                                  font(),
                                  {spacingBits, leastBits, qint64(alignment()), wordWrap() ? (m_wrapAnywhere ? 2 : 1) : 0, margin(), contents.left(),
                                   contents.top(), contents.right(), contents.bottom(), qint64(layoutDirection()),

@@ -38,6 +38,10 @@ public:
     bool wrapAnywhere() const { return m_wrapAnywhere; }
     double minimumLineHeight() const { return m_minimumLineHeight; }
 
+    // Draws `length` characters of the shown text from `start` on `points` above the baseline of
+    // their line, which markup cannot say (a length of 0: nothing raised).
+    void setRaisedRange(int start, int length, double points);
+
     QString shownMarkup() const;
     QString shownText() const;
     const QTextDocument *document() const;
@@ -70,4 +74,10 @@ private:
     mutable QFont m_lineFont;
     // Sets the paragraphs' line heights from the spacing, the least line height and the font.
     void applyLineHeights() const;
+    // Sets the baseline offset of the raised range from its own font's height.
+    void applyRaise() const;
+    int m_raiseStart = 0;
+    int m_raiseLength = 0;
+    double m_raisePoints = 0;
+    mutable bool m_raiseApplied = false;
 };

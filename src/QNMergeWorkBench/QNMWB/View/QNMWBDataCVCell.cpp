@@ -16,6 +16,7 @@ namespace S = QNMergeWorkBenchStyle;
 namespace {
 constexpr int kIntegerFontSize = 21;
 constexpr int kDecimalFontSize = 17;
+constexpr double kDecimalBaselineOffset = 0.5;
 constexpr int kNumberTop = 14;
 constexpr int kNumberHeight = 24;
 constexpr int kDataTitleGap = 6;
@@ -142,8 +143,11 @@ void QNMWBDataCVCell::showNumber(int available)
 {
     if (available >= m_width1 + m_width2) {
         m_numberLabel->setText(m_attributedText);
+        // The decimals sit half a point above the integer part's baseline.
+        m_numberLabel->setRaisedRange(int(m_integer.size()), int(m_decimal.size()), kDecimalBaselineOffset);
         return;
     }
+    m_numberLabel->setRaisedRange(0, 0, 0);
     // Too wide: cut in the middle, so the first and last digits stay readable.
     const QFont font = figureFont(kIntegerFontSize);
     m_numberLabel->setFont(font);

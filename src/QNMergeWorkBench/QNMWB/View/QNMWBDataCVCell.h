@@ -11,6 +11,7 @@
 #include <utility>
 
 class QLabel;
+class QNMarkupLabel;
 class QPushButton;
 
 class QNMWBDataCVCell : public QWidget
@@ -32,7 +33,7 @@ public:
 
     double width1() const { return m_width1; }
     double width2() const { return m_width2; }
-    QLabel *numberLabel() const { return m_numberLabel; }
+    QNMarkupLabel *numberLabel() const { return m_numberLabel; }
     QLabel *titleLabel() const { return m_titleLabel; }
     // The tap target, made on first use.
     QPushButton *button();
@@ -49,7 +50,7 @@ protected:
     virtual void layoutFigure();
     void showNumber(int available);
 
-    QLabel *m_numberLabel = nullptr;
+    QNMarkupLabel *m_numberLabel = nullptr;
     QLabel *m_titleLabel = nullptr;
 
 private:

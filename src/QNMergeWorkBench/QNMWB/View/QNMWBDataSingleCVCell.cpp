@@ -1,5 +1,7 @@
 #include "QNMWBDataSingleCVCell.h"
 
+#include "QNMarkupLabel.h"
+
 #include <QLabel>
 
 #include <cmath>

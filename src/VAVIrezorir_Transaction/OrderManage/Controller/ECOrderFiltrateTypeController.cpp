@@ -11,6 +11,7 @@
 #include "QNRefreshControl.h"
 #include "UIAlertController_PZ.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 
@@ -184,6 +185,14 @@ QWidget *ECOrderFiltrateTypeController::tableViewViewForHeaderInSection(QNTableV
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, theme(kMainBlackId));
     label->setPalette(palette);
+    // Pinned to the header's edges: the header may be made before the page has its width and
+    // is widened to the table's afterwards.
+    auto *pin = new QHBoxLayout(header);
+    const int inset = int(kFilterHeaderInset);
+    const int top = int(kFilterHeaderTop);
+    pin->setContentsMargins(inset, top, inset, int(kFilterHeaderHeight - kFilterHeaderTop - kFilterHeaderLabelHeight));
+    pin->setSpacing(0);
+    pin->addWidget(label);
     label->setGeometry(QRectF(kFilterHeaderInset, kFilterHeaderTop, width() - 2 * kFilterHeaderInset,
                               kFilterHeaderLabelHeight).toRect());
     return header;
