@@ -4,10 +4,12 @@
 // the objects and timers a sale leaves; the memory, which depends on the machine's allocator
 // and load, is measured here).
 //
-// After ten sales of warm-up (what a day makes once: the connection, the shared views), each
+// After thirty sales of warm-up (what a day makes once: the connection, the shared views, and the
+// bounded stores filled: the gateway keeps its last 64 answers to replay, about thirty sales), each
 // round sells ten more. A round's figure is the resident memory those ten sales left behind
 // (after the last one is back on the workbench) against the baseline measured in the same round:
-// what one sale of it holds while its settlement page is up, above the workbench it started from.
+// what a sale of it holds while its settlement page is up, above the workbench it started from
+// (the median of the round's ten).
 // A sale that kept all it held would give 10; one that keeps nothing, 0. Resident memory is
 // read as the system counts it (VmRSS) after the heap has handed back what it holds free, with
 // one heap for every thread, so that the in-process server's worker threads, each with an arena
@@ -47,12 +49,13 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int kWarmUpSales = 10;
+constexpr int kWarmUpSales = 30;
 constexpr int kSalesPerRound = 10;
 constexpr int kRounds = 6;
 constexpr qint64 kMember = 5001001;
@@ -177,18 +180,18 @@ int main(int argc, char **argv)
     std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         const double before = residentMb();
-        double held = 0;
+        // The baseline is read at every sale of the round and its median taken: one sale's
+        // figure is a few dozen pages, and a single reading of it moves by half its size with
+        // where the heap happens to stand.
+        std::vector<double> helds;
         for (int i = 0; i < kSalesPerRound; ++i) {
-            // The baseline in the middle of the round, so that neither side always comes first.
-            const bool measured = i == kSalesPerRound / 2;
-            const double start = measured ? residentMb() : 0;
-            if (!day.sell(++sale, [&] {
-                    if (measured)
-                        held = residentMb() - start;
-                }))
+            const double start = residentMb();
+            if (!day.sell(++sale, [&] { helds.push_back(residentMb() - start); }))
                 return 1;
         }
         const double kept = residentMb() - before;
+        std::sort(helds.begin(), helds.end());
+        const double held = helds.empty() ? 0 : (helds[(helds.size() - 1) / 2] + helds[helds.size() / 2]) / 2;
         std::printf("round %d: %d sales kept %.2f MB; one sale held %.2f MB\n", round + 1, kSalesPerRound, kept, held);
         if (held > 0)
             ratios.push_back(kept / held);

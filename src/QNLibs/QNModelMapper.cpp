@@ -254,6 +254,39 @@ QMetaType elementHintFor(const QMetaObject &mo, const char *property)
     return type;
 }
 
+// Whether a value of the type is always there: a number of whole units, a flag or an enum has
+// no absent state of its own; a text, a decimal, a list, a record or a raw JSON value has.
+bool alwaysHasValue(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return (type.flags() & QMetaType::IsEnumeration) != 0;
+    }
+}
+
+// The class of `mo` or above it that declares class info `index`.
+const QMetaObject *declaringClassInfo(const QMetaObject &mo, int index)
+{
+    for (const QMetaObject *m = &mo; m; m = m->superClass()) {
+        if (index >= m->classInfoOffset())
+            return m;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace QNModelRecord {
@@ -271,8 +304,23 @@ const ClassPlan &planFor(const QMetaObject &mo)
     if (!plan) {
         auto built = std::make_shared<ClassPlan>();
         const bool isGadget = !mo.inherits(&QObject::staticMetaObject);
+        // Absent fields kept absent: the fields of the class that asks (and of those below it)
+        // that can be absent, and the whole numbers it names as able to be absent too.
+        const int heldInfo = mo.indexOfClassInfo("qn.held");
+        const QMetaObject *heldClass = heldInfo >= 0 ? declaringClassInfo(mo, heldInfo) : nullptr;
+        const QByteArray heldName = heldInfo >= 0 ? QByteArray(mo.classInfo(heldInfo).value()) : QByteArray();
+        const int absentInfo = mo.indexOfClassInfo("qn.mayBeAbsent");
+        const QList<QByteArray> absentNumbers =
+            absentInfo >= 0 ? QByteArray(mo.classInfo(absentInfo).value()).simplified().split(' ') : QList<QByteArray>();
         for (int i = firstModelProperty(mo); i < mo.propertyCount(); ++i) {
             const QMetaProperty property = mo.property(i);
+            if (heldClass && heldName == property.name()) {
+                if (property.metaType() == QMetaType::fromType<quint64>() && property.isWritable())
+                    built->held = property;
+                else
+                    qCWarning(lcMapper) << mo.className() << heldName << "is no writable quint64: absent fields are written";
+                continue;
+            }
             FieldPlan field;
             field.property = property;
             field.keys = keysFor(mo, property.name());
@@ -280,6 +328,8 @@ const ClassPlan &planFor(const QMetaObject &mo)
             field.type = property.metaType();
             field.writable = property.isWritable();
             field.gadget = (field.type.flags() & QMetaType::IsGadget) != 0;
+            field.mayBeAbsent = heldClass && i >= heldClass->propertyOffset()
+                                && (!alwaysHasValue(field.type) || absentNumbers.contains(property.name()));
             const QMetaObject *declaring = property.enclosingMetaObject();
             if (isGadget && declaring && declaring->d.static_metacall) {
                 field.metacall = declaring->d.static_metacall;
@@ -648,6 +698,7 @@ bool mapOnto(const Target &target, const QJsonObject &json)
     const ClassPlan &plan = planFor(*target.meta);
     const RecordValues values(plan, json);
     QJsonValue searched;
+    quint64 held = 0;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
         const FieldPlan &field = plan.fields[f];
         if (!field.writable)
@@ -664,9 +715,18 @@ bool mapOnto(const Target &target, const QJsonObject &json)
                               << value.type();
             continue;
         }
-        if (!writeField(target, field, converted))
+        if (!writeField(target, field, converted)) {
             qCDebug(lcMapper) << target.meta->className() << field.property.name() << "did not take a"
                               << converted.metaType().name();
+            continue;
+        }
+        if (f < 64)
+            held |= quint64(1) << f;
+    }
+    if (plan.held.isValid()) {
+        // Onto a model mapped before, what that mapping found stays found.
+        held |= target.read(plan.held).toULongLong();
+        target.write(plan.held, QVariant::fromValue(held));
     }
     return true;
 }
@@ -756,12 +816,62 @@ QJsonValue jsonFrom(const QVariant &value)
     return QJsonValue::fromVariant(value);
 }
 
+// A field that can be absent, which no mapping found, is absent unless it was set since: it
+// is left out while it holds its class's initial value.
+class AbsentFields
+{
+public:
+    AbsentFields(const Target &target, const ClassPlan &plan)
+        : m_target(target)
+        , m_held(plan.held.isValid() ? target.read(plan.held).toULongLong() : ~quint64(0))
+        , m_keepsAbsent(plan.held.isValid())
+    {
+    }
+    ~AbsentFields()
+    {
+        if (m_initial)
+            m_type.destroy(m_initial);
+    }
+    AbsentFields(const AbsentFields &) = delete;
+    AbsentFields &operator=(const AbsentFields &) = delete;
+
+    bool leftOut(int f, const FieldPlan &field, const QVariant &value)
+    {
+        if (!m_keepsAbsent || !field.mayBeAbsent || f >= 64 || (m_held & (quint64(1) << f)))
+            return false;
+        if (!m_initial && m_target.gadget) {
+            m_type = m_target.meta->metaType();
+            m_initial = m_type.isValid() ? m_type.create() : nullptr;
+        }
+        if (!m_initial)
+            return true; // no initial value to tell a set field by
+        Target initial;
+        initial.gadget = m_initial;
+        initial.meta = m_target.meta;
+        return readField(initial, field) == value;
+    }
+
+private:
+    const Target &m_target;
+    const quint64 m_held;
+    const bool m_keepsAbsent;
+    QMetaType m_type;
+    void *m_initial = nullptr;
+};
+
 QJsonObject jsonOf(const Target &target)
 {
     QJsonObject json;
-    for (const FieldPlan &field : planFor(*target.meta).fields) {
-        if (field.property.isReadable())
-            json.insert(field.keys.constFirst(), jsonFrom(target.read(field.property)));
+    const ClassPlan &plan = planFor(*target.meta);
+    AbsentFields absent(target, plan);
+    for (int f = 0; f < int(plan.fields.size()); ++f) {
+        const FieldPlan &field = plan.fields[f];
+        if (!field.property.isReadable())
+            continue;
+        const QVariant value = readField(target, field);
+        if (absent.leftOut(f, field, value))
+            continue;
+        json.insert(field.keys.constFirst(), jsonFrom(value));
     }
     return json;
 }

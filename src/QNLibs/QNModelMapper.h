@@ -10,6 +10,18 @@
 //   Q_CLASSINFO("qn.element.items", "ECOrderItemModel") elements of a QVariantList property
 //                                                       are mapped into that registered gadget
 //                                                       (qRegisterMetaType<ECOrderItemModel>())
+//   Q_CLASSINFO("qn.held", "heldFields")              absent fields stay absent: the mapper
+//   Q_PROPERTY(quint64 heldFields MEMBER heldFields)    records in that property which fields a
+//                                                       mapping found (not a field itself), and
+//                                                       toJson() leaves out a field that can be
+//                                                       absent (a text, decimal, list, record or
+//                                                       raw JSON value of this class or one
+//                                                       derived from it) which none found and
+//                                                       which still holds its initial value;
+//                                                       whole numbers, flags and the fields of
+//                                                       the classes above are always written
+//   Q_CLASSINFO("qn.mayBeAbsent", "flag other")         with "qn.held": whole numbers that can
+//                                                       be absent too
 // QList<T> properties need no annotation: the element type comes from the list's meta-type
 // (Qt registers it with the property), whether T is a gadget, a number or a string. Gadgets
 // used as nested or element types need operator== (see QNBaseModel.h).
@@ -81,7 +93,8 @@ public:
     static bool mapInto(void *gadget, const QMetaObject &mo, const QVariantMap &values);
     static bool mapInto(QObject *object, const QJsonObject &json);
 
-    // The reverse: every readable property under its first key. 64-bit integers stay exact.
+    // The reverse: every readable property under its first key (absent ones left out in a class
+    // with "qn.held"). 64-bit integers stay exact.
     template<class T>
         requires(!std::is_pointer_v<T>)
     static QJsonObject toJson(const T &model)

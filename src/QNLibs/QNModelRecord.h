@@ -35,11 +35,17 @@ struct FieldPlan
     // place, without the copies QMetaProperty's QVariant interface makes of large values.
     QMetaObject::Data::StaticMetacallFunction metacall = nullptr;
     int relativeIndex = -1;
+    // In a class that keeps absent fields absent ("qn.held"): written back only when the record
+    // held it or it was set since.
+    bool mayBeAbsent = false;
 };
 
 struct ClassPlan
 {
     std::vector<FieldPlan> fields;
+    // The property named by "qn.held", which records the fields a mapping found (bit f for
+    // fields[f]); not a field itself. Invalid in classes without it.
+    QMetaProperty held;
     // Fields by their plain (undotted) keys, with the key's place in the field's list, so an
     // answer's object can be read in one pass over its own keys instead of a search per key.
     QHash<QString, std::vector<std::pair<int, int>>> byKey;

@@ -258,6 +258,53 @@ private slots:
         over->hide();
         QTRY_COMPARE(QNTestFrames::difference(first.window.get()), QString());
     }
+
+    // A label uncovered strip by strip (a page sliding off it) takes the drawing of all of it for
+    // each strip, as painted, instead of painting and keeping every strip; a strip seen before
+    // the whole never stands in for more of the label than it covered.
+    void labelUncoveredStripByStrip()
+    {
+        for (int making = 0; making < 2; ++making) {
+            Stage before = stage(QStringLiteral("kept"), QStringLiteral("￥159.5"), 15, QColor("#333333"),
+                                 Qt::AlignLeft | Qt::AlignVCenter, QColor("#FFFFFF"), false);
+            QVERIFY(shown(before.window.get()));
+        }
+        Stage shownAgain = stage(QStringLiteral("kept"), QStringLiteral("￥159.5"), 15, QColor("#333333"),
+                                 Qt::AlignLeft | Qt::AlignVCenter, QColor("#FFFFFF"), false);
+        auto *page = new QWidget(shownAgain.window.get());
+        page->setAutoFillBackground(true);
+        setBackdrop(page, QColor("#E03030"), false);
+        page->setGeometry(0, 0, 300, 70);
+        QVERIFY(shown(shownAgain.window.get()));
+        const int madeBefore = QNKeptDrawing::madeCount();
+        const int takenBefore = QNKeptDrawing::takenCount();
+        for (int x = 20; x <= 260; x += 24) {
+            page->move(x, 0);
+            QTRY_COMPARE(QNTestFrames::difference(shownAgain.window.get()), QString());
+        }
+        QCOMPARE(QNKeptDrawing::madeCount(), madeBefore);
+        QVERIFY(QNKeptDrawing::takenCount() >= takenBefore + 9);
+
+        // Kept from strips alone: the label shown whole afterwards paints itself, right.
+        QNKeptDrawing::forget();
+        Stage strips = stage(QStringLiteral("kept"), QStringLiteral("￥69"), 15, QColor("#333333"),
+                             Qt::AlignLeft | Qt::AlignVCenter, QColor("#FFFFFF"), false);
+        auto *cover = new QWidget(strips.window.get());
+        cover->setAutoFillBackground(true);
+        setBackdrop(cover, QColor("#E03030"), false);
+        cover->setGeometry(30, 0, 270, 70);
+        QVERIFY(shown(strips.window.get()));
+        for (int x = 30; x <= 60; x += 10) {
+            cover->move(x, 0);
+            QTRY_COMPARE(QNTestFrames::difference(strips.window.get()), QString());
+        }
+        cover->hide();
+        QTRY_COMPARE(QNTestFrames::difference(strips.window.get()), QString());
+        Stage whole = stage(QStringLiteral("kept"), QStringLiteral("￥69"), 15, QColor("#333333"),
+                            Qt::AlignLeft | Qt::AlignVCenter, QColor("#FFFFFF"), false);
+        QVERIFY(shown(whole.window.get()));
+        QCOMPARE(QNTestFrames::difference(whole.window.get()), QString());
+    }
 };
 
 QN_TEST_MAIN(tst_QNKeptDrawing)

@@ -96,6 +96,54 @@ public:
     QVariant anything;
 };
 
+// Keeps absent fields absent: a nested record that does too, a whole number named as able to
+// be absent, and the base's cellHeight.
+struct TstHeldPart : QNBaseModel
+{
+    Q_GADGET
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    qint64 id = 0;
+    QString label;
+    quint64 heldFields = 0;
+
+    bool operator==(const TstHeldPart &) const = default;
+};
+
+struct TstHeldModel : QNBaseModel
+{
+    Q_GADGET
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_CLASSINFO("qn.mayBeAbsent", "flag")
+    Q_CLASSINFO("qn.key.title", "title|name")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
+    Q_PROPERTY(qint64 count MEMBER count)
+    Q_PROPERTY(bool valid MEMBER valid)
+    Q_PROPERTY(qint64 flag MEMBER flag)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(double amount MEMBER amount)
+    Q_PROPERTY(QList<TstHeldPart> parts MEMBER parts)
+    Q_PROPERTY(TstHeldPart main MEMBER main)
+    Q_PROPERTY(QJsonValue raw MEMBER raw)
+
+public:
+    qint64 count = 0;
+    bool valid = false;
+    qint64 flag = 0;
+    QString title;
+    double amount = 0;
+    QList<TstHeldPart> parts;
+    TstHeldPart main;
+    QJsonValue raw;
+    quint64 heldFields = 0;
+
+    bool operator==(const TstHeldModel &) const = default;
+};
+
 class TstObjectModel : public QObject
 {
     Q_OBJECT
@@ -164,6 +212,8 @@ private Q_SLOTS:
     void listsAndVariantMaps();
     void qobjectModels();
     void toJsonRoundTrip();
+    void absentFieldsStayAbsent_data();
+    void absentFieldsStayAbsent();
     void valueText_data();
     void valueText();
     void recordValuesAsTheObjectHoldsThem_data();
@@ -646,6 +696,53 @@ void tst_QNModelMapper::qobjectModels()
     // A QObject's meta-object is refused on the gadget path rather than misread.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is a QObject")));
     QVERIFY(!QNModelMapper::mapInto(&object, TstObjectModel::staticMetaObject, QJsonObject()));
+}
+
+void tst_QNModelMapper::absentFieldsStayAbsent_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QByteArray>("written");
+    // Whole numbers, flags and the base's cellHeight are always there; the rest only when held.
+    QTest::newRow("nothing held") << QByteArray("{}")
+                                  << QByteArray(R"({"cellHeight":-1,"count":0,"valid":false})");
+    QTest::newRow("empty values held")
+        << QByteArray(R"({"title":"","amount":0,"flag":0,"parts":[],"main":{},"raw":[]})")
+        << QByteArray(R"({"amount":0,"cellHeight":-1,"count":0,"flag":0,"main":{"cellHeight":-1,"id":0},)"
+                      R"("parts":[],"raw":[],"title":"","valid":false})");
+    QTest::newRow("null and wrong kinds are not held")
+        << QByteArray(R"({"title":null,"amount":"much","parts":{},"main":[1],"flag":null,"raw":null})")
+        << QByteArray(R"({"cellHeight":-1,"count":0,"valid":false})");
+    QTest::newRow("under another key, nested in part")
+        << QByteArray(R"({"name":"茶","count":"3","parts":[{"label":"杯"},{"id":7}],"main":{"id":2}})")
+        << QByteArray(R"({"cellHeight":-1,"count":3,"main":{"cellHeight":-1,"id":2},)"
+                      R"("parts":[{"cellHeight":-1,"id":0,"label":"杯"},{"cellHeight":-1,"id":7}],)"
+                      R"("title":"茶","valid":false})");
+}
+
+void tst_QNModelMapper::absentFieldsStayAbsent()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, written);
+    qRegisterMetaType<TstHeldPart>();
+    const auto model = QNModelMapper::map<TstHeldModel>(parse(record));
+    QCOMPARE(compact(QNModelMapper::toJson(model)), written);
+    // What is written maps back to the same fields, and writes the same again.
+    const auto back = QNModelMapper::map<TstHeldModel>(QNModelMapper::toJson(model));
+    QCOMPARE(compact(QNModelMapper::toJson(back)), written);
+
+    // A field set after mapping is no longer absent, and a second mapping adds to the first.
+    TstHeldModel edited = model;
+    edited.title = QStringLiteral("改");
+    edited.amount = 2.5;
+    QVERIFY(QNModelMapper::mapInto(&edited, TstHeldModel::staticMetaObject, parse(R"({"flag":1})")));
+    const QJsonObject out = QNModelMapper::toJson(edited);
+    QCOMPARE(out.value(QStringLiteral("title")).toString(), QStringLiteral("改"));
+    QCOMPARE(out.value(QStringLiteral("amount")).toDouble(), 2.5);
+    QCOMPARE(out.value(QStringLiteral("flag")).toInteger(), 1);
+    for (const QString &key : QNModelMapper::toJson(model).keys())
+        QVERIFY2(out.contains(key), qPrintable(key));
+    // The record of what was held is no field of the written form.
+    QVERIFY(!out.contains(QStringLiteral("heldFields")));
 }
 
 void tst_QNModelMapper::toJsonRoundTrip()

@@ -256,6 +256,15 @@ private slots:
         QCOMPARE(line.toJson().value("storeId").toInteger(), 7002);
     }
 
+    // The settle form leaves out what the line's answer did not hold (texts, amounts, lists,
+    // records, the member-discount flag) and what is computed from it; numbers and flags of
+    // their own, the computed ids, pid and store are always written.
+    void settleFormLeavesAbsentFieldsOut_data();
+    void settleFormLeavesAbsentFieldsOut();
+    // A line as the settle form wrote it before absent fields were left out (every field, the
+    // absent ones as "", [] and 0) still reads as the same line and keeps every field it held.
+    void settleFormOfEarlierLinesStillReads();
+
     void rowKinds_data()
     {
         QTest::addColumn<qint64>("style");
@@ -485,6 +494,95 @@ private slots:
         QVERIFY(edited == ECOpenBillShoppingCartResponseModel::fromJson(afterData));
     }
 };
+
+void tst_ECOpenBillCartModels::settleFormLeavesAbsentFieldsOut_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("ids and numbers only")
+        << QByteArray(R"({"goodsId":80003,"skuId":800031,"buyNum":1,"stockNum":18,"isValid":true})")
+        << QByteArray(R"({"activityId":0,"activityType":0,"advancedActivityId":0,"advancedActivityType":0,)"
+                      R"("baseActivityId":0,"baseActivityType":0,"buyNum":1,"cellHeight":-1,)"
+                      R"("enableSwitchPrice":false,"goodsId":80003,"groupId":0,"groupType":0,"isValid":true,)"
+                      R"("pid":5550001,"skuId":800031,"stockNum":18,"storeId":7001})");
+    QTest::newRow("empty values received")
+        << QByteArray(R"({"goodsId":80003,"itemId":"","title":"","salePrice":"","goodsTotalAmount":0,)"
+                      R"("skuAttrInfo":"","skuImage":"","skuKey":"","invalidReason":"","usedMemberDiscount":0,)"
+                      R"("activityChooseInfo":[],"usedActivityList":[],"tagInfo":{}})")
+        << QByteArray(R"({"activityChooseInfo":[],"activityId":0,"activityTagList":[],"activityType":0,)"
+                      R"("advancedActivityId":0,"advancedActivityType":0,"baseActivityId":0,"baseActivityType":0,)"
+                      R"("buyNum":0,"cellHeight":-1,"enableSwitchPrice":false,"goodsBizTagList":[],)"
+                      R"("goodsId":80003,"goodsTotalAmount":0,"groupId":0,"groupType":0,"invalidReason":"",)"
+                      R"("isValid":false,"itemId":"","pid":5550001,"salePrice":"","skuAttrInfo":"","skuId":0,)"
+                      R"("skuImage":"","skuKey":"","stockNum":0,"storeId":7001,"tagInfo":{},"tagList":[],)"
+                      R"("title":"","useMembershipDiscount":0,"usedActivityList":[],"usedMemberDiscount":0})");
+    QTest::newRow("gift line with a price option and activity tags")
+        << QByteArray(R"({"goodsId":80003,"groupId":9,"baseActivityId":5,"buyNum":2,"salePrice":"129",)"
+                      R"("giftTagInfo":{"activityId":93201,"activityType":32,"ruleContent":"满200送赠品"},)"
+                      R"("usedActivityList":[{"activityId":17,"activityType":17},{"activityId":93201,"activityType":32}],)"
+                      R"("activityChooseInfo":[{"type":1,"price":"99.9","text":"会员价"}],)"
+                      R"("tagInfo":{"goodsBizTag":null,"activityTag":[{"text":"C","textColor":"#111111","borderColor":"#111111"}]}})")
+        << QByteArray(R"({"activities":[{"activityCategory":0,"activityId":"93201","activityType":32,"cellHeight":-1,"useStatus":0}],)"
+                      R"("activityChooseInfo":[{"activityType":0,"cellHeight":-1,"isMemeberPrice":true,"price":99.9,)"
+                      R"("status":false,"text":"会员价","type":1}],)"
+                      R"("activityId":0,"activityTagList":[{"borderColor":"#111111","tagText":"C","textColor":"#111111"}],)"
+                      R"("activityType":0,"advancedActivityId":0,"advancedActivityType":0,"baseActivityId":9,)"
+                      R"("baseActivityType":0,"buyNum":2,"cellHeight":-1,"enableSwitchPrice":true,)"
+                      R"("giftTagInfo":{"activityGroupBuyNum":0,"activityId":93201,"activityType":32,"cellHeight":-1,)"
+                      R"("isEnjoyDiscount":false,"ruleContent":"满200送赠品","ruleId":0,"subActivityType":0},)"
+                      R"("goodsBizTagList":[],"goodsId":80003,"groupId":9,"groupType":0,"isValid":false,"pid":5550001,)"
+                      R"("salePrice":"129","skuId":0,"stockNum":0,"storeId":7001,)"
+                      R"("tagInfo":{"activityTag":[{"borderColor":"#111111","text":"C","textColor":"#111111"}],"goodsBizTag":null},)"
+                      R"("tagList":[{"borderColor":"#111111","tagText":"C","textColor":"#111111"}],)"
+                      R"("usedActivityList":[{"activityCategory":0,"activityId":"17","activityType":17,"cellHeight":-1,"useStatus":0},)"
+                      R"({"activityCategory":0,"activityId":"93201","activityType":32,"cellHeight":-1,"useStatus":0}]})");
+}
+void tst_ECOpenBillCartModels::settleFormLeavesAbsentFieldsOut()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, written);
+    ECTestStore::actAsCounterStore();
+    QNUserDefaults::setStr(QStringLiteral("5550001"), QStringLiteral("AMAccountPid"));
+    const auto model = ECOpenBillShoppingCartSingleGoodsModel::fromJson(QJsonDocument::fromJson(line).object());
+    const QByteArray want = QJsonDocument(QJsonDocument::fromJson(written).object()).toJson(QJsonDocument::Compact);
+    QVERIFY(!want.isEmpty() && want != "{}");
+    QCOMPARE(QJsonDocument(model.toJson()).toJson(QJsonDocument::Compact), want);
+    // The same line brought in by the cart answer writes the same.
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(
+        {{"totalGoodsNum", 1}, {"activityGroupList", QJsonArray{QJsonObject{{"goodsList", QJsonArray{model.toJson()}}}}}});
+    QCOMPARE(cart.activityGroupList.size(), 1);
+    QCOMPARE(QJsonDocument(cart.activityGroupList.first().goodsList.value(0).toJson()).toJson(QJsonDocument::Compact), want);
+}
+
+void tst_ECOpenBillCartModels::settleFormOfEarlierLinesStillReads()
+{
+    ECTestStore::actAsCounterStore();
+    const QByteArray earlier =
+        R"({"activityChooseInfo":[],"activityId":0,"activityTagList":[],"activityType":0,"advancedActivityId":0,)"
+        R"("advancedActivityType":0,"baseActivityId":0,"baseActivityType":0,"buyNum":1,"cellHeight":-1,)"
+        R"("enableSwitchPrice":false,"goodsBizTagList":[],"goodsId":80003,"goodsTotalAmount":129,"groupId":0,)"
+        R"("groupType":0,"invalidReason":"","isValid":true,"itemId":"ITEM80003","pid":3006,"salePrice":"129",)"
+        R"("skuAttrInfo":"","skuId":800031,"skuImage":"","skuKey":"","stockNum":18,"storeId":7001,"tagList":[],)"
+        R"("title":"牛津纺衬衫","useMembershipDiscount":0,"usedActivityList":[],"usedMemberDiscount":0})";
+    const QJsonObject stored = QJsonDocument::fromJson(earlier).object();
+    const auto cart = ECOpenBillShoppingCartResponseModel::fromJson(
+        {{"totalGoodsNum", 1}, {"activityGroupList", QJsonArray{QJsonObject{{"goodsList", QJsonArray{stored}}}}}});
+    QVERIFY(cart.readable);
+    QCOMPARE(cart.activityGroupList.value(0).goodsList.size(), 1);
+    const ECOpenBillShoppingCartSingleGoodsModel &line = cart.activityGroupList.first().goodsList.first();
+    QCOMPARE(line.goodsId, 80003);
+    QCOMPARE(line.skuId, 800031);
+    QCOMPARE(line.title, QStringLiteral("牛津纺衬衫"));
+    QCOMPARE(line.goodsTotalAmount, 129.0);
+    const QJsonObject out = line.toJson();
+    for (const QString &key : stored.keys()) {
+        // Only the tag lists follow tags received, which the earlier form did not write.
+        if (!key.endsWith(QLatin1String("TagList")) && key != QLatin1String("tagList"))
+            QVERIFY2(out.contains(key), qPrintable(key));
+    }
+    QCOMPARE(out.value("skuKey"), QJsonValue(QString()));
+    QCOMPARE(out.value("usedMemberDiscount").toInteger(), 0);
+}
 
 QN_TEST_MAIN(tst_ECOpenBillCartModels)
 #include "tst_ECOpenBillCartModels.moc"

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QSet>
 #include <QWidget>
 
@@ -16,12 +17,13 @@
 
 namespace QNKeptDrawing {
 namespace {
-// A drawing as its widget's painting left the window's pixels over one backdrop colour.
+// A widget's painting over one backdrop colour. The part of the widget painted is no part of
+// the key: one drawing is kept per painting, for the part it was made of, and serves any part
+// within that one (a label uncovered strip by strip as a page slides off it takes the drawing of
+// all of it, instead of keeping a drawing of every strip).
 struct DrawingKey
 {
     Key content;
-    // The part of the widget painted (all of it, or what its opaque children leave).
-    QList<QRect> part;
     // The widget's size (what its painting lays out in).
     QSize size;
     qreal ratio = 1;
@@ -30,8 +32,8 @@ struct DrawingKey
 
     bool operator==(const DrawingKey &other) const
     {
-        return backdrop == other.backdrop && part == other.part && size == other.size && ratio == other.ratio
-            && format == other.format && content == other.content;
+        return backdrop == other.backdrop && size == other.size && ratio == other.ratio && format == other.format
+            && content == other.content;
     }
 };
 
@@ -41,18 +43,27 @@ size_t qHash(const DrawingKey &key, size_t seed = 0)
                           key.backdrop, int(key.format));
     for (qint64 value : key.content.values)
         h = qHashMulti(h, value);
-    for (const QRect &rect : key.part)
-        h = qHashMulti(h, rect.x(), rect.y(), rect.width(), rect.height());
     return h;
 }
 
 // The pixels the painting changed (their bounding box, in device pixels from the widget's
-// corner); none when it left the backdrop as it was.
+// corner); none when it left the backdrop as it was. `part` is what was painted of the widget
+// (all of it, or what its opaque children and the window's other parts left): the pixels are
+// the widget's own there only.
 struct Drawing
 {
+    QRegion part;
     QPoint at;
     QImage pixels;
 };
+
+qint64 areaOf(const QRegion &region)
+{
+    qint64 area = 0;
+    for (const QRect &rect : region)
+        area += qint64(rect.width()) * rect.height();
+    return area;
+}
 
 struct Store
 {
@@ -160,7 +171,8 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
     // parts leave (a row's separator line at its foot). The rest keeps what lay beneath it before,
     // which a kept drawing never saw, so the drawing is kept for that part alone.
     const QRegion painted = event->region() & widget->rect();
-    DrawingKey drawingKey{key, {}, widget->size(), ratio, 0, image->format()};
+    DrawingKey drawingKey{key, widget->size(), ratio, 0, image->format()};
+    QList<QRect> parts;
     QList<QRect> areas;
     bool onPixels = !painted.isEmpty()
         && (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied);
@@ -168,7 +180,7 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
         const std::optional<QRect> area = deviceArea(probe, *image, *it, ratio);
         onPixels = area.has_value();
         if (onPixels) {
-            drawingKey.part.append(*it);
+            parts.append(*it);
             areas.append(*area);
         }
     }
@@ -190,7 +202,8 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
         return;
     }
     drawingKey.backdrop = *backdrop;
-    if (const Drawing *kept = store().drawings.object(drawingKey)) {
+    const Drawing *kept = store().drawings.object(drawingKey);
+    if (kept && (painted - kept->part).isEmpty()) {
         ++store().taken;
         if (!kept->pixels.isNull()) {
             // Whole device pixels, one for one: the painter copies them, within what is painted.
@@ -204,11 +217,15 @@ void paint(QWidget *widget, const QPaintEvent *event, const Key &key, const std:
     probe.end();
     paintOwn();
     ++store().made;
-    if (!store().keeps(qHash(drawingKey)))
+    // A drawing of more of the widget stays: a smaller part would serve fewer paintings.
+    if (kept && areaOf(kept->part) > areaOf(painted))
+        return;
+    if (!kept && !store().keeps(qHash(drawingKey)))
         return;
     // Where the widget lies on the device: its drawing is kept relative to that.
-    const QPoint origin = areas.constFirst().topLeft() - (QPointF(drawingKey.part.constFirst().topLeft()) * ratio).toPoint();
+    const QPoint origin = areas.constFirst().topLeft() - (QPointF(parts.constFirst().topLeft()) * ratio).toPoint();
     auto *made = new Drawing;
+    made->part = painted;
     const QRect changed = changedBox(*image, areas, *backdrop);
     if (!changed.isEmpty()) {
         made->at = changed.topLeft() - origin;

@@ -4,12 +4,14 @@
 // answer) draw a text only until its drawing is kept. Text is blended onto what lies beneath it (gamma-corrected over
 // an opaque backdrop), so a drawing made on nothing and laid over would not give the same
 // pixels. What is kept is therefore the widget's own painting as it left the window's pixels,
-// together with the one opaque colour it was painted over, and it is taken again only where the
-// widget's whole area is that colour again. Anywhere else (another backdrop, a part of the
-// widget repainted, a grab into a pixmap, a painter not on whole device pixels) the widget
-// paints itself as before. A drawing is kept from its second making on, so texts shown once
-// (a long scroll) are not copied into the store. GUI thread only; the store is bounded, least
-// recently used first out.
+// together with the one opaque colour it was painted over and the part of the widget it was
+// painted for, and it is taken again only where what is painted lies within that part and is
+// that colour again. Anywhere else (another backdrop, more of the widget than the drawing saw, a
+// grab into a pixmap, a painter not on whole device pixels) the widget paints itself as before.
+// One drawing is kept per painting, of the largest part it was made for, so a widget uncovered
+// bit by bit (a page sliding off it) neither fills the store with its strips nor paints each.
+// A drawing is kept from its second making on, so texts shown once (a long scroll) are not
+// copied into the store. GUI thread only; the store is bounded, least recently used first out.
 
 #include <QFont>
 #include <QList>

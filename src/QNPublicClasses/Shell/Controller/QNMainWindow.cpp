@@ -13,8 +13,11 @@ QNMainWindow::QNMainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("QNMainWindow"));
     // The style keeps a painted copy of every button it draws, keyed by the button's palette;
-    // the pages of each sale bring new palettes, so the copies would pile up to the cache's
-    // default 10 MB over a day at the counter. A phone-sized window needs a fraction of that.
+    // the pages of each sale bring new palettes, so a copy is never drawn again once its page is
+    // gone, and the copies would pile up to the cache's default 10 MB over a day at the counter
+    // (a pressed 110 x 36 button alone is 16 KB). What the page on screen repaints (its pressed
+    // buttons, its scroll indicator) needs a fraction of that: the cache fills within a few
+    // sales and stays there.
     QPixmapCache::setCacheLimit(kStylePixmapCacheKb);
     setWindowTitle(QStringLiteral("商家助手"));
     resize(375, 812);

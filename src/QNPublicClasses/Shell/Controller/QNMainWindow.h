@@ -9,7 +9,7 @@ class QNMainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kStylePixmapCacheKb = 512;
+    static constexpr int kStylePixmapCacheKb = 128;
     explicit QNMainWindow(QWidget *parent = nullptr);
     Q_INVOKABLE void setRootPage(QWidget *page);
     QWidget *rootPage() const { return m_root; }

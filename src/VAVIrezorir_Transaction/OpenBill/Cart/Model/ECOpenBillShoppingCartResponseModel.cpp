@@ -508,21 +508,29 @@ void ECOpenBillShoppingCartLineMemo::clear()
 
 QJsonObject ECOpenBillShoppingCartSingleGoodsModel::toJson() const
 {
+    // The mapper leaves out the answer's fields the record did not hold; the computed ones
+    // follow what they are computed from.
     QJsonObject out = QNModelMapper::toJson(*this);
     if (!hasGiftTagInfo)
         out.remove(QStringLiteral("giftTagInfo"));
-    if (!tagInfo.isUndefined() && !tagInfo.isNull())
+    const bool hasTags = !tagInfo.isUndefined() && !tagInfo.isNull();
+    if (hasTags)
         out.insert(QStringLiteral("tagInfo"), tagInfo);
     out.insert(QStringLiteral("baseActivityId"), baseActivityId());
     out.insert(QStringLiteral("baseActivityType"), baseActivityType());
     out.insert(QStringLiteral("advancedActivityId"), advancedActivityId());
     out.insert(QStringLiteral("advancedActivityType"), advancedActivityType());
-    out.insert(QStringLiteral("useMembershipDiscount"), useMembershipDiscount());
+    if (out.contains(QStringLiteral("usedMemberDiscount")))
+        out.insert(QStringLiteral("useMembershipDiscount"), useMembershipDiscount());
     if (activities)
         out.insert(QStringLiteral("activities"), ecCartGadgetsToJson(*activities));
-    out.insert(QStringLiteral("tagList"), ecCartTagsToJson(tagList));
-    out.insert(QStringLiteral("goodsBizTagList"), ecCartTagsToJson(goodsBizTagList));
-    out.insert(QStringLiteral("activityTagList"), ecCartTagsToJson(activityTagList));
+    // The tag lists exist once tags were received (or set since).
+    if (hasTags || !tagList.isEmpty())
+        out.insert(QStringLiteral("tagList"), ecCartTagsToJson(tagList));
+    if (hasTags || !goodsBizTagList.isEmpty())
+        out.insert(QStringLiteral("goodsBizTagList"), ecCartTagsToJson(goodsBizTagList));
+    if (hasTags || !activityTagList.isEmpty())
+        out.insert(QStringLiteral("activityTagList"), ecCartTagsToJson(activityTagList));
     out.insert(QStringLiteral("pid"), pid());
     out.insert(QStringLiteral("storeId"), storeId());
     return out;

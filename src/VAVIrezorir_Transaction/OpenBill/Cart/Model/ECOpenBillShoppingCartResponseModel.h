@@ -27,6 +27,9 @@ class ECOpenBillShoppingCartLineMemo;
 struct ECOpenBillShoppingCartActivityRuleModel : QNBaseModel
 {
     Q_GADGET
+    // Written back inside a line: what its record did not hold stays out (see QNModelMapper).
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
     Q_PROPERTY(qint64 activityId MEMBER activityId)
     Q_PROPERTY(qint64 activityType MEMBER activityType)
     Q_PROPERTY(qint64 subActivityType MEMBER subActivityType)
@@ -51,6 +54,7 @@ public:
     bool isEnjoyDiscount = false;
     qint64 activityGroupBuyNum = 0;
     QString activityGroupKey;
+    quint64 heldFields = 0;
 
     bool operator==(const ECOpenBillShoppingCartActivityRuleModel &) const = default;
 };
@@ -58,6 +62,8 @@ public:
 struct ECOpenBillShoppingCartGoodsActivityChooseInfoModel : QNBaseModel
 {
     Q_GADGET
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
     Q_PROPERTY(qint64 activityType MEMBER activityType)
     Q_PROPERTY(double price MEMBER price)
     Q_PROPERTY(bool status MEMBER status)
@@ -71,6 +77,7 @@ public:
     bool status = false; // the option in force
     QString text;
     bool isMemeberPrice = false;
+    quint64 heldFields = 0;
     // Not from the answer: the billing's sign the option is shown with.
     QString currencySign = ECStoreContext().currencySign;
 
@@ -92,6 +99,8 @@ private:
 struct ECOpenBillShoppingCartusedActivityModel : QNBaseModel
 {
     Q_GADGET
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
     Q_PROPERTY(QString activityId MEMBER activityId)
     Q_PROPERTY(qint64 activityType MEMBER activityType)
     Q_PROPERTY(qint64 useStatus MEMBER useStatus)
@@ -102,15 +111,21 @@ public:
     qint64 activityType = 0;
     qint64 useStatus = 0;
     qint64 activityCategory = 0;
+    quint64 heldFields = 0;
 
     bool operator==(const ECOpenBillShoppingCartusedActivityModel &) const = default;
 };
 
 // A cart line. The computed readers (baseActivityId() ... storeId()) ignore any value the answer
-// carried under their names. Written back whole by toJson() when the cart is settled.
+// carried under their names. Written back whole by toJson() when the cart is settled, without the
+// fields its record did not hold (a text, decimal, list or record, and the member-discount flag,
+// which the server sends as a number it may leave out).
 struct ECOpenBillShoppingCartSingleGoodsModel : QNBaseModel
 {
     Q_GADGET
+    Q_CLASSINFO("qn.held", "heldFields")
+    Q_CLASSINFO("qn.mayBeAbsent", "usedMemberDiscount")
+    Q_PROPERTY(quint64 heldFields MEMBER heldFields)
     Q_PROPERTY(qint64 activityId MEMBER activityId)
     Q_PROPERTY(qint64 activityType MEMBER activityType)
     Q_PROPERTY(qint64 groupId MEMBER groupId)
@@ -168,6 +183,7 @@ public:
     // Whether the line's record had the kinds and figures a line is shown and changed by (its
     // id, numbers as numbers, texts without markup); checked as it is mapped.
     bool readable = true;
+    quint64 heldFields = 0; // the fields its record held, for the mapper
 
     qint64 baseActivityId() const { return groupId; }
     qint64 baseActivityType() const { return groupType; }
