@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGraphicsEffect>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -98,7 +99,12 @@ protected:
     void draw(QPainter *painter) override
     {
         QWidget *box = static_cast<QWidget *>(parent());
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : box->devicePixelRatioF();
+        // The ratio of what is really painted on: a painter redirected from a widget names the
+        // widget as its device.
+        const QPaintDevice *target = painter->paintEngine() && painter->paintEngine()->paintDevice()
+                                         ? painter->paintEngine()->paintDevice()
+                                         : painter->device();
+        const qreal ratio = target ? target->devicePixelRatio() : box->devicePixelRatioF();
         QImage cut((QSizeF(box->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         if (cut.isNull())
             return;
@@ -187,14 +193,23 @@ void QNRoundedBox::cutOutside(QImage &image, const QRectF &shape, double radius)
 {
     if (image.isNull())
         return;
-    QPainterPath outside;
-    outside.setFillRule(Qt::OddEvenFill);
-    outside.addRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()).united(shape).adjusted(-1, -1, 1, 1));
-    outside.addRoundedRect(shape, radius, radius);
-    QPainter clear(&image);
-    clear.setRenderHint(QPainter::Antialiasing, true);
-    clear.setCompositionMode(QPainter::CompositionMode_Clear);
-    clear.fillPath(outside, Qt::black);
+    // The shape drawn as a fill is drawn, a hair wider than the arc's own polygon (so a pixel
+    // whose corner just touches the arc, whole inside the shape, stays whole), then the picture
+    // kept only where it lies.
+    constexpr double kHair = 0.03;
+    QImage keep(image.size(), QImage::Format_ARGB32_Premultiplied);
+    keep.setDevicePixelRatio(image.devicePixelRatio());
+    keep.fill(Qt::transparent);
+    {
+        QPainter shapePainter(&keep);
+        shapePainter.setRenderHint(QPainter::Antialiasing, true);
+        shapePainter.setPen(Qt::NoPen);
+        shapePainter.setBrush(Qt::black);
+        shapePainter.drawRoundedRect(shape.adjusted(-kHair, -kHair, kHair, kHair), radius + kHair, radius + kHair);
+    }
+    QPainter cut(&image);
+    cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    cut.drawImage(QPointF(0, 0), keep);
 }
 
 QRectF QNRoundedBox::shape() const
