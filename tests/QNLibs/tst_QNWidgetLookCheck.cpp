@@ -2,6 +2,7 @@
 #include "QNWidgetLookCheck.h"
 
 #include "QNMarkupLabel.h"
+#include "QNRoundedBox.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -397,6 +398,29 @@ private slots:
         QTest::newRow("pale text on the colour painted beneath") << Sample([white, panel](QWidget *page) {
             white(page);
             QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
+            auto *label = new QLabel(QStringLiteral("加载耗时 120ms"), card);
+            label->setStyleSheet(QStringLiteral("color: #ffffff;"));
+            label->setGeometry(10, 10, 200, 30);
+        }) << QStringLiteral("has a contrast of 1.");
+        // A rounded box that cuts its label: its corners show the page beneath (white here),
+        // which is no colour of the label's; a pale text in such a box is still told.
+        QTest::newRow("small blue figure on green, cut to corners of 5") << Sample([white](QWidget *page) {
+            white(page);
+            auto *tab = new QWidget(page);
+            tab->setGeometry(300, 20, 40, 20);
+            auto *figure = new QLabel(QStringLiteral("50.00"), tab);
+            QFont font = figure->font();
+            font.setPixelSize(9);
+            figure->setFont(font);
+            figure->setAlignment(Qt::AlignCenter);
+            figure->setStyleSheet(QStringLiteral("color: #0000ff; background: #00ff00;"));
+            figure->setGeometry(tab->rect());
+            QNRoundedBox::apply(tab, {5, QColor(), 0, QColor(), true});
+        }) << QString();
+        QTest::newRow("pale text in a rounded card") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
+            QNRoundedBox::apply(card, {10, QColor(), 0, QColor(), true});
             auto *label = new QLabel(QStringLiteral("加载耗时 120ms"), card);
             label->setStyleSheet(QStringLiteral("color: #ffffff;"));
             label->setGeometry(10, 10, 200, 30);
