@@ -235,7 +235,8 @@ void QNRoundedBox::updateMask()
     } else if (!m_box->mask().isEmpty()) {
         m_box->clearMask();
     }
-    // A box that already draws through another effect (a fade) keeps it, cut by its mask alone.
+    // A box that already draws through another effect (a fade) keeps it (uncut meanwhile: a
+    // widget's one effect is drawn past its mask).
     if (cut && !m_box->graphicsEffect()) {
         m_clip = new QNRoundedBoxClip(m_box, this);
         m_box->setGraphicsEffect(m_clip);

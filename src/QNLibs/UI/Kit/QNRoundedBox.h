@@ -7,7 +7,8 @@
 // device pixel) over it and over its children, and with `clip` the widget and its children are
 // cut to the rounded shape, smoothly at any device pixel ratio: drawn through an effect that
 // clears what lies outside the shape antialiased, with a mask of the pixels it covers whole for
-// touches. A box that already draws through another effect (a fade) is cut by its mask alone.
+// touches. A box that already draws through another effect (a fade) keeps it and is not cut
+// while it does (Qt draws a widget with an effect past its mask): fade its parent instead.
 // Applying again changes the look. The helper is a child of the box and lives as long as it;
 // GUI thread.
 
