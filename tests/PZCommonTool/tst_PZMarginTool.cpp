@@ -21,6 +21,7 @@
 #include "QNMainWindow.h"
 #include "QNNavigationViewController.h"
 #include "QNWidgetLookCheck.h"
+#include "QNTestLines.h"
 #include "UIBarButtonItem_Extension.h"
 
 #include <QApplication>
@@ -287,6 +288,41 @@ private slots:
         QN_TAP(overlay);
         platform::FrameClock::postFrameForTesting(frames.last() + 1.0);
         QCOMPARE(overlay->marginLabel()->text(), QStringLiteral("50.00"));
+    }
+
+    // The tab and the bar are cut to corners of 5, smooth at ratio 2, the label's green fill
+    // with them; the look check reads the figure on its green, not the page under its corners.
+    void overlayCornersAreCut_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("the tab") << false;
+        QTest::newRow("the open bar") << true;
+    }
+    void overlayCornersAreCut()
+    {
+        QFETCH(bool, open);
+        platform::ProcessStats::setReaderForTesting(marginProc(1, 10, 1, 25600));
+        PZMarginViewWindow *overlay = showOverlay(375);
+        QVERIFY(overlay);
+        QPalette palette = m_window->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        m_window->setPalette(palette);
+        m_window->setAutoFillBackground(true);
+        if (open)
+            QN_TAP(overlay);
+        platform::FrameClock::postFrameForTesting(100.0);
+        platform::FrameClock::postFrameForTesting(101.0);
+        QVERIFY(overlay->marginLabel()->isVisible());
+        QCOMPARE(overlay->size(), open ? QSize(300, 25) : QSize(40, 20));
+        const QImage image = QNTestLines::drawn(overlay, 2);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
+            // Read in a square of 6, clear of the figure's glyphs.
+            QN_COMPARE_SMOOTH_CORNER(image, overlay->rect(), corner, 5, QColor(0x12, 0x34, 0x56), QColor(Qt::green), 6);
+        }
+        QCOMPARE(QNTestLines::at(image, {2, 10}), QColor(Qt::green));
+        const QStringList faults = QNWidgetLookCheck::fitAndDrawingFaults(m_window.get());
+        QVERIFY2(faults.filter(QStringLiteral("PZMarginLabel")).isEmpty() && faults.filter(QStringLiteral("50.00")).isEmpty(),
+                 qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A drag moves the tab only up and down, its top edge under the finger, kept on screen

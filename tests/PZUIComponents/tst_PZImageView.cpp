@@ -4,6 +4,7 @@
 
 #include "QNTestMain.h"
 #include "PZImageView.h"
+#include "QNTestLines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -182,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(drawn.pixelColor(probe), expected);
     }
 
-    // A corner radius cuts the picture: the corner shows what lies behind.
+    // A corner radius cuts the picture: the corner shows what lies behind, through a smooth
+    // rim at ratio 2 (painted through a rounded path, not clipped in whole pixels).
     void cornerRadiusCuts()
     {
         QImage image(100, 100, QImage::Format_RGB32);
@@ -197,6 +199,8 @@ private Q_SLOTS:
         view.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
         QCOMPARE(drawn.pixelColor(0, 0), QColor(Qt::blue));
         QCOMPARE(drawn.pixelColor(100, 100), QColor(Qt::red));
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_SMOOTH_CORNER(drawn, view.rect(), corner, 10, QColor(Qt::blue), QColor(Qt::red));
     }
 
     // A stretchable picture keeps its caps at their size and stretches the point between them.

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QStyle>
 #include <QTest>
 
@@ -226,9 +228,56 @@ private slots:
         const QImage image = QNTestLines::drawn(&card, 2);
         for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
             const double read = QNTestLines::cornerRadius(image, QRectF(card.rect()), corner);
-            // A clip is cut in whole logical pixels: within a point.
-            QVERIFY2(qAbs(read - radius) <= (clippedPicture ? 1.0 : 0.5), qPrintable(QStringLiteral("corner %1 read %2").arg(int(corner)).arg(read)));
+            // A clip is cut antialiased as a fill is drawn: within half a point.
+            QVERIFY2(qAbs(read - radius) <= 0.5, qPrintable(QStringLiteral("corner %1 read %2").arg(int(corner)).arg(read)));
         }
+    }
+
+    // A clipped box's rim is smooth at ratio 2, every corner, on a picture that fills it and on
+    // a circle: the rim blends picture into backdrop as a layer's clip does. A cut by a widget
+    // mask alone reads stepped, so the reader tells the two apart.
+    void boxClipIsSmooth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("maskOnly");
+        QTest::newRow("card 10") << QSize(80, 60) << 10.0 << false;
+        QTest::newRow("tab 5") << QSize(40, 20) << 5.0 << false;
+        QTest::newRow("circle 40") << QSize(40, 40) << 20.0 << false;
+        QTest::newRow("mask only, card 10") << QSize(80, 60) << 10.0 << true;
+        QTest::newRow("mask only, circle 40") << QSize(40, 40) << 20.0 << true;
+    }
+    void boxClipIsSmooth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, radius);
+        QFETCH(bool, maskOnly);
+        QWidget card;
+        card.resize(size);
+        auto *picture = new QLabel(&card);
+        QImage red(size, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        picture->setPixmap(QPixmap::fromImage(red));
+        picture->setGeometry(card.rect());
+        if (maskOnly) {
+            // As a page cuts by hand: a mask of the rounded outline.
+            QPainterPath path;
+            path.addRoundedRect(QRectF(card.rect()), radius, radius);
+            card.setMask(QRegion(path.toFillPolygon().toPolygon()));
+        }
+        else
+            QNRoundedBox::apply(&card, {radius, QColor(), 0, QColor(), true});
+        const QImage image = QNTestLines::drawn(&card, 2);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
+            if (maskOnly) {
+                const double blend = QNTestLines::rimBlend(image, QRectF(card.rect()), corner, radius);
+                QVERIFY2(blend < 0.1, qPrintable(QStringLiteral("corner %1 blends %2").arg(int(corner)).arg(blend)));
+            } else {
+                QN_COMPARE_SMOOTH_CORNER(image, card.rect(), corner, radius);
+            }
+        }
+        // Inside the shape the picture is whole.
+        QCOMPARE(QNTestLines::at(image, QPointF(size.width() / 2.0, size.height() / 2.0)), QColor(Qt::red));
     }
 
     // The drawn-alpha reader: what a half-clear fill puts on screen, whatever the widget says.

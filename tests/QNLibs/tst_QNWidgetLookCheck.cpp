@@ -2,12 +2,14 @@
 #include "QNWidgetLookCheck.h"
 
 #include "QNMarkupLabel.h"
+#include "QNRoundedBox.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +34,29 @@ QPushButton *phoneButton(QWidget *page, const QString &title, QRect geometry)
     button->setGeometry(geometry);
     return button;
 }
+
+// A label that paints its own text in a colour of its own (as a page's custom drawing does), so
+// the check reads the glyphs as painted: its palette's colour is shown nowhere on it.
+class QNLookCheckPaintedLabel : public QLabel
+{
+public:
+    QNLookCheckPaintedLabel(const QString &text, const QColor &ink, QWidget *parent)
+        : QLabel(text, parent)
+        , m_ink(ink)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_ink);
+        painter.drawText(contentsRect(), int(alignment()) | Qt::TextWordWrap, text());
+    }
+
+private:
+    QColor m_ink;
+};
 
 } // namespace
 
@@ -397,6 +422,51 @@ private slots:
         QTest::newRow("pale text on the colour painted beneath") << Sample([white, panel](QWidget *page) {
             white(page);
             QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
+            auto *label = new QLabel(QStringLiteral("加载耗时 120ms"), card);
+            label->setStyleSheet(QStringLiteral("color: #ffffff;"));
+            label->setGeometry(10, 10, 200, 30);
+        }) << QStringLiteral("has a contrast of 1.");
+        // A rounded box that cuts its label: its corners show the page beneath (white here),
+        // which is no colour of the label's; a pale text in such a box is still told.
+        QTest::newRow("small blue figure on green, cut to corners of 5") << Sample([white](QWidget *page) {
+            white(page);
+            auto *tab = new QWidget(page);
+            tab->setGeometry(300, 20, 40, 20);
+            auto *figure = new QLabel(QStringLiteral("50.00"), tab);
+            QFont font = figure->font();
+            font.setPixelSize(9);
+            figure->setFont(font);
+            figure->setAlignment(Qt::AlignCenter);
+            figure->setStyleSheet(QStringLiteral("color: #0000ff; background: #00ff00;"));
+            figure->setGeometry(tab->rect());
+            QNRoundedBox::apply(tab, {5, QColor(), 0, QColor(), true});
+        }) << QString();
+        // A rounded box's label that fills it to the cut corners, where the page beneath shows
+        // (magenta, the label's palette colour, which its own blue drawing never shows): the
+        // page there is no colour of the label's, so its text is read as its blue on its green.
+        QTest::newRow("a painted figure filling a rounded box to its cut corners") << Sample([](QWidget *page) {
+            QPalette magenta = page->palette();
+            magenta.setColor(QPalette::Window, QColor(0xFF, 0x00, 0xFF));
+            page->setPalette(magenta);
+            page->setAutoFillBackground(true);
+            auto *bar = new QWidget(page);
+            bar->setGeometry(37, 30, 300, 25);
+            auto *figure = new QNLookCheckPaintedLabel(QStringLiteral("memory: 50.00M cpu:1.00%  FPS:60\n UIViewController"),
+                                                       QColor(0x00, 0x00, 0xC0), bar);
+            figure->setAlignment(Qt::AlignCenter);
+            figure->setWordWrap(true);
+            figure->setAutoFillBackground(true);
+            QPalette palette = figure->palette();
+            palette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0xFF));
+            palette.setColor(QPalette::Window, Qt::green);
+            figure->setPalette(palette);
+            figure->setGeometry(bar->rect());
+            QNRoundedBox::apply(bar, {5, QColor(), 0, QColor(), true});
+        }) << QString();
+        QTest::newRow("pale text in a rounded card") << Sample([white, panel](QWidget *page) {
+            white(page);
+            QWidget *card = panel(page, {20, 20, 300, 60}, "background: #00ffff;");
+            QNRoundedBox::apply(card, {10, QColor(), 0, QColor(), true});
             auto *label = new QLabel(QStringLiteral("加载耗时 120ms"), card);
             label->setStyleSheet(QStringLiteral("color: #ffffff;"));
             label->setGeometry(10, 10, 200, 30);

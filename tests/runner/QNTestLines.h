@@ -14,13 +14,18 @@
 
 namespace QNTestLines {
 
-// `widget` and its children drawn into a picture of `ratio` over `backdrop`.
+// `widget` and its children drawn into a picture of `ratio` over `backdrop`, as they show inside
+// a parent: a widget drawn through an effect (a rounded box's smooth cut) is not clipped by its
+// mask there, which a widget rendered on its own would be.
 inline QImage drawn(QWidget *widget, qreal ratio = 2, const QColor &backdrop = QColor(0x12, 0x34, 0x56))
 {
     QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(backdrop);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QWidget::RenderFlags flags = QWidget::DrawChildren;
+    if (widget->graphicsEffect())
+        flags |= QWidget::IgnoreMask;
+    widget->render(&image, QPoint(), QRegion(), flags);
     return image;
 }
 
@@ -141,12 +146,74 @@ inline double cornerRadius(const QImage &image, const QRectF &box, Qt::Corner co
     return std::sqrt(uncovered / (r * r) / (1 - 3.14159265358979 / 4));
 }
 
+// How smooth a corner's rim is: of the device pixel rows the corner's arc of `radius` crosses,
+// the share that hold a pixel partway between `backdrop` and `fill` (default: the colour at the
+// inner corner of the arc's square), as an antialiased edge has. A cut in whole logical pixels
+// (a widget mask at ratio 2) reads 0 however round it looks; a smooth rim reads near 1.
+inline double rimBlend(const QImage &image, const QRectF &box, Qt::Corner corner, double radius,
+                       const QColor &backdrop = QColor(0x12, 0x34, 0x56), QColor fill = QColor(), double /*span*/ = 0)
+{
+    const qreal r = image.devicePixelRatio();
+    const bool right = corner == Qt::TopRightCorner || corner == Qt::BottomRightCorner;
+    const bool bottom = corner == Qt::BottomLeftCorner || corner == Qt::BottomRightCorner;
+    const int side = int(std::round(radius * r));
+    const int x0 = int(std::round((right ? box.right() - radius : box.left()) * r));
+    const int y0 = int(std::round((bottom ? box.bottom() - radius : box.top()) * r));
+    if (side < 2)
+        return 0;
+    if (!fill.isValid())
+        fill = image.pixelColor(std::clamp(right ? x0 : x0 + side - 1, 0, image.width() - 1),
+                                std::clamp(bottom ? y0 : y0 + side - 1, 0, image.height() - 1));
+    const double fr = fill.redF() - backdrop.redF(), fg = fill.greenF() - backdrop.greenF(),
+                 fb = fill.blueF() - backdrop.blueF();
+    const double far = fr * fr + fg * fg + fb * fb;
+    if (far <= 0)
+        return 0;
+    int rows = 0, blended = 0;
+    // The arc's own rows (not the last, where it meets the straight edge), each read from the
+    // outside in up to the first pixel that is all fill or no blend of the two.
+    for (int k = 0; k < side - 1; ++k) {
+        const int y = bottom ? y0 + side - 1 - k : y0 + k;
+        if (y < 0 || y >= image.height())
+            continue;
+        ++rows;
+        for (int i = 0; i < side; ++i) {
+            const int x = right ? x0 + side - 1 - i : x0 + i;
+            if (x < 0 || x >= image.width())
+                continue;
+            const QColor c = image.pixelColor(x, y);
+            const double cr = c.redF() - backdrop.redF(), cg = c.greenF() - backdrop.greenF(), cb = c.blueF() - backdrop.blueF();
+            const double along = (cr * fr + cg * fg + cb * fb) / far;
+            const double off = (cr * cr + cg * cg + cb * cb) - along * along * far;
+            if (off > far / 10 || along >= 0.9)
+                break;
+            if (along > 0.1) {
+                ++blended;
+                break;
+            }
+        }
+    }
+    return rows ? double(blended) / rows : 0;
+}
+
 // Fails the test unless the corner reads `radius` (within a point).
 #define QN_COMPARE_CORNER(image, box, corner, radius, ...)                                                   \
     do {                                                                                                     \
         const double qnRead_ = QNTestLines::cornerRadius((image), QRectF(box), (corner), ##__VA_ARGS__);     \
         QVERIFY2(std::abs(qnRead_ - double(radius)) <= 1.0,                                                   \
                  qPrintable(QStringLiteral("corner radius %1, not %2").arg(qnRead_).arg(double(radius)))); \
+    } while (false)
+
+// Fails the test unless the corner reads `radius` (within half a point) and its rim is drawn
+// smooth: most rows across its arc blend backdrop into fill (rimBlend), as a layer's clip does.
+#define QN_COMPARE_SMOOTH_CORNER(image, box, corner, radius, ...)                                                \
+    do {                                                                                                         \
+        const double qnRead_ = QNTestLines::cornerRadius((image), QRectF(box), (corner), ##__VA_ARGS__);         \
+        QVERIFY2(std::abs(qnRead_ - double(radius)) <= 0.5,                                                       \
+                 qPrintable(QStringLiteral("corner radius %1, not %2").arg(qnRead_).arg(double(radius))));     \
+        const double qnBlend_ = QNTestLines::rimBlend((image), QRectF(box), (corner), double(radius), ##__VA_ARGS__); \
+        QVERIFY2(qnBlend_ >= 0.6,                                                                                \
+                 qPrintable(QStringLiteral("corner rim stepped: %1 of its rows blend").arg(qnBlend_)));        \
     } while (false)
 
 // The alpha and colour `widget` paints at `point` (its logical coordinates), read from two

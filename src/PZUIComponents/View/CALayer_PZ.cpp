@@ -1,56 +1,13 @@
 #include "CALayer_PZ.h"
 
-#include <QBitmap>
-#include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
+#include "QNRoundedBox.h"
+
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 constexpr const char *kRadius = "pz_layerCornerRadius";
-
-void applyLayerMask(QWidget *view)
-{
-    // A top-level window cannot be masked on every platform; the mask is applied once the
-    // view has a parent.
-    if (view->isWindow())
-        return;
-    const double radius = view->property(kRadius).toDouble();
-    if (radius <= 0 || view->width() <= 0 || view->height() <= 0) {
-        view->clearMask();
-        return;
-    }
-    QBitmap bitmap(view->size());
-    bitmap.fill(Qt::color0);
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(view->rect()), radius, radius);
-    painter.fillPath(path, Qt::color1);
-    painter.end();
-    view->setMask(bitmap);
-}
-
-// Re-masks its widget whenever it is resized, as a layer's radius follows its bounds.
-// Found again by name: without a meta-object of its own, a typed lookup would take any child
-// (a timer, say) for the follower and the mask would stop following the view's size.
-constexpr const char *kCornerFollowerName = "qn_cornerFollower";
-
-class CornerFollower : public QObject
-{
-public:
-    explicit CornerFollower(QObject *parent)
-        : QObject(parent)
-    {
-        setObjectName(QLatin1String(kCornerFollowerName));
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange)
-            applyLayerMask(static_cast<QWidget *>(watched));
-        return false;
-    }
-};
 } // namespace
 
 void CALayer_PZ::setCornerRadius(QWidget *view, double cornerRadius)
@@ -58,9 +15,13 @@ void CALayer_PZ::setCornerRadius(QWidget *view, double cornerRadius)
     if (!view)
         return;
     view->setProperty(kRadius, cornerRadius);
-    if (!view->findChild<QObject *>(QLatin1String(kCornerFollowerName), Qt::FindDirectChildrenOnly))
-        view->installEventFilter(new CornerFollower(view));
-    applyLayerMask(view);
+    // The house's rounded clip: it follows the view's size and cuts smoothly. A look the view
+    // has keeps its fill and border.
+    const QNRoundedBox *box = QNRoundedBox::of(view);
+    QNBoxLook look = box ? box->look() : QNBoxLook();
+    look.radius = std::max(0.0, cornerRadius);
+    look.clip = cornerRadius > 0;
+    QNRoundedBox::apply(view, look);
 }
 
 double CALayer_PZ::cornerRadius(const QWidget *view)

@@ -1,5 +1,7 @@
 #include "PZImageView.h"
 
+#include "QNRoundedBox.h"
+
 #include <QCache>
 #include <QHashFunctions>
 #include <QPainter>
@@ -185,12 +187,27 @@ void PZImageView::paintEvent(QPaintEvent *)
     if (shown.isNull())
         return;
     QPainter painter(this);
-    if (m_cornerRadius > 0) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath rounded;
-        rounded.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
-        painter.setClipPath(rounded);
+    if (m_cornerRadius <= 0) {
+        paintShown(painter, shown);
+        return;
     }
+    // Rounded: drawn off screen, then cut antialiased (a clip path cuts in whole device pixels).
+    const qreal ratio = devicePixelRatioF();
+    QImage layer((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull())
+        return;
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onto(&layer);
+        paintShown(onto, shown);
+    }
+    QNRoundedBox::cutOutside(layer, QRectF(rect()), m_cornerRadius);
+    painter.drawImage(QPointF(0, 0), layer);
+}
+
+void PZImageView::paintShown(QPainter &painter, const QImage &shown)
+{
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (isAnimating() || (shown.size() == pixels && m_contentMode == ContentMode::ScaleToFill && m_capLeft < 0)) {

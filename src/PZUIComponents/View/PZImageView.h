@@ -57,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The picture in its content mode onto `painter` (the view or its rounded layer).
+    void paintShown(QPainter &painter, const QImage &shown);
     void advance();
     void drawShown(QPainter &painter, const QImage &shown) const;
 

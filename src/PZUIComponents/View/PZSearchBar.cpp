@@ -9,6 +9,7 @@
 #include "UIImageView_PZ.h"
 #include "UIView_PZ.h"
 #include "PZUIComponentsStyle.h"
+#include "QNRoundedBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +70,8 @@ PZSearchBar::PZSearchBar(const QRectF &frame, QWidget *parent)
     setObjectName(QStringLiteral("PZSearchBar"));
     UIView_PZ::setBackgroundColor(this, QBrush(UIColor_PZ::shex(PZUIComponentsStyle::kSearchBarBackground)));
     setFrame(frame);
-    // Rounded and clipped: the mask follows the size on every resize (resizeEvent).
-    setProperty("pz_searchBarRadius", 6.0);
+    // Rounded and clipped, following the size.
+    QNRoundedBox::apply(this, {6, QColor(), 0, QColor(), true});
     searchTextFiled();
     searchIcon();
     rightIconBtn();
@@ -315,9 +315,6 @@ void PZSearchBar::setFrame(const QRectF &frame)
 void PZSearchBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 6, 6);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
     updateSubViewFrame(QRectF(rect()));
 }
 

@@ -1,5 +1,6 @@
 #include "QNWidgetLookCheck.h"
 
+#include "QNRoundedBox.h"
 #include "QNUserInput.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -276,16 +278,50 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// Whether the pixel at `p` (in `root`'s coordinates) is `widget`'s own: inside the rounded shape
+// of every box that cuts it or an ancestor (its rim, a blend with the page beneath, aside) and
+// inside every mask on the way. What a cut corner shows is the page under the box, not the box.
+bool insideCuts(const QWidget *widget, QPoint p, const QWidget *root)
+{
+    if (!widget)
+        return true;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QPoint local = w->mapFrom(root, p);
+        if (const QNRoundedBox *box = QNRoundedBox::of(w); box && box->look().clip && box->look().radius > 0) {
+            // The pixel's centre a pixel inside the shape.
+            const QRectF shape = box->roundedShape().adjusted(1, 1, -1, -1);
+            const double radius = std::max(0.0, box->look().radius - 1);
+            const QPointF c(local.x() + 0.5, local.y() + 0.5);
+            if (!shape.contains(c))
+                return false;
+            const double cx = std::clamp(c.x(), shape.left() + radius, shape.right() - radius);
+            const double cy = std::clamp(c.y(), shape.top() + radius, shape.bottom() - radius);
+            if (std::hypot(c.x() - cx, c.y() - cy) > radius)
+                return false;
+        } else if (const QRegion mask = w->mask(); !mask.isEmpty()) {
+            for (const QPoint q : {local, local + QPoint(1, 0), local - QPoint(1, 0), local + QPoint(0, 1), local - QPoint(0, 1)}) {
+                if (!mask.contains(q))
+                    return false;
+            }
+        }
+        if (w == root || w->isWindow())
+            break;
+    }
+    return true;
+}
+
 // The colour most of `rect` is painted with, when one colour holds at least a third of it (and no
-// other as much: a picture or a gradient beneath has no one colour).
-std::optional<QColor> groundOf(const Picture &picture, const QRect &rect)
+// other as much: a picture or a gradient beneath has no one colour). With `owner`, only the pixels
+// that are its own count (insideCuts).
+std::optional<QColor> groundOf(const Picture &picture, const QRect &rect, const QWidget *owner = nullptr,
+                               const QWidget *root = nullptr)
 {
     QHash<QRgb, int> counts;
     int total = 0;
     const int step = std::max(1, std::min(rect.width(), rect.height()) / 12);
     for (int y = rect.top(); y <= rect.bottom(); y += step) {
         for (int x = rect.left(); x <= rect.right(); x += step) {
-            if (!picture.has({x, y}))
+            if (!picture.has({x, y}) || (owner && !insideCuts(owner, {x, y}, root)))
                 continue;
             ++counts[picture.at({x, y}).rgb() | 0xff000000u];
             ++total;
@@ -446,9 +482,10 @@ QString contrastFault(const QLabel *label, const QWidget *root, const Picture &p
     // A disabled control is faint on purpose.
     if (label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !label->isEnabled())
         return {};
-    // Nor is a control faded while it takes no taps (drawn through an opacity effect).
+    // Nor is a control faded while it takes no taps (drawn through an opacity effect; a rounded
+    // box's cut is an effect too, and fades nothing).
     for (const QWidget *w = label; w && !w->isWindow(); w = w->parentWidget()) {
-        if (w->graphicsEffect())
+        if (qobject_cast<const QGraphicsOpacityEffect *>(w->graphicsEffect()))
             return {};
     }
     const QRect area = labelTextRect(label, root) & visibleRect(label, root);
@@ -456,7 +493,7 @@ QString contrastFault(const QLabel *label, const QWidget *root, const Picture &p
         return {};
     // Glyphs fill much of a tight text box: the ground is read with a margin around it.
     const QRect shown = visibleRect(label, root);
-    const auto ground = groundOf(picture, area.adjusted(-3, -3, 3, 3) & shown);
+    const auto ground = groundOf(picture, area.adjusted(-3, -3, 3, 3) & shown, label, root);
     // Light grey secondary text on a white or grey ground is the pages' design; text that fades
     // into a coloured fill (white on cyan) is not.
     if (!ground || ground->hsvSaturationF() < 0.25)
@@ -476,7 +513,7 @@ QString contrastFault(const QLabel *label, const QWidget *root, const Picture &p
     bool paletteShown = false;
     for (int y = area.top(); y <= area.bottom() && !paletteShown; ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (!picture.has({x, y}))
+            if (!picture.has({x, y}) || !insideCuts(label, {x, y}, root))
                 continue;
             const QColor c = picture.at({x, y});
             if (distance(c, text) <= 24) {

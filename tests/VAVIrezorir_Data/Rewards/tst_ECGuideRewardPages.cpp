@@ -23,6 +23,8 @@
 #include "ECGuidePayEditInfoViewController.h"
 #include "ECGuidePayMethodPopCell.h"
 #include "ECGuidePayMethodPopController.h"
+#include "PZImageView.h"
+#include "QNTestLines.h"
 #include "ECGuideSettlementAccountViewModel.h"
 #include "ECGuideWechatLookupViews.h"
 #include "ECComInputTableViewCell.h"
@@ -356,6 +358,8 @@ private slots:
             QCOMPARE(cell->titleLabel()->font().pixelSize(), 15);
             QCOMPARE(cell->titleLabel()->palette().color(QPalette::WindowText), QColor(0x61, 0x61, 0x6A));
             QCOMPARE(cell->iconView()->geometry(), QRect(15, 15, 40, 40));
+            // Aspect fill: a picture of another ratio fills the place from its middle.
+            QVERIFY(QNTestLines::fillsAtPictureRatio(cell->iconView(), [cell](const QImage &picture) { cell->iconView()->setImage(picture); }));
             QCOMPARE(cell->titleLabel()->x(), 65);
             QCOMPARE(cell->titleLabel()->geometry().right() + 1, cell->contentView()->width() - 15);
             QCOMPARE(cell->separatedLine()->isVisibleTo(cell), row < 2);

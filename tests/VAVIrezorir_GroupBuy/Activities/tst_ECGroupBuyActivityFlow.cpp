@@ -558,6 +558,14 @@ private slots:
         QTEST(settings->bottomBGView()->height(), "bottom");
         QCOMPARE(settings->tipsLabel()->text(), QStringLiteral("下次发起接龙时，默认使用上一次设置信息"));
         QVERIFY(settings->tipsLabel()->geometry().bottom() < settings->commitButton()->mapTo(settings->tipsLabel()->parentWidget(), QPoint(0, 0)).y());
+        // "确定": a plain button in the platform's default title, the system font of 15, white,
+        // 15 inside the white strip's sides, 10 below its top, 40 high.
+        QPushButton *commit = settings->commitButton();
+        QCOMPARE(commit->text(), QStringLiteral("确定"));
+        QCOMPARE(commit->font().pixelSize(), 15);
+        QVERIFY(!commit->font().bold());
+        QCOMPARE(commit->geometry(), QRect(15, 10, settings->bottomBGView()->width() - 30, 40));
+        QCOMPARE(commit->mapTo(settings->bottomBGView(), QPoint(0, 0)), QPoint(15, 50));
         QTRY_COMPARE(QNTestTransfers::running(), 0);
     }
 

@@ -198,13 +198,14 @@ private slots:
         QCOMPARE(cell->cellTitlelabel()->textColor(), expected);
         QCOMPARE(cell->cellSubTitleLabel()->palette().color(QPalette::WindowText), expected);
         QVERIFY(cell->arrowsImageView()->isHidden());
-        // The dot: 15 × 15, a corner radius of 7.5 that clips it to a circle.
+        // The dot: 15 × 15, a corner radius of 7.5 that clips it to a circle (its mask the pixels
+        // the circle covers whole: the middle of each edge's second row is one, a corner is not).
         QLabel *dotView = cell->cellImageView();
         QCOMPARE(dotView->size(), QSize(15, 15));
         QCOMPARE(CALayer_PZ::cornerRadius(dotView), 7.5);
         QVERIFY(!dotView->mask().isEmpty());
         QVERIFY(!dotView->mask().contains(QPoint(0, 0)) && !dotView->mask().contains(QPoint(14, 14)));
-        QVERIFY(dotView->mask().contains(QPoint(7, 7)) && dotView->mask().contains(QPoint(7, 0)));
+        QVERIFY(dotView->mask().contains(QPoint(7, 7)) && dotView->mask().contains(QPoint(7, 1)));
     }
 
     void cellTime_data()

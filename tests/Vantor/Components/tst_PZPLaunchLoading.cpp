@@ -6,6 +6,7 @@
 #include "QNTestMain.h"
 #include "PZPLaunchLoading.h"
 #include "PZPTestApiStage.h"
+#include "QNTestLines.h"
 #include "SandboxGateway.h"
 #include "UIImageView_QNExtension.h"
 
@@ -184,6 +185,21 @@ private Q_SLOTS:
         QTRY_VERIFY(launchNear(loading->innerCircle()->pixmap().toImage().pixelColor(loading->innerCircle()->pixmap().width() / 2,
                                                                                  loading->innerCircle()->pixmap().height() / 2),
                          QColor(0xFF, 0x00, 0x00)));
+    }
+
+    // The icon is cut to its circle smoothly at ratio 2 (a platform layer's clip), every side.
+    void iconCutSmooth()
+    {
+        QWidget *page = coveredPage({400, 600});
+        PZPLaunchLoading *loading = PZPLaunchLoading::showLoadingAddTo(page);
+        loading->dotAnimation()->pause();
+        loading->setIcon(m_stage.gateway().baseUrl() + QStringLiteral("/download/album_red.png"));
+        QLabel *icon = loading->innerCircle();
+        QTRY_VERIFY(launchNear(icon->pixmap().toImage().pixelColor(icon->pixmap().width() / 2, icon->pixmap().height() / 2),
+                               QColor(0xFF, 0x00, 0x00)));
+        const QImage image = QNTestLines::drawn(icon, 2);
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner})
+            QN_COMPARE_SMOOTH_CORNER(image, icon->rect(), corner, 37, QColor(0x12, 0x34, 0x56), QColor(), 37);
     }
 
     // hideLoding stops the dot and takes the view away; a second call does nothing.

@@ -9,6 +9,7 @@
 #include "QNFloatingTool.h"
 #include "QNLog.h"
 #include "QNNotificationCenter.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 #include "UIViewController_ClassName.h"
 #include "QNBaseViewController.h"
@@ -68,9 +69,8 @@ PZMarginViewWindow::PZMarginViewWindow(QWidget *mainWindow) : QWidget(mainWindow
     m_topY = 0;
     const PZMarginTool::Frame frame = PZMarginTool::compactFrame(screenSize().width(), m_topY);
     setGeometry(QRectF(frame.x, frame.y, frame.width, frame.height).toRect());
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#PZMarginViewWindow { background: transparent; border-radius: %1px; }")
-                      .arg(PZMarginStyle::kCornerRadius));
+    // Clear, with corners of 5 that cut the label's green fill too.
+    QNRoundedBox::apply(this, {double(PZMarginStyle::kCornerRadius), QColor(), 0, QColor(), true});
     m_rootViewController = new PZMarginViewController(this);
     m_rootViewController->setGeometry(rect());
     m_rootViewController->setAttribute(Qt::WA_TransparentForMouseEvents);

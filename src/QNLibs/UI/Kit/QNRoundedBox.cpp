@@ -4,6 +4,9 @@
 
 #include <QBitmap>
 #include <QEvent>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -39,20 +42,93 @@ private:
     const QNRoundedBox *m_owner;
 };
 
-QRegion roundedRegion(const QSize &size, double radius)
+// The logical pixels the rounded shape covers whole. The mask keeps touches (and, where no effect
+// can cut, the drawing) to them; Qt also counts opaque children as covering their parent only
+// inside it, so the page beneath is still painted under the rim, and the cut, which draws
+// outside the mask, blends the rim's partly covered pixels over it.
+QRegion roundedRegion(const QRectF &shape, double radius)
 {
+    const QSize size = shape.size().toSize();
     if (size.isEmpty())
         return {};
+    QImage cover(size, QImage::Format_Alpha8);
+    cover.fill(0);
+    {
+        QPainter painter(&cover);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+    }
     QBitmap bitmap(size);
     bitmap.fill(Qt::color0);
-    QPainter painter(&bitmap);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::color1);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-    painter.end();
-    return QRegion(bitmap);
+    {
+        QPainter painter(&bitmap);
+        painter.setPen(Qt::color1);
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar *line = cover.constScanLine(y);
+            int x = 0;
+            while (x < size.width()) {
+                if (line[x] != 0xff) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < size.width() && line[x] == 0xff)
+                    ++x;
+                painter.drawLine(from, y, x - 1, y);
+            }
+        }
+    }
+    return QRegion(bitmap).translated(shape.topLeft().toPoint());
 }
+
+// The cut itself: the box and its children drawn off screen at the device's ratio, everything
+// outside the rounded shape cleared antialiased, then put over what lies beneath. A mask alone
+// cuts in whole logical pixels, a staircase at ratio 2 where a phone's layer clip is smooth.
+class QNRoundedBoxClip : public QGraphicsEffect
+{
+public:
+    QNRoundedBoxClip(QWidget *box, const QNRoundedBox *owner)
+        : QGraphicsEffect(box)
+        , m_owner(owner)
+    {
+    }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        QWidget *box = static_cast<QWidget *>(parent());
+        // The ratio of what is really painted on: a painter redirected from a widget names the
+        // widget as its device.
+        const QPaintDevice *target = painter->paintEngine() && painter->paintEngine()->paintDevice()
+                                         ? painter->paintEngine()->paintDevice()
+                                         : painter->device();
+        const qreal ratio = target ? target->devicePixelRatio() : box->devicePixelRatioF();
+        QImage cut((QSizeF(box->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        if (cut.isNull())
+            return;
+        cut.setDevicePixelRatio(ratio);
+        cut.fill(Qt::transparent);
+        {
+            // Drawn by hand rather than through the effect's source pixmap: that one comes out
+            // empty when the box itself is what a painter renders (its region is left empty),
+            // and it is made at the screen's ratio, not the target's. Whole, past the mask (a
+            // region's corner would also move the drawing to the picture's origin).
+            QPainter source(&cut);
+            box->render(&source, QPoint(), QRegion(box->rect()), QWidget::DrawChildren | QWidget::IgnoreMask);
+        }
+        QNRoundedBox::cutOutside(cut, m_owner->roundedShape(), m_owner->look().radius);
+        // Over what lies beneath: the painter handed in may be set to replace (a render's).
+        painter->save();
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->drawImage(QPointF(0, 0), cut);
+        painter->restore();
+    }
+
+private:
+    const QNRoundedBox *m_owner;
+};
 } // namespace
 
 QNRoundedBox::QNRoundedBox(QWidget *box)
@@ -111,6 +187,31 @@ void QNRoundedBox::setFill(const QColor &color)
     setLook(look);
 }
 
+QRectF QNRoundedBox::roundedShape() const { return shape(); }
+
+void QNRoundedBox::cutOutside(QImage &image, const QRectF &shape, double radius)
+{
+    if (image.isNull())
+        return;
+    // The shape drawn as a fill is drawn, a hair wider than the arc's own polygon (so a pixel
+    // whose corner just touches the arc, whole inside the shape, stays whole), then the picture
+    // kept only where it lies.
+    constexpr double kHair = 0.03;
+    QImage keep(image.size(), QImage::Format_ARGB32_Premultiplied);
+    keep.setDevicePixelRatio(image.devicePixelRatio());
+    keep.fill(Qt::transparent);
+    {
+        QPainter shapePainter(&keep);
+        shapePainter.setRenderHint(QPainter::Antialiasing, true);
+        shapePainter.setPen(Qt::NoPen);
+        shapePainter.setBrush(Qt::black);
+        shapePainter.drawRoundedRect(shape.adjusted(-kHair, -kHair, kHair, kHair), radius + kHair, radius + kHair);
+    }
+    QPainter cut(&image);
+    cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    cut.drawImage(QPointF(0, 0), keep);
+}
+
 QRectF QNRoundedBox::shape() const
 {
     const double grow = m_look.radius + m_look.borderWidth + 1;
@@ -128,11 +229,19 @@ QRectF QNRoundedBox::shape() const
 
 void QNRoundedBox::updateMask()
 {
-    if (m_look.clip && m_look.radius > 0) {
-        const QRectF r = shape();
-        m_box->setMask(roundedRegion(r.size().toSize(), m_look.radius).translated(r.topLeft().toPoint()));
+    const bool cut = m_look.clip && m_look.radius > 0;
+    if (cut) {
+        m_box->setMask(roundedRegion(shape(), m_look.radius));
     } else if (!m_box->mask().isEmpty()) {
         m_box->clearMask();
+    }
+    // A box that already draws through another effect (a fade) keeps it (uncut meanwhile: a
+    // widget's one effect is drawn past its mask).
+    if (cut && !m_box->graphicsEffect()) {
+        m_clip = new QNRoundedBoxClip(m_box, this);
+        m_box->setGraphicsEffect(m_clip);
+    } else if (!cut && m_clip && m_box->graphicsEffect() == m_clip) {
+        m_box->setGraphicsEffect(nullptr); // deletes it
     }
 }
 

@@ -10,6 +10,7 @@
 #include "QNGeneralButtonsView.h"
 #include "QNHexColor.h"
 #include "QNNavigationViewController.h"
+#include "QNRoundedBox.h"
 #include "QNSVP.h"
 #include "QNTiledPickerView.h"
 #include "UIScreen_PZ.h"
@@ -18,10 +19,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <cmath>
-#include <QRegion>
 
 namespace {
 constexpr double kFilterSlideSeconds = 0.25;
@@ -54,6 +53,8 @@ QNTimeFilterView::QNTimeFilterView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("QNTimeFilterView"));
     m_popView = new QWidget(this);
     filterFill(m_popView, Qt::white);
+    // Rounded top corners; the bottom runs on past the screen's edge.
+    QNRoundedBox::apply(m_popView, {kFilterCornerRadius, QColor(), 0, QColor(), true, Qt::BottomEdge});
     m_topView = new QWidget(m_popView);
     m_headerView = new QWidget(m_popView);
 
@@ -332,10 +333,6 @@ void QNTimeFilterView::layoutSheet()
     y += kFilterBottomHeight;
     const int top = m_shown ? height() - y : height() + int(UIScreen_PZ::height());
     m_popView->setGeometry(0, m_shown ? top : m_popView->y(), w, y);
-    // Rounded top corners.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, w, y + kFilterCornerRadius), kFilterCornerRadius, kFilterCornerRadius);
-    m_popView->setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 void QNTimeFilterView::resizeEvent(QResizeEvent *event)

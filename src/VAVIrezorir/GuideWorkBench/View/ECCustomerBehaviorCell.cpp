@@ -4,9 +4,7 @@
 #include "PZImageView.h"
 #include "UIImageView_ECExtension.h"
 
-#include <QBitmap>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 constexpr int kBehaviorIconSide = 40;
@@ -17,16 +15,8 @@ ECCustomerBehaviorCell::ECCustomerBehaviorCell(const QRect &frame, QWidget *pare
 {
     setGeometry(frame);
     m_icon = new PZImageView(this);
-    QBitmap mask(kBehaviorIconSide, kBehaviorIconSide);
-    mask.fill(Qt::color0);
-    {
-        QPainter painter(&mask);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::color1);
-        painter.drawRoundedRect(QRectF(0, 0, kBehaviorIconSide, kBehaviorIconSide), 5, 5);
-    }
     m_icon->resize(kBehaviorIconSide, kBehaviorIconSide);
-    m_icon->setMask(mask);
+    m_icon->setCornerRadius(5);
     m_contentLabel = new QLabel(this);
     m_contentLabel->setWordWrap(true);
     m_contentLabel->setFont(ECGuideWorkBenchStyle::bold(13));

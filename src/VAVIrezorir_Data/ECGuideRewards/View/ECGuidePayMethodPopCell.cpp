@@ -1,6 +1,7 @@
 #include "ECGuidePayMethodPopCell.h"
 
 #include "ECGuideSettlementAccountModel.h"
+#include "PZImageView.h"
 #include "QNImageAsset.h"
 #include "ECGuideRewardStyle.h"
 
@@ -13,8 +14,8 @@ ECGuidePayMethodPopCell::ECGuidePayMethodPopCell(CellStyle style, const QString 
     // The row draws its own line; the table's separators stay off.
     setShowsSeparator(false);
     S::setBackground(contentView(), S::hex(S::kCardColour));
-    m_icon = new QLabel(contentView());
-    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon = new PZImageView(contentView());
+    m_icon->setContentMode(PZImageView::ContentMode::ScaleAspectFill);
     m_titleLabel = S::label(contentView(), S::systemFont(15, true), S::hex(S::kPromptText));
     m_separatedLine = new S::HalfLine(contentView(), S::hex(S::kRowLine));
 }
@@ -26,13 +27,7 @@ void ECGuidePayMethodPopCell::dataFill(const QNBaseModelPtr &model)
         return;
     m_titleLabel->setText(option->title);
     // Aspect fill of the 40 × 40 place: the picture's middle, what overflows cut evenly.
-    const QImage image = QNImageAsset::imageNamed(option->icon, QSize(40, 40));
-    QImage filled;
-    if (!image.isNull()) {
-        const QImage scaled = image.scaled(QSize(40, 40), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        filled = scaled.copy((scaled.width() - 40) / 2, (scaled.height() - 40) / 2, 40, 40);
-    }
-    m_icon->setPixmap(QPixmap::fromImage(filled));
+    m_icon->setImage(QNImageAsset::imageNamed(option->icon));
 }
 
 void ECGuidePayMethodPopCell::setHideSeparatedLine(bool hide)

@@ -5,6 +5,7 @@
 #include "ECGuideRewardStyle.h"
 #include "QNBaseTableViewCell.h"
 
+class PZImageView;
 class QLabel;
 
 class ECGuidePayMethodPopCell : public QNBaseTableViewCell
@@ -18,7 +19,7 @@ public:
     void setHideSeparatedLine(bool hide);
     bool hideSeparatedLine() const { return m_hideSeparatedLine; }
 
-    QLabel *iconView() const { return m_icon; }
+    PZImageView *iconView() const { return m_icon; }
     QLabel *titleLabel() const { return m_titleLabel; }
     ECGuideRewardStyle::HalfLine *separatedLine() const { return m_separatedLine; }
 
@@ -26,7 +27,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_icon = nullptr;
+    PZImageView *m_icon = nullptr;
     QLabel *m_titleLabel = nullptr;
     ECGuideRewardStyle::HalfLine *m_separatedLine = nullptr;
     bool m_hideSeparatedLine = false;

@@ -54,7 +54,7 @@ void ECGroupBuyActivitySettingController::viewDidLoad()
     m_tipsLabel->setFont(Style::font(13));
     m_tipsLabel->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Style::sheetColour(Style::kHintColor)));
     m_commitButton = new QPushButton(QStringLiteral("确定"), m_commitBGView);
-    m_commitButton->setFont(Style::font(16));
+    m_commitButton->setFont(Style::font(Style::kPlainButtonTitleSize));
     m_commitButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border-radius: 16px; }")
                                       .arg(Style::hex(QLatin1String(Style::kBlueColor)).name()));
     connect(m_commitButton, &QPushButton::clicked, this, [this] { clickCommit(); });

@@ -22,6 +22,8 @@ inline QColor hex(const QString &text, const QColor &fallback = QColor(Qt::trans
 // The CJK face (the shared helper's system font is the app's default face).
 inline QFont font(double size, bool bold = false) { return QNStyleHelpers::cjkFont(size, bold); }
 using QNStyleHelpers::screenWidth;
+// The title of a plain button that names no font: the platform's default, the system font of 15.
+inline constexpr double kPlainButtonTitleSize = 15;
 // Backgrounds through a sheet of the widget's own, the colour with its alpha.
 inline void paint(QWidget *widget, const QColor &color) { QNStyleHelpers::paintUnderSheet(widget, color, QColor::HexArgb); }
 

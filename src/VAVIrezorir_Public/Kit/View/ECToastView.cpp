@@ -4,11 +4,10 @@
 #include "ECScreenAdapt.h"
 #include "QNCommonTool.h"
 #include "QNLog.h"
+#include "QNRoundedBox.h"
 #include "QNString.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 
@@ -79,18 +78,7 @@ void ECToastView::layoutInWindow()
     setGeometry(int(std::lround(side)), (window->height() - height) / 2, width, height);
     m_label->setGeometry(int(std::lround(inset)), int(std::lround(inset)), labelWidth, labelHeight);
     // Rounded by half the height, and clipped to it.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), height / 2.0, height / 2.0);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
-}
-
-void ECToastView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ECKitStyle::toastBackground());
-    painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    QNRoundedBox::apply(this, {height / 2.0, ECKitStyle::toastBackground(), 0, QColor(), true});
 }
 
 #include "moc_ECToastView.cpp"

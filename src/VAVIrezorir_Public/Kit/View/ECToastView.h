@@ -19,9 +19,6 @@ public:
 
     QLabel *textLabel() const { return m_label; }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     explicit ECToastView(const QString &text, QWidget *window);
     void layoutInWindow();

@@ -2,52 +2,19 @@
 
 #include "QNButton.h"
 #include "QNLine.h"
+#include "QNRoundedBox.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr const char *kECCornerRadiusProperty = "ec_cornerRadius";
-
-// Keeps a view's rounded clip in step with its size.
-class ECCornerClip : public QObject
-{
-public:
-    explicit ECCornerClip(QWidget *view) : QObject(view), m_view(view)
-    {
-        setObjectName(QStringLiteral("ECCornerClip"));
-        view->installEventFilter(this);
-    }
-
-    void apply()
-    {
-        const double radius = m_view->property(kECCornerRadiusProperty).toDouble();
-        if (radius <= 0 || m_view->rect().isEmpty()) {
-            m_view->clearMask();
-            return;
-        }
-        QPainterPath path;
-        path.addRoundedRect(QRectF(m_view->rect()), radius, radius);
-        m_view->setMask(QRegion(path.toFillPolygon().toPolygon()));
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_view && event->type() == QEvent::Resize)
-            apply();
-        return false;
-    }
-
-private:
-    QWidget *m_view;
-};
 
 // Draws a border over its parent's edge; touches pass through to the parent.
 class ECBorderOverlay : public QWidget
@@ -135,10 +102,13 @@ void UIView_ECExt::addCornerRadius(QWidget *view, double radius)
     if (!view)
         return;
     view->setProperty(kECCornerRadiusProperty, radius);
-    auto *clip = view->findChild<ECCornerClip *>(QStringLiteral("ECCornerClip"), Qt::FindDirectChildrenOnly);
-    if (!clip)
-        clip = new ECCornerClip(view);
-    clip->apply();
+    // The house's rounded clip, which follows the view's size; a look the view has keeps its
+    // fill and border.
+    const QNRoundedBox *box = QNRoundedBox::of(view);
+    QNBoxLook look = box ? box->look() : QNBoxLook();
+    look.radius = std::max(0.0, radius);
+    look.clip = radius > 0;
+    QNRoundedBox::apply(view, look);
 }
 
 void UIView_ECExt::addBorderWithColor(QWidget *view, const QColor &color, double borderWidth)

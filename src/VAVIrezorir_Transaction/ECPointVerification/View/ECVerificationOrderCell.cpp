@@ -7,8 +7,6 @@
 #include "UIImageView_ECExtension.h"
 
 #include <QLabel>
-#include <QPainterPath>
-#include <QRegion>
 
 ECVerificationOrderCell::ECVerificationOrderCell(CellStyle style, const QString &reuseIdentifier, QWidget *parent)
     : QNBaseTableViewCell(style, reuseIdentifier, parent)
@@ -74,9 +72,7 @@ void ECVerificationOrderCell::layoutLine()
     const int side = int(S::kGoodsImageSide);
     const int imageTop = int(S::kGoodsImageTop);
     m_iconImageView->setGeometry(margin, imageTop, side, side);
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(0, 0, side, side), S::kGoodsImageRadius, S::kGoodsImageRadius);
-    m_iconImageView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    m_iconImageView->setCornerRadius(S::kGoodsImageRadius);
 
     const int textLeft = margin + side + int(S::kGoodsTitleGap);
     const int titleTop = imageTop + int(S::kGoodsTitleTop);

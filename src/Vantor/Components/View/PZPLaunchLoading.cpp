@@ -3,13 +3,13 @@
 #include "PZPComponentsStyle.h"
 
 #include "QNImageAsset.h"
+#include "QNRoundedBox.h"
 #include "UIImageView_QNExtension.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QRegion>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -49,30 +49,22 @@ PZPLaunchLoading::PZPLaunchLoading(QWidget *parent)
 
     m_outterCircle = new QWidget(this);
     m_outterCircle->setObjectName(QStringLiteral("pzp_launchRing"));
-    m_outterCircle->setAttribute(Qt::WA_StyledBackground, true);
     m_outterCircle->setFixedSize(kRingSide, kRingSide);
-    m_outterCircle->setStyleSheet(QStringLiteral("#pzp_launchRing { background: white; border: %1px solid #%2; border-radius: %3px; }")
-                                      .arg(kRingBorder)
-                                      .arg(QLatin1String(PZPComponentsStyle::kLaunchRingBorder))
-                                      .arg(kRingSide / 2));
-    // A circle that clips what it holds.
-    m_outterCircle->setMask(QRegion(0, 0, kRingSide, kRingSide, QRegion::Ellipse));
+    // A white circle with its border that clips what it holds, cut smooth.
+    QNRoundedBox::apply(m_outterCircle, {kRingSide / 2.0, Qt::white, double(kRingBorder),
+                                         QColor(QLatin1Char('#') + QLatin1String(PZPComponentsStyle::kLaunchRingBorder)), true});
 
     m_innerCircle = new QLabel(m_outterCircle);
     m_innerCircle->setObjectName(QStringLiteral("pzp_launchIcon"));
     m_innerCircle->setGeometry(kIconInset, kIconInset, kIconSide, kIconSide);
     m_innerCircle->setScaledContents(true);
     m_innerCircle->setStyleSheet(QStringLiteral("background: transparent;"));
-    m_innerCircle->setMask(QRegion(0, 0, kIconSide, kIconSide, QRegion::Ellipse));
+    QNRoundedBox::apply(m_innerCircle, {kIconSide / 2.0, QColor(), 0, QColor(), true});
 
     m_dot = new QWidget(this);
     m_dot->setObjectName(QStringLiteral("pzp_launchDot"));
-    m_dot->setAttribute(Qt::WA_StyledBackground, true);
     m_dot->setFixedSize(kDotSide, kDotSide);
-    m_dot->setStyleSheet(QStringLiteral("#pzp_launchDot { background: #%1; border-radius: %2px; }")
-                             .arg(QLatin1String(PZPComponentsStyle::kLaunchDot))
-                             .arg(kDotSide / 2));
-    m_dot->setMask(QRegion(0, 0, kDotSide, kDotSide, QRegion::Ellipse));
+    QNRoundedBox::apply(m_dot, {kDotSide / 2.0, QColor(QLatin1Char('#') + QLatin1String(PZPComponentsStyle::kLaunchDot)), 0, QColor(), false});
 
     // One even turn every 2.5 s, until the view goes.
     m_round = new QVariantAnimation(this);

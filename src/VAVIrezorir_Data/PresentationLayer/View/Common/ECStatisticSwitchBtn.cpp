@@ -4,12 +4,10 @@
 #include "PZAnimationClock.h"
 #include "QNImageAsset.h"
 #include "QNLog.h"
+#include "QNRoundedBox.h"
 #include "QNScreen.h"
 
 #include <QMouseEvent>
-#include <QRegion>
-#include <QResizeEvent>
-#include <QPainterPath>
 #include <QVariantAnimation>
 
 namespace {
@@ -20,6 +18,8 @@ constexpr double kSwitchBtnDragThreshold = 6;
 ECStatisticSwitchBtn::ECStatisticSwitchBtn(QWidget *parent) : QNButton(parent)
 {
     setObjectName(QStringLiteral("ECStatisticSwitchBtn"));
+    // The rounded corners cut the button, drawing and touches alike, as the layer's radius does.
+    QNRoundedBox::apply(this, {ECDataStyle::kSwitchRadius, QColor(), 0, QColor(), true});
 }
 
 void ECStatisticSwitchBtn::initSwitchBtn()
@@ -148,15 +148,6 @@ void ECStatisticSwitchBtn::mouseReleaseEvent(QMouseEvent *event)
     }
     handlePanGesture(PanState::Cancelled, QPointF());
     QNButton::mouseReleaseEvent(event);
-}
-
-void ECStatisticSwitchBtn::resizeEvent(QResizeEvent *event)
-{
-    QNButton::resizeEvent(event);
-    // The rounded corners cut the button, drawing and touches alike, as the layer's radius does.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), ECDataStyle::kSwitchRadius, ECDataStyle::kSwitchRadius);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 #include "moc_ECStatisticSwitchBtn.cpp"

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include "QNRoundedBox.h"
 
 namespace {
 QString ecStatisticsDesBold(QString text)
@@ -105,9 +105,7 @@ bool ECStatisticsDesMonostratumController::showList(const QStringList &dataList,
     if (y + listHeight > screenH)
         y = screenH - listHeight - (PZIphoneAdaptation::isIPhoneX() ? 34 : 0);
     m_tableView->setGeometry(15, int(std::lround(y)), int(screenW) - 30, int(std::lround(listHeight)));
-    QPainterPath rounded;
-    rounded.addRoundedRect(QRectF(0, 0, m_tableView->width(), m_tableView->height()), 8, 8);
-    m_tableView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
+    QNRoundedBox::apply(m_tableView, {8, QColor(), 0, QColor(), true});
     m_tableView->reloadData();
     return true;
 }

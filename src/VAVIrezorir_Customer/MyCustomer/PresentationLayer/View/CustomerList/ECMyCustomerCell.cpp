@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 
 namespace MyCustomerCellStyle = ECMyCustomerStyle;
 
@@ -170,18 +169,8 @@ void ECMyCustomerCell::layoutContent()
     const int avatar = batch ? 22 : MyCustomerCellStyle::kAvatarSize;
     const int avatarX = 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2;
     m_avatarImgView->setGeometry(avatarX, 12 + (MyCustomerCellStyle::kAvatarSize - avatar) / 2, avatar, avatar);
-    // The mask changes only with the mode: a reused row filled again keeps the one it has.
-    const int masked = batch ? 0 : avatar;
-    if (masked != m_avatarMaskSize) {
-        m_avatarMaskSize = masked;
-        if (batch) {
-            m_avatarImgView->clearMask();
-        } else {
-            QPainterPath rounded;
-            rounded.addRoundedRect(QRectF(0, 0, avatar, avatar), MyCustomerCellStyle::kAvatarRadius, MyCustomerCellStyle::kAvatarRadius);
-            m_avatarImgView->setMask(QRegion(rounded.toFillPolygon().toPolygon()));
-        }
-    }
+    // A picture is cut to its rounded corners; a mark is not.
+    m_avatarImgView->setCornerRadius(batch ? 0 : MyCustomerCellStyle::kAvatarRadius);
     const int textX = 12 + MyCustomerCellStyle::kAvatarSize + 10;
     const int rateWidth = 90;
     m_percentageLabel->setGeometry(width - m_percentageRight - rateWidth, 12, rateWidth, 22);

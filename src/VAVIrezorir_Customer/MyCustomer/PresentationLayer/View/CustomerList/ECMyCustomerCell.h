@@ -55,5 +55,4 @@ private:
     QString m_avatarImageName;
     QString m_avatarUrl;
     int m_percentageRight = 35;
-    int m_avatarMaskSize = -1; // the side of the avatar's rounded mask; 0 none, -1 not set yet
 };
