@@ -848,7 +848,7 @@ public:
         Target initial;
         initial.gadget = m_initial;
         initial.meta = m_target.meta;
-        return readField(initial, field) == value;
+        return initial.read(field.property) == value;
     }
 
 private:
@@ -868,7 +868,9 @@ QJsonObject jsonOf(const Target &target)
         const FieldPlan &field = plan.fields[f];
         if (!field.property.isReadable())
             continue;
-        const QVariant value = readField(target, field);
+        // Read through the property, not the fast accessor: a field of type QVariant comes
+        // back as itself there, not wrapped in another variant.
+        const QVariant value = target.read(field.property);
         if (absent.leftOut(f, field, value))
             continue;
         json.insert(field.keys.constFirst(), jsonFrom(value));
