@@ -134,6 +134,34 @@ private slots:
         m_logouts = 0;
     }
 
+    // The password page: the eye lies clear over the field's F9F9F9, 24 from the trailing edge;
+    // a tap selects it and shows the typed text in clear, the next hides it again, and neither
+    // clears it.
+    void passwordPageEyeShowsAndHides()
+    {
+        auto *page = m_stage.push(new AMSetNewPasswordVC(kNewPhone, QStringLiteral("0086"), QNTestSession::kSmsCode,
+                                                         QStringLiteral("m1")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->finishBtn() && page->finishBtn()->isVisible(), QNTestRunner::kPatienceMs);
+        PZButton *eye = page->eyeSurePassword();
+        QLineEdit *field = page->passwordTextFiled();
+        const QRect eyeOnPage(eye->mapTo(page, QPoint()), eye->size());
+        QCOMPARE(eyeOnPage.size(), QSize(32, 32));
+        QCOMPARE(page->width() - (eyeOnPage.x() + eyeOnPage.width()), 24);
+        QCOMPARE(eyeOnPage.y() + 16, field->mapTo(page, QPoint()).y() + field->height() / 2);
+        const QImage shot = page->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        QCOMPARE(shot.pixelColor((eyeOnPage.topLeft() + QPoint(1, 1)) * ratio), QColor(0xF9, 0xF9, 0xF9));
+        QN_TYPE(field, QStringLiteral("NewPass123"));
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QN_TAP(eye);
+        QVERIFY(eye->isChecked());
+        QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QN_TAP(eye);
+        QVERIFY(!eye->isChecked());
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QCOMPARE(field->text(), QStringLiteral("NewPass123"));
+    }
+
     void changeRefused_data()
     {
         QTest::addColumn<bool>("oldPhonesCode");
@@ -209,7 +237,7 @@ private slots:
         const QString firstMsgId = page->viewModel()->msgId();
         const QDateTime firstDeadline = page->timer()->deadTime();
         QVERIFY(row->sendVerificationCodeBtn()->title().endsWith(QStringLiteral("s后重新获取")));
-        // Five seconds into the countdown: the new code counts its own 60 s from now.
+        // Five seconds into the countdown: the new code counts its own 59 s from now.
         QNClock::advance(5000);
         QN_TAP(row->sendVerificationCodeBtn());
         QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), sent + 1, QNTestRunner::kPatienceMs);

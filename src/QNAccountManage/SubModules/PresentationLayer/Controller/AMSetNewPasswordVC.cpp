@@ -51,6 +51,10 @@ void AMSetNewPasswordVC::viewDidLoad()
     title->setGeometry(28 - 14, (kSetPasswordRowHeight - 17) / 2, 72, 17);
     m_eyeSurePassword = new PZButton(QRectF(), m_passwordTextFiled);
     m_eyeSurePassword->setObjectName(QStringLiteral("eyeSurePassword"));
+    // Clear over the field's grey: a button starts white.
+    UIView_PZ::setBackgroundColor(m_eyeSurePassword, std::nullopt);
+    // Selected means the password shows in clear.
+    m_eyeSurePassword->setCheckable(true);
     m_eyeSurePassword->setImage(QNImageAsset::imageNamed(QStringLiteral("am_icon_password_hidden")));
     m_finishBtn = PZButton::facetButton(PZButtonHeight::height48, QStringLiteral("完成"), PZButtonShowType::normal);
     m_finishBtn->update(QStringLiteral("完成"), QColor(Qt::white), UIFont_PZ::barndMediumFont(16));
@@ -60,14 +64,11 @@ void AMSetNewPasswordVC::viewDidLoad()
     layoutViews();
 
     QPointer<AMSetNewPasswordVC> self(this);
-    m_eyeSurePassword->setActionBlock([self](PZButton *button, int) {
-        if (!self)
-            return;
-        // Shown: the password in clear; the typed text stays either way.
-        const bool shown = self->m_passwordTextFiled->echoMode() == QLineEdit::Password;
-        self->m_passwordTextFiled->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-        button->setImage(QNImageAsset::imageNamed(shown ? QStringLiteral("am_icon_password_show")
-                                                        : QStringLiteral("am_icon_password_hidden")));
+    // Each tap flips the selected state and the secure entry with it; the typed text stays.
+    connect(m_eyeSurePassword, &QAbstractButton::toggled, this, [this](bool shown) {
+        m_passwordTextFiled->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        m_eyeSurePassword->setImage(QNImageAsset::imageNamed(shown ? QStringLiteral("am_icon_password_show")
+                                                                   : QStringLiteral("am_icon_password_hidden")));
     });
     m_finishBtn->setActionBlock([self](PZButton *, int) {
         if (self)
