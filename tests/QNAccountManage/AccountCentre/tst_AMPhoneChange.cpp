@@ -7,6 +7,8 @@
 #include "QNTestMain.h"
 #include "QNClock.h"
 #include "AMBindNewPhoneNumberVC.h"
+#include "AMCancelAccountResultVC.h"
+#include "AMCancelAccountVC.h"
 #include "AMCheckUserPhoneNumberVC.h"
 #include "AMCodeFormVC.h"
 #include "AMDeadtimeTimer.h"
@@ -39,6 +41,7 @@
 #include "SandboxAccountServer.h"
 #include "SandboxGateway.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -132,6 +135,65 @@ private slots:
                                          {"isSetPassword", true}},
                                         QString::fromLatin1(AMUserInfoModelKey)));
         m_logouts = 0;
+    }
+
+    // "删除手机号" is the account's cancellation check: an account that already applied opens
+    // the application's result, any other the cancellation's first step, and a refusal is
+    // told on the page, which stays.
+    void deletePhoneRunsTheCancellationCheck_data()
+    {
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("not applied") << false << QString();
+        QTest::newRow("already applied") << true << QString();
+        QTest::newRow("refused") << false << QStringLiteral("当前账号已绑定店铺，请先解除绑定后再注销");
+    }
+
+    void deletePhoneRunsTheCancellationCheck()
+    {
+        QFETCH(bool, applied);
+        QFETCH(QString, refusal);
+        auto &accounts = m_gateway->service<SandboxAccountServer>();
+        if (applied) {
+            QJsonObject state = accounts.state();
+            QJsonArray list = state.value(QStringLiteral("accounts")).toArray();
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                QJsonObject account = list.at(i).toObject();
+                if (account.value(QStringLiteral("phone")).toString() == kOldPhone)
+                    account.insert(QStringLiteral("dropApplied"), true);
+                list[i] = account;
+            }
+            state.insert(QStringLiteral("accounts"), list);
+            accounts.restoreState(state);
+        }
+        const QString route = QStringLiteral("/manage/user/checkDropAccount");
+        if (!refusal.isEmpty()) {
+            SandboxGateway::Behaviour refuse;
+            refuse.errcode = QStringLiteral("1010920201048");
+            refuse.errmsg = refusal;
+            m_gateway->setBehaviour(route, refuse);
+        }
+        auto *manage = m_stage.push(new AMPhoneNumberManageVC());
+        QTRY_VERIFY_WITH_TIMEOUT(manage->deletePhone() && manage->deletePhone()->isVisible(), QNTestRunner::kPatienceMs);
+        QCOMPARE(manage->windowTitle(), QStringLiteral("手机号管理"));
+        QCOMPARE(manage->deletePhone()->title(), QStringLiteral("删除手机号"));
+        // Side by side, of equal width, the delete button on the left.
+        QCOMPARE(manage->deletePhone()->width(), manage->changePhone()->width());
+        QCOMPARE(manage->deletePhone()->y(), manage->changePhone()->y());
+        QVERIFY(manage->deletePhone()->x() < manage->changePhone()->x());
+        QN_TAP(manage->deletePhone());
+        QTRY_COMPARE_WITH_TIMEOUT(m_gateway->count(route), 1, QNTestRunner::kPatienceMs);
+        QCOMPARE(m_gateway->lastParam(route).value(QStringLiteral("phone")).toString(), kOldPhone);
+        if (!refusal.isEmpty()) {
+            QVERIFY(QNTestToast::appears(refusal));
+            QCOMPARE(m_stage.navigation()->topViewController(), manage);
+            QVERIFY(!manage->isLoadingShown());
+            m_gateway->clearBehaviours();
+        } else if (applied) {
+            QVERIFY(waitForTop<AMCancelAccountResultVC>());
+        } else {
+            QVERIFY(waitForTop<AMCancelAccountVC>());
+        }
     }
 
     // The password page: the eye lies clear over the field's F9F9F9, 24 from the trailing edge;
