@@ -371,8 +371,17 @@ private slots:
         QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
         QN_TYPE(phone, kNewPhone);
         QVERIFY(bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        // Clearing greys it again.
+        QN_TYPE(phone, QString());
+        QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QN_TYPE(phone, kNewPhone);
+        QVERIFY(bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
         QN_TAP(bind->verificationCodeView()->sendVerificationCodeBtn());
         QTRY_VERIFY_WITH_TIMEOUT(bind->timer()->timerIsRuning(), QNTestRunner::kPatienceMs);
+        // While the countdown runs, clearing the field leaves the button as it is.
+        QN_TYPE(phone, QString());
+        QVERIFY(bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QN_TYPE(phone, kNewPhone);
         const QJsonObject sent = m_gateway->lastParam(QStringLiteral("/manage/user/getPhoneCode"));
         QCOMPARE(sent.value(QStringLiteral("phone")).toString(), kNewPhone);
         QCOMPARE(sent.value(QStringLiteral("oldPhone")).toString(), kOldPhone);

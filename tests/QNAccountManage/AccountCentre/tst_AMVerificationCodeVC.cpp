@@ -22,6 +22,8 @@
 #include "QNTestToast.h"
 #include "QNTestTransfers.h"
 #include "QNUserDefaults.h"
+#include "UIColor_PZ.h"
+#include "UIFont_PZ.h"
 #include "SandboxAccountServer.h"
 #include "SandboxGateway.h"
 
@@ -109,12 +111,13 @@ private slots:
     {
         QTest::addColumn<qint64>("elapsedMs");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("grey"); // 9E9E9E while counting, else the brand colour
         // 59 seconds from the send, whole seconds left cut down.
-        QTest::newRow("at once") << qint64(0) << "58s后重新获取";
-        QTest::newRow("half a second") << qint64(500) << "58s后重新获取";
-        QTest::newRow("thirty seconds") << qint64(30'000) << "28s后重新获取";
-        QTest::newRow("last tick") << qint64(58'500) << "0s后重新获取";
-        QTest::newRow("deadline passed") << qint64(59'000) << "获取验证码";
+        QTest::newRow("at once") << qint64(0) << "58s后重新获取" << true;
+        QTest::newRow("half a second") << qint64(500) << "58s后重新获取" << true;
+        QTest::newRow("thirty seconds") << qint64(30'000) << "28s后重新获取" << true;
+        QTest::newRow("last tick") << qint64(58'500) << "0s后重新获取" << true;
+        QTest::newRow("deadline passed") << qint64(59'000) << "获取验证码" << false;
     }
 
     void countdown()
@@ -132,6 +135,12 @@ private slots:
         QNClock::advance(elapsedMs);
         page->timer()->tickForTesting();
         QCOMPARE(send(page)->title(), title);
+        QFETCH(bool, grey);
+        QCOMPARE(send(page)->titleColor(UIControlState::normal).value_or(QColor()),
+                 grey ? QColor(0x9E, 0x9E, 0x9E) : UIColor_PZ::brandColor());
+        QCOMPARE(send(page)->titleFont(), UIFont_PZ::barndMediumFont(14));
+        // The countdown leaves the button tappable.
+        QVERIFY(send(page)->isEnabled());
     }
 
     // The button stays tappable while it counts: a tap texts a new code, and its success
