@@ -94,7 +94,14 @@ class tst_AMPhoneChange : public QObject
         auto *check = waitForTop<AMCheckUserPhoneNumberVC>();
         if (!check)
             return nullptr;
-        [&] { QVERIFY(check->oldPhoneNumber()->text().endsWith(QStringLiteral("138****0001"))); }();
+        // The old phone in its display form after seven spaces; the code field holds the
+        // keyboard, and a tap on the old phone neither focuses nor edits it.
+        [&] { QCOMPARE(check->oldPhoneNumber()->text(), QStringLiteral("旧手机号       +86  138****0001")); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(codeField(check->verificationCodeView())->hasFocus(), QNTestRunner::kPatienceMs); }();
+        if (!QNTestInput::tap(check->oldPhoneNumber()))
+            return nullptr;
+        [&] { QVERIFY(!check->oldPhoneNumber()->hasFocus()); }();
+        [&] { QVERIFY(check->oldPhoneNumber()->isReadOnly()); }();
         if (!QNTestInput::tap(check->verificationCodeView()->sendVerificationCodeBtn()))
             return nullptr;
         [&] { QTRY_VERIFY_WITH_TIMEOUT(check->timer()->timerIsRuning(), QNTestRunner::kPatienceMs); }();

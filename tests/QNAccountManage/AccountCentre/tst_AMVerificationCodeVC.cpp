@@ -192,6 +192,23 @@ private slots:
         QCOMPARE(change->msgId(), msgId);
     }
 
+    // Before any code was sent the check goes out without a message id, of the password kind,
+    // and the server's refusal is told; the page and the typed code stay.
+    void checkBeforeAnyCodeIsSent()
+    {
+        AMVerificationCodeVC *page = openPage();
+        QN_TYPE(codeField(page), QNTestSession::kSmsCode);
+        QN_TAP(page->nextBtn());
+        QVERIFY(QNTestToast::appears(QStringLiteral("请先获取验证码")));
+        QCOMPARE(m_gateway->count(kVerifyRoute), 1);
+        const QJsonObject sent = m_gateway->lastParam(kVerifyRoute);
+        QVERIFY(!sent.contains(QStringLiteral("msgId")));
+        QCOMPARE(sent.value(QStringLiteral("type")).toInteger(-1), 0);
+        QCOMPARE(sent.value(QStringLiteral("phone")).toString(), QStringLiteral("13800000001"));
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+        QCOMPARE(codeField(page)->text(), QNTestSession::kSmsCode);
+    }
+
     void wrongCodeStays()
     {
         AMVerificationCodeVC *page = openPage();
