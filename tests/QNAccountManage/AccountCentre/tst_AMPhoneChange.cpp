@@ -374,6 +374,9 @@ private slots:
         QVERIFY(phone->text().isEmpty());
         // Grey until a phone is typed; spaces alone keep it grey.
         QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
+        QCOMPARE(bind->verificationCodeView()->sendVerificationCodeBtn()->titleColor(UIControlState::normal).value_or(QColor()),
+                 QColor(0x9E, 0x9E, 0x9E));
+        QCOMPARE(phone->placeholderText(), QStringLiteral("请输入修改后的手机号码"));
         QN_TYPE(phone, QStringLiteral("   "));
         QVERIFY(!bind->verificationCodeView()->sendVerificationCodeBtn()->isEnabled());
         QN_TYPE(phone, kNewPhone);

@@ -105,6 +105,10 @@ private slots:
         AMVerificationCodeVC *page = openPage();
         QCOMPARE(page->windowTitle(), title);
         QCOMPARE(send(page)->title(), QStringLiteral("获取验证码"));
+        // Ready at once: brand-coloured and tappable, the code field holding the keyboard.
+        QCOMPARE(send(page)->titleColor(UIControlState::normal).value_or(QColor()), UIColor_PZ::brandColor());
+        QVERIFY(send(page)->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(codeField(page)->hasFocus(), QNTestRunner::kPatienceMs);
     }
 
     void countdown_data()
