@@ -265,6 +265,10 @@ private slots:
         QN_TAP(page->finishBtn());
         QVERIFY(QNTestToast::appears(toast));
         QCOMPARE(m_logouts, 0);
+        // An empty password is refused before any request; the page stays with what was typed.
+        QCOMPARE(m_gateway->count(kModifyRoute), password.isEmpty() ? 0 : 1);
+        QCOMPARE(m_stage.navigation()->topViewController(), page);
+        QCOMPARE(page->passwordTextFiled()->text(), password);
         QVERIFY(m_gateway->service<SandboxAccountServer>().hasAccount(kOldPhone));
         QVERIFY(!m_gateway->service<SandboxAccountServer>().hasAccount(kNewPhone));
         QCOMPARE(m_gateway->session().wid, QStringLiteral("10001"));
