@@ -69,7 +69,7 @@ void PZPAppletSDK::registerSDKWithKey(const QString &key, const QString &sdkSecr
     PZPSDKInfo info;
     info.sdkKey = key;
     info.sdkSecret = sdkSecret;
-    info.bundleId = bundleId.isEmpty() ? QCoreApplication::organizationDomain() : bundleId;
+    info.bundleId = bundleId.isEmpty() ? PZPHttpTool::mainBundleId() : bundleId;
     PZPAppGlobal::sharedPZPAppGlobal().sdkInfo = info;
     // A still valid token of an earlier run is used again.
     if (pzpEntryState().storedInfoHeld)
@@ -170,20 +170,29 @@ void PZPAppletSDK::loginStatusChangeWithCompletion(PZPAppGlobal::LoginStatusChan
 }
 
 namespace {
-// The three lists, each a list of domain texts without markup.
-bool pzpDomainListReadable(const QJsonValue &data)
+bool pzpDomainTextsReadable(const QJsonValue &list)
 {
-    if (!data.isObject())
+    if (!list.isArray())
         return false;
     const QNModelShape::Needs plain{{}, {}, {QStringLiteral("domain")}};
-    for (const char *kind : {"requestDomain", "downloadDomain", "uploadDomain"}) {
-        const QJsonValue list = data.toObject().value(QLatin1String(kind));
-        if (!list.isArray())
+    for (const QJsonValue &entry : list.toArray()) {
+        if (!entry.isString() || !QNModelShape::meets(QJsonObject{{QStringLiteral("domain"), entry}}, plain))
             return false;
-        for (const QJsonValue &entry : list.toArray()) {
-            if (!entry.isString() || !QNModelShape::meets(QJsonObject{{QStringLiteral("domain"), entry}}, plain))
-                return false;
-        }
+    }
+    return true;
+}
+
+// One list of domain texts without markup for every kind of call, or the three lists, one per
+// kind: the domain check reads both.
+bool pzpDomainListReadable(const QJsonValue &data)
+{
+    if (data.isArray())
+        return pzpDomainTextsReadable(data);
+    if (!data.isObject())
+        return false;
+    for (const char *kind : {"requestDomain", "downloadDomain", "uploadDomain"}) {
+        if (!pzpDomainTextsReadable(data.toObject().value(QLatin1String(kind))))
+            return false;
     }
     return true;
 }

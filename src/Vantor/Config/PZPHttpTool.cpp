@@ -189,6 +189,8 @@ QVariantMap PZPHttpTool::publicParameters()
     };
 }
 
+QString PZPHttpTool::mainBundleId() { return pzpBundleId(); }
+
 QMap<QString, QString> PZPHttpTool::headersWithParams(const QVariantMap &params)
 {
     return pzpHeadersForBody(pzpBodyText(params), params);

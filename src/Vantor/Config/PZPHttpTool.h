@@ -46,6 +46,8 @@ public:
     static void responseJson(const std::optional<QJsonValue> &answer, const Success &success, const Failure &fail,
                              const QString &error);
     static QVariantMap publicParameters();
+    // The application's own bundle identifier: the registration's default, sent with every call.
+    static QString mainBundleId();
     // "token" (when there is one) and "sign" for a body.
     static QMap<QString, QString> headersWithParams(const QVariantMap &params);
     static void sdkInitWithCompletion(std::function<void(bool stored)> completion);

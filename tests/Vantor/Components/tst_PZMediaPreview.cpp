@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -228,6 +229,28 @@ private Q_SLOTS:
         QTRY_COMPARE(m_album->written.size(), 1);
         QTRY_VERIFY(mediaPreviewToastShown(QStringLiteral("保存成功")));
         PZAnimationClock::setInstant(true);
+    }
+
+    // A GIF from the server plays its frames in the GIF view, fitted into the page with its
+    // proportions (120 × 180 into a page 375 wide: 375 × 562.5).
+    void gifAnimates()
+    {
+        PZMediaPreviewController *preview = present({picture("ranking_notice.gif")}, 0, false);
+        QTRY_VERIFY(preview->isVisible());
+        auto *cell = qobject_cast<PZPhotoPreviewCell *>(preview->cellForItem(0));
+        QVERIFY(cell);
+        QTRY_VERIFY(cell->movie());
+        QVERIFY(cell->gifView()->isVisible());
+        QVERIFY(!cell->imageView()->isVisible());
+        QCOMPARE(cell->gifView()->movie(), cell->movie());
+        QCOMPARE(cell->movie()->frameCount(), 3);
+        QCOMPARE(cell->movie()->state(), QMovie::Running);
+        QCOMPARE(cell->width(), 375);
+        const QSize fitted = cell->movie()->scaledSize();
+        QCOMPARE(fitted.width(), 375);
+        QVERIFY2(std::abs(fitted.height() - 562) <= 1, qPrintable(QString::number(fitted.height())));
+        QTRY_VERIFY(cell->movie()->currentFrameNumber() != 0);
+        QCOMPARE(cell->image().size(), QSize(120, 180));
     }
 
     void backCloses()

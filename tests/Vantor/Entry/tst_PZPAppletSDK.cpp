@@ -472,6 +472,69 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
     }
 
+    // The answer's list is kept as the server gave it: one list of domain texts for every kind of
+    // call, or one list per kind; a list holding anything but texts is not.
+    void domainListForms_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("one list of texts") << QByteArray("[\"https://ok.example\",\"shop.example\"]") << true;
+        QTest::newRow("an empty list") << QByteArray("[]") << true;
+        QTest::newRow("one list per kind")
+            << QByteArray("{\"requestDomain\":[\"https://ok.example\"],\"downloadDomain\":[],\"uploadDomain\":[\"up.example\"]}") << true;
+        QTest::newRow("a number in the list") << QByteArray("[\"https://ok.example\",7]") << false;
+        QTest::newRow("a text") << QByteArray("\"https://ok.example\"") << false;
+    }
+    void domainListForms()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(bool, kept);
+        registerA();
+        const QString domainsPath = QStringLiteral("/vantorApi/sdk/queryMiniDomainList");
+        SandboxGateway::Behaviour answer;
+        answer.rawBody = QByteArray("{\"errcode\":\"0\",\"errmsg\":\"success\",\"data\":") + data + QByteArray("}");
+        m_gateway->setBehaviour(domainsPath, answer);
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(m_gateway->count(domainsPath) == 1 && PZPHttpTool::runningCount() == 0,
+                                 QNTestRunner::kPatienceMs);
+        m_gateway->clearBehaviours();
+        const QHash<QString, QJsonValue> &lists = PZPAppGlobal::sharedPZPAppGlobal().domainList;
+        QCOMPARE(lists.contains(QStringLiteral("reportApp")), kept);
+        if (kept) {
+            const QJsonValue expected = QJsonDocument::fromJson(QByteArray("{\"d\":") + data + QByteArray("}")).object().value(QStringLiteral("d"));
+            QCOMPARE(lists.value(QStringLiteral("reportApp")), expected);
+        }
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
+    // The record holds the bundle identifier it was given, or the application's own: the one
+    // the token fetch sends.
+    void registrationBundleId()
+    {
+        PZPAppletSDK::registerSDKWithKey(QStringLiteral("k1"), QStringLiteral("s1"), QStringLiteral("com.example.host"));
+        QCOMPARE(PZPAppGlobal::sharedPZPAppGlobal().sdkInfo.bundleId, QStringLiteral("com.example.host"));
+        registerA();
+        const QString own = PZPAppGlobal::sharedPZPAppGlobal().sdkInfo.bundleId;
+        QVERIFY(!own.isEmpty());
+        PZPAppInfo info;
+        info.appId = QStringLiteral("reportApp");
+        info.userId = QStringLiteral("10001");
+        info.appPath = QStringLiteral("index.html");
+        QVERIFY(PZPAppletSDK::startAppWithInfo(info, nullptr));
+        QTRY_VERIFY_WITH_TIMEOUT(server().initCount() == 1, QNTestRunner::kPatienceMs);
+        QString sent;
+        for (const SandboxGateway::Received &request : m_gateway->received()) {
+            if (request.path == QLatin1String("/vantorApi/sdk/sdkInit"))
+                sent = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("bundleId")).toString();
+        }
+        QCOMPARE(sent, own);
+        QVERIFY(QTest::qWaitFor([] { return PZPAppGlobal::sharedPZPAppGlobal().dowloadingTasks.isEmpty(); }));
+    }
+
     // An HTTP error status is a transport failure, whatever its body says: (none, error).
     void httpErrorWithABodyFails()
     {

@@ -769,6 +769,13 @@ QImage QNImageLoader::cachedImageInMemoryOrDisk(const QUrl &url) const
     return imageLoaderDecode(bytes, m_limits.allocationLimitMB).image;
 }
 
+QByteArray QNImageLoader::cachedBytes(const QUrl &url) const
+{
+    if (!m_disk || !isAllowedUrl(url))
+        return {};
+    return m_disk->read(url);
+}
+
 void QNImageLoader::clearMemoryCache()
 {
     m_memory.clear();

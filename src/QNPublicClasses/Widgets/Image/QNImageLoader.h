@@ -99,6 +99,9 @@ public:
     QImage cachedImage(const QUrl &url) const;
     // The memory cache, then the disk cache (read and decoded on the calling thread).
     QImage cachedImageInMemoryOrDisk(const QUrl &url) const;
+    // The downloaded bytes the disk cache holds for an address (read on the calling thread), for
+    // a caller that shows every frame of a picture; empty when there are none.
+    QByteArray cachedBytes(const QUrl &url) const;
     void clearMemoryCache();
     void clearDiskCache();
     // What the caches hold, in bytes: the decoded pictures kept, and the files on disk.

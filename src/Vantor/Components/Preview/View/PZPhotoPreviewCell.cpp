@@ -12,6 +12,8 @@
 #include "QNImageLoader.h"
 #include "QNNotificationCenter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QImageReader>
@@ -89,12 +91,9 @@ void PZPhotoPreviewCell::setUrl(const QUrl &url)
             weak->m_gifView->setGeometry(weak->rect());
         }, Qt::QueuedConnection);
         if (isGif) {
-            m_movie = new QMovie(file, QByteArray(), this);
-            if (m_movie->isValid()) {
-                m_movie->setScaledSize(QSize());
-                m_gifView->setMovie(m_movie);
-                m_movie->start();
-            }
+            QFile gif(file);
+            if (gif.open(QIODevice::ReadOnly))
+                startMovie(gif.read(QNImageLoader::shared()->limits().maxDownloadBytes));
         }
         return;
     }
@@ -106,14 +105,45 @@ void PZPhotoPreviewCell::setUrl(const QUrl &url)
         return;
     }
     // A GIF animates from its bytes; whatever the outcome, its view takes the page's size.
-    QNImageLoader::shared()->downloadImage(url, this, [weak](const QImage &image, const QString &) {
+    QNImageLoader::shared()->downloadImage(url, this, [weak, url](const QImage &image, const QString &) {
         if (!weak)
             return;
         weak->m_still = image;
         weak->m_loaded = !image.isNull();
         weak->m_gifView->setGeometry(weak->rect());
-        weak->m_gifView->setPixmap(photoPreviewFitted(image, weak->size()));
+        // The frames play from the downloaded bytes; without them the first frame stays.
+        if (!image.isNull())
+            weak->startMovie(QNImageLoader::shared()->cachedBytes(url));
+        if (!weak->m_movie)
+            weak->m_gifView->setPixmap(photoPreviewFitted(image, weak->size()));
     }, 15000);
+}
+
+void PZPhotoPreviewCell::startMovie(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || m_movie)
+        return;
+    auto *buffer = new QBuffer(this);
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    auto *movie = new QMovie(buffer, QByteArray(), this);
+    if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentImage().isNull()) {
+        delete movie;
+        delete buffer;
+        return;
+    }
+    m_movie = movie;
+    m_movieSize = movie->currentImage().size();
+    fitMovie();
+    m_gifView->setMovie(movie);
+    movie->start();
+}
+
+// Fitted into the page as the still picture is, keeping its proportions.
+void PZPhotoPreviewCell::fitMovie()
+{
+    if (m_movie && !m_movieSize.isEmpty() && !size().isEmpty())
+        m_movie->setScaledSize(m_movieSize.scaled(size(), Qt::KeepAspectRatio));
 }
 
 void PZPhotoPreviewCell::showStill(const QImage &image)
@@ -125,7 +155,8 @@ void PZPhotoPreviewCell::showStill(const QImage &image)
 
 QImage PZPhotoPreviewCell::image() const
 {
-    if (m_gifView->isVisible() && m_movie && m_movie->isValid())
+    // The picture at its own size; a GIF's frame (drawn fitted) only while no still one was read.
+    if (m_still.isNull() && m_gifView->isVisible() && m_movie && m_movie->isValid())
         return m_movie->currentImage();
     return m_still;
 }
@@ -135,6 +166,7 @@ void PZPhotoPreviewCell::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_imageView->setGeometry(rect());
     m_gifView->setGeometry(rect());
+    fitMovie();
     if (!m_still.isNull() && m_imageView->isVisible())
         m_imageView->setPixmap(photoPreviewFitted(m_still, size()));
 }

@@ -42,6 +42,8 @@ public:
 
     QLabel *imageView() const { return m_imageView; }
     QLabel *gifView() const { return m_gifView; }
+    // The GIF's frames while they play (none for a still picture or a GIF not loaded).
+    QMovie *movie() const { return m_movie; }
     // The picture on show: the still one, or the GIF's current frame while the GIF view shows.
     QImage image() const;
     bool isLoaded() const { return m_loaded; }
@@ -53,6 +55,8 @@ protected:
 
 private:
     void showStill(const QImage &image);
+    void startMovie(const QByteArray &bytes);
+    void fitMovie();
 
     QUrl m_url;
     bool m_longPressEnable = false;
@@ -62,6 +66,7 @@ private:
     QLabel *m_imageView = nullptr;
     QLabel *m_gifView = nullptr;
     QMovie *m_movie = nullptr;
+    QSize m_movieSize;
     QTimer *m_pressTimer = nullptr;
 };
 
