@@ -272,6 +272,19 @@ private slots:
         QCOMPARE(QNDeliverParams::qnDeliverParams(presented)->value("productInstanceId").toString(), QString("i1"));
         QCOMPARE(QNDeliverParams::qnDeliverParams(c)->value("productInstanceId").toString(), QString("i1"));
     }
+
+    // A stack asked to rise over one of its own pages (the window a prompt finds when no other
+    // is up is its own stack) is not presented: made its own parent, it hung the program.
+    void aStackIsNeverPresentedOverItself()
+    {
+        auto *page = new QNBaseViewController;
+        auto *stack = new QNNavigationViewController(page);
+        QNPresenPushPopManage manage;
+        manage.presentViewController(page, stack, false, {}, false);
+        QVERIFY(!stack->parentWidget());
+        QVERIFY(!stack->isVisible());
+        delete stack;
+    }
 };
 
 QN_TEST_MAIN(tst_QNPagePush)

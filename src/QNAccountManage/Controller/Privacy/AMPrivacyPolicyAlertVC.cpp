@@ -175,6 +175,11 @@ void AMPrivacyPolicyAlertVC::getSecretVersion()
 
 void AMPrivacyPolicyAlertVC::alertPrivacyPolicy(const QString &version)
 {
+    // The page it rises over, found before the prompt's own stack exists (with no other window
+    // up, that stack would be taken for the window).
+    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
+    if (!root)
+        return;
     AMPrivacyConsent::setPrivacyPolicyShowing(true);
     auto *page = new AMPrivacyPolicyAlertVC;
     page->setAggreeActionBlock([version] {
@@ -194,7 +199,6 @@ void AMPrivacyPolicyAlertVC::alertPrivacyPolicy(const QString &version)
     nav->setAttribute(Qt::WA_TranslucentBackground);
     if (nav->navigationBar())
         nav->navigationBar()->setBarColor(Qt::white);
-    QWidget *root = UIAlertController_PZ::rootViewControllerOf(UIAlertController_PZ::window());
     auto *manage = new QNPresenPushPopManage(nav);
     manage->presentViewController(root, nav, false, {}, false);
     currentPrompt() = page;

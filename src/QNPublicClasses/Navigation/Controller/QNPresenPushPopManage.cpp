@@ -17,6 +17,10 @@ void QNPresenPushPopManage::presentViewController(QWidget *presenting, QNNavigat
     if (!presenting || !presentVC)
         return;
     QWidget *host = presenting->window();
+    // A stack presented from one of its own pages (found as the window when no other is up)
+    // would become its own parent: Qt then loops for ever looking for the window.
+    if (!host || host == presentVC || presentVC->isAncestorOf(host))
+        return;
     // The presented stack, and the page it starts with (which reached it by no push), inherit
     // the presenting page's delivered parameters.
     QNDeliverParams::handDown(presenting, presentVC);
