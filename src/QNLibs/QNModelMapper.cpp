@@ -623,6 +623,13 @@ QVariant readField(const Target &target, const FieldPlan &field)
 {
     if (!target.gadget || !field.metacall)
         return target.read(field.property);
+    // A field of type QVariant is read into a variant of its own, not wrapped in another.
+    if (field.type == QMetaType::fromType<QVariant>()) {
+        QVariant value;
+        void *argv[] = {&value};
+        field.metacall(reinterpret_cast<QObject *>(target.gadget), QMetaObject::ReadProperty, field.relativeIndex, argv);
+        return value;
+    }
     QVariant value(field.type);
     void *argv[] = {value.data()};
     field.metacall(reinterpret_cast<QObject *>(target.gadget), QMetaObject::ReadProperty, field.relativeIndex, argv);
@@ -848,7 +855,7 @@ public:
         Target initial;
         initial.gadget = m_initial;
         initial.meta = m_target.meta;
-        return initial.read(field.property) == value;
+        return readField(initial, field) == value;
     }
 
 private:
@@ -868,9 +875,7 @@ QJsonObject jsonOf(const Target &target)
         const FieldPlan &field = plan.fields[f];
         if (!field.property.isReadable())
             continue;
-        // Read through the property, not the fast accessor: a field of type QVariant comes
-        // back as itself there, not wrapped in another variant.
-        const QVariant value = target.read(field.property);
+        const QVariant value = readField(target, field);
         if (absent.leftOut(f, field, value))
             continue;
         json.insert(field.keys.constFirst(), jsonFrom(value));
