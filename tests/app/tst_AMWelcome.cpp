@@ -33,8 +33,11 @@
 #include "UIColor_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -201,6 +204,61 @@ private slots:
             QVERIFY(picture->pixmap().width() > 0);
         }
         QCOMPARE(shown, 1);
+    }
+
+    // The title is set semibold 28 in the platform's CJK face: every slide's title draws exactly
+    // as the installed face draws it, at the device's ratio and twice it, though the page sets it
+    // in the titles' own cut of that face; a character the titles lack still draws, from the
+    // installed face.
+    void titleDrawsAsTheInstalledFace_data()
+    {
+        QTest::addColumn<int>("slide");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("ratio");
+        for (int i = 0; i < 7; ++i)
+            QTest::addRow("slide %d", i + 1) << i << QString() << qreal(1);
+        QTest::newRow("slide 1 at ratio 2") << 0 << QString() << qreal(2);
+        QTest::newRow("slide 7 at ratio 2") << 6 << QString() << qreal(2);
+        QTest::newRow("a character the titles lack") << 0 << QStringLiteral("欢迎使用") << qreal(1);
+    }
+    void titleDrawsAsTheInstalledFace()
+    {
+        QFETCH(int, slide);
+        QFETCH(QString, text);
+        QFETCH(qreal, ratio);
+        AMWelcomeVC *page = openPage();
+        QVERIFY(page);
+        for (int i = 0; i < slide; ++i)
+            QVERIFY(swipe(page, -200));
+        QTRY_COMPARE(page->currentSlide(), slide);
+        QLabel *title = page->titleLabel();
+        if (text.isEmpty())
+            text = title->text();
+        QFont installed(QStringLiteral("Noto Sans CJK SC"));
+        installed.setPixelSize(28);
+        installed.setWeight(QFont::DemiBold);
+        QVERIFY(QFontInfo(installed).family() == QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(QFontInfo(title->font()).pixelSize(), 28);
+        // Set in the titles' cut, not the whole face.
+        QCOMPARE(QFontInfo(title->font()).family(), QStringLiteral("QN Welcome Title"));
+        auto draw = [&](const QFont &font) {
+            QImage image((title->size() * ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(QColor(0x33, 0x33, 0x33));
+            painter.drawText(QRect(QPoint(), title->size()), Qt::AlignCenter, text);
+            return image;
+        };
+        const QImage shown = draw(title->font());
+        const QImage expected = draw(installed);
+        QFont regular = installed;
+        regular.setWeight(QFont::Normal);
+        QVERIFY(shown != draw(regular));
+        QCOMPARE(QFontMetricsF(title->font()).height(), QFontMetricsF(installed).height());
+        QCOMPARE(QFontMetricsF(title->font()).horizontalAdvance(text), QFontMetricsF(installed).horizontalAdvance(text));
+        QCOMPARE(shown, expected);
     }
 
     // Dragging the band: a short drag springs back, a long one turns one slide; the ends hold.

@@ -3,6 +3,7 @@
 #include "AMLoginStyle.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
+#include "AMWelcomeTitles.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNUserDefaults.h"
@@ -10,6 +11,7 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,9 +33,28 @@ const QString kTitleFontName = QStringLiteral("PingFangSC-Semibold");
 // A drag shorter than this share of a slide springs back instead of turning the page.
 constexpr double kTurnThreshold = 0.2;
 
+// The titles' cut of the title face, written at build time (tools/titleface): the same
+// outlines for the titles' characters only, so the first scene does not map the whole bold CJK
+// face for a dozen glyphs. Empty when the build could not cut it.
+QString titleFaceFamily()
+{
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/welcome-title.otf"));
+        return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+    }();
+    return family;
+}
+
 QFont titleFont()
 {
-    QFont font(UIFont_PZ::hasFamily(kTitleFontName) ? kTitleFontName : UIFont_PZ::systemFontFamily());
+    QFont font;
+    if (UIFont_PZ::hasFamily(kTitleFontName))
+        font.setFamily(kTitleFontName);
+    else if (const QString cut = titleFaceFamily(); !cut.isEmpty())
+        // A character the cut lacks is drawn in the face it was cut from.
+        font.setFamilies({cut, UIFont_PZ::systemFontFamily()});
+    else
+        font.setFamily(UIFont_PZ::systemFontFamily());
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
     return font;
@@ -72,12 +93,9 @@ AMWelcomeVC::~AMWelcomeVC() = default;
 
 void AMWelcomeVC::fillArrays()
 {
-    m_titleArray = {
-        QStringLiteral("300万商家的的不二之选"), QStringLiteral("多平台开店销量倍增"),
-        QStringLiteral("丰富社交营销促进转化"), QStringLiteral("智能导购高效管理客户"),
-        QStringLiteral("分销裂变提升业绩"),      QStringLiteral("门店上云卖货更轻松"),
-        QStringLiteral("会员管理让用户持续复购"),
-    };
+    m_titleArray.clear();
+    for (const char16_t *title : kAMWelcomeTitles)
+        m_titleArray.append(QString::fromUtf16(title));
     m_subTitleArray = {
         QStringLiteral("助力商家数字化转型，促进生意增长"),     QStringLiteral("多平台曝光引流，一键生成统一管理"),
         QStringLiteral("拉新、转化、复购多种营销玩法面面俱到"), QStringLiteral("智能导购工具，赋能业务能力和效率提升"),
