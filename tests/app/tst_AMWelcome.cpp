@@ -206,59 +206,84 @@ private slots:
         QCOMPARE(shown, 1);
     }
 
-    // The title is set semibold 28 in the platform's CJK face: every slide's title draws exactly
-    // as the installed face draws it, at the device's ratio and twice it, though the page sets it
-    // in the titles' own cut of that face; a character the titles lack still draws, from the
-    // installed face.
-    void titleDrawsAsTheInstalledFace_data()
+    // The texts are set in the platform's CJK face (title semibold 28, subtitle regular 14,
+    // buttons medium 18): every slide's title and subtitle and both buttons draw exactly as the
+    // installed face draws them, at the device's ratio and twice it, though the page sets them in
+    // its own cuts of that face; a character the texts lack still draws, from the installed face.
+    void textsDrawAsTheInstalledFace_data()
     {
+        QTest::addColumn<QString>("widget");
         QTest::addColumn<int>("slide");
         QTest::addColumn<QString>("text");
         QTest::addColumn<qreal>("ratio");
-        for (int i = 0; i < 7; ++i)
-            QTest::addRow("slide %d", i + 1) << i << QString() << qreal(1);
-        QTest::newRow("slide 1 at ratio 2") << 0 << QString() << qreal(2);
-        QTest::newRow("slide 7 at ratio 2") << 6 << QString() << qreal(2);
-        QTest::newRow("a character the titles lack") << 0 << QStringLiteral("欢迎使用") << qreal(1);
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("cut");
+        const QString title = QStringLiteral("QN Welcome Title");
+        const QString text = QStringLiteral("QN Welcome Text");
+        for (int i = 0; i < 7; ++i) {
+            QTest::addRow("title %d", i + 1) << "titleLabel" << i << QString() << qreal(1) << 28 << int(QFont::DemiBold) << title;
+            QTest::addRow("subtitle %d", i + 1) << "subTitleLabel" << i << QString() << qreal(1) << 14 << int(QFont::Normal) << text;
+        }
+        QTest::newRow("title 1 at ratio 2") << "titleLabel" << 0 << QString() << qreal(2) << 28 << int(QFont::DemiBold) << title;
+        QTest::newRow("subtitle 3 at ratio 2") << "subTitleLabel" << 2 << QString() << qreal(2) << 14 << int(QFont::Normal) << text;
+        QTest::newRow("登录") << "loginButton" << 0 << QString() << qreal(1) << 18 << int(QFont::Medium) << text;
+        QTest::newRow("快速注册 at ratio 2") << "registButton" << 0 << QString() << qreal(2) << 18 << int(QFont::Medium) << text;
+        QTest::newRow("a character the titles lack") << "titleLabel" << 0 << QStringLiteral("欢迎使用") << qreal(1) << 28
+                                                    << int(QFont::DemiBold) << title;
+        QTest::newRow("a character the subtitles lack") << "subTitleLabel" << 0 << QStringLiteral("欢迎使用") << qreal(1)
+                                                       << 14 << int(QFont::Normal) << text;
     }
-    void titleDrawsAsTheInstalledFace()
+    void textsDrawAsTheInstalledFace()
     {
+        QFETCH(QString, widget);
         QFETCH(int, slide);
         QFETCH(QString, text);
         QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        QFETCH(int, weight);
+        QFETCH(QString, cut);
         AMWelcomeVC *page = openPage();
         QVERIFY(page);
         for (int i = 0; i < slide; ++i)
             QVERIFY(swipe(page, -200));
         QTRY_COMPARE(page->currentSlide(), slide);
-        QLabel *title = page->titleLabel();
-        if (text.isEmpty())
-            text = title->text();
+        auto *shownWidget = page->findChild<QWidget *>(widget);
+        QVERIFY(shownWidget && shownWidget->isVisible());
+        if (text.isEmpty()) {
+            if (auto *label = qobject_cast<QLabel *>(shownWidget))
+                text = label->text();
+            else if (auto *button = qobject_cast<QPushButton *>(shownWidget))
+                text = button->text();
+        }
+        QVERIFY(!text.isEmpty());
+        const QFont font = shownWidget->font();
         QFont installed(QStringLiteral("Noto Sans CJK SC"));
-        installed.setPixelSize(28);
-        installed.setWeight(QFont::DemiBold);
-        QVERIFY(QFontInfo(installed).family() == QStringLiteral("Noto Sans CJK SC"));
-        QCOMPARE(QFontInfo(title->font()).pixelSize(), 28);
-        // Set in the titles' cut, not the whole face.
-        QCOMPARE(QFontInfo(title->font()).family(), QStringLiteral("QN Welcome Title"));
-        auto draw = [&](const QFont &font) {
-            QImage image((title->size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        installed.setPixelSize(pixels);
+        installed.setWeight(QFont::Weight(weight));
+        QCOMPARE(QFontInfo(installed).family(), QStringLiteral("Noto Sans CJK SC"));
+        QCOMPARE(QFontInfo(font).pixelSize(), pixels);
+        QCOMPARE(font.weight(), QFont::Weight(weight));
+        // Set in the page's cut, not the whole face.
+        QCOMPARE(QFontInfo(font).family(), cut);
+        const QSize size = shownWidget->size();
+        auto draw = [&](const QFont &f) {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
             QPainter painter(&image);
-            painter.setFont(font);
+            painter.setFont(f);
             painter.setPen(QColor(0x33, 0x33, 0x33));
-            painter.drawText(QRect(QPoint(), title->size()), Qt::AlignCenter, text);
+            painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, text);
             return image;
         };
-        const QImage shown = draw(title->font());
-        const QImage expected = draw(installed);
-        QFont regular = installed;
-        regular.setWeight(QFont::Normal);
-        QVERIFY(shown != draw(regular));
-        QCOMPARE(QFontMetricsF(title->font()).height(), QFontMetricsF(installed).height());
-        QCOMPARE(QFontMetricsF(title->font()).horizontalAdvance(text), QFontMetricsF(installed).horizontalAdvance(text));
-        QCOMPARE(shown, expected);
+        const QImage shown = draw(font);
+        QFont otherWeight = installed;
+        otherWeight.setWeight(weight >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+        QVERIFY(shown != draw(otherWeight));
+        QCOMPARE(QFontMetricsF(font).height(), QFontMetricsF(installed).height());
+        QCOMPARE(QFontMetricsF(font).horizontalAdvance(text), QFontMetricsF(installed).horizontalAdvance(text));
+        QCOMPARE(shown, draw(installed));
     }
 
     // Dragging the band: a short drag springs back, a long one turns one slide; the ends hold.

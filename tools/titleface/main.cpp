@@ -1,12 +1,13 @@
-// qn-title-face <family> <weight> <family-to-write> <output.otf>
-// Writes an OpenType face holding only the welcome titles' characters, cut from the face the
-// font matching gives <family> at <weight> for Simplified Chinese: the same outlines, hints,
-// advances and vertical metrics, so a title set in it draws as in the whole face, which the
-// first scene then never maps. The source must be a CID-keyed CFF face (the CJK faces the
-// platform ships); for any other, or any part of it this cutter does not read, it writes an
-// empty file and the app sets the titles in the installed face as before.
+// qn-title-face <titles|texts> <family> <weight> <family-to-write> <output.otf>
+// Writes an OpenType face holding only the characters of the welcome page's titles (or of its
+// other fixed texts: subtitles and buttons), cut from the face the font matching gives <family>
+// at <weight> for Simplified Chinese: the same outlines, hints, advances and vertical metrics,
+// so a text set in it draws as in the whole face, which the first scene then never maps. The
+// source must be a CID-keyed CFF face (the CJK faces the platform ships); for any other, or any
+// part of it this cutter does not read, it writes an empty file and the app sets the texts in
+// the installed face as before.
 
-#include "AMWelcomeTitles.h"
+#include "AMWelcomeTexts.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QMap>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QString>
@@ -639,7 +641,7 @@ std::optional<QByteArray> sourceName(const QByteArray &name, int id)
     return std::nullopt;
 }
 
-QByteArray nameTable(const QByteArray &source, const QString &family)
+QByteArray nameTable(const QByteArray &source, const QString &family, const QString &style)
 {
     // The source's notice and licence travel with the cut; the names are the cut's own, so it
     // never stands in for the whole face.
@@ -648,13 +650,13 @@ QByteArray nameTable(const QByteArray &source, const QString &family)
         if (const auto text = sourceName(source, id))
             records.insert(id, *text);
     }
-    QString ps = family;
+    QString ps = family + u'-' + style;
     ps.remove(u' ');
     records.insert(1, utf16be(family));
-    records.insert(2, utf16be(QStringLiteral("Bold")));
-    records.insert(3, utf16be(ps + QStringLiteral("-Bold")));
-    records.insert(4, utf16be(family + QStringLiteral(" Bold")));
-    records.insert(6, utf16be(ps + QStringLiteral("-Bold")));
+    records.insert(2, utf16be(style));
+    records.insert(3, utf16be(ps));
+    records.insert(4, utf16be(family + u' ' + style));
+    records.insert(6, utf16be(ps));
     QByteArray out;
     put(out, 0, 2);
     put(out, quint32(records.size()), 2);
@@ -718,11 +720,8 @@ QByteArray writeFont(const QMap<QByteArray, QByteArray> &tables)
     return out;
 }
 
-QByteArray makeFace(const QRawFont &font, const QString &family)
+QByteArray makeFace(const QRawFont &font, const QString &family, const QString &text)
 {
-    QString text;
-    for (const char16_t *title : kAMWelcomeTitles)
-        text += QString::fromUtf16(title);
     QList<char16_t> characters;
     for (QChar c : text) {
         if (c.isHighSurrogate() || c.isLowSurrogate())
@@ -742,16 +741,26 @@ QByteArray makeFace(const QRawFont &font, const QString &family)
         glyphs.push_back(g.first());
     }
 
-    QString ps = family;
+    // The source's style name (its weight's), ASCII as every style name the platform's faces use.
+    const QByteArray name = font.fontTable("name");
+    QString style;
+    if (name.size() >= 6) {
+        if (const auto text = sourceName(name, 2)) {
+            for (qsizetype i = 0; i + 1 < text->size(); i += 2)
+                style += QChar(char16_t(be(*text, i, 2)));
+        }
+    }
+    if (style.isEmpty() || style.contains(QRegularExpression(QStringLiteral("[^A-Za-z ]"))))
+        throw Unreadable("no style name");
+    QString ps = family + u'-' + style;
     ps.remove(u' ');
-    const Cut cut = cutCff(font.fontTable("CFF "), glyphs, (ps + QStringLiteral("-Bold")).toLatin1());
+    const Cut cut = cutCff(font.fontTable("CFF "), glyphs, ps.toLatin1());
 
     const QByteArray head = font.fontTable("head");
     const QByteArray hhea = font.fontTable("hhea");
     const QByteArray hmtx = font.fontTable("hmtx");
     const QByteArray os2 = font.fontTable("OS/2");
     const QByteArray post = font.fontTable("post");
-    const QByteArray name = font.fontTable("name");
     if (head.size() < 54 || hhea.size() < 36 || os2.size() < 68 || post.size() < 32 || name.size() < 6)
         throw Unreadable("the face lacks a table");
     if (be(head, 18, 2) != 1000)
@@ -789,7 +798,7 @@ QByteArray makeFace(const QRawFont &font, const QString &family)
     patch(newPost, 0, 0x00030000, 4); // no glyph names
     tables.insert("post", newPost);
     tables.insert("cmap", cmapTable(cmap));
-    tables.insert("name", nameTable(name, family));
+    tables.insert("name", nameTable(name, family, style));
     return writeFont(tables);
 }
 
@@ -797,31 +806,41 @@ QByteArray makeFace(const QRawFont &font, const QString &family)
 
 int main(int argc, char **argv)
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: qn-title-face <family> <weight> <family-to-write> <output.otf>\n");
+    const QByteArray set = argc == 6 ? QByteArray(argv[1]) : QByteArray();
+    if (set != "titles" && set != "texts") {
+        std::fprintf(stderr, "usage: qn-title-face <titles|texts> <family> <weight> <family-to-write> <output.otf>\n");
         return 2;
     }
     // A build step never opens a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
+    QString text;
+    if (set == "titles") {
+        for (const char16_t *title : kAMWelcomeTitles)
+            text += QString::fromUtf16(title);
+    } else {
+        for (const char16_t *subtitle : kAMWelcomeSubtitles)
+            text += QString::fromUtf16(subtitle);
+        text += QString::fromUtf16(kAMWelcomeLoginText) + QString::fromUtf16(kAMWelcomeRegisterText);
+    }
     QByteArray face;
-    QFont font(QString::fromLocal8Bit(argv[1]));
-    font.setWeight(QFont::Weight(QByteArray(argv[2]).toInt()));
+    QFont font(QString::fromLocal8Bit(argv[2]));
+    font.setWeight(QFont::Weight(QByteArray(argv[3]).toInt()));
     font.setPixelSize(1000);
     font.setHintingPreference(QFont::PreferNoHinting);
     const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
     try {
         if (!raw.isValid())
             throw Unreadable("no face for the family");
-        face = makeFace(raw, QString::fromLocal8Bit(argv[3]));
+        face = makeFace(raw, QString::fromLocal8Bit(argv[4]), text);
     } catch (const Unreadable &e) {
-        std::fprintf(stderr, "qn-title-face: %s: the titles keep the installed face\n", e.what());
+        std::fprintf(stderr, "qn-title-face: %s: the texts keep the installed face\n", e.what());
         face.clear();
     }
-    QSaveFile out(QString::fromLocal8Bit(argv[4]));
+    QSaveFile out(QString::fromLocal8Bit(argv[5]));
     if (!out.open(QIODevice::WriteOnly) || out.write(face) != face.size() || !out.commit()) {
-        std::fprintf(stderr, "qn-title-face: cannot write %s\n", argv[4]);
+        std::fprintf(stderr, "qn-title-face: cannot write %s\n", argv[5]);
         return 1;
     }
     return 0;

@@ -3,7 +3,7 @@
 #include "AMLoginStyle.h"
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
-#include "AMWelcomeTitles.h"
+#include "AMWelcomeTexts.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNUserDefaults.h"
@@ -33,31 +33,40 @@ const QString kTitleFontName = QStringLiteral("PingFangSC-Semibold");
 // A drag shorter than this share of a slide springs back instead of turning the page.
 constexpr double kTurnThreshold = 0.2;
 
-// The titles' cut of the title face, written at build time (tools/titleface): the same
-// outlines for the titles' characters only, so the first scene does not map the whole bold CJK
-// face for a dozen glyphs. Empty when the build could not cut it.
-QString titleFaceFamily()
+// The cut of a face the page's fixed texts are set in, written at build time (tools/titleface):
+// the same outlines for those texts' characters only, so the first scene maps no whole CJK face
+// for a few dozen glyphs. Empty when the build could not cut it.
+QString registeredCut(const QString &resource)
 {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/welcome-title.otf"));
-        return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
-    }();
-    return family;
+    const int id = QFontDatabase::addApplicationFont(resource);
+    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+}
+
+// `font` as the page asked for it, set in `cut` where it would fall to the platform's CJK face;
+// a face the design names that is installed is kept, and a character the cut lacks is drawn in
+// the face it was cut from.
+QFont inCut(QFont font, const QString &cut)
+{
+    const QString system = UIFont_PZ::systemFontFamily();
+    if (!cut.isEmpty() && font.families().value(0, font.family()) == system)
+        font.setFamilies({cut, system});
+    return font;
 }
 
 QFont titleFont()
 {
-    QFont font;
-    if (UIFont_PZ::hasFamily(kTitleFontName))
-        font.setFamily(kTitleFontName);
-    else if (const QString cut = titleFaceFamily(); !cut.isEmpty())
-        // A character the cut lacks is drawn in the face it was cut from.
-        font.setFamilies({cut, UIFont_PZ::systemFontFamily()});
-    else
-        font.setFamily(UIFont_PZ::systemFontFamily());
+    static const QString cut = registeredCut(QStringLiteral(":/fonts/welcome-title.otf"));
+    QFont font(UIFont_PZ::hasFamily(kTitleFontName) ? kTitleFontName : UIFont_PZ::systemFontFamily());
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
-    return font;
+    return inCut(font, cut);
+}
+
+// The subtitles' and the buttons' face.
+QString textCut()
+{
+    static const QString cut = registeredCut(QStringLiteral(":/fonts/welcome-text.otf"));
+    return cut;
 }
 
 QString needShowKey() { return QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey); }
@@ -96,12 +105,9 @@ void AMWelcomeVC::fillArrays()
     m_titleArray.clear();
     for (const char16_t *title : kAMWelcomeTitles)
         m_titleArray.append(QString::fromUtf16(title));
-    m_subTitleArray = {
-        QStringLiteral("助力商家数字化转型，促进生意增长"),     QStringLiteral("多平台曝光引流，一键生成统一管理"),
-        QStringLiteral("拉新、转化、复购多种营销玩法面面俱到"), QStringLiteral("智能导购工具，赋能业务能力和效率提升"),
-        QStringLiteral("构建完整分销体系，激发全员营销提升业绩"), QStringLiteral("门店数字化升级，打通线上线下销售渠道"),
-        QStringLiteral("数字化会员营销，提升客户资产留存"),
-    };
+    m_subTitleArray.clear();
+    for (const char16_t *subtitle : kAMWelcomeSubtitles)
+        m_subTitleArray.append(QString::fromUtf16(subtitle));
     m_contentImageNames.clear();
     for (int i = 1; i <= kSlideCount; ++i)
         m_contentImageNames.append(QStringLiteral("am_image_welcome_%1").arg(i));
@@ -132,7 +138,7 @@ void AMWelcomeVC::initUI()
     m_subTitleLabel = new QLabel(m_subTitleArray.value(0), this);
     m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
-    m_subTitleLabel->setFont(UIFont_PZ::barndFont(14));
+    m_subTitleLabel->setFont(inCut(UIFont_PZ::barndFont(14), textCut()));
     m_subTitleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMLoginStyle::kWelcomeSubtitleHex)));
 
     m_scrollView = new QScrollArea(this);
@@ -160,18 +166,18 @@ void AMWelcomeVC::initUI()
     m_pageControl->setCurrentPageIndicatorTintColor(UIColor_PZ::brandColor());
     m_pageControl->setPageIndicatorTintColor(UIColor_PZ::shex(QLatin1String(AMLoginStyle::kPageDotHex)));
 
-    m_loginButton = new QPushButton(QStringLiteral("登录"), this);
+    m_loginButton = new QPushButton(QString::fromUtf16(kAMWelcomeLoginText), this);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
-    m_loginButton->setFont(UIFont_PZ::barndMediumFont(18));
+    m_loginButton->setFont(inCut(UIFont_PZ::barndMediumFont(18), textCut()));
     m_loginButton->setCursor(Qt::PointingHandCursor);
     m_loginButton->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white;"
                                                 " border: 1px solid #%1; border-radius: %2px; }")
                                      .arg(QLatin1String(AMLoginStyle::kOutlineButtonBorderHex))
                                      .arg(kButtonRadius));
 
-    m_registButton = new QPushButton(QStringLiteral("快速注册"), this);
+    m_registButton = new QPushButton(QString::fromUtf16(kAMWelcomeRegisterText), this);
     m_registButton->setObjectName(QStringLiteral("registButton"));
-    m_registButton->setFont(UIFont_PZ::barndMediumFont(18));
+    m_registButton->setFont(inCut(UIFont_PZ::barndMediumFont(18), textCut()));
     m_registButton->setCursor(Qt::PointingHandCursor);
     m_registButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1;"
                                                  " border: none; border-radius: %2px; }")
