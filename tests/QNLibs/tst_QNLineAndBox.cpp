@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,17 +242,20 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("radius");
         QTest::addColumn<bool>("maskOnly");
-        QTest::newRow("card 10") << QSize(80, 60) << 10.0 << false;
-        QTest::newRow("tab 5") << QSize(40, 20) << 5.0 << false;
-        QTest::newRow("circle 40") << QSize(40, 40) << 20.0 << false;
-        QTest::newRow("mask only, card 10") << QSize(80, 60) << 10.0 << true;
-        QTest::newRow("mask only, circle 40") << QSize(40, 40) << 20.0 << true;
+        QTest::addColumn<bool>("faded");
+        QTest::newRow("card 10") << QSize(80, 60) << 10.0 << false << false;
+        QTest::newRow("tab 5") << QSize(40, 20) << 5.0 << false << false;
+        QTest::newRow("circle 40") << QSize(40, 40) << 20.0 << false << false;
+        QTest::newRow("mask only, card 10") << QSize(80, 60) << 10.0 << true << false;
+        QTest::newRow("mask only, circle 40") << QSize(40, 40) << 20.0 << true << false;
+        QTest::newRow("card 10 after a fade") << QSize(80, 60) << 10.0 << false << true;
     }
     void boxClipIsSmooth()
     {
         QFETCH(QSize, size);
         QFETCH(double, radius);
         QFETCH(bool, maskOnly);
+        QFETCH(bool, faded);
         QWidget card;
         card.resize(size);
         auto *picture = new QLabel(&card);
@@ -267,6 +271,14 @@ private slots:
         }
         else
             QNRoundedBox::apply(&card, {radius, QColor(), 0, QColor(), true});
+        if (faded) {
+            // Faded in through an effect of its own, as pages fade views, which then goes.
+            auto *fade = new QGraphicsOpacityEffect(&card);
+            fade->setOpacity(0.5);
+            card.setGraphicsEffect(fade);
+            card.setGraphicsEffect(nullptr);
+            QCoreApplication::processEvents();
+        }
         const QImage image = QNTestLines::drawn(&card, 2);
         for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomLeftCorner, Qt::BottomRightCorner}) {
             if (maskOnly) {

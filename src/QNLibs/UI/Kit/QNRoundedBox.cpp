@@ -236,7 +236,7 @@ void QNRoundedBox::updateMask()
         m_box->clearMask();
     }
     // A box that already draws through another effect (a fade) keeps it (uncut meanwhile: a
-    // widget's one effect is drawn past its mask).
+    // widget's one effect is drawn past its mask); the cut comes back when that effect goes.
     if (cut && !m_box->graphicsEffect()) {
         m_clip = new QNRoundedBoxClip(m_box, this);
         m_box->setGraphicsEffect(m_clip);
@@ -267,6 +267,15 @@ bool QNRoundedBox::eventFilter(QObject *watched, QEvent *event)
         if (m_border) {
             QPointer<QWidget> border = m_border;
             QMetaObject::invokeMethod(this, [border] { if (border) border->raise(); }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::ChildRemoved:
+        // A fade's effect took the cut's place while it ran; once it is gone, cut again.
+        if (m_look.clip && m_look.radius > 0 && !m_clip) {
+            QMetaObject::invokeMethod(this, [this] {
+                if (!m_clip && !m_box->graphicsEffect())
+                    updateMask();
+            }, Qt::QueuedConnection);
         }
         break;
     case QEvent::Paint:
