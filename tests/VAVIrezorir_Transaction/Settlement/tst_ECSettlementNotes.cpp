@@ -189,7 +189,9 @@ private slots:
         ECSettlementNotesCell *notes = module->notesView();
         QCOMPARE(notes->placeholderLabel()->text(), QStringLiteral("请输入备注，最多200字"));
         QCOMPARE(notes->maxLength(), 200);
-        QN_REACHABLE(notes->inputView());
+        // The page's first update may still be on its way (its loading view over the page): the
+        // user waits for the field as for any loading view.
+        QN_SETTLE(notes->inputView());
         QN_TYPE(notes->inputView(), "abc", false);
         // One line: the height is what it was, and the page has not heard yet.
         QVERIFY(page->viewModel()->requestModel().confirmBizInfoReq.comment.isEmpty());
