@@ -332,7 +332,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->singleGoodsView() && page->singleGoodsView()->isVisible(), QNTestRunner::kPatienceMs);
         const int full = page->width() - 20;
         QTRY_COMPARE_WITH_TIMEOUT(page->singleGoodsView()->width(), full, QNTestRunner::kPatienceMs);
-        QTRY_VERIFY(!page->singleGoodsView()->graphicsEffect());
+        // The fade is over (the card's rounded cut, drawn through an effect of its own, is back).
+        QTRY_VERIFY(!qobject_cast<QGraphicsOpacityEffect *>(page->singleGoodsView()->graphicsEffect()));
         QVERIFY(waitIdle(page));
         qApp->removeEventFilter(&watch);
         QVERIFY(!watch.widths.isEmpty());
