@@ -10,9 +10,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QVariantMap>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -263,6 +266,39 @@ QString QNImageAsset::bundlePngPath(const QString &name)
         return {};
     const QList<BundlePng> found = bundlePngCandidates(name);
     return found.isEmpty() ? QString() : found.first().path;
+}
+
+QImage QNImageAsset::readyPixels(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    QNPlistUtil::ensureBundleResources();
+    // Stored uncompressed (qn-ready-pixels wrote it at build time): "QNPX", width, height and
+    // QImage format as 32-bit numbers, then the rows, 4 bytes a pixel.
+    const QResource resource(QStringLiteral(":/pixels/") + name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const auto *bytes = reinterpret_cast<const char *>(resource.data());
+    const qint64 size = resource.size();
+    constexpr qint64 kHeaderBytes = 16;
+    std::uint32_t header[3] = {};
+    if (!bytes || size < kHeaderBytes || std::memcmp(bytes, "QNPX", 4) != 0)
+        return {};
+    std::memcpy(header, bytes + 4, sizeof header);
+    const auto format = QImage::Format(header[2]);
+    if (header[0] == 0 || header[1] == 0 || header[0] > 16384 || header[1] > 16384
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || size != kHeaderBytes + qint64(header[0]) * header[1] * 4)
+        return {};
+    // Copied once into memory of its own (the resource's bytes are not aligned for a picture):
+    // a pixmap made from it takes that memory as it is.
+    QImage image(int(header[0]), int(header[1]), format);
+    if (image.isNull())
+        return {};
+    const qsizetype rowBytes = qsizetype(header[0]) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), bytes + kHeaderBytes + y * rowBytes, size_t(rowBytes));
+    return image;
 }
 
 QImage QNImageAsset::imageNamed(const QString &name)

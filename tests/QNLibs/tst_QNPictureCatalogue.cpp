@@ -187,6 +187,7 @@ private Q_SLOTS:
     void tintComesFromTheColourMap_data();
     void tintComesFromTheColourMap();
     void bundlePngWinsAndOddNamesGiveNothing();
+    void readyPixelsAreWhatThePngDecodesTo();
     void repeatedLookupIsServedFromTheCache();
     void wholeCatalogueStaysCached();
     void sizeAndTintAreKeptApart_data();
@@ -319,6 +320,25 @@ void tst_QNPictureCatalogue::bundlePngWinsAndOddNamesGiveNothing()
     for (const QString &odd : {QString(), QStringLiteral("no_such_picture"), QStringLiteral("../images/am_icon_copy"),
                                QStringLiteral(":/pictures/catalogue.tsv"), QStringLiteral("icons/LICENSE")})
         QVERIFY2(QNImageAsset::imageNamed(odd).isNull(), qPrintable(odd));
+}
+
+// The first welcome slide ships as ready pixels: exactly what its PNG decodes to, opaque, at
+// the PNG's size in pixels. A picture shipped only as a PNG, or an odd name, has none.
+void tst_QNPictureCatalogue::readyPixelsAreWhatThePngDecodesTo()
+{
+    const QImage png(QStringLiteral(":/images/am_image_welcome_1@2x.png"));
+    QVERIFY(!png.isNull());
+    const QImage ready = QNImageAsset::readyPixels(QStringLiteral("am_image_welcome_1"));
+    QCOMPARE(ready.size(), png.size());
+    QCOMPARE(ready.devicePixelRatio(), 1.0);
+    QCOMPARE(ready.format(), QImage::Format_RGB32);
+    QImage decoded = png.convertToFormat(QImage::Format_RGB32);
+    decoded.setDevicePixelRatio(1.0); // the reader takes "@2x" from the file name
+    QCOMPARE(ready, decoded);
+
+    for (const QString &none : {QStringLiteral("am_image_welcome_2"), QStringLiteral("am_icon_password_show"), QString(),
+                                QStringLiteral("../pixels/am_image_welcome_1"), QStringLiteral("am_image_welcome_1@2x")})
+        QVERIFY2(QNImageAsset::readyPixels(none).isNull(), qPrintable(none));
 }
 
 void tst_QNPictureCatalogue::repeatedLookupIsServedFromTheCache()
