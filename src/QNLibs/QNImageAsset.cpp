@@ -290,14 +290,18 @@ QImage QNImageAsset::readyPixels(const QString &name)
         || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         || size != kHeaderBytes + qint64(header[0]) * header[1] * 4)
         return {};
-    // Copied once into memory of its own (the resource's bytes are not aligned for a picture):
-    // a pixmap made from it takes that memory as it is.
+    const auto *pixels = reinterpret_cast<const uchar *>(bytes + kHeaderBytes);
+    const qsizetype rowBytes = qsizetype(header[0]) * 4;
+    // Rows on 4-byte bounds are drawn where they lie, in the executable's own pages: a pixmap made
+    // from the picture keeps them as they are (a painter on it would copy them first). Elsewhere
+    // they are copied once into memory of their own.
+    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, int(header[0]), int(header[1]), rowBytes, format);
     QImage image(int(header[0]), int(header[1]), format);
     if (image.isNull())
         return {};
-    const qsizetype rowBytes = qsizetype(header[0]) * 4;
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), bytes + kHeaderBytes + y * rowBytes, size_t(rowBytes));
+        std::memcpy(image.scanLine(y), pixels + y * rowBytes, size_t(rowBytes));
     return image;
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 
 namespace {
@@ -335,6 +336,10 @@ void tst_QNPictureCatalogue::readyPixelsAreWhatThePngDecodesTo()
     QImage decoded = png.convertToFormat(QImage::Format_RGB32);
     decoded.setDevicePixelRatio(1.0); // the reader takes "@2x" from the file name
     QCOMPARE(ready, decoded);
+    // Drawn where they lie: the rows are the bundle's own bytes, after the file's 16-byte header.
+    const QResource file(QStringLiteral(":/pixels/am_image_welcome_1"));
+    QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(static_cast<const void *>(ready.constBits()), static_cast<const void *>(file.data() + 16));
 
     for (const QString &none : {QStringLiteral("am_image_welcome_2"), QStringLiteral("am_icon_password_show"), QString(),
                                 QStringLiteral("../pixels/am_image_welcome_1"), QStringLiteral("am_image_welcome_1@2x")})
