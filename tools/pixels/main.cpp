@@ -5,7 +5,7 @@
 // QImage::Format_RGB32, others premultiplied (Format_ARGB32_Premultiplied): the formats a pixmap
 // keeps as they are. QNImageAsset::readyPixels reads the file back.
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QSaveFile>
 
@@ -15,8 +15,7 @@
 int main(int argc, char **argv)
 {
     // Reading a picture needs no window system.
-    qputenv("QT_QPA_PLATFORM", "minimal");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: qn-ready-pixels <picture.png> <output>\n");
         return 2;
