@@ -1,5 +1,6 @@
 #include "SecureStorage.h"
 
+#include "CryptoLibrary.h"
 #include "KeptFile.h"
 
 #include <QDBusConnection>
@@ -228,6 +229,10 @@ private:
         }
         QFile dataFile(dataPath());
         if (!dataFile.exists())
+            return;
+        // Without the cipher library nothing can be read, and the files are not at fault: they
+        // stay where they are for a start that has it.
+        if (!CryptoLibrary::isAvailable())
             return;
         if (m_key.isEmpty()) {
             // Secrets without their key can never be read again; a new key is made on the next write.

@@ -10,9 +10,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QVariantMap>
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -263,6 +266,43 @@ QString QNImageAsset::bundlePngPath(const QString &name)
         return {};
     const QList<BundlePng> found = bundlePngCandidates(name);
     return found.isEmpty() ? QString() : found.first().path;
+}
+
+QImage QNImageAsset::readyPixels(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    QNPlistUtil::ensureBundleResources();
+    // Stored uncompressed (qn-ready-pixels wrote it at build time): "QNPX", width, height and
+    // QImage format as 32-bit numbers, then the rows, 4 bytes a pixel.
+    const QResource resource(QStringLiteral(":/pixels/") + name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const auto *bytes = reinterpret_cast<const char *>(resource.data());
+    const qint64 size = resource.size();
+    constexpr qint64 kHeaderBytes = 16;
+    std::uint32_t header[3] = {};
+    if (!bytes || size < kHeaderBytes || std::memcmp(bytes, "QNPX", 4) != 0)
+        return {};
+    std::memcpy(header, bytes + 4, sizeof header);
+    const auto format = QImage::Format(header[2]);
+    if (header[0] == 0 || header[1] == 0 || header[0] > 16384 || header[1] > 16384
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        || size != kHeaderBytes + qint64(header[0]) * header[1] * 4)
+        return {};
+    const auto *pixels = reinterpret_cast<const uchar *>(bytes + kHeaderBytes);
+    const qsizetype rowBytes = qsizetype(header[0]) * 4;
+    // Rows on 4-byte bounds are drawn where they lie, in the executable's own pages: a pixmap made
+    // from the picture keeps them as they are (a painter on it would copy them first). Elsewhere
+    // they are copied once into memory of their own.
+    if (reinterpret_cast<quintptr>(pixels) % 4 == 0)
+        return QImage(pixels, int(header[0]), int(header[1]), rowBytes, format);
+    QImage image(int(header[0]), int(header[1]), format);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels + y * rowBytes, size_t(rowBytes));
+    return image;
 }
 
 QImage QNImageAsset::imageNamed(const QString &name)

@@ -35,6 +35,13 @@ public:
     // The resource path of the bundle PNG behind a name (":/images/<name>@2x.png", ….png, …), or
     // an empty text; for views that decode a large picture themselves at the size they draw it.
     static QString bundlePngPath(const QString &name);
+    // The bundle PNG behind a name as the pixels it decodes to, at its own size in pixels
+    // (device-pixel ratio 1), when the build ships it so (":/pixels/<name>", the pictures a first
+    // scene draws): no decoding, and no image reader, whose first use in a process looks through
+    // every image-format plugin. The picture refers to the bundle's own bytes, read-only (a
+    // painter on it, or on a pixmap made from it, works on a copy). A null image for any other
+    // name; views then decode the PNG.
+    static QImage readyPixels(const QString &name);
 
     // Every name the catalogue lists, in the catalogue's order.
     static QStringList catalogueNames();

@@ -16,6 +16,7 @@
 static void initBundleTables()
 {
     Q_INIT_RESOURCE(QNBundleTables);
+    Q_INIT_RESOURCE(QNReadyPixels);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 
 namespace {
@@ -187,6 +188,7 @@ private Q_SLOTS:
     void tintComesFromTheColourMap_data();
     void tintComesFromTheColourMap();
     void bundlePngWinsAndOddNamesGiveNothing();
+    void readyPixelsAreWhatThePngDecodesTo();
     void repeatedLookupIsServedFromTheCache();
     void wholeCatalogueStaysCached();
     void sizeAndTintAreKeptApart_data();
@@ -319,6 +321,29 @@ void tst_QNPictureCatalogue::bundlePngWinsAndOddNamesGiveNothing()
     for (const QString &odd : {QString(), QStringLiteral("no_such_picture"), QStringLiteral("../images/am_icon_copy"),
                                QStringLiteral(":/pictures/catalogue.tsv"), QStringLiteral("icons/LICENSE")})
         QVERIFY2(QNImageAsset::imageNamed(odd).isNull(), qPrintable(odd));
+}
+
+// The first welcome slide ships as ready pixels: exactly what its PNG decodes to, opaque, at
+// the PNG's size in pixels. A picture shipped only as a PNG, or an odd name, has none.
+void tst_QNPictureCatalogue::readyPixelsAreWhatThePngDecodesTo()
+{
+    const QImage png(QStringLiteral(":/images/am_image_welcome_1@2x.png"));
+    QVERIFY(!png.isNull());
+    const QImage ready = QNImageAsset::readyPixels(QStringLiteral("am_image_welcome_1"));
+    QCOMPARE(ready.size(), png.size());
+    QCOMPARE(ready.devicePixelRatio(), 1.0);
+    QCOMPARE(ready.format(), QImage::Format_RGB32);
+    QImage decoded = png.convertToFormat(QImage::Format_RGB32);
+    decoded.setDevicePixelRatio(1.0); // the reader takes "@2x" from the file name
+    QCOMPARE(ready, decoded);
+    // Drawn where they lie: the rows are the bundle's own bytes, after the file's 16-byte header.
+    const QResource file(QStringLiteral(":/pixels/am_image_welcome_1"));
+    QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(static_cast<const void *>(ready.constBits()), static_cast<const void *>(file.data() + 16));
+
+    for (const QString &none : {QStringLiteral("am_image_welcome_2"), QStringLiteral("am_icon_password_show"), QString(),
+                                QStringLiteral("../pixels/am_image_welcome_1"), QStringLiteral("am_image_welcome_1@2x")})
+        QVERIFY2(QNImageAsset::readyPixels(none).isNull(), qPrintable(none));
 }
 
 void tst_QNPictureCatalogue::repeatedLookupIsServedFromTheCache()

@@ -367,6 +367,13 @@ private slots:
         }
         // On average less than one level in 255 per channel.
         QVERIFY2(difference / (4.0 * a.width() * a.height()) < 1.0, qPrintable(QString::number(difference)));
+        // Drawn at its own size (the phone window at ratio 1), the slide shows the PNG's pixels
+        // exactly, whether it came as ready pixels (the first) or decoded (the others).
+        if (shown.size() == picture) {
+            QImage decoded = QImage(QStringLiteral(":/images/%1@2x.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+            decoded.setDevicePixelRatio(a.devicePixelRatio());
+            QCOMPARE(a, decoded);
+        }
     }
 
     // The frames follow the window: band 17:20 below the middle, two equal buttons 30 apart

@@ -248,6 +248,15 @@ void AMWelcomeVC::showSlidePictures(int reach)
         // ratio, not the picture's), as large as fits with its proportions kept: the whole picture
         // is never held, and painting it copies pixels and scales nothing.
         const qreal ratio = slide->devicePixelRatioF();
+        // The first slide ships as ready pixels: drawn at their own size they are shown as they
+        // are, with nothing decoded on the way to the first scene.
+        QImage ready = QNImageAsset::readyPixels(m_contentImageNames.value(i));
+        if (!ready.isNull() && ready.size().scaled(slide->size() * ratio, Qt::KeepAspectRatio) == ready.size()) {
+            QPixmap pixmap = QPixmap::fromImage(std::move(ready));
+            pixmap.setDevicePixelRatio(ratio);
+            slide->setPixmap(pixmap);
+            continue;
+        }
         QImageReader reader(QNImageAsset::bundlePngPath(m_contentImageNames.value(i)), "png");
         // Told and not guessed: a guessing reader loads every image-format plugin first.
         reader.setAutoDetectImageFormat(false);
