@@ -69,6 +69,9 @@ void PZStatistics::resumeRecording()
         if (!m_replayPending)
             return;
         m_replayPending = false;
+        // Held again meanwhile: the events wait for that hold to end.
+        if (m_held)
+            return;
         const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
         for (const auto &record : work)
             record();

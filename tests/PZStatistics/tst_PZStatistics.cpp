@@ -147,6 +147,22 @@ private Q_SLOTS:
         QCOMPARE(m_capture->records.at(2).value("n").toInt(), 3);
     }
 
+    // A hold that starts again before the held events were recorded keeps them until it ends.
+    void recordingHeldAgainKeepsWaiting()
+    {
+        core()->holdRecording();
+        core()->addStatistic(StatisticsObject::makeObjectWithParams({{"n", 1}}), "custom", "launch");
+        QCoreApplication::processEvents();
+        core()->resumeRecording();
+        core()->holdRecording();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_capture->records.size(), 0);
+        core()->resumeRecording();
+        QTRY_COMPARE(m_capture->records.size(), 1);
+        QCOMPARE(m_capture->records.at(0).value("n").toInt(), 1);
+    }
+
     void sessionIdLastsSixHundredSeconds_data()
     {
         QTest::addColumn<qint64>("laterMs");
