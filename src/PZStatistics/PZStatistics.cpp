@@ -60,9 +60,22 @@ void PZStatistics::resumeRecording()
     if (!m_held)
         return;
     m_held = false;
-    const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
-    for (const auto &record : work)
-        record();
+    // The held events are recorded on the next turn, all together and in order. Until then an
+    // event already on its way (queued before this call, run after it) joins them at the end:
+    // recorded at once, it would be stored before the events held since the launch, and in the
+    // very turn of the first paint.
+    m_replayPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_replayPending)
+            return;
+        m_replayPending = false;
+        // Held again meanwhile: the events wait for that hold to end.
+        if (m_held)
+            return;
+        const QList<std::function<void()>> work = std::exchange(m_heldWork, {});
+        for (const auto &record : work)
+            record();
+    }, Qt::QueuedConnection);
 }
 
 void PZStatistics::addNotificationObserver()
@@ -129,25 +142,30 @@ StatisticsPreset &PZStatistics::statisticsPreset()
 void PZStatistics::addStatistic(const StatisticsObject &object, const QString &et, const QString &en)
 {
     QMetaObject::invokeMethod(this, [this, object, et, en] {
-        if (m_held) {
-            m_heldWork.append([this, object, et, en] { addStatistic(object, et, en); });
+        if (m_held || m_replayPending) {
+            m_heldWork.append([this, object, et, en] { recordStatistic(object, et, en); });
             return;
         }
-        if (!m_configuration)
-            return; // not registered: nowhere to store or send it
-        StatisticsObject event = object;
-        rebaseStatistic(event, et, en);
-        event.setIdentityID(m_configuration->keyGenerator()->generate());
-        {
-            QMutexLocker lock(&m_waitingLock);
-            m_waitingTaskDataArray.append(event);
-        }
-        if (m_configuration->cache()->insertOneStatistics(event) < 0)
-            QNLog(QStringLiteral("statistics event %1 not stored (store unusable, or its folder read-only or full); "
-                                 "it is sent from memory in this run only")
-                      .arg(event.identityID()));
-        sendDataToSession();
+        recordStatistic(object, et, en);
     }, Qt::QueuedConnection);
+}
+
+void PZStatistics::recordStatistic(const StatisticsObject &object, const QString &et, const QString &en)
+{
+    if (!m_configuration)
+        return; // not registered: nowhere to store or send it
+    StatisticsObject event = object;
+    rebaseStatistic(event, et, en);
+    event.setIdentityID(m_configuration->keyGenerator()->generate());
+    {
+        QMutexLocker lock(&m_waitingLock);
+        m_waitingTaskDataArray.append(event);
+    }
+    if (m_configuration->cache()->insertOneStatistics(event) < 0)
+        QNLog(QStringLiteral("statistics event %1 not stored (store unusable, or its folder read-only or full); "
+                             "it is sent from memory in this run only")
+                  .arg(event.identityID()));
+    sendDataToSession();
 }
 
 void PZStatistics::rebaseStatistic(StatisticsObject &object, const QString &et, const QString &en)
@@ -343,6 +361,7 @@ void PZStatistics::appWillResignActive()
 void PZStatistics::resetForTesting()
 {
     m_held = false;
+    m_replayPending = false;
     m_heldWork.clear();
     m_historyTimer->stop();
     m_historyRequests.drop();

@@ -34,7 +34,9 @@ public:
 
     // Start-up: while held, recorded events wait in memory, in order, and the store, the upload
     // session and the reachability monitor are left alone; resumeRecording() (after the first
-    // scene is on screen) records them as if they had just arrived. Main thread.
+    // scene is on screen) ends the hold and records them on the next turn of the loop, in order,
+    // as if they had just arrived; an event already queued when recording resumed is recorded
+    // after them. Main thread.
     void holdRecording();
     void resumeRecording();
     bool isRecordingHeld() const { return m_held; }
@@ -87,6 +89,8 @@ private:
     void addNotificationObserver();
     void startMonitorNetReachability();
     void handHistory(const QList<StatisticsObject> &objects);
+    // Completes, stores and hands over one event (addStatistic's queued part, not held).
+    void recordStatistic(const StatisticsObject &object, const QString &et, const QString &en);
 
     std::shared_ptr<StatisticsConfiguration> m_configuration;
     StatisticsSession *m_session = nullptr;
@@ -102,5 +106,6 @@ private:
     bool m_observing = false;
     bool m_monitoring = false;
     bool m_held = false;
+    bool m_replayPending = false; // resumed; the held events are recorded on the next turn
     QList<std::function<void()>> m_heldWork;
 };

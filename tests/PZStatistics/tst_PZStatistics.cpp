@@ -124,6 +124,45 @@ private Q_SLOTS:
         QTRY_VERIFY(m_configuration->cache()->queryAllStatistics().isEmpty());
     }
 
+    // Recording held at launch resumes once the first scene is shown: the held events are
+    // recorded on a later turn, in the order they came, and an event already queued when the hold
+    // ended is recorded after them, not before them.
+    void resumedRecordingKeepsTheOrder()
+    {
+        core()->holdRecording();
+        core()->addStatistic(StatisticsObject::makeObjectWithParams({{"n", 1}}), "custom", "launch");
+        QCoreApplication::processEvents();
+        QCOMPARE(m_capture->records.size(), 0);
+        // Queued, and still on its way when the hold ends.
+        core()->addStatistic(StatisticsObject::makeObjectWithParams({{"n", 2}}), "custom", "launch");
+        core()->resumeRecording();
+        QVERIFY(!core()->isRecordingHeld());
+        QCOMPARE(m_capture->records.size(), 0);
+        QTRY_COMPARE(m_capture->records.size(), 2);
+        QCOMPARE(m_capture->records.at(0).value("n").toInt(), 1);
+        QCOMPARE(m_capture->records.at(1).value("n").toInt(), 2);
+        // Afterwards events are recorded as they come.
+        core()->addStatistic(StatisticsObject::makeObjectWithParams({{"n", 3}}), "custom", "launch");
+        QTRY_COMPARE(m_capture->records.size(), 3);
+        QCOMPARE(m_capture->records.at(2).value("n").toInt(), 3);
+    }
+
+    // A hold that starts again before the held events were recorded keeps them until it ends.
+    void recordingHeldAgainKeepsWaiting()
+    {
+        core()->holdRecording();
+        core()->addStatistic(StatisticsObject::makeObjectWithParams({{"n", 1}}), "custom", "launch");
+        QCoreApplication::processEvents();
+        core()->resumeRecording();
+        core()->holdRecording();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_capture->records.size(), 0);
+        core()->resumeRecording();
+        QTRY_COMPARE(m_capture->records.size(), 1);
+        QCOMPARE(m_capture->records.at(0).value("n").toInt(), 1);
+    }
+
     void sessionIdLastsSixHundredSeconds_data()
     {
         QTest::addColumn<qint64>("laterMs");
