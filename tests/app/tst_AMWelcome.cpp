@@ -219,8 +219,8 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<int>("weight");
         QTest::addColumn<QString>("cut");
-        const QString title = QStringLiteral("QN Welcome Title");
-        const QString text = QStringLiteral("QN Welcome Text");
+        const QString title = QStringLiteral("QN First Scene Title");
+        const QString text = QStringLiteral("QN First Scene Text");
         for (int i = 0; i < 7; ++i) {
             QTest::addRow("title %d", i + 1) << "titleLabel" << i << QString() << qreal(1) << 28 << int(QFont::DemiBold) << title;
             QTest::addRow("subtitle %d", i + 1) << "subTitleLabel" << i << QString() << qreal(1) << 14 << int(QFont::Normal) << text;

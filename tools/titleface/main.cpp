@@ -1,6 +1,7 @@
 // qn-title-face <titles|texts> <family> <weight> <family-to-write> <output.otf>
-// Writes an OpenType face holding only the characters of the welcome page's titles (or of its
-// other fixed texts: subtitles and buttons), cut from the face the font matching gives <family>
+// Writes an OpenType face holding only the characters of the first scene's fixed texts: the
+// welcome page's titles, or its other texts (subtitles, buttons) with the development build's
+// test-tool button, cut from the face the font matching gives <family>
 // at <weight> for Simplified Chinese: the same outlines, hints, advances and vertical metrics,
 // so a text set in it draws as in the whole face, which the first scene then never maps. The
 // source must be a CID-keyed CFF face (the CJK faces the platform ships); for any other, or any
@@ -8,6 +9,7 @@
 // the installed face as before.
 
 #include "AMWelcomeTexts.h"
+#include "PZTestToolTexts.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -823,6 +825,7 @@ int main(int argc, char **argv)
         for (const char16_t *subtitle : kAMWelcomeSubtitles)
             text += QString::fromUtf16(subtitle);
         text += QString::fromUtf16(kAMWelcomeLoginText) + QString::fromUtf16(kAMWelcomeRegisterText);
+        text += QString::fromUtf16(kPZTestToolTitle);
     }
     QByteArray face;
     QFont font(QString::fromLocal8Bit(argv[2]));

@@ -44,6 +44,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -209,9 +211,26 @@ private slots:
         PZTestToolWindow *button = PZTestTool::installedWindow();
         QVERIFY(button);
         QCOMPARE(button->titleLabel()->text(), QStringLiteral("呼出测试工具"));
-        // The system font of size 9: the app's Chinese face, not the default family.
-        QCOMPARE(QFontInfo(button->titleLabel()->font()).family(), QStringLiteral("Noto Sans CJK SC"));
-        QCOMPARE(button->titleLabel()->font().pixelSize(), 9);
+        // The system font of size 9: the app's Chinese face, not the default family, drawn from
+        // the first scene's cut of it: pixel for pixel as the installed face draws it.
+        const QFont font = button->titleLabel()->font();
+        QCOMPARE(font.pixelSize(), 9);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("QN First Scene Text"));
+        QFont installed(QStringLiteral("Noto Sans CJK SC"));
+        installed.setPixelSize(9);
+        QCOMPARE(QFontInfo(installed).family(), QStringLiteral("Noto Sans CJK SC"));
+        auto draw = [&](const QFont &f, qreal ratio) {
+            QImage image(button->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::cyan);
+            QPainter painter(&image);
+            painter.setFont(f);
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(QPoint(), button->size()), Qt::AlignCenter, button->titleLabel()->text());
+            return image;
+        };
+        for (qreal ratio : {1.0, 2.0})
+            QCOMPARE(draw(font, ratio), draw(installed, ratio));
         // 125 points from the right edge of the 375 × 812 window, in the strip the window keeps
         // above its pages (it has no status bar to keep it under).
         QCOMPARE(button->geometry(), QRect(375 - 65 - 60, 0, 65, 20));

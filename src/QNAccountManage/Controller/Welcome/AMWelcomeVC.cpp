@@ -4,6 +4,7 @@
 #include "AMStatisticsPoint.h"
 #include "AMWelcomePageControl.h"
 #include "AMWelcomeTexts.h"
+#include "QNFirstSceneFace.h"
 #include "QNImageAsset.h"
 #include "QNNavigationViewController.h"
 #include "QNUserDefaults.h"
@@ -11,7 +12,6 @@
 #include "UIFont_PZ.h"
 #include "UIScreen_PZ.h"
 
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,40 +33,13 @@ const QString kTitleFontName = QStringLiteral("PingFangSC-Semibold");
 // A drag shorter than this share of a slide springs back instead of turning the page.
 constexpr double kTurnThreshold = 0.2;
 
-// The cut of a face the page's fixed texts are set in, written at build time (tools/titleface):
-// the same outlines for those texts' characters only, so the first scene maps no whole CJK face
-// for a few dozen glyphs. Empty when the build could not cut it.
-QString registeredCut(const QString &resource)
-{
-    const int id = QFontDatabase::addApplicationFont(resource);
-    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
-}
-
-// `font` as the page asked for it, set in `cut` where it would fall to the platform's CJK face;
-// a face the design names that is installed is kept, and a character the cut lacks is drawn in
-// the face it was cut from.
-QFont inCut(QFont font, const QString &cut)
-{
-    const QString system = UIFont_PZ::systemFontFamily();
-    if (!cut.isEmpty() && font.families().value(0, font.family()) == system)
-        font.setFamilies({cut, system});
-    return font;
-}
-
+// Set in the first scene's cut of its face (QNFirstSceneFace), as the page's other texts.
 QFont titleFont()
 {
-    static const QString cut = registeredCut(QStringLiteral(":/fonts/welcome-title.otf"));
     QFont font(UIFont_PZ::hasFamily(kTitleFontName) ? kTitleFontName : UIFont_PZ::systemFontFamily());
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
-    return inCut(font, cut);
-}
-
-// The subtitles' and the buttons' face.
-QString textCut()
-{
-    static const QString cut = registeredCut(QStringLiteral(":/fonts/welcome-text.otf"));
-    return cut;
+    return QNFirstSceneFace::inCut(font, QNFirstSceneFace::Title);
 }
 
 QString needShowKey() { return QString::fromLatin1(AMWelcomeVC::NeedShowWelcomeKey); }
@@ -138,7 +111,7 @@ void AMWelcomeVC::initUI()
     m_subTitleLabel = new QLabel(m_subTitleArray.value(0), this);
     m_subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
     m_subTitleLabel->setAlignment(Qt::AlignCenter);
-    m_subTitleLabel->setFont(inCut(UIFont_PZ::barndFont(14), textCut()));
+    m_subTitleLabel->setFont(QNFirstSceneFace::inCut(UIFont_PZ::barndFont(14), QNFirstSceneFace::Text));
     m_subTitleLabel->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(AMLoginStyle::kWelcomeSubtitleHex)));
 
     m_scrollView = new QScrollArea(this);
@@ -168,7 +141,7 @@ void AMWelcomeVC::initUI()
 
     m_loginButton = new QPushButton(QString::fromUtf16(kAMWelcomeLoginText), this);
     m_loginButton->setObjectName(QStringLiteral("loginButton"));
-    m_loginButton->setFont(inCut(UIFont_PZ::barndMediumFont(18), textCut()));
+    m_loginButton->setFont(QNFirstSceneFace::inCut(UIFont_PZ::barndMediumFont(18), QNFirstSceneFace::Text));
     m_loginButton->setCursor(Qt::PointingHandCursor);
     m_loginButton->setStyleSheet(QStringLiteral("QPushButton { color: black; background: white;"
                                                 " border: 1px solid #%1; border-radius: %2px; }")
@@ -177,7 +150,7 @@ void AMWelcomeVC::initUI()
 
     m_registButton = new QPushButton(QString::fromUtf16(kAMWelcomeRegisterText), this);
     m_registButton->setObjectName(QStringLiteral("registButton"));
-    m_registButton->setFont(inCut(UIFont_PZ::barndMediumFont(18), textCut()));
+    m_registButton->setFont(QNFirstSceneFace::inCut(UIFont_PZ::barndMediumFont(18), QNFirstSceneFace::Text));
     m_registButton->setCursor(Qt::PointingHandCursor);
     m_registButton->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1;"
                                                  " border: none; border-radius: %2px; }")

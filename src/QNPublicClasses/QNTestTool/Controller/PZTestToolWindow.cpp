@@ -1,6 +1,8 @@
 #include "PZTestToolWindow.h"
 
 #include "PZTestTool.h"
+#include "PZTestToolTexts.h"
+#include "QNFirstSceneFace.h"
 #include "QNFloatingTool.h"
 #include "QNScreen.h"
 #include "UIFont_PZ.h"
@@ -33,13 +35,14 @@ PZTestToolWindow::PZTestToolWindow(QWidget *mainWindow) : QWidget(mainWindow), m
     m_titleLabel->setObjectName(QStringLiteral("PZTestToolTitle"));
     m_titleLabel->setGeometry(0, 0, kWidth, kHeight);
     m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setText(QStringLiteral("呼出测试工具"));
+    m_titleLabel->setText(QString::fromUtf16(kPZTestToolTitle));
     m_titleLabel->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 230); background: transparent;"));
     // The system font, as every label's: the default family would draw the Chinese title with
-    // another face of the CJK font as its fallback, a second copy of it in memory.
+    // another face of the CJK font as its fallback, a second copy of it in memory. Drawn from the
+    // first scene's cut of that face, which the button is part of.
     QFont font(UIFont_PZ::systemFontFamily());
     font.setPixelSize(9);
-    m_titleLabel->setFont(font);
+    m_titleLabel->setFont(QNFirstSceneFace::inCut(font, QNFirstSceneFace::Text));
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (mainWindow)
         mainWindow->installEventFilter(this);
