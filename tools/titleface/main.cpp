@@ -20,7 +20,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -389,13 +388,7 @@ QByteArray writeIndex(const std::vector<QByteArray> &items)
     return out;
 }
 
-struct Cut
-{
-    QByteArray cff;
-    std::vector<quint32> sourceGlyphs; // new glyph id → source glyph id
-};
-
-Cut cutCff(const QByteArray &cff, const std::vector<quint32> &glyphs, const QByteArray &psName)
+QByteArray cutCff(const QByteArray &cff, const std::vector<quint32> &glyphs, const QByteArray &psName)
 {
     if (cff.size() < 4 || quint8(cff.at(0)) != 1)
         throw Unreadable("not a CFF table of version 1");
@@ -435,8 +428,6 @@ Cut cutCff(const QByteArray &cff, const std::vector<quint32> &glyphs, const QByt
         throw Unreadable("an FDSelect format this cutter does not read");
     }
 
-    Cut cut;
-    cut.sourceGlyphs = glyphs;
     std::vector<int> usedFds; // new font DICT → source font DICT
     std::vector<int> newFdOf;
     std::vector<QByteArray> outCharStrings;
@@ -547,7 +538,7 @@ Cut cutCff(const QByteArray &cff, const std::vector<quint32> &glyphs, const QByt
     const quint32 fdArraySize = quint32(fontDicts(0).size());
     const quint32 privatesAt = fdArrayAt + fdArraySize;
 
-    QByteArray &out = cut.cff;
+    QByteArray out;
     out += header;
     out += nameIndex;
     out += writeIndex({topDict(charsetAt, fdSelectAt, charStringsAt, fdArrayAt)});
@@ -557,16 +548,11 @@ Cut cutCff(const QByteArray &cff, const std::vector<quint32> &glyphs, const QByt
     out += fdSelectOut;
     out += charStringIndex;
     out += fontDicts(privatesAt);
+    if (quint32(out.size()) != privatesAt)
+        throw Unreadable("the cut's layout does not add up");
     for (const QByteArray &block : privateBlocks)
         out += block;
-    if (quint32(out.size()) != privatesAt + [&] {
-            quint32 s = 0;
-            for (const QByteArray &b : privateBlocks)
-                s += quint32(b.size());
-            return s;
-        }())
-        throw Unreadable("the cut's layout does not add up");
-    return cut;
+    return out;
 }
 
 // ---- the other tables ----
@@ -756,7 +742,7 @@ QByteArray makeFace(const QRawFont &font, const QString &family, const QString &
         throw Unreadable("no style name");
     QString ps = family + u'-' + style;
     ps.remove(u' ');
-    const Cut cut = cutCff(font.fontTable("CFF "), glyphs, ps.toLatin1());
+    const QByteArray cff = cutCff(font.fontTable("CFF "), glyphs, ps.toLatin1());
 
     const QByteArray head = font.fontTable("head");
     const QByteArray hhea = font.fontTable("hhea");
@@ -769,7 +755,7 @@ QByteArray makeFace(const QRawFont &font, const QString &family, const QString &
         throw Unreadable("a face not drawn on 1000 units");
 
     QMap<QByteArray, QByteArray> tables;
-    tables.insert("CFF ", cut.cff);
+    tables.insert("CFF ", cff);
     QByteArray newHead = head.left(54);
     patch(newHead, 8, 0, 4); // checkSumAdjustment, set over the whole font
     tables.insert("head", newHead);
