@@ -3,8 +3,9 @@
 // label until its first paint (this program again, with --bare-window), each as a child process
 // on a fresh data folder, and takes the wall time to exit and the child's peak resident memory
 // (wait4's ru_maxrss). The rounds of the two sides are interleaved; the per-round ratios give
-// the result lines. Target: at most 2× in wall time and 1.3× in peak memory.
-// Measure a Release build: the app's path is the one configured with this program.
+// the result lines. Target: at most 1.5× in wall time and 1.3× in peak memory.
+// Measure a Release build as merchants get it (scripts/bench.sh builds one without the developer
+// tools): the app's path is the one configured with this program.
 
 #include "QNBenchRatio.h"
 
@@ -197,7 +198,7 @@ int main(int argc, char **argv)
                 Rounds, pick(app, &Sample::seconds), pick(app, &Sample::cpuSeconds), pick(app, &Sample::peakMiB),
                 pick(bare, &Sample::seconds), pick(bare, &Sample::cpuSeconds), pick(bare, &Sample::peakMiB),
                 qnbench::medianOf(cpu));
-    qnbench::printRatio("first scene wall time vs bare window", wall, "<=", 2);
+    qnbench::printRatio("first scene wall time vs bare window", wall, "<=", 1.5);
     qnbench::printRatio("first scene peak memory vs bare window", memory, "<=", 1.3);
     return 0;
 }

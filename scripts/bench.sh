@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds a Release build of the app and the benchmarks into its own folder
+# Builds a Release build of the app as merchants get it (no developer tools: QN_DEV_TOOLS=OFF)
+# and the benchmarks into its own folder
 # (${QN_BENCH_BUILD_DIR:-build-bench}), runs every bench_* executable pinned to two cores
 # (taskset -c ${QN_BENCH_CORES:-0,1}) and prints one table of their result lines
 # ("<name>: ratio <min>/<median>/<max> target <op><value>[ subject <ms> ms]", see
@@ -15,7 +16,7 @@ build="${QN_BENCH_BUILD_DIR:-$root/build-bench}"
 cores="${QN_BENCH_CORES:-0,1}"
 
 QN_BUILD_DIR="$build" QN_BUILD_TYPE=Release "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=ON \
-  -DQN_DEBUG_INFO=OFF >&2
+  -DQN_DEBUG_INFO=OFF -DQN_DEV_TOOLS=OFF >&2
 
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
