@@ -5,7 +5,8 @@
 // no "token已失效" toast; every workbench dialog a user can read (an advert shows its picture and
 // a close button that stands out from what lies under it); the update prompt and the workbench's
 // notices no more often than their rules allow; the workbench's cards come with its first answer,
-// without waiting for another round trip; and the first tap on a tile opens its page.
+// without waiting for another round trip; and the first tap on a tile opens its page. A first start's
+// scene maps no file of a whole CJK face.
 
 #include "QNTestMain.h"
 #include "AMLoginVC.h"
@@ -49,6 +50,8 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -445,6 +448,41 @@ int restartAsApp(int argc, char **argv, const QString &reportPath)
     };
     return QNAppLaunch::run(argc, argv, "1.0.0", extension);
 }
+
+// The runner started again as the app's first start, up to its first scene:
+// "--first-scene-fonts FILE" lists, when the app quits after that scene's paint, the font files
+// the process has mapped (one path a line).
+int firstSceneAsApp(int argc, char **argv, const QString &reportPath)
+{
+    QNAppLaunch::Extension extension;
+    extension.addOptions = [](QCommandLineParser &parser) {
+        parser.addOption(QCommandLineOption(QStringLiteral("first-scene-fonts"), QString(), QStringLiteral("FILE")));
+    };
+    extension.launched = [reportPath](QWidget *, const QCommandLineParser &) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [reportPath] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            QStringList fonts;
+            if (maps.open(QIODevice::ReadOnly)) {
+                for (const QByteArray &line : maps.readAll().split('\n')) {
+                    const qsizetype slash = line.indexOf('/');
+                    if (slash < 0)
+                        continue;
+                    const QString path = QString::fromLocal8Bit(line.mid(slash)).trimmed();
+                    const QString suffix = QFileInfo(path).suffix().toLower();
+                    const bool font = suffix == QLatin1String("ttf") || suffix == QLatin1String("otf")
+                                      || suffix == QLatin1String("ttc") || suffix == QLatin1String("otc")
+                                      || suffix == QLatin1String("pfb") || suffix == QLatin1String("pcf");
+                    if (font && !fonts.contains(path))
+                        fonts.append(path);
+                }
+            }
+            QFile out(reportPath);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                out.write((fonts.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLocal8Bit());
+        });
+    };
+    return QNAppLaunch::run(argc, argv, "1.0.0", extension);
+}
 } // namespace
 
 class tst_AppRestarts : public QObject
@@ -495,6 +533,55 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { m_gateway.stop(); }
+
+    // A first start's scene (the welcome page, and the development build's test-tool button)
+    // draws its fixed texts from the cuts of their faces the app carries: by the time it is
+    // painted, no file of a whole CJK face is mapped (megabytes of file and FreeType tables for
+    // some ninety characters). A face is CJK when it writes Simplified Chinese.
+    void firstSceneMapsNoWholeCjkFace()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString report = home.filePath(QStringLiteral("fonts.txt"));
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(m_gateway.port()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        app.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("tst_AppRestarts"), QStringLiteral("--first-scene-fonts"), report,
+                   QStringLiteral("--exit-after-first-paint")});
+        QVERIFY(app.waitForStarted());
+        if (!app.waitForFinished(QNTestRunner::kPatienceMs * 4)) {
+            app.kill();
+            app.waitForFinished();
+            QFAIL("the first start did not end after its first scene");
+        }
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        QFile file(report);
+        QVERIFY2(file.open(QIODevice::ReadOnly), "the first start wrote no list of its fonts");
+        const QStringList fonts = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList cjk;
+        for (const QString &path : fonts) {
+            const int id = QFontDatabase::addApplicationFont(path);
+            if (id < 0)
+                continue;
+            for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+                if (QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese)) {
+                    cjk.append(path);
+                    break;
+                }
+            }
+            QFontDatabase::removeApplicationFont(id);
+        }
+        QVERIFY2(cjk.isEmpty(), qPrintable(QStringLiteral("the first scene mapped whole CJK faces: ") + cjk.join(u',')));
+    }
 
     void fiveStartsWithoutNoise()
     {
@@ -605,6 +692,8 @@ int appRestartsMain(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--restart-report") == 0)
             return restartAsApp(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
+        if (std::strcmp(argv[i], "--first-scene-fonts") == 0)
+            return firstSceneAsApp(argc, argv, QString::fromLocal8Bit(argv[i + 1]));
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
