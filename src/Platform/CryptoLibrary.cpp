@@ -1,4 +1,5 @@
 #include "CryptoLibrary.h"
+#include "LibraryOnFirstUse.h"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -9,11 +10,7 @@
 
 #include <QLoggingCategory>
 
-#include <atomic>
 #include <cstring>
-#include <mutex>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -26,52 +23,22 @@ constexpr char kFileName[] = "libcrypto.so." QN_CRYPTO_TEXT(OPENSSL_VERSION_MAJO
 // Every function forwarded here exists since 3.0, under this version of the library's symbols.
 constexpr char kSymbolVersion[] = "OPENSSL_3.0.0";
 
-const char *g_fileName = kFileName;
-std::once_flag g_openOnce;
-std::atomic<void *> g_library{nullptr};
-std::atomic<bool> g_opened{false};
-
-void *library()
-{
-    std::call_once(g_openOnce, [] {
-        // Local: the library's symbols stay out of the process's global scope, as they were
-        // when the executable linked it (nothing else bound to them through the executable).
-        void *handle = dlopen(g_fileName, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            qCWarning(lcCryptoLibrary).noquote()
-                << QStringLiteral("加密库 %1 无法载入，加密和解密都会失败：%2")
-                       .arg(QString::fromLocal8Bit(g_fileName), QString::fromLocal8Bit(dlerror()));
-        g_library.store(handle);
-        g_opened.store(true);
-    });
-    return g_library.load();
-}
+constinit platform::LibraryOnFirstUse g_library(kFileName, kSymbolVersion, lcCryptoLibrary,
+                                                "加密库 %1 无法载入，加密和解密都会失败：%2");
 
 } // namespace
 
 namespace platform {
 
-bool CryptoLibrary::isAvailable() { return library() != nullptr; }
+bool CryptoLibrary::isAvailable() { return g_library.isAvailable(); }
 
-bool CryptoLibrary::isOpened() { return g_opened.load(); }
+bool CryptoLibrary::isOpened() { return g_library.isOpened(); }
 
-const char *CryptoLibrary::fileName() { return g_fileName; }
+const char *CryptoLibrary::fileName() { return g_library.fileName(); }
 
-void *CryptoLibrary::function(const char *name)
-{
-    void *handle = library();
-    if (!handle)
-        return nullptr;
-    if (void *function = dlvsym(handle, name, kSymbolVersion))
-        return function;
-    return dlsym(handle, name);
-}
+void *CryptoLibrary::function(const char *name) { return g_library.function(name); }
 
-void CryptoLibrary::setFileNameForTesting(const char *fileName)
-{
-    if (!g_opened.load())
-        g_fileName = fileName;
-}
+void CryptoLibrary::setFileNameForTesting(const char *fileName) { g_library.setFileNameForTesting(fileName); }
 
 } // namespace platform
 

@@ -1,8 +1,10 @@
 #include "JWPrinter.h"
+#include "QRencodeLibrary.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringEncoder>
@@ -15,6 +17,8 @@
 #include <cmath>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcJWPrinter, "qn.printer", QtInfoMsg)
 
 // The printer's character set. One stateless encoder per thread: opening a converter costs far
 // more than encoding a receipt line.
@@ -441,8 +445,13 @@ QImage JWPrinterImage::qrCodeImageWithInfo(const QString &info, const QImage &ce
     const QByteArray bytes = info.toUtf8();
     QRcode *code = QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char *>(bytes.constData()), 0,
                                      QR_ECLEVEL_H);
-    if (!code)
-        return {}; // too long for any symbol
+    if (!code) {
+        // Without the library every text fails; otherwise it was too long for any symbol.
+        if (!QRencodeLibrary::isAvailable())
+            qCWarning(lcJWPrinter).noquote()
+                << QStringLiteral("二维码库 %1 未能载入，无法生成二维码图片").arg(QString::fromLocal8Bit(QRencodeLibrary::fileName()));
+        return {};
+    }
     constexpr int kMargin = 1;
     const int side = code->width + 2 * kMargin;
     QImage symbol = jwModuleImage(side, side);

@@ -79,7 +79,8 @@ public:
     // whole number of pixels wide.
     static QImage barCodeImageWithInfo(const QString &info);
     // QR code (correction level H) of the UTF-8 text, width × width pixels, with the optional
-    // centre picture in a rounded rectangle; null for a null text or one too long for a symbol.
+    // centre picture in a rounded rectangle; null for a null text, one too long for a symbol, or
+    // when the QR library cannot be opened (logged).
     static QImage qrCodeImageWithInfo(const QString &info, const QImage &centerImage, double width);
     // A symbol of modules (true = dark), scaled without interpolation so that its larger side
     // fits size, fractions dropped.

@@ -20,10 +20,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <link.h>
+
 using ZipEntries = QList<SandboxZipWriter::Entry>;
 Q_DECLARE_METATYPE(ZipEntries)
 
 namespace {
+// The files of the shared objects loaded in this process.
+QStringList zipReaderLoadedObjects()
+{
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *out) {
+            static_cast<QStringList *>(out)->append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &names);
+    return names;
+}
+
 // Rewrites, in both the local and the central record of the entry `name`, its CRC (xor-ed with
 // `crcFlip`), its declared size (moved by `sizeDelta`) and its flag bits (or-ed with `flags`),
 // as a tampered archive would carry them.
@@ -517,6 +532,19 @@ private slots:
         // No staging folder is left beside the destination.
         QCOMPARE(QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(QStringLiteral("qnunzip")),
                  QStringList());
+    }
+
+    // The reader inflates with zlib alone: unpacking loads no zip library, nor does anything that
+    // links the archive feature need one at start.
+    void unpacksWithNoZipLibraryLoaded()
+    {
+        const QString zip = writeZip(QStringLiteral("plain.zip"),
+                                     SandboxZipWriter::archive({SandboxZipWriter::file("a/b.txt", QByteArray(3000, 'b'))}));
+        const QNZipReader::Result result = QNZipReader::extract(zip, m_root.filePath(QStringLiteral("dest")));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(readAll(m_root.filePath(QStringLiteral("dest/a/b.txt"))), QByteArray(3000, 'b'));
+        QVERIFY(zipReaderLoadedObjects().filter(QStringLiteral("libz.so")).size() == 1);
+        QCOMPARE(zipReaderLoadedObjects().filter(QStringLiteral("minizip")), QStringList());
     }
 };
 
