@@ -8,12 +8,14 @@ and initialised before main, at every start. The app opens OpenSSL's libcrypto o
 cipher instead (Platform's CryptoLibrary forwards the functions it calls), which keeps it off
 the launch: a module that links OpenSSL::Crypto again would bring it back unnoticed, and this
 check names it. Reads the file itself; no tool needed.
+
+qtkeychain likewise: only the keyring's plugin (qn_keychain_plugin) links it, loaded on first use.
 """
 import struct
 import sys
 
 # Opened on first use; never needed at start.
-ON_FIRST_USE = ('libcrypto.so',)
+ON_FIRST_USE = ('libcrypto.so', 'libqt6keychain.so')
 
 SHT_DYNAMIC = 6
 DT_NULL = 0
@@ -53,6 +55,8 @@ def main():
     if found:
         print('%s needs at start what it opens on first use: %s' % (sys.argv[1], ', '.join(found)))
         print('link the OpenSSL headers (qn_openssl_headers), not OpenSSL::Crypto')
+        if any(name.startswith('libqt6keychain.so') for name in found):
+            print('reach the keyring through HeavyModules::keychain() (qn_keychain_plugin), not qt6keychain')
         return 1
     print('%s: %d libraries at start, none of them opened on first use' % (sys.argv[1], len(needed)))
     return 0
