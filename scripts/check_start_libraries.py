@@ -10,12 +10,14 @@ first QR-code picture (the printer's QRencodeLibrary), and needs no minizip (the
 zlib alone), which keeps them off the launch: a module that links OpenSSL::Crypto,
 PkgConfig::QRENCODE or PkgConfig::MINIZIP again would bring one back unnoticed, and this check
 names it. Reads the file itself; no tool needed.
+
+qtkeychain likewise: only the keyring's plugin (qn_keychain_plugin) links it, loaded on first use.
 """
 import struct
 import sys
 
 # Opened on first use; never needed at start.
-ON_FIRST_USE = ('libcrypto.so', 'libqrencode.so', 'libminizip.so')
+ON_FIRST_USE = ('libcrypto.so', 'libqrencode.so', 'libminizip.so', 'libqt6keychain.so')
 
 SHT_DYNAMIC = 6
 DT_NULL = 0
@@ -56,6 +58,8 @@ def main():
         print('%s needs at start what it opens on first use: %s' % (sys.argv[1], ', '.join(found)))
         print('link the OpenSSL headers (qn_openssl_headers), not OpenSSL::Crypto; the libqrencode headers'
               ' (qn_qrencode_headers), not PkgConfig::QRENCODE; no PkgConfig::MINIZIP')
+        if any(name.startswith('libqt6keychain.so') for name in found):
+            print('reach the keyring through HeavyModules::keychain() (qn_keychain_plugin), not qt6keychain')
         return 1
     print('%s: %d libraries at start, none of them opened on first use' % (sys.argv[1], len(needed)))
     return 0

@@ -1,30 +1,28 @@
 #include "SecureStorage.h"
 
 #include "CryptoLibrary.h"
+#include "HeavyModules/HeavyModules.h"
+#include "HeavyModules/KeychainService.h"
 #include "KeptFile.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <atomic>
+#include <functional>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <qt6keychain/keychain.h>
 
 Q_LOGGING_CATEGORY(lcSecureStorage, "qn.platform.securestorage", QtInfoMsg)
 
@@ -330,35 +328,20 @@ private:
 constexpr int kJobTimeoutMs = 3000;
 constexpr int kProbeTimeoutMs = 2;
 
-// Runs a job in a local loop for at most kJobTimeoutMs. A job that does not finish in time (a
-// locked keyring waiting for a prompt) is left to delete itself whenever it ends.
-QKeychain::Error runJob(QKeychain::Job *job, const std::function<void(QKeychain::Job *)> &onDone)
-{
-    job->setAutoDelete(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(kJobTimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished) {
-        qCWarning(lcSecureStorage) << "keychain job timed out";
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-        return QKeychain::OtherError;
-    }
-    const QKeychain::Error error = job->error();
-    if (onDone)
-        onDone(job);
-    delete job;
-    return error;
-}
-
 QString service() { return QStringLiteral("QNMerchant"); }
+
+// One job through the keyring's plugin, loaded on the first job. Without the plugin the
+// keyring answers as it does when no keyring service is there: every job fails.
+KeychainAnswer runJob(const std::function<KeychainAnswer(KeychainService &)> &job)
+{
+    KeychainService *keyring = HeavyModules::keychain();
+    if (!keyring)
+        return {};
+    KeychainAnswer answer = job(*keyring);
+    if (answer.error == KeychainError::TimedOut)
+        qCWarning(lcSecureStorage) << "keychain job timed out";
+    return answer;
+}
 
 class KeychainSecureStorage final : public SecureStorage
 {
@@ -368,17 +351,14 @@ public:
         const auto cached = m_cache.constFind(key);
         if (cached != m_cache.constEnd())
             return *cached;
-        auto *job = new QKeychain::ReadPasswordJob(service());
-        job->setKey(key);
-        QString value;
-        const auto error = runJob(job, [&value](QKeychain::Job *j) {
-            value = static_cast<QKeychain::ReadPasswordJob *>(j)->textData();
+        const KeychainAnswer answer = runJob([&key](KeychainService &keyring) {
+            return keyring.readPassword(service(), key, kJobTimeoutMs);
         });
-        if (error == QKeychain::NoError) {
-            m_cache.insert(key, value);
-            return value;
+        if (answer.error == KeychainError::NoError) {
+            m_cache.insert(key, answer.value);
+            return answer.value;
         }
-        if (error == QKeychain::EntryNotFound)
+        if (answer.error == KeychainError::EntryNotFound)
             m_cache.insert(key, std::nullopt);
         // Other failures are not cached: the keyring may answer next time.
         return std::nullopt;
@@ -386,10 +366,10 @@ public:
 
     bool write(const QString &key, const QString &value) override
     {
-        auto *job = new QKeychain::WritePasswordJob(service());
-        job->setKey(key);
-        job->setTextData(value);
-        if (runJob(job, {}) != QKeychain::NoError) {
+        const KeychainAnswer answer = runJob([&key, &value](KeychainService &keyring) {
+            return keyring.writePassword(service(), key, value, kJobTimeoutMs);
+        });
+        if (answer.error != KeychainError::NoError) {
             m_cache.remove(key);
             return false;
         }
@@ -399,10 +379,10 @@ public:
 
     bool remove(const QString &key) override
     {
-        auto *job = new QKeychain::DeletePasswordJob(service());
-        job->setKey(key);
-        const auto error = runJob(job, {});
-        if (error != QKeychain::NoError && error != QKeychain::EntryNotFound) {
+        const KeychainError error = runJob([&key](KeychainService &keyring) {
+            return keyring.deletePassword(service(), key, kJobTimeoutMs);
+        }).error;
+        if (error != KeychainError::NoError && error != KeychainError::EntryNotFound) {
             m_cache.remove(key);
             return false;
         }
@@ -475,6 +455,22 @@ std::unique_ptr<SecureStorage> fileBackendWithNotice(const QString &folder)
     return makeFileSecureStorage(folder);
 }
 
+std::function<bool()> &secretServiceProbeOverride()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+bool secretServiceAnswers()
+{
+    const auto &probe = secretServiceProbeOverride();
+    return probe ? probe() : isSecretServiceAvailable();
+}
+
+// The keyring is usable when a Secret Service answers and its plugin loads. The plugin is looked
+// up only once the service answered, so a machine without a keyring never maps it.
+bool keyringUsable() { return secretServiceAnswers() && HeavyModules::keychain(); }
+
 std::unique_ptr<SecureStorage> chooseBackend()
 {
     // A forced backend is an override for this process only: it is not remembered.
@@ -484,7 +480,7 @@ std::unique_ptr<SecureStorage> chooseBackend()
     if (forced == "file")
         return fileBackendWithNotice(QString());
     if (forced == "keychain") {
-        if (!isSecretServiceAvailable())
+        if (!secretServiceAnswers())
             qCWarning(lcSecureStorage) << "keychain forced but no Secret Service answers";
         return makeKeychainSecureStorage();
     }
@@ -495,14 +491,14 @@ std::unique_ptr<SecureStorage> chooseBackend()
     const QByteArray remembered = rememberedBackend(folder);
     if (remembered == "keychain") {
         // Its jobs still give up after their time-out if the keyring stays away.
-        if (!isSecretServiceAvailable())
+        if (!secretServiceAnswers())
             qCWarning(lcSecureStorage) << "keyring chosen earlier does not answer yet";
         return makeKeychainSecureStorage();
     }
     if (remembered == "file")
         return fileBackendWithNotice(folder);
 
-    const QByteArray chosen = isSecretServiceAvailable() ? QByteArray("keychain") : QByteArray("file");
+    const QByteArray chosen = keyringUsable() ? QByteArray("keychain") : QByteArray("file");
     rememberBackend(folder, chosen);
     if (chosen == "keychain")
         return makeKeychainSecureStorage();
@@ -529,6 +525,11 @@ void SecureStorage::setInstance(std::unique_ptr<SecureStorage> storage)
 void SecureStorage::resetFileBackendNoticeForTesting()
 {
     fileBackendNoticeGiven().store(false);
+}
+
+void SecureStorage::setSecretServiceProbeForTesting(std::function<bool()> probe)
+{
+    secretServiceProbeOverride() = std::move(probe);
 }
 
 std::unique_ptr<SecureStorage> makeMemorySecureStorage()

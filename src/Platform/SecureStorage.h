@@ -1,8 +1,9 @@
 #pragma once
 // Secure storage for secrets (session token, salt, refresh token, keys).
 //
-// Backends: the desktop keyring through qtkeychain when a Secret Service answers at once,
-// otherwise an AES-256-GCM file readable only by the user under the app data folder; tests
+// Backends: the desktop keyring through qtkeychain when a Secret Service answers at once and
+// the keyring's plugin (HeavyModules::keychain(), loaded only then) is there, otherwise an
+// AES-256-GCM file readable only by the user under the app data folder; tests
 // use the memory backend. The choice made at an install's first use is remembered in the app
 // data folder ("secure-storage-backend") and kept on every later start, whatever the keyring
 // probe says then. QN_SECURE_STORAGE_BACKEND=memory|file|keychain forces one for the process
@@ -13,6 +14,7 @@
 // event loop for at most 3 s per job).
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,6 +38,9 @@ public:
     static void setInstance(std::unique_ptr<SecureStorage> storage);
     // Tests: the next choice of the file backend logs its notice again.
     static void resetFileBackendNoticeForTesting();
+    // Tests: answers in place of isSecretServiceAvailable() when a backend is chosen; an empty
+    // function asks the session bus again.
+    static void setSecretServiceProbeForTesting(std::function<bool()> probe);
 };
 
 // Plain in-memory store; the test double, also chosen by QN_SECURE_STORAGE_BACKEND=memory.
@@ -45,7 +50,8 @@ std::unique_ptr<SecureStorage> makeMemorySecureStorage();
 // 0700 when missing, the data and key files are 0600.
 std::unique_ptr<SecureStorage> makeFileSecureStorage(const QString &directory = QString());
 
-// The keyring store (service "QNMerchant"); every job gives up after 3 s.
+// The keyring store (service "QNMerchant"); every job gives up after 3 s. Without the keyring's
+// plugin every job fails, as with no keyring service.
 std::unique_ptr<SecureStorage> makeKeychainSecureStorage();
 
 // True when a Secret Service answers on the session bus within a few milliseconds and its

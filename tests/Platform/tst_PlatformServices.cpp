@@ -11,10 +11,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUuid>
 
 #include "AppDataFolder.h"
 #include "DeviceInfo.h"
+#include "HeavyModules.h"
 #include "Reachability.h"
 #include "ProcessGuard.h"
 #include "SecureStorage.h"
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void backendChoiceIsRemembered();
     void fileBackendSaysOnceWhatItProtects_data();
     void fileBackendSaysOnceWhatItProtects();
+    void keyringWithoutItsPlugin_data();
+    void keyringWithoutItsPlugin();
     void coreDumpsAreOff();
 
     void installUuidIsStable();
@@ -529,6 +533,131 @@ void tst_PlatformServices::fileBackendSaysOnceWhatItProtects()
         // The session is still kept: a new start reads what the last one wrote.
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QCOMPARE(platform::makeFileSecureStorage(folder)->read(QStringLiteral("token")), QStringLiteral("t-2"));
+    }
+}
+
+// The keyring's library lives in a plugin loaded on the keyring's first use. Without it the
+// keyring counts as not usable: a first use takes the file even where a Secret Service answers,
+// and a keyring chosen earlier (or forced) fails every job, as with no keyring service, without
+// anything lost or written elsewhere. With it, the jobs go to the keyring, from a pool thread as
+// well (no Secret Service answers on this bus address, so they fail). The withheld rows come
+// first, and the first row with the plugin loads it by its jobs alone: a plugin once loaded stays
+// in use for the process.
+void tst_PlatformServices::keyringWithoutItsPlugin_data()
+{
+    QTest::addColumn<bool>("withheld");
+    QTest::addColumn<bool>("serviceAnswers"); // what the Secret Service probe says
+    QTest::addColumn<QByteArray>("marker");   // empty: none
+    QTest::addColumn<QByteArray>("forced");
+    QTest::addColumn<bool>("poolThread");
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QByteArray>("markerAfter"); // empty: none
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no plugin, keyring answers: the file is chosen")
+        << true << true << QByteArray() << QByteArray() << false << "file" << QByteArray("file") << true;
+    QTest::newRow("no plugin, keyring chosen earlier")
+        << true << true << QByteArray("keychain\n") << QByteArray() << false << "keychain" << QByteArray("keychain")
+        << false;
+    QTest::newRow("no plugin, keyring forced")
+        << true << false << QByteArray() << QByteArray("keychain") << false << "keychain" << QByteArray() << false;
+    QTest::newRow("no plugin, from a pool thread")
+        << true << true << QByteArray("keychain\n") << QByteArray() << true << "keychain" << QByteArray("keychain")
+        << false;
+    QTest::newRow("plugin, keyring chosen earlier")
+        << false << false << QByteArray("keychain\n") << QByteArray() << false << "keychain"
+        << QByteArray("keychain") << false;
+    QTest::newRow("plugin, keyring answers: the keyring is chosen")
+        << false << true << QByteArray() << QByteArray() << false << "keychain" << QByteArray("keychain") << false;
+    QTest::newRow("plugin, from a pool thread")
+        << false << false << QByteArray("keychain\n") << QByteArray() << true << "keychain" << QByteArray("keychain")
+        << false;
+}
+
+void tst_PlatformServices::keyringWithoutItsPlugin()
+{
+    QFETCH(bool, withheld);
+    QFETCH(bool, serviceAnswers);
+    QFETCH(QByteArray, marker);
+    QFETCH(QByteArray, forced);
+    QFETCH(bool, poolThread);
+    QFETCH(QString, backend);
+    QFETCH(QByteArray, markerAfter);
+    QFETCH(bool, written);
+    using platform::HeavyModules;
+    if (withheld)
+        QVERIFY2(!HeavyModules::isLoaded(HeavyModules::Family::Keychain), "the keyring's plugin was loaded earlier");
+
+    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::optional<QByteArray> savedConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
+                                                      ? std::optional(qgetenv("XDG_CONFIG_HOME"))
+                                                      : std::nullopt;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toLocal8Bit());
+    if (forced.isEmpty())
+        qunsetenv("QN_SECURE_STORAGE_BACKEND");
+    else
+        qputenv("QN_SECURE_STORAGE_BACKEND", forced);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(folder.startsWith(m_home->path()));
+    const QString markerPath = folder + QStringLiteral("/secure-storage-backend");
+    if (!marker.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        overwrite(markerPath, marker);
+    }
+    HeavyModules::setWithheld(HeavyModules::Family::Keychain, withheld);
+    SecureStorage::setSecretServiceProbeForTesting([serviceAnswers] { return serviceAnswers; });
+    SecureStorage::setInstance(nullptr);
+
+    const QString secret = QStringLiteral("s3cret-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    QString chosen;
+    bool wrote = false;
+    std::optional<QString> readBack;
+    bool removed = false;
+    auto use = [&] {
+        SecureStorage &storage = SecureStorage::instance();
+        chosen = storage.backendName();
+        wrote = storage.write(QStringLiteral("token"), secret);
+        readBack = storage.read(QStringLiteral("token"));
+        removed = storage.remove(QStringLiteral("token"));
+    };
+    if (poolThread) {
+        // The GUI thread keeps running its events meanwhile, as in the app.
+        QThreadPool pool;
+        pool.start(use);
+        QTRY_VERIFY_WITH_TIMEOUT(pool.waitForDone(0), 20000);
+    } else {
+        use();
+    }
+    const bool loaded = HeavyModules::isLoaded(HeavyModules::Family::Keychain);
+    SecureStorage::setInstance(nullptr);
+    SecureStorage::setSecretServiceProbeForTesting({});
+    HeavyModules::setWithheld(HeavyModules::Family::Keychain, false);
+    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+    if (savedConfig)
+        qputenv("XDG_CONFIG_HOME", *savedConfig);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    QCOMPARE(chosen, backend);
+    // The plugin is looked up where the keyring is used, and only there.
+    QCOMPARE(loaded, !withheld && backend == QLatin1String("keychain"));
+    QCOMPARE(wrote, written);
+    QCOMPARE(readBack, written ? std::optional<QString>(secret) : std::nullopt);
+    QCOMPARE(removed, written); // a keyring that fails deletes nothing either
+    if (markerAfter.isEmpty())
+        QVERIFY(!QFile::exists(markerPath));
+    else
+        QCOMPARE(readAll(markerPath).trimmed(), markerAfter);
+    if (backend == QLatin1String("keychain")) // nothing went to the file instead
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/secure-storage.dat")));
+    // No file anywhere under the test's home holds the secret in the clear.
+    QDirIterator files(m_home->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QVERIFY2(!readAll(path).contains(secret.toUtf8()), qPrintable(path));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "BluetoothService.h"
 #include "ChartsService.h"
+#include "KeychainService.h"
 #include "MultimediaService.h"
 #include "PositioningService.h"
 #include "QNPluginPaths.h"
@@ -34,7 +35,7 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 5> all;
+    static std::array<Slot, 6> all;
     return all[std::size_t(family)];
 }
 
@@ -89,6 +90,8 @@ QString HeavyModules::pluginName(Family family)
         return QStringLiteral("qn_bluetooth_plugin");
     case Family::Charts:
         return QStringLiteral("qn_charts_plugin");
+    case Family::Keychain:
+        return QStringLiteral("qn_keychain_plugin");
     }
     return QString();
 }
@@ -132,6 +135,11 @@ BluetoothService *HeavyModules::bluetooth()
 ChartsService *HeavyModules::charts()
 {
     return qobject_cast<ChartsService *>(load(Family::Charts));
+}
+
+KeychainService *HeavyModules::keychain()
+{
+    return qobject_cast<KeychainService *>(load(Family::Keychain));
 }
 
 } // namespace platform

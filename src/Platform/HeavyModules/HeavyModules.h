@@ -12,6 +12,7 @@ namespace platform {
 
 class BluetoothService;
 class ChartsService;
+class KeychainService;
 class MultimediaService;
 class PositioningService;
 class WebEngineService;
@@ -19,13 +20,14 @@ class WebEngineService;
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts };
+    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts, Keychain };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
     static PositioningService *positioning();
     static BluetoothService *bluetooth();
     static ChartsService *charts();
+    static KeychainService *keychain();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);
