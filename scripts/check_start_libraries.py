@@ -7,13 +7,14 @@ Every library an executable lists as needed (its ELF DT_NEEDED entries) is mappe
 and initialised before main, at every start. The app opens OpenSSL's libcrypto on its first
 cipher instead (Platform's CryptoLibrary forwards the functions it calls), which keeps it off
 the launch: a module that links OpenSSL::Crypto again would bring it back unnoticed, and this
-check names it. Reads the file itself; no tool needed.
+check names it. QtSvg comes with the SVG plugin on the first drawing (HeavyModules), the same way.
+Reads the file itself; no tool needed.
 """
 import struct
 import sys
 
 # Opened on first use; never needed at start.
-ON_FIRST_USE = ('libcrypto.so',)
+ON_FIRST_USE = ('libcrypto.so', 'libQt6Svg.so')
 
 SHT_DYNAMIC = 6
 DT_NULL = 0
@@ -52,7 +53,8 @@ def main():
     found = [name for name in needed if name.startswith(ON_FIRST_USE)]
     if found:
         print('%s needs at start what it opens on first use: %s' % (sys.argv[1], ', '.join(found)))
-        print('link the OpenSSL headers (qn_openssl_headers), not OpenSSL::Crypto')
+        print('link the OpenSSL headers (qn_openssl_headers), not OpenSSL::Crypto; '
+              'draw SVG through HeavyModules::svg(), not Qt6::Svg')
         return 1
     print('%s: %d libraries at start, none of them opened on first use' % (sys.argv[1], len(needed)))
     return 0

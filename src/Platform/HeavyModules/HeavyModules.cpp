@@ -5,6 +5,7 @@
 #include "MultimediaService.h"
 #include "PositioningService.h"
 #include "QNPluginPaths.h"
+#include "SvgService.h"
 #include "WebEngineService.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 5> all;
+    static std::array<Slot, 6> all;
     return all[std::size_t(family)];
 }
 
@@ -89,6 +90,8 @@ QString HeavyModules::pluginName(Family family)
         return QStringLiteral("qn_bluetooth_plugin");
     case Family::Charts:
         return QStringLiteral("qn_charts_plugin");
+    case Family::Svg:
+        return QStringLiteral("qn_svg_plugin");
     }
     return QString();
 }
@@ -132,6 +135,11 @@ BluetoothService *HeavyModules::bluetooth()
 ChartsService *HeavyModules::charts()
 {
     return qobject_cast<ChartsService *>(load(Family::Charts));
+}
+
+SvgService *HeavyModules::svg()
+{
+    return qobject_cast<SvgService *>(load(Family::Svg));
 }
 
 } // namespace platform

@@ -14,18 +14,20 @@ class BluetoothService;
 class ChartsService;
 class MultimediaService;
 class PositioningService;
+class SvgService;
 class WebEngineService;
 
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts };
+    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts, Svg };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
     static PositioningService *positioning();
     static BluetoothService *bluetooth();
     static ChartsService *charts();
+    static SvgService *svg();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);
