@@ -11,13 +11,14 @@ zlib alone), which keeps them off the launch: a module that links OpenSSL::Crypt
 PkgConfig::QRENCODE or PkgConfig::MINIZIP again would bring one back unnoticed, and this check
 names it. Reads the file itself; no tool needed.
 
-qtkeychain likewise: only the keyring's plugin (qn_keychain_plugin) links it, loaded on first use.
+qtkeychain and QtSvg likewise: only their plugins (qn_keychain_plugin, qn_svg_plugin) link them,
+loaded on first use (HeavyModules).
 """
 import struct
 import sys
 
 # Opened on first use; never needed at start.
-ON_FIRST_USE = ('libcrypto.so', 'libqrencode.so', 'libminizip.so', 'libqt6keychain.so')
+ON_FIRST_USE = ('libcrypto.so', 'libqrencode.so', 'libminizip.so', 'libqt6keychain.so', 'libQt6Svg.so')
 
 SHT_DYNAMIC = 6
 DT_NULL = 0
@@ -60,6 +61,8 @@ def main():
               ' (qn_qrencode_headers), not PkgConfig::QRENCODE; no PkgConfig::MINIZIP')
         if any(name.startswith('libqt6keychain.so') for name in found):
             print('reach the keyring through HeavyModules::keychain() (qn_keychain_plugin), not qt6keychain')
+        if any(name.startswith('libQt6Svg.so') for name in found):
+            print('draw SVG through HeavyModules::svg() (qn_svg_plugin), not Qt6::Svg')
         return 1
     print('%s: %d libraries at start, none of them opened on first use' % (sys.argv[1], len(needed)))
     return 0

@@ -1,7 +1,9 @@
 #include "QNImageAsset.h"
 
+#include "HeavyModules.h"
 #include "QNHexColor.h"
 #include "QNPlistUtil.h"
+#include "SvgService.h"
 
 #include <QCache>
 #include <QFile>
@@ -11,12 +13,12 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <QVariantMap>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 // Catalogue pictures are drawn at twice their size in points, like the bundle's @2x PNGs.
@@ -126,8 +128,13 @@ void tintImage(QImage &image, const QColor &colour)
 
 QImage renderEntry(const CatalogueEntry &entry, const QSize &size, const QColor &tint)
 {
-    QSvgRenderer renderer(entry.sourcePath);
-    if (!renderer.isValid())
+    // Without the SVG plugin a drawing is as unreadable as a broken file: no picture (and none
+    // kept, so it is drawn once the plugin is there).
+    platform::SvgService *svg = platform::HeavyModules::svg();
+    if (!svg)
+        return {};
+    const std::unique_ptr<platform::SvgDrawing> drawing = svg->openDrawing(entry.sourcePath);
+    if (!drawing || !drawing->isValid())
         return {};
     const QSize pixels = size * kPictureScale;
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -136,10 +143,10 @@ QImage renderEntry(const CatalogueEntry &entry, const QSize &size, const QColor 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         // A drawing keeps its proportions, centred in the catalogue's box.
-        QSizeF drawn = QSizeF(renderer.viewBoxF().size()).scaled(QSizeF(pixels), Qt::KeepAspectRatio);
+        QSizeF drawn = QSizeF(drawing->viewBox().size()).scaled(QSizeF(pixels), Qt::KeepAspectRatio);
         if (drawn.isEmpty())
             drawn = QSizeF(pixels);
-        renderer.render(&painter, QRectF(QPointF((pixels.width() - drawn.width()) / 2,
+        drawing->render(&painter, QRectF(QPointF((pixels.width() - drawn.width()) / 2,
                                                  (pixels.height() - drawn.height()) / 2),
                                          drawn));
     }

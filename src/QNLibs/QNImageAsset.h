@@ -21,7 +21,8 @@
 class QNImageAsset
 {
 public:
-    // A null image when neither the bundle nor the catalogue has such a picture.
+    // A null image when neither the bundle nor the catalogue has such a picture, or when its
+    // drawing cannot be read (a broken file, or a machine without the SVG plugin).
     static QImage imageNamed(const QString &name);
     // The picture drawn at `size` points (device-pixel ratio 2) and, with a valid `tint`, in that
     // colour instead of the catalogue's (a bundle PNG is scaled to the size and tinted the same

@@ -1,6 +1,7 @@
 #include "QNTestMain.h"
 #include <QTest>
 
+#include "HeavyModules.h"
 #include "QNImageAsset.h"
 
 #include <QColor>
@@ -12,9 +13,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSvgRenderer>
 
 namespace {
 const QString kPictureSourceRoot = QNTestRunner::fixturesDir() + QStringLiteral("/../..");
@@ -170,6 +174,60 @@ QSet<QRgb> pictureOpaqueColours(const QImage &image)
     }
     return colours;
 }
+
+// A catalogue row as written in catalogue.tsv: its drawing, tint column and size in points.
+struct PictureRow
+{
+    QString path;
+    bool tinted = false;
+    QSize points;
+};
+
+QHash<QString, PictureRow> pictureRows()
+{
+    QHash<QString, PictureRow> rows;
+    QFile file(QStringLiteral(":/pictures/catalogue.tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList f = line.split(u'\t');
+        if (line.startsWith(u'#') || f.size() < 4 || rows.contains(f[0]))
+            continue;
+        PictureRow row;
+        row.path = f[1].startsWith(QLatin1String("icon:")) ? QStringLiteral(":/pictures/icons/%1.svg").arg(f[1].mid(5))
+                                                           : QStringLiteral(":/pictures/") + f[1].mid(4);
+        row.tinted = f[2] != QLatin1String("-");
+        const QStringList side = f[3].split(u'x');
+        row.points = f[3] == QLatin1String("-") ? QSize(24, 24)
+                                                : QSize(side[0].toInt(), side.value(1, side[0]).toInt());
+        rows.insert(f[0], row);
+    }
+    return rows;
+}
+
+// The drawing as QtSvg itself draws it into a box of `points` at two pixels a point: its
+// proportions kept, centred, and painted over in `tint` (when valid) where it covers the box.
+QImage qtSvgDrawing(const QString &path, const QSize &points, const QColor &tint)
+{
+    QSvgRenderer renderer(path);
+    const QSizeF box(points * 2);
+    QImage image(points * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF drawn = renderer.viewBoxF().size().scaled(box, Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((box.width() - drawn.width()) / 2, (box.height() - drawn.height()) / 2), drawn));
+    if (tint.isValid()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), tint);
+    }
+    painter.end();
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+// How much of each pixel a picture covers, whatever its colour.
+QImage pictureCoverage(const QImage &image) { return image.convertToFormat(QImage::Format_Alpha8); }
 } // namespace
 
 class tst_QNPictureCatalogue : public QObject
@@ -178,6 +236,12 @@ class tst_QNPictureCatalogue : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // First: the SVG plugin must not be loaded yet.
+    void withoutTheSvgPluginDrawingsAreMissing_data();
+    void withoutTheSvgPluginDrawingsAreMissing();
+    void drawingsComeOnceThePluginIsThere();
+    void drawingsAreQtSvgsOwn_data();
+    void drawingsAreQtSvgsOwn();
     void scanFindsOnlyPictureNames_data();
     void scanFindsOnlyPictureNames();
     void scanReachesEveryKindOfUse();
@@ -202,6 +266,99 @@ void tst_QNPictureCatalogue::initTestCase()
 {
     // Registers the bundle's resources, which the cases also read directly.
     QVERIFY(!QNImageAsset::catalogueNames().isEmpty());
+}
+
+// A machine without the SVG plugin has no drawings: each catalogue picture is as missing as an
+// unreadable one (a null image), while bundle PNGs are still drawn; nothing is kept of the miss.
+void tst_QNPictureCatalogue::withoutTheSvgPluginDrawingsAreMissing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("points"); // invalid: the catalogue's own size
+    QTest::addColumn<QColor>("tint");
+    QTest::addColumn<bool>("fitting");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("icon, own size") << "QNMWB_WorkBench_Sel" << QSize() << QColor() << false << false;
+    QTest::newRow("icon, asked size and tint") << "am_icon_arrow_right_bule" << QSize(23, 23) << QColor(0xFF0000)
+                                               << false << false;
+    QTest::newRow("own drawing") << "QNMWB_No_Data_Main" << QSize() << QColor() << false << false;
+    QTest::newRow("own drawing, fitted") << "qn_public_workbench_error" << QSize(50, 50) << QColor() << true << false;
+    QTest::newRow("animated drawing") << "am_gif_create_loding" << QSize() << QColor() << false << false;
+    QTest::newRow("bundle PNG") << "am_icon_password_show" << QSize() << QColor() << false << true;
+    QTest::newRow("bundle PNG, asked size and tint") << "am_icon_password_show" << QSize(23, 23) << QColor(0xFF0000)
+                                                     << false << true;
+}
+
+void tst_QNPictureCatalogue::withoutTheSvgPluginDrawingsAreMissing()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, points);
+    QFETCH(QColor, tint);
+    QFETCH(bool, fitting);
+    QFETCH(bool, drawn);
+    using platform::HeavyModules;
+    // Once loaded the plugin stays in use, withheld or not.
+    QVERIFY2(!HeavyModules::isLoaded(HeavyModules::Family::Svg), "an earlier case drew an SVG picture");
+    HeavyModules::setWithheld(HeavyModules::Family::Svg, true);
+    const auto release = qScopeGuard([] { HeavyModules::setWithheld(HeavyModules::Family::Svg, false); });
+    const QImage image = fitting           ? QNImageAsset::imageFitting(name, points)
+                         : points.isValid() ? QNImageAsset::imageNamed(name, points, tint)
+                                            : QNImageAsset::imageNamed(name);
+    QCOMPARE(!image.isNull(), drawn);
+    QVERIFY(!HeavyModules::isLoaded(HeavyModules::Family::Svg));
+}
+
+// The pictures missing above are drawn as soon as the plugin may load: no miss was kept.
+void tst_QNPictureCatalogue::drawingsComeOnceThePluginIsThere()
+{
+    QVERIFY(!QNImageAsset::imageNamed(QStringLiteral("QNMWB_WorkBench_Sel")).isNull());
+    QVERIFY(platform::HeavyModules::isLoaded(platform::HeavyModules::Family::Svg));
+    QCOMPARE(QNImageAsset::imageNamed(QStringLiteral("am_icon_arrow_right_bule"), QSize(23, 23), QColor(0xFF0000)).size(),
+             QSize(46, 46));
+    QVERIFY(!QNImageAsset::imageNamed(QStringLiteral("QNMWB_No_Data_Main")).isNull());
+    QVERIFY(!QNImageAsset::imageFitting(QStringLiteral("qn_public_workbench_error"), QSize(50, 50)).isNull());
+    QVERIFY(!QNImageAsset::imageNamed(QStringLiteral("am_gif_create_loding")).isNull());
+}
+
+// Every drawing of the catalogue comes out pixel for pixel as QtSvg draws its file: at the row's
+// size (its coverage, as the catalogue's tint comes from the colour map; every pixel for an
+// untinted row), and at an odd size in an asked colour, which also shows the centring.
+void tst_QNPictureCatalogue::drawingsAreQtSvgsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("points"); // invalid: the row's own size
+    QTest::addColumn<QColor>("tint");
+    const QHash<QString, PictureRow> rows = pictureRows();
+    for (const QString &name : QNImageAsset::catalogueNames()) {
+        // An animated drawing's frame depends on the time it is drawn at.
+        if (QSvgRenderer(rows.value(name).path).animated())
+            continue;
+        QTest::addRow("%s", qPrintable(name)) << name << QSize() << QColor();
+        QTest::addRow("%s, 17x9 red", qPrintable(name)) << name << QSize(17, 9) << QColor(0xFF0000);
+    }
+}
+
+void tst_QNPictureCatalogue::drawingsAreQtSvgsOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, points);
+    QFETCH(QColor, tint);
+    const PictureRow row = pictureRows().value(name);
+    QVERIFY(!row.path.isEmpty());
+    if (!points.isValid()) {
+        const QImage image = QNImageAsset::imageNamed(name);
+        const QImage expected = qtSvgDrawing(row.path, row.points, QColor());
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        if (row.tinted)
+            QCOMPARE(pictureCoverage(image), pictureCoverage(expected));
+        else
+            QCOMPARE(image, expected);
+        return;
+    }
+    const QImage image = QNImageAsset::imageNamed(name, points, tint);
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image, qtSvgDrawing(row.path, points, tint));
 }
 
 void tst_QNPictureCatalogue::scanFindsOnlyPictureNames_data()

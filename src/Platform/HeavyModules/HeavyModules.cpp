@@ -6,6 +6,7 @@
 #include "MultimediaService.h"
 #include "PositioningService.h"
 #include "QNPluginPaths.h"
+#include "SvgService.h"
 #include "WebEngineService.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,8 @@ struct Slot
 
 Slot &slotOf(HeavyModules::Family family)
 {
-    static std::array<Slot, 6> all;
+    // One slot a family: the last family names the count.
+    static std::array<Slot, std::size_t(HeavyModules::Family::Svg) + 1> all;
     return all[std::size_t(family)];
 }
 
@@ -92,6 +94,8 @@ QString HeavyModules::pluginName(Family family)
         return QStringLiteral("qn_charts_plugin");
     case Family::Keychain:
         return QStringLiteral("qn_keychain_plugin");
+    case Family::Svg:
+        return QStringLiteral("qn_svg_plugin");
     }
     return QString();
 }
@@ -140,6 +144,11 @@ ChartsService *HeavyModules::charts()
 KeychainService *HeavyModules::keychain()
 {
     return qobject_cast<KeychainService *>(load(Family::Keychain));
+}
+
+SvgService *HeavyModules::svg()
+{
+    return qobject_cast<SvgService *>(load(Family::Svg));
 }
 
 } // namespace platform

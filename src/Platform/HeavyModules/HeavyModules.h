@@ -15,12 +15,13 @@ class ChartsService;
 class KeychainService;
 class MultimediaService;
 class PositioningService;
+class SvgService;
 class WebEngineService;
 
 class HeavyModules
 {
 public:
-    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts, Keychain };
+    enum class Family { WebEngine, Multimedia, Positioning, Bluetooth, Charts, Keychain, Svg };
 
     static WebEngineService *webEngine();
     static MultimediaService *multimedia();
@@ -28,6 +29,7 @@ public:
     static BluetoothService *bluetooth();
     static ChartsService *charts();
     static KeychainService *keychain();
+    static SvgService *svg();
 
     // Whether the family's plugin has been loaded in this process.
     static bool isLoaded(Family family);

@@ -1,47 +1,64 @@
 #include "AMCreateLoadingView.h"
 
+#include "HeavyModules.h"
 #include "QNImageAsset.h"
+#include "SvgService.h"
 #include "UIView_PZ.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 constexpr int kImageWidth = 135;
 constexpr int kImageHeight = 180;
 constexpr int kFramesPerSecond = 30;
 
-// Plays an animated drawing of the picture catalogue; the renderer asks for every frame.
+// Plays an animated drawing of the picture catalogue; the drawing asks for every frame. Without
+// the SVG plugin there is no drawing and the view stays blank.
 class AnimatedPictureView : public QWidget
 {
 public:
-    AnimatedPictureView(const QString &path, QWidget *parent) : QWidget(parent), m_renderer(new QSvgRenderer(path, this))
+    AnimatedPictureView(const QString &path, QWidget *parent) : QWidget(parent)
     {
-        connect(m_renderer, &QSvgRenderer::repaintNeeded, this, qOverload<>(&QWidget::update));
-        m_renderer->setFramesPerSecond(0);
+        if (platform::SvgService *svg = platform::HeavyModules::svg())
+            m_drawing = svg->openDrawing(path);
+        if (!m_drawing)
+            return;
+        m_drawing->repaintNeeded = [this] { update(); };
+        m_drawing->setFramesPerSecond(0);
     }
 
 protected:
     // The animation's timer runs only while the overlay is on screen.
-    void showEvent(QShowEvent *) override { m_renderer->setFramesPerSecond(kFramesPerSecond); }
-    void hideEvent(QHideEvent *) override { m_renderer->setFramesPerSecond(0); }
+    void showEvent(QShowEvent *) override
+    {
+        if (m_drawing)
+            m_drawing->setFramesPerSecond(kFramesPerSecond);
+    }
+    void hideEvent(QHideEvent *) override
+    {
+        if (m_drawing)
+            m_drawing->setFramesPerSecond(0);
+    }
 
     void paintEvent(QPaintEvent *) override
     {
-        if (!m_renderer->isValid())
+        if (!m_drawing || !m_drawing->isValid())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QSizeF drawn = m_renderer->viewBoxF().size().scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        m_renderer->render(&painter, QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn));
+        const QSizeF drawn = m_drawing->viewBox().size().scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        m_drawing->render(&painter, QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn));
     }
 
 private:
-    QSvgRenderer *m_renderer;
+    // Destroyed with the view, so no frame asks a gone view to repaint.
+    std::unique_ptr<platform::SvgDrawing> m_drawing;
 };
 } // namespace
 
