@@ -1,6 +1,8 @@
 #include "QNTestMain.h"
 #include <algorithm>
 #include <csignal>
+#include <optional>
+#include <vector>
 #include <QMap>
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +48,42 @@ void overwrite(const QString &path, const QByteArray &bytes)
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
+
+// The environment of the secure storage's choice, as a fresh process on a machine with no
+// session bus makes it: the backend a row forces (none: the storage chooses), set until the row
+// ends however it ends.
+class BackendChoiceEnvironment
+{
+public:
+    BackendChoiceEnvironment(const QString &home, const QByteArray &forced)
+    {
+        set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QDir(home).filePath(QStringLiteral("no-bus")).toLocal8Bit());
+        set("QN_SECURE_STORAGE_BACKEND", forced.isEmpty() ? std::nullopt : std::optional(forced));
+    }
+    ~BackendChoiceEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+    BackendChoiceEnvironment(const BackendChoiceEnvironment &) = delete;
+    BackendChoiceEnvironment &operator=(const BackendChoiceEnvironment &) = delete;
+
+    void set(const char *name, const std::optional<QByteArray> &value)
+    {
+        m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char *, std::optional<QByteArray>>> m_saved;
+};
 
 } // namespace
 
@@ -368,13 +406,7 @@ void tst_PlatformServices::backendChoiceIsRemembered()
     QFETCH(QByteArray, forced);
     QFETCH(QString, backend);
     QFETCH(QByteArray, markerAfter);
-    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
-    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
-    if (forced.isEmpty())
-        qunsetenv("QN_SECURE_STORAGE_BACKEND");
-    else
-        qputenv("QN_SECURE_STORAGE_BACKEND", forced);
+    const BackendChoiceEnvironment environment(m_home->path(), forced);
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(folder.startsWith(m_home->path()));
@@ -399,9 +431,6 @@ void tst_PlatformServices::backendChoiceIsRemembered()
     }
     if (fileStoreExists && backend == QLatin1String("file")) // the session is still there
         QCOMPARE(platform::makeFileSecureStorage(folder)->read(QStringLiteral("token")), QStringLiteral("t-1"));
-
-    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
 }
 
 void tst_PlatformServices::installUuidIsStable()
@@ -588,17 +617,8 @@ void tst_PlatformServices::keyringWithoutItsPlugin()
     if (withheld)
         QVERIFY2(!HeavyModules::isLoaded(HeavyModules::Family::Keychain), "the keyring's plugin was loaded earlier");
 
-    const QByteArray saved = qgetenv("QN_SECURE_STORAGE_BACKEND");
-    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    const std::optional<QByteArray> savedConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME")
-                                                      ? std::optional(qgetenv("XDG_CONFIG_HOME"))
-                                                      : std::nullopt;
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_home->filePath(QStringLiteral("no-bus")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toLocal8Bit());
-    if (forced.isEmpty())
-        qunsetenv("QN_SECURE_STORAGE_BACKEND");
-    else
-        qputenv("QN_SECURE_STORAGE_BACKEND", forced);
+    BackendChoiceEnvironment environment(m_home->path(), forced);
+    environment.set("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral("config")).toLocal8Bit());
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(folder.startsWith(m_home->path()));
     const QString markerPath = folder + QStringLiteral("/secure-storage-backend");
@@ -634,12 +654,6 @@ void tst_PlatformServices::keyringWithoutItsPlugin()
     SecureStorage::setInstance(nullptr);
     SecureStorage::setSecretServiceProbeForTesting({});
     HeavyModules::setWithheld(HeavyModules::Family::Keychain, false);
-    qputenv("QN_SECURE_STORAGE_BACKEND", saved);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
-    if (savedConfig)
-        qputenv("XDG_CONFIG_HOME", *savedConfig);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
 
     QCOMPARE(chosen, backend);
     // The plugin is looked up where the keyring is used, and only there.

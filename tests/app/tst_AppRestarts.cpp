@@ -494,22 +494,30 @@ class tst_AppRestarts : public QObject
 
     QJsonObject start(int number) { return start(number, m_home, m_gateway); }
 
-    QJsonObject start(int number, const QTemporaryDir &home, SandboxGateway &gateway)
+    // The runner started again as the app: its own home and data folders in `home`, the test's
+    // sandbox gateway, no screen.
+    static QProcessEnvironment appEnvironment(const QTemporaryDir &home, const SandboxGateway &gateway)
     {
-        gateway.clearReceived();
-        const QString report = home.filePath(QStringLiteral("report-%1.json").arg(number));
-        QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // One data folder for every start, as one installation has.
-        // The installed app's own secret store (a file in the data folder here), which keeps the
-        // session between starts, not the memory one the suite gives its tests.
-        environment.remove(QStringLiteral("QN_SECURE_STORAGE_BACKEND"));
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(gateway.port()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
+    QJsonObject start(int number, const QTemporaryDir &home, SandboxGateway &gateway)
+    {
+        gateway.clearReceived();
+        const QString report = home.filePath(QStringLiteral("report-%1.json").arg(number));
+        QProcess app;
+        QProcessEnvironment environment = appEnvironment(home, gateway);
+        // One data folder for every start, as one installation has.
+        // The installed app's own secret store (a file in the data folder here), which keeps the
+        // session between starts, not the memory one the suite gives its tests.
+        environment.remove(QStringLiteral("QN_SECURE_STORAGE_BACKEND"));
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QCoreApplication::applicationFilePath(),
@@ -544,14 +552,7 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
         const QString report = home.filePath(QStringLiteral("fonts.txt"));
         QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("QN_GATEWAY_PORT"), QString::number(m_gateway.port()));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(appEnvironment(home, m_gateway));
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         app.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("tst_AppRestarts"), QStringLiteral("--first-scene-fonts"), report,
