@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 // The house's lines, borders, rounded boxes and caret, drawn into pictures at device pixel ratios
@@ -188,6 +190,55 @@ private slots:
         const QImage image = drawn(&card, 2, Qt::blue);
         QCOMPARE(image.pixelColor(0, 0), clip ? QColor(Qt::blue) : QColor(Qt::red));
         QCOMPARE(image.pixelColor(80, 80), QColor(Qt::red));
+    }
+
+    // A clipped box takes touches on every point of its rounded shape and on none outside it:
+    // its mask has no hole a tap would fall through to what lies beneath (a pop-up's panel, a
+    // pill button), and nothing past the rounded corners. A pixel whose corners all lie half a
+    // pixel inside the shape is in the mask; one with a corner outside the shape is not.
+    void boxMaskIsWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("pop-up panel 375 x 421, radius 10") << QSize(375, 421) << 10.0;
+        QTest::newRow("pill button 157 x 40, radius 20") << QSize(157, 40) << 20.0;
+        QTest::newRow("card 345 x 124, radius 10") << QSize(345, 124) << 10.0;
+        QTest::newRow("tall list 375 x 812, radius 8") << QSize(375, 812) << 8.0;
+    }
+    void boxMaskIsWhole()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, radius);
+        QWidget box;
+        box.resize(size);
+        QNRoundedBox::apply(&box, {radius, QColor(), 0, QColor(), true});
+        const QRegion mask = box.mask();
+        QVERIFY(!mask.isEmpty());
+        // How far the point lies inside the rounded rectangle (negative: outside).
+        const auto depth = [&](double x, double y) {
+            const double w = size.width();
+            const double h = size.height();
+            const double inside = std::min({x, y, w - x, h - y});
+            const double cx = std::clamp(x, radius, w - radius);
+            const double cy = std::clamp(y, radius, h - radius);
+            if (cx == x || cy == y)
+                return inside;
+            return radius - std::hypot(x - cx, y - cy);
+        };
+        int holes = 0;
+        int outside = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const double least = std::min({depth(x, y), depth(x + 1, y), depth(x, y + 1), depth(x + 1, y + 1)});
+                const bool in = mask.contains(QPoint(x, y));
+                if (least >= 0.5 && !in)
+                    ++holes;
+                if (least < 0 && in)
+                    ++outside;
+            }
+        }
+        QCOMPARE(holes, 0);
+        QCOMPARE(outside, 0);
     }
 
     // A palette-filled card with a radius paints its fill rounded (a style-sheet radius paints nothing).

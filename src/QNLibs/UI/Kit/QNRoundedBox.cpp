@@ -2,9 +2,9 @@
 
 #include "QNLine.h"
 
-#include <QBitmap>
 #include <QEvent>
 #include <QGraphicsEffect>
+#include <QList>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -60,27 +60,39 @@ QRegion roundedRegion(const QRectF &shape, double radius)
         painter.setBrush(Qt::black);
         painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
     }
-    QBitmap bitmap(size);
-    bitmap.fill(Qt::color0);
-    {
-        QPainter painter(&bitmap);
-        painter.setPen(Qt::color1);
-        for (int y = 0; y < size.height(); ++y) {
-            const uchar *line = cover.constScanLine(y);
-            int x = 0;
-            while (x < size.width()) {
-                if (line[x] != 0xff) {
-                    ++x;
-                    continue;
-                }
-                const int from = x;
-                while (x < size.width() && line[x] == 0xff)
-                    ++x;
-                painter.drawLine(from, y, x - 1, y);
+    // The region is made of the rows' runs themselves, not painted into a bitmap: Qt's lines on
+    // a one-bit image drop pixels at random, and a dropped pixel is a hole a tap falls through.
+    // Runs are banded as a region keeps them: one rectangle a run, rows alike merged.
+    QList<QRect> rects;
+    QList<QPair<int, int>> previous; // the last row's runs (first x, last x + 1)
+    qsizetype bandStart = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar *line = cover.constScanLine(y);
+        QList<QPair<int, int>> runs;
+        int x = 0;
+        while (x < size.width()) {
+            if (line[x] != 0xff) {
+                ++x;
+                continue;
             }
+            const int from = x;
+            while (x < size.width() && line[x] == 0xff)
+                ++x;
+            runs.append({from, x});
         }
+        if (!runs.isEmpty() && runs == previous) {
+            for (qsizetype i = bandStart; i < rects.size(); ++i)
+                rects[i].setBottom(y);
+            continue;
+        }
+        bandStart = rects.size();
+        for (const auto &[from, to] : std::as_const(runs))
+            rects.append(QRect(from, y, to - from, 1));
+        previous = runs;
     }
-    return QRegion(bitmap).translated(shape.topLeft().toPoint());
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    return region.translated(shape.topLeft().toPoint());
 }
 
 // The cut itself: the box and its children drawn off screen at the device's ratio, everything
