@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds a Release build of the app as merchants get it (no developer tools: QN_DEV_TOOLS=OFF)
-# and the benchmarks into its own folder
-# (${QN_BENCH_BUILD_DIR:-build-bench}), runs every bench_* executable pinned to two cores
+# Builds a Release build of the app and the benchmarks into its own folder
+# (${QN_BENCH_BUILD_DIR:-build-bench}), and one of the app as merchants get it, without the
+# developer tools (QN_DEV_TOOLS=OFF, in ${QN_BENCH_MERCHANT_BUILD_DIR:-build-bench-merchant}),
+# whose first scene bench_startup measures; runs every bench_* executable pinned to two cores
 # (taskset -c ${QN_BENCH_CORES:-0,1}) and prints one table of their result lines
 # ("<name>: ratio <min>/<median>/<max> target <op><value>[ subject <ms> ms]", see
 # bench/QNBenchRatio.h): benchmark, ratio (min/median/max), target, met (the median against the
@@ -13,9 +14,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QN_BENCH_BUILD_DIR:-$root/build-bench}"
+merchant="${QN_BENCH_MERCHANT_BUILD_DIR:-$build-merchant}"
 cores="${QN_BENCH_CORES:-0,1}"
 
+# Each benchmark measures its subject as it ships: the first scene is a merchant's (no test-tool
+# button or margin overlay), the request recorders and logs are the developer tools' own.
 QN_BUILD_DIR="$build" QN_BUILD_TYPE=Release "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=ON \
+  -DQN_DEBUG_INFO=OFF -DQN_DEV_TOOLS=ON >&2
+QN_BUILD_DIR="$merchant" QN_BUILD_TYPE=Release "$root/scripts/build.sh" -DQN_BUILD_TESTS=OFF -DQN_BUILD_BENCH=ON \
   -DQN_DEBUG_INFO=OFF -DQN_DEV_TOOLS=OFF >&2
 
 export QT_QPA_PLATFORM=offscreen
@@ -28,12 +34,16 @@ mkdir -p "$out"
 pin=()
 if command -v taskset >/dev/null; then pin=(taskset -c "$cores"); fi
 
+# The program of a benchmark, from the build it measures.
+program() {
+  if [ "$1" = bench_startup ]; then echo "$merchant/bench/$1"; else echo "$build/bench/$1"; fi
+}
 benches=()
 if [ "$#" -gt 0 ]; then
-  for name in "$@"; do benches+=("$build/bench/$name"); done
+  for name in "$@"; do benches+=("$(program "$name")"); done
 else
   for file in "$build"/bench/bench_*; do
-    [ -f "$file" ] && [ -x "$file" ] && benches+=("$file")
+    [ -f "$file" ] && [ -x "$file" ] && benches+=("$(program "$(basename "$file")")")
   done
 fi
 
@@ -41,7 +51,7 @@ failed=0
 for bench in "${benches[@]}"; do
   name="$(basename "$bench")"
   echo "running $name" >&2
-  if ! (cd "$build" && "${pin[@]}" "$bench" >"$out/$name.txt" 2>"$out/$name.err"); then
+  if ! (cd "$(dirname "$(dirname "$bench")")" && "${pin[@]}" "$bench" >"$out/$name.txt" 2>"$out/$name.err"); then
     echo "$name failed (see $out/$name.err)" >&2
     failed=1
   fi
