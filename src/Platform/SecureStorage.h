@@ -10,8 +10,8 @@
 // (not remembered). Where the file backend is chosen, its key lies beside its data, so the
 // secrets are only as safe as the user's home folder: the log says so once per process.
 // Never QSettings. Reads are served from an in-memory cache that every write updates, so
-// callers may read on every request. Main thread only (the keychain backend runs a local
-// event loop for at most 3 s per job).
+// callers may read on every request. The keychain backend runs each job on the GUI thread in a
+// local event loop for at most 3 s; a call from another thread waits for it there.
 
 #include <QString>
 #include <functional>

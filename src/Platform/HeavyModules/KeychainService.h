@@ -2,9 +2,10 @@
 // The system keyring as the app sees it: one password read, written or deleted by service and
 // key. It lives in a plugin (qn_keychain_plugin) that HeavyModules loads on the keyring's first
 // use, so a start whose secrets are in the file store never maps the keyring library; the secure
-// storage is its only caller. Each call runs its job to the end on the calling thread, in a local
-// event loop of at most timeoutMs, so it may be made from any thread that may wait (the secure
-// storage is also used from pool threads). The service keeps nothing of what passes through it
+// storage is its only caller. Each call runs its job on the GUI thread, where qtkeychain keeps its
+// one job queue, in a local event loop of at most timeoutMs; a call from another thread waits for
+// it there (the secure storage is also used from pool threads), so it may be made from any thread
+// that may wait. The service keeps nothing of what passes through it
 // and logs none of it.
 
 #include <QString>

@@ -5,7 +5,6 @@
 // module libraries links it. A missing plugin leaves no service: callers then draw nothing.
 
 #include <QRectF>
-#include <QSize>
 #include <QString>
 #include <QtPlugin>
 
@@ -24,12 +23,8 @@ public:
     virtual ~SvgDrawing() = default;
     // False when the file is missing or holds no readable SVG document; such a drawing draws nothing.
     virtual bool isValid() const = 0;
-    // The document's own size (its width and height, else its view box), in its units.
-    virtual QSize defaultSize() const = 0;
     // The part of the document's coordinates that is drawn.
     virtual QRectF viewBox() const = 0;
-    // Whether the document animates (and so asks for repaints while its timer runs).
-    virtual bool isAnimated() const = 0;
     // How often an animated document asks for a repaint; 0 stops its timer. Freshly opened it
     // runs at 30 frames a second.
     virtual void setFramesPerSecond(int framesPerSecond) = 0;

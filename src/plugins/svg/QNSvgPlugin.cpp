@@ -17,9 +17,7 @@ public:
     }
 
     bool isValid() const override { return m_renderer.isValid(); }
-    QSize defaultSize() const override { return m_renderer.defaultSize(); }
     QRectF viewBox() const override { return m_renderer.viewBoxF(); }
-    bool isAnimated() const override { return m_renderer.animated(); }
     void setFramesPerSecond(int framesPerSecond) override { m_renderer.setFramesPerSecond(framesPerSecond); }
     void render(QPainter *painter, const QRectF &bounds) override { m_renderer.render(painter, bounds); }
 
