@@ -78,6 +78,7 @@ void PZAppLogModel::setRequest(const PZAppLogRequest &r)
     for (auto it = r.headers.cbegin(); it != r.headers.cend(); ++it)
         headers.insert(it.key(), it.value());
     reqHeadersString = r.headers.isEmpty() ? std::nullopt : pz_app_log_jsonWithDic(headers);
+    reqHeadersObject = r.headers.isEmpty() ? std::nullopt : std::optional<QJsonObject>(headers);
     reqParamsString = utf8(r.body);
     reqParamDic = reqParamsString ? pz_app_log_dictionaryWithJSON(reqParamsString->toUtf8()) : std::nullopt;
 }
@@ -101,6 +102,7 @@ void PZAppLogModel::setResponse(const PZAppLogResponse &r)
     for (auto it = r.headers.cbegin(); it != r.headers.cend(); ++it)
         headers.insert(it.key(), it.value());
     respHeadersString = pz_app_log_jsonWithDic(headers);
+    respHeadersObject = headers;
 }
 
 void PZAppLogModel::setMetrics(const QList<PZAppLogTransactionMetrics> &transactions)

@@ -55,6 +55,9 @@ public:
     std::optional<QJsonObject> respParamDic;
     std::optional<QString> reqHeadersString;
     std::optional<QString> respHeadersString;
+    // The objects the two header strings are the compact writings of (set with them).
+    std::optional<QJsonObject> reqHeadersObject;
+    std::optional<QJsonObject> respHeadersObject;
     QMap<QString, QString> reqHeadersDic;
     QMap<QString, QString> respHeadersDic;
     QList<PZAppLogMetricsModel> metricsModelList;

@@ -2,6 +2,7 @@
 
 #include "KeptFile.h"
 #include "PZAppLogManager.h"
+#include "PZJsonText.h"
 #include "QNLog.h"
 #include "QNSerialQueue.h"
 #include "QNStorageFailure.h"
@@ -51,40 +52,58 @@ bool isSafeName(const QString &name)
 // A text kept in the file: JSON with its secret members' values masked whole and written
 // compact, then masked once as text and cut when huge. Compacted first, a key or title written
 // with escapes ("\u0074oken") is plain by the time it is masked; and the text is the one the
-// network log masks for the same body, so the two logs mask it once between them.
-std::optional<QString> kept(const std::optional<QString> &text, const std::optional<QJsonObject> &parsed = std::nullopt)
+// network log masks for the same body, so the two logs mask it once between them. `parsed` is
+// the text's object when the record has it; `compact` says the text is its compact writing.
+std::optional<QString> kept(const std::optional<QString> &text, const std::optional<QJsonObject> &parsed = std::nullopt,
+                            bool compact = false)
 {
     if (!text)
         return std::nullopt;
+    if (parsed && compact)
+        return QNLogging::excerpt(QNLogging::maskedCompactJson(*parsed, *text), PZAppLogRecordManager::kMaxBodyBytes);
     // The record parsed its bodies' objects already; only another kind of text is parsed here.
     const QJsonDocument doc = parsed ? QJsonDocument(*parsed) : QJsonDocument::fromJson(text->toUtf8());
-    QString compact = *text;
+    QString written = *text;
     if (doc.isObject() || doc.isArray()) {
         // The network log masks the same body the same way: whichever log comes second reads
         // the first one's result.
-        compact = QNLogging::maskedCompactJson(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()),
+        written = QNLogging::maskedCompactJson(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()),
                                                QString::fromUtf8(doc.toJson(QJsonDocument::Compact)));
     }
-    return QNLogging::excerpt(compact, PZAppLogRecordManager::kMaxBodyBytes);
+    return QNLogging::excerpt(written, PZAppLogRecordManager::kMaxBodyBytes);
 }
 
-QJsonObject recordObject(const PZAppLogModel &r)
+// The record's compact JSON text, written member by member as QJsonDocument writes the object
+// of these members (its keys in order).
+QString recordJson(const PZAppLogModel &r)
 {
-    QJsonObject o;
-    o.insert(QStringLiteral("domain"), r.domain);
-    o.insert(QStringLiteral("path"), r.path);
-    if (r.statusCode)
-        o.insert(QStringLiteral("statusCode"), *r.statusCode);
-    o.insert(QStringLiteral("accurateTime"), r.accurateTime);
-    const std::pair<const char *, std::optional<QString>> texts[] = {
+    const std::pair<const char *, std::optional<QString>> members[] = {
+        {"accurateTime", r.accurateTime},
+        {"domain", r.domain},
+        {"path", r.path},
+        {"reqHeadersString", kept(r.reqHeadersString, r.reqHeadersObject, true)},
         {"reqParamsString", kept(r.reqParamsString, r.reqParamDic)},
+        {"respHeadersString", kept(r.respHeadersString, r.respHeadersObject, true)},
         {"respParamsString", kept(r.respParamsString, r.respParamDic)},
-        {"reqHeadersString", kept(r.reqHeadersString)},
-        {"respHeadersString", kept(r.respHeadersString)}};
-    for (const auto &[key, value] : texts)
-        if (value)
-            o.insert(QLatin1String(key), *value);
-    return o;
+        {"statusCode", r.statusCode}};
+    QByteArray out;
+    qsizetype size = 16;
+    for (const auto &[key, value] : members)
+        size += value ? value->size() + 24 : 0;
+    out.reserve(size);
+    out += '{';
+    for (const auto &[key, value] : members) {
+        if (!value)
+            continue;
+        if (out.size() > 1)
+            out += ',';
+        out += '"';
+        out += key;
+        out += "\":";
+        PZJsonText::appendString(out, *value);
+    }
+    out += '}';
+    return QString::fromUtf8(out);
 }
 
 // A whole new file written beside and renamed over the old one: a reader sees the old file or
@@ -189,7 +208,10 @@ void append(const QString &host, const QString &day, const QStringList &added)
     qsizetype size = head.size() + tail.size();
     for (const QByteArray &item : std::as_const(items))
         size += item.size();
-    QByteArray bytes;
+    // The writer's one buffer, kept from write to write: a day of records is megabytes, and
+    // memory taken anew for each write is paged in anew each time.
+    static thread_local QByteArray bytes;
+    bytes.resize(0);
     bytes.reserve(size);
     bytes += head;
     for (const QByteArray &item : std::as_const(items))
@@ -315,7 +337,7 @@ void PZAppLogRecordManager::handleRecord(const PZAppLogModel &record)
 {
     const QString host = record.host;
     const QString day = record.date;
-    const QJsonObject object = recordObject(record);
+    const QString json = recordJson(record);
     static const bool quitFlushes = [] {
         // What is still pending goes to the file before the app ends.
         if (QCoreApplication *app = QCoreApplication::instance())
@@ -323,8 +345,7 @@ void PZAppLogRecordManager::handleRecord(const PZAppLogModel &record)
         return true;
     }();
     Q_UNUSED(quitFlushes)
-    if (const std::optional<QString> json = PZAppLogModel::pz_app_log_jsonWithDic(object))
-        takeRecord(host, day, *json);
+    takeRecord(host, day, json);
 }
 
 void PZAppLogRecordManager::waitForAppends()
@@ -355,15 +376,17 @@ QByteArray PZAppLogRecordManager::plistOfTexts(const QStringList &texts)
     return out;
 }
 
-QList<QByteArray> PZAppLogRecordManager::plistItemsOfTexts(const QStringList &texts)
+namespace {
+// The elements of `texts` cut out of the whole list the XML writer makes of them, so each keeps
+// the line break, indent and escapes that plistOfTexts() gives it. A text never holds a raw
+// "<", so every "<string>" starts an element, and the line break before it is the one in front
+// of its indent.
+QList<QByteArray> itemsByWriter(const QStringList &texts)
 {
-    // Cut out of a whole list, so each element keeps the line break, indent and escapes that
-    // plistOfTexts() gives it. A text never holds a raw "<", so every "<string>" starts an
-    // element, and the line break before it is the one in front of its indent.
     QList<QByteArray> items;
     if (texts.isEmpty())
         return items;
-    const QByteArray whole = plistOfTexts(texts);
+    const QByteArray whole = PZAppLogRecordManager::plistOfTexts(texts);
     const QByteArray open = QByteArrayLiteral("<string>");
     QList<qsizetype> starts;
     starts.reserve(texts.size() + 1);
@@ -373,6 +396,51 @@ QList<QByteArray> PZAppLogRecordManager::plistItemsOfTexts(const QStringList &te
     items.reserve(texts.size());
     for (qsizetype i = 0; i + 1 < starts.size(); ++i)
         items.append(whole.mid(starts.at(i), starts.at(i + 1) - starts.at(i)));
+    return items;
+}
+
+// Whether the XML writer keeps every character of `text` (it drops what XML cannot hold:
+// control characters but tab and line breaks, U+FFFE, U+FFFF, surrogates).
+bool keptWholeByXml(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF || c.isSurrogate();
+    });
+}
+} // namespace
+
+QList<QByteArray> PZAppLogRecordManager::plistItemsOfTexts(const QStringList &texts)
+{
+    // Written as the XML writer writes a text element two levels in (its indent, and "<", ">",
+    // "&" and '"' escaped), which is far cheaper than the writer for a day's records; a text the
+    // writer would change otherwise goes through it.
+    QList<QByteArray> items;
+    items.reserve(texts.size());
+    for (const QString &text : texts) {
+        if (!keptWholeByXml(text)) {
+            items.append(itemsByWriter({text}).value(0));
+            continue;
+        }
+        const QByteArray utf8 = text.toUtf8();
+        QByteArray item;
+        item.reserve(utf8.size() + 40);
+        item += "\n        <string>";
+        // The four bytes are ASCII: never part of another character's UTF-8 bytes.
+        const char *from = utf8.constData();
+        const char *const end = from + utf8.size();
+        for (const char *at = from; at != end; ++at) {
+            const char *escape = *at == '<' ? "&lt;" : *at == '>' ? "&gt;" : *at == '&' ? "&amp;" : *at == '"' ? "&quot;" : nullptr;
+            if (!escape)
+                continue;
+            item.append(from, at - from);
+            item += escape;
+            from = at + 1;
+        }
+        item.append(from, end - from);
+        item += "</string>";
+        items.append(std::move(item));
+    }
     return items;
 }
 

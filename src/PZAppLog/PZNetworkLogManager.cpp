@@ -1,6 +1,7 @@
 #include "PZNetworkLogManager.h"
 
 #include "KeptFile.h"
+#include "PZJsonText.h"
 #include "PZNetworkLog.h"
 #include "QNClock.h"
 #include "QNLog.h"
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -131,32 +133,6 @@ QJsonObject headersOf(const QMap<QString, QString> &headers)
     return out;
 }
 
-// A JSON text exactly as QJsonDocument writes it, without building a document per value: a text
-// of printable characters needs only its quotes and backslashes escaped; anything else (control
-// characters, lone surrogates, numbers) goes the document's way.
-void appendScalar(QByteArray &out, const QJsonValue &value)
-{
-    out += QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-}
-
-void appendText(QByteArray &out, const QString &text)
-{
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
-    if (!plain) {
-        appendScalar(out, text);
-        return;
-    }
-    out += '"';
-    if (text.contains(u'"') || text.contains(u'\\')) {
-        QString escaped = text;
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-        out += escaped.toUtf8();
-    } else {
-        out += text.toUtf8();
-    }
-    out += '"';
-}
-
 void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
 {
     const QByteArray indent(2 * (depth + 1), ' ');
@@ -170,7 +146,7 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
         out += "{\n";
         for (auto it = object.begin(); it != object.end(); ++it) {
             out += indent;
-            appendText(out, it.key());
+            PZJsonText::appendString(out, it.key());
             out += " : ";
             appendPretty(out, it.value(), depth + 1);
             out += std::next(it) == object.end() ? "\n" : ",\n";
@@ -190,11 +166,11 @@ void appendPretty(QByteArray &out, const QJsonValue &value, int depth)
         }
         out += closing + "]";
     } else if (value.isString()) {
-        appendText(out, value.toString());
+        PZJsonText::appendString(out, value.toString());
     } else if (value.isBool()) {
         out += value.toBool() ? "true" : "false";
     } else {
-        appendScalar(out, value);
+        PZJsonText::appendScalar(out, value);
     }
 }
 
@@ -317,7 +293,7 @@ QByteArray prettyRecord(const QJsonObject &record, const QHash<QString, QByteArr
     out += "{\n";
     for (auto it = record.begin(); it != record.end(); ++it) {
         out += "  ";
-        appendText(out, it.key());
+        PZJsonText::appendString(out, it.key());
         out += " : ";
         const QJsonValue value = it.value();
         if (value.isObject() || value.isArray()) {
@@ -335,12 +311,15 @@ QByteArray prettyRecord(const QJsonObject &record, const QHash<QString, QByteArr
     return out;
 }
 
+// An entry as prettyJson() writes the object of its two numbers (its keys in order), each number
+// eight digits at least.
 QByteArray entryBytes(quint64 length, quint64 beginOffset)
 {
-    const QJsonObject entry{{QLatin1String(PZNetworkLength), QString::asprintf("%08llu", static_cast<unsigned long long>(length))},
-                            {QLatin1String(PZNetworkBeginOffsetKey),
-                             QString::asprintf("%08llu", static_cast<unsigned long long>(beginOffset))}};
-    return PZNetworkLogManager::prettyJson(entry) + PZNetworkLogManager::getCommaData();
+    char text[128];
+    const int size = std::snprintf(text, sizeof text, "{\n  \"%s\" : \"%08llu\",\n  \"%s\" : \"%08llu\"\n}",
+                                   PZNetworkBeginOffsetKey, static_cast<unsigned long long>(beginOffset), PZNetworkLength,
+                                   static_cast<unsigned long long>(length));
+    return QByteArray(text, size) + PZNetworkLogManager::getCommaData();
 }
 
 constexpr auto kUserOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -386,8 +365,7 @@ QHash<QString, std::shared_ptr<OpenPair>> &openPairs()
 std::shared_ptr<OpenPair> openPair(const QString &detailName, const QString &matchName)
 {
     std::shared_ptr<OpenPair> &pair = openPairs()[detailName];
-    if (pair && pair->detail.isOpen() && pair->match.isOpen() && QFileInfo::exists(pair->detailPath)
-        && QFileInfo::exists(pair->matchPath))
+    if (pair && pair->detail.isStillNamed() && pair->match.isStillNamed())
         return pair;
     pair = std::make_shared<OpenPair>(pathOf(detailName), pathOf(matchName));
     if (!pair->detail.open() || !pair->match.open()) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
@@ -20,10 +21,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 const QString kApmTable = QStringLiteral("t_apm");
@@ -49,6 +52,13 @@ struct ApmStore
     QMutex idLock;
     std::atomic<quint64> generation{1}; // a new one per reset: old connection names go unused
     QStringList connectionNames;
+    // Records handed over and not yet taken by the queue, oldest first. The queue takes all
+    // that wait at once and stores them in one transaction: a commit per record cost more than
+    // the record.
+    QMutex pendingLock;
+    QList<std::pair<QJsonObject, int>> pending;
+    bool takeQueued = false; // a take is on the queue; behind pendingLock
+    QElapsedTimer sinceTake;  // behind pendingLock
 };
 
 ApmStore &apmStore()
@@ -83,6 +93,8 @@ void apmOnQueue(std::function<void()> work)
     QMetaObject::invokeMethod(apmStore().queueContext, std::move(work), Qt::QueuedConnection);
 }
 
+void apmStorePendingAtQuit();
+
 void apmOpen()
 {
     ApmStore &store = apmStore();
@@ -99,6 +111,12 @@ void apmOpen()
     store.queueContext = new QObject;
     store.queueContext->moveToThread(store.queue);
     store.queue->start();
+    static const bool quitStores = [] {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, apmStorePendingAtQuit);
+        return true;
+    }();
+    Q_UNUSED(quitStores)
     // Queued before the lock is let go: a record another thread stores meanwhile finds the store
     // opened and queues its insert behind the table's creation, not ahead of it (where it was lost).
     apmOnQueue([] {
@@ -195,22 +213,10 @@ void apmReportFrom(int maxCount)
         });
 }
 
-void apmInsertOnQueue(const QJsonObject &item, int type)
+// After a stored record, on the queue: waits for the gate and decides on an upload.
+void apmDecideAfterInsert()
 {
     ApmStore &store = apmStore();
-    const QByteArray encoded = QJsonDocument(PZAPMDBManager::assemblyParameters(item)).toJson(QJsonDocument::Compact);
-    {
-        QMutexLocker guard(&store.lock);
-        if (!store.tableReady)
-            return;
-        QSqlQuery insert(apmConnection());
-        insert.prepare(QStringLiteral("INSERT INTO %1 (type, item) VALUES (?, ?)").arg(kApmTable));
-        insert.addBindValue(type);
-        insert.addBindValue(encoded);
-        if (!insert.exec())
-            return;
-        ++store.rowCount;
-    }
     store.gate.acquire();
     const auto strategy = PZAPMConfig::sharedConfig().strategy();
     const int maxCount = strategy ? strategy->maxCount : 0;
@@ -238,6 +244,86 @@ void apmInsertOnQueue(const QJsonObject &item, int type)
     else
         store.gate.release();
 }
+
+// Stores `records` (oldest first) in one transaction; answers how many were stored. A record
+// whose insert fails is lost, as alone.
+int apmInsertRecords(const QList<std::pair<QJsonObject, int>> &records)
+{
+    ApmStore &store = apmStore();
+    QList<QByteArray> encoded;
+    encoded.reserve(records.size());
+    for (const auto &[item, type] : records)
+        encoded << QJsonDocument(PZAPMDBManager::assemblyParameters(item)).toJson(QJsonDocument::Compact);
+    QMutexLocker guard(&store.lock);
+    if (!store.tableReady)
+        return 0;
+    QSqlDatabase database = apmConnection();
+    const bool together = records.size() > 1 && database.transaction();
+    QSqlQuery insert(database);
+    insert.prepare(QStringLiteral("INSERT INTO %1 (type, item) VALUES (?, ?)").arg(kApmTable));
+    int stored = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        insert.bindValue(0, records.at(i).second);
+        insert.bindValue(1, encoded.at(i));
+        if (insert.exec())
+            ++stored;
+    }
+    insert.finish();
+    if (together && !database.commit()) {
+        database.rollback();
+        stored = 0;
+    }
+    store.rowCount += stored;
+    return stored;
+}
+
+// Records that come close behind each other (within this time of the last take) are stored
+// together, a commit for all of them.
+constexpr int kGatherMs = 25;
+
+// What still waits when the app quits goes to the table at once, on the quitting thread's own
+// connection: the queue may be waiting at the gate for an upload that will not end now.
+void apmStorePendingAtQuit()
+{
+    ApmStore &store = apmStore();
+    QList<std::pair<QJsonObject, int>> records;
+    {
+        QMutexLocker guard(&store.pendingLock);
+        records = std::exchange(store.pending, {});
+    }
+    if (!records.isEmpty())
+        apmInsertRecords(records);
+}
+
+// On the queue: stores what waits and decides once per stored record, as one record at a time
+// would. While a batch is in flight (the gate taken) only one further record is stored before
+// the queue waits at the gate; the others keep waiting, in order. `gathering`: a take of the
+// queue's own, which the next record's wait is counted from (a test's drain is not).
+void apmTake(bool gathering)
+{
+    ApmStore &store = apmStore();
+    for (;;) {
+        QList<std::pair<QJsonObject, int>> records;
+        {
+            QMutexLocker guard(&store.pendingLock);
+            if (store.pending.isEmpty()) {
+                store.takeQueued = false;
+                return;
+            }
+            if (gathering)
+                store.sinceTake.restart();
+            if (store.gate.available() > 0)
+                records = std::exchange(store.pending, {});
+            else
+                records << store.pending.takeFirst();
+        }
+        const int stored = apmInsertRecords(records);
+        for (int i = 0; i < stored; ++i)
+            apmDecideAfterInsert();
+    }
+}
+
+void apmTakePending() { apmTake(true); }
 } // namespace
 
 void PZAPMDBManager::insertItem(const QJsonObject &item, int type)
@@ -246,7 +332,20 @@ void PZAPMDBManager::insertItem(const QJsonObject &item, int type)
     if (!strategy || !strategy->canUpload)
         return;
     apmOpen();
-    apmOnQueue([item, type] { apmInsertOnQueue(item, type); });
+    ApmStore &store = apmStore();
+    QMutexLocker guard(&store.pendingLock);
+    store.pending.append({item, type});
+    if (store.takeQueued)
+        return;
+    store.takeQueued = true;
+    // A record after a quiet spell is stored at once; one close behind the last take waits a
+    // moment for the records that follow it.
+    const qint64 since = store.sinceTake.isValid() ? store.sinceTake.elapsed() : kGatherMs;
+    const int wait = int(std::max<qint64>(0, kGatherMs - since));
+    if (wait == 0)
+        apmOnQueue(apmTakePending);
+    else
+        apmOnQueue([wait] { QTimer::singleShot(wait, apmStore().queueContext, apmTakePending); });
 }
 
 QString PZAPMDBManager::spanID()
@@ -261,25 +360,34 @@ QString PZAPMDBManager::spanID()
 QJsonObject PZAPMDBManager::assemblyParameters(const QJsonObject &item)
 {
     const qint64 now = apmNowMs();
-    QJsonObject result;
+    // The record's own values win: the stamps go only where the record has no value, which
+    // leaves the record's members in place instead of copying them one by one.
+    QJsonObject result = item;
+    const auto stamp = [&result](const QString &key, const QJsonValue &value) {
+        if (!result.contains(key))
+            result.insert(key, value);
+    };
+    QString parentId;
     {
         ApmStore &store = apmStore();
         QMutexLocker guard(&store.idLock);
         if (store.parentId.isEmpty())
             store.parentId = apmStamp(apmUuid(), now);
-        result.insert(QStringLiteral("parent_id"), store.parentId);
+        parentId = store.parentId;
     }
+    stamp(QStringLiteral("parent_id"), parentId);
     if (!item.contains(QStringLiteral("trace_id")))
         result.insert(QStringLiteral("trace_id"), apmStamp(apmUuid(), now));
-    result.insert(QStringLiteral("span_id"), apmStamp(spanID(), now));
-    result.insert(QStringLiteral("service"), QStringLiteral("saas-fe-saas_ios"));
-    QString version = PZAPMConfig::getSDKVersion();
-    version.remove(QLatin1Char('.'));
-    result.insert(QStringLiteral("beat"), QJsonObject{{QStringLiteral("agent"), QStringLiteral("ios")},
-                                                      {QStringLiteral("environment"), PZAPMConfig::sharedConfig().envIdentifier()},
-                                                      {QStringLiteral("rprm_v"), QStringLiteral("ios-%1").arg(version)}});
-    for (auto it = item.begin(); it != item.end(); ++it)
-        result.insert(it.key(), it.value());
+    stamp(QStringLiteral("span_id"), apmStamp(spanID(), now));
+    stamp(QStringLiteral("service"), QStringLiteral("saas-fe-saas_ios"));
+    if (!result.contains(QStringLiteral("beat"))) {
+        QString version = PZAPMConfig::getSDKVersion();
+        version.remove(QLatin1Char('.'));
+        result.insert(QStringLiteral("beat"),
+                      QJsonObject{{QStringLiteral("agent"), QStringLiteral("ios")},
+                                  {QStringLiteral("environment"), PZAPMConfig::sharedConfig().envIdentifier()},
+                                  {QStringLiteral("rprm_v"), QStringLiteral("ios-%1").arg(version)}});
+    }
     return result;
 }
 
@@ -321,7 +429,7 @@ void apmRunOnQueueAndWait(std::function<void()> work)
 
 void PZAPMDBManager::drainForTesting()
 {
-    apmRunOnQueueAndWait([] {});
+    apmRunOnQueueAndWait([] { apmTake(false); });
 }
 
 QList<QJsonObject> PZAPMDBManager::rowsForTesting(bool drain)
@@ -377,6 +485,11 @@ void PZAPMDBManager::resetForTesting()
             QSqlDatabase::removeDatabase(name);
     }
     store.connectionNames.clear();
+    {
+        QMutexLocker pending(&store.pendingLock);
+        store.pending.clear();
+        store.takeQueued = false;
+    }
     store.generation.fetch_add(1);
     store.opened = false;
     store.tableReady = false;

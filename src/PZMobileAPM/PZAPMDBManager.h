@@ -5,7 +5,9 @@
 // the trace server's "transaction"; rows leave the table only once the server took their batch.
 //
 // insertItem() returns at once: the strategy check happens on the caller's thread, the rest on
-// the store's own serial thread "APMQUEUE". The upload gate (one batch in flight at a time) is
+// the store's own serial thread "APMQUEUE". Records that come close behind each other are stored
+// together in one transaction, each then decided on as if stored alone; what still waits when
+// the app quits is stored then. The upload gate (one batch in flight at a time) is
 // taken on that thread and released where the upload ends, on the main thread, whose delete
 // uses its own connection, so it never waits for the queue that may be waiting for the gate.
 // Lives for the process.

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -203,6 +205,12 @@ bool KeptFile::Appender::append(const QByteArray &bytes)
     m_reason = keptFileReason(m_file.fileName(), m_file.errorString());
     m_file.resize(m_size);
     return false;
+}
+
+bool KeptFile::Appender::isStillNamed() const
+{
+    struct stat info{};
+    return m_file.isOpen() && ::fstat(m_file.handle(), &info) == 0 && info.st_nlink > 0;
 }
 
 bool KeptFile::Appender::truncate(qint64 size)

@@ -90,6 +90,9 @@ public:
         // The file's size as this appender left it (read once, at open()).
         qint64 size() const { return m_size; }
         void close() { m_file.close(); }
+        // Whether the open file still has a name in its folder (not deleted since it was
+        // opened): an append to a deleted file is lost with it.
+        bool isStillNamed() const;
         QString fileName() const { return m_file.fileName(); }
         QString errorString() const { return m_reason; }
 

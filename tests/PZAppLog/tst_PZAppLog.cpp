@@ -295,6 +295,68 @@ private slots:
         QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     }
 
+    // Each element of a day file is the compact JSON text of the record object: every value a
+    // text, a member absent when its value is, and the object written as a JSON writer writes it
+    // whatever its texts hold (quotes, backslashes, control characters, characters beyond the
+    // basic plane, an answer that is no JSON at all).
+    void recordTextsAreCompactJson_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("answered");
+        QTest::addRow("plain") << QByteArray(R"({"errcode":"0","data":{"n":1}})") << true;
+        QTest::addRow("quotes and backslashes") << QByteArray("{\"msg\":\"say \\\"hi\\\" in c:\\\\dir\"}") << true;
+        QTest::addRow("control characters") << QByteArray("{\"msg\":\"a\\tb\\nc\\u0001d\\u007f\"}") << true;
+        QTest::addRow("beyond the basic plane") << QByteArray("{\"msg\":\"连衣裙 \xf0\x9f\x98\x80\"}") << true;
+        QTest::addRow("not JSON") << QByteArray("plain <text> & \"quoted\" \\ end") << true;
+        QTest::addRow("no answer") << QByteArray() << false;
+    }
+
+    void recordTextsAreCompactJson()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, answered);
+        PZAppLogManager::setAutoRecord(true);
+        QNClock::setFixed(QDateTime(QDate(2026, 12, 30), QTime(8, 1, 2, 3)).toMSecsSinceEpoch());
+        const QString url = QStringLiteral("https://gw.example.com/shape");
+        if (answered)
+            exchange(60, requestTo(url), answer, answerFrom(url));
+        else
+            exchange(60, requestTo(url), QByteArray(), std::nullopt, QStringLiteral("Operation canceled"));
+        PZAppLogRecordManager::waitForAppends();
+        QFile file(PZAppLogRecordManager::appLogFolder() + QLatin1Char('/')
+                   + dayFile(QStringLiteral("gw.example.com"), QStringLiteral("2026-12-30")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<QStringList> texts = PZAppLogRecordManager::textsOfPlist(file.readAll());
+        QVERIFY(texts && texts->size() == 1);
+        QJsonParseError error{};
+        const QJsonObject record = QJsonDocument::fromJson(texts->first().toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)), texts->first());
+        QStringList keys{"accurateTime", "domain", "path", "reqHeadersString", "reqParamsString"};
+        if (answered)
+            keys << "respHeadersString" << "respParamsString" << "statusCode";
+        QCOMPARE(record.keys(), keys);
+        for (const QString &key : keys)
+            QVERIFY2(record.value(key).isString(), qPrintable(key));
+        QCOMPARE(record.value("accurateTime").toString(), QStringLiteral("2026-12-30 08:01:02 003"));
+        QCOMPARE(record.value("domain").toString(), QStringLiteral("https://gw.example.com"));
+        QCOMPARE(record.value("path").toString(), QStringLiteral("/shape"));
+        QCOMPARE(QJsonDocument::fromJson(record.value("reqHeadersString").toString().toUtf8()).object(),
+                 QJsonObject({{"Content-Type", "application/json"}}));
+        QCOMPARE(QJsonDocument::fromJson(record.value("reqParamsString").toString().toUtf8()).object(),
+                 QJsonObject({{"appApiName", "A.b.c"}, {"n", 1}}));
+        if (!answered)
+            return;
+        QCOMPARE(record.value("statusCode").toString(), QStringLiteral("200"));
+        QCOMPARE(QJsonDocument::fromJson(record.value("respHeadersString").toString().toUtf8()).object(),
+                 QJsonObject({{"Content-Length", "10"}}));
+        const QJsonDocument sent = QJsonDocument::fromJson(answer);
+        if (sent.isObject())
+            QCOMPARE(QJsonDocument::fromJson(record.value("respParamsString").toString().toUtf8()).object(), sent.object());
+        else
+            QCOMPARE(record.value("respParamsString").toString(), QString::fromUtf8(answer));
+    }
+
     // Records come in faster than a day file is rewritten: they are written together, newest
     // first, none lost; the last of a burst reaches its file without anyone waiting for it.
     void aBurstOfRecordsIsWrittenWhole()
@@ -431,6 +493,38 @@ private slots:
                                    "union-1", "378282246310005", "ticket-1", "wx-1", "团长一", "5123 4567", "cookie-1",
                                    "hunter2", "MIIEkey-1", "oOpen-1abcdef", "文二路"})
             QVERIFY2(!bytes.contains(secret), secret);
+    }
+
+    // A day's records are added as elements into the file's list: each element is exactly what
+    // the XML writer writes of that text inside the whole list, escapes and indent included, so a
+    // file grown element by element reads back as one written whole.
+    void dayFileElementsAreTheWholeListsOwn_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addRow("records") << QStringList{"{\"path\":\"/a\",\"n\":1}", "{\"path\":\"/b\"}"};
+        QTest::addRow("markup characters") << QStringList{"a<b>&c\"d'e ]]> &amp;", "<string>x</string>"};
+        QTest::addRow("beyond ASCII") << QStringList{QString::fromUtf8("连衣裙 \xf0\x9f\x98\x80 é")};
+        QTest::addRow("empty text") << QStringList{QString(), "x"};
+        QTest::addRow("tab and line breaks") << QStringList{"a\tb\r\nc\n"};
+        QTest::addRow("characters XML cannot hold")
+            << QStringList{QStringLiteral("a") + QChar(0x1) + QStringLiteral("b"), QStringLiteral("c") + QChar(0xFFFE), "after"};
+    }
+
+    void dayFileElementsAreTheWholeListsOwn()
+    {
+        QFETCH(QStringList, texts);
+        const QByteArray whole = PZAppLogRecordManager::plistOfTexts(texts);
+        const qsizetype inside = whole.indexOf("<array>") + int(qstrlen("<array>"));
+        const qsizetype after = whole.lastIndexOf("\n    </array>");
+        QVERIFY(inside > 0 && after > inside);
+        const QList<QByteArray> items = PZAppLogRecordManager::plistItemsOfTexts(texts);
+        QCOMPARE(items.size(), texts.size());
+        QByteArray joined;
+        for (const QByteArray &item : items)
+            joined += item;
+        QCOMPARE(joined, whole.mid(inside, after - inside));
+        QCOMPARE(PZAppLogRecordManager::textsOfPlist(whole.left(inside) + joined + whole.mid(after)),
+                 PZAppLogRecordManager::textsOfPlist(whole));
     }
 
     // A day file that is no longer a list of records (a write cut short, bytes of something else)

@@ -93,6 +93,15 @@ private slots:
         const QByteArray detail = fileBytes(QStringLiteral("norDetail"));
         QCOMPARE(match.size(), 5 * 58);
         QVERIFY(match.startsWith("{\n  \""));
+        // The first entry whole: a member per line two spaces in, " : " between key and value,
+        // the two members in either order.
+        const QByteArray firstLength = QJsonDocument::fromJson(match.left(57)).object().value("length").toString().toUtf8();
+        QCOMPARE(firstLength.size(), 8);
+        const QByteArray beginLine = "  \"beginOffset\" : \"00000000\"";
+        const QByteArray lengthLine = "  \"length\" : \"" + firstLength + "\"";
+        QVERIFY2(match.left(58) == "{\n" + beginLine + ",\n" + lengthLine + "\n},"
+                     || match.left(58) == "{\n" + lengthLine + ",\n" + beginLine + "\n},",
+                 match.left(58).constData());
         QJsonParseError error{};
         const QJsonArray entries = QJsonDocument::fromJson("[" + match.chopped(1) + "]", &error).array();
         QCOMPARE(error.error, QJsonParseError::NoError);

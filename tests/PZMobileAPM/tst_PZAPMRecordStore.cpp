@@ -6,6 +6,8 @@
 #include "QNTestMain.h"
 #include "PZAPMTestStage.h"
 
+#include <QCoreApplication>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
@@ -177,6 +179,27 @@ private Q_SLOTS:
         QTRY_COMPARE(traces().batches().size(), 3);
         QCOMPARE(names(traces().records()), QStringList({"r1", "r2", "r3"}));
         QTRY_VERIFY(PZAPMDBManager::rowsForTesting().isEmpty());
+    }
+
+    // Records handed over but not yet stored when the app quits (here waiting behind a batch in
+    // flight) go to the table as it quits: none is lost with the process.
+    void recordsWaitingAtQuitAreStored()
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway.setBehaviour(kTraceRoute, hold);
+        allow(1);
+        insert(1, 1);
+        QTRY_COMPARE(m_gateway.heldCount(kTraceRoute), 1);
+        insert(2, 5);
+        QTRY_COMPARE(PZAPMDBManager::rowsForTesting(false).size(), 2);
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        QList<int> numbers;
+        for (const QJsonObject &row : PZAPMDBManager::rowsForTesting(false))
+            numbers << row.value("item").toObject().value("n").toInt();
+        QCOMPARE(numbers, QList<int>({1, 2, 3, 4, 5}));
+        m_gateway.clearBehaviours();
+        QTRY_COMPARE(traces().batches().size(), 2);
     }
 
     void rowsOfAnEarlierRunGoFirst()
