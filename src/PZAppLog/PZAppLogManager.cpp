@@ -172,7 +172,7 @@ std::optional<QString> PZAppLogManager::admitRequest(const PZAppLogRequest &requ
     const QString scheme = request.url.scheme();
     if (host.isEmpty() || scheme.isEmpty() || blacklisted(request.url))
         return std::nullopt;
-    return QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+    return QNClock::localTimeText(QNClock::nowMs());
 }
 
 namespace {

@@ -106,11 +106,12 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request, QByteArray *co
     QJsonValue masked = body;
     const QString compactText = QNLogging::maskedCompactJson(body, QString::fromUtf8(compactOf(body)), &masked);
     const QString text = QNLogging::excerptOf(request, compactText);
-    if (compactText.toUtf8().size() <= QNLogging::kBodyExcerptBytes) {
+    const QByteArray compactUtf8 = compactText.toUtf8();
+    if (compactUtf8.size() <= QNLogging::kBodyExcerptBytes) {
         // The text pass also catches what only shows by value: a row titled "收货人", a phone in a remark.
         if (text == compactText) {
             if (compactWriting)
-                *compactWriting = compactText.toUtf8();
+                *compactWriting = compactUtf8;
             return masked; // nothing more to hide: no need to read it back
         }
         const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -527,7 +528,7 @@ QString PZNetworkLogManager::getPathWithFileName(const QString &name, const QStr
 
 QString PZNetworkLogManager::getCurrentdateString()
 {
-    return QNClock::now().toLocalTime().toString(QStringLiteral("MM-dd HH:mm:ss zzz"));
+    return QNClock::localTimeText(QNClock::nowMs()).mid(5);
 }
 
 QByteArray PZNetworkLogManager::getCommaData() { return QByteArrayLiteral(","); }

@@ -158,7 +158,7 @@ void PZRemoteLog::save(quint64 type, const std::optional<QString> &tag, const QS
 {
     onMain([type, tag, content, origin] {
         PZRemoteLogModel model;
-        model.time = QNClock::now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss zzz"));
+        model.time = QNClock::localTimeText(QNClock::nowMs());
         model.logType = type;
         // What is kept and uploaded goes through the app's one masking, as every log does.
         model.tag = tag ? std::optional<QString>(QNLogging::maskSecrets(*tag)) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "QNClock.h"
 
 #include <QMutex>
+#include <QString>
 
 #include <atomic>
 #include <limits>
@@ -98,4 +99,31 @@ void QNClock::setUtcOffsetSecondsForTesting(std::optional<int> seconds)
     ClockState &s = clockState();
     QMutexLocker lock(&s.mutex);
     s.utcOffset = seconds;
+}
+
+QString QNClock::localTimeText(qint64 ms)
+{
+    // The zone's conversion is the cost, and a second's date and time are the same for each of
+    // its milliseconds: worked out once a second on each thread, anew when the zone set in the
+    // environment changes.
+    struct Second
+    {
+        qint64 second = std::numeric_limits<qint64>::min();
+        QByteArray zone;
+        QString text; // "yyyy-MM-dd HH:mm:ss "
+    };
+    static thread_local Second last;
+    const qint64 second = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    const int milli = int(ms - second * 1000);
+    const QByteArray zone = qgetenv("TZ");
+    if (last.second != second || last.zone != zone) {
+        last.second = second;
+        last.zone = zone;
+        last.text = QDateTime::fromMSecsSinceEpoch(second * 1000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss "));
+    }
+    QString text = last.text;
+    text += QChar(u'0' + milli / 100);
+    text += QChar(u'0' + milli / 10 % 10);
+    text += QChar(u'0' + milli % 10);
+    return text;
 }

@@ -20,5 +20,8 @@ public:
     static void reset();
     // Offset of the local time zone from UTC in seconds at the current time.
     static int utcOffsetSeconds();
+    // The local date and time of `ms` (milliseconds since 1970) as "yyyy-MM-dd HH:mm:ss zzz",
+    // as QDateTime writes it; the logs stamp each record with it.
+    static QString localTimeText(qint64 ms);
     static void setUtcOffsetSecondsForTesting(std::optional<int> seconds);
 };

@@ -236,6 +236,8 @@ struct ShapeHints
     bool identity = false;
     bool plus = false;
     bool grouped = false;
+    bool credential = false; // "bearer" or "basic", any case
+    bool codeAssign = false; // "code=", any case
 };
 
 bool startsWithFolded(QStringView text, qsizetype at, QLatin1StringView lowerWord)
@@ -243,8 +245,10 @@ bool startsWithFolded(QStringView text, qsizetype at, QLatin1StringView lowerWor
     if (text.size() - at < lowerWord.size())
         return false;
     for (qsizetype i = 0; i < lowerWord.size(); ++i) {
+        // The Kelvin sign and the long s fold onto "k" and "s", as a case-insensitive match has them.
         const char16_t c = text.at(at + i).unicode();
-        if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != char16_t(lowerWord.at(i).unicode()))
+        const char16_t folded = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c == 0x212A ? u'k' : c == 0x017F ? u's' : c;
+        if (folded != char16_t(lowerWord.at(i).unicode()))
             return false;
     }
     return true;
@@ -271,9 +275,15 @@ ShapeHints shapeHintsIn(const QString &text)
         case u'e':
             h.webToken = h.webToken || QStringView(text).mid(i).startsWith(u"eyJ");
             break;
+        case u'b':
+        case u'B':
+            h.credential = h.credential || startsWithFolded(text, i, QLatin1StringView("bearer"))
+                           || startsWithFolded(text, i, QLatin1StringView("basic"));
+            break;
         case u'c':
         case u'C':
             h.cookie = h.cookie || startsWithFolded(text, i, QLatin1StringView("cookie"));
+            h.codeAssign = h.codeAssign || startsWithFolded(text, i, QLatin1StringView("code="));
             break;
         case u'o':
         case u'O':
@@ -641,11 +651,11 @@ struct Companions
         return maskRanges(text, std::move(ranges));
     }
 
-    // Whether the text can hold any of the keys judged here.
-    static bool mayHold(const QString &text)
+    // Whether the text can hold any of the keys judged here; `codeAssigned`: it holds "code=" in
+    // any case.
+    static bool mayHold(const QString &text, bool codeAssigned)
     {
-        return text.contains(u"\"name\"") || text.contains(u"\"accountName\"") || text.contains(u"\"code\"")
-               || text.contains(QLatin1String("code="), Qt::CaseInsensitive);
+        return codeAssigned || text.contains(u"\"name\"") || text.contains(u"\"accountName\"") || text.contains(u"\"code\"");
     }
 };
 
@@ -976,11 +986,11 @@ QString maskSecrets(const QString &text)
         for (const QRegularExpression *re : {&p.genericAddressText, &p.genericTitleText, &p.codeText})
             masked = maskGroup(masked, *re);
     }
-    if (masked.contains(QLatin1String("bearer"), Qt::CaseInsensitive) || masked.contains(QLatin1String("basic"), Qt::CaseInsensitive))
+    if (hints.credential)
         masked = maskGroup(masked, p.bearer);
     if (masked.contains(u'@'))
         masked = maskGroup(masked, p.email);
-    if (Companions::mayHold(masked))
+    if (Companions::mayHold(masked, hints.codeAssign))
         masked = Companions::mask(masked);
     // Shapes, whatever names them.
     if (hints.webToken)
@@ -1250,10 +1260,42 @@ QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJson
     return entry->text;
 }
 
+namespace {
+// The length of `text` in UTF-8, counted without writing it; -1 when it holds half a surrogate
+// pair (its UTF-8 form is then not the text itself).
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            ++size;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= n || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return -1;
+            size += 4;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return -1;
+        } else {
+            size += 3;
+        }
+    }
+    return size;
+}
+} // namespace
+
 QString excerpt(const QString &body, qsizetype maxBytes)
 {
     // Masked before it is cut, so a secret whose value crosses the cut is still recognised.
-    const QByteArray masked = maskedBody(body).toUtf8();
+    const QString maskedText = maskedBody(body);
+    const qsizetype size = utf8Size(maskedText);
+    if (size >= 0 && size <= maxBytes)
+        return maskedText;
+    const QByteArray masked = maskedText.toUtf8();
     if (masked.size() <= maxBytes)
         return QString::fromUtf8(masked);
     qsizetype cut = qMax<qsizetype>(0, maxBytes);

@@ -1,5 +1,6 @@
 #include "QNTestMain.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTest>
 #include <QThread>
 
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 class TstRegisteredPage : public QObject
@@ -42,6 +44,7 @@ private Q_SLOTS:
 
     void clockSources();
     void utcOffsetOverride();
+    void localTimeTexts();
 
     void dispatchAsyncIsDeferredAndRunsOnMain();
     void dispatchDropsCallsOfDestroyedContexts();
@@ -156,6 +159,35 @@ void tst_QNLibsMechanisms::utcOffsetOverride()
     QNClock::setUtcOffsetSecondsForTesting(-5 * 3600);
     QNClock::reset();
     QCOMPARE(QNClock::utcOffsetSeconds(), real);
+}
+
+// A record's stamp: local date and time to the millisecond, in the zone in force when it is
+// written, also when the zone changes within a second.
+void tst_QNLibsMechanisms::localTimeTexts()
+{
+    const QByteArray saved = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const auto inZone = [](const char *zone) {
+        qputenv("TZ", zone);
+        tzset();
+    };
+    const qint64 at = QDateTime(QDate(2026, 12, 29), QTime(1, 5, 7, 42), Qt::UTC).toMSecsSinceEpoch();
+    QStringList texts;
+    inZone("Asia/Shanghai");
+    texts << QNClock::localTimeText(at) << QNClock::localTimeText(at + 957) << QNClock::localTimeText(at + 958);
+    inZone("UTC");
+    texts << QNClock::localTimeText(at + 958) << QNClock::localTimeText(-1);
+    inZone("America/New_York");
+    texts << QNClock::localTimeText(QDateTime(QDate(2026, 3, 8), QTime(6, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch())
+          << QNClock::localTimeText(QDateTime(QDate(2026, 3, 8), QTime(7, 0, 0, 0), Qt::UTC).toMSecsSinceEpoch());
+    if (hadZone)
+        qputenv("TZ", saved);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QCOMPARE(texts, QStringList({"2026-12-29 09:05:07 042", "2026-12-29 09:05:07 999", "2026-12-29 09:05:08 000",
+                                 "2026-12-29 01:05:08 000", "1969-12-31 23:59:59 999", "2026-03-08 01:59:59 999",
+                                 "2026-03-08 03:00:00 000"}));
 }
 
 void tst_QNLibsMechanisms::dispatchAsyncIsDeferredAndRunsOnMain()

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void writeFramesMasksAndReachesSink();
     void scopedKeys_data();
     void scopedKeys();
+    void excerptsCutAtWholeCharacters_data();
+    void excerptsCutAtWholeCharacters();
 };
 
 void tst_QNLog::maskSecrets_data()
@@ -414,6 +416,9 @@ void tst_QNLog::masksPersonalDataByValue_data()
     QTest::newRow("bearer credentials")
         << "Authorization: Bearer eyJhbGciOiJIUzI1NiJ9.e30.x-Yz\n{\"Authorization\":\"Bearer abc.def\"} sent Bearer eyJhbGciOi.abc {\"tokenType\":\"bearer\"}"
         << "Authorization: ***\n{\"Authorization\":\"***\"} sent Bearer *** {\"tokenType\":\"bearer\"}";
+    QTest::newRow("credentials and a sent code in any case")
+        << "sent BASIC dXNlcjpwYXNz then bEaReR abc.def-12 mobile=13800000001&CODE=246810"
+        << "sent BASIC *** then bEaReR *** mobile=138****0001&CODE=***";
     QTest::newRow("an address after a bare title, not a web address")
         << "地址：浙江省杭州市 文三路 88 号\n姓名: 张三 网页地址: https://h/p IP地址：10.0.0.1"
         << "地址：***\n姓名: *** 网页地址: https://h/p IP地址：10.0.0.1";
@@ -490,6 +495,32 @@ void tst_QNLog::writeFramesMasksAndReachesSink()
 
 // Keys masked in the named requests' bodies only: an API name as it is, a path by its end; the
 // same body of another request keeps them.
+// A body is kept whole while its UTF-8 form is at most the limit, else its first bytes up to the
+// limit, never half a character, and "…(N bytes)" with its whole length.
+void tst_QNLog::excerptsCutAtWholeCharacters_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("ASCII at the limit") << "abcdef" << 6 << "abcdef";
+    QTest::newRow("ASCII over it") << "abcdefg" << 6 << QString::fromUtf8("abcdef…(7 bytes)");
+    QTest::newRow("two-byte characters at the limit") << QString::fromUtf8("éé") << 4 << QString::fromUtf8("éé");
+    QTest::newRow("three-byte characters at the limit") << QString::fromUtf8("货货") << 6 << QString::fromUtf8("货货");
+    QTest::newRow("three-byte characters over it") << QString::fromUtf8("货货货") << 7 << QString::fromUtf8("货货…(9 bytes)");
+    QTest::newRow("four-byte character at the limit") << QString::fromUtf8("a\xf0\x9f\x98\x80") << 5
+                                                      << QString::fromUtf8("a\xf0\x9f\x98\x80");
+    QTest::newRow("four-byte character at the cut") << QString::fromUtf8("ab\xf0\x9f\x98\x80") << 5
+                                                    << QString::fromUtf8("ab…(6 bytes)");
+}
+
+void tst_QNLog::excerptsCutAtWholeCharacters()
+{
+    QFETCH(QString, body);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, kept);
+    QCOMPARE(QNLogging::excerpt(body, maxBytes), kept);
+}
+
 void tst_QNLog::scopedKeys_data()
 {
     QTest::addColumn<QString>("request");
