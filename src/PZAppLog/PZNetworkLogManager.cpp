@@ -104,7 +104,8 @@ QJsonValue bodyOf(const QJsonValue &body, const QString &request, QByteArray *co
     // The app log masks the same body the same way: whichever log comes second reads the first
     // one's result.
     QJsonValue masked = body;
-    const QString compactText = QNLogging::maskedCompactJson(body, QString::fromUtf8(compactOf(body)), &masked);
+    const std::optional<QString> known = QNLogging::recentMaskedCompactJson(body, &masked);
+    const QString compactText = known ? *known : QNLogging::maskedCompactJson(body, QString::fromUtf8(compactOf(body)), &masked);
     const QString text = QNLogging::excerptOf(request, compactText);
     const QByteArray compactUtf8 = compactText.toUtf8();
     if (compactUtf8.size() <= QNLogging::kBodyExcerptBytes) {

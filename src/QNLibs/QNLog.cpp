@@ -1243,7 +1243,40 @@ MaskedJson maskJson(const QJsonValue &value, const QString &compact)
                                                : QByteArray();
     return {masked.isObject() || masked.isArray() ? QString::fromUtf8(text) : compact, masked};
 }
+
+// The last bodies maskedCompactJson() worked out, by their values, newest last: the other log
+// holds its own copy of the same body, and finds it here without writing it first.
+struct RecentJson
+{
+    static constexpr qsizetype kKept = 4;
+    QMutex mutex;
+    QList<std::pair<QJsonValue, MaskedJson>> bodies;
+};
+
+RecentJson &recentJson()
+{
+    static auto *recent = new RecentJson; // used by loggers on their own threads up to exit
+    return *recent;
+}
 } // namespace
+
+std::optional<QString> recentMaskedCompactJson(const QJsonValue &value, QJsonValue *masked)
+{
+    if (!value.isObject() && !value.isArray())
+        return std::nullopt;
+    RecentJson &recent = recentJson();
+    const QMutexLocker lock(&recent.mutex);
+    for (auto it = recent.bodies.crbegin(); it != recent.bodies.crend(); ++it) {
+        // Equal values are written alike: Qt keeps an integral number as an integer whichever
+        // way it was made, so an integer and a double never compare equal by their value alone.
+        if (it->first == value) {
+            if (masked)
+                *masked = it->second.value;
+            return it->second.text;
+        }
+    }
+    return std::nullopt;
+}
 
 QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJsonValue *masked)
 {
@@ -1252,8 +1285,14 @@ QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJson
     std::optional<MaskedJson> entry = keeps ? memo.find(compact) : std::nullopt;
     if (!entry) {
         entry = maskJson(value, compact);
-        if (keeps)
+        if (keeps) {
             memo.keep(compact, *entry);
+            RecentJson &recent = recentJson();
+            const QMutexLocker lock(&recent.mutex);
+            if (recent.bodies.size() >= RecentJson::kKept)
+                recent.bodies.removeFirst();
+            recent.bodies.append({value, *entry});
+        }
     }
     if (masked)
         *masked = entry->value;

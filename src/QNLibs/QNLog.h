@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(qnLog)
 
@@ -66,6 +67,9 @@ bool mayHoldSecretKeys(const QString &jsonText);
 // request logs keep the same bodies (a request's parameters, its answer): the last ones are
 // remembered, so the second log reads what the first one worked out.
 QString maskedCompactJson(const QJsonValue &value, const QString &compact, QJsonValue *masked = nullptr);
+// maskedCompactJson()'s answer for `value` when it worked out the same value (the same JSON to
+// any writing of it) a moment ago, without writing `value` first; nothing otherwise.
+std::optional<QString> recentMaskedCompactJson(const QJsonValue &value, QJsonValue *masked = nullptr);
 // The framed line (already masked).
 QString frame(const char *function, int line, const QString &content);
 void write(const char *function, int line, const QString &content);

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void secretMembersMaskedWhole();
     void maskedCompactJsonIsTheMaskedWriting_data();
     void maskedCompactJsonIsTheMaskedWriting();
+    void aBodyJustMaskedIsFoundByItsValue_data();
+    void aBodyJustMaskedIsFoundByItsValue();
     void masksPersonalDataByValue_data();
     void masksPersonalDataByValue();
     void frameKeepsContentVerbatim();
@@ -268,6 +270,50 @@ void tst_QNLog::secretMembersMaskedWhole()
 // The remembered masking of a body gives what masking it anew gives, the first time and every
 // time after, for bodies short and long, with secrets and without; and a body that only writes
 // like a remembered one (a number given as a double) reads the same text back.
+// The other log's copy of a body just masked is found by its value, with the same masked text;
+// another body is not, even one that differs only in a number's kind or a member's type.
+void tst_QNLog::aBodyJustMaskedIsFoundByItsValue_data()
+{
+    QTest::addColumn<QByteArray>("worked");
+    QTest::addColumn<QJsonObject>("asked");
+    QTest::addColumn<bool>("found");
+    const QByteArray padding = QByteArray(120, 'x');
+    const QByteArray body = R"({"data":{"token":"t-1","n":12,"r":0.5},"pad":")" + padding + R"("})";
+    const QJsonObject same = QJsonDocument::fromJson(body).object();
+    const auto withData = [&same](const char *key, const QJsonValue &value) {
+        QJsonObject changed = same;
+        QJsonObject data = changed.value("data").toObject();
+        data.insert(QLatin1String(key), value);
+        changed.insert("data", data);
+        return changed;
+    };
+    QJsonObject other = same;
+    other.insert("pad", QString::fromLatin1(padding) + "y");
+    QTest::newRow("the same body read again") << body << same << true;
+    QTest::newRow("the same number made as a double") << body << withData("n", 12.0) << true;
+    QTest::newRow("a number written as a text") << body << withData("n", "12") << false;
+    QTest::newRow("another fraction") << body << withData("r", 0.25) << false;
+    QTest::newRow("another body") << body << other << false;
+}
+
+void tst_QNLog::aBodyJustMaskedIsFoundByItsValue()
+{
+    QFETCH(QByteArray, worked);
+    QFETCH(QJsonObject, asked);
+    QFETCH(bool, found);
+    const QJsonObject value = QJsonDocument::fromJson(worked).object();
+    QNLogging::maskedCompactJson(value, QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)));
+    QJsonValue masked;
+    const std::optional<QString> text = QNLogging::recentMaskedCompactJson(asked, &masked);
+    QCOMPARE(text.has_value(), found);
+    if (!found)
+        return;
+    const QJsonValue expected = QNLogging::maskSecretValues(asked);
+    QCOMPARE(*text, QString::fromUtf8(QJsonDocument(expected.toObject()).toJson(QJsonDocument::Compact)));
+    QCOMPARE(masked, expected);
+    QVERIFY(!text->contains(QStringLiteral("t-1")));
+}
+
 void tst_QNLog::maskedCompactJsonIsTheMaskedWriting_data()
 {
     QTest::addColumn<QByteArray>("json");
