@@ -144,6 +144,37 @@ const QSet<QString> *scalarKeysOf(const QMetaObject &mo, const ClassPlan &plan)
     return known->has_value() ? &known->value() : nullptr;
 }
 
+// How a field of a class whose every field has one plain key takes a present value.
+enum class FieldTake : char { Anything, ScalarOnly, Checked };
+
+// For a class whose every written field reads one plain key of its own, how each field takes its
+// value: such a record is judged member by member, each member by the fields of its key, without
+// collecting the fields first (a field's value is then its key's, there being no other key to
+// prefer). Null for any other class.
+const std::vector<FieldTake> *plainFieldsOf(const QMetaObject &mo, const ClassPlan &plan)
+{
+    thread_local QHash<const QMetaObject *, std::optional<std::vector<FieldTake>>> classes;
+    auto known = classes.constFind(&mo);
+    if (known == classes.cend()) {
+        std::optional<std::vector<FieldTake>> takes = std::vector<FieldTake>(plan.fields.size(), FieldTake::Anything);
+        for (size_t f = 0; f < plan.fields.size(); ++f) {
+            const FieldPlan &field = plan.fields[f];
+            if (!field.writable)
+                continue;
+            if (field.keys.size() != 1 || field.keys.first().contains(QLatin1Char('.'))) {
+                takes.reset();
+                break;
+            }
+            const int id = field.type.id();
+            if (id == QMetaType::QVariant || id == QMetaType::QJsonValue)
+                continue;
+            (*takes)[f] = takesScalarOnly(field.type) ? FieldTake::ScalarOnly : FieldTake::Checked;
+        }
+        known = classes.insert(&mo, std::move(takes));
+    }
+    return known->has_value() ? &known->value() : nullptr;
+}
+
 bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
 {
     if (depth > kMaxShapeDepth)
@@ -155,6 +186,25 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
             const QJsonValue::Type type = it.value().type();
             if ((type == QJsonValue::Array || type == QJsonValue::Object) && scalarKeys->contains(it.key()))
                 return false;
+        }
+        return true;
+    }
+    if (const std::vector<FieldTake> *takes = plainFieldsOf(mo, plan)) {
+        for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+            const std::vector<std::pair<int, int>> *fields = plan.fieldsOf(it.key());
+            if (!fields)
+                continue;
+            const QJsonValue value = it.value();
+            if (isAbsent(value))
+                continue;
+            for (const auto &[f, k] : *fields) {
+                Q_UNUSED(k)
+                const FieldTake take = (*takes)[f];
+                if (take == FieldTake::ScalarOnly ? !isScalar(value)
+                    : take == FieldTake::Checked  ? !fitsKind(value, plan.fields[f].type, plan.fields[f].elementHint, depth)
+                                                  : false)
+                    return false;
+            }
         }
         return true;
     }

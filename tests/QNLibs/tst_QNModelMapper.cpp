@@ -96,6 +96,36 @@ public:
     QVariant anything;
 };
 
+// A record whose every field reads one plain key of its own, lists and records among them (a
+// goods row's shape): judged member by member.
+struct TstPlainOrderModel : QNBaseModel
+{
+    Q_GADGET
+    Q_CLASSINFO("qn.element.gifts", "TstItemModel")
+    Q_PROPERTY(QString orderNo MEMBER orderNo)
+    Q_PROPERTY(qint64 orderId MEMBER orderId)
+    Q_PROPERTY(bool paid MEMBER paid)
+    Q_PROPERTY(TstAddress address MEMBER address)
+    Q_PROPERTY(QList<TstItemModel> items MEMBER items)
+    Q_PROPERTY(QVariantList gifts MEMBER gifts)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(QList<qint64> ids MEMBER ids)
+    Q_PROPERTY(QVariantMap extra MEMBER extra)
+    Q_PROPERTY(QJsonValue any MEMBER any)
+
+public:
+    QString orderNo;
+    qint64 orderId = 0;
+    bool paid = false;
+    TstAddress address;
+    QList<TstItemModel> items;
+    QVariantList gifts;
+    QStringList tags;
+    QList<qint64> ids;
+    QVariantMap extra;
+    QJsonValue any;
+};
+
 // Keeps absent fields absent: a nested record that does too, a whole number named as able to
 // be absent, and the base's cellHeight.
 struct TstHeldPart : QNBaseModel
@@ -202,6 +232,8 @@ private Q_SLOTS:
     void wrongTypesLeaveDefaults();
     void answerShape_data();
     void answerShape();
+    void plainKeyedAnswerShape_data();
+    void plainKeyedAnswerShape();
     void readableAnswer_data();
     void readableAnswer();
     void readableListAnswer_data();
@@ -530,6 +562,43 @@ void tst_QNModelMapper::answerShape()
     QFETCH(QJsonValue, answer);
     QFETCH(bool, fits);
     QCOMPARE(QNModelShape::fits<TstOrderModel>(answer), fits);
+}
+
+// The same rules for a record of plain keys only.
+void tst_QNModelMapper::plainKeyedAnswerShape_data()
+{
+    QTest::addColumn<QJsonValue>("answer");
+    QTest::addColumn<bool>("fits");
+    const auto json = [](const QByteArray &text) { return QJsonValue(parse(text)); };
+    QTest::newRow("full record") << json(R"({"orderNo": "A1", "orderId": 5, "paid": true, "address": {"city": "Hangzhou"},
+        "items": [{"name": "a", "sku_id": 3}], "gifts": [{"name": "g"}], "tags": ["a"], "ids": [1, "2"],
+        "extra": {"k": 1}, "any": {"x": []}})") << true;
+    QTest::newRow("texts, numbers and switches mix") << json(R"({"orderId": "12", "paid": "yes", "orderNo": 5})") << true;
+    QTest::newRow("unknown keys") << json(R"({"other": [1], "more": {"a": "b"}})") << true;
+    QTest::newRow("null fields") << json(R"({"items": null, "address": null, "orderNo": null})") << true;
+    QTest::newRow("empty lists") << json(R"({"items": [], "gifts": [], "ids": []})") << true;
+    QTest::newRow("a stray element") << json(R"({"items": [{"name": "a"}, 5]})") << true;
+    QTest::newRow("text is a list") << json(R"({"orderNo": [1]})") << false;
+    QTest::newRow("number is a record") << json(R"({"orderId": {"a": 1}})") << false;
+    QTest::newRow("record is a text") << json(R"({"address": "Hangzhou"})") << false;
+    QTest::newRow("record field is a list") << json(R"({"address": {"city": ["Hangzhou"]}})") << false;
+    QTest::newRow("list is a record") << json(R"({"items": {"name": "a"}})") << false;
+    QTest::newRow("list is a text") << json(R"({"items": "a"})") << false;
+    QTest::newRow("list holds only texts") << json(R"({"items": ["a", "b"]})") << false;
+    QTest::newRow("list element field is a record") << json(R"({"items": [{"name": {}}]})") << false;
+    QTest::newRow("hinted list holds numbers") << json(R"({"gifts": [1, 2]})") << false;
+    QTest::newRow("text list is a text") << json(R"({"tags": "a,b"})") << false;
+    QTest::newRow("number list holds records") << json(R"({"ids": [{}]})") << false;
+    QTest::newRow("map is a list") << json(R"({"extra": [1]})") << false;
+}
+
+void tst_QNModelMapper::plainKeyedAnswerShape()
+{
+    QFETCH(QJsonValue, answer);
+    QFETCH(bool, fits);
+    QCOMPARE(QNModelShape::fits<TstPlainOrderModel>(answer), fits);
+    // A page of such rows is judged row by row the same way.
+    QCOMPARE(QNModelShape::rowsFit(QJsonArray{QJsonObject{{"orderNo", "ok"}}, answer}, TstPlainOrderModel::staticMetaObject), fits);
 }
 
 // A page's load: a record that fits, with the keys the page cannot show without and its
