@@ -113,64 +113,49 @@ bool takesScalarOnly(QMetaType type)
            || type == QMetaType::fromType<QByteArray>() || !viewsAsSequence(type);
 }
 
-// A class whose every field takes a scalar (or any value) under one plain key of its own: a
-// record of it fits unless one of those keys holds a list or an object, which is seen from the
-// record's own values without collecting the fields (a page's rows are checked before they are
-// mapped, and most row classes are such). Null for any other class.
-const QSet<QString> *scalarKeysOf(const QMetaObject &mo, const ClassPlan &plan)
-{
-    thread_local QHash<const QMetaObject *, std::optional<QSet<QString>>> classes;
-    auto known = classes.constFind(&mo);
-    if (known == classes.cend()) {
-        std::optional<QSet<QString>> keys = QSet<QString>();
-        for (const FieldPlan &field : plan.fields) {
-            if (!field.writable)
-                continue;
-            if (field.keys.size() != 1 || field.keys.first().contains(QLatin1Char('.'))) {
-                keys.reset();
-                break;
-            }
-            const int id = field.type.id();
-            if (id == QMetaType::QVariant || id == QMetaType::QJsonValue)
-                continue;
-            if (!takesScalarOnly(field.type)) {
-                keys.reset();
-                break;
-            }
-            keys->insert(field.keys.first());
-        }
-        known = classes.insert(&mo, std::move(keys));
-    }
-    return known->has_value() ? &known->value() : nullptr;
-}
-
 // How a field of a class whose every field has one plain key takes a present value.
 enum class FieldTake : char { Anything, ScalarOnly, Checked };
 
-// For a class whose every written field reads one plain key of its own, how each field takes its
-// value: such a record is judged member by member, each member by the fields of its key, without
-// collecting the fields first (a field's value is then its key's, there being no other key to
-// prefer). Null for any other class.
-const std::vector<FieldTake> *plainFieldsOf(const QMetaObject &mo, const ClassPlan &plan)
+// What a class whose every written field reads one plain key of its own needs of a record, worked
+// out once per class: how each field takes its value (such a record is judged member by member,
+// each member by the fields of its key, without collecting the fields first: a field's value is
+// its key's, there being no other key to prefer), and, when every field takes a scalar (or any
+// value), those fields' keys (a record of it then fits unless one of those keys holds a list or
+// an object, seen from the record's own values; most row classes are such).
+struct PlainClass
 {
-    thread_local QHash<const QMetaObject *, std::optional<std::vector<FieldTake>>> classes;
+    std::vector<FieldTake> takes;
+    std::optional<QSet<QString>> scalarKeys;
+};
+
+// Null for a class with a field of several keys or of a dotted one.
+const PlainClass *plainClassOf(const QMetaObject &mo, const ClassPlan &plan)
+{
+    thread_local QHash<const QMetaObject *, std::optional<PlainClass>> classes;
     auto known = classes.constFind(&mo);
     if (known == classes.cend()) {
-        std::optional<std::vector<FieldTake>> takes = std::vector<FieldTake>(plan.fields.size(), FieldTake::Anything);
+        std::optional<PlainClass> plain = PlainClass{std::vector<FieldTake>(plan.fields.size(), FieldTake::Anything), QSet<QString>()};
         for (size_t f = 0; f < plan.fields.size(); ++f) {
             const FieldPlan &field = plan.fields[f];
             if (!field.writable)
                 continue;
             if (field.keys.size() != 1 || field.keys.first().contains(QLatin1Char('.'))) {
-                takes.reset();
+                plain.reset();
                 break;
             }
             const int id = field.type.id();
             if (id == QMetaType::QVariant || id == QMetaType::QJsonValue)
                 continue;
-            (*takes)[f] = takesScalarOnly(field.type) ? FieldTake::ScalarOnly : FieldTake::Checked;
+            if (takesScalarOnly(field.type)) {
+                plain->takes[f] = FieldTake::ScalarOnly;
+                if (plain->scalarKeys)
+                    plain->scalarKeys->insert(field.keys.first());
+            } else {
+                plain->takes[f] = FieldTake::Checked;
+                plain->scalarKeys.reset();
+            }
         }
-        known = classes.insert(&mo, std::move(takes));
+        known = classes.insert(&mo, std::move(plain));
     }
     return known->has_value() ? &known->value() : nullptr;
 }
@@ -181,15 +166,17 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
         return true;
     // Read as the mapper reads (a page's every row is checked before it is mapped).
     const ClassPlan &plan = planFor(mo);
-    if (const QSet<QString> *scalarKeys = scalarKeysOf(mo, plan)) {
+    const PlainClass *plain = plainClassOf(mo, plan);
+    if (plain && plain->scalarKeys) {
         for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
             const QJsonValue::Type type = it.value().type();
-            if ((type == QJsonValue::Array || type == QJsonValue::Object) && scalarKeys->contains(it.key()))
+            if ((type == QJsonValue::Array || type == QJsonValue::Object) && plain->scalarKeys->contains(it.key()))
                 return false;
         }
         return true;
     }
-    if (const std::vector<FieldTake> *takes = plainFieldsOf(mo, plan)) {
+    if (plain) {
+        const std::vector<FieldTake> *takes = &plain->takes;
         for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
             const std::vector<std::pair<int, int>> *fields = plan.fieldsOf(it.key());
             if (!fields)

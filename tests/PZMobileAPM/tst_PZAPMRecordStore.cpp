@@ -36,6 +36,19 @@ class tst_PZAPMRecordStore : public QObject
         for (int n = from; n <= to; ++n)
             PZAPMDBManager::insertItem(storeRecord(n), PZAPMDBManager::Host);
     }
+    // The first record's batch held in flight and records 2 to `last` handed over behind it: the
+    // second is stored at once, the others wait behind it at the gate.
+    void holdTheFirstBatch(int last)
+    {
+        SandboxGateway::Behaviour hold;
+        hold.hold = true;
+        m_gateway.setBehaviour(kTraceRoute, hold);
+        allow(1);
+        insert(1, 1);
+        QTRY_COMPARE(m_gateway.heldCount(kTraceRoute), 1);
+        insert(2, last);
+        QTRY_COMPARE(PZAPMDBManager::rowsForTesting(false).size(), 2);
+    }
     QList<int> storedNumbers()
     {
         QList<int> numbers;
@@ -164,15 +177,9 @@ private Q_SLOTS:
 
     void oneBatchInFlightAtATime()
     {
-        SandboxGateway::Behaviour hold;
-        hold.hold = true;
-        m_gateway.setBehaviour(kTraceRoute, hold);
-        allow(1);
-        insert(1, 1);
-        QTRY_COMPARE(m_gateway.heldCount(kTraceRoute), 1);
-        insert(2, 3);
-        // The second record is stored at once, the third waits behind it at the gate.
-        QTRY_COMPARE(PZAPMDBManager::rowsForTesting(false).size(), 2);
+        holdTheFirstBatch(3);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_gateway.heldCount(kTraceRoute), 1);
         QCOMPARE(m_gateway.count(kTraceRoute), 1);
         m_gateway.clearBehaviours();
@@ -185,14 +192,9 @@ private Q_SLOTS:
     // flight) go to the table as it quits: none is lost with the process.
     void recordsWaitingAtQuitAreStored()
     {
-        SandboxGateway::Behaviour hold;
-        hold.hold = true;
-        m_gateway.setBehaviour(kTraceRoute, hold);
-        allow(1);
-        insert(1, 1);
-        QTRY_COMPARE(m_gateway.heldCount(kTraceRoute), 1);
-        insert(2, 5);
-        QTRY_COMPARE(PZAPMDBManager::rowsForTesting(false).size(), 2);
+        holdTheFirstBatch(5);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
         QList<int> numbers;
         for (const QJsonObject &row : PZAPMDBManager::rowsForTesting(false))
