@@ -482,6 +482,17 @@ private slots:
         QCOMPARE(page.models.first().apiName, QStringLiteral("A.b.c3"));
         QVERIFY(!(QFileInfo(folder() + QStringLiteral("/norDetail.txt")).permissions()
                   & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+        // Removed and made again, empty, under the same names: the next save goes to the new files.
+        for (const char *name : {"/norDetail.txt", "/norMatch.txt"}) {
+            QVERIFY(QFile::remove(folder() + QLatin1String(name)));
+            QFile made(folder() + QLatin1String(name));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        save(4);
+        PZNetworkLogManager::waitForSaves();
+        const auto again = load(0, 5);
+        QCOMPARE(again.models.size(), 1);
+        QCOMPARE(again.models.first().apiName, QStringLiteral("A.b.c4"));
     }
 
     // A full detail file is moved aside and a new pair begins, so every page still parses.
