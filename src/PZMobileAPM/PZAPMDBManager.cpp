@@ -213,8 +213,9 @@ void apmReportFrom(int maxCount)
         });
 }
 
-// After a stored record, on the queue: waits for the gate and decides on an upload.
-void apmDecideAfterInsert()
+// After a stored record, on the queue: waits for the gate and decides on an upload, as if the
+// `later` records stored with it in the same transaction were not in the table yet.
+void apmDecideAfterInsert(qint64 later)
 {
     ApmStore &store = apmStore();
     store.gate.acquire();
@@ -237,7 +238,7 @@ void apmDecideAfterInsert()
     bool due = false;
     {
         QMutexLocker guard(&store.lock);
-        due = store.rowCount >= maxCount;
+        due = store.rowCount - later >= maxCount;
     }
     if (due && PZAPMConfig::sharedConfig().canReport())
         apmReportFrom(maxCount);
@@ -318,8 +319,8 @@ void apmTake(bool gathering)
                 records << store.pending.takeFirst();
         }
         const int stored = apmInsertRecords(records);
-        for (int i = 0; i < stored; ++i)
-            apmDecideAfterInsert();
+        for (int i = 1; i <= stored; ++i)
+            apmDecideAfterInsert(stored - i);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -128,10 +129,12 @@ struct PlainClass
     std::optional<QSet<QString>> scalarKeys;
 };
 
-// Null for a class with a field of several keys or of a dotted one.
+// Null for a class with a field of several keys or of a dotted one. The answer stays valid while
+// other classes are worked out (a record's nested records are judged while its own answer is in
+// use): each class's answer has a place of its own, which the table growing does not move.
 const PlainClass *plainClassOf(const QMetaObject &mo, const ClassPlan &plan)
 {
-    thread_local QHash<const QMetaObject *, std::optional<PlainClass>> classes;
+    thread_local QHash<const QMetaObject *, std::shared_ptr<const PlainClass>> classes;
     auto known = classes.constFind(&mo);
     if (known == classes.cend()) {
         std::optional<PlainClass> plain = PlainClass{std::vector<FieldTake>(plan.fields.size(), FieldTake::Anything), QSet<QString>()};
@@ -155,9 +158,9 @@ const PlainClass *plainClassOf(const QMetaObject &mo, const ClassPlan &plan)
                 plain->scalarKeys.reset();
             }
         }
-        known = classes.insert(&mo, std::move(plain));
+        known = classes.insert(&mo, plain ? std::make_shared<const PlainClass>(std::move(*plain)) : nullptr);
     }
-    return known->has_value() ? &known->value() : nullptr;
+    return known->get();
 }
 
 bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)

@@ -137,16 +137,19 @@ private Q_SLOTS:
         refused.errcode = errcode;
         refused.httpStatus = httpStatus;
         m_gateway.setBehaviour(kTraceRoute, refused);
-        allow(2);
-        insert(1, 2);
+        // Handed over together (stored together too, most often): only the third is the one
+        // that fills a batch, so one request goes out.
+        allow(3);
+        insert(1, 3);
         QTRY_COMPARE(m_gateway.count(kTraceRoute), 1);
-        QTRY_COMPARE(storedNumbers(), QList<int>({1, 2}));
-        // The next record sends the same oldest rows again.
+        QTRY_COMPARE(storedNumbers(), QList<int>({1, 2, 3}));
+        // The next record sends the same oldest rows again, the only request since.
         m_gateway.clearBehaviours();
-        insert(3, 3);
+        insert(4, 4);
         QTRY_COMPARE(traces().batches().size(), 1);
-        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2"}));
-        QTRY_COMPARE(storedNumbers(), QList<int>({3}));
+        QCOMPARE(names(traces().batches().first()), QStringList({"r1", "r2", "r3"}));
+        QCOMPARE(m_gateway.count(kTraceRoute), 2);
+        QTRY_COMPARE(storedNumbers(), QList<int>({4}));
     }
 
     void anOutageKeepsRowsAndTheOldestLeaveFirst()
