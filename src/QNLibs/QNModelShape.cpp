@@ -179,7 +179,6 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
         return true;
     }
     if (plain) {
-        const std::vector<FieldTake> *takes = &plain->takes;
         for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
             const std::vector<std::pair<int, int>> *fields = plan.fieldsOf(it.key());
             if (!fields)
@@ -187,13 +186,20 @@ bool fitsObject(const QJsonObject &json, const QMetaObject &mo, int depth)
             const QJsonValue value = it.value();
             if (isAbsent(value))
                 continue;
-            for (const auto &[f, k] : *fields) {
-                Q_UNUSED(k)
-                const FieldTake take = (*takes)[f];
-                if (take == FieldTake::ScalarOnly ? !isScalar(value)
-                    : take == FieldTake::Checked  ? !fitsKind(value, plan.fields[f].type, plan.fields[f].elementHint, depth)
-                                                  : false)
-                    return false;
+            for (const auto &field : *fields) {
+                const int f = field.first;
+                switch (plain->takes[f]) {
+                case FieldTake::Anything:
+                    break;
+                case FieldTake::ScalarOnly:
+                    if (!isScalar(value))
+                        return false;
+                    break;
+                case FieldTake::Checked:
+                    if (!fitsKind(value, plan.fields[f].type, plan.fields[f].elementHint, depth))
+                        return false;
+                    break;
+                }
             }
         }
         return true;
