@@ -17,8 +17,10 @@
 #   scripts/run.sh --sparse-answers     the gateway serves every load as sparse as allowed (no
 #                                  null, empty list or empty text in "data")
 #                                  Under either mode the walk goes on at the next feature when a
-#                                  step cannot be taken (--keep-going); --from-ecommerce starts it
-#                                  at the e-commerce merchant's sign-in
+#                                  step cannot be taken; under bad answers a page may stop it once
+#                                  it told why, under sparse ones every step is taken and no page
+#                                  says "…有误" (--answers); --from-ecommerce starts it at the
+#                                  e-commerce merchant's sign-in
 # The sandbox's receipt printer stands in for Bluetooth: what it prints goes to
 # build/sandbox-printer.bin (QN_SANDBOX_PRINTER; the walk's to its own folder).
 # QN_GATEWAY_PORT moves the gateway and the app with it (default: the port of the build
@@ -35,18 +37,20 @@ app_args=()
 gateway_args=()
 screens=0
 fresh=0
+walk_answers=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; screens=1; shift 2 ;;
     --fresh) fresh=1; shift ;;
-    --bad-answers) gateway_args+=(--bad-answers "$2"); shift 2 ;;
-    --sparse-answers) gateway_args+=(--sparse-answers); shift ;;
+    --bad-answers) gateway_args+=(--bad-answers "$2"); walk_answers=bad; shift 2 ;;
+    --sparse-answers) gateway_args+=(--sparse-answers); walk_answers=sparse; shift ;;
     *) app_args+=("$1"); shift ;;
   esac
 done
 
-# Under a bad or sparse answer mode the walk goes on past the pages that stop it.
-if [ "$screens" = 1 ] && [ "${#gateway_args[@]}" -gt 0 ]; then app_args+=(--keep-going); fi
+# Under a bad or sparse answer mode the walk goes on past the pages that stop it, and judges them
+# by what the mode serves.
+if [ "$screens" = 1 ] && [ -n "$walk_answers" ]; then app_args+=(--answers "$walk_answers"); fi
 
 # A window needs a display: without one Qt only says "Reinstalling the application may fix this
 # problem", which sends a newcomer the wrong way.

@@ -4,7 +4,8 @@
 // Options:
 //   --screens DIR   where the PNGs go (needed).
 //   --request-log   also print the app's debug log (requests and answers).
-//   --keep-going    go on at the next feature when a step cannot be taken (sandbox answer modes).
+//   --answers bad|sparse  what the sandbox serves (its answer modes): the walk goes on at the next
+//                   feature when a step cannot be taken, and judges as QNWalk::Answers says.
 //   --from-ecommerce  start at the e-commerce merchant's sign-in, past the sign-up and the merged
 //                   workbench.
 // The app's own options (--debug, --exit-after-first-paint) work as in the app.
@@ -310,8 +311,10 @@ int main(int argc, char *argv[])
                                      QStringLiteral("DIR"));
     const QCommandLineOption requestLog(QStringLiteral("request-log"),
                                         QStringLiteral("Print the debug log of requests and answers too."));
-    const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
-                                       QStringLiteral("Go on at the next feature when a step cannot be taken (for the sandbox's bad and sparse answer modes)."));
+    const QCommandLineOption answers(QStringLiteral("answers"),
+                                     QStringLiteral("What the sandbox serves: bad (a page may stop the walk once it told why) or sparse (every "
+                                                    "page reads it); the walk goes on at the next feature when a step cannot be taken."),
+                                     QStringLiteral("bad|sparse"));
     const QCommandLineOption fromEcommerce(QStringLiteral("from-ecommerce"),
                                            QStringLiteral("Start at the e-commerce merchant's sign-in (the welcome page's login)."));
     std::FILE *walkErrors = stderr;
@@ -321,12 +324,16 @@ int main(int argc, char *argv[])
         parser.addOption(screens);
         parser.addOption(requestLog);
         parser.addOption(fromEcommerce);
-        parser.addOption(keepGoing);
+        parser.addOption(answers);
     };
     extension.wantsDebugLog = [&](const QCommandLineParser &parser) { return parser.isSet(requestLog); };
     extension.beforeLaunch = [&](const QCommandLineParser &parser) {
         if (!parser.isSet(screens)) {
             std::fprintf(stderr, "QNMerchantWalk: --screens DIR names the folder of the PNGs\n");
+            std::exit(2);
+        }
+        if (parser.isSet(answers) && parser.value(answers) != QLatin1String("bad") && parser.value(answers) != QLatin1String("sparse")) {
+            std::fprintf(stderr, "QNMerchantWalk: --answers takes bad or sparse\n");
             std::exit(2);
         }
         if (!parser.isSet(requestLog))
@@ -336,7 +343,10 @@ int main(int argc, char *argv[])
         // Owned by the application object: it goes with the event loop's end.
         auto *walk = new QNWalk(window, parser.value(screens), parser.isSet(requestLog), qApp);
         walk->setErrorStream(walkErrors);
-        walk->setKeepGoing(parser.isSet(keepGoing));
+        if (parser.value(answers) == QLatin1String("bad"))
+            walk->setAnswers(QNWalk::Answers::Bad);
+        else if (parser.value(answers) == QLatin1String("sparse"))
+            walk->setAnswers(QNWalk::Answers::Sparse);
         walk->setRestart(
             [window] { QNMainSceneViewModer::sharedQNMainSceneViewModer().into(qobject_cast<QNMainWindow *>(window)); });
         if (parser.isSet(fromEcommerce))

@@ -39,6 +39,11 @@ const QStringList &errorWords()
     return words;
 }
 
+bool readsAsError(const QString &text)
+{
+    return std::any_of(errorWords().cbegin(), errorWords().cend(), [&](const QString &word) { return text.contains(word); });
+}
+
 // The toasts the walk provokes on purpose: the first field of each line that is not a comment;
 // a text ending in "*" stands for every toast that starts with what comes before it.
 QStringList expectedToasts()
@@ -142,9 +147,12 @@ QString QNWalk::fallbackShown() const
 
 void QNWalk::collectToasts()
 {
+    // The presenters' lists are emptied as each feature begins: what they hold was shown in it.
     for (const QString &text : QNSVP::recentMessages() + PZToastPresenter::recentMessages()) {
         if (text.trimmed().isEmpty())
             continue;
+        if (m_toldInFeature.isEmpty() && readsAsError(text))
+            m_toldInFeature = QStringLiteral("«%1»").arg(text);
         const bool known = std::any_of(m_toasts.cbegin(), m_toasts.cend(), [&](const Toast &t) { return t.text == text; });
         if (!known)
             m_toasts.append({text, QString()});
@@ -156,9 +164,7 @@ QStringList QNWalk::unexpectedErrorToasts() const
     const QStringList expected = expectedToasts();
     QStringList lines;
     for (const Toast &toast : m_toasts) {
-        const bool error = std::any_of(errorWords().cbegin(), errorWords().cend(),
-                                       [&](const QString &word) { return toast.text.contains(word); });
-        if (error && !listed(expected, toast.text))
+        if (readsAsError(toast.text) && !listed(expected, toast.text))
             lines.append(QStringLiteral("«%1» (before %2)").arg(toast.text, toast.beforePicture.isEmpty() ? QStringLiteral("the end") : toast.beforePicture));
     }
     return lines;
@@ -167,11 +173,11 @@ QStringList QNWalk::unexpectedErrorToasts() const
 bool QNWalk::stopsHere()
 {
     if (const QString other = foreignWindow(); !other.isEmpty()) {
-        fail(QStringLiteral("a window other than the main window appeared: %1").arg(other));
+        stop(QStringLiteral("a window other than the main window appeared: %1").arg(other), false);
         return true;
     }
     if (const QString fallback = fallbackShown(); !fallback.isEmpty()) {
-        fail(QStringLiteral("the app showed %1").arg(fallback));
+        stop(QStringLiteral("the app showed %1").arg(fallback), false);
         return true;
     }
     return false;
@@ -198,6 +204,13 @@ void QNWalk::runStep(int index, int attempt)
     if (index >= m_steps.size()) {
         finish(0);
         return;
+    }
+    if (attempt == 0 && nextFeature(index) == index) {
+        // A feature begins: what is told from here on is its pages' telling.
+        collectToasts();
+        QNSVP::clearRecentMessages();
+        PZToastPresenter::clearRecentMessages();
+        m_toldInFeature.clear();
     }
     m_current = index;
     m_recovering = false;
@@ -313,9 +326,11 @@ void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
         const QString text = label->text();
         if (!label->isVisible() || text.size() > 60)
             continue;
-        const bool error = text.contains(QLatin1String("有误")) || std::any_of(errorWords().cbegin(), errorWords().cend(),
-                                                                     [&](const QString &word) { return text.contains(word); });
-        if (error && !m_pageErrors.contains(file + QStringLiteral(": ") + text))
+        if (!readsAsError(text) && !text.contains(QLatin1String("有误")))
+            continue;
+        if (m_toldInFeature.isEmpty())
+            m_toldInFeature = QStringLiteral("«%1» on %2").arg(text, file);
+        if (!m_pageErrors.contains(file + QStringLiteral(": ") + text))
             m_pageErrors.append(file + QStringLiteral(": ") + text);
     }
     // What the picture shows is checked on the widgets: every page of the walk, told together
@@ -332,19 +347,29 @@ bool QNWalk::saveAndGoBack(const QString &name, QWidget *page)
 
 void QNWalk::fail(const QString &message)
 {
+    stop(message, true);
+}
+
+void QNWalk::stop(const QString &message, bool mayBeTold)
+{
     if (m_finished || m_recovering)
         return;
     save(QStringLiteral("stopped"));
     std::fprintf(m_errors, "screens: %s\n", qPrintable(message));
     std::fflush(m_errors);
-    const int next = m_keepGoing ? nextFeature(m_current + 1) : -1;
+    const bool keepGoing = m_answers != Answers::Whole;
+    const QString line = QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last());
+    // Under bad answers a page may stop the walk, once it told the user why.
+    if (m_answers == Answers::Bad && mayBeTold && !m_toldInFeature.isEmpty())
+        m_toldStops.append(QStringLiteral("%1: told %2").arg(line, m_toldInFeature));
+    else if (keepGoing)
+        m_notTaken.append(line);
+    const int next = keepGoing ? nextFeature(m_current + 1) : -1;
     if (next < 0) {
-        if (m_keepGoing)
-            m_notTaken.append(QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last()));
-        finish(1);
+        // Under an answer mode the lists kept decide the status.
+        finish(keepGoing ? 0 : 1);
         return;
     }
-    m_notTaken.append(QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last()));
     std::fprintf(m_errors, "screens: going on at the %s\n", qPrintable(m_steps.at(next).name));
     std::fflush(m_errors);
     // What the step was doing is dropped: its taps fail quietly, its next steps never run.
@@ -384,12 +409,15 @@ void QNWalk::finish(int status)
         std::fflush(stdout);
     }
     if (const QStringList unexpected = unexpectedErrorToasts(); !unexpected.isEmpty()) {
-        std::fprintf(m_errors, "screens: %lld error toasts that no step provokes on purpose (tests/walk/expected_toasts.tsv):\n",
+        // Under bad answers the pages tell their failures by toasts: a list, not a verdict.
+        const bool judged = m_answers != Answers::Bad;
+        std::fprintf(judged ? m_errors : stdout, "screens: %lld error toasts that no step provokes on purpose (tests/walk/expected_toasts.tsv):\n",
                      static_cast<long long>(unexpected.size()));
         for (const QString &line : unexpected)
-            std::fprintf(m_errors, "  %s\n", qPrintable(line));
-        std::fflush(m_errors);
-        status = 1;
+            std::fprintf(judged ? m_errors : stdout, "  %s\n", qPrintable(line));
+        std::fflush(judged ? m_errors : stdout);
+        if (judged)
+            status = 1;
     }
     if (!m_lookFaults.isEmpty()) {
         std::fprintf(m_errors, "screens: %lld faults of what the pages show (phone widgets, text that fits, nothing covered):\n",
@@ -405,8 +433,30 @@ void QNWalk::finish(int status)
             std::printf("  %s\n", qPrintable(line));
         std::fflush(stdout);
     }
+    if (m_answers == Answers::Sparse) {
+        // A sparse answer is one the pages read: none may call it unreadable.
+        QStringList refused;
+        for (const QString &line : std::as_const(m_pageErrors)) {
+            if (line.contains(QLatin1String("有误")))
+                refused.append(line);
+        }
+        if (!refused.isEmpty()) {
+            std::fprintf(m_errors, "screens: %lld pages refused a sparse answer:\n", static_cast<long long>(refused.size()));
+            for (const QString &line : std::as_const(refused))
+                std::fprintf(m_errors, "  %s\n", qPrintable(line));
+            std::fflush(m_errors);
+            status = 1;
+        }
+    }
+    if (!m_toldStops.isEmpty()) {
+        std::printf("screens: %lld pages stopped the walk and told why (the walk went on at the next feature):\n",
+                    static_cast<long long>(m_toldStops.size()));
+        for (const QString &line : std::as_const(m_toldStops))
+            std::printf("  %s\n", qPrintable(line));
+        std::fflush(stdout);
+    }
     if (!m_notTaken.isEmpty()) {
-        std::fprintf(m_errors, "screens: %lld steps not taken (the walk went on at the next feature):\n",
+        std::fprintf(m_errors, "screens: %lld steps not taken, nothing told (the walk went on at the next feature):\n",
                      static_cast<long long>(m_notTaken.size()));
         for (const QString &line : std::as_const(m_notTaken))
             std::fprintf(m_errors, "  %s\n", qPrintable(line));

@@ -14,8 +14,8 @@
 // with the picture saved after it) and printed at the end; a toast a user reads as an error
 // ("…失败", "无法…", "请重新…") makes the status 1 unless tests/walk/expected_toasts.tsv lists it
 // as one the walk provokes on purpose. Error texts shown on a saved page itself ("…数据有误",
-// "…失败") are listed at the end with their picture (a list, not a verdict). At the end it prints
-// the folder and the PNGs saved.
+// "…失败") are listed at the end with their picture. Under the sandbox's answer modes the verdict
+// changes as setAnswers() says. At the end it prints the folder and the PNGs saved.
 //
 // Lives as long as the walk program's event loop; GUI thread only.
 
@@ -55,11 +55,21 @@ public:
     void start();
     // Where failures are told (standard error by default).
     void setErrorStream(std::FILE *stream) { m_errors = stream; }
-    // For the sandbox's bad and sparse answer modes: a step whose page never comes or whose
-    // control cannot be used saves its picture ("NN-stopped.png") and is told, and the walk goes on
-    // at the next feature (a workbench tile, a sign-out, a login) with the stacks back at their
-    // first page; it still ends with status 1, listing the steps it could not take.
-    void setKeepGoing(bool keepGoing) { m_keepGoing = keepGoing; }
+    // What the sandbox serves, and so what the walk holds the pages to.
+    enum class Answers {
+        Whole,  // every step is taken
+        // Every load's "data" bad one way: a page may stop the walk, if it tells the failure (an
+        // error toast during its feature, or an error text on the page); a step that stops with
+        // nothing told is a fault. Error toasts are the pages' telling here, listed, not judged.
+        Bad,
+        // Every load as sparse as allowed: every step is taken, and a page that shows "…有误"
+        // refused an answer its model reads, a fault.
+        Sparse,
+    };
+    // Under Bad and Sparse a step whose page never comes or whose control cannot be used saves
+    // its picture ("NN-stopped.png") and is told, and the walk goes on at the next feature (a
+    // workbench tile, a sign-out, a login) with the stacks back at their first page.
+    void setAnswers(Answers answers) { m_answers = answers; }
 
     // Acting. Real input on what the user sees; a control out of reach ends the walk.
     bool tap(QWidget *target, QPoint pos = QPoint());
@@ -160,11 +170,16 @@ private:
     int m_shots = 0; // pictures taken, for their numbers
     bool m_finished = false;
     bool m_requestLog = false;
-    bool m_keepGoing = false;
+    Answers m_answers = Answers::Whole;
     bool m_recovering = false; // between a failed step and the next feature's first step
     int m_current = 0; // the step being taken
     int m_generation = 0; // steps scheduled before a jump to the next feature are dropped
-    QStringList m_notTaken; // with setKeepGoing: the steps that failed, in order
+    QStringList m_notTaken; // under Bad or Sparse: the steps that failed untold, in order
+    QStringList m_toldStops; // under Bad: the steps whose page stopped the walk and told why
+    QString m_toldInFeature; // the first error told since the feature began; empty while none
+    // Stops the walk at the step being taken; `told` makes a stop under Bad a page's own (it
+    // told the failure) rather than a fault. A foreign window or the fallback never is.
+    void stop(const QString &message, bool mayBeTold);
     QStringList m_pageErrors; // "<picture>: <text>" for each error text a saved page showed
     // The first step at or after `from` that starts a feature; -1 when none is left.
     int nextFeature(int from) const;

@@ -131,6 +131,7 @@ private slots:
     {
         m_gateway->clearFixtures();
         m_gateway->clearBehaviours();
+        m_gateway->setEveryLoad({});
         m_gateway->clearReceived();
         PZToastPresenter::clearRecentMessages();
         QNPublicVersionUpdateClass::versionUpdate().resetForTesting();
@@ -212,7 +213,18 @@ private slots:
     }
 
     // Groups it cannot read are told: no tiles made of them, no empty state under the message.
-    void unreadableGroupsAreTold_data() { QNTestBadAnswers::addRows(QStringLiteral("应用数据有误，请稍后重试")); }
+    // Groups that kept only their first key ("bosId") are groups without a name or apps, which
+    // the tab reads: three empty titles over rows of no height, nothing told.
+    void unreadableGroupsAreTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const bool read = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name) << k << (read ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("应用数据有误，请稍后重试")));
+        }
+    }
     void unreadableGroupsAreTold()
     {
         QFETCH(int, kind);
@@ -227,16 +239,66 @@ private slots:
         m_navigation->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_navigation.get()));
         QTRY_VERIFY(m_gateway->count(appsApi) == 1 && QNTestTransfers::running() == 0);
-        QVERIFY(QNTestToast::consume(message));
-        QTRY_VERIFY(m_tab->tableView()->emptyDataSetSource());
-        QCOMPARE(m_tab->tableView()->numberOfSections(), 0);
-        QVERIFY(!m_tab->tableView()->isEmptyDataSetVisible());
+        QNTableView *table = m_tab->tableView();
+        if (message.isEmpty()) {
+            QTRY_COMPARE(table->numberOfSections(), 3);
+            for (int section = 0; section < 3; ++section) {
+                auto *header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(section));
+                QVERIFY(header);
+                QCOMPARE(header->titleLabel()->text(), QString());
+                QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, section)).height(), 0.0);
+            }
+            QVERIFY(!QNTestToast::shown());
+        } else {
+            QVERIFY(QNTestToast::consume(message));
+            QTRY_VERIFY(table->emptyDataSetSource());
+            QCOMPARE(table->numberOfSections(), 0);
+            QVERIFY(!table->isEmptyDataSetVisible());
+        }
         m_gateway->clearBehaviours();
         QNTestToast::clearAll();
     }
 
-    // Hits it cannot read are told and offer nothing to open.
-    void unreadableSearchIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("应用数据有误，请稍后重试")); }
+    // Served as sparse as a good answer may be (the product without apps loses its empty list,
+    // a search without hits its empty one): the tab shows the three products, the last a row of
+    // no height, and the empty search its empty state, nothing told.
+    void sparseAnswersAreShown()
+    {
+        SandboxGateway::EveryLoad sparse;
+        sparse.sparse = true;
+        m_gateway->setEveryLoad(sparse);
+        QNTestToast::clearAll();
+        QNMWBApplyController *tab = openTab();
+        QVERIFY(tab);
+        QNTableView *table = tab->tableView();
+        auto *header = qobject_cast<QNMWBPublicHeaderView *>(table->headerViewForSection(2));
+        QVERIFY(header);
+        QCOMPARE(header->titleLabel()->text(), QString("未开通"));
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 0)).height(), 160.0);
+        QCOMPARE(table->rectForRowAtIndexPath(QNIndexPath::indexPathForRow(0, 2)).height(), 0.0);
+        QN_TAP(tab->searchView());
+        QTRY_VERIFY(qobject_cast<QNMWBApplySearchController *>(top()));
+        QVERIFY(settled());
+        auto *search = qobject_cast<QNMWBApplySearchController *>(top());
+        QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("没有的应用"));
+        QN_TAP(search->searchView()->searchButton());
+        QTRY_VERIFY(search->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!QNTestToast::shown());
+        m_gateway->setEveryLoad({});
+    }
+
+    // Hits it cannot read are told and offer nothing to open. Hits that kept only their first key
+    // are apps without a name or an address: untitled tiles, nothing told.
+    void unreadableSearchIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const bool read = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name) << k << (read ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("应用数据有误，请稍后重试")));
+        }
+    }
     void unreadableSearchIsTold()
     {
         QFETCH(int, kind);
@@ -254,6 +316,14 @@ private slots:
         QN_TYPE(search->searchView()->searchBar()->searchTextFiled(), QStringLiteral("中心"));
         QN_TAP(search->searchView()->searchButton());
         QTRY_VERIFY(m_gateway->count(appsApi) == before + 1 && QNTestTransfers::running() == 0);
+        if (message.isEmpty()) {
+            QTRY_COMPARE(search->tableView()->numberOfSections(), 1);
+            const auto [grid, index] = tileNamed(search->tableView(), QString());
+            QVERIFY(grid);
+            QVERIFY(!QNTestToast::shown());
+            m_gateway->clearBehaviours();
+            return;
+        }
         QVERIFY(QNTestToast::consume(message));
         QTRY_VERIFY(!search->isLoadingShown());
         QCOMPARE(search->tableView()->numberOfSections(), 0);

@@ -334,6 +334,33 @@ private slots:
         QTRY_VERIFY(!overlay->isVisible());
     }
 
+    // The settlement account served as sparse as a good answer may be (its rows that show a
+    // kind or a wallet lose their empty field names, its empty values go): the form is shown,
+    // nothing told, and what a save would send is what the whole answer gives.
+    void settlementAccountReadsSparseAnswer()
+    {
+        const auto savedFrom = [this](bool sparse) {
+            SandboxGateway::EveryLoad mode;
+            mode.sparse = sparse;
+            gateway().setEveryLoad(mode);
+            ECGuideSettlementAccountViewController::open(nav()->topViewController(), {true, std::nullopt, ECStoreContext::current()});
+            auto *page = onTop<ECGuideSettlementAccountViewController>();
+            QJsonObject saved;
+            if (page && QTest::qWaitFor([&] { return page->tableView()->numberOfSections() == 2; }, ECTestData::kPatienceMs))
+                saved = page->viewModel()->savedRecord();
+            gateway().setEveryLoad({});
+            nav()->popToRootViewControllerAnimated(false);
+            QNTestNavigation::finishTransition(*nav());
+            return saved;
+        };
+        const QJsonObject sparse = savedFrom(true);
+        QVERIFY(!sparse.isEmpty());
+        QVERIFY(!QNTestToast::shown());
+        const QJsonObject whole = savedFrom(false);
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(sparse, whole);
+    }
+
     // A withdrawal state the server leaves out is the record's default 0: the account's figures
     // are shown with a greyed "提现", a pending row with its greyed button, nothing told.
     void withdrawalStateLeftOut()

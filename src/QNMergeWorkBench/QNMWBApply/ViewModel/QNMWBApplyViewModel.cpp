@@ -11,25 +11,32 @@
 namespace {
 const char *const kApplyUnreadable = "应用数据有误，请稍后重试";
 
-// Apps under `path` (a list of them, each its name and the plain address it opens).
+// Apps of a group or of a search: absent (none) or a list of records. An app without a name is a
+// tile with an empty title and one without an address is one the route table does not hold, as
+// any other; an address, opened as it is, is a plain text.
 bool applyEntriesReadable(const QJsonValue &entries)
 {
-    static const QNModelShape::Needs needs{
-        {QStringLiteral("name"), QStringLiteral("url")}, {}, {QStringLiteral("url"), QStringLiteral("menuId")}};
-    return QNModelShape::readableList<QNMWBItemBaseModel>(entries, needs);
+    static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("url"), QStringLiteral("menuId")}};
+    return QNModelShape::optionalRowsFit(entries, QNMWBItemBaseModel::staticMetaObject) && QNModelShape::rowsMeet(entries, needs);
 }
 
-// Every product group its name and its apps.
+// The product groups: absent (none) or a list of records, each with readable apps. A group
+// without a name has an empty title; one without apps is a row of no height under it.
 bool applyGroupsReadable(const QJsonValue &data)
 {
     if (!data.isObject())
         return false;
     const QJsonValue groups = data.toObject().value(QStringLiteral("applicationList"));
+    if (groups.isUndefined() || groups.isNull())
+        return true;
     if (!groups.isArray())
         return false;
     for (const QJsonValue &group : groups.toArray()) {
-        if (!group.isObject() || !group.toObject().contains(QStringLiteral("productName"))
-            || !applyEntriesReadable(group.toObject().value(QStringLiteral("menuList"))))
+        if (!group.isObject() || !applyEntriesReadable(group.toObject().value(QStringLiteral("menuList"))))
+            return false;
+        // The title is a text (a number or switch read as one), never a record or a list.
+        const QJsonValue name = group.toObject().value(QStringLiteral("productName"));
+        if (name.isObject() || name.isArray())
             return false;
     }
     return true;

@@ -177,8 +177,10 @@ void ECGuideSettlementAccountViewModel::setWechatAccount(const ECGuideWeChatChan
 
 const QNModelShape::Needs &ECGuideSettlementAccountViewModel::loadNeeds()
 {
-    // The form is saved back whole: one that misses its groups, its kind or its rows' names, or
-    // carries markup in its values, would overwrite the real account.
+    // The form is saved back whole: one that misses its groups, its kind or its rows' titles, or
+    // carries markup in its values, would overwrite the real account. A row's field name is no
+    // need: the rows that show a kind or a wallet have none, and an empty one is saved back as
+    // empty, as the server sent it.
     static const QNModelShape::Needs needs = [] {
         QNModelShape::Needs made;
         made.numbers = {QStringLiteral("settleType"), QStringLiteral("onlineStatus"), QStringLiteral("bankCardSettle"),
@@ -186,7 +188,7 @@ const QNModelShape::Needs &ECGuideSettlementAccountViewModel::loadNeeds()
         made.present = made.numbers;
         for (const char *group : {"weChatOnLineInfo", "weChatOffLineInfo", "aliPayInfo", "bankInfo"}) {
             const QString rows = QString::fromLatin1(group) + QStringLiteral(".keyValues");
-            made.present << rows << rows + QStringLiteral(".key") << rows + QStringLiteral(".fieldName");
+            made.present << rows << rows + QStringLiteral(".key");
             made.plain << rows + QStringLiteral(".key") << rows + QStringLiteral(".value");
         }
         return made;
