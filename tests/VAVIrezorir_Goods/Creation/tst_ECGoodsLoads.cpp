@@ -9,7 +9,9 @@
 #include "ECGSCreatGoodsViewModel.h"
 #include "ECGoodsListController.h"
 #include "ECGoodsListManagerController.h"
+#include "ECGoodsListBottomBatchView.h"
 #include "ECGoodsListModel.h"
+#include "ECGoodsListViewModel.h"
 #include "ECGoodsStockUpdateBottomVIew.h"
 #include "ECGoodsStockUpdateController.h"
 #include "ECNRGoodsDetailListController.h"
@@ -168,6 +170,36 @@ private slots:
         QCOMPARE(idsOf(list->viewModel()->goodsList()), shown);
         QCOMPARE(list->tableView()->numberOfRowsInSection(0), rows);
         QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
+    // Goods management opened over a first page it cannot read: the message alone, no "暂无数据"
+    // saying the store has no goods, and no total ("商品共0件") the answer does not hold.
+    void goodsListFirstLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("商品列表数据格式错误")); }
+    void goodsListFirstLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QNTestToast::clearAll();
+        gateway().setBehaviour(kGdlList, bad(kind));
+        CTMediator::sharedInstance()->performAction(QStringLiteral("goToECGoods_goodsListManager:parameter:"),
+                                                    {QVariant::fromValue<QObject *>(nav()->topViewController()), QVariantMap()});
+        ECGoodsListManagerController *manager = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && (manager = qobject_cast<ECGoodsListManagerController *>(nav()->topViewController()))
+                                     && manager->currentViewController(),
+                                 QNTestRunner::kPatienceMs);
+        ECGoodsListController *list = manager->currentViewController();
+        QTRY_VERIFY(gateway().count(kGdlList) >= 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(list->tableView()->emptyDataSetSource());
+        QCOMPARE(list->tableView()->numberOfRowsInSection(0), 0);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+        QVERIFY(!manager->bottomBatchView()->titleLabel()->text().contains(QStringLiteral("商品共")));
+        // Read once the answer is whole again: the goods and their total.
+        gateway().clearBehaviours();
+        QVERIFY(refreshed(list->tableView(), kGdlList));
+        QTRY_VERIFY(list->tableView()->numberOfRowsInSection(0) > 0);
+        QTRY_COMPARE(manager->bottomBatchView()->titleLabel()->text(),
+                     QStringLiteral("商品共%1件").arg(list->viewModel()->allTotalCount));
     }
 
     // The new-retail goods list's first tab, shown, then pulled down for a page it cannot read.

@@ -97,8 +97,9 @@ void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                                                  : std::nullopt;
             if (!more) {
                 // An answer the list cannot read says nothing about the goods: the rows shown
-                // stay (an emptied list would claim there are none).
+                // stay (an emptied list would claim there are none), and no empty state either.
                 toast(kGoodsListBaseMalformed);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -113,6 +114,7 @@ void ECGoodsListBaseViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             // says nothing about the goods, and the rows shown stay.
             if (isHeader && !PZNetworkServiceManager::isAnswerLost(response))
                 self->clearRows();
+            self->noteUnreadableAnswer(response.error);
             if (errorBlock)
                 errorBlock();
         });

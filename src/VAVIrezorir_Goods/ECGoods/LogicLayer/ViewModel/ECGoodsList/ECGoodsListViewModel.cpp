@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 const QString kGoodsInfoFailed = QStringLiteral("查询失败，请稍后重试");
 
@@ -94,7 +96,8 @@ std::optional<bool> ECGoodsListViewModel::takePage(const QJsonValue &answer, boo
             rows << std::make_shared<ECGoodsListModel>(ECGoodsListModel::fromJson(element.toObject(), currencySign));
     }
     allTotalCount = answer.toObject().value(QStringLiteral("totalCount")).toVariant().toLongLong();
-    if (m_allGoodsCount != allTotalCount)
+    const bool firstRead = !std::exchange(m_allGoodsCountRead, true);
+    if (m_allGoodsCount != allTotalCount || firstRead)
         setAllGoodsCount(allTotalCount);
     for (const ECGoodsListModelPtr &row : std::as_const(rows)) {
         row->isBatch = isBatch();

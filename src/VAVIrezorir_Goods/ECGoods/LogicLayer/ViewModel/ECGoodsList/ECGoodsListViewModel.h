@@ -53,6 +53,8 @@ public:
 
     qint64 allGoodsCount() const { return m_allGoodsCount; }
     void setAllGoodsCount(qint64 count);
+    // Whether a page of this list has been read: before that the total is no figure to show.
+    bool allGoodsCountRead() const { return m_allGoodsCountRead; }
 
     QVariantMap listParams(bool isHeader) const override;
     std::optional<bool> takePage(const QJsonValue &data, bool isHeader) override;
@@ -96,4 +98,5 @@ private:
     bool m_selectionBase = false;
     QSet<qint64> m_selectionFlipped;
     qint64 m_allGoodsCount = 0;
+    bool m_allGoodsCountRead = false;
 };

@@ -348,7 +348,10 @@ void ECGoodsListManagerController::applyCounts()
     ECGoodsListViewModel *list = shown->viewModel();
     bottomOperationView()->refreshType(list->listType, QString::number(list->selectedGoodsCount()),
                                        list->dataList().size());
-    m_bottomBatchView->refreshTitle(QString::number(list->allGoodsCount()));
+    if (list->allGoodsCountRead())
+        m_bottomBatchView->refreshTitle(QString::number(list->allGoodsCount()));
+    else
+        m_bottomBatchView->clearTitle();
 }
 
 // --- batch mode

@@ -75,6 +75,11 @@ void ECGoodsListBottomBatchView::refreshTitle(const QString &count)
     m_titleLabel->setText(QStringLiteral("商品共%1件").arg(count));
 }
 
+void ECGoodsListBottomBatchView::clearTitle()
+{
+    m_titleLabel->clear();
+}
+
 void ECGoodsListBottomBatchView::finishedBatchSafeHandle()
 {
     m_batchLabel->setEnabled(true);

@@ -25,6 +25,8 @@ public:
     // Bottom, left and right edges on the parent's, 50 high (84 with a bottom safe area).
     void setViewConstraints();
     void refreshTitle(const QString &count);
+    // No total yet (none read, or the list's answer could not be read): no figure shown.
+    void clearTitle();
     void finishedBatchSafeHandle();
     void batchAction();
 
