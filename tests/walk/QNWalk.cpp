@@ -247,8 +247,9 @@ int QNWalk::nextFeature(int from) const
 {
     for (int i = std::max(0, from); i < m_steps.size(); ++i) {
         const QString &name = m_steps.at(i).name;
+        // A store chosen from a workbench's title starts one too: what follows is that store's.
         if (name.startsWith(QLatin1String("workbench tile ")) || name == QLatin1String("sign-out")
-            || name.startsWith(QLatin1String("login page for ")))
+            || name.startsWith(QLatin1String("login page for ")) || name == QLatin1String("workbench title to change the store"))
             return i;
     }
     return -1;

@@ -68,7 +68,8 @@ public:
     };
     // Under Bad and Sparse a step whose page never comes or whose control cannot be used saves
     // its picture ("NN-stopped.png") and is told, and the walk goes on at the next feature (a
-    // workbench tile, a sign-out, a login) with the stacks back at their first page.
+    // workbench tile, a store chosen from a workbench, a sign-out, a login) with the stacks back at
+    // their first page.
     void setAnswers(Answers answers) { m_answers = answers; }
 
     // Acting. Real input on what the user sees; a control out of reach ends the walk.
