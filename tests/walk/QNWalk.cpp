@@ -1,6 +1,7 @@
 #include "QNWalk.h"
 
 #include "CTMediator.h"
+#include "QNAlertController.h"
 #include "PZAppConfigClass.h"
 #include "PZRemoteLogConfig.h"
 #include "QNBarButtonItem.h"
@@ -42,6 +43,23 @@ const QStringList &errorWords()
 bool readsAsError(const QString &text)
 {
     return std::any_of(errorWords().cbegin(), errorWords().cend(), [&](const QString &word) { return text.contains(word); });
+}
+
+// A text that tells the user why a page shows nothing: an error, an answer it could not read
+// ("…数据有误", "…过大"), a later try asked for, a right the store lacks.
+bool readsAsTelling(const QString &text)
+{
+    static const QStringList words = {QStringLiteral("有误"), QStringLiteral("过大"), QStringLiteral("稍后重试"),
+                                      QStringLiteral("暂未开通")};
+    return readsAsError(text) || std::any_of(words.cbegin(), words.cend(), [&](const QString &word) { return text.contains(word); });
+}
+
+// A page's word for an answer it refused to read.
+bool readsAsRefusal(const QString &text)
+{
+    static const QStringList words = {QStringLiteral("数据有误"), QStringLiteral("格式有误"), QStringLiteral("格式错误"),
+                                      QStringLiteral("数据异常"), QStringLiteral("条件有误"), QStringLiteral("结果异常")};
+    return std::any_of(words.cbegin(), words.cend(), [&](const QString &word) { return text.contains(word); });
 }
 
 // The toasts the walk provokes on purpose: the first field of each line that is not a comment;
@@ -151,7 +169,7 @@ void QNWalk::collectToasts()
     for (const QString &text : QNSVP::recentMessages() + PZToastPresenter::recentMessages()) {
         if (text.trimmed().isEmpty())
             continue;
-        if (m_toldInFeature.isEmpty() && readsAsError(text))
+        if (m_toldInFeature.isEmpty() && readsAsTelling(text))
             m_toldInFeature = QStringLiteral("«%1»").arg(text);
         const bool known = std::any_of(m_toasts.cbegin(), m_toasts.cend(), [&](const Toast &t) { return t.text == text; });
         if (!known)
@@ -205,12 +223,14 @@ void QNWalk::runStep(int index, int attempt)
         finish(0);
         return;
     }
-    if (attempt == 0 && nextFeature(index) == index) {
+    const bool featureStart = nextFeature(index) == index;
+    if (attempt == 0 && featureStart) {
         // A feature begins: what is told from here on is its pages' telling.
-        collectToasts();
-        QNSVP::clearRecentMessages();
-        PZToastPresenter::clearRecentMessages();
-        m_toldInFeature.clear();
+        beginTelling();
+        // Reached by its steps, not by a jump after a stop: the walk stands where its steps put it.
+        if (index != m_resumedAt)
+            m_afterToldStop.clear();
+        m_resumedAt = -1;
     }
     m_current = index;
     m_recovering = false;
@@ -236,6 +256,10 @@ void QNWalk::runStep(int index, int attempt)
         m_steps.at(index).act();
         if (generation != m_generation)
             return;
+        // The feature's page is opened: what comes from here on is its telling, not the telling
+        // of the page it was opened from.
+        if (nextFeature(index) == index)
+            beginTelling();
         QTimer::singleShot(kWalkSettleMs, this, [this, index, generation] {
             if (generation == m_generation)
                 runStep(index + 1, 0);
@@ -327,7 +351,7 @@ void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
         const QString text = label->text();
         if (!label->isVisible() || text.size() > 60)
             continue;
-        if (!readsAsError(text) && !text.contains(QLatin1String("有误")))
+        if (!readsAsTelling(text))
             continue;
         if (m_toldInFeature.isEmpty())
             m_toldInFeature = QStringLiteral("«%1» on %2").arg(text, file);
@@ -346,6 +370,27 @@ bool QNWalk::saveAndGoBack(const QString &name, QWidget *page)
     return tap(backButtonOf(page));
 }
 
+QString QNWalk::alertShown() const
+{
+    // Its texts are read from the alert itself: while it shows it may draw them from a picture.
+    for (QNAlertController *alert : m_window->findChildren<QNAlertController *>()) {
+        if (!alert->isVisible())
+            continue;
+        const QString text = QStringList{alert->title(), alert->message()}.join(QLatin1Char(' ')).trimmed();
+        if (readsAsTelling(text))
+            return QStringLiteral("«%1» in an alert").arg(text);
+    }
+    return {};
+}
+
+void QNWalk::beginTelling()
+{
+    collectToasts();
+    QNSVP::clearRecentMessages();
+    PZToastPresenter::clearRecentMessages();
+    m_toldInFeature.clear();
+}
+
 void QNWalk::fail(const QString &message)
 {
     stop(message, true);
@@ -360,12 +405,24 @@ void QNWalk::stop(const QString &message, bool mayBeTold)
     std::fflush(m_errors);
     const bool keepGoing = m_answers != Answers::Whole;
     const QString line = QStringLiteral("%1 (%2)").arg(message, m_saved.isEmpty() ? QString() : m_saved.last());
-    // Under bad answers a page may stop the walk, once it told the user why.
-    if (m_answers == Answers::Bad && mayBeTold && !m_toldInFeature.isEmpty())
-        m_toldStops.append(QStringLiteral("%1: told %2").arg(line, m_toldInFeature));
-    else if (keepGoing)
+    // Under bad answers a page may stop the walk, once it told the user why. A feature that
+    // cannot begin right after such a stop (its tile is another store's, the store choice having
+    // stopped) stands where that told stop left the walk.
+    QString told = m_toldInFeature;
+    if (told.isEmpty())
+        told = alertShown();
+    if (told.isEmpty() && nextFeature(m_current) == m_current && !m_afterToldStop.isEmpty())
+        told = QStringLiteral("nothing of its own, where the told stop at %1 left the walk").arg(m_afterToldStop);
+    if (m_answers == Answers::Bad && mayBeTold && !told.isEmpty()) {
+        m_toldStops.append(QStringLiteral("%1: told %2").arg(line, told));
+        if (m_afterToldStop.isEmpty())
+            m_afterToldStop = m_saved.isEmpty() ? QString() : m_saved.last();
+    } else if (keepGoing) {
         m_notTaken.append(line);
+        m_afterToldStop.clear();
+    }
     const int next = keepGoing ? nextFeature(m_current + 1) : -1;
+    m_resumedAt = next;
     if (next < 0) {
         // Under an answer mode the lists kept decide the status.
         finish(keepGoing ? 0 : 1);
@@ -438,8 +495,12 @@ void QNWalk::finish(int status)
         // A sparse answer is one the pages read: none may call it unreadable.
         QStringList refused;
         for (const QString &line : std::as_const(m_pageErrors)) {
-            if (line.contains(QLatin1String("有误")))
+            if (readsAsRefusal(line))
                 refused.append(line);
+        }
+        for (const Toast &toast : std::as_const(m_toasts)) {
+            if (readsAsRefusal(toast.text))
+                refused.append(QStringLiteral("«%1» (before %2)").arg(toast.text, toast.beforePicture.isEmpty() ? QStringLiteral("the end") : toast.beforePicture));
         }
         if (!refused.isEmpty()) {
             std::fprintf(m_errors, "screens: %lld pages refused a sparse answer:\n", static_cast<long long>(refused.size()));

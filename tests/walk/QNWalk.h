@@ -178,6 +178,12 @@ private:
     QStringList m_notTaken; // under Bad or Sparse: the steps that failed untold, in order
     QStringList m_toldStops; // under Bad: the steps whose page stopped the walk and told why
     QString m_toldInFeature; // the first error told since the feature began; empty while none
+    QString m_afterToldStop; // the picture of the told stop the walk jumped from; empty after a feature is walked
+    int m_resumedAt = -1; // the feature the walk jumped to after its last stop
+    // The telling of the feature's page starts here: the toasts seen so far are the earlier page's.
+    void beginTelling();
+    // An alert up in the window, by its texts; empty when none is.
+    QString alertShown() const;
     // Stops the walk at the step being taken; `told` makes a stop under Bad a page's own (it
     // told the failure) rather than a fault. A foreign window or the fallback never is.
     void stop(const QString &message, bool mayBeTold);

@@ -1,6 +1,7 @@
 // The coupon form's detail against answers it cannot read: each is told, the form stays empty
 // and "完成" off, so no update can write an empty or garbled record over the coupon.
 
+#include "ECCouponsManageEmptyView.h"
 #include "ECCouponsManageSubViewController.h"
 #include "ECCouponsManageViewController.h"
 #include "ECTestStage.h"
@@ -23,6 +24,7 @@
 #include "VAVIrezorir_MarketModule.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,8 +100,10 @@ private slots:
         QNTableView *table = page->validVC()->tableView();
         QTRY_VERIFY(!table->refreshHeader()->isRefreshing());
         QCOMPARE(table->numberOfRowsInSection(0), 0);
-        // The message only: no "暂无数据" standing for "no coupons".
+        // The message only: no "暂无数据" standing for "no coupons", nor the page's own "暂无优惠券".
         QVERIFY(!table->isEmptyDataSetVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!page->validVC()->emptyView()->isVisible());
     }
 
     // The answer holds no list, so made huge it is the coupon as it is.

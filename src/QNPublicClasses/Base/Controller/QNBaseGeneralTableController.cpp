@@ -95,6 +95,7 @@ void QNBaseGeneralTableController::tableViewDidFinishTriggerHeader(bool isHeader
     const bool unreadable = viewModel() && viewModel()->takeUnreadableAnswer() && !reload;
     // Queued, bound to the page: a page closed meanwhile gets nothing.
     QNDispatch::async(this, [this, isHeader, reload, unreadable] {
+        m_lastLoadUnreadable = unreadable;
         QNTableView *table = tableView();
         // No empty state before the first load has ended.
         if (!table->emptyDataSetSource()) {

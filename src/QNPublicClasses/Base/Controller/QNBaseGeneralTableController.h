@@ -66,8 +66,12 @@ protected:
     void viewDidLoad() override;
     // Shows a hidden footer and leaves no-more-rows, or hides it, by haveMoreDatas.
     void syncFooterWithMoreDatas();
+    // The last load ended on an answer its page told it could not read: a page's own empty view
+    // stays hidden, as the base's empty state does.
+    bool lastLoadUnreadable() const { return m_lastLoadUnreadable; }
 
 private:
     std::unique_ptr<QNBaseViewModel> m_viewModel;
     bool m_haveMoreDatas = false;
+    bool m_lastLoadUnreadable = false;
 };
