@@ -269,6 +269,28 @@ private slots:
         QNTestToast::clearAll();
     }
 
+    // The activities opened over a first page it cannot read: the message alone, no "暂无数据"
+    // saying there are no activities.
+    void activityListFirstLoadIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动列表数据有误，请稍后重试")); }
+    void activityListFirstLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        actForActivities();
+        QNTestToast::clearAll();
+        m_stage.gateway()->setBehaviour(kGblActivityList, bad(kind));
+        Target_VAVIrezorir_GroupBuy target;
+        target.Action_BuyActivityVC({{"superController", QVariant::fromValue<QObject *>(m_start.data())}});
+        ECGroupBuyActivityHomeList *home = topPage<ECGroupBuyActivityHomeList>();
+        auto *list = home ? qobject_cast<ECGroupBuyActivityList *>(home->subControllers().value(0)) : nullptr;
+        QVERIFY(list);
+        QTRY_VERIFY(m_stage.gateway()->count(kGblActivityList) >= 1 && QNTestTransfers::running() == 0);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY(list->tableView()->emptyDataSetSource() && !list->tableView()->refreshHeader()->isRefreshing());
+        QCOMPARE(list->tableView()->numberOfSections(), 0);
+        QVERIFY(!list->tableView()->isEmptyDataSetVisible());
+    }
+
     // The activities shown, then pulled down for a page it cannot read: told, the rows stay.
     void activityListRefreshIsTold_data() { QNTestBadAnswers::addRows(QStringLiteral("活动列表数据有误，请稍后重试")); }
     void activityListRefreshIsTold()

@@ -76,6 +76,7 @@ void AMSelectAccountViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             static const QNModelShape::Needs needs{{}, {}, {QStringLiteral("merchantName")}};
             if (!QNModelShape::readableList<AMSelAccountModel>(response.data, needs) || !identifiesAccounts(response.data)) {
                 self->m_lastErrorMessage = kListFailed;
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;

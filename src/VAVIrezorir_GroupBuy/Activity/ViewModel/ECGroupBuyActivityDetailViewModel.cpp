@@ -157,6 +157,7 @@ void ECGroupBuyActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock c
                                                || QNModelShape::rowsFit(sent, ECGroupBuyActivityListGoodsModel::staticMetaObject))
                   && QNModelShape::meets(response.data.toObject(), needs))) {
                 QNSVP::showSVPWithType(2, QStringLiteral("活动数据格式错误"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -174,9 +175,10 @@ void ECGroupBuyActivityDetailViewModel::loadDatas(bool isHeader, CompleteBlock c
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, total));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

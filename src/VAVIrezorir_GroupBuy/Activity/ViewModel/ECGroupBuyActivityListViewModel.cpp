@@ -68,6 +68,7 @@ void ECGroupBuyActivityListViewModel::loadDatas(bool isHeader, CompleteBlock com
             // An answer it cannot read is told; the activities shown stay.
             if (!gbaListReadable(response.data)) {
                 QNSVP::showSVPWithType(2, QString::fromUtf8(kGbaListUnreadable), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -83,9 +84,10 @@ void ECGroupBuyActivityListViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, data.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

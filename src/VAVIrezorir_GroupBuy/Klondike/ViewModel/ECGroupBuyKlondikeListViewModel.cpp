@@ -71,9 +71,10 @@ void ECGroupBuyKlondikeListViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->loadTotalCount, data.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -53,9 +53,10 @@ void ECTaskDetailCouponsListViewModel::loadDatas(bool, CompleteBlock completeBlo
             if (completeBlock)
                 completeBlock(false);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });
@@ -104,9 +105,10 @@ void ECTaskDetailCustomerListViewModel::loadDatas(bool isHeader, CompleteBlock c
             if (completeBlock)
                 completeBlock(more);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -55,6 +55,7 @@ void ECTaskFailedListViewModel::loadDatas(bool isHeader, CompleteBlock completeB
                 {}};
             if (!QNModelShape::readable<ECTaskFailedInfoModel>(response.data, needs)) {
                 taskFailedMalformed();
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -72,9 +73,10 @@ void ECTaskFailedListViewModel::loadDatas(bool isHeader, CompleteBlock completeB
             if (completeBlock)
                 completeBlock(more);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

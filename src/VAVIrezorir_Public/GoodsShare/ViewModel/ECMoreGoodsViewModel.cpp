@@ -91,6 +91,7 @@ void ECMoreGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
                 || (list.isArray() && !QNModelShape::rowsFit(list, ECShareGoodsDefaultModel::staticMetaObject))
                 || !QNModelShape::meets(page, {{}, {QStringLiteral("totalCount")}, {}})) {
                 QNSVP::showSVPWithType(2, QStringLiteral("商品列表数据格式错误"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -106,9 +107,10 @@ void ECMoreGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBlock,
             if (completeBlock)
                 completeBlock(self->loadedCount() < total);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -62,6 +62,7 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
                 || (pageList.isArray() && !QNModelShape::rowsFit(pageList, ECOrderSearchRetrievalModel::staticMetaObject))
                 || !QNModelShape::meets(data, needs)) {
                 PZToastPresenter::makeToastWithMessage(kRetrievalBrokenAnswer);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 if (self && self->m_needRewLoad)
@@ -83,10 +84,11 @@ void ECOrderSearchRetrievalViewModel::loadDatas(bool isHeader, CompleteBlock com
             if (self && self->m_needRewLoad)
                 self->loadDatas(true, completeBlock, errorBlock);
         },
-        [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, completeBlock, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
             self->m_isLoading = false;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
             if (self && self->m_needRewLoad)

@@ -53,6 +53,7 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
                 {}};
             if (!QNModelShape::readable<ECSendCouponsDataModel>(response.data, rows)) {
                 QNSVP::showSVPWithType(2, kCouponListUnreadable, 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -75,9 +76,10 @@ void ECSendCouponsViewModel::loadDatas(bool isHeader, CompleteBlock completeBloc
             if (completeBlock)
                 completeBlock(self->m_rows.size() < page.totalCount);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

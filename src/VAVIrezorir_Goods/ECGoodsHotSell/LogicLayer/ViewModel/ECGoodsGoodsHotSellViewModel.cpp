@@ -109,6 +109,7 @@ void ECGoodsGoodsHotSellViewModel::loadDatas(bool isHeader, CompleteBlock comple
             const std::optional<bool> more = self->takePage(response.data, isHeader);
             if (!more) {
                 QNSVP::showSVPWithType(2, QStringLiteral("商品数据格式有误"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -116,9 +117,10 @@ void ECGoodsGoodsHotSellViewModel::loadDatas(bool isHeader, CompleteBlock comple
             if (completeBlock)
                 completeBlock(*more);
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -73,6 +73,7 @@ void ECPurchaseGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                 QNSVP::showSVPWithType(2, QStringLiteral("商品数据格式有误"), 2, true, nullptr);
                 if (isHeader)
                     self->dataList().clear();
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -80,12 +81,13 @@ void ECPurchaseGoodsViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(*more);
         },
-        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, isHeader, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
             // A failed refresh leaves the list empty; a failed next page keeps the rows.
             if (isHeader)
                 self->dataList().clear();
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -106,9 +106,10 @@ void ECMaterialListViewModel::loadDatas(bool isHeader, CompleteBlock completeBlo
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -47,6 +47,7 @@ void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlo
             // anything less is told, and the rows shown stay.
             if (!ECSelectedGoodsTotalModel::readableAnswer(response.data)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("商品列表数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -59,9 +60,10 @@ void ECOBShoppingCartCollectBillsViewModel::loadDatas(bool isHeader, CompleteBlo
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -56,6 +56,7 @@ void ECMyCustomerDetailLabelViewModel::loadDatas(bool isHeader, CompleteBlock co
                 if (!QNModelShape::readable<ECMyCustomerDetailLabelDataModel>(response.data, needs)
                     || !detailLabelIsList(data.value(key))) {
                     QNSVP::showSVPWithType(1, detailLabelUnreadable(), 2, true, nullptr);
+                    self->noteUnreadableAnswer();
                     if (errorBlock)
                         errorBlock();
                     return;
@@ -68,9 +69,10 @@ void ECMyCustomerDetailLabelViewModel::loadDatas(bool isHeader, CompleteBlock co
                 if (completeBlock)
                     completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
             };
-            auto failure = [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+            auto failure = [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
                 if (!self || !generation.isLatest())
                     return;
+                self->noteUnreadableAnswer(error);
                 if (errorBlock)
                     errorBlock();
             };

@@ -45,6 +45,7 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
                 {}};
             if (!QNModelShape::readable<ECCustomerRemarksDataModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(2, QStringLiteral("备注数据有误，请稍后重试"), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -57,9 +58,10 @@ void ECCustomerRemarksViewModel::loadDatas(bool isHeader, CompleteBlock complete
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -50,6 +50,7 @@ void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBl
             if (!response.data.isObject() || !(list.isUndefined() || list.isNull() || list.isArray())
                 || !QNModelShape::readable<ECMyCustomerDetailBookingInfoDataModel>(response.data, needs)) {
                 QNSVP::showSVPWithType(1, bookingInfoUnreadable(), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -62,9 +63,10 @@ void ECMyCustomerDetailBookingInfoViewModel::loadDatas(bool isHeader, CompleteBl
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), page.totalCount));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -80,6 +80,7 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
             const QJsonObject data = dataValue.toObject();
             if (!behaviorPageReadable(dataValue)) {
                 QNSVP::showSVPWithType(1, behaviorRecordUnreadable(), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -97,9 +98,10 @@ void ECCustomerDetailBehaviorRecordViewModel::loadDatas(bool isHeader, CompleteB
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), totalCount));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

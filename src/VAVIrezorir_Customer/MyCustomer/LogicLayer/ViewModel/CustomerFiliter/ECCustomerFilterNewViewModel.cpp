@@ -60,9 +60,10 @@ void ECCustomerFilterNewViewModel::loadDatas(bool isHeader, CompleteBlock comple
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), data.totalCount));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -79,6 +79,7 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
                                       : QNModelShape::readable<ECCustomerGroupTotal>(response.data, end);
             if (!readable) {
                 QNSVP::showSVPWithType(2, malformedMessage(), 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -91,9 +92,10 @@ void ECCustomerGroupViewModel::loadDatas(bool isHeader, CompleteBlock completeBl
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
-        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &) {
+        [self, generation, errorBlock](const QNResponse &, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });

@@ -52,6 +52,7 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
             const QJsonValue list = data.value(QStringLiteral("pageList"));
             if (!ECNRGoodsDetailScellViewModel::skuPageReadable(response.data)) {
                 nrGateToast(QStringLiteral("商品规格信息读取失败，请稍后重试"));
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -70,8 +71,11 @@ void ECNRGoodsDetailScellViewModel::loadDatas(bool isHeader, CompleteBlock compl
             if (completeBlock)
                 completeBlock(quint64(self->dataList().size()) < quint64(total));
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
-            if (self && generation.isLatest() && errorBlock)
+        [self, generation, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
+            if (!self || !generation.isLatest())
+                return;
+            self->noteUnreadableAnswer(error);
+            if (errorBlock)
                 errorBlock();
         });
 }
