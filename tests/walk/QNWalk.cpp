@@ -169,8 +169,8 @@ void QNWalk::collectToasts()
     for (const QString &text : QNSVP::recentMessages() + PZToastPresenter::recentMessages()) {
         if (text.trimmed().isEmpty())
             continue;
-        if (m_toldInFeature.isEmpty() && readsAsTelling(text))
-            m_toldInFeature = QStringLiteral("«%1»").arg(text);
+        if (readsAsTelling(text) && !m_toldInFeature.contains(QStringLiteral("«%1»").arg(text)))
+            m_toldInFeature.append(QStringLiteral("«%1»").arg(text));
         const bool known = std::any_of(m_toasts.cbegin(), m_toasts.cend(), [&](const Toast &t) { return t.text == text; });
         if (!known)
             m_toasts.append({text, QString()});
@@ -353,8 +353,8 @@ void QNWalk::keep(const QString &name, const QPixmap &picture, QWidget *root)
             continue;
         if (!readsAsTelling(text))
             continue;
-        if (m_toldInFeature.isEmpty())
-            m_toldInFeature = QStringLiteral("«%1» on %2").arg(text, file);
+        if (!m_toldInFeature.contains(QStringLiteral("«%1» on the page").arg(text)))
+            m_toldInFeature.append(QStringLiteral("«%1» on the page").arg(text));
         if (!m_pageErrors.contains(file + QStringLiteral(": ") + text))
             m_pageErrors.append(file + QStringLiteral(": ") + text);
     }
@@ -408,7 +408,9 @@ void QNWalk::stop(const QString &message, bool mayBeTold)
     // Under bad answers a page may stop the walk, once it told the user why. A feature that
     // cannot begin right after such a stop (its tile is another store's, the store choice having
     // stopped) stands where that told stop left the walk.
-    QString told = m_toldInFeature;
+    // Every telling of the feature, the page's own among them (the page it was opened from may
+    // tell of its own loads too).
+    QString told = m_toldInFeature.join(QStringLiteral(", "));
     if (told.isEmpty())
         told = alertShown();
     if (told.isEmpty() && nextFeature(m_current) == m_current && !m_afterToldStop.isEmpty())

@@ -177,7 +177,7 @@ private:
     int m_generation = 0; // steps scheduled before a jump to the next feature are dropped
     QStringList m_notTaken; // under Bad or Sparse: the steps that failed untold, in order
     QStringList m_toldStops; // under Bad: the steps whose page stopped the walk and told why
-    QString m_toldInFeature; // the first error told since the feature began; empty while none
+    QStringList m_toldInFeature; // each telling since the feature's page opened, once
     QString m_afterToldStop; // the picture of the told stop the walk jumped from; empty after a feature is walked
     int m_resumedAt = -1; // the feature the walk jumped to after its last stop
     // The telling of the feature's page starts here: the toasts seen so far are the earlier page's.
