@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -29,6 +30,9 @@ namespace {
 constexpr int kWalkPollMs = 100;
 constexpr int kWalkAttempts = 150; // 15 s per stop
 constexpr int kWalkSettleMs = 500;
+constexpr int kWalkWidgetLookMs = 2000;
+// Far above any page of the walk (the most a page holds is told at the end).
+constexpr qsizetype kWalkWidgetCeiling = 20000;
 
 // Words of a toast that tells the user something failed.
 const QStringList &errorWords()
@@ -115,6 +119,11 @@ void QNWalk::start()
     auto *toasts = new QTimer(this);
     connect(toasts, &QTimer::timeout, this, &QNWalk::collectToasts);
     toasts->start(kWalkPollMs);
+    // A page that builds a widget per row of a huge list stalls every paint: told with the parent
+    // that holds them, and the walk stops.
+    auto *widgets = new QTimer(this);
+    connect(widgets, &QTimer::timeout, this, &QNWalk::countWidgets);
+    widgets->start(kWalkWidgetLookMs);
     QTimer::singleShot(kWalkSettleMs, this, [this] { runStep(0, 0); });
 }
 
@@ -161,6 +170,35 @@ QString QNWalk::fallbackShown() const
     if (QNSVP::recentMessages().contains(CTMediator::kFallbackMessage))
         return QStringLiteral("the toast for a name no module registers «%1»").arg(CTMediator::kFallbackMessage);
     return {};
+}
+
+void QNWalk::countWidgets()
+{
+    if (m_finished)
+        return;
+    const QList<QWidget *> all = m_window->findChildren<QWidget *>();
+    if (all.size() > m_mostWidgets) {
+        m_mostWidgets = all.size();
+        m_mostWidgetsAt = m_saved.isEmpty() ? QStringLiteral("the start") : m_saved.last();
+    }
+    if (all.size() <= kWalkWidgetCeiling)
+        return;
+    QHash<QWidget *, int> children;
+    for (QWidget *widget : all)
+        ++children[widget->parentWidget()];
+    QWidget *crowded = nullptr;
+    for (auto it = children.cbegin(); it != children.cend(); ++it) {
+        if (!crowded || it.value() > children.value(crowded))
+            crowded = it.key();
+    }
+    QString path;
+    for (QWidget *w = crowded; w && w != m_window; w = w->parentWidget())
+        path.prepend(QStringLiteral("/") + QString::fromLatin1(w->metaObject()->className()));
+    stop(QStringLiteral("the window holds %1 widgets, %2 of them children of %3: a page built a widget per row of a list")
+             .arg(all.size())
+             .arg(children.value(crowded))
+             .arg(path),
+         false);
 }
 
 void QNWalk::collectToasts()
@@ -527,6 +565,8 @@ void QNWalk::finish(int status)
         std::fflush(m_errors);
         status = 1;
     }
+    std::printf("screens: at most %lld widgets in the window (after %s)\n", static_cast<long long>(m_mostWidgets),
+                qPrintable(m_mostWidgetsAt));
     std::printf("screens: %lld PNG in %s\n", static_cast<long long>(m_saved.size()),
                 qPrintable(QDir(m_directory).absolutePath()));
     for (const QString &file : std::as_const(m_saved))

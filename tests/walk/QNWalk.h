@@ -7,8 +7,9 @@
 // The walk ends with exit status 1 and a message (after saving what is on screen) when a step's
 // page never comes, when a control it must use cannot be reached by a user (hidden, disabled,
 // covered, …), when any window other than the main window appears (alerts, cards and sheets
-// belong inside the main window), or when the app shows the mediator's page or toast for a name
-// no module registers. Each saved page is also checked on its widgets (QNWidgetLookCheck: phone
+// belong inside the main window), when the app shows the mediator's page or toast for a name
+// no module registers, or when the window holds more widgets than any page needs (a widget made
+// per row of a huge list). Each saved page is also checked on its widgets (QNWidgetLookCheck: phone
 // widgets only, text that fits, no tappable widget over another); the faults of all pages are
 // told at the end and make the status 1. Every toast text shown during the walk is kept (once,
 // with the picture saved after it) and printed at the end; a toast a user reads as an error
@@ -152,6 +153,10 @@ private:
     bool stopsHere();
     // Notes the toasts shown since the last look (both presenters keep their latest texts).
     void collectToasts();
+    // Stops the walk when the window holds more widgets than any page needs.
+    void countWidgets();
+    qsizetype m_mostWidgets = 0;
+    QString m_mostWidgetsAt;
     // The toasts a user reads as errors that the expected list does not hold, one line each.
     QStringList unexpectedErrorToasts() const;
 
