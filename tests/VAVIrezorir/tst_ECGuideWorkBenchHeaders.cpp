@@ -373,6 +373,7 @@ private slots:
         QTest::newRow("4 figures, two rows") << 4 << 7 << 68.0 << 160.0;
         QTest::newRow("5 figures") << 5 << 4 << 136.0 << 80.0;
         QTest::newRow("6 figures, apps capped at nine") << 6 << 12 << 136.0 << 160.0;
+        QTest::newRow("100,000 figures, two rows of them") << 100000 << 4 << 136.0 << 80.0;
         QTest::newRow("only the 全部 tile") << 2 << 0 << 68.0 << 80.0;
     }
     void tableHeaderHeights()
@@ -397,6 +398,8 @@ private slots:
         // The picture covers the whole background, not a corner of it.
         QCOMPARE(header->topContentView()->pixmap().deviceIndependentSize().toSize(), header->topContentView()->size());
         QCOMPARE(header->dataBoardView()->geometry(), QRect(0, 20, header->width(), int(board)));
+        // A figure for each place of the board's rows, none below them (three to a row past four).
+        QCOMPARE(header->dataBoardView()->cells().size(), figures <= 4 ? figures : qMin(figures, 6));
         QVERIFY(reported.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 1, kHeadersWaitMs);
         QCOMPARE(reported.first(), board + 61 + grid);

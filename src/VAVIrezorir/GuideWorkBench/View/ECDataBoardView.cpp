@@ -10,6 +10,11 @@
 
 #include <QPointer>
 
+namespace {
+// The rows the workbench's table header gives the board (68 high for up to 4 figures, 136 for more).
+constexpr int kShownRows = 2;
+} // namespace
+
 ECDataBoardView::ECDataBoardView(QWidget *parent) : QWidget(parent) {}
 
 QList<ECDataBoardCell *> ECDataBoardView::cells() const
@@ -29,8 +34,11 @@ void ECDataBoardView::setDataPerformanceList(const QList<ECGuideWorkBenchDataPer
     for (ECDataBoardCell *old : cells())
         delete old;
     const double rowHeight = ECGuideWorkBenchStyle::kBoardRowHeight;
+    // The header gives the board two rows at most: figures below them would never show, and a
+    // list of thousands would make a widget of each.
+    const int shown = qMin(n, kShownRows * m_columnCount);
     QPointer<ECDataBoardView> self(this);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < shown; ++i) {
         const int row = i / m_columnCount;
         const int column = i % m_columnCount;
         const QRect frame(int(column * m_cellWidth + 5), int(row * rowHeight), int(m_cellWidth), int(rowHeight));
