@@ -54,6 +54,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 const QString kPagePerformance = QStringLiteral("VAVIrezorir.workbench.queryUserInfoAndPerformanceData");
 const QString kPageCyclic = QStringLiteral("VAVIrezorir.workbench.queryGuiderCyclicQuestList");
@@ -236,14 +238,21 @@ private slots:
         QNTableView *table = page->tableView();
         auto *hot = qobject_cast<ECWorkBenchHotGoodsCell *>(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(4, 0)));
         if (hot)
-            QVERIFY(hot->noDataView()->isVisible());
+            QTRY_VERIFY(hot->noDataView()->isVisible());
+        // Lists the server sent empty: each card says so.
+        const auto says = [table](const QString &text) {
+            const QList<QLabel *> labels = table->findChildren<QLabel *>();
+            return std::any_of(labels.begin(), labels.end(), [&](QLabel *l) { return l->isVisible() && l->text().trimmed() == text; });
+        };
+        QTRY_VERIFY(says(QStringLiteral("暂无待办任务")));
+        QTRY_VERIFY(says(QStringLiteral("暂无客户动态，快去联系客户")));
         QCOMPARE(page->guiderInfoView()->nameLabel()->text(), QStringLiteral("新导购"));
         QVERIFY(page->tableHeaderView()->dataBoardView()->cells().isEmpty());
     }
 
-    // Answers that cannot be read (records as texts or lists, lists as numbers or texts) never
-    // leave blank cards: each card shows its empty state, and a toast says the data could not be
-    // loaded.
+    // Answers that cannot be read (records as texts or lists, lists as numbers or texts) are told
+    // by a toast, and no card claims there is nothing: no "暂无待办任务" where the tasks could not
+    // be read. The cards keep their empty heights.
     void unreadableAnswersShowEmptyCards_data()
     {
         QTest::addColumn<QJsonValue>("performance");
@@ -274,7 +283,7 @@ private slots:
         QTRY_VERIFY(PZToastPresenter::recentMessages().contains(QStringLiteral("数据加载失败，请稍后重试")));
         QTRY_COMPARE(rowHeights(page), (QList<double>{90, 145, 90, 185, 130}));
         QNTableView *table = page->tableView();
-        // What the guide sees in the rows: each card's empty state.
+        // What the guide sees in the rows: no card's empty state.
         const auto shown = [table] {
             QStringList texts;
             for (QLabel *label : table->findChildren<QLabel *>()) {
@@ -283,9 +292,10 @@ private slots:
             }
             return texts;
         };
+        QTRY_VERIFY(table->cellForRowAtIndexPath(QNIndexPath::indexPathForRow(4, 0)) || table->visibleCells().size() >= 3);
         for (const QString &empty : {QStringLiteral("暂无待办任务"), QStringLiteral("暂无客户动态，快去联系客户"),
                                      QStringLiteral("暂无热销商品")})
-            QTRY_VERIFY2(shown().join(u'|').contains(empty), qPrintable(shown().join(u'|')));
+            QVERIFY2(!shown().join(u'|').contains(empty), qPrintable(shown().join(u'|')));
         QVERIFY(page->tableHeaderView()->dataBoardView()->cells().isEmpty());
         QVERIFY(page->guiderInfoView()->isVisible());
     }

@@ -480,7 +480,7 @@ QNTableViewCell *ECGuideWorkBenchViewController::tableViewCellForRowAtIndexPath(
     case 1: {
         auto *cell = new ECWorbenchMineTaskCell(QNTableViewCell::CellStyle::Default,
                                                 QStringLiteral("ECWorbenchMineTaskCell"));
-        cell->setCyclicQuestList(model->cyclicQuestList());
+        cell->setCyclicQuestList(model->cyclicQuestList(), model->cyclicQuestListRead());
         return cell;
     }
     case 2:
@@ -488,13 +488,13 @@ QNTableViewCell *ECGuideWorkBenchViewController::tableViewCellForRowAtIndexPath(
     case 3: {
         auto *cell = new ECWorkBenMyCustomerCell(QNTableViewCell::CellStyle::Default,
                                                  QStringLiteral("ECWorkBenMyCustomerCell"));
-        cell->setCustomerInfoList(model->customerList());
+        cell->setCustomerInfoList(model->customerList(), model->customerListRead());
         return cell;
     }
     default: {
         auto *cell = new ECWorkBenchHotGoodsCell(QNTableViewCell::CellStyle::Default,
                                                  QStringLiteral("ECWorkBenchHotGoodsCell"));
-        cell->setGoosList(model->hotGoodsList());
+        cell->setGoosList(model->hotGoodsList(), model->hotGoodsListRead());
         return cell;
     }
     }

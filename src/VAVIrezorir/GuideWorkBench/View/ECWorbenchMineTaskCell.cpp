@@ -57,11 +57,12 @@ void ECWorbenchMineTaskCell::layoutCard()
     m_mineTaskView->setGeometry(0, top, screenWidth, qMax(0, height() - top));
 }
 
-void ECWorbenchMineTaskCell::setCyclicQuestList(const QList<ECGuideWorkBenchCyclicQuestInfoModel> &list)
+void ECWorbenchMineTaskCell::setCyclicQuestList(const QList<ECGuideWorkBenchCyclicQuestInfoModel> &list, bool read)
 {
     m_cyclicQuestList = list;
     m_mineTaskView->setVisible(!list.isEmpty());
-    m_taskFreeView->setVisible(list.isEmpty());
+    // "暂无待办任务" only for a list the server sent empty, not for one never read.
+    m_taskFreeView->setVisible(list.isEmpty() && read);
     m_mineTaskView->setCyclicQuestList(list);
 }
 

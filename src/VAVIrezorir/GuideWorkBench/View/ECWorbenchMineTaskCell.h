@@ -21,7 +21,7 @@ public:
                                     QWidget *parent = nullptr);
 
     const QList<ECGuideWorkBenchCyclicQuestInfoModel> &cyclicQuestList() const { return m_cyclicQuestList; }
-    void setCyclicQuestList(const QList<ECGuideWorkBenchCyclicQuestInfoModel> &list);
+    void setCyclicQuestList(const QList<ECGuideWorkBenchCyclicQuestInfoModel> &list, bool read = true);
     // Records the tap, then opens the task's page by its type, or the task page for all tasks.
     void toDoTaskWithTaskInfo(const std::optional<ECGuideWorkBenchCyclicQuestInfoModel> &task, bool isAllTask);
 

@@ -70,11 +70,12 @@ void ECWorkBenMyCustomerCell::layoutCard()
     m_freeView->setGeometry(0, kMyCustomerBodyTop, screenWidth, kMyCustomerFreeHeight);
 }
 
-void ECWorkBenMyCustomerCell::setCustomerInfoList(const QList<ECGuiWorkBenchCustomerBehaviorListModel> &list)
+void ECWorkBenMyCustomerCell::setCustomerInfoList(const QList<ECGuiWorkBenchCustomerBehaviorListModel> &list, bool read)
 {
     m_customerInfoList = list;
     m_myCustomerView->setVisible(!list.isEmpty());
-    m_freeView->setVisible(list.isEmpty());
+    // Its empty state only for a list the server sent empty, not for one never read.
+    m_freeView->setVisible(list.isEmpty() && read);
     if (!list.isEmpty())
         m_myCustomerView->setCustomerInfoList(list);
 }

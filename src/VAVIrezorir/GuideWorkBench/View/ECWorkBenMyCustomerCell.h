@@ -26,7 +26,7 @@ public:
                                      QWidget *parent = nullptr);
 
     const QList<ECGuiWorkBenchCustomerBehaviorListModel> &customerInfoList() const { return m_customerInfoList; }
-    void setCustomerInfoList(const QList<ECGuiWorkBenchCustomerBehaviorListModel> &list);
+    void setCustomerInfoList(const QList<ECGuiWorkBenchCustomerBehaviorListModel> &list, bool read = true);
 
     QLabel *titleLabel() const { return m_titleLabel; }
     ECWbMineCustomerFreeView *freeView() const { return m_freeView; }

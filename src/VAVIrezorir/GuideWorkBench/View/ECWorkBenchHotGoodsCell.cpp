@@ -74,10 +74,11 @@ void ECWorkBenchHotGoodsCell::layoutCard()
     m_noDataView->setGeometry(10, 10 + 15 + 15, screenWidth - 20, 80);
 }
 
-void ECWorkBenchHotGoodsCell::setGoosList(const QList<ECGuiWorkBenchHotGoodInfoModel> &list)
+void ECWorkBenchHotGoodsCell::setGoosList(const QList<ECGuiWorkBenchHotGoodInfoModel> &list, bool read)
 {
     m_goosList = list;
-    m_noDataView->setVisible(list.isEmpty());
+    // "暂无热销商品" only for a list the server sent empty, not for one never read.
+    m_noDataView->setVisible(list.isEmpty() && read);
     if (!list.isEmpty())
         reloadGoodsList();
 }

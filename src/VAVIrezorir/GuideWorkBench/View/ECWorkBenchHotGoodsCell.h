@@ -20,7 +20,7 @@ public:
                                      QWidget *parent = nullptr);
 
     const QList<ECGuiWorkBenchHotGoodInfoModel> &goosList() const { return m_goosList; }
-    void setGoosList(const QList<ECGuiWorkBenchHotGoodInfoModel> &list);
+    void setGoosList(const QList<ECGuiWorkBenchHotGoodInfoModel> &list, bool read = true);
     void reloadGoodsList();
 
     QLabel *titleLabel() const { return m_titleLabel; }

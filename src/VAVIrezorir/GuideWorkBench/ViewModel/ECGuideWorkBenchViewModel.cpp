@@ -109,6 +109,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCyclicQuestListSuccessBlock(Data
             }
             self->m_cyclicQuestList =
                 QNModelMapper::map<ECGuideWorkBenchCyclicListModel>(guideWBDataObject(response)).cyclicQuestList;
+            self->m_cyclicQuestListRead = true;
             if (successBlock)
                 successBlock(response.data);
         },
@@ -139,6 +140,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchCustomerBehaviorListSuccessBlock
             }
             const auto model = QNModelMapper::map<ECGuiWorkBenchCustomerBehaviorModel>(guideWBDataObject(response));
             self->m_customerList = model.customerList;
+            self->m_customerListRead = true;
             if (successBlock)
                 successBlock(model);
         },
@@ -179,6 +181,7 @@ void ECGuideWorkBenchViewModel::requestWorkBenchHotGoodListSuccessBlock(HotGoods
             for (ECGuiWorkBenchHotGoodInfoModel &goods : model.goodsList)
                 goods.fillDisPlaySalePrice(sign);
             self->m_hotGoodsList = model.goodsList;
+            self->m_hotGoodsListRead = true;
             if (successBlock)
                 successBlock(model);
         },

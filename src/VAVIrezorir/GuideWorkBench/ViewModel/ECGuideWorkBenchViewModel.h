@@ -55,6 +55,11 @@ public:
     const QList<ECGuiWorkBenchCustomerBehaviorListModel> &customerList() const { return m_customerList; }
     const QList<ECGuiWorkBenchHotGoodInfoModel> &hotGoodsList() const { return m_hotGoodsList; }
     const QList<ECGuideWBMessageInfoModel> &noticeList() const { return m_noticeList; }
+    // Whether a list's answer has been read: before that an empty list is no "nothing to show"
+    // (a failed first load leaves it empty).
+    bool cyclicQuestListRead() const { return m_cyclicQuestListRead; }
+    bool customerListRead() const { return m_customerListRead; }
+    bool hotGoodsListRead() const { return m_hotGoodsListRead; }
     bool hasUnread() const { return m_hasUnread; }
 
     void requestWorkBenchDataPerformanceSuccessBlock(DataBlock successBlock, ErrorBlock errorBlock);
@@ -88,5 +93,8 @@ private:
     QList<ECGuiWorkBenchHotGoodInfoModel> m_hotGoodsList;
     QList<ECGuideWBMessageInfoModel> m_noticeList;
     bool m_hasUnread = false;
+    bool m_cyclicQuestListRead = false;
+    bool m_customerListRead = false;
+    bool m_hotGoodsListRead = false;
     QNLatestRequest m_requests; // one kind per Request
 };
