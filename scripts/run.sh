@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --screens) app_args+=(--screens "$(realpath -m "$2")"); export QT_QPA_PLATFORM=offscreen; screens=1; shift 2 ;;
     --fresh) fresh=1; shift ;;
-    --bad-answers) gateway_args+=(--bad-answers "$2"); walk_answers=bad; shift 2 ;;
+    --bad-answers) gateway_args+=(--bad-answers "$2"); walk_answers="bad:$2"; shift 2 ;;
     --sparse-answers) gateway_args+=(--sparse-answers); walk_answers=sparse; shift ;;
     *) app_args+=("$1"); shift ;;
   esac

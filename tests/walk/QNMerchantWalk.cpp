@@ -4,7 +4,7 @@
 // Options:
 //   --screens DIR   where the PNGs go (needed).
 //   --request-log   also print the app's debug log (requests and answers).
-//   --answers bad|sparse  what the sandbox serves (its answer modes): the walk goes on at the next
+//   --answers bad:KIND|sparse  what the sandbox serves (its answer modes): the walk goes on at the next
 //                   feature when a step cannot be taken, and judges as QNWalk::Answers says.
 //   --from-ecommerce  start at the e-commerce merchant's sign-in, past the sign-up and the merged
 //                   workbench.
@@ -312,9 +312,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption requestLog(QStringLiteral("request-log"),
                                         QStringLiteral("Print the debug log of requests and answers too."));
     const QCommandLineOption answers(QStringLiteral("answers"),
-                                     QStringLiteral("What the sandbox serves: bad (a page may stop the walk once it told why) or sparse (every "
+                                     QStringLiteral("What the sandbox serves: bad:KIND (a page may stop the walk once it told why) or sparse (every "
                                                     "page reads it); the walk goes on at the next feature when a step cannot be taken."),
-                                     QStringLiteral("bad|sparse"));
+                                     QStringLiteral("bad:KIND|sparse"));
     const QCommandLineOption fromEcommerce(QStringLiteral("from-ecommerce"),
                                            QStringLiteral("Start at the e-commerce merchant's sign-in (the welcome page's login)."));
     std::FILE *walkErrors = stderr;
@@ -332,8 +332,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "QNMerchantWalk: --screens DIR names the folder of the PNGs\n");
             std::exit(2);
         }
-        if (parser.isSet(answers) && parser.value(answers) != QLatin1String("bad") && parser.value(answers) != QLatin1String("sparse")) {
-            std::fprintf(stderr, "QNMerchantWalk: --answers takes bad or sparse\n");
+        if (parser.isSet(answers) && !parser.value(answers).startsWith(QLatin1String("bad")) && parser.value(answers) != QLatin1String("sparse")) {
+            std::fprintf(stderr, "QNMerchantWalk: --answers takes bad:KIND or sparse\n");
             std::exit(2);
         }
         if (!parser.isSet(requestLog))
@@ -343,8 +343,10 @@ int main(int argc, char *argv[])
         // Owned by the application object: it goes with the event loop's end.
         auto *walk = new QNWalk(window, parser.value(screens), parser.isSet(requestLog), qApp);
         walk->setErrorStream(walkErrors);
-        if (parser.value(answers) == QLatin1String("bad"))
+        if (parser.value(answers).startsWith(QLatin1String("bad"))) {
             walk->setAnswers(QNWalk::Answers::Bad);
+            walk->setBadKind(parser.value(answers).section(QLatin1Char(':'), 1));
+        }
         else if (parser.value(answers) == QLatin1String("sparse"))
             walk->setAnswers(QNWalk::Answers::Sparse);
         walk->setRestart(

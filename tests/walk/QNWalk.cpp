@@ -82,6 +82,22 @@ QStringList expectedToasts()
     return texts;
 }
 
+// The stops a bad answer kind makes with nothing told, by the page's own text: "kind\tstep" of
+// each line that is not a comment, with its reason.
+QHash<QString, QString> expectedStops()
+{
+    QHash<QString, QString> stops;
+    QFile file(QStringLiteral(QN_WALK_EXPECTED_STOPS));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return stops;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() >= 3 && !line.startsWith(QLatin1Char('#')))
+            stops.insert(fields.at(0).trimmed() + QLatin1Char('\t') + fields.at(1).trimmed(), fields.at(2).trimmed());
+    }
+    return stops;
+}
+
 bool listed(const QStringList &expected, const QString &text)
 {
     for (const QString &e : expected) {
@@ -453,6 +469,11 @@ void QNWalk::stop(const QString &message, bool mayBeTold)
         told = alertShown();
     if (told.isEmpty() && nextFeature(m_current) == m_current && !m_afterToldStop.isEmpty())
         told = QStringLiteral("nothing of its own, where the told stop at %1 left the walk").arg(m_afterToldStop);
+    if (told.isEmpty() && !m_badKind.isEmpty()) {
+        const QString why = expectedStops().value(m_badKind + QLatin1Char('\t') + m_steps.at(m_current).name);
+        if (!why.isEmpty())
+            told = QStringLiteral("nothing, and its text says so (tests/walk/expected_stops.tsv: %1)").arg(why);
+    }
     if (m_answers == Answers::Bad && mayBeTold && !told.isEmpty()) {
         m_toldStops.append(QStringLiteral("%1: told %2").arg(line, told));
         if (m_afterToldStop.isEmpty())

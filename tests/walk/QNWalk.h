@@ -60,8 +60,10 @@ public:
     enum class Answers {
         Whole,  // every step is taken
         // Every load's "data" bad one way: a page may stop the walk, if it tells the failure (an
-        // error toast during its feature, or an error text on the page); a step that stops with
-        // nothing told is a fault. Error toasts are the pages' telling here, listed, not judged.
+        // error toast once its feature's page opened, an error text on the page, an alert), or if
+        // tests/walk/expected_stops.tsv lists the stop as what the page's text says the answer
+        // left shows; any other step that stops with nothing told is a fault. Error toasts are
+        // the pages' telling here, listed, not judged.
         Bad,
         // Every load as sparse as allowed: every step is taken, and a page that shows "…有误"
         // refused an answer its model reads, a fault.
@@ -72,6 +74,9 @@ public:
     // workbench tile, a store chosen from a workbench, a sign-out, a login) with the stacks back at
     // their first page.
     void setAnswers(Answers answers) { m_answers = answers; }
+    // Under Bad: the kind served ("first-key-only", …), for the stops tests/walk/expected_stops.tsv
+    // lists as the page's own.
+    void setBadKind(QString kind) { m_badKind = std::move(kind); }
 
     // Acting. Real input on what the user sees; a control out of reach ends the walk.
     bool tap(QWidget *target, QPoint pos = QPoint());
@@ -177,6 +182,7 @@ private:
     bool m_finished = false;
     bool m_requestLog = false;
     Answers m_answers = Answers::Whole;
+    QString m_badKind;
     bool m_recovering = false; // between a failed step and the next feature's first step
     int m_current = 0; // the step being taken
     int m_generation = 0; // steps scheduled before a jump to the next feature are dropped
