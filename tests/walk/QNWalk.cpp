@@ -12,6 +12,7 @@
 #include "QNUserDefaults.h"
 #include "QNUserInput.h"
 #include "QNWidgetLookCheck.h"
+#include "PZToastOverlay.h"
 #include "PZToastPresenter.h"
 
 #include <QAbstractButton>
@@ -220,7 +221,13 @@ void QNWalk::countWidgets()
 void QNWalk::collectToasts()
 {
     // The presenters' lists are emptied as each feature begins: what they hold was shown in it.
-    for (const QString &text : QNSVP::recentMessages() + PZToastPresenter::recentMessages()) {
+    // A page's own toast is an overlay on the window; those up before the feature began are not its.
+    QStringList shown = QNSVP::recentMessages() + PZToastPresenter::recentMessages();
+    for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window)) {
+        if (!m_overlaysBefore.contains(overlay))
+            shown.append(overlay->message());
+    }
+    for (const QString &text : std::as_const(shown)) {
         if (text.trimmed().isEmpty())
             continue;
         if (readsAsTelling(text) && !m_toldInFeature.contains(QStringLiteral("«%1»").arg(text)))
@@ -440,6 +447,9 @@ QString QNWalk::alertShown() const
 void QNWalk::beginTelling()
 {
     collectToasts();
+    m_overlaysBefore.clear();
+    for (PZToastOverlay *overlay : PZToastOverlay::overlaysOn(m_window))
+        m_overlaysBefore.insert(overlay);
     QNSVP::clearRecentMessages();
     PZToastPresenter::clearRecentMessages();
     m_toldInFeature.clear();

@@ -23,6 +23,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -189,6 +190,7 @@ private:
     QStringList m_notTaken; // under Bad or Sparse: the steps that failed untold, in order
     QStringList m_toldStops; // under Bad: the steps whose page stopped the walk and told why
     QStringList m_toldInFeature; // each telling since the feature's page opened, once
+    QSet<QObject *> m_overlaysBefore; // the toast overlays already up when the feature's page opened
     QString m_afterToldStop; // the picture of the told stop the walk jumped from; empty after a feature is walked
     int m_resumedAt = -1; // the feature the walk jumped to after its last stop
     // The telling of the feature's page starts here: the toasts seen so far are the earlier page's.
