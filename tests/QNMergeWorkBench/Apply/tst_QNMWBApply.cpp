@@ -97,6 +97,19 @@ class tst_QNMWBApply : public QObject
         return {nullptr, -1};
     }
 
+    // The seven kinds, each told with the tab's message, but for the objects that kept only their
+    // first key: groups and apps without names or addresses, which the tab reads.
+    static void addKindsReadingFirstKeys()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const bool read = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
+            QTest::newRow(all.at(k).name) << k << (read ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("应用数据有误，请稍后重试")));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -215,16 +228,7 @@ private slots:
     // Groups it cannot read are told: no tiles made of them, no empty state under the message.
     // Groups that kept only their first key ("bosId") are groups without a name or apps, which
     // the tab reads: three empty titles over rows of no height, nothing told.
-    void unreadableGroupsAreTold_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
-        for (int k = 0; k < all.size(); ++k) {
-            const bool read = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
-            QTest::newRow(all.at(k).name) << k << (read ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("应用数据有误，请稍后重试")));
-        }
-    }
+    void unreadableGroupsAreTold_data() { addKindsReadingFirstKeys(); }
     void unreadableGroupsAreTold()
     {
         QFETCH(int, kind);
@@ -289,16 +293,7 @@ private slots:
 
     // Hits it cannot read are told and offer nothing to open. Hits that kept only their first key
     // are apps without a name or an address: untitled tiles, nothing told.
-    void unreadableSearchIsTold_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("message");
-        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
-        for (int k = 0; k < all.size(); ++k) {
-            const bool read = all.at(k).fault == SandboxGateway::DataFault::FirstKeyOnly;
-            QTest::newRow(all.at(k).name) << k << (read ? QString() : QNTestBadAnswers::toldFor(all.at(k).fault, QStringLiteral("应用数据有误，请稍后重试")));
-        }
-    }
+    void unreadableSearchIsTold_data() { addKindsReadingFirstKeys(); }
     void unreadableSearchIsTold()
     {
         QFETCH(int, kind);
