@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QThread>
 
@@ -14,6 +15,20 @@
 
 namespace {
 constexpr int kBackgroundNice = 10;
+
+// The queues placed on the shared thread, and whether it has been ended. Never destroyed: queues
+// live for the process and may be reached while its statics go.
+struct SharedQueues
+{
+    QMutex lock;
+    QList<QNSerialQueue *> queues;
+    bool finished = false;
+};
+SharedQueues &sharedQueues()
+{
+    static auto *queues = new SharedQueues;
+    return *queues;
+}
 
 std::pair<QThread *, QObject *> startThread(const QString &name)
 {
@@ -35,6 +50,9 @@ QNSerialQueue::QNSerialQueue(const QString &name, Placement placement)
             return started;
         }();
         std::tie(m_thread, m_context) = shared;
+        m_shared = true;
+        const QMutexLocker locker(&sharedQueues().lock);
+        sharedQueues().queues.append(this);
         return;
     }
     std::tie(m_thread, m_context) = startThread(name);
@@ -42,6 +60,13 @@ QNSerialQueue::QNSerialQueue(const QString &name, Placement placement)
 
 void QNSerialQueue::async(std::function<void()> task)
 {
+    if (m_shared && sharedThreadFinished()) {
+        // The thread has ended: the task runs here, one at a time (a task may queue another).
+        static QRecursiveMutex inlineRuns;
+        const QMutexLocker locker(&inlineRuns);
+        task();
+        return;
+    }
     bool wake = false;
     {
         const QMutexLocker locker(&m_lock);
@@ -69,8 +94,44 @@ void QNSerialQueue::drain()
     }
 }
 
+bool QNSerialQueue::sharedThreadFinished()
+{
+    const QMutexLocker locker(&sharedQueues().lock);
+    return sharedQueues().finished;
+}
+
+void QNSerialQueue::finishSharedThread()
+{
+    QList<QNSerialQueue *> queues;
+    {
+        const QMutexLocker locker(&sharedQueues().lock);
+        if (sharedQueues().finished)
+            return;
+        queues = sharedQueues().queues;
+    }
+    // Twice: a task of one queue may have queued a task on another.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QNSerialQueue *queue : std::as_const(queues))
+            queue->waitForQueued();
+    }
+    {
+        const QMutexLocker locker(&sharedQueues().lock);
+        sharedQueues().finished = true;
+    }
+    if (queues.isEmpty())
+        return;
+    QThread *thread = queues.first()->m_thread;
+    thread->quit();
+    thread->wait();
+    // What was queued between the last wait and the end runs here.
+    for (QNSerialQueue *queue : std::as_const(queues))
+        queue->drain();
+}
+
 void QNSerialQueue::waitForQueued()
 {
+    if (m_shared && sharedThreadFinished())
+        return;
     QSemaphore done;
     async([&done] { done.release(); });
     done.acquire();

@@ -30,6 +30,13 @@ public:
     void waitForQueued();
     bool isCurrent() const;
 
+    // As the app quits, before its statics go: runs every task queued on the shared thread, then
+    // ends that thread (a task left running there would use what the process is destroying: a
+    // masking pattern, a log's file). Queues on their own threads are left as they are (their
+    // tasks may wait, at a gate, for what no longer comes). Later tasks for the shared thread
+    // run on the caller at once. Main thread; once.
+    static void finishSharedThread();
+
     // Lets the calling thread's work yield to the app's own threads (the recorders' background
     // threads call it once): on a busy machine it then runs in their gaps instead of delaying a
     // request or a frame. The shared thread does so itself.
@@ -37,7 +44,9 @@ public:
 
 private:
     void drain();
+    static bool sharedThreadFinished();
 
+    bool m_shared = false;
     QThread *m_thread = nullptr;
     QObject *m_context = nullptr; // lives on m_thread
     QMutex m_lock;

@@ -1,6 +1,7 @@
 #include "QNTestMain.h"
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMutex>
 #include <QTest>
 #include <QThread>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void serialQueueKeepsEachCallersOrder_data();
     void serialQueueKeepsEachCallersOrder();
     void sharedQueuesRunOnOneThreadBelowTheApp();
+    // Last: it ends the shared thread for the rest of the process.
+    void sharedThreadFinishesItsWorkAtQuit();
 };
 
 void tst_QNLibsMechanisms::cleanup()
@@ -319,6 +322,37 @@ void tst_QNLibsMechanisms::sharedQueuesRunOnOneThreadBelowTheApp()
     QCOMPARE(firstThread, secondThread);
     QVERIFY(firstThread != QThread::currentThread());
     QVERIFY2(niceThere > getpriority(PRIO_PROCESS, 0), qPrintable(QString::number(niceThere)));
+}
+
+// As the app quits the shared thread runs what is queued there, a task one queue's task queued
+// on another included, and ends; a task given afterwards runs on the caller, nothing is lost.
+void tst_QNLibsMechanisms::sharedThreadFinishesItsWorkAtQuit()
+{
+    static QNSerialQueue first(QStringLiteral("tst.quit.first"), QNSerialQueue::Placement::SharedThread);
+    static QNSerialQueue second(QStringLiteral("tst.quit.second"), QNSerialQueue::Placement::SharedThread);
+    QThread *thread = nullptr;
+    first.async([&] { thread = QThread::currentThread(); });
+    first.waitForQueued();
+    QVERIFY(thread && thread != QThread::currentThread());
+    std::vector<int> ran;
+    QMutex lock;
+    const auto note = [&](int n) {
+        const QMutexLocker locker(&lock);
+        ran.push_back(n);
+    };
+    for (int i = 0; i < 100; ++i)
+        (i % 2 ? second : first).async([&, i] {
+            note(i);
+            if (i == 99)
+                first.async([&] { note(100); });
+        });
+    QNSerialQueue::finishSharedThread();
+    QCOMPARE(ran.size(), size_t(101));
+    QVERIFY(thread->isFinished());
+    QThread *after = nullptr;
+    second.async([&] { after = QThread::currentThread(); });
+    QCOMPARE(after, QThread::currentThread());
+    second.waitForQueued();
 }
 
 QN_TEST_GUILESS_MAIN(tst_QNLibsMechanisms)

@@ -24,6 +24,7 @@
 #include "QNPlainLabels.h"
 #include "PZMiniAppSDKModule.h"
 #include "QNQuitSignals.h"
+#include "QNSerialQueue.h"
 #include "QNUserDefaults.h"
 #include "VAVIrezorir_OtherModule.h"
 #include "VAVIrezorir_GroupBuyModule.h"
@@ -237,6 +238,8 @@ int QNAppLaunch::run(int argc, char *argv[], const char *version, const Extensio
     if (QNQuitSignals::received() != 0)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
+    // The recorders' work still queued is done now, while everything it uses still exists.
+    QNSerialQueue::finishSharedThread();
     // The chain's proxies outlive main; the delegate does not.
     application.setDelegate(nullptr);
     return result;
