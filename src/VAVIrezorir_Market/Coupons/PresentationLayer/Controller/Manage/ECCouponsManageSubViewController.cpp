@@ -92,7 +92,8 @@ void ECCouponsManageSubViewController::tableViewDidFinishTriggerHeader(bool isHe
 
 void ECCouponsManageSubViewController::updateEmptyView()
 {
-    const bool empty = tableView()->emptyDataSetSource() && tableView()->totalRows() == 0;
+    // No "暂无优惠券" under a list the page could not read: there may be coupons.
+    const bool empty = tableView()->emptyDataSetSource() && tableView()->totalRows() == 0 && !lastLoadUnreadable();
     emptyView()->setVisible(empty);
     if (empty)
         emptyView()->raise();
