@@ -10,10 +10,13 @@ show the empty state under the message.
 A list page shows "暂无数据" when a load ends without rows, unless its view model noted the answer
 as one it could not read (QNBaseViewModel::noteUnreadableAnswer): then the page's message stands
 alone, as no empty state can say there is nothing where there is something the app could not
-read. Over every .cpp under src/, with comments blanked, each `loadDatas(bool ...)` body is read:
+read. Over every .h and .cpp under src/, with comments blanked, each `loadDatas(bool ...)` body,
+and each function that takes a list's `QNBaseViewModel::ErrorBlock errorBlock` (a helper that
+loads its page), is read:
   - a branch of an answer handler that calls the error block because the answer was judged
-    unreadable (its condition, or the statements of its block before it, call QNModelShape or a
-    `readable…`/`…Readable` function) must note the answer first, in that branch;
+    unreadable (its condition, or the statement before its `if`, call QNModelShape or a
+    `readable…`/`…Readable` function, or the branch tells a message before the call) must note
+    the answer first, in that branch;
   - a failure handler (a lambda taking a `PZNetworkError`) that calls the error block must hand
     the error to noteUnreadableAnswer(error), which notes the answers the engine itself refused
     (too large, no JSON in them).
@@ -26,7 +29,10 @@ from source_text import check_args, run_source_check, without_comments
 
 ROOT, EXPECT_MARKED = check_args(__file__)
 
-LOAD_RE = re.compile(r'::loadDatas\s*\(\s*bool\b[^)]*\)\s*(?:const\s*)?\{')
+# A list's load: `loadDatas(bool ...)`, or a helper that loads a page for one (its parameters hold
+# the list's `QNBaseViewModel::ErrorBlock errorBlock`).
+LOAD_RE = re.compile(r'(?:::loadDatas\s*\(\s*bool\b[^)]*|\b\w+\s*\([^;{}()]*\bQNBaseViewModel::ErrorBlock\s+errorBlock\s*)\)\s*(?:const\s*)?\{')
+TOLD_RE = re.compile(r'\b(?:showSVPWithType|makeToastWithMessage|makeToast|\w*[Tt]oast)\s*\(')
 FAILURE_RE = re.compile(r'\[[^\]]*\]\s*\([^()]*\bPZNetworkError\b[^()]*\)\s*(?:mutable\s*)?\{')
 CALL_RE = re.compile(r'\berrorBlock\s*\(')
 JUDGED_RE = re.compile(r'\bQNModelShape\s*::|\b\w*[Rr]eadable\w*\s*\(')
@@ -84,8 +90,6 @@ def branch_condition(text, start, brace):
 
 
 def findings(path):
-    if not path.endswith('.cpp'):
-        return []
     with open(path, encoding='utf-8', errors='replace') as f:
         text = without_comments(f.read())
     found = []
@@ -106,13 +110,14 @@ def findings(path):
             # or the statement before it (`const bool ok = readable(...);`), judges the answer.
             branch = enclosing_open(text, body_start + 1, at)
             judged = branch_condition(text, body_start, branch)
-            if JUDGED_RE.search(judged) and not NOTE_RE.search(text, branch, at):
+            told = TOLD_RE.search(text, branch, at) and judged
+            if (JUDGED_RE.search(judged) or told) and not NOTE_RE.search(text, branch, at):
                 found.append((line, 'an answer told unreadable without noteUnreadableAnswer()'))
     return found
 
 
 def main():
-    return run_source_check('check_unreadable_noted', ROOT, EXPECT_MARKED, ('.cpp',), findings,
+    return run_source_check('check_unreadable_noted', ROOT, EXPECT_MARKED, ('.h', '.cpp'), findings,
                             ('%d list load(s) end on an answer they could not read without noting it: '
                              'the page would show its empty state under the message'),
                             '%d source(s), every list load notes the answers it could not read',

@@ -55,6 +55,7 @@ void post(VM *viewModel, QNLatestRequest VM::*requests, const char *api, const Q
             // An answer without its record is no page of rows (not an empty one).
             if (!response.data.isObject() || !read(*self, response.data.toObject(), &rows, &total)) {
                 QNSVP::showSVPWithType(2, malformedMessage, 2, true, nullptr);
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock();
                 return;
@@ -66,9 +67,10 @@ void post(VM *viewModel, QNLatestRequest VM::*requests, const char *api, const Q
             if (completeBlock)
                 completeBlock(QNBaseViewModel::hasMorePages(self->dataList().size(), total));
         },
-        [self, requested, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &) {
+        [self, requested, errorBlock](const PZNetworkResponseModel &, const PZNetworkError &error) {
             if (!self || !requested.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock();
         });
