@@ -1,5 +1,6 @@
 #include "QNCommonFoldSingleCell.h"
 
+#include "QNElidedText.h"
 #include "QNKeyValueCellSupport.h"
 #include "QNKeyValueStyle.h"
 #include "QNRichTextLabel.h"
@@ -38,7 +39,8 @@ double QNCommonFoldSingleCell::valueWidth(int width) const
 void QNCommonFoldSingleCell::dataFill(const QNCommonCellModelPtr &model)
 {
     m_model = model;
-    m_labTitle->setText(model ? model->key() : QString());
+    // A server's key may be longer than its column: elided, never cut mid-glyph.
+    QNElidedText::setText(m_labTitle, model ? model->key() : QString());
     m_labContent->setPlainValue(model ? model->value : QString());
     if (!model) {
         m_imgArrow->hide();

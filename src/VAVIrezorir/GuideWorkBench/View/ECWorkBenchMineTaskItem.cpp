@@ -4,6 +4,7 @@
 
 #include "ECGuideWorkBenchStyle.h"
 #include "QNClock.h"
+#include "QNElidedText.h"
 #include "QNImageAsset.h"
 #include "QNString.h"
 #include "QNTimeCountDown.h"
@@ -110,11 +111,12 @@ void ECWorkBenchMineTaskItem::setInfoModel(const ECGuideWorkBenchCyclicQuestInfo
             self->m_taskCountdownBtn->setText(countdownTitle(day, hour, minute, second));
     });
     const bool scope = infoModel.customerType == 1 || infoModel.customerType == 2;
+    // The server's texts may be longer than their places: elided, never cut mid-glyph.
     if (scope)
-        m_taskScopeLabel->setText(infoModel.customerDesc);
+        QNElidedText::setText(m_taskScopeLabel, infoModel.customerDesc);
     m_taskScopeIcon->setVisible(scope);
     m_taskScopeLabel->setVisible(scope);
-    m_taskTitle->setText(infoModel.title);
+    QNElidedText::setText(m_taskTitle, infoModel.title);
     m_taskProgress->setText(QStringLiteral("完成度 %1").arg(infoModel.completionPercent));
 }
 
