@@ -1,5 +1,6 @@
 #include "QNSerialQueue.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -7,6 +8,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <tuple>
 
 #include <sys/resource.h>
@@ -23,6 +26,8 @@ struct SharedQueues
     QMutex lock;
     QList<QNSerialQueue *> queues;
     bool finished = false;
+    // Set when the work left at quit outran its time: what has not started is dropped.
+    std::atomic<bool> discarding{false};
 };
 SharedQueues &sharedQueues()
 {
@@ -61,6 +66,8 @@ QNSerialQueue::QNSerialQueue(const QString &name, Placement placement)
 void QNSerialQueue::async(std::function<void()> task)
 {
     if (m_shared && sharedThreadFinished()) {
+        if (sharedQueues().discarding)
+            return;
         // The thread has ended: the task runs here, one at a time (a task may queue another).
         static QRecursiveMutex inlineRuns;
         const QMutexLocker locker(&inlineRuns);
@@ -89,8 +96,15 @@ void QNSerialQueue::drain()
             }
             batch.swap(m_pending);
         }
-        for (const std::function<void()> &task : std::as_const(batch))
+        for (const std::function<void()> &task : std::as_const(batch)) {
+            if (m_shared && sharedQueues().discarding) {
+                const QMutexLocker locker(&m_lock);
+                m_pending.clear();
+                m_woken = false;
+                return;
+            }
             task();
+        }
     }
 }
 
@@ -100,7 +114,7 @@ bool QNSerialQueue::sharedThreadFinished()
     return sharedQueues().finished;
 }
 
-void QNSerialQueue::finishSharedThread()
+void QNSerialQueue::finishSharedThread(int budgetMs)
 {
     QList<QNSerialQueue *> queues;
     {
@@ -109,21 +123,33 @@ void QNSerialQueue::finishSharedThread()
             return;
         queues = sharedQueues().queues;
     }
-    // Twice: a task of one queue may have queued a task on another.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (QNSerialQueue *queue : std::as_const(queues))
-            queue->waitForQueued();
+    // Twice: a task of one queue may have queued a task on another. A quit does not wait long:
+    // past the time given, what has not started is dropped (a log's record of an answer of
+    // megabytes takes seconds to mask).
+    const QDeadlineTimer deadline(budgetMs);
+    bool inTime = true;
+    for (int pass = 0; pass < 2 && inTime; ++pass) {
+        for (QNSerialQueue *queue : std::as_const(queues)) {
+            const auto done = std::make_shared<QSemaphore>();
+            queue->async([done] { done->release(); });
+            if (!done->tryAcquire(1, int(std::max<qint64>(0, deadline.remainingTime())))) {
+                inTime = false;
+                break;
+            }
+        }
     }
+    sharedQueues().discarding = !inTime;
     {
         const QMutexLocker locker(&sharedQueues().lock);
         sharedQueues().finished = true;
     }
     if (queues.isEmpty())
         return;
+    // The task running now ends; nothing runs there after it.
     QThread *thread = queues.first()->m_thread;
     thread->quit();
     thread->wait();
-    // What was queued between the last wait and the end runs here.
+    // What was queued between the last wait and the end runs here, when there was time for it.
     for (QNSerialQueue *queue : std::as_const(queues))
         queue->drain();
 }

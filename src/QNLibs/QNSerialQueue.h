@@ -30,12 +30,13 @@ public:
     void waitForQueued();
     bool isCurrent() const;
 
-    // As the app quits, before its statics go: runs every task queued on the shared thread, then
+    // As the app quits, before its statics go: runs the tasks queued on the shared thread, then
     // ends that thread (a task left running there would use what the process is destroying: a
-    // masking pattern, a log's file). Queues on their own threads are left as they are (their
-    // tasks may wait, at a gate, for what no longer comes). Later tasks for the shared thread
-    // run on the caller at once. Main thread; once.
-    static void finishSharedThread();
+    // masking pattern, a log's file). Past `budgetMs` the tasks not yet started are dropped, so a
+    // quit never waits long. Queues on their own threads are left as they are (their tasks may
+    // wait, at a gate, for what no longer comes). Later tasks for the shared thread run on the
+    // caller at once. Main thread; once.
+    static void finishSharedThread(int budgetMs = 3000);
 
     // Lets the calling thread's work yield to the app's own threads (the recorders' background
     // threads call it once): on a busy machine it then runs in their gaps instead of delaying a

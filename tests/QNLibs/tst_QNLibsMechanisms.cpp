@@ -346,7 +346,7 @@ void tst_QNLibsMechanisms::sharedThreadFinishesItsWorkAtQuit()
             if (i == 99)
                 first.async([&] { note(100); });
         });
-    QNSerialQueue::finishSharedThread();
+    QNSerialQueue::finishSharedThread(QNTestRunner::kPatienceMs);
     QCOMPARE(ran.size(), size_t(101));
     QVERIFY(thread->isFinished());
     QThread *after = nullptr;
