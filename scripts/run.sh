@@ -162,7 +162,12 @@ if [ "$screens" = 1 ] && [ -s "$refusals" ]; then
   unexpected="$(awk -F'\t' 'NR == FNR { if ($0 !~ /^#/ && NF >= 2) ok[$1 "\t" $2] = 1; next }
                               !(($1 "\t" $2) in ok) && !(($1 "\t*") in ok)' \
                 "$root/tests/walk/expected_refusals.tsv" "$refusals" | sort | uniq -c)"
-  if [ -n "$unexpected" ]; then
+  if [ -n "$unexpected" ] && [ "${walk_answers%%:*}" = bad ]; then
+    # Under bad answers the app sends back what it read (an id with markup around it) and the
+    # gateway refuses it: the pages tell those refusals, and the walk judges the pages.
+    echo "The gateway refused what the app sent from the bad answers it read (told by the pages):"
+    echo "$unexpected"
+  elif [ -n "$unexpected" ]; then
     echo "The walk met answers a user would read as errors, that no step provokes on purpose:" >&2
     echo "$unexpected" >&2
     cp "$refusals" "${QN_WALK_REFUSALS:-/dev/null}" 2>/dev/null || true
