@@ -22,6 +22,7 @@
 #include "ECTestStore.h"
 #include "SandboxGateway.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTest>
 
@@ -196,6 +197,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown(), QNTestRunner::kPatienceMs);
         QVERIFY(!QNTestToast::shown());
         QTRY_COMPARE_WITH_TIMEOUT(page->tableView()->numberOfSections(), sections, QNTestRunner::kPatienceMs);
+        QVERIFY(!page->tableView()->isEmptyDataSetVisible());
+    }
+
+    // A customer's detail opened over an answer it cannot read: the message alone, no "暂无数据"
+    // saying there is no such customer.
+    void detailFirstLoadIsTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<QNTestBadAnswers::Kind> all = QNTestBadAnswers::kinds();
+        for (int k = 0; k < all.size(); ++k) {
+            const SandboxGateway::DataFault fault = all.at(k).fault;
+            // The huge customer and the one keeping its first key are read (detailReloadIsTold).
+            if (fault != SandboxGateway::DataFault::HugeRows && fault != SandboxGateway::DataFault::FirstKeyOnly)
+                QTest::newRow(all.at(k).name) << k << QNTestBadAnswers::toldFor(fault, QStringLiteral("客户信息数据异常，请稍后重试"));
+        }
+    }
+    void detailFirstLoadIsTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        ECTestStore::actAsStoreOf(QStringLiteral("7001"));
+        const QString route = QStringLiteral("/zodud/ec/guideCustomer/queryCustomerGeneralInfo");
+        m_gateway->setBehaviour(route, QNTestBadAnswers::behaviour(QNTestBadAnswers::kinds().at(kind).fault));
+        const int before = m_gateway->count(route);
+        ECMyCustomerDetailViewController *page = ECTestCustomerDetail::openDetail(
+            nav(), 1001, 2, [&](ECMyCustomerDetailViewController *) { return m_gateway->count(route) > before; });
+        QVERIFY(page);
+        QVERIFY(QNTestToast::consume(message));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown() && page->tableView()->emptyDataSetSource(), QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
         QVERIFY(!page->tableView()->isEmptyDataSetVisible());
     }
 

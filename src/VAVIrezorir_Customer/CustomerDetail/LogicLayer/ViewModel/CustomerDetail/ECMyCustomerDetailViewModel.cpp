@@ -170,6 +170,8 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
                  QStringLiteral("couponCount")},
                 {QStringLiteral("phone")}};
             if (!QNModelShape::readable<ECMyCustomerDetailDataModel>(response.data, needs)) {
+                // Told, and no "暂无数据" under it: there is a customer the page could not read.
+                self->noteUnreadableAnswer();
                 if (errorBlock)
                     errorBlock(QString::fromUtf8(kECDetailMalformedAnswer));
                 return;
@@ -178,9 +180,10 @@ void ECMyCustomerDetailViewModel::getQueryCustomerGeneralInfoSuccessBlock(Succes
             if (successBlock)
                 successBlock();
         },
-        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &) {
+        [self, generation, errorBlock](const PZNetworkResponseModel &response, const PZNetworkError &error) {
             if (!self || !generation.isLatest())
                 return;
+            self->noteUnreadableAnswer(error);
             if (errorBlock)
                 errorBlock(response.message);
         });
