@@ -46,6 +46,7 @@
 #include "UIResponder_Callback.h"
 #include "VAVIrezorir_CustomerModule.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -471,17 +472,20 @@ private slots:
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("pageOwnToast");
+        // A refusal says there is nothing to show; an answer the page cannot read does not.
+        QTest::addColumn<bool>("emptyState");
         QTest::newRow("server refusal") << QJsonObject{{"errcode", "40304"}, {"errmsg", "无权查看该客户"}} << "无权查看该客户"
-                                        << false;
+                                        << false << true;
         QTest::newRow("data of the wrong kind") << QJsonObject{{"errcode", "0"}, {"errmsg", "success"}, {"data", QJsonArray{1, 2}}}
-                                                << "客户信息数据异常，请稍后重试" << true;
+                                                << "客户信息数据异常，请稍后重试" << true << false;
     }
     void failedOrMalformedAnswersKeepWhatIsShown()
     {
         QFETCH(QJsonObject, answer);
         QFETCH(QString, message);
         QFETCH(bool, pageOwnToast);
-        // A first load that fails: the empty state and the message.
+        QFETCH(bool, emptyState);
+        // A first load that fails: the message, and the empty state after a refusal.
         m_gateway->setFixture(kCDPGeneralInfo, answer);
         ECMyCustomerDetailViewController *page = openDetail(1001);
         QVERIFY(page);
@@ -492,7 +496,9 @@ private slots:
         }
         QVERIFY(QNTestToast::consume(message));
         QCOMPARE(page->tableView()->numberOfSections(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(page->tableView()->isEmptyDataSetVisible(), QNTestRunner::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isLoadingShown() && page->tableView()->emptyDataSetSource(), QNTestRunner::kPatienceMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->tableView()->isEmptyDataSetVisible(), emptyState);
         // Loaded once, a failed reload keeps the sections.
         m_gateway->clearFixtures();
         page->operationCallback({{QStringLiteral("operationType"), QStringLiteral("reloadData")}});
