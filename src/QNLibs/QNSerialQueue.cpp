@@ -25,7 +25,8 @@ struct SharedQueues
 {
     QMutex lock;
     QList<QNSerialQueue *> queues;
-    bool finished = false;
+    // Read on every task given to a shared queue: a flag, not the lock.
+    std::atomic<bool> finished{false};
     // Set when the work left at quit outran its time: what has not started is dropped.
     std::atomic<bool> discarding{false};
 };
@@ -108,11 +109,7 @@ void QNSerialQueue::drain()
     }
 }
 
-bool QNSerialQueue::sharedThreadFinished()
-{
-    const QMutexLocker locker(&sharedQueues().lock);
-    return sharedQueues().finished;
-}
+bool QNSerialQueue::sharedThreadFinished() { return sharedQueues().finished; }
 
 void QNSerialQueue::finishSharedThread(int budgetMs)
 {
@@ -139,10 +136,7 @@ void QNSerialQueue::finishSharedThread(int budgetMs)
         }
     }
     sharedQueues().discarding = !inTime;
-    {
-        const QMutexLocker locker(&sharedQueues().lock);
-        sharedQueues().finished = true;
-    }
+    sharedQueues().finished = true;
     if (queues.isEmpty())
         return;
     // The task running now ends; nothing runs there after it.
